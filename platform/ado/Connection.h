@@ -1,0 +1,65 @@
+#pragma once
+// Connection: one open database. The Jet connection string of the system
+// ("Provider=Microsoft.Jet.OLEDB.4.0;...Data Source=<path>;...") opens the
+// SQLite file at <path>; a missing file is an error as Jet's would be.
+// Every statement is Jet SQL and passes through the translator (Translator.h).
+#include <memory>
+#include <string>
+
+#include "platform/ado/Enums.h"
+#include "platform/ado/Error.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Variant.h"
+
+namespace ado {
+
+class Recordset;
+using RecordsetPtr = std::shared_ptr<Recordset>;
+class Connection;
+using ConnectionPtr = std::shared_ptr<Connection>;
+class Provider;  // the engine behind the connection (sqlite, postgresql)
+
+class Connection : public rt::Object {
+public:
+    static ConnectionPtr Create();
+    ~Connection() override;
+    std::string TypeName() const override { return "Connection"; }
+
+    // Raises ado::Error (also recorded in Errors()) on failure.
+    void Open(const std::string& connectionString = "", const std::string& userID = "",
+              const std::string& password = "", long options = -1);
+    void Close();
+    long State() const;  // adStateClosed / adStateOpen
+
+    // Runs a statement. A row-returning statement gives an open forward-only,
+    // read-only recordset; anything else a closed one. Saved queries called
+    // with arguments ("qry_x 'a', #1/2/2020#", "exec sp_y 1") run with the
+    // arguments bound.
+    RecordsetPtr Execute(const std::string& commandText, long* recordsAffected = nullptr,
+                         long options = adCmdUnspecified);
+
+    // Nested levels are savepoints; returns the new level (1 for the outermost).
+    long BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    long TransactionLevel() const;
+
+    CursorLocationEnum CursorLocation() const;
+    void setCursorLocation(CursorLocationEnum v);
+    std::string ConnectionString() const;
+    void setConnectionString(const std::string& s);
+    long CommandTimeout() const;
+    void setCommandTimeout(long seconds);
+    Errors& GetErrors();
+
+    // The engine behind the connection; for the recordset and the benchmarks.
+    Provider& provider();
+
+private:
+    Connection();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    friend class Recordset;
+};
+
+}  // namespace ado

@@ -1,0 +1,37 @@
+#pragma once
+// The conversion functions of the original language, with its rules:
+// banker's rounding for CInt/CLng, overflow and type-mismatch errors
+// (rt::Error 6 and 13), Null giving "Invalid use of Null" (94).
+#include <string>
+
+#include "platform/runtime/Variant.h"
+
+namespace rt {
+
+std::string CStr(const Variant& v);   // Single: shortest 7-digit form; Boolean "True"/"False";
+                                      // Date: short date + long time, time left out at midnight,
+                                      // date left out on the zero date
+int16_t CInt(const Variant& v);
+int32_t CLng(const Variant& v);
+float CSng(const Variant& v);
+double CDbl(const Variant& v);
+Currency CCur(const Variant& v);
+DateTime CDate(const Variant& v);     // US order (M/d/yyyy), two-digit years 00-29 -> 20xx
+bool CBool(const Variant& v);         // "True"/"False" in any case, numbers (0 is False)
+double Val(const std::string& s);     // leading number, stops at the first other character, never fails
+
+bool IsNumeric(const Variant& v);     // also numeric text
+bool IsDate(const Variant& v);
+bool IsNull(const Variant& v);
+bool IsEmpty(const Variant& v);
+
+// Nz: Null or Empty gives the fallback (Empty gives "" when no fallback).
+Variant Nz(const Variant& v, const Variant& fallback = Variant());
+
+// Converts a value to a given subtype, the way assigning to a typed variable does.
+Variant ConvertTo(const Variant& v, VarType t);
+
+// Round half to even, as the original's Round does.
+double Round(double d, int places = 0);
+
+}  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+// Currency: a fixed-point amount, int64 scaled by 10^4, as the original
+// language keeps money. Arithmetic stays exact; conversion from floating
+// point rounds half to even at the fourth place.
+#include <compare>
+#include <cstdint>
+
+namespace rt {
+
+struct Currency {
+    static constexpr int64_t Scale = 10000;
+    int64_t raw = 0;  // value * 10^4
+
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(int64_t r) { Currency c; c.raw = r; return c; }
+    static Currency fromDouble(double d);  // rounds half to even; raises Overflow
+    static constexpr Currency fromInt(int64_t i) { return fromRaw(i * Scale); }
+    double toDouble() const { return static_cast<double>(raw) / Scale; }
+
+    Currency operator+(Currency o) const { return fromRaw(raw + o.raw); }
+    Currency operator-(Currency o) const { return fromRaw(raw - o.raw); }
+    Currency operator-() const { return fromRaw(-raw); }
+    Currency& operator+=(Currency o) { raw += o.raw; return *this; }
+    Currency& operator-=(Currency o) { raw -= o.raw; return *this; }
+    Currency operator*(Currency o) const;  // exact product, rounded half to even
+    Currency operator/(Currency o) const;
+    auto operator<=>(const Currency&) const = default;
+};
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+// Date values of the original language: days since 30 Dec 1899 (the zero
+// date), the fraction of a day being the time.
+#include <compare>
+#include <string>
+
+namespace rt {
+
+struct DateTime {
+    double serial = 0.0;
+
+    constexpr DateTime() = default;
+    explicit constexpr DateTime(double s) : serial(s) {}
+    static DateTime fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Weekday() const;  // 1 = Sunday, as the original language counts
+    DateTime DatePart() const;  // midnight of the same day
+    bool isZero() const { return serial == 0.0; }
+
+    // 'YYYY-MM-DD HH:MM:SS', the storage form of date columns.
+    std::string toIso() const;
+    // Parses the storage form (also 'YYYY-MM-DD' alone); false when it is not one.
+    static bool fromIso(const std::string& s, DateTime& out);
+
+    auto operator<=>(const DateTime&) const = default;
+};
+
+}  // namespace rt

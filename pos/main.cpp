@@ -1,0 +1,2 @@
+// nuvero: the cashier's program.
+int main() { return 0; }
