@@ -1,0 +1,73 @@
+#include "platform/ui/SkinnedDialog.h"
+
+#include <QMouseEvent>
+
+#include "platform/ui/ShapedRegion.h"
+
+namespace ui {
+
+SkinnedDialog::SkinnedDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    picMainSkin = new QLabel(this);
+    picMainSkin->setObjectName("picMainSkin");
+    picMainSkin->move(0, 0);
+    bar = new QLabel(picMainSkin);
+    bar->setObjectName("bar");
+    bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bar->setStyleSheet("QLabel { color: white; font-weight: bold; padding-left: 8px; }");
+    bar->installEventFilter(this);
+}
+
+void ApplySkinTo(QWidget* window, QLabel* picMainSkin, const QImage& skin) {
+    if (!skin.isNull()) picMainSkin->setPixmap(QPixmap::fromImage(skin));
+    const QPixmap picture = picMainSkin->pixmap();
+    picMainSkin->setFrameShape(QFrame::NoFrame);
+    picMainSkin->resize(picture.size());
+    picMainSkin->move(0, 0);
+    window->setFixedSize(picture.size());
+    const QRegion outline = RegionFromImage(picture.toImage());
+    if (outline.isEmpty()) window->clearMask();
+    else window->setMask(outline);
+}
+
+void SkinnedDialog::ApplySkin(const QImage& skin) {
+    ApplySkinTo(this, picMainSkin, skin);
+    bar->setGeometry(0, 0, width(), 24);
+}
+
+void SkinnedDialog::bar_MouseDown(int x, int y) {
+    dragging_ = true;
+    dragX_ = x;
+    dragY_ = y;
+}
+
+void SkinnedDialog::bar_MouseMove(int x, int y) {
+    if (!dragging_) return;
+    move(this->x() + (x - dragX_), this->y() + (y - dragY_));
+}
+
+void SkinnedDialog::bar_MouseUp() { dragging_ = false; }
+
+bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bar) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                bar_MouseDown(p.x(), p.y());
+                return true;
+            }
+            case QEvent::MouseMove: {
+                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+                bar_MouseMove(p.x(), p.y());
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+                bar_MouseUp();
+                return true;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

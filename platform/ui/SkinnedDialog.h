@@ -1,0 +1,43 @@
+#pragma once
+// A borderless window that shows a skin picture, takes its size, is cut to
+// its outline (ShapedRegion.h) and is dragged by its title label `bar`.
+// Every control of the window sits on the picture label `picMainSkin`.
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+
+namespace ui {
+
+// Applies a skin to any window whose controls sit on the label picMainSkin:
+// the picture (unchanged when skin is null) at (0, 0), the window sized to it
+// and cut to its outline.
+void ApplySkinTo(QWidget* window, QLabel* picMainSkin, const QImage& skin);
+
+class SkinnedDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SkinnedDialog(QWidget* parent = nullptr);
+
+    // Puts the picture into picMainSkin, sizes the window to it and cuts the
+    // window to the picture's outline.
+    void ApplySkin(const QImage& skin);
+
+    QLabel* picMainSkin = nullptr;
+    QLabel* bar = nullptr;
+
+    // The title-label drag (any mouse button), in the label's coordinates.
+    void bar_MouseDown(int x, int y);
+    void bar_MouseMove(int x, int y);
+    void bar_MouseUp();
+    bool Dragging() const { return dragging_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool dragging_ = false;
+    int dragX_ = 0;
+    int dragY_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+#include "pos/shell/common/modPassword.h"
+
+#include <sodium.h>
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
+
+namespace modPassword {
+namespace {
+
+void InitSodium() {
+    static const bool ok = sodium_init() >= 0;
+    if (!ok) rt::Raise(rt::errInvalidProcCall, "libsodium cannot start");
+}
+
+}  // namespace
+
+std::string HashPassword(const std::string& plain) {
+    InitSodium();
+    const std::string folded = rt::UCase(plain);
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, folded.data(), folded.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        rt::Raise(7, "Out of memory");
+    return out;
+}
+
+bool IsPasswordHash(const std::string& text) {
+    return text.rfind("$argon2", 0) == 0 && text.size() < crypto_pwhash_STRBYTES;
+}
+
+bool VerifyPassword(const std::string& hash, const std::string& plain) {
+    if (plain.empty() || !IsPasswordHash(hash)) return false;
+    InitSodium();
+    const std::string folded = rt::UCase(plain);
+    return crypto_pwhash_str_verify(hash.c_str(), folded.data(), folded.size()) == 0;
+}
+
+}  // namespace modPassword

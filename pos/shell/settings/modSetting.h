@@ -1,0 +1,94 @@
+#pragma once
+// The till's INI file tolvane.ini in the program folder. Every call reads the
+// file afresh; a missing or empty key reads as "unknown", and a getter then
+// writes its default, so the file fills itself.
+#include <cstdint>
+#include <string>
+
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Variant.h"
+
+namespace modSetting {
+
+// The full path of tolvane.ini.
+std::string IniFile();
+
+std::string ReadIni(const std::string& section, const std::string& key);
+void WriteIni(const std::string& section, const std::string& key, const rt::Variant& value);
+std::string ReadIniDefault(const std::string& section, const std::string& key, const std::string& defaultText);
+
+// ---- getters of section [POS] ----
+bool GetAllowChangeDiscItem();
+bool GetAllowChangePrice();
+bool GetAllowViewNota();
+rt::Currency GetBatasSaldoCustomer();
+bool GetCetakCreditCard();
+bool GetCetakLainLain();
+bool GetCetakPB1();
+bool GetCetakServiceCharge();
+std::string GetDefaultSessionPrice();
+bool GetDraft();
+int16_t GetFontSize();
+bool GetGabungQtyItemSama();
+int16_t GetLenChar();
+int16_t GetLinesPerPage();
+int16_t GetMarginAtas();
+int16_t GetNotaLayout();
+int16_t GetPortCashDrawer();
+int16_t GetPrintDestination();
+bool GetPrintHeader();
+int16_t GetPrintMultiLine();
+std::string GetPrinterFontName();
+std::string GetPrinterName();
+int16_t GetSetRoundMinute();
+bool GetShowRoomLady();
+bool GetShowRoomSession();
+std::string GetTaxableSC();
+int16_t GetWindowBorderStyle();
+bool GetWindowClipControls();
+bool GetWindowControlBox();
+int32_t GetWindowHeight();
+int16_t GetWindowState();
+int32_t GetWindowWidth();
+
+// ---- getters of section [Main] ----
+bool GetAllowQtyStockMinus();
+int16_t GetBentukFaktur();
+int16_t GetBersihkanInput();
+int16_t GetDatabaseType();
+bool GetDisplayError();
+bool GetFakturtampilhargaMultiUnit();
+std::string GetFormatNumeric();
+bool GetMultiDO();
+bool GetPakaiDiscountRupiah();
+std::string GetPrintFile();
+std::string GetRptDatabase();
+std::string GetRptDLL();
+std::string GetRptPass();
+std::string GetRptServer();
+std::string GetRptUser();
+bool GetSetDisplayHarga();
+int16_t GetTampilHargaBeli();
+int16_t GetTampilHistoryHarga();
+bool GetUseStockReceipt();
+
+// ---- getters of section [Invoice] ----
+bool GetInvoiceCetakNamaPerusahaan();
+int16_t GetInvoiceDisplayTglJthTempo();
+bool GetInvoiceDisplayWarningMaxLinesPerPage();
+int16_t GetInvoiceLinesPerPage();
+int16_t GetInvoiceMarginBawah();
+bool GetInvoiceMengetahuiTampil();
+int16_t GetInvoicePanjangHurupKurangi();
+
+// Reads "Allow Qty Stock Minus" and "Bentuk Faktur" through their getters.
+bool ReadMainFlags();
+
+// ---- value stores: answer the stored value, then store the argument ----
+std::string PrinterFontName(const std::string& newName);
+bool CetakBillPay(bool newFlag);
+bool UseCashDrawer(bool newFlag);
+bool CetakServiceCharge(bool newFlag);
+int16_t JumlahDiscount(int16_t newCount);
+
+}  // namespace modSetting

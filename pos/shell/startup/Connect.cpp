@@ -1,0 +1,92 @@
+#include "pos/shell/startup/Connect.h"
+
+#include "platform/runtime/Error.h"
+#include "platform/win/Paths.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace pos {
+namespace {
+
+void FreshSharedConnection() { gAdoConnection = ado::Connection::Create(); }
+
+}  // namespace
+
+std::string Connect::BuildDefaultConnectionString() {
+    // The database password is a setting of the till; the embedded database
+    // itself carries none, the string keeps its designed shape.
+    std::string password = modSetting::ReadIni("Main", "Database Password");
+    if (password == "unknown") password = "quol";
+    const std::string q = "\"\"";
+    return "Provider=Microsoft.Jet.OLEDB.4.0;"
+           "User ID=Admin;"
+           "Data Source=" + win::ProgramFolder() + "\\data.mdb;" +
+           "Mode=Share Deny None;"
+           "Extended Properties=" + q + ";" +
+           "Jet OLEDB:System database=" + q + ";" +
+           "Jet OLEDB:Registry Path=" + q + ";" +
+           "Jet OLEDB:Database Password=\"" + password + "\";" +
+           "Jet OLEDB:Engine Type=4;"
+           "Jet OLEDB:Database Locking Mode=0;"
+           "Jet OLEDB:Global Partial Bulk Ops=2;"
+           "Jet OLEDB:Global Bulk Transactions=1;"
+           "Jet OLEDB:New Database Password=" + q + ";" +
+           "Jet OLEDB:Create System Database=False;"
+           "Jet OLEDB:Encrypt Database=False;"
+           "Jet OLEDB:Don't Copy Locale on Compact=False;"
+           "Jet OLEDB:Compact Without Replica Repair=False;"
+           "Jet OLEDB:SFP=False";
+}
+
+Connect::Connect() {
+    FreshSharedConnection();
+    DefaultConnectionString_ = BuildDefaultConnectionString();
+}
+
+Connect::~Connect() {
+    try {
+        if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen) gAdoConnection->Close();
+    } catch (...) {
+    }
+    gAdoConnection.reset();
+}
+
+void Connect::setConnnectionObject(const ado::ConnectionPtr& connection) {
+    try {
+        FreshSharedConnection();
+        gAdoConnection = connection;
+    } catch (const rt::Error& e) {
+        mlngErrNumber = e.Number;
+        mstrErrDescription = e.Description;
+    }
+}
+
+ado::ConnectionPtr Connect::ConnnectionObject() const { return gAdoConnection; }
+
+bool Connect::Connect_(const std::string& m_ConnectString, long CursorLocation) {
+    try {
+        FreshSharedConnection();
+        gAdoConnection->setCursorLocation(static_cast<ado::CursorLocationEnum>(CursorLocation));
+        gAdoConnection->Open(m_ConnectString.empty() ? DefaultConnectionString_ : m_ConnectString, "", "");
+        IsConnected_ = true;
+        return true;
+    } catch (const rt::Error& e) {
+        mlngErrNumber = e.Number;
+        mstrErrDescription = e.Description;
+        return false;
+    }
+}
+
+bool Connect::Disconnect() {
+    try {
+        if (gAdoConnection) gAdoConnection->Close();
+    } catch (...) {
+    }
+    try {
+        FreshSharedConnection();
+    } catch (...) {
+    }
+    return false;
+}
+
+}  // namespace pos

@@ -1,0 +1,31 @@
+#pragma once
+// The splash screen: shown modally at start, closes itself after two seconds
+// and, as it closes, checks the regional setting; a till that is not set to
+// English (United States) ends there.
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+
+class frmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSplash(QWidget* parent = nullptr);
+
+    QLabel* lblProductName = nullptr;
+    QLabel* lblWarning = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer Timer1;
+
+    // The timer's interval in ms (tests shorten it).
+    static int Interval;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+};

@@ -1,0 +1,116 @@
+#include "pos/shell/startup/modError.h"
+
+#include <exception>
+#include <fstream>
+#include <memory>
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Paths.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace modError {
+namespace {
+
+// The log file's own handle: opened at the first report of a run that goes
+// to the file, kept until the run ends. It never shares the receipt channel.
+std::unique_ptr<std::ofstream> gLog;
+
+bool OpenLogAfresh() {
+    gLog = std::make_unique<std::ofstream>(LogFilePath(), std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!*gLog) {
+        gLog.reset();
+        return false;
+    }
+    return true;
+}
+
+void WriteLogLine(const std::string& report) {
+    try {
+        if (!gLog && !OpenLogAfresh()) return;  // lost; the next report tries again
+        *gLog << rt::Replace(report, "\r\n", "\t") << "\n";
+        gLog->flush();
+        if (!*gLog) OpenLogAfresh();  // the next report starts a new file
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+std::string LogFilePath() { return win::MapPath("C:\\LOG.TXT"); }
+
+void CloseLog() { gLog.reset(); }
+
+std::string ReportText(long number, const std::string& description, const std::string& procedureName,
+                       const std::string& moduleName) {
+    return "Error Number: " + std::to_string(number) + "." + "\r\n" + "Error Description: " + description +
+           "\r\n" + "Module Name: " + moduleName + "\r\n" + "Sub/Function: " + procedureName + "\r\n";
+}
+
+void LogError(long number, const std::string& description, const std::string& procedureName,
+              const std::string& moduleName) {
+    try {
+        const std::string report = ReportText(number, description, procedureName, moduleName);
+        if (modSetting::ReadIni("Main", "DisplayError") == "1") gDisplayError = true;
+        if (gDisplayError) {
+            win::MsgBox(report, win::vbCritical | win::vbOKOnly);
+            return;
+        }
+        WriteLogLine(report);
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
+}
+
+void LogErrorForward(long number, const std::string& description, const std::string& procedureName,
+                     const std::string& moduleName) {
+    LogError(number, description, procedureName, moduleName);
+}
+
+void LogErrObject(const rt::Error& errorObject, const std::string& description, const std::string& procedureName,
+                  const rt::Variant& /*extra*/) {
+    LogErrorForward(errorObject.Number, description, procedureName, "TOLVANE");
+}
+
+void ShowError(long number, const std::string& description) {
+    if (number == 0) return;
+    try {
+        std::string text;
+        const bool dbErrors = gAdoConnection && gAdoConnection->GetErrors().Count() > 0;
+        if (dbErrors) {
+            const ado::Errors& errs = gAdoConnection->GetErrors();
+            text = "\nDatabase Errors: \n" + rt::String(40, '-') + "\n";
+            for (long i = 0; i < errs.Count(); ++i) {
+                const ado::ErrorItem& e = errs.Item(i);
+                text += "[" + std::to_string(e.Number) + "]-" + e.Source + "\n" + e.Description + "\n\n";
+            }
+        } else {
+            text = "This program has error: \n" + rt::String(34, '-') + "\n[" + std::to_string(number) + "]\n" +
+                   description + "\n";
+        }
+        win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
+    } catch (...) {
+    }
+}
+
+void ShowError() {
+    const std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    try {
+        std::rethrow_exception(current);
+    } catch (const rt::Error& e) {
+        ShowError(e.Number, e.Description);
+    } catch (const std::exception& e) {
+        ShowError(rt::errInvalidProcCall, e.what());
+    } catch (...) {
+        ShowError(rt::errInvalidProcCall, rt::ErrorText(rt::errInvalidProcCall));
+    }
+}
+
+void ShowBrokenRules(const std::string& text) {
+    win::MsgBox("The following fields must be filled With: " + text, win::vbCritical);
+}
+
+}  // namespace modError

@@ -1,0 +1,38 @@
+#pragma once
+// The program's two error reports: the error report (a critical box when
+// [Main] DisplayError is "1", else a line of the log file C:\LOG.TXT) and the
+// error box (a warning box listing the connection's database errors).
+#include <string>
+
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Variant.h"
+
+namespace modError {
+
+// The four-line report text, each line ended by CR LF.
+std::string ReportText(long number, const std::string& description, const std::string& procedureName,
+                       const std::string& moduleName);
+
+void LogError(long number, const std::string& description, const std::string& procedureName,
+              const std::string& moduleName);
+void LogErrObject(const rt::Error& errorObject, const std::string& description, const std::string& procedureName,
+                  const rt::Variant& extra);
+// Passes its arguments on to LogError.
+void LogErrorForward(long number, const std::string& description, const std::string& procedureName,
+                     const std::string& moduleName);
+
+// The error box for an error that a routine has caught. Call it inside the
+// catch block (it reads the exception being handled); with no error (number
+// 0) it shows nothing.
+void ShowError();
+void ShowError(long number, const std::string& description);
+
+// Critical box "The following fields must be filled With: " and the text.
+void ShowBrokenRules(const std::string& text);
+
+// The Linux path of the log file "C:\LOG.TXT".
+std::string LogFilePath();
+// Closes this run's log file; the next report starts it afresh (a new run).
+void CloseLog();
+
+}  // namespace modError

@@ -1,0 +1,153 @@
+#include "pos/shell/startup/modGlobal.h"
+
+#include "pos/shell/startup/Connect.h"
+
+ado::ConnectionPtr gAdoConnection;
+std::shared_ptr<pos::Connect> gConnect;
+rt::ObjectPtr gCoreConnect;
+
+std::string gUserID;
+rt::DateTime gWorkDate;
+bool gQuit = false;
+QPointer<QWidget> gCurrentForm;
+std::string gReturnValue;
+bool gDisplayError = false;
+
+QImage gSkinBack;
+QImage gSkinBack2;
+QImage gSkinBack3;
+QImage gSkinBack4;
+
+int32_t gNextNota{0};
+bool gPrintHeader{false};
+std::string gHeader1;
+std::string gHeader2;
+std::string gHeader3;
+std::string gFooter1;
+std::string gFooter2;
+std::string gFooter3;
+int16_t gAccSale{0};
+std::string gIdTax;
+float gPrcTax{0};
+int16_t gW_KodeBrg{0};
+int16_t gW_Qty{0};
+int16_t gW_Harga{0};
+int16_t gW_Total{0};
+int16_t gW_NamaBrg{0};
+int16_t gW_Satuan{0};
+int16_t gW_Disc{0};
+int16_t gLenChar{0};
+int16_t gFontSize{0};
+bool gDraft{false};
+bool gShowPrice{false};
+int16_t gCetakPPN{0};
+int16_t gCetakCreditCard{0};
+int16_t gCetakLainLain{0};
+int16_t gMarginBawah{0};
+int16_t gMarginKiri{0};
+int16_t gComputerNo{0};
+int16_t gJenisUsaha{0};
+int16_t gShowOption{0};
+bool gCetakNota{false};
+std::string gAdminPassword;
+bool gUseLocalDatabase{false};
+std::string gCurrentGudang;
+float gSetServiceCharge{0};
+float gSetPB{0};
+float gSetDiscPrc{0};
+std::string gSupervisorPassword;
+std::string gKitchenPrinterName;
+std::string gNamaPerusahaan;
+int16_t gNotaLayout{0};
+int16_t gCetakOrder{0};
+int16_t gPrintMultiLine{0};
+bool gCetakBillPay{false};
+bool gUseCashDrawer{false};
+bool gCetakServiceCharge{false};
+int16_t gPrintDestination{0};
+bool gAllowChangePrice{false};
+bool gAllowChangeDiscItem{false};
+bool gGabungQtyItemSama{false};
+int16_t gAfterChangeItemNumber{0};
+std::string gPrinterFontName;
+bool gTaxableSC{false};
+int16_t gMarginAtas{0};
+std::string gFormatNumeric;
+bool gIsDoubleStruk{false};
+std::string gPrinterName;
+int16_t gPortCashDrawer{0};
+
+namespace modGlobal {
+
+void ResetGlobals() {
+    gUserID.clear();
+    gWorkDate = rt::DateTime();
+    gQuit = false;
+    gCurrentForm = nullptr;
+    gReturnValue.clear();
+    gDisplayError = false;
+    gSkinBack = QImage();
+    gSkinBack2 = QImage();
+    gSkinBack3 = QImage();
+    gSkinBack4 = QImage();
+    gNextNota = 0;
+    gPrintHeader = false;
+    gHeader1 = {};
+    gHeader2 = {};
+    gHeader3 = {};
+    gFooter1 = {};
+    gFooter2 = {};
+    gFooter3 = {};
+    gAccSale = 0;
+    gIdTax = {};
+    gPrcTax = 0;
+    gW_KodeBrg = 0;
+    gW_Qty = 0;
+    gW_Harga = 0;
+    gW_Total = 0;
+    gW_NamaBrg = 0;
+    gW_Satuan = 0;
+    gW_Disc = 0;
+    gLenChar = 0;
+    gFontSize = 0;
+    gDraft = false;
+    gShowPrice = false;
+    gCetakPPN = 0;
+    gCetakCreditCard = 0;
+    gCetakLainLain = 0;
+    gMarginBawah = 0;
+    gMarginKiri = 0;
+    gComputerNo = 0;
+    gJenisUsaha = 0;
+    gShowOption = 0;
+    gCetakNota = false;
+    gAdminPassword = {};
+    gUseLocalDatabase = false;
+    gCurrentGudang = {};
+    gSetServiceCharge = 0;
+    gSetPB = 0;
+    gSetDiscPrc = 0;
+    gSupervisorPassword = {};
+    gKitchenPrinterName = {};
+    gNamaPerusahaan = {};
+    gNotaLayout = 0;
+    gCetakOrder = 0;
+    gPrintMultiLine = 0;
+    gCetakBillPay = false;
+    gUseCashDrawer = false;
+    gCetakServiceCharge = false;
+    gPrintDestination = 0;
+    gAllowChangePrice = false;
+    gAllowChangeDiscItem = false;
+    gGabungQtyItemSama = false;
+    gAfterChangeItemNumber = 0;
+    gPrinterFontName = {};
+    gTaxableSC = false;
+    gMarginAtas = 0;
+    gFormatNumeric = {};
+    gIsDoubleStruk = false;
+    gPrinterName = {};
+    gPortCashDrawer = 0;
+}
+
+}  // namespace modGlobal
