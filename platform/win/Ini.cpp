@@ -180,14 +180,13 @@ bool Save(const std::string& path, const IniFile& f) {
     return ok;
 }
 
-bool UsableSection(const std::string& s) {
-    return !s.empty() && s.find_first_of("\r\n]") == std::string::npos;
-}
-bool UsableKey(const std::string& k) {
-    return !k.empty() && k[0] != ';' && k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
-}
-
 }  // namespace
+
+bool CanStoreProfileKey(const std::string& section, const std::string& key) {
+    const std::string s = Trim(section), k = Trim(key);
+    return !s.empty() && s.find_first_of("\r\n]") == std::string::npos && !k.empty() && k[0] != ';' &&
+           k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
+}
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& fileName,
@@ -217,8 +216,8 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName) {
+    if (!CanStoreProfileKey(section, key)) return false;
     const std::string sec = Trim(section), k = Trim(key);
-    if (!UsableSection(sec) || !UsableKey(k)) return false;
     std::string v = value;
     for (char& c : v)
         if (c == '\r' || c == '\n') c = ' ';
@@ -252,6 +251,16 @@ bool DeletePrivateProfileKey(const std::string& section, const std::string& key,
     auto line = FindKey(*f, *s, Trim(key));
     if (!line) return true;
     f->lines.erase(f->lines.begin() + static_cast<long>(*line));
+    return Save(path, *f);
+}
+
+bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName) {
+    const std::string path = MapPath(fileName);
+    auto f = Load(path);
+    if (!f) return false;
+    auto s = FindSection(*f, Trim(section));
+    if (!s) return true;
+    f->lines.erase(f->lines.begin() + static_cast<long>(s->header), f->lines.begin() + static_cast<long>(s->end));
     return Save(path, *f);
 }
 

@@ -28,7 +28,11 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
 // so a value can never add lines of its own to the file.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
+// False when the section or key name could not stand in a file (see above).
+bool CanStoreProfileKey(const std::string& section, const std::string& key);
 // Removes the key's line; true when the key is gone afterwards.
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName);
+// Removes the section's header and every line under it; true when it is gone afterwards.
+bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName);
 
 }  // namespace win
