@@ -1,2 +1,15 @@
 // nuvero: the cashier's program.
-int main() { return 0; }
+#include <QApplication>
+#include <memory>
+
+#include "platform/ui/QtDialogPort.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/startup/modMain.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    win::SetAppTitle("Nuvero");
+    win::SetDialogPort(std::make_shared<ui::QtDialogPort>());
+    return modMain::Main();
+}

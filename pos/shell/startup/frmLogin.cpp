@@ -11,7 +11,7 @@
 #include "platform/ui/Centre.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
-#include "pos/shell/common/modPassword.h"
+#include "db/schema/PasswordHash.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/frmPassword.h"
 #include "pos/shell/startup/modError.h"
@@ -131,7 +131,7 @@ void frmLogin::cmdCancel_Click() {
             return;
         }
         const std::string typed = frmPassword::Ask();
-        if (!rt::Trim(typed).empty() && modPassword::VerifyPassword(gAdminPassword, typed)) {
+        if (!rt::Trim(typed).empty() && db::VerifyPassword(gAdminPassword, typed)) {
             gQuit = true;
             Unload();
         } else {

@@ -1,11 +1,11 @@
-#include "pos/shell/common/modPassword.h"
+#include "db/schema/PasswordHash.h"
 
 #include <sodium.h>
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 
-namespace modPassword {
+namespace db {
 namespace {
 
 void InitSodium() {
@@ -36,4 +36,4 @@ bool VerifyPassword(const std::string& hash, const std::string& plain) {
     return crypto_pwhash_str_verify(hash.c_str(), folded.data(), folded.size()) == 0;
 }
 
-}  // namespace modPassword
+}  // namespace db

@@ -1,0 +1,20 @@
+#pragma once
+// The program from its start to its end: owner window, settings, skin
+// pictures, database, splash screen, background, then login and sale screen
+// in turn until the cashier quits.
+#include <string>
+
+namespace modMain {
+
+// The program's entry; answers the exit status (0 after a normal quit).
+int Main();
+
+// Adds one line to the activity log [SysLog] (till number, now, user, text).
+void WriteSysLog(const std::string& text);
+
+// Ends the program: every window closes and Main returns at once with
+// exitCode, without running its remaining steps.
+void End(int exitCode);
+bool Ending();
+
+}  // namespace modMain

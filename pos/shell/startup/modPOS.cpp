@@ -1,0 +1,156 @@
+// modPOS: the database connection, the login check and the administrator gate.
+#include "pos/shell/startup/modPOS.h"
+
+#include <QApplication>
+#include <filesystem>
+
+#include "core/framework/Connect.h"
+#include "db/schema/PasswordHash.h"
+#include "db/schema/Schema.h"
+#include "platform/com/Registry.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Paths.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/Connect.h"
+#include "pos/shell/startup/frmPassword.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modMain.h"
+
+namespace modPOS {
+namespace {
+
+// The components the program needs, named in the report of a database that
+// cannot be opened.
+const char* const kComponents = "\nMicrosoft Access 2000\nMicrosoft ADO 2.0\nMicrosoft DAO 3.6\nDicek dulu !!!";
+
+std::string DatabaseFile() { return win::MapPath(win::ProgramFolder() + "\\data.mdb"); }
+
+// Asks for a new administrator password, typed twice; empty when the person
+// gave none.
+std::string AskNewAdminPassword() {
+    for (;;) {
+        const win::InputBoxResult first = win::InputBoxEx(
+            "Belum ada password administrator untuk kasir ini.\nKetikkan password administrator yang baru:",
+            "Password Administrator", "", true);
+        if (first.cancelled || rt::Trim(first.text).empty()) return std::string();
+        const win::InputBoxResult second =
+            win::InputBoxEx("Ketikkan sekali lagi password administrator:", "Password Administrator", "", true);
+        if (second.cancelled) return std::string();
+        if (second.text == first.text) return first.text;
+        win::MsgBox("Kedua password tidak sama. Silakan ulangi.", win::vbExclamation);
+    }
+}
+
+}  // namespace
+
+void OpenDatabase() {
+    try {
+        // A till without its database file gets a new one with its starter rows.
+        if (!std::filesystem::exists(DatabaseFile())) {
+            db::CreateOptions options;
+            options.adminPassword = AskNewAdminPassword();
+            if (options.adminPassword.empty()) {
+                win::MsgBox("Database belum ada dan password administrator tidak diisi.\nProgram dihentikan.",
+                            win::vbExclamation);
+                modMain::End(1);
+                return;
+            }
+            db::CreateDatabase(DatabaseFile(), options);
+            if (!db::IsPasswordHash(gAdminPassword)) {
+                gAdminPassword = db::HashPassword(options.adminPassword);
+                modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
+            }
+        }
+        gConnect = std::make_shared<pos::Connect>();
+        if (gConnect->Connect_("", ado::adUseServer)) {
+            gCoreConnect = com::CreateObject("TOL_BASE.Connect");
+            auto core = std::dynamic_pointer_cast<tol::Connect>(gCoreConnect);
+            if (!core) rt::Raise(429, "ActiveX component can't create object");
+            core->setConnnectionObject(gAdoConnection);
+            return;
+        }
+        // The holder keeps the failure it handled; the report shows it.
+        modError::LogError(gConnect->mlngErrNumber, gConnect->mstrErrDescription, kComponents, "TOLVANE");
+    } catch (const rt::Error& e) {
+        modError::LogErrObject(e, e.Description, kComponents, rt::Variant(int32_t(0)));
+    }
+    modMain::End(1);
+}
+
+bool EnsureAdminPassword() {
+    try {
+        int32_t usable = 0;
+        modSQL::SQLINTO("select count(*) from [User] where [Password] is not null and [Password] <> ''",
+                        {{0, usable}});
+        const bool needIni = !db::IsPasswordHash(gAdminPassword);
+        const bool needUser = usable == 0;
+        if (!needIni && !needUser) return true;
+        const std::string password = AskNewAdminPassword();
+        if (password.empty()) {
+            win::MsgBox("Program tidak dapat dipakai tanpa password administrator.", win::vbExclamation);
+            return false;
+        }
+        if (needIni) {
+            gAdminPassword = db::HashPassword(password);
+            modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
+        }
+        if (needUser) {
+            const std::string hash = modSQL::SqlText(db::HashPassword(password));
+            int32_t admins = 0;
+            modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
+            if (admins > 0)
+                gAdoConnection->Execute("UPDATE [User] SET [Password]=" + hash + " WHERE [User ID]='ADMIN'");
+            else
+                gAdoConnection->Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
+                                        "('ADMIN', 'Administrator', " + hash + ")");
+            win::MsgBox("Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.",
+                        win::vbInformation);
+        }
+        return true;
+    } catch (const rt::Error& e) {
+        modError::LogErrObject(e, e.Description, "EnsureAdminPassword", rt::Variant(int32_t(0)));
+        return false;
+    }
+}
+
+bool CheckLogin(const std::string& userId, const std::string& password) {
+    std::string stored;
+    modSQL::SQLINTO("select Password from [User] where [User ID]=" + modSQL::SqlText(userId), {{0, stored}});
+    return !stored.empty() && db::VerifyPassword(stored, password);
+}
+
+bool CheckAdminPassword() {
+    const std::string typed = frmPassword::Ask();
+    if (rt::Trim(typed).empty()) return false;
+    if (db::VerifyPassword(gAdminPassword, typed)) return true;
+    win::MsgBox("Password  salah.", win::vbExclamation);
+    return false;
+}
+
+bool AskAdminPass() { return true; }
+
+std::string InvoiceNumberExists(const std::string& number) {
+    int32_t count = 0;
+    modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number] = " + modSQL::SqlText(number), {{0, count}});
+    return count > 0 ? "True" : "False";
+}
+
+void YieldWithHourglass() {
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+        QApplication::restoreOverrideCursor();
+    } catch (...) {
+        modError::ShowError();
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    }
+}
+
+void NoOp() {}
+
+}  // namespace modPOS

@@ -1,0 +1,48 @@
+#include "pos/till/frmPos.h"
+
+#include <QTimer>
+
+#include "platform/runtime/Format.h"
+#include "platform/ui/Centre.h"
+#include "pos/shell/common/modEtc.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modRegionalSetting.h"
+
+frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
+    setObjectName("frmPos");
+    setWindowTitle("Nuvero Point Of Sales");
+    setModal(true);
+    ApplySkin(gSkinBack);
+    bar->setText("Nuvero Point Of Sales");
+    lblUser = new QLabel(picMainSkin);
+    lblUser->setObjectName("lblUser");
+    lblUser->setGeometry(20, 40, 400, 24);
+    lblUser->setStyleSheet("QLabel { color: white; font-weight: bold; }");
+    cmdQuit = new QPushButton("&Keluar", picMainSkin);
+    cmdQuit->setObjectName("cmdQuit");
+    cmdQuit->setAutoDefault(false);
+    cmdQuit->setGeometry(width() - 150, height() - 60, 120, 32);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmPos::cmdQuit_Click);
+}
+
+void frmPos::showEvent(QShowEvent* event) {
+    SkinnedDialog::showEvent(event);
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void frmPos::Form_Load() {
+    ui::CentreOnScreen(this);
+    gCurrentForm = this;
+    billDate_ = gWorkDate;
+    lblUser->setText(QString::fromStdString("User: " + gUserID + "   Tanggal: " +
+                                            rt::Format(rt::Variant(billDate_), "dd-mmm-yyyy")));
+    if (!modRegionalSetting::IsCountryUnitedStates()) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void frmPos::cmdQuit_Click() {
+    modEtc::CloseForm(this);
+    if (isVisible()) close();
+    gQuit = true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A fresh program folder per test (NUVERO_HOME), the dialog recorder in
+// place of message boxes, and the program's globals and error log as at a
+// new start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/win/DialogRecorder.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+class ShellFixture : public ::testing::Test {
+protected:
+    ShellFixture()
+        : home_("NUVERO_HOME", dir_.path()), drive_("NUVERO_DRIVE_ROOT", nullptr), lang_("LC_ALL", "en_US.UTF-8"),
+          rec_(win::DialogRecorder::Install()) {
+        modGlobal::ResetGlobals();
+        modError::CloseLog();
+    }
+    ~ShellFixture() override {
+        modError::CloseLog();
+        modGlobal::ResetGlobals();
+    }
+
+    std::string Ini() const { return dir_.file("tolvane.ini"); }
+    std::string IniText() const { return ReadFile(Ini()); }
+    void WriteIniText(const std::string& text) const { std::ofstream(Ini(), std::ios::binary) << text; }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    // Copies the program's skin pictures and logo into the program folder.
+    void InstallSkins() const {
+        const char* src = std::getenv("NUVERO_SOURCE_DIR");
+        ASSERT_NE(src, nullptr);
+        for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
+            std::filesystem::copy_file(std::string(src) + "/resources/skin/" + f, dir_.file(f),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
+    testsupport::TempDir dir_;
+    testsupport::ScopedEnv home_;
+    testsupport::ScopedEnv drive_;
+    testsupport::ScopedEnv lang_;
+    win::DialogRecorder::Guard rec_;
+};
