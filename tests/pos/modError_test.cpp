@@ -1,0 +1,78 @@
+// The error report (box or log line) and the error box.
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Error.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "tests/pos/ShellFixture.h"
+
+class ErrorReport : public ShellFixture {};
+
+TEST_F(ErrorReport, BoxWhenDisplayErrorIsOne) {
+    WriteIniText("[Main]\nDisplayError=1\n");
+    modError::LogError(3021, "Either BOF or EOF is True", "cmdSave@frmUser", "TOLVANE");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt,
+              "Error Number: 3021.\r\nError Description: Either BOF or EOF is True\r\nModule Name: TOLVANE\r\n"
+              "Sub/Function: cmdSave@frmUser\r\n");
+    EXPECT_EQ(rec_->Last().icon(), win::vbCritical);
+    EXPECT_FALSE(std::filesystem::exists(modError::LogFilePath()));
+
+    // Switched off during the run: boxes go on until the next start.
+    WriteIniText("[Main]\nDisplayError=0\n");
+    modError::LogError(5, "x", "", "TOLVANE");
+    EXPECT_EQ(rec_->Count(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(modError::LogFilePath()));
+}
+
+TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
+    const std::string path = modError::LogFilePath();
+    EXPECT_NE(path.find("LOG.TXT"), std::string::npos);
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << "an earlier run\n";
+    }
+    modError::LogError(13, "Type mismatch", "", "TOLVANE");
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(ReadFile(path),
+              "Error Number: 13.\tError Description: Type mismatch\tModule Name: TOLVANE\tSub/Function: \t\n");
+    modError::LogError(5, "first\nsecond", "Tambah@frmUser", "TOLVANE");
+    EXPECT_EQ(ReadFile(path),
+              "Error Number: 13.\tError Description: Type mismatch\tModule Name: TOLVANE\tSub/Function: \t\n"
+              "Error Number: 5.\tError Description: first\nsecond\tModule Name: TOLVANE\tSub/Function: "
+              "Tambah@frmUser\t\n");
+
+    modError::CloseLog();  // a new run
+    modError::LogError(6, "Overflow", "x", "POS");
+    EXPECT_EQ(ReadFile(path), "Error Number: 6.\tError Description: Overflow\tModule Name: POS\tSub/Function: x\t\n");
+}
+
+TEST_F(ErrorReport, LogErrObjectUsesTheModuleLabelTolvane) {
+    WriteIniText("[Main]\nDisplayError=1\n");
+    const rt::Error e(94, "Invalid use of Null");
+    modError::LogErrObject(e, "Invalid use of Null", "120", rt::Variant(int32_t(0)));
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, modError::ReportText(94, "Invalid use of Null", "120", "TOLVANE"));
+}
+
+TEST_F(ErrorReport, UnwritableLogIsLostSilently) {
+    testsupport::ScopedEnv drive("NUVERO_DRIVE_ROOT", "/proc/nuvero-no-such-drive");
+    modError::LogError(1, "lost", "", "TOLVANE");
+    EXPECT_EQ(rec_->Count(), 0u);
+}
+
+TEST_F(ErrorReport, ShowErrorPlainForm) {
+    try {
+        rt::Raise(13, "Type mismatch");
+    } catch (...) {
+        modError::ShowError();
+    }
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "This program has error: \n" + std::string(34, '-') + "\n[13]\nType mismatch\n");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+    EXPECT_FALSE(std::filesystem::exists(modError::LogFilePath()));  // never logged
+
+    modError::ShowError(0, "");  // no error: nothing shown
+    modError::ShowError();       // outside a catch: nothing shown
+    EXPECT_EQ(rec_->Count(), 1u);
+}
