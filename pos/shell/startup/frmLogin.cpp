@@ -155,6 +155,7 @@ void frmLogin::closeEvent(QCloseEvent* event) {
     }
     // A close by the window system is a Cancel: the form closes only when
     // Cancel lets the program end.
-    event->ignore();
     cmdCancel_Click();
+    if (unloading_) SkinnedDialog::closeEvent(event);
+    else event->ignore();
 }

@@ -1,0 +1,72 @@
+#pragma once
+// Drives modal windows from a timer while the code under test waits in
+// their event loops: each step waits for a visible top-level window of the
+// given object name and acts on it, in order. A run that hangs ends the
+// program after a few seconds instead of blocking the suite.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modMain.h"
+
+class FormDriver {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    FormDriver() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start();
+    }
+
+    void When(const std::string& objectName, Action action) { steps_.push_back({objectName, std::move(action)}); }
+    bool Done() const { return steps_.empty(); }
+    // The object names of the windows found, in the order they were driven.
+    const std::vector<std::string>& Seen() const { return seen_; }
+    bool TimedOut() const { return timedOut_; }
+
+    static QWidget* Find(const std::string& objectName) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName().toStdString() == objectName) return w;
+        return nullptr;
+    }
+
+private:
+    struct Step {
+        std::string name;
+        Action action;
+    };
+
+    void Tick() {
+        if (++ticks_ > 1600) {  // about 8 s
+            timedOut_ = true;
+            timer_.stop();
+            gQuit = true;
+            modMain::End(99);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) w->hide();
+            return;
+        }
+        if (steps_.empty() || busy_) return;
+        QWidget* w = Find(steps_.front().name);
+        if (!w) return;
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        seen_.push_back(step.name);
+        busy_ = true;
+        step.action(w);
+        busy_ = false;
+    }
+
+    QTimer timer_;
+    std::deque<Step> steps_;
+    std::vector<std::string> seen_;
+    int ticks_ = 0;
+    bool busy_ = false;
+    bool timedOut_ = false;
+};

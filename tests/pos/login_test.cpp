@@ -1,0 +1,224 @@
+// The login form, the login check and the administrator gate.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QTest>
+
+#include "platform/runtime/Clock.h"
+#include "platform/win/Ini.h"
+#include "pos/shell/startup/frmLogin.h"
+#include "pos/shell/startup/frmPassword.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/startup/modPOS.h"
+#include "tests/pos/DatabaseFixture.h"
+#include "tests/pos/FormDriver.h"
+
+namespace {
+
+void TypePassword(QWidget* w, const char* text, bool confirm) {
+    auto* f = static_cast<frmPassword*>(w);
+    QTest::keyClicks(f->txtPassword, text);
+    QTest::keyClick(f->txtPassword, confirm ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+}  // namespace
+
+class LoginTest : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        static const std::string kopi = db::HashPassword("Kopi123");
+        Exec("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('KASIR1', 'Kasir Satu', '" + kopi + "')");
+        Exec("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('KOSONG', 'Tanpa Password', '')");
+    }
+};
+
+TEST_F(LoginTest, CheckLoginCases) {
+    struct Case {
+        const char* user;
+        const char* password;
+        bool ok;
+    } cases[] = {
+        {"KASIR1", "Kopi123", true},
+        {"kasir1", "KOPI123", true},   // the user found by the database's own comparison, any letter case
+        {"KASIR1", "kopi123", true},
+        {"KASIR1", "Kopi12", false},
+        {"KASIR1", "", false},
+        {"KOSONG", "", false},         // an empty stored password never logs in
+        {"NOBODY", "Kopi123", false},
+        {"ADMIN", "rahasia", true},    // the starter administrator of a new database
+        {"x' OR '1'='1", "x", false},  // typed text stays a value
+        {"KASIR1'--", "Kopi123", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(modPOS::CheckLogin(c.user, c.password), c.ok) << c.user << "/" << c.password;
+    EXPECT_EQ(rec_->Count(), 0u);  // no error report on the way
+    EXPECT_FALSE(std::filesystem::exists(modError::LogFilePath()));
+}
+
+TEST_F(LoginTest, StoredPasswordsAreHashes) {
+    std::string stored;
+    modSQL::SQLINTO("select Password from [User] where [User ID]='ADMIN'", {{0, stored}});
+    EXPECT_TRUE(db::IsPasswordHash(stored));
+    EXPECT_EQ(stored.find("Rahasia"), std::string::npos);
+    EXPECT_EQ(stored.find("RAHASIA"), std::string::npos);
+}
+
+TEST_F(LoginTest, OkSetsUserAndWorkDate) {
+    frmLogin login;
+    login.show();
+    EXPECT_FALSE(login.txtTanggal->text().isEmpty());
+    login.txtTanggal->setText("13-Dec-26");
+    login.txtUsername->setText("kasir1");
+    login.txtPassword->setText("kopi123");
+    login.cmdOK_Click();
+    EXPECT_EQ(gUserID, "kasir1");  // as typed
+    EXPECT_EQ(gWorkDate, rt::DateTime::fromParts(2026, 12, 13));
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_FALSE(gQuit);
+}
+
+TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
+    frmLogin login;
+    login.show();
+    login.txtUsername->setText("KASIR1");
+    login.txtPassword->setText("salah");
+    QTest::keyClick(&login, Qt::Key_F6);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "UserID atau Password salah.\n");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(login.txtUsername->text(), "KASIR1");
+
+    login.txtPassword->setText("Kopi123");
+    login.txtTanggal->setText("31-Feb-26");
+    login.cmdOK_Click();
+    ASSERT_EQ(rec_->Count(), 2u);
+    EXPECT_EQ(rec_->Last().prompt.find("UserID"), std::string::npos);  // the conversion error's description
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(gUserID, "");
+}
+
+TEST_F(LoginTest, EnterMovesThroughTheBoxes) {
+    frmLogin login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    login.txtTanggal->setFocus();
+    QTest::keyClick(login.txtTanggal, Qt::Key_Return);
+    EXPECT_TRUE(login.txtUsername->hasFocus());
+    QTest::keyClicks(login.txtUsername, "KASIR1");
+    QTest::keyClick(login.txtUsername, Qt::Key_Return);
+    EXPECT_TRUE(login.txtPassword->hasFocus());
+    QTest::keyClicks(login.txtPassword, "Kopi123");
+    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+    EXPECT_EQ(gUserID, "KASIR1");
+}
+
+TEST_F(LoginTest, CancelWithoutAskingEndsTheProgram) {
+    win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());
+    frmLogin login;
+    login.show();
+    QTest::keyClick(&login, Qt::Key_F4);
+    EXPECT_TRUE(gQuit);
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_EQ(gUserID, "");
+}
+
+TEST_F(LoginTest, CancelWithTheSettingMissingShowsTheErrorBox) {
+    frmLogin login;
+    login.show();
+    login.cmdCancel_Click();
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt.rfind("This program has error: ", 0), 0u);
+    EXPECT_FALSE(gQuit);
+    EXPECT_TRUE(login.isVisible());
+}
+
+TEST_F(LoginTest, CancelAsksTheAdministratorPassword) {
+    win::WritePrivateProfileString("POS", "AskAdminPassForExit", "True", Ini());
+    frmLogin login;
+    login.show();
+    {
+        FormDriver drive;
+        drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "salah", true); });
+        login.cmdCancel_Click();
+        EXPECT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
+    EXPECT_FALSE(gQuit);
+    EXPECT_TRUE(login.isVisible());
+    {
+        FormDriver drive;
+        drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "supervisor", true); });
+        login.cmdCancel_Click();
+    }
+    EXPECT_TRUE(gQuit);
+    EXPECT_FALSE(login.isVisible());
+}
+
+TEST_F(LoginTest, WindowCloseIsACancel) {
+    win::WritePrivateProfileString("POS", "AskAdminPassForExit", "True", Ini());
+    frmLogin login;
+    login.show();
+    {
+        FormDriver drive;
+        drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "", false); });
+        login.close();  // the window system's close command
+    }
+    EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(gQuit);
+    EXPECT_EQ(gUserID, "");
+
+    win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());
+    login.close();
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_TRUE(gQuit);
+}
+
+class AdminGateTest : public DatabaseFixture {};
+
+TEST_F(AdminGateTest, GateCases) {
+    struct Case {
+        const char* typed;
+        bool confirm;
+        bool opens;
+        bool box;
+    } cases[] = {
+        {"Supervisor", true, true, false},
+        {"SUPERVISOR", true, true, false},
+        {"supervisor", true, true, false},
+        {"salah", true, false, true},
+        {" Supervisor", true, false, true},  // blanks count in the comparison
+        {"   ", true, false, false},         // blank only: no message
+        {"Supervisor", false, false, false}, // Esc
+    };
+    for (const Case& c : cases) {
+        rec_->Clear();
+        FormDriver drive;
+        drive.When("frmPassword", [&](QWidget* w) { TypePassword(w, c.typed, c.confirm); });
+        EXPECT_EQ(modPOS::CheckAdminPassword(), c.opens) << "'" << c.typed << "'";
+        EXPECT_EQ(rec_->Count(), c.box ? 1u : 0u) << c.typed;
+        if (c.box) EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
+    }
+    EXPECT_TRUE(modPOS::AskAdminPass());
+}
+
+TEST_F(AdminGateTest, MissingPasswordNeverOpensTheBackOffice) {
+    for (const char* stored : {"unknown", "", "Supervisor"}) {  // missing key, empty, a text that is no hash
+        gAdminPassword = stored;
+        for (const char* typed : {"unknown", "UNKNOWN", "Supervisor"}) {
+            FormDriver drive;
+            drive.When("frmPassword", [&](QWidget* w) { TypePassword(w, typed, true); });
+            EXPECT_FALSE(modPOS::CheckAdminPassword()) << stored << " / " << typed;
+        }
+    }
+}
+
+TEST_F(AdminGateTest, PromptLeavesTheClipboardAlone) {
+    QApplication::clipboard()->setText("belanja");
+    FormDriver drive;
+    drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "Supervisor", true); });
+    EXPECT_TRUE(modPOS::CheckAdminPassword());
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "belanja");
+}
