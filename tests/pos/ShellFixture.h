@@ -24,6 +24,9 @@ protected:
         modError::CloseLog();
     }
     ~ShellFixture() override {
+        gCoreConnect.reset();
+        gConnect.reset();
+        gAdoConnection.reset();
         modError::CloseLog();
         modGlobal::ResetGlobals();
     }

@@ -60,10 +60,15 @@ int Main() {
     gExitCode = 0;
     std::unique_ptr<frmHandle> handle;
     std::unique_ptr<frmBack> back;
+    // The end of the run: windows, pictures, then the library's holder and
+    // the program's, in that order (each closes the shared connection).
     auto finish = [&](int code) {
         ReleasePictures();
         back.reset();
         handle.reset();
+        gCoreConnect.reset();
+        gConnect.reset();
+        gAdoConnection.reset();
         return code;
     };
     try {

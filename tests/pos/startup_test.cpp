@@ -1,0 +1,213 @@
+// The program from start to end: its order, the background question, the
+// login / sale-screen loop and the failure paths.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "db/schema/PasswordHash.h"
+#include "db/schema/Schema.h"
+#include "platform/win/Ini.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/frmLogin.h"
+#include "pos/shell/startup/frmSplash.h"
+#include "pos/shell/startup/modMain.h"
+#include "pos/till/frmPos.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/ShellFixture.h"
+
+namespace {
+
+void LogIn(QWidget* w, const char* user, const char* password) {
+    auto* login = static_cast<frmLogin*>(w);
+    login->txtUsername->setText(user);
+    login->txtPassword->setText(password);
+    login->cmdOK_Click();
+}
+
+void QuitTill(QWidget* w) { static_cast<frmPos*>(w)->cmdQuit_Click(); }
+
+}  // namespace
+
+class StartupTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        frmSplash::Interval = 20;
+        InstallSkins();
+    }
+    void TearDown() override { frmSplash::Interval = 2000; }
+
+    // A till that has been set up: its database and administrator password.
+    void SetUpTill(const char* background = "False") {
+        db::CreateOptions options;
+        options.adminPassword = "Rahasia";
+        db::CreateDatabase(dir_.file("data.mdb"), options);
+        win::WritePrivateProfileString("POS", "Admin Password", db::HashPassword("Rahasia"), Ini());
+        if (background) win::WritePrivateProfileString("POS", "Background", background, Ini());
+    }
+
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> out;
+        for (const auto& b : rec_->Shown()) out.push_back(b.prompt);
+        return out;
+    }
+    std::string LogText() const { return ReadFile(modError::LogFilePath()); }
+};
+
+TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
+    rec_->QueueInput("Rahasia");
+    rec_->QueueInput("Rahasia");
+    rec_->QueueAnswer(win::vbNo);  // "Background ditampilkan."
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) {});
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "admin", "RAHASIA"); });
+    drive.When("frmPos", [](QWidget* w) {
+        EXPECT_EQ(gCurrentForm, w);
+        EXPECT_EQ(static_cast<frmPos*>(w)->BillDate(), gWorkDate);
+        QuitTill(w);
+    });
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_FALSE(drive.TimedOut());
+    EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmSplash", "frmLogin", "frmPos"}));
+    ASSERT_EQ(rec_->Count(), 3u);
+    EXPECT_TRUE(rec_->Shown()[0].password);
+    EXPECT_TRUE(rec_->Shown()[1].password);
+    EXPECT_EQ(rec_->Shown()[2].prompt, "Background ditampilkan.");
+    EXPECT_EQ(rec_->Shown()[2].buttonSet(), win::vbYesNo);
+    EXPECT_EQ(rec_->Shown()[2].icon(), win::vbExclamation);
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("data.mdb")));
+    EXPECT_EQ(modSetting::ReadIni("POS", "Background"), "False");
+    // The administrator password is kept only as a hash.
+    const std::string stored = modSetting::ReadIni("POS", "Admin Password");
+    EXPECT_TRUE(db::IsPasswordHash(stored));
+    EXPECT_EQ(IniText().find("Rahasia"), std::string::npos);
+    EXPECT_EQ(gUserID, "admin");
+    EXPECT_TRUE(gQuit);
+    EXPECT_TRUE(gSkinBack.isNull());  // pictures released at the end
+}
+
+TEST_F(StartupTest, NoPasswordGivenEndsBeforeAnyDatabaseIsMade) {
+    rec_->QueueInputCancel();
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("data.mdb")));
+    EXPECT_TRUE(drive.Seen().empty());
+}
+
+TEST_F(StartupTest, BackgroundQuestionOncePerIniFile) {
+    SetUpTill(nullptr);
+    rec_->QueueAnswer(win::vbYes);
+    {
+        FormDriver drive;
+        drive.When("frmLogin", [](QWidget* w) {
+            EXPECT_NE(FormDriver::Find("frmBack"), nullptr);  // the background is up
+            LogIn(w, "ADMIN", "rahasia");
+        });
+        drive.When("frmPos", QuitTill);
+        EXPECT_EQ(modMain::Main(), 0);
+    }
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Background ditampilkan."});
+    EXPECT_EQ(modSetting::ReadIni("POS", "Background"), "True");
+    EXPECT_EQ(FormDriver::Find("frmBack"), nullptr);  // gone with the program
+
+    rec_->Clear();
+    modGlobal::ResetGlobals();
+    {
+        FormDriver drive;
+        drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+        drive.When("frmPos", QuitTill);
+        EXPECT_EQ(modMain::Main(), 0);
+    }
+    EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(StartupTest, BackgroundValues) {
+    SetUpTill("0");
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) {
+        EXPECT_EQ(FormDriver::Find("frmBack"), nullptr);
+        LogIn(w, "ADMIN", "rahasia");
+    });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_TRUE(drive.Done());
+
+    // A value that is no Boolean stops the start-up with a report.
+    win::WritePrivateProfileString("POS", "Background", "kadang", Ini());
+    modGlobal::ResetGlobals();
+    FormDriver none;
+    none.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    EXPECT_EQ(LogText().rfind("Error Number: 13.\t", 0), 0u);
+    EXPECT_NE(LogText().find("\tModule Name: TOLVANE\tSub/Function: \t\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, CancelOnTheFirstLoginEndsWithoutTheSaleScreen) {
+    SetUpTill();
+    win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { static_cast<frmLogin*>(w)->cmdCancel_Click(); });
+    drive.When("frmPos", [](QWidget*) { ADD_FAILURE() << "no sale screen expected"; });
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_EQ(drive.Seen(), std::vector<std::string>{"frmLogin"});
+}
+
+TEST_F(StartupTest, ClosingTheSaleScreenBringsTheLoginBack) {
+    SetUpTill();
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    drive.When("frmPos", [](QWidget* w) { w->close(); });  // not the quit command
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmLogin", "frmPos", "frmLogin", "frmPos"}));
+}
+
+TEST_F(StartupTest, NotUnitedStatesEndsAtTheSplashScreen) {
+    SetUpTill();
+    testsupport::ScopedEnv locale("LC_ALL", "id_ID.UTF-8");
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Regional setting harus English (United Stated)\nTolong buka Control Panel window.");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+}
+
+TEST_F(StartupTest, MissingSkinStopsTheStartUp) {
+    SetUpTill();
+    std::filesystem::remove(dir_.file("back4.gif"));
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(LogText().rfind("Error Number: 53.\tError Description: ", 0), 0u);
+    EXPECT_NE(LogText().find("back4.gif"), std::string::npos);
+    EXPECT_NE(LogText().find("\tModule Name: TOLVANE\tSub/Function: \t\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
+    SetUpTill();
+    std::filesystem::remove(dir_.file("data.mdb"));
+    std::filesystem::create_directory(dir_.file("data.mdb"));  // there, but no database
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    EXPECT_EQ(rec_->Count(), 0u);  // DisplayError off: the log only
+    const std::string log = LogText();
+    EXPECT_EQ(log.rfind("Error Number: ", 0), 0u);
+    EXPECT_NE(log.find("\tModule Name: TOLVANE\tSub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\n"
+                       "Microsoft DAO 3.6\nDicek dulu !!!\t\n"),
+              std::string::npos)
+        << log;
+
+    // With DisplayError on, the same report in a critical box.
+    modError::CloseLog();
+    modGlobal::ResetGlobals();
+    win::WritePrivateProfileString("Main", "DisplayError", "1", Ini());
+    EXPECT_NE(modMain::Main(), 0);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().icon(), win::vbCritical);
+    EXPECT_NE(rec_->Last().prompt.find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos);
+}
