@@ -2,7 +2,9 @@
 // login / sale-screen loop and the failure paths.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <iostream>
 #include <QTest>
 
 #include "db/schema/PasswordHash.h"
@@ -210,4 +212,25 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().icon(), win::vbCritical);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
+    SetUpTill();
+    QElapsedTimer clock;
+    qint64 splashShown = 0, splashGone = 0, loginShown = 0;
+    FormDriver drive;
+    drive.When("frmSplash", [&](QWidget* w) {
+        splashShown = clock.elapsed();
+        QObject::connect(w, &QObject::destroyed, [&] { splashGone = clock.elapsed(); });
+    });
+    drive.When("frmLogin", [&](QWidget* w) {
+        loginShown = clock.elapsed();
+        LogIn(w, "ADMIN", "rahasia");
+    });
+    drive.When("frmPos", QuitTill);
+    clock.start();
+    EXPECT_EQ(modMain::Main(), 0);
+    const qint64 startUp = loginShown - (splashGone - splashShown);
+    std::cout << "start-up to the login form, splash excluded: " << startUp << " ms\n";
+    EXPECT_LT(startUp, 1000);
 }
