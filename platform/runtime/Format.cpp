@@ -141,14 +141,10 @@ std::string groupDigits(const std::string& digits) {
     return out;
 }
 
-// Writes |value| with one section.
-std::string writeNumber(double value, int significant, const NumberPicture& p) {
-    double v = std::fabs(value);
-    if (p.percent) v *= 100;
-    for (int i = 0; i < p.scaleThousands; ++i) v /= 1000;
+// Writes the magnitude of the value with one section.
+std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
+    if (!dec.isZero()) dec.exponent += (p.percent ? 2 : 0) - 3 * p.scaleThousands;
     int fracCount = static_cast<int>(p.fracPlaceholders.size());
-
-    detail::Decimal dec = detail::ToDecimal(v, significant);
     int exponent = 0;
     if (p.scientific && !dec.isZero()) {
         int intCount = std::max<int>(1, static_cast<int>(p.intPlaceholders.size()));
@@ -207,26 +203,25 @@ std::string writeNumber(double value, int significant, const NumberPicture& p) {
     return p.prefix + out + suffix;
 }
 
-bool roundsToZero(double value, int significant, const NumberPicture& p) {
-    std::string s = writeNumber(value, significant, p);
-    return s.find_first_of("123456789") == std::string::npos;
-}
-
-std::string formatNumber(double value, int significant, const std::string& picture) {
+std::string formatNumber(const detail::Decimal& value, const std::string& picture) {
     std::vector<std::string> secs = sections(picture);
     const std::string* sec = &secs[0];
-    bool useSign = value < 0;
-    if (value < 0 && secs.size() >= 2 && !secs[1].empty()) {
+    bool useSign = value.negative;
+    if (value.negative && secs.size() >= 2 && !secs[1].empty()) {
         sec = &secs[1];
         useSign = false;
-    } else if (value == 0 && secs.size() >= 3 && !secs[2].empty()) {
+    } else if (value.isZero() && secs.size() >= 3 && !secs[2].empty()) {
         sec = &secs[2];
     }
     NumberPicture p = readNumberPicture(*sec);
-    std::string body = writeNumber(value, significant, p);
+    std::string body = writeNumber(value, p);
     // A negative value that rounds to nothing shows no minus sign.
-    if (useSign && !roundsToZero(value, significant, p)) return "-" + body;
+    if (useSign && body.find_first_of("123456789") != std::string::npos) return "-" + body;
     return body;
+}
+
+std::string formatNumber(double value, int significant, const std::string& picture) {
+    return formatNumber(detail::ToDecimal(value, significant), picture);
 }
 
 // ---- dates ---------------------------------------------------------------
@@ -437,6 +432,8 @@ struct Value {
     Kind kind = Number;
     double number = 0;
     int significant = 15;
+    bool exact = false;  // a Currency: `decimal` holds its exact value
+    detail::Decimal decimal;
     DateTime date;
     std::string text;
 };
@@ -454,6 +451,11 @@ Value classify(const Variant& v) {
         break;
     }
     case VarType::Single: r.number = v.asSingle(); r.significant = 7; break;
+    case VarType::Currency:
+        r.number = v.asCurrency().toDouble();
+        r.exact = true;
+        r.decimal = detail::FromScaled(v.asCurrency().raw, 4);
+        break;
     case VarType::Object: case VarType::Error: Raise(errTypeMismatch);
     default: r.number = CDbl(v); break;
     }
@@ -488,7 +490,7 @@ std::string Format(const Variant& v, const std::string& picture) {
     case PictureKind::Text:
         return formatText(val.kind == Value::Date ? CStr(Variant(val.date)) : CStr(v), picture);
     default:
-        return formatNumber(number, val.significant, picture);
+        return val.exact ? formatNumber(val.decimal, picture) : formatNumber(number, val.significant, picture);
     }
 }
 

@@ -23,7 +23,7 @@ struct Item : Object {
 };
 }  // namespace
 
-TEST(Collection, KeysArecaseInsensitiveAndPositionsOneBased) {
+TEST(Collection, KeysAreCaseInsensitiveAndPositionsOneBased) {
     Collection<> c;
     c.Add(Variant(10), "A1");
     c.Add(Variant(20));
