@@ -165,7 +165,9 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
 
     std::string out;
     size_t n = p.intPlaceholders.size();
-    if (p.grouping) {
+    if (n == 0) {
+        out += intDigits;  // ".00" still shows the whole part of 12.5
+    } else if (p.grouping) {
         out += p.intLiterals.empty() ? "" : p.intLiterals[0];
         out += groupDigits(intDigits);
         for (size_t i = 1; i < n; ++i) out += p.intLiterals[i];

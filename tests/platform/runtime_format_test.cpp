@@ -42,6 +42,7 @@ TEST(FormatNumbers, PicturesOfTheSystem) {
         {Variant(2.675), "0.00", "2.68"},
         {Variant(-0.001), "0.00", "0.00"},
         {Variant(0.5), "#.##", ".5"},
+        {Variant(12.5), ".00", "12.50"},
         {Variant(12), "0", "12"},
         {Variant(12), "#", "12"},
         {Variant(0), "#", ""},
