@@ -15,19 +15,32 @@ namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Splits a picture at ";" outside quotes and backslash escapes.
+// When picture[i] opens a literal (a backslash escape or text in double
+// quotes), gives its text and moves i to the literal's last character.
+bool readLiteral(const std::string& picture, size_t& i, std::string& text) {
+    if (picture[i] == '\\' && i + 1 < picture.size()) {
+        text = picture.substr(++i, 1);
+        return true;
+    }
+    if (picture[i] == '"') {
+        size_t close = picture.find('"', i + 1);
+        if (close == std::string::npos) close = picture.size();
+        text = picture.substr(i + 1, close - i - 1);
+        i = close;
+        return true;
+    }
+    return false;
+}
+
+// Splits a picture at ";" outside literals.
 std::vector<std::string> sections(const std::string& picture) {
     std::vector<std::string> out(1);
+    std::string text;
     for (size_t i = 0; i < picture.size(); ++i) {
         char c = picture[i];
-        if (c == '\\' && i + 1 < picture.size()) {
-            out.back() += c;
-            out.back() += picture[++i];
-        } else if (c == '"') {
-            size_t close = picture.find('"', i + 1);
-            if (close == std::string::npos) close = picture.size() - 1;
-            out.back() += picture.substr(i, close - i + 1);
-            i = close;
+        size_t start = i;
+        if (readLiteral(picture, i, text)) {
+            out.back() += picture.substr(start, i - start + 1);
         } else if (c == ';') {
             out.emplace_back();
         } else {
@@ -43,12 +56,8 @@ PictureKind kindOf(const std::string& picture) {
     bool digits = false, text = false;
     for (size_t i = 0; i < picture.size(); ++i) {
         char c = lower(picture[i]);
-        if (c == '\\') { ++i; continue; }
-        if (c == '"') {
-            size_t close = picture.find('"', i + 1);
-            i = close == std::string::npos ? picture.size() : close;
-            continue;
-        }
+        std::string literal;
+        if (readLiteral(picture, i, literal)) continue;
         if (c == 'e' && i + 1 < picture.size() && (picture[i + 1] == '+' || picture[i + 1] == '-')) { ++i; continue; }
         if (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's' || c == 'w' || c == 'q' || c == 'c' ||
             c == '/' || c == ':' || LCase(picture.substr(i, 5)) == "ttttt")
@@ -82,14 +91,8 @@ NumberPicture readNumberPicture(const std::string& s) {
     int commasAfterDigit = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
-        if (c == '\\' && i + 1 < s.size()) { pending += s[++i]; continue; }
-        if (c == '"') {
-            size_t close = s.find('"', i + 1);
-            if (close == std::string::npos) close = s.size();
-            pending += s.substr(i + 1, close - i - 1);
-            i = close;
-            continue;
-        }
+        std::string text;
+        if (readLiteral(s, i, text)) { pending += text; continue; }
         if (inExponent) {
             if (c == '0' || c == '#') { ++p.expDigits; continue; }
             inExponent = false;
@@ -258,12 +261,10 @@ std::string formatDate(DateTime d, const std::string& picture) {
     while (i < picture.size()) {
         char raw = picture[i];
         char c = lower(raw);
-        if (c == '\\' && i + 1 < picture.size()) { out += picture[i + 1]; i += 2; continue; }
-        if (c == '"') {
-            size_t close = picture.find('"', i + 1);
-            if (close == std::string::npos) close = picture.size();
-            out += picture.substr(i + 1, close - i - 1);
-            i = close + 1;
+        std::string text;
+        if (readLiteral(picture, i, text)) {
+            out += text;
+            ++i;
             continue;
         }
         if (lowered.compare(i, 5, "am/pm") == 0) {
@@ -360,21 +361,14 @@ std::string formatText(const std::string& s, const std::string& picture) {
     if (holders == 0) return t;
     // Characters fill the placeholders from the right (from the left with "!");
     // characters left over go with the first (or last) placeholder.
-    std::string fill;
     std::string out;
     size_t extra = t.size() > holders ? t.size() - holders : 0;
     size_t missing = holders > t.size() ? holders - t.size() : 0;
     size_t k = 0, pos = 0;
     for (size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
-        if (c == '\\' && i + 1 < section.size()) { out += section[++i]; continue; }
-        if (c == '"') {
-            size_t close = section.find('"', i + 1);
-            if (close == std::string::npos) close = section.size();
-            out += section.substr(i + 1, close - i - 1);
-            i = close;
-            continue;
-        }
+        std::string text;
+        if (readLiteral(section, i, text)) { out += text; continue; }
         if (c == '<' || c == '>' || c == '!') continue;
         if (c != '@' && c != '&') { out += c; continue; }
         bool empty = leftToRight ? k >= holders - missing : k < missing;

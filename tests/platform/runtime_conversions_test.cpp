@@ -1,25 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Regional.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
+using rt::test::errorOf;
 
 namespace {
-
-// Runs f and gives the run-time error number it raised (0 when none).
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 struct TextCase {
     Variant value;
