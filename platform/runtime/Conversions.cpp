@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
@@ -244,6 +245,17 @@ Currency Round(Currency c, int places) {
 
 double Int(double d) { return std::floor(d); }
 double Fix(double d) { return std::trunc(d); }
+
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << TypeName(v);
+    if (v.isEmpty() || v.isNull()) return;
+    if (v.isObject()) { *os << " " << (v.asObject() ? v.asObject()->TypeName() : "Nothing"); return; }
+    *os << " \"" << CStr(v) << "\"";
+}
+
+void PrintTo(const Currency& c, std::ostream* os) { *os << CStr(Variant(c)); }
+
+void PrintTo(const DateTime& d, std::ostream* os) { *os << d.toIso() << " (" << d.serial << ")"; }
 
 bool Variant::operator==(const Variant& o) const {
     if (isNull() || o.isNull()) return false;

@@ -461,7 +461,11 @@ Value classify(const Variant& v) {
 }  // namespace
 
 std::string Format(const Variant& v, const std::string& picture) {
-    if (v.isNull()) return "";
+    if (v.isNull()) {
+        // The fourth section of a number picture is the text for Null.
+        std::vector<std::string> secs = sections(picture);
+        return secs.size() >= 4 && kindOf(picture) == PictureKind::Number ? formatNumber(detail::Decimal{}, secs[3]) : "";
+    }
     if (picture.empty()) return v.isEmpty() ? "" : CStr(v);
     std::string out;
     // Empty reads as 0 for a number picture and as nothing for the others.

@@ -64,6 +64,7 @@ TEST(FormatNumbers, Sections) {
         {Variant(0), "0.00;(0.00);\"nil\"", "nil"},
         {Variant(-5), "0;;\"nil\"", "-5"},
         {Variant(0), "#,##0;-#,##0;\"-\"", "-"},
+        {Variant::Null(), "0;-0;0;\"nil\"", "nil"},
     });
 }
 
