@@ -3,8 +3,9 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
+
+#include "platform/runtime/Strings.h"
 
 namespace db {
 namespace {
@@ -38,11 +39,7 @@ const TableDef* Schema::FindTable(const std::string& name) const {
 
 std::vector<std::string> Schema::DuplicateNames() const {
     std::map<std::string, int> seen;
-    auto count = [&](const std::string& name) {
-        std::string key;
-        for (unsigned char c : name) key += static_cast<char>(std::tolower(c));
-        ++seen[key];
-    };
+    auto count = [&](const std::string& name) { ++seen[rt::LCase(name)]; };
     for (const auto& t : tables_) count(t.name);
     for (const auto& v : views_) count(v.name);
     for (const auto& q : queries_) count(q.name);
