@@ -518,6 +518,24 @@ public:
         }
     }
 
+    // The assignments of UPDATE ... SET: their targets lose the table
+    // qualifier, since SQLite names the updated table's columns bare.
+    void setList(size_t b, size_t e) {
+        std::vector<std::pair<size_t, size_t>> sets;
+        splitItems(b, e, sets);
+        bool first = true;
+        for (auto [s, en] : sets) {
+            if (!first) raw(",", false);
+            first = false;
+            size_t eq = s;
+            while (eq < en && !isOp(toks[eq], "=")) ++eq;
+            if (eq == s || eq >= en) syntaxError("Syntax error in UPDATE statement.");
+            size_t col = eq - 1;
+            raw(toks[col].kind == TokenKind::Name ? quoteName(toks[col].text) : toks[col].text, true);
+            range(eq, en);
+        }
+    }
+
     void splitItems(size_t b, size_t e, std::vector<std::pair<size_t, size_t>>& items) const {
         int depth = 0;
         size_t s = b;
@@ -609,20 +627,7 @@ void translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     size_t whereAt = findTop(t, setAt, e, "where");
 
     em.raw("UPDATE " + refText(t, target) + " SET", false);
-    // SET targets lose their table qualifier: SQLite names the target table's columns bare.
-    std::vector<std::pair<size_t, size_t>> sets;
-    em.splitItems(setAt + 1, whereAt, sets);
-    bool first = true;
-    for (auto [b, en] : sets) {
-        if (!first) em.raw(",", false);
-        first = false;
-        size_t eq = b;
-        while (eq < en && !isOp(t[eq], "=")) ++eq;
-        if (eq == b || eq >= en) syntaxError("Syntax error in UPDATE statement.");
-        size_t col = eq - 1;
-        em.raw(t[col].kind == TokenKind::Name ? quoteName(t[col].text) : t[col].text, true);
-        em.range(eq, en);
-    }
+    em.setList(setAt + 1, whereAt);
     em.raw("FROM", true);
     for (size_t k = 0; k < others.size(); ++k) em.raw((k ? ", " : "") + refText(t, others[k]), k == 0);
     bool hasWhere = false;
@@ -707,7 +712,10 @@ Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& op
             TableRef ref;
             if (!parseTableRef(t, 1, setAt, ref)) syntaxError("Syntax error in UPDATE statement.");
             em.raw("UPDATE " + refText(t, ref), false);
-            em.range(ref.end, e);
+            em.range(ref.end, setAt + 1);
+            size_t whereAt = findTop(t, setAt, e, "where");
+            em.setList(setAt + 1, whereAt);
+            em.range(whereAt, e);
         }
         finish();
     } else if (isWord(t[0], "create") && e > 2 && isWord(t[1], "table")) {
