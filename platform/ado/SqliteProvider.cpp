@@ -147,6 +147,9 @@ public:
             throw e;
         }
         sqlite3_extended_result_codes(db, 1);
+        // A quoted name is always a name: an unknown column is an error, never a text.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_timeout(db, 5000);
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {

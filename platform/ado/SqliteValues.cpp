@@ -23,6 +23,13 @@ rt::Variant textVariant(sqlite3_stmt* st, int i) {
     return rt::Variant(std::string(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(st, i))));
 }
 
+// An expression's text in the storage form of dates (Now(), Max([Tanggal])...) is a date.
+bool isStoredDate(sqlite3_stmt* st, int i) {
+    if (sqlite3_column_bytes(st, i) != 19) return false;
+    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    return looksIso(s, 19) && s[10] == ' ' && s[13] == ':' && s[16] == ':';
+}
+
 rt::Variant dateFromText(const std::string& s) {
     rt::DateTime d;
     if (rt::DateTime::fromIso(s, d)) return rt::Variant(d);
@@ -43,7 +50,7 @@ DataTypeEnum StorageType(sqlite3_stmt* st, int i) {
     }
     case SQLITE_FLOAT: return adDouble;
     case SQLITE_BLOB: return adLongVarBinary;
-    default: return adVarWChar;
+    default: return isStoredDate(st, i) ? adDate : adVarWChar;
     }
 }
 
@@ -54,7 +61,12 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
         switch (sc) {
         case SQLITE_INTEGER: return rt::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
         case SQLITE_FLOAT: return rt::Variant(sqlite3_column_double(st, i));
-        default: return textVariant(st, i);
+        default: {
+            rt::Variant text = textVariant(st, i);
+            rt::DateTime d;
+            if (isStoredDate(st, i) && rt::DateTime::fromIso(text.asString(), d)) return rt::Variant(d);
+            return text;
+        }
         }
     }
     bool number = sc == SQLITE_INTEGER || sc == SQLITE_FLOAT;
