@@ -112,15 +112,17 @@ std::unique_ptr<Cursor> Connection::Impl::run(const std::string& text, bool with
     std::vector<rt::Variant> args;
     SavedQuery q;
     long kind = options < 0 ? static_cast<long>(adCmdUnspecified) : (options & 0x7F);  // without adExecuteNoRecords
-    if (kind != adCmdText && kind != adCmdTable && ParseSavedQueryCall(text, name, args) &&
-        provider->findSavedQuery(name, q)) {
-        c.text = q.sql;
-        c.parameterNames = &q.parameters;
-        c.parameters = &args;
-        c.withRowId = withRowId;
-        return provider->run(c, affected);
+    if (kind != adCmdText && kind != adCmdTable && ParseSavedQueryCall(text, name, args)) {
+        if (provider->findSavedQuery(name, q)) {
+            c.text = q.sql;
+            c.parameterNames = &q.parameters;
+            c.parameters = &args;
+            c.withRowId = withRowId;
+            return provider->run(c, affected);
+        }
+        if (args.empty()) kind = adCmdTable;  // a bare name is a table, as the provider reads it
     }
-    if (kind == adCmdTable) c.text = "SELECT * FROM [" + text + "]";
+    if (kind == adCmdTable) c.text = "SELECT * FROM [" + (name.empty() ? text : name) + "]";
     else c.text = text;
     c.withRowId = withRowId;
     return provider->run(c, affected);

@@ -507,6 +507,7 @@ private:
         plans_.clear();
         for (auto& [sql, st] : writes_) sqlite3_finalize(st);
         writes_.clear();
+        savedLoaded_ = false;  // a view may have come or gone
     }
 
     void loadSavedQueries() {

@@ -327,6 +327,10 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
     RecordsetPtr t = ado::Recordset::Create();
     t->Open("Items", conn, ado::adOpenKeyset, ado::adLockReadOnly, ado::adCmdTable);
     EXPECT_EQ(t->RecordCount(), 4);
+    t->Close();
+    t->Open("Items", conn, ado::adOpenKeyset, ado::adLockReadOnly);  // a bare name is the table
+    EXPECT_EQ(t->RecordCount(), 4);
+    EXPECT_EQ(conn->Execute("Cheap")->Fields("Item Number").Value(), rt::Variant("A1"));  // and a view
 }
 
 }  // namespace
