@@ -139,7 +139,7 @@ Connection::~Connection() {
 ConnectionPtr Connection::Create() { return ConnectionPtr(new Connection()); }
 
 void Connection::Open(const std::string& connectionString, const std::string&, const std::string&, long) {
-    try {
+    d->guarded([&] {
         if (d->open) throw Error(adErrObjectOpen, "Operation is not allowed when the object is open.", "Connection");
         std::string cs = connectionString.empty() ? d->connectionString : connectionString;
         ConnectionParts parts = parseConnectionString(cs);
@@ -150,10 +150,7 @@ void Connection::Open(const std::string& connectionString, const std::string&, c
         d->connectionString = cs;
         d->open = true;
         d->level = 0;
-    } catch (const rt::Error& e) {
-        d->record(e);
-        throw;
-    }
+    });
 }
 
 void Connection::Close() {
@@ -172,7 +169,7 @@ void Connection::Close() {
 long Connection::State() const { return d->open ? adStateOpen : adStateClosed; }
 
 RecordsetPtr Connection::Execute(const std::string& commandText, long* recordsAffected, long options) {
-    try {
+    return d->guarded([&] {
         d->requireOpen();
         long affected = 0;
         std::unique_ptr<Cursor> cursor = d->run(commandText, false, &affected, options);
@@ -181,45 +178,33 @@ RecordsetPtr Connection::Execute(const std::string& commandText, long* recordsAf
         if (cursor)
             rs->d->attach(std::static_pointer_cast<Connection>(shared_from_this()), commandText, std::move(cursor));
         return rs;
-    } catch (const rt::Error& e) {
-        d->record(e);
-        throw;
-    }
+    });
 }
 
 long Connection::BeginTrans() {
-    try {
+    return d->guarded([&] {
         d->requireOpen();
         d->provider->beginTransaction(d->level + 1);
         return ++d->level;
-    } catch (const rt::Error& e) {
-        d->record(e);
-        throw;
-    }
+    });
 }
 
 void Connection::CommitTrans() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
         d->provider->commitTransaction(d->level);
         --d->level;
-    } catch (const rt::Error& e) {
-        d->record(e);
-        throw;
-    }
+    });
 }
 
 void Connection::RollbackTrans() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
         d->provider->rollbackTransaction(d->level);
         --d->level;
-    } catch (const rt::Error& e) {
-        d->record(e);
-        throw;
-    }
+    });
 }
 
 long Connection::TransactionLevel() const { return d->level; }

@@ -20,6 +20,17 @@ struct Connection::Impl {
     // Puts a failure into Errors (the last failure only, as ADO keeps it).
     void record(const rt::Error& e);
     void requireOpen(long number = adErrObjectClosed) const;
+
+    // Runs one operation of the connection: a failure goes into Errors and on to the caller.
+    template <class F>
+    decltype(auto) guarded(F&& f) {
+        try {
+            return f();
+        } catch (const rt::Error& e) {
+            record(e);
+            throw;
+        }
+    }
     // Runs a command text: a saved query called with arguments runs with them bound.
     std::unique_ptr<Cursor> run(const std::string& text, bool withRowId, long* affected, long options);
 };

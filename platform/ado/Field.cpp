@@ -9,19 +9,15 @@ namespace ado {
 std::string Field::Name() const { return rs_->d->cols().columns[static_cast<size_t>(index_)].name; }
 
 rt::Variant Field::Value() const {
-    try {
+    return rs_->d->guarded([&] {
         return rs_->d->value(index_);
-    } catch (const rt::Error& e) {
-        rs_->d->fail(e);
-    }
+    });
 }
 
 void Field::setValue(const rt::Variant& v) {
-    try {
+    rs_->d->guarded([&] {
         rs_->d->setValue(index_, v);
-    } catch (const rt::Error& e) {
-        rs_->d->fail(e);
-    }
+    });
 }
 
 DataTypeEnum Field::Type() const { return rs_->d->type(index_); }
@@ -32,11 +28,9 @@ long Field::DefinedSize() const {
 }
 
 long Field::ActualSize() const {
-    try {
+    return rs_->d->guarded([&] {
         return rs_->d->actualSize(index_);
-    } catch (const rt::Error& e) {
-        rs_->d->fail(e);
-    }
+    });
 }
 
 }  // namespace ado

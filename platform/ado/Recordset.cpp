@@ -84,6 +84,10 @@ void Recordset::Impl::attach(ConnectionPtr c, const std::string& text, std::uniq
     source = text;
     cursorType = adOpenForwardOnly;
     lockType = adLockReadOnly;
+    stream(std::move(cur));
+}
+
+void Recordset::Impl::stream(std::unique_ptr<Cursor> cur) {
     cursor = std::move(cur);
     streaming = true;
     open = true;
@@ -104,12 +108,7 @@ void Recordset::Impl::run() {
     editMode = adEditNone;
     currentDeleted = false;
     if (cursorType == adOpenForwardOnly && !updatable) {
-        cursor = std::move(cur);
-        streaming = true;
-        open = true;
-        streamed = 0;
-        atEnd = !cursor->next();
-        if (!atEnd) streamed = 1;
+        stream(std::move(cur));
         return;
     }
     streaming = false;
@@ -270,7 +269,7 @@ RecordsetPtr Recordset::Create() { return RecordsetPtr(new Recordset()); }
 
 void Recordset::Open(const std::string& source, const ConnectionPtr& activeConnection, CursorTypeEnum cursorType,
                      LockTypeEnum lockType, long options) {
-    try {
+    d->guarded([&] {
         if (d->open) raise(adErrObjectOpen, "Operation is not allowed when the object is open.");
         if (!activeConnection)
             raise(adErrInvalidConnection, "The connection cannot be used to perform this operation. It is either "
@@ -283,13 +282,11 @@ void Recordset::Open(const std::string& source, const ConnectionPtr& activeConne
         d->filter.clear();
         d->compiledFilter.reset();
         d->run();
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::Close() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->editMode != adEditNone)
             raise(adErrIllegalOperation, "Operation is not allowed in this context.");
@@ -298,9 +295,7 @@ void Recordset::Close() {
         d->view.clear();
         d->streaming = false;
         d->open = false;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 long Recordset::State() const { return d->open ? adStateOpen : adStateClosed; }
@@ -320,7 +315,7 @@ bool Recordset::BOF_() const {
 }
 
 void Recordset::MoveNext() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) {
@@ -336,26 +331,22 @@ void Recordset::MoveNext() {
         }
         if (d->pos >= static_cast<long>(d->view.size())) raiseNoCurrent();
         ++d->pos;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::MovePrevious() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) raiseBackward();
         if (d->pos < 0) raiseNoCurrent();
         d->currentDeleted = false;
         --d->pos;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::MoveFirst() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) {
@@ -365,25 +356,21 @@ void Recordset::MoveFirst() {
         }
         d->currentDeleted = false;
         d->pos = 0;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::MoveLast() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) raiseBackward();
         d->currentDeleted = false;
         d->pos = d->view.empty() ? 0 : static_cast<long>(d->view.size()) - 1;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::Move(long numRecords) {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) {
@@ -395,9 +382,7 @@ void Recordset::Move(long numRecords) {
         long p = d->pos + numRecords - (d->currentDeleted && numRecords > 0 ? 1 : 0);
         d->currentDeleted = false;
         d->pos = p < -1 ? -1 : (p > n ? n : p);
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 long Recordset::RecordCount() const {
@@ -420,67 +405,57 @@ long Recordset::FieldCount() const {
 }
 
 Field Recordset::Fields(long index) const {
-    try {
+    return d->guarded([&] {
         d->requireOpen();
         if (index < 0 || index >= static_cast<long>(d->cols().columns.size()))
             raise(adErrItemNotFound, "Item cannot be found in the collection corresponding to the requested name or "
                                      "ordinal.");
         return Field(const_cast<Recordset*>(this), static_cast<int>(index));
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 Field Recordset::Fields(const std::string& name) const {
-    try {
+    return d->guarded([&] {
         d->requireOpen();
         int i = d->cols().indexOf(name);
         if (i < 0)
             raise(adErrItemNotFound, "Item cannot be found in the collection corresponding to the requested name or "
                                      "ordinal.");
         return Field(const_cast<Recordset*>(this), i);
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::AddNew() {
-    try {
+    d->guarded([&] {
         d->requireUpdatable();
         d->commitEdit();
         d->posBeforeAdd = d->pos;
         d->pending.assign(d->columns.columns.size(), rt::Variant::Null());
         d->changed.assign(d->columns.columns.size(), false);
         d->editMode = adEditAdd;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::Update() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->editMode == adEditNone) return;
         d->commitEdit();
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::CancelUpdate() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->editMode == adEditAdd) d->pos = d->posBeforeAdd;
         d->editMode = adEditNone;
         d->pending.clear();
         d->changed.clear();
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::Delete() {
-    try {
+    d->guarded([&] {
         d->requireUpdatable();
         if (d->editMode == adEditAdd) {
             CancelUpdate();
@@ -494,9 +469,7 @@ void Recordset::Delete() {
         row->deleted = true;
         d->view.erase(d->view.begin() + d->pos);
         d->currentDeleted = true;
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 EditModeEnum Recordset::EditMode() const {
@@ -507,7 +480,7 @@ EditModeEnum Recordset::EditMode() const {
 std::string Recordset::Filter() const { return d->filter; }
 
 void Recordset::setFilter(const std::string& criteria) {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         d->materialize();
@@ -519,24 +492,20 @@ void Recordset::setFilter(const std::string& criteria) {
             d->filter = criteria;
         }
         d->applyFilter();
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 rt::Variant Recordset::Bookmark() const {
-    try {
+    return d->guarded([&] {
         d->requireCurrent();
         if (d->streaming) raise(kNotUpdatable, "Current Recordset does not support bookmarks.");
         if (d->editMode == adEditAdd) raiseNoCurrent();
         return rt::Variant(static_cast<int32_t>(d->view[static_cast<size_t>(d->pos)] + 1));
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::setBookmark(const rt::Variant& b) {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         if (d->streaming) raise(kNotUpdatable, "Current Recordset does not support bookmarks.");
         d->commitEdit();
@@ -549,13 +518,11 @@ void Recordset::setBookmark(const rt::Variant& b) {
             }
         raise(3001, "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
                     "another.");
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 void Recordset::Requery() {
-    try {
+    d->guarded([&] {
         d->requireOpen();
         d->commitEdit();
         d->cursor.reset();
@@ -564,9 +531,7 @@ void Recordset::Requery() {
             d->materialize();
             d->applyFilter();
         }
-    } catch (const rt::Error& e) {
-        d->fail(e);
-    }
+    });
 }
 
 CursorTypeEnum Recordset::CursorType() const { return d->cursorType; }

@@ -52,6 +52,7 @@ struct Recordset::Impl {
     void attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur);
 
     void run();               // runs the source and reads its rows (or the first one)
+    void stream(std::unique_ptr<Cursor> cur);  // reads rows one at a time from the cursor
     void materialize();       // a streaming recordset reads the rest of its rows
     void applyFilter();
     const ColumnSet& cols() const { return streaming ? cursor->columns() : columns; }
@@ -65,6 +66,17 @@ struct Recordset::Impl {
     DataTypeEnum type(int column) const;
     long actualSize(int column) const;
     [[noreturn]] void fail(const rt::Error& e) const;  // records in the connection's Errors, rethrows
+
+    // Runs one operation of the recordset: a failure goes into the
+    // connection's Errors and on to the caller.
+    template <class F>
+    decltype(auto) guarded(F&& f) const {
+        try {
+            return f();
+        } catch (const rt::Error& e) {
+            fail(e);
+        }
+    }
 };
 
 }  // namespace ado

@@ -4,6 +4,7 @@
 
 #include "platform/ado/ConnectionImpl.h"
 #include "platform/ado/Translator.h"
+#include "platform/runtime/Strings.h"
 
 namespace ado {
 
@@ -12,14 +13,6 @@ namespace {
 const char* const kStatementWords[] = {"select", "insert", "update", "delete", "create", "alter", "drop",
                                        "transform", "parameters", "with", "pragma", "begin", "commit",
                                        "rollback", "grant", "revoke", "values"};
-
-bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -83,8 +76,8 @@ bool ParseSavedQueryCall(const std::string& text, std::string& name, std::vector
     size_t i = 0;
     if (!readName(text, i, name)) return false;
     for (const char* w : kStatementWords)
-        if (sameText(name, w)) return false;
-    if (sameText(name, "exec") || sameText(name, "execute") || sameText(name, "call")) {
+        if (rt::EqualsNoCase(name, w)) return false;
+    if (rt::EqualsNoCase(name, "exec") || rt::EqualsNoCase(name, "execute") || rt::EqualsNoCase(name, "call")) {
         if (!readName(text, i, name)) return false;
     }
     arguments.clear();

@@ -12,6 +12,7 @@
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/SqliteValues.h"
 #include "platform/ado/Translator.h"
+#include "platform/runtime/Strings.h"
 
 namespace ado {
 
@@ -20,23 +21,7 @@ namespace {
 constexpr size_t kMaxPlans = 512;
 const char* const kSavedQueryTable = "sys_saved_query";
 
-bool iequal(const std::string& a, const char* b) {
-    size_t n = std::char_traits<char>::length(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-std::string quoted(const std::string& name) {
-    std::string r = "\"";
-    for (char c : name) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + '"';
-}
+bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCase(a, b); }
 
 [[noreturn]] void raise(sqlite3* db, bool preparing) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
@@ -222,13 +207,13 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
-        std::string sql = "INSERT INTO " + quoted(table);
+        std::string sql = "INSERT INTO " + QuoteSqlName(table);
         if (columns.empty()) {
             sql += " DEFAULT VALUES";
         } else {
             std::string names, marks;
             for (size_t i = 0; i < columns.size(); ++i) {
-                names += (i ? "," : "") + quoted(columns[i]);
+                names += (i ? "," : "") + QuoteSqlName(columns[i]);
                 marks += i ? ",?" : "?";
             }
             sql += " (" + names + ") VALUES (" + marks + ")";
@@ -242,8 +227,8 @@ public:
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
-        std::string sql = "UPDATE " + quoted(table) + " SET ";
-        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + quoted(columns[i]) + "=?";
+        std::string sql = "UPDATE " + QuoteSqlName(table) + " SET ";
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteSqlName(columns[i]) + "=?";
         sql += " WHERE rowid=?";
         sqlite3_stmt* st = writeStatement(sql);
         for (size_t i = 0; i < values.size(); ++i) BindVariant(st, static_cast<int>(i) + 1, values[i]);
@@ -256,7 +241,7 @@ public:
     }
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
-        sqlite3_stmt* st = writeStatement("DELETE FROM " + quoted(table) + " WHERE rowid=?");
+        sqlite3_stmt* st = writeStatement("DELETE FROM " + QuoteSqlName(table) + " WHERE rowid=?");
         sqlite3_bind_int64(st, 1, rowId);
         step(st);
         return sqlite3_changes(db_) > 0;
@@ -265,9 +250,9 @@ public:
     bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                  std::vector<rt::Variant>& values) override {
         std::string sql = "SELECT ";
-        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + quoted(columns[i]->baseColumn);
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuoteSqlName(columns[i]->baseColumn);
         if (columns.empty()) sql += "1";
-        sql += " FROM " + quoted(table) + " WHERE rowid=?";
+        sql += " FROM " + QuoteSqlName(table) + " WHERE rowid=?";
         sqlite3_stmt* st = writeStatement(sql);
         sqlite3_bind_int64(st, 1, rowId);
         int rc = sqlite3_step(st);
@@ -302,7 +287,7 @@ public:
     bool findSavedQuery(const std::string& name, SavedQuery& out) override {
         requireOpen();
         if (!savedLoaded_) loadSavedQueries();
-        std::string key = folded(name);
+        std::string key = rt::LCase(name);
         auto it = saved_.find(key);
         if (it != saved_.end()) {
             out = it->second;
@@ -319,12 +304,12 @@ public:
         try {
             exec("CREATE TABLE IF NOT EXISTS " + std::string(kSavedQueryTable) +
                  " (name TEXT(64) COLLATE NOCASE PRIMARY KEY, sql MEMO TEXT, parameters MEMO TEXT)");
-            exec("DROP VIEW IF EXISTS " + quoted(q.name));
+            exec("DROP VIEW IF EXISTS " + QuoteSqlName(q.name));
             sqlite3_stmt* st = writeStatement("DELETE FROM " + std::string(kSavedQueryTable) + " WHERE name=?");
             sqlite3_bind_text(st, 1, q.name.c_str(), -1, SQLITE_TRANSIENT);
             step(st);
             if (q.parameters.empty()) {
-                exec("CREATE VIEW " + quoted(q.name) + " AS " + JetToSqlite(q.sql));
+                exec("CREATE VIEW " + QuoteSqlName(q.name) + " AS " + JetToSqlite(q.sql));
             } else {
                 std::string names;
                 for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
@@ -347,12 +332,6 @@ public:
 private:
     void requireOpen() const {
         if (!db_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
-    }
-
-    static std::string folded(const std::string& s) {
-        std::string r = s;
-        for (char& ch : r) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return r;
     }
 
     void exec(const std::string& sql) {
@@ -462,7 +441,7 @@ private:
     void selectInto(Plan& plan, const LexedStatement& lx, const Command& c, long* affected) {
         const Translation& tr = plan.tr;
         sqlite3_stmt* sel = prepare(tr.statements[0]);
-        std::string create = "CREATE TABLE " + quoted(tr.intoTable) + " (";
+        std::string create = "CREATE TABLE " + QuoteSqlName(tr.intoTable) + " (";
         int n = sqlite3_column_count(sel);
         for (int i = 0; i < n; ++i) {
             const char* decl = sqlite3_column_decltype(sel, i);
@@ -472,14 +451,14 @@ private:
             bool typed = !d.empty() && JetFieldType(d, t, size);
             if (typed && (t == adInteger)) d = "LONG";  // an autonumber copies as a plain number
             if (typed && IsTextType(t)) d += " COLLATE NOCASE";
-            create += (i ? ", " : "") + quoted(sqlite3_column_name(sel, i)) + " " + d;
+            create += (i ? ", " : "") + QuoteSqlName(sqlite3_column_name(sel, i)) + " " + d;
         }
         create += ")";
         sqlite3_finalize(sel);
         exec("SAVEPOINT jet_select_into");
         try {
             exec(create);
-            sqlite3_stmt* ins = prepare("INSERT INTO " + quoted(tr.intoTable) + " " + tr.statements[0]);
+            sqlite3_stmt* ins = prepare("INSERT INTO " + QuoteSqlName(tr.intoTable) + " " + tr.statements[0]);
             try {
                 bind(ins, tr, lx, c);
                 int rc = sqlite3_step(ins);
@@ -529,7 +508,7 @@ private:
                     if (e > s) q.parameters.push_back(p.substr(s, e - s));
                     s = e + 1;
                 }
-                saved_.emplace(folded(q.name), std::move(q));
+                saved_.emplace(rt::LCase(q.name), std::move(q));
             }
         }
         sqlite3_finalize(st);
@@ -540,7 +519,7 @@ private:
                 SavedQuery q;
                 q.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
                 q.sql = "SELECT * FROM [" + q.name + "]";
-                saved_.emplace(folded(q.name), std::move(q));
+                saved_.emplace(rt::LCase(q.name), std::move(q));
             }
         }
         sqlite3_finalize(st);
@@ -559,7 +538,7 @@ private:
         for (const SqlToken& t : head.tokens) {
             if (expectName && (t.kind == TokenKind::Name || t.kind == TokenKind::Word)) {
                 bool known = false;
-                for (const std::string& p : q.parameters) known = known || iequal(p, t.text.c_str());
+                for (const std::string& p : q.parameters) known = known || iequal(p, t.text);
                 if (!known) q.parameters.push_back(t.text);
                 expectName = false;
             } else if (t.kind == TokenKind::Op && t.text == ",") {

@@ -7,6 +7,7 @@
 
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
+#include "platform/runtime/Strings.h"
 
 namespace ado {
 
@@ -19,10 +20,7 @@ namespace {
 char up(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool iequals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i])) return false;
-    return true;
+    return a.size() == b.size() && rt::EqualsNoCase(std::string(a), std::string(b));
 }
 
 std::string upper(std::string_view s) {
@@ -298,7 +296,9 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
 
 namespace {
 
-std::string quoteName(const std::string& name) {
+}  // namespace
+
+std::string QuoteSqlName(const std::string& name) {
     std::string r = "\"";
     for (char c : name) {
         if (c == '"') r += '"';
@@ -306,6 +306,8 @@ std::string quoteName(const std::string& name) {
     }
     return r + '"';
 }
+
+namespace {
 
 std::string quoteString(const std::string& s) {
     std::string r = "'";
@@ -414,7 +416,7 @@ public:
             break;
         }
         case TokenKind::Name:
-            raw(quoteName(t.text), space);
+            raw(QuoteSqlName(t.text), space);
             break;
         case TokenKind::String:
         case TokenKind::Date:
@@ -495,7 +497,7 @@ public:
             if (isWord(toks[b], c)) { range(b, e); return; }
         if (toks[b].kind != TokenKind::Name && toks[b].kind != TokenKind::Word)
             syntaxError("Syntax error in field definition.");
-        raw(quoteName(toks[b].text), toks[b].spaceBefore);
+        raw(QuoteSqlName(toks[b].text), toks[b].spaceBefore);
         size_t i = b + 1;
         if (i >= e) syntaxError("Syntax error in field definition.");
         if (toks[i].kind != TokenKind::Word) syntaxError("Syntax error in field definition.");
@@ -531,7 +533,7 @@ public:
             while (eq < en && !isOp(toks[eq], "=")) ++eq;
             if (eq == s || eq >= en) syntaxError("Syntax error in UPDATE statement.");
             size_t col = eq - 1;
-            raw(toks[col].kind == TokenKind::Name ? quoteName(toks[col].text) : toks[col].text, true);
+            raw(toks[col].kind == TokenKind::Name ? QuoteSqlName(toks[col].text) : toks[col].text, true);
             range(eq, en);
         }
     }
@@ -571,8 +573,8 @@ bool parseTableRef(const std::vector<SqlToken>& t, size_t i, size_t e, TableRef&
 }
 
 std::string refText(const std::vector<SqlToken>& t, const TableRef& r) {
-    std::string s = t[r.name].kind == TokenKind::Name ? quoteName(t[r.name].text) : t[r.name].text;
-    if (r.alias) s += " AS " + (t[r.alias].kind == TokenKind::Name ? quoteName(t[r.alias].text) : t[r.alias].text);
+    std::string s = t[r.name].kind == TokenKind::Name ? QuoteSqlName(t[r.name].text) : t[r.name].text;
+    if (r.alias) s += " AS " + (t[r.alias].kind == TokenKind::Name ? QuoteSqlName(t[r.alias].text) : t[r.alias].text);
     return s;
 }
 
@@ -682,7 +684,7 @@ Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& op
         if (options.withRowId && single && !distinct && findTop(t, 0, e, "group") == e &&
             findTop(t, 0, e, "union") == e) {
             size_t tok = ref.alias ? ref.alias : ref.name;
-            em.afterSelect = (t[tok].kind == TokenKind::Name ? quoteName(t[tok].text) : t[tok].text) + ".rowid,";
+            em.afterSelect = (t[tok].kind == TokenKind::Name ? QuoteSqlName(t[tok].text) : t[tok].text) + ".rowid,";
             em.range(0, e);
             tr.withRowId = true;
         } else {
@@ -738,7 +740,7 @@ Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& op
         finish();
     } else if (isWord(t[0], "alter") && e > 3 && isWord(t[1], "table")) {
         tr.kind = StatementKind::Definition;
-        std::string head = "ALTER TABLE " + (t[2].kind == TokenKind::Name ? quoteName(t[2].text) : t[2].text);
+        std::string head = "ALTER TABLE " + (t[2].kind == TokenKind::Name ? QuoteSqlName(t[2].text) : t[2].text);
         size_t i = 3;
         if (isWord(t[i], "add")) {
             ++i;
@@ -786,7 +788,7 @@ std::string JetToSqlite(std::string_view jet) {
     Translation tr = TranslateJet(lx, TranslateOptions{});
     std::string r;
     if (tr.kind == StatementKind::SelectInto)
-        return "SELECT INTO " + quoteName(tr.intoTable) + ": " + tr.statements[0];
+        return "SELECT INTO " + QuoteSqlName(tr.intoTable) + ": " + tr.statements[0];
     for (size_t i = 0; i < tr.statements.size(); ++i) {
         if (i) r += "; ";
         r += tr.statements[i];

@@ -82,6 +82,9 @@ bool ParseJetDate(std::string_view text, std::string& iso);
 // A LIKE pattern of the Jet dialect (* and ?) in SQLite's form (% and _).
 std::string JetLikePattern(const std::string& pattern);
 
+// A name as SQLite quotes it: "name", a double quote inside doubled.
+std::string QuoteSqlName(const std::string& name);
+
 // The Jet function names that the translator maps to jet_<name>.
 bool IsJetFunction(std::string_view name);
 
