@@ -71,6 +71,59 @@ TEST_F(AdoRecordset, DeclaredJetTypesGiveTheFieldTypes) {
     }
 }
 
+TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
+    struct T { const char* word; ado::DataTypeEnum type; long size; const char* value; rt::VarType var; };
+    const T types[] = {
+        {"TEXT(30)", ado::adVarWChar, 30, "'x'", rt::VarType::String},
+        {"TEXT", ado::adVarWChar, 255, "'x'", rt::VarType::String},
+        {"MEMO", ado::adLongVarWChar, 536870910, "'0012'", rt::VarType::String},
+        {"BYTE", ado::adUnsignedTinyInt, 1, "7", rt::VarType::Integer},
+        {"SHORT", ado::adSmallInt, 2, "7", rt::VarType::Integer},
+        {"SMALLINT", ado::adSmallInt, 2, "7", rt::VarType::Integer},
+        {"INTEGER", ado::adInteger, 4, "7", rt::VarType::Long},  // Jet's INTEGER is 32-bit
+        {"LONG", ado::adInteger, 4, "7", rt::VarType::Long},
+        {"SINGLE", ado::adSingle, 4, "1.5", rt::VarType::Single},
+        {"REAL", ado::adSingle, 4, "1.5", rt::VarType::Single},
+        {"DOUBLE", ado::adDouble, 8, "1.5", rt::VarType::Double},
+        {"FLOAT", ado::adDouble, 8, "1.5", rt::VarType::Double},
+        {"CURRENCY", ado::adCurrency, 8, "1.5", rt::VarType::Currency},
+        {"MONEY", ado::adCurrency, 8, "2", rt::VarType::Currency},
+        {"DATETIME", ado::adDate, 8, "#1/2/2026#", rt::VarType::Date},
+        {"DATE", ado::adDate, 8, "#1/2/2026#", rt::VarType::Date},
+        {"YESNO", ado::adBoolean, 2, "True", rt::VarType::Boolean},
+        {"BIT", ado::adBoolean, 2, "False", rt::VarType::Boolean},
+        {"BOOLEAN", ado::adBoolean, 2, "-1", rt::VarType::Boolean},
+    };
+    for (const T& t : types) {
+        SCOPED_TRACE(t.word);
+        conn->Execute(std::string("CREATE TABLE [TypeProbe] ([v] ") + t.word + ")");
+        conn->Execute(std::string("INSERT INTO [TypeProbe] ([v]) VALUES (") + t.value + ")");
+        RecordsetPtr rs = open("SELECT * FROM [TypeProbe]", ado::adOpenForwardOnly, ado::adLockReadOnly);
+        EXPECT_EQ(rs->Fields("v").Type(), t.type);
+        EXPECT_EQ(rs->Fields("v").DefinedSize(), t.size);
+        EXPECT_EQ(rs->Fields("v").Value().type(), t.var);
+        rs->Close();
+        conn->Execute("DROP TABLE [TypeProbe]");
+    }
+    // a MEMO keeps text as text (no number conversion): leading zeros stay
+    conn->Execute("CREATE TABLE [M] ([v] MEMO)");
+    conn->Execute("INSERT INTO [M] VALUES ('0012')");
+    EXPECT_EQ(conn->Execute("SELECT v FROM M")->Fields(0L).Value(), rt::Variant("0012"));
+    // expressions are typed by their values
+    RecordsetPtr e = conn->Execute("SELECT 1+1 AS n, 'a' & 'b' AS s, 2.5 AS d, Max([Updated]) AS m FROM Items");
+    EXPECT_EQ(e->Fields("n").Type(), ado::adInteger);
+    EXPECT_EQ(e->Fields("s").Type(), ado::adVarWChar);
+    EXPECT_EQ(e->Fields("d").Type(), ado::adDouble);
+    EXPECT_EQ(e->Fields("m").Value(), rt::Variant(rt::DateTime::fromParts(2026, 12, 3, 10, 0, 0)));
+}
+
+TEST_F(AdoRecordset, ClosingTheConnectionStopsAnOpenRecordset) {
+    RecordsetPtr rs = open("SELECT * FROM Items", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    conn->Close();
+    EXPECT_THROW(rs->MoveNext(), ado::Error);
+    rs.reset();  // releasing it after the close is safe
+}
+
 TEST_F(AdoRecordset, NullStaysNullAndBooleansAreStoredAsJetDoes) {
     RecordsetPtr rs = open("SELECT * FROM Items WHERE [Item Number]='B2'", ado::adOpenForwardOnly, ado::adLockReadOnly);
     ASSERT_FALSE(rs->EOF_());
