@@ -34,6 +34,14 @@ void RemoveDatabaseFiles(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
 }
 
+// A connection-string value between quotes, so that a ";" in a folder name
+// cannot end it.
+std::string Quoted(const std::string& value) {
+    std::string q = "\"";
+    for (char c : value) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
 mode_t CurrentUmask() {
     mode_t m = ::umask(0);
     ::umask(m);
@@ -90,7 +98,7 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
 
     ado::ConnectionPtr conn = ado::Connection::Create();
     try {
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + tmp + ";");
+        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + Quoted(tmp) + ";");
         BuildSchema(*conn, options, schema);
         conn->Close();
     } catch (...) {

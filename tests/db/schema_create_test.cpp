@@ -120,6 +120,14 @@ TEST_F(CreateDatabaseTest, ExistingFileIsKeptUnlessOverwriteIsAsked) {
     EXPECT_NO_THROW(conn->Execute("SELECT * FROM [SysLog]"));
 }
 
+TEST_F(CreateDatabaseTest, FolderNameWithSemicolonAndQuote) {
+    std::string folder = dir.file("toko; \"pusat\"");
+    std::filesystem::create_directory(folder);
+    db::CreateDatabase(folder + "/data.mdb");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/data.mdb"));
+    EXPECT_EQ(FilesIn(folder), 1u);
+}
+
 TEST_F(CreateDatabaseTest, MissingFolderIsError76) {
     try {
         db::CreateDatabase(dir.file("none/data.mdb"));
