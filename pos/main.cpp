@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion("0.1.0");
     QApplication::setQuitOnLastWindowClosed(false);
     win::SetAppTitle("Nuvero");
     win::SetDialogPort(std::make_shared<ui::QtDialogPort>());

@@ -199,7 +199,9 @@ TEST_F(AdminGateTest, GateCases) {
         drive.When("frmPassword", [&](QWidget* w) { TypePassword(w, c.typed, c.confirm); });
         EXPECT_EQ(modPOS::CheckAdminPassword(), c.opens) << "'" << c.typed << "'";
         EXPECT_EQ(rec_->Count(), c.box ? 1u : 0u) << c.typed;
-        if (c.box) EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
+        if (c.box) {
+            EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
+        }
     }
     EXPECT_TRUE(modPOS::AskAdminPass());
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The About window of the Help menu: the program's name and version.
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/ui/SkinnedDialog.h"
+
+class frmAbout : public ui::SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* parent = nullptr);
+
+    QLabel* lblMessage = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Unload();
+};
