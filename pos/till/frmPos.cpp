@@ -43,6 +43,5 @@ void frmPos::Form_Load() {
 
 void frmPos::cmdQuit_Click() {
     modEtc::CloseForm(this);
-    if (isVisible()) close();
     gQuit = true;
 }

@@ -43,5 +43,4 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 
 void frmAbout::Unload() {
     modEtc::CloseForm(this);
-    if (isVisible()) close();
 }

@@ -145,7 +145,6 @@ void frmLogin::cmdCancel_Click() {
 void frmLogin::Unload() {
     unloading_ = true;
     modEtc::CloseForm(this);
-    if (isVisible()) close();
 }
 
 void frmLogin::closeEvent(QCloseEvent* event) {

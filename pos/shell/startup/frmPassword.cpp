@@ -52,13 +52,11 @@ void frmPassword::keyPressEvent(QKeyEvent* event) {
 void frmPassword::Accept() {
     result_ = txtPassword->text().toStdString();
     modEtc::CloseForm(this);
-    if (isVisible()) close();
 }
 
 void frmPassword::Cancel() {
     result_.clear();
     modEtc::CloseForm(this);
-    if (isVisible()) close();
 }
 
 std::string frmPassword::Ask() {
