@@ -12,6 +12,7 @@
 #include "pos/shell/startup/frmHandle.h"
 #include "pos/shell/startup/frmSplash.h"
 #include "pos/shell/startup/modRegionalSetting.h"
+#include "pos/till/frmPos.h"
 #include "tests/pos/ShellFixture.h"
 
 class WindowsTest : public ShellFixture {};
@@ -113,4 +114,25 @@ TEST_F(WindowsTest, AboutWindowClosesWithEsc) {
     about.show();
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
+    QImage skin(400, 300, QImage::Format_RGB32);
+    skin.fill(Qt::darkBlue);
+    gSkinBack = skin;
+    gWorkDate = rt::DateTime::fromParts(2026, 12, 13);
+    {
+        frmPos pos;
+        pos.show();
+        EXPECT_EQ(gCurrentForm, &pos);
+        EXPECT_EQ(pos.BillDate(), gWorkDate);
+        QTest::qWait(20);
+        EXPECT_TRUE(pos.isVisible());
+    }
+    EXPECT_EQ(gCurrentForm, nullptr);  // gone with the window
+    testsupport::ScopedEnv lc("LC_ALL", "id_ID.UTF-8");
+    frmPos pos;
+    pos.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, 1000));  // closes itself
+    EXPECT_FALSE(gQuit);  // the login comes back
 }
