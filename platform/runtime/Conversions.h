@@ -31,6 +31,16 @@ Variant Nz(const Variant& v, const Variant& fallback = Variant());
 // Converts a value to a given subtype, the way assigning to a typed variable does.
 Variant ConvertTo(const Variant& v, VarType t);
 
+// Reads numeric text the way the conversions do: blanks around it, a leading
+// "$", a sign in front or behind, "(...)" for a negative amount, "," group
+// separators, a decimal point, an exponent, "&H"/"&O" hexadecimal and octal.
+// False when the text is not a number.
+bool ParseNumber(const std::string& s, double& out);
+// Reads date text the way CDate does: M/d/yyyy (d/M when the month cannot be
+// one), yyyy-mm-dd, "25-Dec-2006", "December 25, 2006", with or without a time
+// "h:mm[:ss] [AM|PM]", or a time alone (on the zero date).
+bool ParseDate(const std::string& s, DateTime& out);
+
 // Round half to even, as the original's Round does.
 double Round(double d, int places = 0);
 

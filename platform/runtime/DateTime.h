@@ -23,6 +23,13 @@ struct DateTime {
     DateTime DatePart() const;  // midnight of the same day
     bool isZero() const { return serial == 0.0; }
 
+    // The day (days from the zero date) and the seconds past midnight, the
+    // time rounded to the second. Before the zero date the serial's fraction
+    // still counts forward in the day: -1.25 is 29 Dec 1899 06:00.
+    long DayNumber() const;
+    int SecondsOfDay() const;
+    static DateTime fromDaySeconds(long day, long seconds);
+
     // 'YYYY-MM-DD HH:MM:SS', the storage form of date columns.
     std::string toIso() const;
     // Parses the storage form (also 'YYYY-MM-DD' alone); false when it is not one.
@@ -30,5 +37,11 @@ struct DateTime {
 
     auto operator<=>(const DateTime&) const = default;
 };
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// English names: month 1 = January; weekday 1 = Sunday.
+std::string MonthName(int month, bool abbreviate = false);
+std::string WeekdayName(int weekday, bool abbreviate = false);
 
 }  // namespace rt

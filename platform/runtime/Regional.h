@@ -4,6 +4,8 @@
 // behaviour; RegionalScope puts them back.
 #include <string>
 
+#include "platform/runtime/DateTime.h"
+
 namespace rt {
 
 struct RegionalSettings {
@@ -19,6 +21,13 @@ struct RegionalSettings {
 
 RegionalSettings& Regional();
 RegionalSettings UnitedStates();
+
+// Writes a date with a pattern in the form of the regional settings
+// ("M/d/yyyy", "h:mm:ss tt": d dd ddd dddd, M MM MMM MMMM, y yy yyyy, h hh H HH,
+// m mm, s ss, t tt, text in single quotes kept as it stands).
+std::string FormatDatePattern(const DateTime& d, const std::string& pattern);
+std::string ShortDateText(const DateTime& d);  // Regional().shortDate
+std::string LongTimeText(const DateTime& d);   // Regional().longTime
 
 class RegionalScope {
 public:

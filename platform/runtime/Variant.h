@@ -69,6 +69,7 @@ public:
     const std::string& asString() const { return std::get<std::string>(v_); }
     bool asBoolean() const { return std::get<bool>(v_); }
     const ObjectPtr& asObject() const { return std::get<ObjectPtr>(v_); }
+    ErrorValue asError() const { return std::get<ErrorValue>(v_); }
     template <class T> std::shared_ptr<T> asObjectOf() const {
         return isObject() ? std::dynamic_pointer_cast<T>(asObject()) : nullptr;
     }

@@ -31,7 +31,12 @@ public:
                                     const std::string& defaultText, bool password) = 0;
 };
 
-// The default caption when a caller gives none (the application's title).
+// The button that Enter presses: the first of the set, or the one the
+// default-button flag names (a flag beyond the set gives the first).
+MsgBoxResult DefaultAnswer(int buttons);
+
+// The default caption when a caller gives none (the application's title;
+// the program file's name until SetAppTitle is called).
 void SetAppTitle(const std::string& title);
 const std::string& AppTitle();
 

@@ -1,9 +1,15 @@
 #pragma once
 // Private-profile (INI) functions with Windows semantics: sections and keys
-// compare without regard to case; a missing key gives the default; a read is
-// cut at the buffer size the caller gives (254 characters in this system);
-// a write creates the file, section and key as needed and keeps the rest of
-// the file as it was.
+// compare without regard to case (the first section of a name counts); a
+// missing file, section or key gives the default; the value comes back
+// without the blanks around it and without one pair of surrounding quotes,
+// cut at bufferSize - 1 characters (254 in this system). A write creates the
+// file, section and key as needed, replaces a value in place and keeps every
+// other line of the file (comments, order, letter case) as it was; it goes to
+// a temporary file that then replaces the old one, so a reader never sees a
+// half-written file. Files with CR LF line ends read and keep their line ends.
+// File names may be written the Windows way (App.Path & "\tolvane.ini"): they
+// pass through MapPath (platform/win/Paths.h).
 #include <string>
 
 namespace win {
@@ -11,12 +17,22 @@ namespace win {
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& fileName,
                                     size_t bufferSize = 255);
+// The value's leading whole number (sign and digits); the default when the
+// key is missing or empty, 0 when the value does not begin with a number.
 long GetPrivateProfileInt(const std::string& section, const std::string& key, long defaultValue,
                           const std::string& fileName);
-// Returns false when the file cannot be written. An empty key text deletes the
-// key; see WritePrivateProfileSection for whole sections.
+// Returns false when the file cannot be written (a read-only file, a missing
+// folder) or when the section or key name could not stand in the file (empty,
+// or holding a line break, "=" in a key, "]" in a section). An empty value is
+// written as "key=" and the key stays. Line breaks in the value become blanks,
+// so a value can never add lines of its own to the file.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
+// False when the section or key name could not stand in a file (see above).
+bool CanStoreProfileKey(const std::string& section, const std::string& key);
+// Removes the key's line; true when the key is gone afterwards.
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName);
+// Removes the section's header and every line under it; true when it is gone afterwards.
+bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName);
 
 }  // namespace win

@@ -1,0 +1,259 @@
+#include "platform/runtime/Conversions.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Regional.h"
+#include "platform/runtime/Strings.h"
+
+namespace rt {
+
+namespace {
+
+[[noreturn]] void mismatch() { Raise(errTypeMismatch); }
+[[noreturn]] void nullUse() { Raise(errInvalidUseOfNull); }
+
+// The original's text for a floating-point number: up to `precision`
+// significant digits, exponent form ("1E+16", "1.5E-05") outside the plain range.
+std::string floatText(double d, int precision) {
+    if (d == 0.0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", precision, d);
+    return buf;
+}
+
+std::string currencyText(Currency c) {
+    int64_t raw = c.raw;
+    bool neg = raw < 0;
+    uint64_t mag = neg ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    std::string s = std::to_string(mag / 10000);
+    uint64_t frac = mag % 10000;
+    if (frac) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "%04u", static_cast<unsigned>(frac));
+        std::string f = buf;
+        f.erase(f.find_last_not_of('0') + 1);
+        s += Regional().decimal;
+        s += f;
+    }
+    return neg ? "-" + s : s;
+}
+
+std::string dateText(DateTime d) {
+    if (d.DayNumber() == 0) return LongTimeText(d);
+    if (d.SecondsOfDay() == 0) return ShortDateText(d);
+    return ShortDateText(d) + " " + LongTimeText(d);
+}
+
+double textToDouble(const std::string& s) {
+    double d;
+    if (!ParseNumber(s, d)) mismatch();
+    return d;
+}
+
+// Whole number, half to even, as CInt and CLng round.
+double roundHalfEven(double d) {
+    double f = std::floor(d);
+    double diff = d - f;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(f, 2.0) != 0.0)) f += 1.0;
+    return f;
+}
+
+int64_t toWhole(const Variant& v, int64_t lo, int64_t hi) {
+    int64_t r;
+    switch (v.type()) {
+    case VarType::Empty: return 0;
+    case VarType::Null: nullUse();
+    case VarType::Integer: r = v.asInteger(); break;
+    case VarType::Long: r = v.asLong(); break;
+    case VarType::Boolean: return v.asBoolean() ? -1 : 0;
+    case VarType::Currency: {
+        int64_t raw = v.asCurrency().raw;
+        int64_t q = raw / 10000, rem = raw % 10000;
+        if (rem > 5000 || (rem == 5000 && q % 2 != 0)) ++q;
+        if (rem < -5000 || (rem == -5000 && q % 2 != 0)) --q;
+        r = q;
+        break;
+    }
+    default: {
+        double d = roundHalfEven(CDbl(v));
+        if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) Raise(errOverflow);
+        return static_cast<int64_t>(d);
+    }
+    }
+    if (r < lo || r > hi) Raise(errOverflow);
+    return r;
+}
+
+bool numericEqual(const Variant& a, const Variant& b) {
+    if (a.type() == VarType::Currency && b.type() == VarType::Currency) return a.asCurrency() == b.asCurrency();
+    return CDbl(a) == CDbl(b);
+}
+
+bool numericLike(const Variant& v) { return v.isNumeric() || v.type() == VarType::Date; }
+
+}  // namespace
+
+std::string CStr(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Empty: return "";
+    case VarType::Null: nullUse();
+    case VarType::Integer: return std::to_string(v.asInteger());
+    case VarType::Long: return std::to_string(v.asLong());
+    case VarType::Single: return floatText(v.asSingle(), 7);
+    case VarType::Double: return floatText(v.asDouble(), 15);
+    case VarType::Currency: return currencyText(v.asCurrency());
+    case VarType::Date: return dateText(v.asDate());
+    case VarType::String: return v.asString();
+    case VarType::Boolean: return v.asBoolean() ? "True" : "False";
+    case VarType::Error: return "Error " + std::to_string(v.asError().number);
+    case VarType::Object: mismatch();
+    }
+    mismatch();
+}
+
+int16_t CInt(const Variant& v) { return static_cast<int16_t>(toWhole(v, INT16_MIN, INT16_MAX)); }
+int32_t CLng(const Variant& v) { return static_cast<int32_t>(toWhole(v, INT32_MIN, INT32_MAX)); }
+
+double CDbl(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Empty: return 0;
+    case VarType::Null: nullUse();
+    case VarType::Integer: return v.asInteger();
+    case VarType::Long: return v.asLong();
+    case VarType::Single: return v.asSingle();
+    case VarType::Double: return v.asDouble();
+    case VarType::Currency: return v.asCurrency().toDouble();
+    case VarType::Date: return v.asDate().serial;
+    case VarType::String: return textToDouble(v.asString());
+    case VarType::Boolean: return v.asBoolean() ? -1.0 : 0.0;
+    default: mismatch();
+    }
+}
+
+float CSng(const Variant& v) {
+    if (v.type() == VarType::Single) return v.asSingle();
+    double d = CDbl(v);
+    if (std::fabs(d) > FLT_MAX) Raise(errOverflow);
+    return static_cast<float>(d);
+}
+
+Currency CCur(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Currency: return v.asCurrency();
+    case VarType::Integer: return Currency::fromInt(v.asInteger());
+    case VarType::Long: return Currency::fromInt(v.asLong());
+    case VarType::Boolean: return Currency::fromInt(v.asBoolean() ? -1 : 0);
+    default: return Currency::fromDouble(CDbl(v));
+    }
+}
+
+DateTime CDate(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Date: return v.asDate();
+    case VarType::Null: nullUse();
+    case VarType::String: {
+        DateTime d;
+        if (!ParseDate(v.asString(), d)) mismatch();
+        return d;
+    }
+    default: {
+        double d = CDbl(v);
+        // 1 Jan 100 to 31 Dec 9999, the original's range of dates.
+        if (d < -657434.0 || d >= 2958466.0) Raise(errOverflow);
+        return DateTime(d);
+    }
+    }
+}
+
+bool CBool(const Variant& v) {
+    switch (v.type()) {
+    case VarType::Boolean: return v.asBoolean();
+    case VarType::String: {
+        std::string t = Trim(v.asString());
+        if (EqualsNoCase(t, "True")) return true;
+        if (EqualsNoCase(t, "False")) return false;
+        return textToDouble(t) != 0.0;
+    }
+    case VarType::Currency: return v.asCurrency().raw != 0;
+    default: return CDbl(v) != 0.0;
+    }
+}
+
+bool IsNumeric(const Variant& v) {
+    if (v.isNumeric()) return true;
+    if (v.isString()) {
+        double d;
+        return ParseNumber(v.asString(), d);
+    }
+    return false;
+}
+
+bool IsDate(const Variant& v) {
+    if (v.type() == VarType::Date) return true;
+    if (v.isString()) {
+        DateTime d;
+        return ParseDate(v.asString(), d);
+    }
+    return false;
+}
+
+bool IsNull(const Variant& v) { return v.isNull(); }
+bool IsEmpty(const Variant& v) { return v.isEmpty(); }
+
+Variant Nz(const Variant& v, const Variant& fallback) {
+    if (!v.isNull() && !v.isEmpty()) return v;
+    return fallback.isEmpty() ? Variant(std::string()) : fallback;
+}
+
+Variant ConvertTo(const Variant& v, VarType t) {
+    if (t == VarType::Empty) return Variant();
+    if (t == VarType::Null) return Variant::Null();
+    switch (t) {
+    case VarType::Integer: return Variant(CInt(v));
+    case VarType::Long: return Variant(CLng(v));
+    case VarType::Single: return Variant(CSng(v));
+    case VarType::Double: return Variant(CDbl(v));
+    case VarType::Currency: return Variant(CCur(v));
+    case VarType::Date: return Variant(CDate(v));
+    case VarType::String: return Variant(CStr(v));
+    case VarType::Boolean: return Variant(CBool(v));
+    case VarType::Object:
+        if (v.isObject()) return v;
+        Raise(errObjectRequired);
+    default: mismatch();
+    }
+}
+
+double Round(double d, int places) {
+    if (places < 0) Raise(errInvalidProcCall);
+    detail::Decimal dec = detail::ToDecimal(d);
+    detail::RoundDecimal(dec, places, true);
+    return detail::ToDouble(dec);
+}
+
+bool Variant::operator==(const Variant& o) const {
+    if (isNull() || o.isNull()) return false;
+    if (isEmpty() && o.isEmpty()) return true;
+    if (isObject() || o.isObject()) return isObject() && o.isObject() && asObject() == o.asObject();
+    if (type() == VarType::Error || o.type() == VarType::Error)
+        return type() == o.type() && asError() == o.asError();
+    if (isString() && o.isString()) return asString() == o.asString();
+    if (isString() || o.isString()) {
+        // Empty against text is the empty text; a number against text compares
+        // the text's number, and text that is no number equals no number.
+        const Variant& text = isString() ? *this : o;
+        const Variant& other = isString() ? o : *this;
+        if (other.isEmpty()) return text.asString().empty();
+        double d;
+        if (!ParseNumber(text.asString(), d)) return CStr(other) == text.asString();
+        return CDbl(other) == d;
+    }
+    if (numericLike(*this) && numericLike(o)) return numericEqual(*this, o);
+    return false;
+}
+
+}  // namespace rt

@@ -1,0 +1,91 @@
+#include "platform/runtime/Decimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace rt::detail {
+
+Decimal ToDecimal(double d, int significant) {
+    Decimal r;
+    if (d == 0.0 || !std::isfinite(d)) return r;
+    r.negative = d < 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(d));
+    // buf: d.ddddde[+-]xx
+    std::string mant;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') mant += *p;
+    int e = std::atoi(p + 1);
+    size_t first = mant.find_first_not_of('0');
+    if (first == std::string::npos) return Decimal{};
+    size_t last = mant.find_last_not_of('0');
+    r.digits = mant.substr(first, last - first + 1);
+    r.exponent = e + 1 - static_cast<int>(first);
+    return r;
+}
+
+void RoundDecimal(Decimal& d, int places, bool halfEven) {
+    if (d.isZero()) return;
+    int keep = d.exponent + places;  // digits that stay
+    if (keep >= static_cast<int>(d.digits.size())) return;
+    if (keep < 0) { d = Decimal{}; return; }
+    char next = d.digits[keep];
+    bool restZero = d.digits.find_first_not_of('0', keep + 1) == std::string::npos;
+    bool up;
+    if (next > '5') up = true;
+    else if (next < '5') up = false;
+    else if (!restZero) up = true;
+    else if (!halfEven) up = true;
+    else up = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
+    std::string kept = d.digits.substr(0, keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && kept[i] == '9') { kept[i] = '0'; --i; }
+        if (i < 0) { kept.insert(kept.begin(), '1'); d.exponent += 1; }
+        else kept[i] += 1;
+    }
+    size_t last = kept.find_last_not_of('0');
+    if (last == std::string::npos) { d = Decimal{}; return; }
+    d.digits = kept.substr(0, last + 1);
+}
+
+std::string Decimal::integerPart() const {
+    if (isZero() || exponent <= 0) return "0";
+    std::string s = digits.substr(0, std::min<size_t>(digits.size(), exponent));
+    s.append(exponent - s.size(), '0');
+    return s;
+}
+
+std::string Decimal::fractionPart(int places) const {
+    std::string s;
+    for (int i = 0; i < places; ++i) {
+        int idx = exponent + i;  // digit index of 10^-(i+1)
+        s += (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[idx] : '0';
+    }
+    return s;
+}
+
+double ToDouble(const Decimal& d) {
+    if (d.isZero()) return 0.0;
+    std::string s = std::string(d.negative ? "-" : "") + "0." + d.digits + "e" + std::to_string(d.exponent);
+    return std::strtod(s.c_str(), nullptr);
+}
+
+bool ToScaledInt(const Decimal& d, int places, int64_t& out) {
+    Decimal r = d;
+    RoundDecimal(r, places, true);
+    if (r.isZero()) { out = 0; return true; }
+    int intDigits = r.exponent + places;
+    if (intDigits > 19) return false;
+    unsigned __int128 v = 0;
+    for (int i = 0; i < intDigits; ++i)
+        v = v * 10 + (i < static_cast<int>(r.digits.size()) ? r.digits[i] - '0' : 0);
+    if (v > static_cast<unsigned __int128>(INT64_MAX) + (r.negative ? 1 : 0)) return false;
+    out = r.negative ? static_cast<int64_t>(-static_cast<__int128>(v)) : static_cast<int64_t>(v);
+    return true;
+}
+
+}  // namespace rt::detail

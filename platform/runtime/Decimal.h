@@ -1,0 +1,31 @@
+#pragma once
+// Decimal digits of a binary floating-point value, read the way the original
+// language shows it (15 significant digits for a Double, 7 for a Single).
+// Rounding is done on these digits, so 0.125 and 2.675 round as written,
+// not as their nearest binary fractions happen to fall.
+#include <cstdint>
+#include <string>
+
+namespace rt::detail {
+
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // significant digits, no leading zeros; empty for zero
+    int exponent = 0;    // value = 0.<digits> x 10^exponent
+
+    bool isZero() const { return digits.empty(); }
+    // Digits before the decimal point ("0" when none) and after it (exactly `places` of them).
+    std::string integerPart() const;
+    std::string fractionPart(int places) const;
+};
+
+Decimal ToDecimal(double d, int significant = 15);
+// Rounds to `places` digits after the point: an exact half goes to the even
+// neighbour (halfEven) or away from zero.
+void RoundDecimal(Decimal& d, int places, bool halfEven);
+double ToDouble(const Decimal& d);
+// The value times 10^places as a whole number, after rounding; false when it
+// does not fit in 64 bits.
+bool ToScaledInt(const Decimal& d, int places, int64_t& out);
+
+}  // namespace rt::detail

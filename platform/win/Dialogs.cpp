@@ -1,0 +1,114 @@
+#include "platform/win/Dialogs.h"
+
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+
+namespace win {
+namespace {
+
+// The buttons of a button set, in the order the box shows them.
+struct ButtonSet {
+    const char* names;
+    MsgBoxResult results[3];
+    int count;
+};
+const ButtonSet& ButtonsOf(int buttons) {
+    static const ButtonSet sets[] = {
+        {"OK", {vbOK}, 1},
+        {"OK/Cancel", {vbOK, vbCancel}, 2},
+        {"Abort/Retry/Ignore", {vbAbort, vbRetry, vbIgnore}, 3},
+        {"Yes/No/Cancel", {vbYes, vbNo, vbCancel}, 3},
+        {"Yes/No", {vbYes, vbNo}, 2},
+        {"Retry/Cancel", {vbRetry, vbCancel}, 2},
+    };
+    int set = buttons & 7;
+    return sets[set < 6 ? set : 0];
+}
+
+// Writes each box to standard error and answers as if the default button
+// were pressed; an input box answers its default text.
+class StdErrPort : public DialogPort {
+public:
+    MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) override {
+        MsgBoxResult answer = DefaultAnswer(buttons);
+        std::cerr << "[" << title << "] " << prompt << " (" << ButtonsOf(buttons).names << ") -> "
+                  << answer << std::endl;
+        return answer;
+    }
+    InputBoxResult InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                            bool password) override {
+        std::cerr << "[" << title << "] " << prompt << " -> " << (password ? "***" : defaultText) << std::endl;
+        return {defaultText, false};
+    }
+};
+
+struct PortState {
+    std::mutex mutex;
+    std::shared_ptr<DialogPort> port = std::make_shared<StdErrPort>();
+    std::string title;
+    bool titleSet = false;
+};
+PortState& State() {
+    static PortState s;
+    return s;
+}
+
+std::shared_ptr<DialogPort> Current() {
+    std::lock_guard lock(State().mutex);
+    return State().port;
+}
+
+std::string Caption(const std::string& title) { return title.empty() ? AppTitle() : title; }
+
+}  // namespace
+
+MsgBoxResult DefaultAnswer(int buttons) {
+    const ButtonSet& set = ButtonsOf(buttons);
+    int index = (buttons & 0xF00) / vbDefaultButton2;
+    return set.results[index < set.count ? index : 0];
+}
+
+void SetAppTitle(const std::string& title) {
+    std::lock_guard lock(State().mutex);
+    State().title = title;
+    State().titleSet = true;
+}
+
+const std::string& AppTitle() {
+    PortState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.titleSet) {
+        // The project's name, as the original's App.Title: the program file's name.
+        std::error_code ec;
+        std::string name = std::filesystem::read_symlink("/proc/self/exe", ec).filename().string();
+        s.title = name.empty() ? "nuvero" : name;
+        s.titleSet = true;
+    }
+    return s.title;
+}
+
+std::shared_ptr<DialogPort> SetDialogPort(std::shared_ptr<DialogPort> port) {
+    if (!port) port = std::make_shared<StdErrPort>();
+    std::lock_guard lock(State().mutex);
+    std::swap(State().port, port);
+    return port;
+}
+
+DialogPort& CurrentDialogPort() { return *Current(); }
+
+MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+    return Current()->MsgBox(prompt, buttons, Caption(title));
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    InputBoxResult r = InputBoxEx(prompt, title, defaultText, false);
+    return r.cancelled ? std::string() : r.text;
+}
+
+InputBoxResult InputBoxEx(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                          bool password) {
+    return Current()->InputBox(prompt, Caption(title), defaultText, password);
+}
+
+}  // namespace win

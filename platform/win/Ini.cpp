@@ -1,0 +1,267 @@
+#include "platform/win/Ini.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/win/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace win {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string Trim(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// The file as lines without their line ends, and the line end it uses.
+struct IniFile {
+    std::vector<std::string> lines;
+    std::string eol = "\n";
+};
+
+// nullopt when the file exists but cannot be read; an empty file when it is missing.
+std::optional<IniFile> Load(const std::string& path) {
+    IniFile f;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        if (!fs::exists(path, ec)) return f;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    size_t pos = 0;
+    bool sawEol = false;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        if (nl != std::string::npos && !line.empty() && line.back() == '\r') {
+            line.pop_back();
+            if (!sawEol) f.eol = "\r\n";
+        }
+        if (nl != std::string::npos) sawEol = true;
+        f.lines.push_back(std::move(line));
+        if (nl == std::string::npos) break;
+        pos = nl + 1;
+    }
+    return f;
+}
+
+// "[name]" -> name; nullopt when the line is no section header.
+std::optional<std::string> SectionName(const std::string& line) {
+    std::string t = Trim(line);
+    if (t.empty() || t[0] != '[') return std::nullopt;
+    size_t close = t.find(']');
+    return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+}
+
+// "key = value" -> key and the raw value; nullopt for comments, blank lines
+// and lines without "=".
+struct KeyLine {
+    std::string key;
+    std::string value;
+};
+std::optional<KeyLine> ParseKey(const std::string& line) {
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '[') return std::nullopt;
+    size_t eq = t.find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    KeyLine k{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
+    if (k.key.empty()) return std::nullopt;
+    return k;
+}
+
+// Where a section starts and ends ([header, end) in lines); nullopt when absent.
+struct SectionSpan {
+    size_t header = 0;
+    size_t end = 0;
+};
+std::optional<SectionSpan> FindSection(const IniFile& f, const std::string& section) {
+    for (size_t i = 0; i < f.lines.size(); ++i) {
+        auto name = SectionName(f.lines[i]);
+        if (!name || !SameName(*name, section)) continue;
+        SectionSpan s{i, i + 1};
+        while (s.end < f.lines.size() && !SectionName(f.lines[s.end])) ++s.end;
+        return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> FindKey(const IniFile& f, const SectionSpan& s, const std::string& key) {
+    for (size_t i = s.header + 1; i < s.end; ++i) {
+        auto k = ParseKey(f.lines[i]);
+        if (k && SameName(k->key, key)) return i;
+    }
+    return std::nullopt;
+}
+
+std::string StripQuotes(const std::string& v) {
+    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) return v.substr(1, v.size() - 2);
+    return v;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && IsBlank(s.back())) s.pop_back();
+    return s;
+}
+
+std::string Cut(std::string s, size_t bufferSize) {
+    if (bufferSize == 0) return {};
+    if (s.size() > bufferSize - 1) s.resize(bufferSize - 1);
+    return s;
+}
+
+// Writes the lines to a temporary file beside `path` and renames it over
+// `path`, keeping the old file's permissions.
+bool Save(const std::string& path, const IniFile& f) {
+    std::string target = path;
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::canonical(target, ec);
+        if (!ec) target = real.string();
+    }
+    struct stat st{};
+    const bool existed = ::stat(target.c_str(), &st) == 0;
+    // A read-only file refuses the write, as Windows does for the read-only
+    // attribute (whoever the caller is: the write bits are that attribute here).
+    if (existed && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
+
+    std::string tmp = target + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    mode_t mode;
+    if (existed) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+
+    std::string text;
+    for (const auto& line : f.lines) text += line + f.eol;
+    const char* p = text.data();
+    size_t left = text.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool CanStoreProfileKey(const std::string& section, const std::string& key) {
+    const std::string s = Trim(section), k = Trim(key);
+    return !s.empty() && s.find_first_of("\r\n]") == std::string::npos && !k.empty() && k[0] != ';' &&
+           k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, const std::string& fileName,
+                                    size_t bufferSize) {
+    const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
+    auto f = Load(MapPath(fileName));
+    if (!f) return fallback;
+    auto s = FindSection(*f, Trim(section));
+    if (!s) return fallback;
+    auto line = FindKey(*f, *s, Trim(key));
+    if (!line) return fallback;
+    return Cut(StripQuotes(ParseKey(f->lines[*line])->value), bufferSize);
+}
+
+long GetPrivateProfileInt(const std::string& section, const std::string& key, long defaultValue,
+                          const std::string& fileName) {
+    std::string v = GetPrivateProfileString(section, key, "", fileName);
+    if (v.empty()) return defaultValue;
+    size_t i = 0;
+    while (i < v.size() && IsBlank(v[i])) ++i;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
+    long result = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) result = result * 10 + (v[i] - '0');
+    return negative ? -result : result;
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& fileName) {
+    if (!CanStoreProfileKey(section, key)) return false;
+    const std::string sec = Trim(section), k = Trim(key);
+    std::string v = value;
+    for (char& c : v)
+        if (c == '\r' || c == '\n') c = ' ';
+
+    const std::string path = MapPath(fileName);
+    auto f = Load(path);
+    if (!f) return false;
+    if (auto s = FindSection(*f, sec)) {
+        if (auto line = FindKey(*f, *s, k)) {
+            // Keep the key as the file spells it; only the value changes.
+            f->lines[*line] = ParseKey(f->lines[*line])->key + "=" + v;
+        } else {
+            size_t at = s->end;
+            while (at > s->header + 1 && Trim(f->lines[at - 1]).empty()) --at;
+            f->lines.insert(f->lines.begin() + static_cast<long>(at), k + "=" + v);
+        }
+    } else {
+        if (!f->lines.empty() && !Trim(f->lines.back()).empty()) f->lines.emplace_back();
+        f->lines.push_back("[" + sec + "]");
+        f->lines.push_back(k + "=" + v);
+    }
+    return Save(path, *f);
+}
+
+bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName) {
+    const std::string path = MapPath(fileName);
+    auto f = Load(path);
+    if (!f) return false;
+    auto s = FindSection(*f, Trim(section));
+    if (!s) return true;
+    auto line = FindKey(*f, *s, Trim(key));
+    if (!line) return true;
+    f->lines.erase(f->lines.begin() + static_cast<long>(*line));
+    return Save(path, *f);
+}
+
+bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName) {
+    const std::string path = MapPath(fileName);
+    auto f = Load(path);
+    if (!f) return false;
+    auto s = FindSection(*f, Trim(section));
+    if (!s) return true;
+    f->lines.erase(f->lines.begin() + static_cast<long>(s->header), f->lines.begin() + static_cast<long>(s->end));
+    return Save(path, *f);
+}
+
+}  // namespace win
