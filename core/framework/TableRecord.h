@@ -41,6 +41,11 @@
  *    the conformance suite (tests/core/conformance_*.cpp), which runs the
  *    pattern's cases over every declared class.
  *
+ * A property whose name is its class's name (ErrNumber of ErrNumber) takes a
+ * trailing underscore in C++ (X("ErrNumber", ErrNumber_, Single) gives
+ * ErrNumber_() / setErrNumber_()); the underscore is not part of the
+ * property's name as the data-source interface matches it.
+ *
  * Keys of every type: the key column is named by .key; its type is the
  * column's. A text key:   .key = "VarName"   (X("VarName", VarName, Text))
  *                 Long:   .key = "ID"        (X("ID", ID, Long))
