@@ -76,6 +76,9 @@ struct TableDef {
     int key = 0;            // index of the key column
     std::vector<ColumnDef> columns;
     ClassDecl decl;
+    // Columns the table holds beyond the class's, for db/ only, each as Jet
+    // DDL: "[Disc Amount] CURRENCY" (set in a departures function).
+    std::vector<std::string> extraSchemaColumns;
     std::function<std::shared_ptr<TableRecord>()> create;
     std::function<std::shared_ptr<TableRecordListBase>()> createList;
 

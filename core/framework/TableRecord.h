@@ -65,7 +65,8 @@
  *          .key = "Item Number", .departures = InventoryDepartures)
  *   (flags in TableDef.h: not loaded, not saved, not copied, ignored by Add,
  *   left out of the list's field names...; ColumnDef::setName changes the
- *   name SetDataByName matches; ColumnDef::sqlType the type db/ declares);
+ *   name SetDataByName matches; ColumnDef::sqlType the type db/ declares;
+ *   TableDef::extraSchemaColumns the table's columns that no property maps);
  * - per step, by overriding a virtual hook in the class body, e.g. a class
  *   whose Save fills a default into the row after writing its columns:
  *      class InvoiceLineitems : public tol::TableRecord {
