@@ -37,8 +37,16 @@ TEST(TableDefinition, ExtraColumnsAndFlagsShapeTheDefinitionAndFieldNames) {
     tol::TableDef d;
     d.className = "T";
     d.table = "T x";
-    d.columns = {{"A b", "Ab", tol::ColType::Text}, {"C", "C", tol::ColType::Long, tol::colNotListed},
-                 {"D", "D", tol::ColType::Boolean, tol::colNotInTable}};
+    auto column = [](const char* name, const char* property, tol::ColType type, unsigned flags) {
+        tol::ColumnDef c;
+        c.name = name;
+        c.property = property;
+        c.type = type;
+        c.flags = flags;
+        return c;
+    };
+    d.columns = {column("A b", "Ab", tol::ColType::Text, 0), column("C", "C", tol::ColType::Long, tol::colNotListed),
+                 column("D", "D", tol::ColType::Boolean, tol::colNotInTable)};
     d.extraSchemaColumns = {"[Extra] CURRENCY"};
     d.finish();
     EXPECT_EQ(d.CreateStatements()[0], "CREATE TABLE [T x] ([A b] TEXT(255), [C] LONG, [Extra] CURRENCY)");
