@@ -42,6 +42,13 @@ bool Writable(const TableDef& d, size_t i) {
            !(static_cast<int>(i) == d.key && d.decl.keyAutoNumber);
 }
 
+// The first column after the key that Save writes and Load reads; -1 when none.
+int OtherColumn(const TableDef& d) {
+    for (size_t i = 0; i < d.columns.size(); ++i)
+        if (static_cast<int>(i) != d.key && Writable(d, i)) return static_cast<int>(i);
+    return -1;
+}
+
 TableRecordPtr Filled(const TableDef& d, int n) {
     TableRecordPtr o = d.create();
     for (size_t i = 0; i < d.columns.size(); ++i)
@@ -189,9 +196,7 @@ TEST_P(Conformance, ChangedKeyPropertyIsPutBackBySave) {
     TableRecordPtr o = d.create();
     ASSERT_TRUE(o->Load(key));
     o->Let(d.key, Key(d, 5));
-    int other = -1;
-    for (size_t i = 0; i < d.columns.size(); ++i)
-        if (static_cast<int>(i) != d.key && Writable(d, i)) { other = static_cast<int>(i); break; }
+    const int other = OtherColumn(d);
     if (other >= 0) o->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 6));
     ASSERT_TRUE(o->Save());
     EXPECT_TRUE(o->Value(d.key) == key);
@@ -233,13 +238,6 @@ TEST_P(Conformance, ClearedObjectAddsARowOfItsOwn) {
     for (size_t i = 0; i < d.columns.size(); ++i) o->Let(static_cast<int>(i), second->Value(static_cast<int>(i)));
     ASSERT_TRUE(o->Save());
     EXPECT_EQ(Rows(), 2);
-}
-
-// The first column after the key that Save writes and Load reads; -1 when none.
-int OtherColumn(const TableDef& d) {
-    for (size_t i = 0; i < d.columns.size(); ++i)
-        if (static_cast<int>(i) != d.key && Writable(d, i)) return static_cast<int>(i);
-    return -1;
 }
 
 TEST_P(Conformance, LoadedObjectWritesOnlyItsOwnRowWhenTheKeyRepeats) {
