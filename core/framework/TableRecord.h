@@ -216,9 +216,9 @@ using TableRecordPtr = std::shared_ptr<TableRecord>;
     ::tol::ColTraits<::tol::ColType::type>::get_t prop() const {                                    \
         return ::tol::ColTraits<::tol::ColType::type>::get(Value(col_##prop));                      \
     }                                                                                               \
-    void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, rt::Variant(v)); }
+    void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, ::rt::Variant(v)); }
 #define TOL_ADD_PARAM_(name, prop, type) ::tol::ColTraits<::tol::ColType::type>::param m_##prop,
-#define TOL_ADD_ARG_(name, prop, type) rt::Variant(m_##prop),
+#define TOL_ADD_ARG_(name, prop, type) ::rt::Variant(m_##prop),
 
 // Inside the entity class's body.
 #define TOL_RECORD(Class, COLS)                                                                     \
