@@ -7,7 +7,7 @@ static void InvoiceDepartures(TableDef& d) {
     d.col("Source of Order").setName = "SourceofOrder";
     d.col("Shipped via").setName = "Shippedvia";
     // The till writes a bill's discount and tax totals with its own statements.
-    d.tableOnlyColumns = {{"Disc Amount", "CURRENCY"}, {"PPN Amount", "CURRENCY"}};
+    d.extraSchemaColumns = {"[Disc Amount] CURRENCY", "[PPN Amount] CURRENCY"};
 }
 
 TOL_DEFINE_RECORD(Invoice, INVOICE_COLUMNS,

@@ -16,10 +16,10 @@ void InvoiceLineitemsDepartures(TableDef& d) {
         d.col(name).flags |= colNoSave | colNoLoadList | colNoCopy | colNoAdd | colNotListed;
     // Written by the till's own statements, and by the schema upgrade's
     // second step in databases made before them.
-    d.tableOnlyColumns = {{"PPN Amount", "CURRENCY"},      {"Discount Addition", "CURRENCY"},
-                          {"employee_id", "TEXT(255)"},    {"line_order_type", "TEXT(255)"},
-                          {"start_time", "DATETIME"},      {"duration_minute", "SINGLE"},
-                          {"Nett Amount", "CURRENCY"},     {"SC Amount", "CURRENCY"}};
+    d.extraSchemaColumns = {"[PPN Amount] CURRENCY",      "[Discount Addition] CURRENCY",
+                            "[employee_id] TEXT(255)",    "[line_order_type] TEXT(255)",
+                            "[start_time] DATETIME",      "[duration_minute] SINGLE",
+                            "[Nett Amount] CURRENCY",     "[SC Amount] CURRENCY"};
 }
 
 }  // namespace
