@@ -63,7 +63,8 @@ struct Database {
         tol::gobjConnection.replace(conn);
     }
     ~Database() {
-        tol::gobjConnection.reset();
+        // The thread's shared connection is gone by now (thread data ends
+        // before static data); this object still holds the connection.
         conn->Close();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

@@ -49,7 +49,7 @@
  * Keys of every type: the key column is named by .key; its type is the
  * column's. A text key:   .key = "VarName"   (X("VarName", VarName, Text))
  *                 Long:   .key = "ID"        (X("ID", ID, Long))
- *                 Single: .key = "ErrNumber" (X("ErrNumber", ErrNumber, Single))
+ *                 Single: .key = "ErrNumber" (X("ErrNumber", ErrNumber_, Single))
  *                 Date:   .key = "TglJam"    (X("TglJam", TglJam, Date))
  * Load takes the key as a Variant (Load("A"), Load(17), Load(rt::DateTime));
  * the engine converts it to the key's type and writes it into SQL through the
@@ -74,8 +74,11 @@
  *      protected:
  *          void WriteColumns(tol::RowWrite& row, bool adding) override;
  *      };
+ *   (RowWrite is in RowAccess.h: row.Set(column, value) writes a column,
+ *   row.Get(column) gives what the row holds meanwhile.)
  *   Hooks: Clear, ReSetBrokenRule, Save, Load, DeleteList, WriteColumns,
- *   ReadColumn, KeyText.
+ *   ReadColumn, KeyText. Inside a class, Value(col_Property) and
+ *   Let(col_Property, v) reach a column generically.
  *
  * The engine's own behaviour where the pattern had faults:
  * - keys reach SQL only through SqlQuote (a quote inside a text key is doubled);
