@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
+#include "core/framework/TableDef.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -29,6 +31,20 @@ inline const std::string& TemplateDatabase() {
         return p;
     }();
     return path;
+}
+
+// A schema of just the given classes' tables.
+inline db::Schema SchemaOf(std::initializer_list<const tol::TableDef*> defs) {
+    db::Schema s;
+    for (const tol::TableDef* d : defs) {
+        std::vector<std::string> statements = d->CreateStatements();
+        db::TableDef t;
+        t.name = d->table;
+        t.ddl = statements.front();
+        t.indexes.assign(statements.begin() + 1, statements.end());
+        s.AddTable(std::move(t));
+    }
+    return s;
 }
 
 class FrameworkDb : public ::testing::Test {

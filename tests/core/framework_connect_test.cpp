@@ -7,6 +7,7 @@
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SystemID.h"
+#include "core/framework/SystemVariabel.h"
 #include "core/framework/SysVar.h"
 #include "platform/win/Paths.h"
 #include "tests/core/FrameworkDb.h"
@@ -45,7 +46,9 @@ TEST(ConnectString, NamesDataMdbInTheLibraryFolderAndEndsWithTheJetOptions) {
 class ConnectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(fwtest::TemplateDatabase(), home.file("data.mdb"));
+        // The system tables alone: the upgrade finds no table to change.
+        db::CreateDatabase(home.file("data.mdb"), {},
+                           fwtest::SchemaOf({&tol::SystemVariabel::Def(), &tol::SystemID::Def()}));
         rec.emplace(win::DialogRecorder::Install());
     }
     testsupport::TempDir home;

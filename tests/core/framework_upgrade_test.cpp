@@ -10,7 +10,7 @@
 #include "core/framework/SysVar.h"
 #include "db/schema/Schema.h"
 #include "platform/win/DialogRecorder.h"
-#include "tests/support/TempDir.h"
+#include "tests/core/FrameworkDb.h"
 
 namespace {
 
@@ -38,13 +38,7 @@ db::TableDef Table(const std::string& name, const std::string& ddl) {
 class Upgrade : public ::testing::Test {
 protected:
     void Build(const Shape& shape) {
-        db::Schema s;
-        if (shape.systemVariabel) {
-            auto stmts = tol::SystemVariabel::Def().CreateStatements();
-            db::TableDef t = Table("System Variabel", stmts[0]);
-            t.indexes.assign(stmts.begin() + 1, stmts.end());
-            s.AddTable(t);
-        }
+        db::Schema s = shape.systemVariabel ? fwtest::SchemaOf({&tol::SystemVariabel::Def()}) : db::Schema();
         std::string inv = "CREATE TABLE [Inventory] ([Item Number] TEXT(50)";
         std::string line = "CREATE TABLE [Invoice Lineitems] ([Line Number] LONG";
         if (shape.withUpgradeColumns) {
