@@ -64,6 +64,7 @@ const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 }  // namespace
 
 bool IsJetFunction(std::string_view name) {
+    if (!name.empty() && name.back() == '$') name.remove_suffix(1);  // Left$, Format$: the text forms
     for (const char* f : kJetFunctions)
         if (iequals(name, f)) return true;
     return false;
@@ -407,7 +408,11 @@ public:
         case TokenKind::Word: {
             bool call = i + 1 < toks.size() && isOp(toks[i + 1], "(");
             bool member = i > 0 && isOp(toks[i - 1], ".");
-            if (!member && call && IsJetFunction(t.text)) raw("jet_" + lower(t.text), space);
+            if (!member && call && IsJetFunction(t.text)) {
+                std::string name = lower(t.text);
+                if (name.back() == '$') name.pop_back();
+                raw("jet_" + name, space);
+            }
             else if (!member && !call && iequals(t.text, "true")) raw("-1", space);
             else if (!member && !call && iequals(t.text, "false")) raw("0", space);
             else if (!member && iequals(t.text, "mod")) raw("%", true);

@@ -66,6 +66,7 @@ const Case kCases[] = {
     {"SELECT Format([Tanggal],'dd-mmm-yyyy'), Val([Kode]), Left([Name],3), Mid([Name],2,3), Year([Tanggal]) FROM x",
      R"(SELECT jet_format("Tanggal",'dd-mmm-yyyy'), jet_val("Kode"), jet_left("Name",3), jet_mid("Name",2,3), )"
      R"(jet_year("Tanggal") FROM x)"},
+    {"SELECT Left$([a],2), Trim$([b]) FROM x", R"(SELECT jet_left("a",2), jet_trim("b") FROM x)"},
     {"select [Description] & ' (' & [Unit] & ')' from x", R"(select "Description" || ' (' || "Unit" || ')' from x)"},
     {"SELECT * FROM t WHERE Paid=True AND Void=False", "SELECT * FROM t WHERE Paid=-1 AND Void=0"},
     {"SELECT [Qty] Mod 2 FROM t", R"(SELECT "Qty" % 2 FROM t)"},
