@@ -75,6 +75,7 @@ PictureKind kindOf(const std::string& picture) {
 // One section of a number picture, read into its parts.
 struct NumberPicture {
     std::string prefix, suffix;                 // literals around the digits
+    std::string beforeExponent;                 // literals between the digits and "E"
     std::vector<std::string> intLiterals;       // literal text before each integer placeholder
     std::string intPlaceholders, fracPlaceholders;
     std::vector<std::string> fracLiterals;
@@ -118,7 +119,7 @@ NumberPicture readNumberPicture(const std::string& s) {
             p.expPlus = s[i + 1] == '+';
             ++i;
             inExponent = true;
-            p.suffix += pending;
+            p.beforeExponent = pending;
             pending.clear();
         } else {
             if (c == '%') p.percent = true;
@@ -126,12 +127,7 @@ NumberPicture readNumberPicture(const std::string& s) {
         }
     }
     p.scaleThousands += commasAfterDigit;  // commas right of the last digit divide by 1000
-    if (p.scientific) {
-        // Literals after the exponent follow it.
-        p.suffix = std::string(1, '\x01') + pending;
-    } else {
-        p.suffix += pending;
-    }
+    p.suffix = pending;
     return p;
 }
 
@@ -198,14 +194,12 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
         }
     }
 
-    std::string suffix = p.suffix;
     if (p.scientific) {
         std::string e = std::to_string(std::abs(exponent));
         if (static_cast<int>(e.size()) < p.expDigits) e.insert(0, p.expDigits - e.size(), '0');
-        std::string sign = exponent < 0 ? "-" : (p.expPlus ? "+" : "");
-        suffix.replace(suffix.find('\x01'), 1, "E" + sign + e);
+        out += p.beforeExponent + "E" + (exponent < 0 ? "-" : (p.expPlus ? "+" : "")) + e;
     }
-    return p.prefix + out + suffix;
+    return p.prefix + out + p.suffix;
 }
 
 std::string formatNumber(const detail::Decimal& value, const std::string& picture) {

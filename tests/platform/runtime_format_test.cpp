@@ -53,6 +53,7 @@ TEST(FormatNumbers, PicturesOfTheSystem) {
         {Variant(1234.5), "\\$#,##0.00", "$1,234.50"},
         {Variant(12345), "0.00E+00", "1.23E+04"},
         {Variant(0.00012), "0.0E-00", "1.2E-04"},
+        {Variant(120000), "0.0E-00\" x\"", "1.2E05 x"},
         {Variant(1234567), "#,##0,", "1,235"},
     });
 }
