@@ -145,6 +145,21 @@ public:
         db_ = db;
     }
 
+    void create(const std::string& path) override {
+        struct stat sb;
+        if (!path.empty() && ::stat(path.c_str(), &sb) == 0)
+            throw Error(dbErrFail, "Database '" + path + "' already exists.", "SQLite");
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e(dbErrFail, db ? sqlite3_errmsg(db) : "out of memory", "SQLite");
+            sqlite3_close_v2(db);
+            throw e;
+        }
+        sqlite3_close_v2(db);
+    }
+
     void close() override {
         if (!db_) return;
         retireAll();

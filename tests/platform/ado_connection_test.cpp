@@ -1,6 +1,8 @@
 // Connection: opening the database file, Execute, transactions, errors, saved queries.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SavedQuery.h"
@@ -62,6 +64,30 @@ TEST(AdoConnectionOpen, MissingFileIsAnErrorAsJetGivesIt) {
     EXPECT_EQ(c->State(), ado::adStateClosed);
     ASSERT_EQ(c->GetErrors().Count(), 1);
     EXPECT_EQ(c->GetErrors().Item(0).Number, ado::dbErrFileNotFound);
+}
+
+TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
+    TempDatabase db;
+    std::string path = db.folder() + "/new.mdb";
+    ado::Connection::CreateDatabaseFile("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    ado::ConnectionPtr c = ado::Connection::Create();
+    c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    c->Execute("CREATE TABLE [T] ([a] LONG)");
+    c->Close();
+    EXPECT_THROW(ado::Connection::CreateDatabaseFile(path), ado::Error);  // never over an existing file
+    c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    EXPECT_EQ(c->Execute("SELECT * FROM [T]")->FieldCount(), 1);
+}
+
+TEST(AdoConnectionOpen, AFileThatIsNoDatabaseIsRefused) {
+    TempDatabase db;
+    std::string path = db.folder() + "/notes.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs("this is not a database file at all, just some text that is long enough", f);
+    std::fclose(f);
+    ado::ConnectionPtr c = ado::Connection::Create();
+    EXPECT_THROW(c->Open("Data Source=" + path), ado::Error);
+    EXPECT_EQ(c->State(), ado::adStateClosed);
 }
 
 TEST(AdoConnectionOpen, SecondOpenAndUseWhileClosedAreRefused) {
