@@ -268,11 +268,16 @@ TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
         {"IsNull(Null)", -1},
         {"[Jumlah] Mod 1000", 234.0},
         {"IIf(True,1,0)", 1},
+        {"[ComNo] & '-' & Null & [Jumlah]*2", "k01-2469"},
+        {"Null & Null", rt::Variant::Null()},
+        {"'x' & 1.5 + 1", "x2.5"},
     };
     for (const F& f : cases) {
         SCOPED_TRACE(f.expr);
         ado::RecordsetPtr rs = conn->Execute(std::string("SELECT ") + f.expr + " AS v FROM [Kas Kasir]");
-        EXPECT_EQ(rs->Fields("v").Value(), f.expected);
+        rt::Variant v = rs->Fields("v").Value();
+        if (f.expected.isNull()) EXPECT_TRUE(v.isNull());
+        else EXPECT_EQ(v, f.expected);
     }
     rt::SetClock(std::nullopt);
 }

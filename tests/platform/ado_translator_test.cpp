@@ -67,7 +67,11 @@ const Case kCases[] = {
      R"(SELECT jet_format("Tanggal",'dd-mmm-yyyy'), jet_val("Kode"), jet_left("Name",3), jet_mid("Name",2,3), )"
      R"(jet_year("Tanggal") FROM x)"},
     {"SELECT Left$([a],2), Trim$([b]) FROM x", R"(SELECT jet_left("a",2), jet_trim("b") FROM x)"},
-    {"select [Description] & ' (' & [Unit] & ')' from x", R"(select "Description" || ' (' || "Unit" || ')' from x)"},
+    {"select [Description] & ' (' & [Unit] & ')' from x",
+     R"(select jet_concat("Description", ' (', "Unit", ')') from x)"},
+    {"SELECT TOP 2 [a] & [b]*2 AS c, x FROM t WHERE [n] & 'x' = 'ax' AND Left([a] & 'b', 1) = 'a'",
+     R"(SELECT jet_concat("a", "b"*2) AS c, x FROM t WHERE jet_concat("n", 'x') = 'ax' AND )"
+     R"(jet_left(jet_concat("a", 'b'), 1) = 'a' LIMIT 2)"},
     {"SELECT * FROM t WHERE Paid=True AND Void=False", "SELECT * FROM t WHERE Paid=-1 AND Void=0"},
     {"SELECT [Qty] Mod 2 FROM t", R"(SELECT "Qty" % 2 FROM t)"},
     {"SELECT * FROM t WHERE x = \"double \"\"quoted\"\"\"", R"(SELECT * FROM t WHERE x = 'double "quoted"')"},
