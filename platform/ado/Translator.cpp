@@ -378,7 +378,9 @@ public:
         if (text.empty()) return;
         if (!sql.empty()) {
             char last = sql.back();
-            if (space || (isWordChar(last) && isWordChar(text[0])) || (last == '\'' && text[0] == '\''))
+            bool joins = (isWordChar(last) && isWordChar(text[0])) || (last == '\'' && text[0] == '\'') ||
+                         (last == '-' && text[0] == '-') || (last == '/' && text[0] == '*');  // never a comment
+            if (space || joins)
                 if (last != ' ' && last != '(') sql += ' ';
         }
         sql += text;

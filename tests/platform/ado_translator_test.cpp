@@ -74,6 +74,7 @@ const Case kCases[] = {
      R"(jet_left(jet_concat("a", 'b'), 1) = 'a' LIMIT 2)"},
     {"SELECT * FROM t WHERE Paid=True AND Void=False", "SELECT * FROM t WHERE Paid=-1 AND Void=0"},
     {"SELECT [Qty] Mod 2 FROM t", R"(SELECT "Qty" % 2 FROM t)"},
+    {"SELECT [a]--1, [b]/*1 FROM t", R"(SELECT "a"- -1, "b"/ *1 FROM t)"},  // no comment is made
     {"SELECT * FROM t WHERE x = \"double \"\"quoted\"\"\"", R"(SELECT * FROM t WHERE x = 'double "quoted"')"},
     {"SELECT * FROM t WHERE [x] Is Null AND [y] <> 'a?'", R"(SELECT * FROM t WHERE "x" Is Null AND "y" <> 'a?')"},
     // nothing inside a literal is touched
