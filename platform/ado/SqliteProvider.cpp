@@ -367,10 +367,17 @@ private:
     sqlite3_stmt* prepare(const std::string& sql) {
         requireOpen();
         sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
         if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                               nullptr) != SQLITE_OK) {
+                               &tail) != SQLITE_OK) {
             sqlite3_finalize(st);
             raise(db_, true);
+        }
+        // One statement at a time, as Jet: a second one after a ';' is refused, never run or dropped silently.
+        while (tail && *tail && (std::isspace(static_cast<unsigned char>(*tail)) || *tail == ';')) ++tail;
+        if (!st || (tail && *tail)) {
+            sqlite3_finalize(st);
+            throw Error(dbErrSyntax, "Characters found after end of SQL statement.", "SQLite");
         }
         return st;
     }

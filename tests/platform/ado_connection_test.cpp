@@ -136,6 +136,7 @@ TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
         {"SELECT [No Such Column] FROM [Kas Kasir]", ado::dbErrNoValue},
         {"SELEC * FROM [Kas Kasir]", ado::dbErrSyntax},
         {"Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='O'Brien'", ado::dbErrSyntax},
+        {"SELECT * FROM [Kas Kasir] WHERE ComNo='x'; DELETE * FROM [Kas Kasir]", ado::dbErrSyntax},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.sql);
