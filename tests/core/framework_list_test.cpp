@@ -98,6 +98,19 @@ TEST_F(ListPattern, ForEachVisitsMembersInPositionOrder) {
     EXPECT_EQ(list.NewEnum().size(), 3u);
 }
 
+TEST_F(ListPattern, DataSourceAppendsWithoutKeyAndWithoutEvent) {
+    list.AddExisting(Id("a"), ":a");
+    list.SetData(2, 2, rt::Variant("5"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(2)->NextNumber(), 5);
+    EXPECT_TRUE(list.Item(2)->IsNew());
+    EXPECT_EQ(inserted, std::vector<std::string>{"a"});
+    EXPECT_THROW(list.SetData(2, 3, rt::Variant("x")), rt::Error);  // the failing member is not appended
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_TRUE(list.GetData(2, 1) == rt::Variant(int32_t(0)));
+    EXPECT_EQ(list.GetFieldName(2), "Next Number");
+}
+
 TEST_F(ListPattern, HoldsTheCallersObjectNotACopy) {
     auto o = Id("a");
     list.AddExisting(o, ":a");
