@@ -1,21 +1,14 @@
 #include "platform/com/Registry.h"
 
-#include <strings.h>
-
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <mutex>
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 
 namespace com {
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct Table {
     std::mutex mutex;
@@ -28,7 +21,7 @@ Table& Classes() {
 }
 
 const ClassInfo* FindLocked(Table& t, const std::string& name) {
-    const std::string key = Lower(name);
+    const std::string key = rt::LCase(name);
     auto it = t.byProgId.find(key);
     if (it != t.byProgId.end()) return &it->second;
     auto c = t.byClsid.find(key);
@@ -42,10 +35,10 @@ const ClassInfo* FindLocked(Table& t, const std::string& name) {
 void RegisterClass(ClassInfo info) {
     Table& t = Classes();
     std::lock_guard lock(t.mutex);
-    const std::string key = Lower(info.progId);
+    const std::string key = rt::LCase(info.progId);
     auto old = t.byProgId.find(key);
-    if (old != t.byProgId.end()) t.byClsid.erase(Lower(old->second.clsid));
-    if (!info.clsid.empty()) t.byClsid[Lower(info.clsid)] = key;
+    if (old != t.byProgId.end()) t.byClsid.erase(rt::LCase(old->second.clsid));
+    if (!info.clsid.empty()) t.byClsid[rt::LCase(info.clsid)] = key;
     t.byProgId[key] = std::move(info);
 }
 

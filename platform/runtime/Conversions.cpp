@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
@@ -22,7 +23,10 @@ std::string floatText(double d, int precision) {
     if (d == 0.0) return "0";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", precision, d);
-    return buf;
+    std::string s = buf;
+    size_t point = s.find('.');
+    if (point != std::string::npos) s[point] = Regional().decimal;
+    return s;
 }
 
 std::string currencyText(Currency c) {
@@ -70,14 +74,7 @@ int64_t toWhole(const Variant& v, int64_t lo, int64_t hi) {
     case VarType::Integer: r = v.asInteger(); break;
     case VarType::Long: r = v.asLong(); break;
     case VarType::Boolean: return v.asBoolean() ? -1 : 0;
-    case VarType::Currency: {
-        int64_t raw = v.asCurrency().raw;
-        int64_t q = raw / 10000, rem = raw % 10000;
-        if (rem > 5000 || (rem == 5000 && q % 2 != 0)) ++q;
-        if (rem < -5000 || (rem == -5000 && q % 2 != 0)) --q;
-        r = q;
-        break;
-    }
+    case VarType::Currency: r = Round(v.asCurrency(), 0).raw / Currency::Scale; break;
     default: {
         double d = roundHalfEven(CDbl(v));
         if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) Raise(errOverflow);
@@ -234,6 +231,31 @@ double Round(double d, int places) {
     detail::RoundDecimal(dec, places, true);
     return detail::ToDouble(dec);
 }
+
+Currency Round(Currency c, int places) {
+    if (places < 0) Raise(errInvalidProcCall);
+    if (places >= 4) return c;
+    int64_t unit = 1;
+    for (int i = places; i < 4; ++i) unit *= 10;
+    int64_t q = c.raw / unit, rem = c.raw % unit;
+    if (rem * 2 > unit || (rem * 2 == unit && q % 2 != 0)) ++q;
+    if (rem * 2 < -unit || (rem * 2 == -unit && q % 2 != 0)) --q;
+    return Currency::fromRaw(q * unit);
+}
+
+double Int(double d) { return std::floor(d); }
+double Fix(double d) { return std::trunc(d); }
+
+void PrintTo(const Variant& v, std::ostream* os) {
+    *os << TypeName(v);
+    if (v.isEmpty() || v.isNull()) return;
+    if (v.isObject()) { *os << " " << (v.asObject() ? v.asObject()->TypeName() : "Nothing"); return; }
+    *os << " \"" << CStr(v) << "\"";
+}
+
+void PrintTo(const Currency& c, std::ostream* os) { *os << CStr(Variant(c)); }
+
+void PrintTo(const DateTime& d, std::ostream* os) { *os << d.toIso() << " (" << d.serial << ")"; }
 
 bool Variant::operator==(const Variant& o) const {
     if (isNull() || o.isNull()) return false;

@@ -43,5 +43,9 @@ bool ParseDate(const std::string& s, DateTime& out);
 
 // Round half to even, as the original's Round does.
 double Round(double d, int places = 0);
+Currency Round(Currency c, int places = 0);
+// Int: the whole number at or below; Fix: the whole number toward zero.
+double Int(double d);
+double Fix(double d);
 
 }  // namespace rt

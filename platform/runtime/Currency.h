@@ -4,6 +4,7 @@
 // point rounds half to even at the fourth place.
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 
 namespace rt {
 
@@ -26,5 +27,8 @@ struct Currency {
     Currency operator/(Currency o) const;
     auto operator<=>(const Currency&) const = default;
 };
+
+// Readable values in test failure messages.
+void PrintTo(const Currency& c, std::ostream* os);
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Date values of the original language: days since 30 Dec 1899 (the zero
 // date), the fraction of a day being the time.
 #include <compare>
+#include <iosfwd>
 #include <string>
 
 namespace rt {
@@ -37,6 +38,9 @@ struct DateTime {
 
     auto operator<=>(const DateTime&) const = default;
 };
+
+// Readable values in test failure messages.
+void PrintTo(const DateTime& d, std::ostream* os);
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);

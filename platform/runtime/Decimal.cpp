@@ -68,6 +68,18 @@ std::string Decimal::fractionPart(int places) const {
     return s;
 }
 
+Decimal FromScaled(int64_t value, int places) {
+    Decimal r;
+    if (value == 0) return r;
+    r.negative = value < 0;
+    uint64_t mag = r.negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(mag);
+    r.exponent = static_cast<int>(digits.size()) - places;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    r.digits = digits;
+    return r;
+}
+
 double ToDouble(const Decimal& d) {
     if (d.isZero()) return 0.0;
     std::string s = std::string(d.negative ? "-" : "") + "0." + d.digits + "e" + std::to_string(d.exponent);

@@ -23,6 +23,8 @@ Decimal ToDecimal(double d, int significant = 15);
 // Rounds to `places` digits after the point: an exact half goes to the even
 // neighbour (halfEven) or away from zero.
 void RoundDecimal(Decimal& d, int places, bool halfEven);
+// The exact value of a whole number scaled by 10^places (a Currency's raw value).
+Decimal FromScaled(int64_t value, int places);
 double ToDouble(const Decimal& d);
 // The value times 10^places as a whole number, after rounding; false when it
 // does not fit in 64 bits.

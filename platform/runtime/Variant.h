@@ -2,6 +2,7 @@
 // Variant: the value model of the original language. Subtypes keep their
 // numbers (VarType) because stored data and callers compare them.
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <variant>
@@ -86,5 +87,8 @@ private:
 
 // TypeName of the original language: "Empty", "Null", "Integer", "String"...
 std::string TypeName(const Variant& v);
+
+// Readable values in test failure messages.
+void PrintTo(const Variant& v, std::ostream* os);
 
 }  // namespace rt

@@ -1,29 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Event.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
+using rt::test::errorOf;
 
 namespace {
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
 struct Item : Object {
     int n = 0;
     std::string TypeName() const override { return "Item"; }
 };
 }  // namespace
 
-TEST(Collection, KeysArecaseInsensitiveAndPositionsOneBased) {
+TEST(Collection, KeysAreCaseInsensitiveAndPositionsOneBased) {
     Collection<> c;
     c.Add(Variant(10), "A1");
     c.Add(Variant(20));

@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Regional.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
+using rt::test::errorOf;
 
 namespace {
-
-// Runs f and gives the run-time error number it raised (0 when none).
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
 
 struct TextCase {
     Variant value;
@@ -57,6 +48,18 @@ TEST(CStr, WritesEachSubtypeAsTheOriginal) {
         {Variant("text"), "text"},
     };
     for (const auto& c : cases) EXPECT_EQ(CStr(c.value), c.text) << TypeName(c.value);
+}
+
+TEST(CStr, FollowsTheRegionalDecimalAndDate) {
+    RegionalScope keep;
+    Regional().decimal = ',';
+    Regional().grouping = '.';
+    Regional().shortDate = "dd/MM/yyyy";
+    EXPECT_EQ(CStr(Variant(1.5)), "1,5");
+    EXPECT_EQ(CStr(Variant(Currency::fromRaw(15000))), "1,5");
+    EXPECT_EQ(CStr(Variant(DateTime::fromParts(2006, 12, 5))), "05/12/2006");
+    EXPECT_DOUBLE_EQ(CDbl(Variant("1.234,5")), 1234.5);
+    EXPECT_DOUBLE_EQ(Val("1,5"), 1.0);  // Val knows only the point
 }
 
 TEST(CStr, NullIsInvalidUseOfNull) { EXPECT_EQ(errorOf([] { CStr(Variant::Null()); }), 94); }
@@ -167,6 +170,17 @@ TEST(Round, HalfToEvenOnTheDecimalValue) {
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round(c.in, c.places), c.out) << c.in << " " << c.places;
     EXPECT_EQ(errorOf([] { Round(1.5, -1); }), 5);
+}
+
+TEST(Round, CurrencyStaysExact) {
+    const struct { int64_t raw; int places; int64_t out; } cases[] = {
+        {125000, 0, 120000}, {135000, 0, 140000}, {-125000, 0, -120000}, {1250, 2, 1200},
+        {1350, 2, 1400},     {12345, 4, 12345},   {12345, 3, 12340},     {-1, 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round(Currency::fromRaw(c.raw), c.places).raw, c.out) << c.raw;
+    EXPECT_EQ(Int(-2.5), -3);
+    EXPECT_EQ(Fix(-2.5), -2);
+    EXPECT_EQ(Int(2.5), 2);
 }
 
 TEST(IsNumericIsDate, FollowTheConversions) {

@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Error.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
+using rt::test::errorOf;
 
 namespace {
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
 Currency cur(int64_t raw) { return Currency::fromRaw(raw); }
 }  // namespace
 

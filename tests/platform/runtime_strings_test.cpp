@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
-
-namespace {
-long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.Number;
-    }
-    return 0;
-}
-}  // namespace
+using rt::test::errorOf;
 
 TEST(Strings, LeftRightMid) {
     EXPECT_EQ(Left("ABCDEF", 2), "AB");

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Regional.h"
+
+using namespace rt;
+
+namespace {
+
+struct FormatCase {
+    Variant value;
+    const char* picture;
+    const char* text;
+};
+
+void expectAll(std::initializer_list<FormatCase> cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.picture), c.text) << TypeName(c.value) << " with \"" << c.picture << "\"";
+}
+
+}  // namespace
+
+TEST(FormatNumbers, PicturesOfTheSystem) {
+    expectAll({
+        {Variant(1234.5), "###,###,###,##0.00", "1,234.50"},
+        {Variant(0), "###,###,###,##0.00", "0.00"},
+        {Variant(-1234567.891), "###,###,###,##0.00", "-1,234,567.89"},
+        {Variant(1234567890123.0), "###,###,###,##0.00", "1,234,567,890,123.00"},
+        {Variant(1250000), "#,###", "1,250,000"},
+        {Variant(0), "#,###", ""},
+        {Variant(0), "###########", ""},
+        {Variant(1234.6), "###########", "1235"},
+        {Variant(7), "00000", "00007"},
+        {Variant(123456), "00000", "123456"},
+        {Variant(2.5), "00000", "00003"},
+        {Variant(1234.5), "#,##0", "1,235"},
+        {Variant(999.5), "#,##0", "1,000"},
+        {Variant(1234.567), "#,##0.##", "1,234.57"},
+        {Variant(5), "#,##0.##", "5."},
+        {Variant(5.1), "#,##0.##", "5.1"},
+        {Variant(0.125), "0.00", "0.13"},
+        {Variant(2.675), "0.00", "2.68"},
+        {Variant(-0.001), "0.00", "0.00"},
+        {Variant(0.5), "#.##", ".5"},
+        {Variant(12.5), ".00", "12.50"},
+        {Variant(12), "0", "12"},
+        {Variant(12), "#", "12"},
+        {Variant(0), "#", ""},
+        {Variant(1234567), "###,###,##0", "1,234,567"},
+        {Variant(123456), "000-000", "123-456"},
+        {Variant(0.256), "0.0%", "25.6%"},
+        {Variant(1234.5), "\"Rp. \"#,##0", "Rp. 1,235"},
+        {Variant(1234.5), "\\$#,##0.00", "$1,234.50"},
+        {Variant(12345), "0.00E+00", "1.23E+04"},
+        {Variant(0.00012), "0.0E-00", "1.2E-04"},
+        {Variant(120000), "0.0E-00\" x\"", "1.2E05 x"},
+        {Variant(1234567), "#,##0,", "1,235"},
+    });
+}
+
+TEST(FormatNumbers, Sections) {
+    expectAll({
+        {Variant(-5), "0.00;(0.00)", "(5.00)"},
+        {Variant(5), "0.00;(0.00)", "5.00"},
+        {Variant(0), "0.00;(0.00);\"nil\"", "nil"},
+        {Variant(-5), "0;;\"nil\"", "-5"},
+        {Variant(0), "#,##0;-#,##0;\"-\"", "-"},
+        {Variant::Null(), "0;-0;0;\"nil\"", "nil"},
+    });
+}
+
+TEST(FormatNumbers, NamedFormats) {
+    expectAll({
+        {Variant(1234.5), "Standard", "1,234.50"},
+        {Variant(1234.5), "Fixed", "1234.50"},
+        {Variant(-0.5), "Fixed", "-0.50"},
+        {Variant(0.125), "Percent", "12.50%"},
+        {Variant(1234.5), "Currency", "$1,234.50"},
+        {Variant(-1234.5), "currency", "($1,234.50)"},
+        {Variant(1234.5), "General Number", "1234.5"},
+        {Variant(0.1f), "General Number", "0.1"},
+        {Variant(3), "Yes/No", "Yes"},
+        {Variant(0), "True/False", "False"},
+    });
+}
+
+TEST(FormatNumbers, ValuesOfEverySubtype) {
+    expectAll({
+        {Variant("1234.5"), "#,##0.00", "1,234.50"},
+        {Variant(" 1,234.5 "), "#,##0.00", "1,234.50"},
+        {Variant("abc"), "#,##0.00", "abc"},
+        {Variant(Currency::fromRaw(12345678)), "#,##0.00", "1,234.57"},
+        {Variant(Currency::fromRaw(12345)), "0.0000", "1.2345"},
+        {Variant(Currency::fromRaw(INT64_MAX)), "#,##0.0000", "922,337,203,685,477.5807"},
+        {Variant(Currency::fromRaw(-5)), "0.000", "-0.001"},
+        {Variant(Currency::fromRaw(-4)), "0.000", "0.000"},
+        {Variant(true), "0", "-1"},
+        {Variant(0.05f * 3.0f), "0.00000000", "0.15000000"},
+        {Variant(), "#,##0.00", "0.00"},
+        {Variant(), "dd-mmm-yyyy", ""},
+        {Variant::Null(), "#,##0.00", ""},
+        {Variant(DateTime(36526.75)), "0.00", "36526.75"},
+    });
+}
+
+TEST(FormatNumbers, NoPictureIsCStr) {
+    expectAll({
+        {Variant(1234.5), "", "1234.5"},
+        {Variant(0.1f), "", "0.1"},
+        {Variant(true), "", "True"},
+        {Variant(DateTime::fromParts(2006, 12, 25, 14, 30, 5)), "", "12/25/2006 2:30:05 PM"},
+        {Variant("x"), "", "x"},
+        {Variant(), "", ""},
+        {Variant::Null(), "", ""},
+    });
+}
+
+TEST(FormatDates, PicturesOfTheSystem) {
+    Variant d(DateTime::fromParts(2006, 12, 5, 14, 7, 3));
+    Variant midnight(DateTime::fromParts(2026, 1, 9));
+    expectAll({
+        {d, "dd-mmm-yyyy hh:nn:ss", "05-Dec-2006 14:07:03"},
+        {midnight, "dd-mmm-yyyy hh:nn:ss", "09-Jan-2026 00:00:00"},
+        {d, "dd-mmm-yy", "05-Dec-06"},
+        {d, "dd-MMM-yy", "05-Dec-06"},
+        {d, "dd-mmm-yy hh:nn", "05-Dec-06 14:07"},
+        {d, "dd-mmm-yy 23:59", "05-Dec-06 23:59"},
+        {d, "mm/dd/yy", "12/05/06"},
+        {d, "YYMMDD", "061205"},
+        {d, "YYYYMMDD", "20061205"},
+        {d, "MMDD", "1205"},
+        {d, "HHNN", "1407"},
+        {d, "YYMMDDHHNNSS", "061205140703"},
+        {d, "hh:nn", "14:07"},
+        {d, "hh:mm", "14:07"},
+        {d, "h:mm AM/PM", "2:07 PM"},
+        {d, "hh:mm am/pm", "02:07 pm"},
+        {d, "h:mm a/p", "2:07 p"},
+        {d, "dd/mm/yyyy", "05/12/2006"},
+        {d, "mmmm", "December"},
+        {d, "ddd", "Tue"},
+        {d, "dddd d mmmm yyyy", "Tuesday 5 December 2006"},
+        {d, "m/d/yyyy", "12/5/2006"},
+        {d, "mm:ss", "07:03"},
+        {d, "q", "4"},
+        {d, "\\Y yyyy \"at\" h", "Y 2006 at 14"},
+        {Variant(DateTime::fromParts(2006, 12, 5, 0, 30, 0)), "h:nn AM/PM", "12:30 AM"},
+    });
+}
+
+TEST(FormatDates, NamedFormats) {
+    Variant d(DateTime::fromParts(2006, 12, 5, 14, 7, 3));
+    expectAll({
+        {d, "General Date", "12/5/2006 2:07:03 PM"},
+        {d, "Long Date", "Tuesday, December 5, 2006"},
+        {d, "Medium Date", "05-Dec-06"},
+        {d, "Short Date", "12/5/2006"},
+        {d, "Long Time", "2:07:03 PM"},
+        {d, "Medium Time", "02:07 PM"},
+        {d, "Short Time", "14:07"},
+    });
+}
+
+TEST(FormatDates, TextAndNumbersAsDates) {
+    expectAll({
+        {Variant("12/5/2006 14:07"), "dd-mmm-yyyy hh:nn:ss", "05-Dec-2006 14:07:00"},
+        {Variant("not a date"), "dd-mmm-yyyy hh:nn:ss", "not a date"},
+        {Variant(36526.5), "dd-mmm-yyyy hh:nn", "01-Jan-2000 12:00"},
+        {Variant("36526"), "dd-mmm-yyyy", "01-Jan-2000"},
+    });
+}
+
+TEST(FormatText, Placeholders) {
+    expectAll({
+        {Variant("abc"), ">", "ABC"},
+        {Variant("ABC"), "<", "abc"},
+        {Variant("ab"), "@@@@", "  ab"},
+        {Variant("ab"), "!@@@@", "ab  "},
+        {Variant("ab"), "&&&&", "ab"},
+        {Variant("abcdef"), "@@@", "abcdef"},
+        {Variant("123456"), "@@@-@@@", "123-456"},
+    });
+}
+
+TEST(FormatRegional, SeparatorsAndShortDateFollowTheSettings) {
+    RegionalScope keep;
+    Regional().decimal = ',';
+    Regional().grouping = '.';
+    Regional().shortDate = "dd/MM/yyyy";
+    EXPECT_EQ(Format(Variant(1234.5), "#,##0.00"), "1.234,50");
+    EXPECT_EQ(Format(Variant(DateTime::fromParts(2006, 12, 5)), "Short Date"), "05/12/2006");
+    EXPECT_EQ(FormatNumber(Variant(1234.5)), "1.234,50");
+}
+
+TEST(FormatFunctions, FormatNumberAndFormatDateTime) {
+    EXPECT_EQ(FormatNumber(Variant(1234.5)), "1,234.50");
+    EXPECT_EQ(FormatNumber(Variant(1234.5), 0), "1,235");
+    EXPECT_EQ(FormatNumber(Variant(-0.5), 1), "-0.5");
+    EXPECT_EQ(FormatNumber(Variant("12")), "12.00");
+    DateTime d = DateTime::fromParts(2006, 12, 5, 14, 7, 3);
+    EXPECT_EQ(FormatDateTime(Variant(d)), "12/5/2006 2:07:03 PM");
+    EXPECT_EQ(FormatDateTime(Variant(d), 2), "12/5/2006");
+    EXPECT_EQ(FormatDateTime(Variant(d), 4), "14:07");
+}
