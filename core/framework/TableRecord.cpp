@@ -36,9 +36,6 @@ rt::Variant Coerce(const rt::Variant& v, ColType t) {
 }  // namespace
 
 TableRecord::TableRecord(const TableDef& def) : def_(def), values_(def.columns.size()) {
-    const ColumnDef& k = def_.keyColumn();
-    // A row not yet stored: the empty value of the key's type (the zero date for a date key).
-    originalKey_ = EmptyValue(k.type, rt::DateTime());
     TableRecord::Clear();
 }
 
@@ -56,9 +53,11 @@ void TableRecord::Clear() {
     isDeleted_ = false;
     rt::DateTime today = rt::Date();
     for (size_t i = 0; i < values_.size(); ++i) values_[i] = EmptyValue(def_.columns[i].type, today);
-    // A cleared object stands for no stored row: its next Save adds one.
+    // A cleared object stands for no stored row: its next Save adds one. Its
+    // remembered key is the empty value of the key's type (the zero date for a date key).
     originalKey_ = EmptyValue(def_.keyColumn().type, rt::DateTime());
-    rowId_ = rt::Variant();
+    stored_ = false;
+    rowId_.reset();
     NewValidation();
     ReSetBrokenRule(true);
 }
@@ -101,6 +100,7 @@ std::shared_ptr<TableRecord> TableRecord::CopyRecord() const {
     copy->SetIsNew(isNew_);
     copy->SetIsDeleted(isDeleted_);
     copy->SetOriginalKey(originalKey_);
+    copy->stored_ = stored_;
     copy->rowId_ = rowId_;
     return copy;
 }

@@ -66,7 +66,7 @@
  *      class InvoiceLineitems : public tol::TableRecord {
  *          TOL_RECORD(InvoiceLineitems, INVOICELINEITEMS_COLUMNS)
  *      protected:
- *          void WriteColumns(ado::Recordset& rs, bool adding) override;
+ *          void WriteColumns(tol::RowWrite& row, bool adding) override;
  *      };
  *   Hooks: Clear, ReSetBrokenRule, Save, Load, DeleteList, WriteColumns,
  *   ReadColumn, KeyText.
@@ -78,7 +78,9 @@
  *   new row on Save; a loaded object saves or deletes exactly the row it was
  *   loaded from (its row identity), also when other rows share its key value.
  */
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,10 +90,12 @@
 #include "core/framework/ZEZIVDataSourceSingle.h"
 #include "platform/runtime/Event.h"
 
-namespace ado { class Recordset; }
+namespace ado { struct ColumnInfo; }
 
 namespace tol {
 
+class RowReader;
+class RowWrite;
 class TableRecordListBase;
 
 class TableRecord : public ZEZIVDataSourceSingle {
@@ -129,9 +133,10 @@ public:
     void SetIsDeleted(bool v);
     void SetOriginalKey(const rt::Variant& key);
     const rt::Variant& OriginalKey() const { return originalKey_; }
-    // Identity of the stored row this object stands for; Empty while it stands
-    // for none (never saved or loaded, or cleared since).
-    const rt::Variant& RowIdentity() const { return rowId_; }
+    // Whether the object stands for a stored row (loaded, listed or saved,
+    // and not cleared since), and that row's identity when the database gave one.
+    bool StandsForRow() const { return stored_; }
+    std::optional<int64_t> RowIdentity() const { return rowId_; }
 
     // The key property in its ordinary text form (the list key without ":").
     virtual std::string KeyText() const;
@@ -144,19 +149,22 @@ public:
 
     BrokenRules& Validation() { return *mobjValid; }
 
+    // LoadList and CopyMe for callers that do not know the class (the typed
+    // ones of each class wrap these).
+    std::shared_ptr<TableRecordListBase> LoadListBase(const std::string& SQLWhereClause);
+    std::shared_ptr<TableRecord> CopyRecord() const;
+
 protected:
     // Typed writes of the generated properties (no conversion needed).
     void LetTyped(int column, rt::Variant value);
 
     // Save's column writes: every column that Save writes, the key only when
-    // adding (and never when the database numbers it).
-    virtual void WriteColumns(ado::Recordset& rs, bool adding);
+    // adding (and never when the database numbers it). row.Get gives what
+    // the row holds meanwhile.
+    virtual void WriteColumns(RowWrite& row, bool adding);
     // One column's value as Load (forList False) or LoadList reads it, Null
     // mapped and converted to the column's type.
     virtual rt::Variant ReadColumn(const rt::Variant& stored, int column, bool forList) const;
-
-    std::shared_ptr<TableRecordListBase> LoadListBase(const std::string& SQLWhereClause);
-    std::shared_ptr<TableRecord> CopyRecord() const;
 
     // ZEZIVDataSourceSingle
     void ZEZIVDataSourceSingle_SetData(int32_t Field, const rt::Variant& newData) override;
@@ -170,7 +178,8 @@ protected:
     ZEZIVDataSourceSinglePtr ZEZIVDataSourceSingle_CopyMe() const override { return CopyRecord(); }
     bool ZEZIVDataSourceSingle_IsDeleted() const override { return IsDeleted(); }
 
-    void ReadBack(ado::Recordset& rs);  // key and row identity after a write
+    // The key as the database now holds it, after a write to the row.
+    void ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId);
     void Fail(const std::string& function) const;  // error box from the last error
 
 private:
@@ -179,7 +188,8 @@ private:
     const TableDef& def_;
     std::vector<rt::Variant> values_;
     rt::Variant originalKey_;
-    rt::Variant rowId_;
+    bool stored_ = false;
+    std::optional<int64_t> rowId_;
     bool isNew_ = true;
     bool isDirty_ = false;
     bool isDeleted_ = false;
