@@ -67,7 +67,6 @@ std::vector<std::string> TableDef::CreateStatements() const {
         first = false;
         sql += "[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type) : c.sqlType);
     }
-    for (const auto& [name, type] : tableOnlyColumns) sql += ", [" + name + "] " + type;
     sql += ")";
     std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [ix_" + table + "_key] ON [" +
                         table + "] ([" + keyColumn().name + "])";

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/Variant.h"
@@ -76,9 +75,6 @@ struct TableDef {
     std::string table;      // "System Variabel"
     int key = 0;            // index of the key column
     std::vector<ColumnDef> columns;
-    // Columns the table holds beyond the class's own (name, Jet type word):
-    // db/ creates them, the class never reads or writes them. Departures add them.
-    std::vector<std::pair<std::string, std::string>> tableOnlyColumns;
     ClassDecl decl;
     std::function<std::shared_ptr<TableRecord>()> create;
     std::function<std::shared_ptr<TableRecordListBase>()> createList;
