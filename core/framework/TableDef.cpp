@@ -67,6 +67,11 @@ std::vector<std::string> TableDef::CreateStatements() const {
         first = false;
         sql += "[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type) : c.sqlType);
     }
+    for (const auto& c : tableOnlyColumns) {
+        if (!first) sql += ", ";
+        first = false;
+        sql += "[" + c.name + "] " + c.sqlType;
+    }
     sql += ")";
     std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [ix_" + table + "_key] ON [" +
                         table + "] ([" + keyColumn().name + "])";
