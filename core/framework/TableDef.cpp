@@ -73,8 +73,9 @@ std::vector<std::string> TableDef::CreateStatements() const {
         sql += "[" + c.name + "] " + c.sqlType;
     }
     sql += ")";
-    std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [ix_" + table + "_key] ON [" +
-                        table + "] ([" + keyColumn().name + "])";
+    // Index names share one name space in the file: they begin with the table's name.
+    std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [" + table + " " +
+                        keyColumn().name + "] ON [" + table + "] ([" + keyColumn().name + "])";
     return {sql, index};
 }
 

@@ -353,7 +353,8 @@ TEST_P(Conformance, LoadListAndDeleteListTakeTheCallersClause) {
     EXPECT_FALSE(o->IsDirty());
     EXPECT_TRUE(o->OriginalKey() == k1);
 
-    EXPECT_TRUE(d.create()->DeleteList(KeyWhere(k1)));
+    // DELETE has no alias: the caller's clause names the column itself.
+    EXPECT_TRUE(d.create()->DeleteList(" WHERE [" + d.keyColumn().name + "]=" + tol::SqlLiteral(k1, d.keyColumn().type)));
     EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(d.create()->DeleteList(""));
     EXPECT_EQ(Rows(), 0);

@@ -18,7 +18,7 @@ TEST(ErrorBox, FourLinesJoinedByCrLfWithNoBreakAtTheEnd) {
     EXPECT_EQ(rec->Shown()[0].prompt, "Error Number:5\r\nError Message:x\r\nModule:M\r\nFunction:F");
     EXPECT_EQ(rec->Shown()[0].icon(), win::vbCritical);
     EXPECT_EQ(rec->Shown()[0].buttonSet(), win::vbOKOnly);
-    EXPECT_EQ(rec->Shown()[0].title, "");
+    EXPECT_EQ(rec->Shown()[0].title, win::AppTitle());  // no caption of its own
     EXPECT_EQ(rec->Shown()[1].prompt, "Error Number:-2147217900\r\nError Message:\r\nModule:\r\nFunction:");
 }
 
