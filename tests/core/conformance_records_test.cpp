@@ -57,6 +57,11 @@ std::vector<std::string> ClassNames() {
 
 class Conformance : public fwtest::FrameworkDb, public ::testing::WithParamInterface<std::string> {
 protected:
+    // A new database may hold starter rows; each case starts from an empty table.
+    void SetUp() override {
+        fwtest::FrameworkDb::SetUp();
+        Exec("DELETE * FROM [" + Def().table + "]");
+    }
     const TableDef& Def() const { return *tol::FindTableDef(GetParam()); }
     long Rows() { return RowCount(Def().table); }
     // Stores a row through the class and gives back its key.
