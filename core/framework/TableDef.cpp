@@ -59,20 +59,11 @@ ColumnDef& TableDef::col(const std::string& name) {
 }
 
 std::vector<std::string> TableDef::CreateStatements() const {
-    std::string sql = "CREATE TABLE [" + table + "] (";
-    bool first = true;
-    for (const auto& c : columns) {
-        if (c.has(colNotInTable)) continue;
-        if (!first) sql += ", ";
-        first = false;
-        sql += "[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type) : c.sqlType);
-    }
-    for (const auto& c : tableOnlyColumns) {
-        if (!first) sql += ", ";
-        first = false;
-        sql += "[" + c.name + "] " + c.sqlType;
-    }
-    sql += ")";
+    std::vector<std::string> defs;
+    for (const auto& c : columns)
+        if (!c.has(colNotInTable)) defs.push_back("[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type) : c.sqlType));
+    defs.insert(defs.end(), extraSchemaColumns.begin(), extraSchemaColumns.end());
+    std::string sql = "CREATE TABLE [" + table + "] (" + rt::Join(defs, ", ") + ")";
     // Index names share one name space in the file: they begin with the table's name.
     std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [" + table + " " +
                         keyColumn().name + "] ON [" + table + "] ([" + keyColumn().name + "])";

@@ -64,14 +64,6 @@ struct ClassDecl {
     void (*departures)(TableDef&) = nullptr;
 };
 
-// A column the table holds beyond the class's own, written only by other
-// code (the program's own statements): db/ creates it with the table, and
-// the class never reads or writes it.
-struct TableOnlyColumn {
-    std::string name;       // "PPN Amount"
-    std::string sqlType;    // the Jet type word: "CURRENCY"
-};
-
 struct ColumnSeed {     // one line of a class's column list
     const char* name;
     const char* property;
@@ -83,8 +75,10 @@ struct TableDef {
     std::string table;      // "System Variabel"
     int key = 0;            // index of the key column
     std::vector<ColumnDef> columns;
-    std::vector<TableOnlyColumn> tableOnlyColumns;  // added by a class's departures
     ClassDecl decl;
+    // Columns the table holds beyond the class's, for db/ only, each as Jet
+    // DDL: "[Disc Amount] CURRENCY" (set in a departures function).
+    std::vector<std::string> extraSchemaColumns;
     std::function<std::shared_ptr<TableRecord>()> create;
     std::function<std::shared_ptr<TableRecordListBase>()> createList;
 

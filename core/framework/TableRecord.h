@@ -41,6 +41,11 @@
  *    the conformance suite (tests/core/conformance_*.cpp), which runs the
  *    pattern's cases over every declared class.
  *
+ * A property whose name is its class's name (ErrNumber of ErrNumber) takes a
+ * trailing underscore in C++ (X("ErrNumber", ErrNumber_, Single) gives
+ * ErrNumber_() / setErrNumber_()); the underscore is not part of the
+ * property's name as the data-source interface matches it.
+ *
  * Keys of every type: the key column is named by .key; its type is the
  * column's. A text key:   .key = "VarName"   (X("VarName", VarName, Text))
  *                 Long:   .key = "ID"        (X("ID", ID, Long))
@@ -60,7 +65,8 @@
  *          .key = "Item Number", .departures = InventoryDepartures)
  *   (flags in TableDef.h: not loaded, not saved, not copied, ignored by Add,
  *   left out of the list's field names...; ColumnDef::setName changes the
- *   name SetDataByName matches; ColumnDef::sqlType the type db/ declares);
+ *   name SetDataByName matches; ColumnDef::sqlType the type db/ declares;
+ *   TableDef::extraSchemaColumns the table's columns that no property maps);
  * - per step, by overriding a virtual hook in the class body, e.g. a class
  *   whose Save fills a default into the row after writing its columns:
  *      class InvoiceLineitems : public tol::TableRecord {

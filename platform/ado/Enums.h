@@ -28,6 +28,13 @@ enum ErrorValueEnum : long {
     adErrInvalidConnection = 3709,
     dbErrSyntax = -2147217900,          // the provider's error for a statement that fails
     dbErrFileNotFound = -2147467259,    // "Could not find file '...'" / unspecified provider error
+    dbErrFail = -2147467259,            // a statement that the engine refuses while running (duplicate key...)
+    dbErrTableNotFound = -2147217865,   // the input table or query cannot be found
+    dbErrNoValue = -2147217904,         // "No value given for one or more required parameters." (unknown column)
+    dbErrRowNotFound = -2147217864,     // "Row cannot be located for updating."
+    dbErrTypeMismatch = -2147352571,    // "Type mismatch." (a value that does not fit its field)
+    adErrNoTransaction = -2147168242,   // "No transaction is active."
+    adErrIllegalOperation = 3219,       // "Operation is not allowed in this context."
 };
 
 }  // namespace ado

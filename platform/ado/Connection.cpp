@@ -1,0 +1,227 @@
+#include "platform/ado/Connection.h"
+
+#include <cctype>
+
+#include "platform/ado/ConnectionImpl.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/RecordsetImpl.h"
+#include "platform/ado/SavedQuery.h"
+
+namespace ado {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+bool sameText(const std::string& a, const char* b) {
+    std::string x = a;
+    std::string y = b;
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(x[i])) != std::tolower(static_cast<unsigned char>(y[i])))
+            return false;
+    return true;
+}
+
+struct ConnectionParts {
+    std::string provider;
+    std::string dataSource;
+};
+
+// "Provider=...;Data Source=<path>;Extended Properties="";..." (values may be quoted).
+ConnectionParts parseConnectionString(const std::string& cs) {
+    ConnectionParts parts;
+    if (cs.find('=') == std::string::npos) {
+        parts.dataSource = trimmed(cs);
+        return parts;
+    }
+    size_t i = 0;
+    while (i < cs.size()) {
+        size_t eq = cs.find('=', i);
+        if (eq == std::string::npos) break;
+        std::string key = trimmed(cs.substr(i, eq - i));
+        size_t v = eq + 1;
+        while (v < cs.size() && cs[v] == ' ') ++v;
+        std::string value;
+        if (v < cs.size() && (cs[v] == '"' || cs[v] == '\'')) {
+            char q = cs[v++];
+            while (v < cs.size()) {
+                if (cs[v] == q) {
+                    if (v + 1 < cs.size() && cs[v + 1] == q) { value += q; v += 2; continue; }
+                    ++v;
+                    break;
+                }
+                value += cs[v++];
+            }
+            size_t semi = cs.find(';', v);
+            i = semi == std::string::npos ? cs.size() : semi + 1;
+        } else {
+            size_t semi = cs.find(';', v);
+            value = trimmed(cs.substr(v, semi == std::string::npos ? std::string::npos : semi - v));
+            i = semi == std::string::npos ? cs.size() : semi + 1;
+        }
+        if (sameText(key, "Provider")) parts.provider = value;
+        else if (sameText(key, "Data Source") || sameText(key, "DBQ")) parts.dataSource = value;
+    }
+    for (char& c : parts.dataSource)
+        if (c == '\\') c = '/';
+    return parts;
+}
+
+bool isSqliteProvider(const std::string& p) {
+    if (p.empty()) return true;
+    std::string u;
+    for (char c : p) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u.rfind("MICROSOFT.JET.OLEDB", 0) == 0 || u.rfind("MICROSOFT.ACE.OLEDB", 0) == 0 || u == "SQLITE";
+}
+
+}  // namespace
+
+void Connection::Impl::record(const rt::Error& e) {
+    errors.Clear();
+    ErrorItem item;
+    item.Number = e.Number;
+    item.Description = e.Description;
+    item.Source = e.Source;
+    if (auto* ae = dynamic_cast<const Error*>(&e)) {
+        item.SQLState = ae->SQLState;
+        item.NativeError = ae->NativeError;
+    }
+    errors.Add(std::move(item));
+}
+
+void Connection::Impl::requireOpen(long number) const {
+    if (!open) {
+        if (number == adErrInvalidConnection)
+            throw Error(number,
+                        "The connection cannot be used to perform this operation. It is either closed or invalid in "
+                        "this context.",
+                        "Recordset");
+        throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
+    }
+}
+
+std::unique_ptr<Cursor> Connection::Impl::run(const std::string& text, bool withRowId, long* affected, long options) {
+    Command c;
+    std::string name;
+    std::vector<rt::Variant> args;
+    SavedQuery q;
+    long kind = options < 0 ? static_cast<long>(adCmdUnspecified) : (options & 0x7F);  // without adExecuteNoRecords
+    if (kind != adCmdText && kind != adCmdTable && ParseSavedQueryCall(text, name, args)) {
+        if (provider->findSavedQuery(name, q)) {
+            c.text = q.sql;
+            c.parameterNames = &q.parameters;
+            c.parameters = &args;
+            c.withRowId = withRowId;
+            return provider->run(c, affected);
+        }
+        if (args.empty()) kind = adCmdTable;  // a bare name is a table, as the provider reads it
+    }
+    if (kind == adCmdTable) c.text = "SELECT * FROM [" + (name.empty() ? text : name) + "]";
+    else c.text = text;
+    c.withRowId = withRowId;
+    return provider->run(c, affected);
+}
+
+Connection::Connection() : d(std::make_unique<Impl>()) {}
+Connection::~Connection() {
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+ConnectionPtr Connection::Create() { return ConnectionPtr(new Connection()); }
+
+void Connection::Open(const std::string& connectionString, const std::string&, const std::string&, long) {
+    d->guarded([&] {
+        if (d->open) throw Error(adErrObjectOpen, "Operation is not allowed when the object is open.", "Connection");
+        std::string cs = connectionString.empty() ? d->connectionString : connectionString;
+        ConnectionParts parts = parseConnectionString(cs);
+        if (!isSqliteProvider(parts.provider))
+            throw Error(adErrProviderNotFound, "Provider cannot be found. It may not be properly installed.",
+                        "Connection");
+        d->provider->open(parts.dataSource);
+        d->connectionString = cs;
+        d->open = true;
+        d->level = 0;
+    });
+}
+
+void Connection::Close() {
+    if (!d->open) return;
+    if (d->level > 0) {
+        try {
+            d->provider->rollbackTransaction(1);
+        } catch (const rt::Error&) {
+        }
+    }
+    d->level = 0;
+    d->provider->close();
+    d->open = false;
+}
+
+long Connection::State() const { return d->open ? adStateOpen : adStateClosed; }
+
+RecordsetPtr Connection::Execute(const std::string& commandText, long* recordsAffected, long options) {
+    return d->guarded([&] {
+        d->requireOpen();
+        long affected = 0;
+        std::unique_ptr<Cursor> cursor = d->run(commandText, false, &affected, options);
+        if (recordsAffected) *recordsAffected = cursor ? -1 : affected;
+        RecordsetPtr rs = Recordset::Create();
+        if (cursor)
+            rs->d->attach(std::static_pointer_cast<Connection>(shared_from_this()), commandText, std::move(cursor));
+        return rs;
+    });
+}
+
+long Connection::BeginTrans() {
+    return d->guarded([&] {
+        d->requireOpen();
+        d->provider->beginTransaction(d->level + 1);
+        return ++d->level;
+    });
+}
+
+void Connection::CommitTrans() {
+    d->guarded([&] {
+        d->requireOpen();
+        if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
+        d->provider->commitTransaction(d->level);
+        --d->level;
+    });
+}
+
+void Connection::RollbackTrans() {
+    d->guarded([&] {
+        d->requireOpen();
+        if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
+        d->provider->rollbackTransaction(d->level);
+        --d->level;
+    });
+}
+
+long Connection::TransactionLevel() const { return d->level; }
+CursorLocationEnum Connection::CursorLocation() const { return d->cursorLocation; }
+void Connection::setCursorLocation(CursorLocationEnum v) { d->cursorLocation = v; }
+std::string Connection::ConnectionString() const { return d->connectionString; }
+void Connection::setConnectionString(const std::string& s) {
+    if (d->open) {
+        Error e(adErrObjectOpen, "Operation is not allowed when the object is open.", "Connection");
+        d->record(e);
+        throw e;
+    }
+    d->connectionString = s;
+}
+long Connection::CommandTimeout() const { return d->commandTimeout; }
+void Connection::setCommandTimeout(long seconds) { d->commandTimeout = seconds; }
+Errors& Connection::GetErrors() { return d->errors; }
+Provider& Connection::provider() { return *d->provider; }
+
+}  // namespace ado

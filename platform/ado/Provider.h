@@ -1,0 +1,96 @@
+#pragma once
+// The engine behind a Connection. The connection and the recordset speak only
+// to this interface; SqliteProvider is the embedded default (a PostgreSQL
+// provider for several tills can implement the same interface).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ado/Enums.h"
+#include "platform/runtime/Variant.h"
+
+namespace ado {
+
+// One column of a statement's result.
+struct ColumnInfo {
+    std::string name;
+    DataTypeEnum type = adVarWChar;
+    long definedSize = 0;
+    bool typed = false;        // the declared Jet type is known (else the value's own storage decides)
+    std::string baseColumn;    // the column of the base table it reads ("" for an expression)
+};
+
+// The columns of a result, shared by every run of the same statement.
+struct ColumnSet {
+    std::vector<ColumnInfo> columns;
+    std::unordered_map<std::string, int> byName;  // lower-case name -> first column with it
+    int indexOf(const std::string& name) const;   // -1 when absent; without regard to case
+    void index();                                  // fills byName
+};
+
+// One run of a statement: its rows are read one at a time.
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual bool next() = 0;                          // reads the next row; false at the end
+    virtual const ColumnSet& columns() const = 0;
+    virtual rt::Variant value(int column) const = 0;  // of the row just read
+    virtual DataTypeEnum valueType(int column) const = 0;  // for an untyped column: of the row just read
+    virtual long actualSize(int column) const = 0;
+    virtual bool hasRowId() const = 0;                // rows carry their identity (updatable)
+    virtual int64_t rowId() const = 0;
+    virtual const std::string& baseTable() const = 0; // "" unless the query reads one table
+};
+
+// A statement to run: Jet SQL, optionally with named parameters bound.
+struct Command {
+    std::string text;
+    bool withRowId = false;                                   // an updatable recordset wants row identities
+    const std::vector<std::string>* parameterNames = nullptr; // a saved query's parameters ...
+    const std::vector<rt::Variant>* parameters = nullptr;     // ... and their values
+};
+
+// A query saved in the database file. One without parameters is a view.
+struct SavedQuery {
+    std::string name;
+    std::string sql;                      // Jet SQL; parameters appear as names ([d1])
+    std::vector<std::string> parameters;
+};
+
+class Provider {
+public:
+    virtual ~Provider() = default;
+
+    virtual void open(const std::string& dataSource) = 0;  // raises ado::Error
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    // Runs a statement. A row-returning statement gives a cursor before its
+    // first row; any other gives null and the number of rows it touched.
+    virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
+
+    // Row-identity writes of an updatable recordset over one table.
+    virtual int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
+                              const std::vector<rt::Variant>& values) = 0;
+    virtual void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
+                           const std::vector<rt::Variant>& values) = 0;
+    virtual bool deleteRow(const std::string& table, int64_t rowId) = 0;  // false when the row is gone
+    // The row's current values of the given columns, typed as given; false when the row is gone.
+    virtual bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
+                         std::vector<rt::Variant>& values) = 0;
+
+    // Transactions; level 1 is the outermost, deeper levels are savepoints.
+    virtual void beginTransaction(long level) = 0;
+    virtual void commitTransaction(long level) = 0;
+    virtual void rollbackTransaction(long level) = 0;
+
+    // Saved queries kept in the database file.
+    virtual bool findSavedQuery(const std::string& name, SavedQuery& out) = 0;
+    virtual void saveQuery(const SavedQuery& query) = 0;
+};
+
+std::unique_ptr<Provider> CreateSqliteProvider();
+
+}  // namespace ado

@@ -1,0 +1,82 @@
+#pragma once
+// The inside of a Recordset, shared with Field and Connection (same module).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Provider.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/RecordsetFilter.h"
+
+namespace ado {
+
+struct Recordset::Impl {
+    struct Row {
+        int64_t rowId = 0;
+        std::vector<rt::Variant> values;
+        bool deleted = false;
+    };
+
+    ConnectionPtr conn;
+    std::string source;
+    CursorTypeEnum cursorType = adOpenForwardOnly;
+    LockTypeEnum lockType = adLockReadOnly;
+    long options = adCmdUnspecified;
+    bool open = false;
+
+    // A forward-only, read-only recordset streams its rows from the cursor.
+    std::unique_ptr<Cursor> cursor;
+    bool streaming = false;
+    bool atEnd = false;
+    long streamed = 0;  // rows read so far
+
+    // Any other recordset holds its rows.
+    ColumnSet columns;
+    std::vector<Row> rows;
+    std::vector<size_t> view;  // the rows the filter shows, in order
+    long pos = -1;             // index into view; view.size() is EOF
+    bool currentDeleted = false;
+    std::string baseTable;
+    bool hasRowId = false;
+    std::string filter;
+    std::unique_ptr<RecordsetFilter> compiledFilter;
+
+    // Editing
+    EditModeEnum editMode = adEditNone;
+    std::vector<rt::Variant> pending;
+    std::vector<bool> changed;
+    long posBeforeAdd = -1;
+
+    // Hands over a cursor that Connection::Execute opened (forward-only, read-only).
+    void attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur);
+
+    void run();               // runs the source and reads its rows (or the first one)
+    void stream(std::unique_ptr<Cursor> cur);  // reads rows one at a time from the cursor
+    void materialize();       // a streaming recordset reads the rest of its rows
+    void applyFilter();
+    const ColumnSet& cols() const { return streaming ? cursor->columns() : columns; }
+    void requireOpen() const;
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    void commitEdit();        // ADO's implicit Update when leaving an edited row
+    Row* current();
+    rt::Variant value(int column) const;
+    void setValue(int column, const rt::Variant& v);
+    DataTypeEnum type(int column) const;
+    long actualSize(int column) const;
+    [[noreturn]] void fail(const rt::Error& e) const;  // records in the connection's Errors, rethrows
+
+    // Runs one operation of the recordset: a failure goes into the
+    // connection's Errors and on to the caller.
+    template <class F>
+    decltype(auto) guarded(F&& f) const {
+        try {
+            return f();
+        } catch (const rt::Error& e) {
+            fail(e);
+        }
+    }
+};
+
+}  // namespace ado

@@ -1,0 +1,562 @@
+// The embedded provider: one SQLite database file. Statements are translated
+// from Jet SQL once per shape and kept prepared; their literals are bound.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <unordered_map>
+
+#include "platform/ado/Error.h"
+#include "platform/ado/JetTypes.h"
+#include "platform/ado/Provider.h"
+#include "platform/ado/SqliteFunctions.h"
+#include "platform/ado/SqliteValues.h"
+#include "platform/ado/Translator.h"
+#include "platform/runtime/Strings.h"
+
+namespace ado {
+
+namespace {
+
+constexpr size_t kMaxPlans = 512;
+const char* const kSavedQueryTable = "sys_saved_query";
+
+bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCase(a, b); }
+
+[[noreturn]] void raise(sqlite3* db, bool preparing) {
+    std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+    long number = dbErrFail;
+    if (preparing) {
+        if (msg.rfind("no such table", 0) == 0) number = dbErrTableNotFound;
+        else if (msg.rfind("no such column", 0) == 0) number = dbErrNoValue;
+        else number = dbErrSyntax;
+    }
+    Error e(number, msg, "SQLite");
+    e.NativeError = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+    e.SQLState = preparing ? "42000" : "HY000";
+    throw e;
+}
+
+// A translated statement and its prepared statements that are not in use.
+struct Plan {
+    Translation tr;
+    std::vector<sqlite3_stmt*> idle;
+    std::shared_ptr<ColumnSet> columns;
+    bool retired = false;  // the schema changed or the database closed: finalize, do not pool
+    ~Plan() {
+        for (sqlite3_stmt* s : idle) sqlite3_finalize(s);
+    }
+};
+
+std::shared_ptr<ColumnSet> describe(sqlite3_stmt* st, const Translation& tr) {
+    auto set = std::make_shared<ColumnSet>();
+    int off = tr.withRowId ? 1 : 0;
+    int n = sqlite3_column_count(st);
+    for (int i = off; i < n; ++i) {
+        ColumnInfo c;
+        c.name = sqlite3_column_name(st, i);
+        const char* decl = sqlite3_column_decltype(st, i);
+        c.typed = decl && JetFieldType(decl, c.type, c.definedSize);
+        if (!c.typed) c.definedSize = 0;
+        const char* table = sqlite3_column_table_name(st, i);
+        const char* origin = sqlite3_column_origin_name(st, i);
+        if (table && origin && !tr.baseTable.empty() && iequal(tr.baseTable, table)) c.baseColumn = origin;
+        set->columns.push_back(std::move(c));
+    }
+    set->index();
+    return set;
+}
+
+class SqliteCursor : public Cursor {
+public:
+    SqliteCursor(std::shared_ptr<Plan> plan, sqlite3_stmt* st, sqlite3* db)
+        : plan_(std::move(plan)), st_(st), db_(db), off_(plan_->tr.withRowId ? 1 : 0) {}
+    ~SqliteCursor() override {
+        sqlite3_reset(st_);
+        if (plan_->retired) sqlite3_finalize(st_);
+        else plan_->idle.push_back(st_);
+    }
+    bool next() override {
+        if (done_) return false;
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) {
+            if (first_) {
+                first_ = false;
+                // The statement is prepared again after a schema change: follow its columns.
+                if (sqlite3_column_count(st_) - off_ != static_cast<int>(plan_->columns->columns.size()))
+                    plan_->columns = describe(st_, plan_->tr);
+            }
+            return true;
+        }
+        done_ = true;
+        if (rc == SQLITE_DONE) return false;
+        raise(db_, false);
+    }
+    const ColumnSet& columns() const override { return *plan_->columns; }
+    rt::Variant value(int i) const override {
+        const ColumnInfo& c = plan_->columns->columns[static_cast<size_t>(i)];
+        return ColumnVariant(st_, i + off_, c.type, c.typed);
+    }
+    DataTypeEnum valueType(int i) const override {
+        const ColumnInfo& c = plan_->columns->columns[static_cast<size_t>(i)];
+        return c.typed ? c.type : StorageType(st_, i + off_);
+    }
+    long actualSize(int i) const override { return sqlite3_column_bytes(st_, i + off_); }
+    bool hasRowId() const override { return off_ == 1; }
+    int64_t rowId() const override { return sqlite3_column_int64(st_, 0); }
+    const std::string& baseTable() const override { return plan_->tr.baseTable; }
+
+private:
+    std::shared_ptr<Plan> plan_;
+    sqlite3_stmt* st_;
+    sqlite3* db_;
+    int off_;
+    bool done_ = false;
+    bool first_ = true;
+};
+
+class SqliteProvider : public Provider {
+public:
+    ~SqliteProvider() override { close(); }
+
+    void open(const std::string& path) override {
+        close();
+        struct stat sb;
+        if (path.empty() || ::stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode))
+            throw Error(dbErrFileNotFound, "Could not find file '" + path + "'.", "SQLite");
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e(dbErrFail, db ? sqlite3_errmsg(db) : "out of memory", "SQLite");
+            sqlite3_close_v2(db);
+            throw e;
+        }
+        sqlite3_extended_result_codes(db, 1);
+        // A quoted name is always a name: an unknown column is an error, never a text.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
+            sqlite3_close_v2(db);
+            throw Error(dbErrFail, "Unrecognized database format '" + path + "'.", "SQLite");
+        }
+        RegisterJetFunctions(db);
+        db_ = db;
+    }
+
+    void close() override {
+        if (!db_) return;
+        retireAll();
+        for (auto& [sql, st] : writes_) sqlite3_finalize(st);
+        writes_.clear();
+        savedLoaded_ = false;
+        saved_.clear();
+        // Statements still held by open cursors keep the handle alive until they end.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    bool isOpen() const override { return db_ != nullptr; }
+
+    std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
+        LexedStatement lx = LexJet(c.text, true);
+        std::string key = lx.shape;
+        key += c.withRowId ? "\x02R" : "\x02-";
+        if (c.parameterNames)
+            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
+        std::shared_ptr<Plan> plan;
+        auto it = plans_.find(key);
+        if (it != plans_.end()) {
+            plan = it->second;
+        } else {
+            plan = makePlan(lx, c);
+            if (plans_.size() >= kMaxPlans) retireAll();
+            plans_.emplace(std::move(key), plan);
+        }
+        const Translation& tr = plan->tr;
+        if (tr.kind == StatementKind::SelectInto) {
+            selectInto(*plan, lx, c, affected);
+            return nullptr;
+        }
+        if (tr.statements.size() > 1) {
+            runScript(tr.statements);
+            if (affected) *affected = 0;
+            if (tr.kind == StatementKind::Definition) retireAll();
+            return nullptr;
+        }
+        sqlite3_stmt* st = acquire(*plan);
+        try {
+            bind(st, tr, lx, c);
+        } catch (...) {
+            release(*plan, st);
+            throw;
+        }
+        if (sqlite3_column_count(st) > 0) return std::make_unique<SqliteCursor>(plan, st, db_);
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            release(*plan, st);
+            raise(db_, false);
+        }
+        release(*plan, st);
+        if (affected) *affected = sqlite3_changes(db_);
+        if (tr.kind == StatementKind::Definition) retireAll();
+        return nullptr;
+    }
+
+    int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
+                      const std::vector<rt::Variant>& values) override {
+        std::string sql = "INSERT INTO " + QuoteSqlName(table);
+        if (columns.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                names += (i ? "," : "") + QuoteSqlName(columns[i]);
+                marks += i ? ",?" : "?";
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+        sqlite3_stmt* st = writeStatement(sql);
+        for (size_t i = 0; i < values.size(); ++i) BindVariant(st, static_cast<int>(i) + 1, values[i]);
+        step(st);
+        return sqlite3_last_insert_rowid(db_);
+    }
+
+    void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
+                   const std::vector<rt::Variant>& values) override {
+        if (columns.empty()) return;
+        std::string sql = "UPDATE " + QuoteSqlName(table) + " SET ";
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteSqlName(columns[i]) + "=?";
+        sql += " WHERE rowid=?";
+        sqlite3_stmt* st = writeStatement(sql);
+        for (size_t i = 0; i < values.size(); ++i) BindVariant(st, static_cast<int>(i) + 1, values[i]);
+        sqlite3_bind_int64(st, static_cast<int>(values.size()) + 1, rowId);
+        step(st);
+        if (sqlite3_changes(db_) == 0)
+            throw Error(dbErrRowNotFound,
+                        "Row cannot be located for updating. Some values may have been changed since it was last read.",
+                        "SQLite");
+    }
+
+    bool deleteRow(const std::string& table, int64_t rowId) override {
+        sqlite3_stmt* st = writeStatement("DELETE FROM " + QuoteSqlName(table) + " WHERE rowid=?");
+        sqlite3_bind_int64(st, 1, rowId);
+        step(st);
+        return sqlite3_changes(db_) > 0;
+    }
+
+    bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
+                 std::vector<rt::Variant>& values) override {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuoteSqlName(columns[i]->baseColumn);
+        if (columns.empty()) sql += "1";
+        sql += " FROM " + QuoteSqlName(table) + " WHERE rowid=?";
+        sqlite3_stmt* st = writeStatement(sql);
+        sqlite3_bind_int64(st, 1, rowId);
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(st);
+            if (rc == SQLITE_DONE) return false;
+            raise(db_, false);
+        }
+        values.clear();
+        for (size_t i = 0; i < columns.size(); ++i)
+            values.push_back(ColumnVariant(st, static_cast<int>(i), columns[i]->type, columns[i]->typed));
+        sqlite3_reset(st);
+        return true;
+    }
+
+    void beginTransaction(long level) override {
+        exec(level <= 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT jet_level_" + std::to_string(level));
+    }
+    void commitTransaction(long level) override {
+        exec(level <= 1 ? std::string("COMMIT") : "RELEASE jet_level_" + std::to_string(level));
+    }
+    void rollbackTransaction(long level) override {
+        if (level <= 1) {
+            exec("ROLLBACK");
+        } else {
+            std::string sp = "jet_level_" + std::to_string(level);
+            exec("ROLLBACK TO " + sp);
+            exec("RELEASE " + sp);
+        }
+    }
+
+    bool findSavedQuery(const std::string& name, SavedQuery& out) override {
+        requireOpen();
+        if (!savedLoaded_) loadSavedQueries();
+        std::string key = rt::LCase(name);
+        auto it = saved_.find(key);
+        if (it != saved_.end()) {
+            out = it->second;
+            return true;
+        }
+        return false;
+    }
+
+    void saveQuery(const SavedQuery& query) override {
+        requireOpen();
+        SavedQuery q = query;
+        stripParameters(q);
+        exec("SAVEPOINT jet_save_query");
+        try {
+            exec("CREATE TABLE IF NOT EXISTS " + std::string(kSavedQueryTable) +
+                 " (name TEXT(64) COLLATE NOCASE PRIMARY KEY, sql MEMO TEXT, parameters MEMO TEXT)");
+            exec("DROP VIEW IF EXISTS " + QuoteSqlName(q.name));
+            sqlite3_stmt* st = writeStatement("DELETE FROM " + std::string(kSavedQueryTable) + " WHERE name=?");
+            sqlite3_bind_text(st, 1, q.name.c_str(), -1, SQLITE_TRANSIENT);
+            step(st);
+            if (q.parameters.empty()) {
+                exec("CREATE VIEW " + QuoteSqlName(q.name) + " AS " + JetToSqlite(q.sql));
+            } else {
+                std::string names;
+                for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
+                st = writeStatement("INSERT INTO " + std::string(kSavedQueryTable) +
+                                    " (name, sql, parameters) VALUES (?,?,?)");
+                sqlite3_bind_text(st, 1, q.name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 2, q.sql.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 3, names.c_str(), -1, SQLITE_TRANSIENT);
+                step(st);
+            }
+            exec("RELEASE jet_save_query");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO jet_save_query; RELEASE jet_save_query", nullptr, nullptr, nullptr);
+            throw;
+        }
+        savedLoaded_ = false;
+        retireAll();
+    }
+
+private:
+    void requireOpen() const {
+        if (!db_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
+    }
+
+    void exec(const std::string& sql) {
+        requireOpen();
+        char* err = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            sqlite3_free(err);
+            raise(db_, false);
+        }
+    }
+
+    void step(sqlite3_stmt* st) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) raise(db_, false);
+    }
+
+    sqlite3_stmt* prepare(const std::string& sql) {
+        requireOpen();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                               nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            raise(db_, true);
+        }
+        return st;
+    }
+
+    // A cached statement of the recordset's own writes (insert/update/delete/read back by rowid).
+    sqlite3_stmt* writeStatement(const std::string& sql) {
+        auto it = writes_.find(sql);
+        if (it != writes_.end()) return it->second;
+        sqlite3_stmt* st = prepare(sql);
+        writes_.emplace(sql, st);
+        return st;
+    }
+
+    std::shared_ptr<Plan> makePlan(const LexedStatement& lx, const Command& c) {
+        requireOpen();
+        TranslateOptions opt;
+        opt.bindLiterals = true;
+        opt.withRowId = c.withRowId;
+        if (c.parameterNames) opt.parameterNames = *c.parameterNames;
+        auto plan = std::make_shared<Plan>();
+        plan->tr = TranslateJet(lx, opt);
+        if (plan->tr.kind == StatementKind::SelectInto || plan->tr.statements.size() > 1) return plan;
+        sqlite3_stmt* st = nullptr;
+        try {
+            st = prepare(plan->tr.statements[0]);
+        } catch (const Error&) {
+            if (!plan->tr.withRowId) throw;
+            // The single "table" is a view (no rowid): the recordset stays read-only.
+            opt.withRowId = false;
+            plan->tr = TranslateJet(lx, opt);
+            plan->tr.baseTable.clear();
+            st = prepare(plan->tr.statements[0]);
+        }
+        plan->columns = describe(st, plan->tr);
+        plan->idle.push_back(st);
+        return plan;
+    }
+
+    sqlite3_stmt* acquire(Plan& plan) {
+        requireOpen();
+        if (!plan.idle.empty()) {
+            sqlite3_stmt* st = plan.idle.back();
+            plan.idle.pop_back();
+            return st;
+        }
+        return prepare(plan.tr.statements[0]);
+    }
+
+    void release(Plan& plan, sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        if (plan.retired) sqlite3_finalize(st);
+        else plan.idle.push_back(st);
+    }
+
+    void bind(sqlite3_stmt* st, const Translation& tr, const LexedStatement& lx, const Command& c) {
+        for (size_t k = 0; k < tr.slots.size(); ++k) {
+            const Translation::Slot& s = tr.slots[k];
+            int index = static_cast<int>(k) + 1;
+            if (s.literal >= 0) {
+                BindLiteral(st, index, lx.literals[static_cast<size_t>(s.literal)], s.likePattern);
+            } else {
+                if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
+                    throw Error(dbErrNoValue, "No value given for one or more required parameters.", "SQLite");
+                BindVariant(st, index, (*c.parameters)[static_cast<size_t>(s.parameter)]);
+            }
+        }
+    }
+
+    // Several statements of one Jet statement: all or nothing.
+    void runScript(const std::vector<std::string>& statements) {
+        exec("SAVEPOINT jet_script");
+        try {
+            for (const std::string& s : statements) exec(s);
+            exec("RELEASE jet_script");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO jet_script; RELEASE jet_script", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // SELECT ... INTO t: a new table with the declared types of the selected
+    // columns (so its fields keep their Jet types), filled by the query.
+    void selectInto(Plan& plan, const LexedStatement& lx, const Command& c, long* affected) {
+        const Translation& tr = plan.tr;
+        sqlite3_stmt* sel = prepare(tr.statements[0]);
+        std::string create = "CREATE TABLE " + QuoteSqlName(tr.intoTable) + " (";
+        int n = sqlite3_column_count(sel);
+        for (int i = 0; i < n; ++i) {
+            const char* decl = sqlite3_column_decltype(sel, i);
+            std::string d = decl ? decl : "";
+            DataTypeEnum t;
+            long size;
+            bool typed = !d.empty() && JetFieldType(d, t, size);
+            if (typed && (t == adInteger)) d = "LONG";  // an autonumber copies as a plain number
+            if (typed && IsTextType(t)) d += " COLLATE NOCASE";
+            create += (i ? ", " : "") + QuoteSqlName(sqlite3_column_name(sel, i)) + " " + d;
+        }
+        create += ")";
+        sqlite3_finalize(sel);
+        exec("SAVEPOINT jet_select_into");
+        try {
+            exec(create);
+            sqlite3_stmt* ins = prepare("INSERT INTO " + QuoteSqlName(tr.intoTable) + " " + tr.statements[0]);
+            try {
+                bind(ins, tr, lx, c);
+                int rc = sqlite3_step(ins);
+                if (rc != SQLITE_DONE) raise(db_, false);
+            } catch (...) {
+                sqlite3_finalize(ins);
+                throw;
+            }
+            sqlite3_finalize(ins);
+            if (affected) *affected = sqlite3_changes(db_);
+            exec("RELEASE jet_select_into");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO jet_select_into; RELEASE jet_select_into", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // The schema changed (or the database closes): no cached statement is reused.
+    void retireAll() {
+        for (auto& [key, plan] : plans_) {
+            plan->retired = true;
+            for (sqlite3_stmt* s : plan->idle) sqlite3_finalize(s);
+            plan->idle.clear();
+        }
+        plans_.clear();
+        for (auto& [sql, st] : writes_) sqlite3_finalize(st);
+        writes_.clear();
+        savedLoaded_ = false;  // a view may have come or gone
+    }
+
+    void loadSavedQueries() {
+        saved_.clear();
+        sqlite3_stmt* st = nullptr;
+        std::string sql = "SELECT name, sql, parameters FROM " + std::string(kSavedQueryTable);
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                SavedQuery q;
+                q.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                const unsigned char* text = sqlite3_column_text(st, 1);
+                q.sql = text ? reinterpret_cast<const char*>(text) : "";
+                const unsigned char* params = sqlite3_column_text(st, 2);
+                std::string p = params ? reinterpret_cast<const char*>(params) : "";
+                size_t s = 0;
+                while (s < p.size()) {
+                    size_t e = p.find(',', s);
+                    if (e == std::string::npos) e = p.size();
+                    if (e > s) q.parameters.push_back(p.substr(s, e - s));
+                    s = e + 1;
+                }
+                saved_.emplace(rt::LCase(q.name), std::move(q));
+            }
+        }
+        sqlite3_finalize(st);
+        // Views are saved queries without parameters.
+        if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type='view'", -1, &st, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                SavedQuery q;
+                q.name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+                q.sql = "SELECT * FROM [" + q.name + "]";
+                saved_.emplace(rt::LCase(q.name), std::move(q));
+            }
+        }
+        sqlite3_finalize(st);
+        savedLoaded_ = true;
+    }
+
+    // "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT ..." keeps the SELECT and the names.
+    static void stripParameters(SavedQuery& q) {
+        size_t i = 0;
+        while (i < q.sql.size() && std::isspace(static_cast<unsigned char>(q.sql[i]))) ++i;
+        if (q.sql.size() - i < 10 || !iequal(q.sql.substr(i, 10), "parameters")) return;
+        size_t semi = q.sql.find(';', i);
+        if (semi == std::string::npos) return;
+        LexedStatement head = LexJet(std::string_view(q.sql).substr(i + 10, semi - i - 10), false);
+        bool expectName = true;
+        for (const SqlToken& t : head.tokens) {
+            if (expectName && (t.kind == TokenKind::Name || t.kind == TokenKind::Word)) {
+                bool known = false;
+                for (const std::string& p : q.parameters) known = known || iequal(p, t.text);
+                if (!known) q.parameters.push_back(t.text);
+                expectName = false;
+            } else if (t.kind == TokenKind::Op && t.text == ",") {
+                expectName = true;
+            }
+        }
+        q.sql = q.sql.substr(semi + 1);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<Plan>> plans_;
+    std::unordered_map<std::string, sqlite3_stmt*> writes_;
+    std::unordered_map<std::string, SavedQuery> saved_;
+    bool savedLoaded_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Provider> CreateSqliteProvider() { return std::make_unique<SqliteProvider>(); }
+
+}  // namespace ado

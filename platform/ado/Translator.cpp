@@ -1,0 +1,799 @@
+#include "platform/ado/Translator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/ado/Enums.h"
+#include "platform/ado/Error.h"
+#include "platform/runtime/Strings.h"
+
+namespace ado {
+
+namespace {
+
+[[noreturn]] void syntaxError(const std::string& what) {
+    throw Error(dbErrSyntax, what, "Translator");
+}
+
+char up(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+bool iequals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && rt::EqualsNoCase(std::string(a), std::string(b));
+}
+
+std::string upper(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = up(c);
+    return r;
+}
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool isWordStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+bool isWordChar(char c) {
+    return isWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$';
+}
+
+bool isWord(const SqlToken& t, const char* w) { return t.kind == TokenKind::Word && iequals(t.text, w); }
+bool isOp(const SqlToken& t, const char* o) { return t.kind == TokenKind::Op && t.text == o; }
+
+bool isComparison(const SqlToken& t) {
+    if (t.kind != TokenKind::Op) return false;
+    return t.text == "=" || t.text == "<>" || t.text == "<" || t.text == ">" || t.text == "<=" ||
+           t.text == ">=" || t.text == "!=";
+}
+
+const char* const kJetFunctions[] = {
+    "iif", "nz", "format", "val", "left", "mid", "right", "len", "instr", "ucase", "lcase", "trim",
+    "ltrim", "rtrim", "year", "month", "day", "hour", "minute", "second", "weekday", "datevalue",
+    "now", "date", "time", "cint", "clng", "cdbl", "ccur", "csng", "cstr", "cdate", "cbool", "int",
+    "fix", "round", "sgn", "isnull", "space", "dateadd", "datediff", "dateserial",
+};
+
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+}  // namespace
+
+bool IsJetFunction(std::string_view name) {
+    for (const char* f : kJetFunctions)
+        if (iequals(name, f)) return true;
+    return false;
+}
+
+std::string JetLikePattern(const std::string& pattern) {
+    std::string r = pattern;
+    for (char& c : r) {
+        if (c == '*') c = '%';
+        else if (c == '?') c = '_';
+    }
+    return r;
+}
+
+// ---- date literals -----------------------------------------------------------
+
+bool ParseJetDate(std::string_view text, std::string& iso) {
+    // Split into parts: numbers, words (month names, AM/PM) and separators.
+    struct Part { bool number; int value; std::string word; char sepAfter; };
+    std::vector<Part> parts;
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            int v = 0;
+            size_t digits = 0;
+            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+                if (++digits > 4) return false;
+                v = v * 10 + (text[i++] - '0');
+            }
+            parts.push_back({true, v, std::string(digits, 'd'), ' '});
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            std::string w;
+            while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) w += up(text[i++]);
+            parts.push_back({false, 0, w, ' '});
+        } else if (c == '/' || c == '-' || c == ':' || c == ',' || c == '.') {
+            if (parts.empty()) return false;
+            parts.back().sepAfter = c;
+            ++i;
+        } else if (c == ' ') {
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
+    size_t p = 0;
+    auto monthOf = [](const std::string& w) {
+        for (int m = 0; m < 12; ++m)
+            if (w.size() >= 3 && w.compare(0, 3, kMonths[m]) == 0) return m + 1;
+        return 0;
+    };
+    auto fixYear = [](const Part& part) {
+        int y = part.value;
+        if (part.word.size() <= 2) y += (y < 30) ? 2000 : 1900;
+        return y;
+    };
+    // Date part: three pieces unless the text starts with a time (h:mm).
+    bool hasDate = !(parts.size() >= 2 && parts[0].number && parts[0].sepAfter == ':');
+    if (hasDate) {
+        if (parts.size() < 2) return false;
+        if (parts[0].number && parts[0].word.size() == 4) {  // yyyy-mm-dd
+            if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
+            year = parts[0].value; month = parts[1].value; day = parts[2].value;
+            p = 3;
+        } else if (parts[0].number && !parts[1].number) {  // dd-mmm-yyyy
+            if (parts.size() < 3 || !parts[2].number) return false;
+            day = parts[0].value; month = monthOf(parts[1].word); year = fixYear(parts[2]);
+            p = 3;
+        } else if (!parts[0].number) {  // mmm dd, yyyy
+            if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
+            month = monthOf(parts[0].word); day = parts[1].value; year = fixYear(parts[2]);
+            p = 3;
+        } else {  // M/d/yyyy
+            if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
+            month = parts[0].value; day = parts[1].value; year = fixYear(parts[2]);
+            p = 3;
+        }
+    }
+    if (p < parts.size()) {  // time part: h[:mm[:ss]] [AM|PM]
+        if (!parts[p].number) return false;
+        hour = parts[p++].value;
+        if (p < parts.size() && parts[p].number) minute = parts[p++].value;
+        if (p < parts.size() && parts[p].number) second = parts[p++].value;
+        if (p < parts.size() && !parts[p].number) {
+            const std::string& w = parts[p++].word;
+            if (w == "PM" || w == "P") { if (hour < 12) hour += 12; }
+            else if (w == "AM" || w == "A") { if (hour == 12) hour = 0; }
+            else return false;
+        }
+        if (p != parts.size()) return false;
+    }
+    static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1 || day > mdays[month - 1] || year < 100 || year > 9999) return false;
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month == 2 && day == 29 && !leap) return false;
+    if (hour > 23 || minute > 59 || second > 59) return false;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    iso = buf;
+    return true;
+}
+
+// ---- lexer ---------------------------------------------------------------------
+
+LexedStatement LexJet(std::string_view s, bool bindLiterals) {
+    LexedStatement out;
+    out.tokens.reserve(32);
+    out.shape.reserve(s.size() + 8);
+    size_t i = 0;
+    const size_t n = s.size();
+    bool space = false;
+    bool dml = false;
+    int depth = 0;
+    int listDepth = -1;  // depth of a VALUES (...) or IN (...) list
+    while (i < n) {
+        char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            space = true;
+            ++i;
+            continue;
+        }
+        SqlToken t;
+        t.spaceBefore = space;
+        space = false;
+        size_t start = i;
+        if (c == '[' || c == '`') {
+            char close = c == '[' ? ']' : '`';
+            size_t e = s.find(close, i + 1);
+            if (e == std::string_view::npos) syntaxError("Invalid bracketing of name '" + std::string(s.substr(i)) + "'.");
+            t.kind = TokenKind::Name;
+            t.text = std::string(s.substr(i + 1, e - i - 1));
+            i = e + 1;
+        } else if (c == '\'' || c == '"') {
+            t.kind = TokenKind::String;
+            ++i;
+            for (;;) {
+                if (i >= n) syntaxError("Syntax error in string in query expression '" + std::string(s.substr(start)) + "'.");
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) { t.text += c; i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                t.text += s[i++];
+            }
+        } else if (c == '#') {
+            size_t e = s.find('#', i + 1);
+            if (e == std::string_view::npos) syntaxError("Syntax error in date in query expression '" + std::string(s.substr(i)) + "'.");
+            t.kind = TokenKind::Date;
+            if (!ParseJetDate(s.substr(i + 1, e - i - 1), t.text))
+                syntaxError("Syntax error in date in query expression '" + std::string(s.substr(i, e - i + 1)) + "'.");
+            i = e + 1;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
+                    !(out.tokens.size() && (out.tokens.back().kind == TokenKind::Name ||
+                                            out.tokens.back().kind == TokenKind::Word)))) {
+            t.kind = TokenKind::Number;
+            while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
+            if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
+                (std::isdigit(static_cast<unsigned char>(s[i + 1])) || s[i + 1] == '-' || s[i + 1] == '+')) {
+                i += 2;
+                while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+            }
+            t.text = std::string(s.substr(start, i - start));
+        } else if (isWordStart(c)) {
+            t.kind = TokenKind::Word;
+            while (i < n && isWordChar(s[i])) ++i;
+            t.text = std::string(s.substr(start, i - start));
+        } else {
+            t.kind = TokenKind::Op;
+            static const char* two[] = {"<>", "<=", ">=", "!=", "||"};
+            t.text = std::string(1, c);
+            for (const char* op : two)
+                if (i + 1 < n && s[i] == op[0] && s[i + 1] == op[1]) t.text = op;
+            i += t.text.size();
+        }
+
+        if (out.tokens.empty() && t.kind == TokenKind::Word)
+            dml = iequals(t.text, "select") || iequals(t.text, "insert") || iequals(t.text, "update") ||
+                  iequals(t.text, "delete");
+        // Decide whether the literal becomes a bound value.
+        if (bindLiterals && dml) {
+            bool bind = false;
+            if (t.kind == TokenKind::String || t.kind == TokenKind::Date) {
+                bind = true;
+            } else if (t.kind == TokenKind::Number && !out.tokens.empty()) {
+                const SqlToken& prev = out.tokens.back();
+                bind = isComparison(prev) ||
+                       (depth == listDepth && (isOp(prev, "(") || isOp(prev, ",")));
+            }
+            if (bind) {
+                SqlLiteral lit;
+                if (t.kind == TokenKind::Number) {
+                    if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() < 18) {
+                        lit.kind = SqlLiteral::Integer;
+                        lit.i = std::stoll(t.text);
+                    } else {
+                        lit.kind = SqlLiteral::Real;
+                        lit.d = std::strtod(t.text.c_str(), nullptr);
+                    }
+                } else {
+                    lit.kind = SqlLiteral::Text;
+                    lit.s = t.text;
+                }
+                t.literal = static_cast<int>(out.literals.size());
+                out.literals.push_back(std::move(lit));
+            }
+        }
+        if (t.kind == TokenKind::Op && t.text == "(") {
+            ++depth;
+            if (!out.tokens.empty() && (isWord(out.tokens.back(), "values") || isWord(out.tokens.back(), "in")))
+                listDepth = depth;
+        } else if (t.kind == TokenKind::Op && t.text == ")") {
+            if (depth == listDepth) listDepth = -1;
+            --depth;
+        }
+        if (t.spaceBefore) out.shape += ' ';
+        if (t.literal >= 0)
+            out.shape += '\x01';
+        else
+            out.shape.append(s.substr(start, i - start));
+        out.tokens.push_back(std::move(t));
+    }
+    // A trailing ';' ends the statement and changes nothing.
+    while (!out.tokens.empty() && isOp(out.tokens.back(), ";")) out.tokens.pop_back();
+    return out;
+}
+
+// ---- translation -----------------------------------------------------------------
+
+namespace {
+
+}  // namespace
+
+std::string QuoteSqlName(const std::string& name) {
+    std::string r = "\"";
+    for (char c : name) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+namespace {
+
+std::string quoteString(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'') r += '\'';
+        r += c;
+    }
+    return r + '\'';
+}
+
+// The declared type of a column: the Jet type word kept (so the recordset can
+// type the field), text columns compared without regard to case, the
+// autonumber types as SQLite's rowid alias.
+struct TypeWord {
+    std::string decl;
+    bool counter = false;
+};
+
+bool hasTextAffinity(const std::string& u) {
+    return u.find("CHAR") != std::string::npos || u.find("TEXT") != std::string::npos ||
+           u.find("CLOB") != std::string::npos;
+}
+
+TypeWord mapTypeWord(const std::string& word, const std::string& size) {
+    std::string u = upper(word);
+    TypeWord t;
+    static const char* texts[] = {"TEXT", "VARCHAR", "CHAR", "CHARACTER", "STRING", "NVARCHAR",
+                                  "NCHAR", "ALPHANUMERIC", "MEMO", "NOTE", "LONGTEXT", "LONGCHAR",
+                                  "NTEXT", "GUID"};
+    static const char* counters[] = {"COUNTER", "AUTOINCREMENT", "IDENTITY"};
+    for (const char* c : counters)
+        if (u == c) {
+            t.decl = "INTEGER PRIMARY KEY AUTOINCREMENT";
+            t.counter = true;
+            return t;
+        }
+    t.decl = u + size;
+    for (const char* x : texts)
+        if (u == x) {
+            if (!hasTextAffinity(u)) t.decl += " TEXT";  // MEMO, NOTE, GUID: keep the word, store text
+            t.decl += " COLLATE NOCASE";
+            break;
+        }
+    return t;
+}
+
+bool isClauseWord(const SqlToken& t) {
+    static const char* words[] = {"where", "order", "group", "having", "union", "inner", "left",
+                                  "right", "join", "on", "set", "limit", "outer", "cross", "full"};
+    if (t.kind != TokenKind::Word) return false;
+    for (const char* w : words)
+        if (iequals(t.text, w)) return true;
+    return false;
+}
+
+class Emitter {
+public:
+    Emitter(const LexedStatement& lx, const TranslateOptions& o) : toks(lx.tokens), opt(o) {}
+
+    const std::vector<SqlToken>& toks;
+    const TranslateOptions& opt;
+    std::string sql;
+    std::vector<Translation::Slot> slots;
+    std::string afterSelect;  // text put right after the first SELECT [TOP n] (the rowid column)
+
+    void raw(std::string_view text, bool space) {
+        if (text.empty()) return;
+        if (!sql.empty()) {
+            char last = sql.back();
+            if (space || (isWordChar(last) && isWordChar(text[0])) || (last == '\'' && text[0] == '\''))
+                if (last != ' ' && last != '(') sql += ' ';
+        }
+        sql += text;
+    }
+
+    int parameterIndex(const SqlToken& t, size_t i) const {
+        if (opt.parameterNames.empty()) return -1;
+        if (t.kind != TokenKind::Name && t.kind != TokenKind::Word) return -1;
+        if (i > 0 && isOp(toks[i - 1], ".")) return -1;
+        if (i + 1 < toks.size() && isOp(toks[i + 1], ".")) return -1;
+        for (size_t k = 0; k < opt.parameterNames.size(); ++k)
+            if (iequals(opt.parameterNames[k], t.text)) return static_cast<int>(k);
+        return -1;
+    }
+
+    bool afterLike(size_t i) const { return i > 0 && isWord(toks[i - 1], "like"); }
+
+    void token(size_t i) {
+        const SqlToken& t = toks[i];
+        bool space = t.spaceBefore;
+        if (int p = parameterIndex(t, i); p >= 0) {
+            slots.push_back({-1, p, false});
+            raw("?", space);
+            return;
+        }
+        switch (t.kind) {
+        case TokenKind::Word: {
+            bool call = i + 1 < toks.size() && isOp(toks[i + 1], "(");
+            bool member = i > 0 && isOp(toks[i - 1], ".");
+            if (!member && call && IsJetFunction(t.text)) raw("jet_" + lower(t.text), space);
+            else if (!member && !call && iequals(t.text, "true")) raw("-1", space);
+            else if (!member && !call && iequals(t.text, "false")) raw("0", space);
+            else if (!member && iequals(t.text, "mod")) raw("%", true);
+            else if (iequals(t.text, "distinctrow")) raw("DISTINCT", space);
+            else raw(t.text, space);
+            break;
+        }
+        case TokenKind::Name:
+            raw(QuoteSqlName(t.text), space);
+            break;
+        case TokenKind::String:
+        case TokenKind::Date:
+        case TokenKind::Number:
+            if (t.literal >= 0) {
+                slots.push_back({t.literal, -1, t.kind == TokenKind::String && afterLike(i)});
+                raw("?", space);
+            } else if (t.kind == TokenKind::Number) {
+                raw(t.text, space);
+            } else {
+                raw(quoteString(t.kind == TokenKind::String && afterLike(i) ? JetLikePattern(t.text) : t.text),
+                    space);
+            }
+            break;
+        case TokenKind::Op:
+        case TokenKind::Param:
+            if (t.text == "&") raw("||", space);
+            else raw(t.text, space && t.text != "," && t.text != ")" && t.text != ".");
+            break;
+        }
+    }
+
+    // Emits tokens [b, e): SELECT TOP n becomes a LIMIT at the end of its own
+    // SELECT (the end of the range or the parenthesis that closes it).
+    void range(size_t b, size_t e) {
+        struct Pending { int depth; std::string n; };
+        std::vector<Pending> limits;
+        int depth = 0;
+        for (size_t i = b; i < e; ++i) {
+            const SqlToken& t = toks[i];
+            if (isOp(t, "(")) ++depth;
+            if (isOp(t, ")")) {
+                if (!limits.empty() && limits.back().depth == depth) {
+                    raw("LIMIT " + limits.back().n, true);
+                    limits.pop_back();
+                }
+                --depth;
+            }
+            if (isWord(t, "select")) {
+                token(i);
+                size_t j = i + 1;
+                while (j < e && (isWord(toks[j], "distinct") || isWord(toks[j], "distinctrow") || isWord(toks[j], "all")))
+                    token(j++);
+                if (j + 1 < e && isWord(toks[j], "top") && toks[j + 1].kind == TokenKind::Number) {
+                    if (j + 2 < e && isWord(toks[j + 2], "percent"))
+                        syntaxError("SELECT TOP n PERCENT is not supported.");
+                    limits.push_back({depth, toks[j + 1].text});
+                    j += 2;
+                }
+                i = j - 1;
+                if (depth == 0 && !afterSelect.empty()) {
+                    raw(afterSelect, true);
+                    afterSelect.clear();
+                }
+                continue;
+            }
+            token(i);
+        }
+        while (!limits.empty()) {
+            raw("LIMIT " + limits.back().n, true);
+            limits.pop_back();
+        }
+    }
+
+    size_t closeParen(size_t open, size_t e) const {
+        int depth = 0;
+        for (size_t i = open; i < e; ++i) {
+            if (isOp(toks[i], "(")) ++depth;
+            if (isOp(toks[i], ")") && --depth == 0) return i;
+        }
+        syntaxError("Syntax error: missing ')'.");
+    }
+
+    // A column definition of CREATE TABLE / ALTER TABLE ... ADD.
+    void columnDefinition(size_t b, size_t e) {
+        static const char* constraints[] = {"constraint", "primary", "unique", "foreign", "check"};
+        for (const char* c : constraints)
+            if (isWord(toks[b], c)) { range(b, e); return; }
+        if (toks[b].kind != TokenKind::Name && toks[b].kind != TokenKind::Word)
+            syntaxError("Syntax error in field definition.");
+        raw(QuoteSqlName(toks[b].text), toks[b].spaceBefore);
+        size_t i = b + 1;
+        if (i >= e) syntaxError("Syntax error in field definition.");
+        if (toks[i].kind != TokenKind::Word) syntaxError("Syntax error in field definition.");
+        std::string word = toks[i].text;
+        std::string size;
+        ++i;
+        if (i < e && isOp(toks[i], "(")) {
+            size_t c = closeParen(i, e);
+            for (size_t k = i; k <= c; ++k) size += toks[k].text;
+            i = c + 1;
+        }
+        TypeWord tw = mapTypeWord(word, size);
+        raw(tw.decl, true);
+        for (; i < e; ++i) {
+            if (tw.counter && isWord(toks[i], "primary") && i + 1 < e && isWord(toks[i + 1], "key")) {
+                ++i;
+                continue;
+            }
+            token(i);
+        }
+    }
+
+    // The assignments of UPDATE ... SET: their targets lose the table
+    // qualifier, since SQLite names the updated table's columns bare.
+    void setList(size_t b, size_t e) {
+        std::vector<std::pair<size_t, size_t>> sets;
+        splitItems(b, e, sets);
+        bool first = true;
+        for (auto [s, en] : sets) {
+            if (!first) raw(",", false);
+            first = false;
+            size_t eq = s;
+            while (eq < en && !isOp(toks[eq], "=")) ++eq;
+            if (eq == s || eq >= en) syntaxError("Syntax error in UPDATE statement.");
+            size_t col = eq - 1;
+            raw(toks[col].kind == TokenKind::Name ? QuoteSqlName(toks[col].text) : toks[col].text, true);
+            range(eq, en);
+        }
+    }
+
+    void splitItems(size_t b, size_t e, std::vector<std::pair<size_t, size_t>>& items) const {
+        int depth = 0;
+        size_t s = b;
+        for (size_t i = b; i < e; ++i) {
+            if (isOp(toks[i], "(")) ++depth;
+            if (isOp(toks[i], ")")) --depth;
+            if (depth == 0 && isOp(toks[i], ",")) {
+                items.push_back({s, i});
+                s = i + 1;
+            }
+        }
+        if (s < e) items.push_back({s, e});
+    }
+};
+
+struct TableRef {
+    size_t name = 0;      // token index of the table name
+    size_t alias = 0;     // token index of the alias, 0 when none
+    size_t end = 0;       // first token after the reference
+};
+
+// table [AS] [alias], with leading '(' skipped
+bool parseTableRef(const std::vector<SqlToken>& t, size_t i, size_t e, TableRef& r) {
+    while (i < e && isOp(t[i], "(")) ++i;
+    if (i >= e || (t[i].kind != TokenKind::Name && t[i].kind != TokenKind::Word)) return false;
+    r.name = i++;
+    r.alias = 0;
+    if (i < e && isWord(t[i], "as")) ++i;
+    if (i < e && (t[i].kind == TokenKind::Name || t[i].kind == TokenKind::Word) && !isClauseWord(t[i]))
+        r.alias = i++;
+    r.end = i;
+    return true;
+}
+
+std::string refText(const std::vector<SqlToken>& t, const TableRef& r) {
+    std::string s = t[r.name].kind == TokenKind::Name ? QuoteSqlName(t[r.name].text) : t[r.name].text;
+    if (r.alias) s += " AS " + (t[r.alias].kind == TokenKind::Name ? QuoteSqlName(t[r.alias].text) : t[r.alias].text);
+    return s;
+}
+
+size_t findTop(const std::vector<SqlToken>& t, size_t b, size_t e, const char* word) {
+    int depth = 0;
+    for (size_t i = b; i < e; ++i) {
+        if (isOp(t[i], "(")) ++depth;
+        if (isOp(t[i], ")")) --depth;
+        if (depth == 0 && isWord(t[i], word)) return i;
+    }
+    return e;
+}
+
+void translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
+    const auto& t = em.toks;
+    TableRef target;
+    if (!parseTableRef(t, 1, setAt, target)) syntaxError("Syntax error in UPDATE statement.");
+    std::vector<TableRef> others;
+    std::vector<std::pair<size_t, size_t>> conditions;
+    size_t i = target.end;
+    while (i < setAt) {
+        if (isOp(t[i], ")")) { ++i; continue; }
+        if (isOp(t[i], ",")) {
+            TableRef r;
+            if (!parseTableRef(t, i + 1, setAt, r)) syntaxError("Syntax error in UPDATE statement.");
+            others.push_back(r);
+            i = r.end;
+            continue;
+        }
+        if (isWord(t[i], "inner") && i + 1 < setAt && isWord(t[i + 1], "join")) {
+            TableRef r;
+            if (!parseTableRef(t, i + 2, setAt, r)) syntaxError("Syntax error in JOIN operation.");
+            others.push_back(r);
+            i = r.end;
+            if (i >= setAt || !isWord(t[i], "on")) syntaxError("Syntax error in JOIN operation.");
+            size_t c = ++i;
+            int depth = 0;
+            while (i < setAt) {
+                if (isOp(t[i], "(")) ++depth;
+                if (isOp(t[i], ")")) { if (depth == 0) break; --depth; }
+                if (depth == 0 && (isWord(t[i], "inner") || isWord(t[i], "left") || isWord(t[i], "right"))) break;
+                ++i;
+            }
+            conditions.push_back({c, i});
+            continue;
+        }
+        if (isWord(t[i], "left") || isWord(t[i], "right"))
+            syntaxError("An outer join in an UPDATE statement is not supported.");
+        syntaxError("Syntax error in UPDATE statement.");
+    }
+    if (others.empty()) syntaxError("Syntax error in UPDATE statement.");
+    size_t whereAt = findTop(t, setAt, e, "where");
+
+    em.raw("UPDATE " + refText(t, target) + " SET", false);
+    em.setList(setAt + 1, whereAt);
+    em.raw("FROM", true);
+    for (size_t k = 0; k < others.size(); ++k) em.raw((k ? ", " : "") + refText(t, others[k]), k == 0);
+    bool hasWhere = false;
+    auto clause = [&](size_t b, size_t en) {
+        em.raw(hasWhere ? "AND (" : "WHERE (", true);
+        hasWhere = true;
+        em.range(b, en);
+        em.raw(")", false);
+    };
+    for (auto [b, en] : conditions) clause(b, en);
+    if (whereAt < e) clause(whereAt + 1, e);
+}
+
+}  // namespace
+
+Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& options) {
+    Translation tr;
+    const auto& t = lexed.tokens;
+    const size_t e = t.size();
+    Emitter em(lexed, options);
+    if (e == 0) syntaxError("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
+
+    auto finish = [&]() {
+        tr.statements.push_back(std::move(em.sql));
+        em.sql.clear();
+    };
+
+    if (isWord(t[0], "select")) {
+        tr.kind = StatementKind::Query;
+        size_t fromAt = findTop(t, 0, e, "from");
+        size_t intoAt = findTop(t, 0, fromAt, "into");
+        if (intoAt < fromAt) {
+            if (intoAt + 1 >= fromAt) syntaxError("Syntax error in SELECT INTO statement.");
+            tr.kind = StatementKind::SelectInto;
+            tr.intoTable = t[intoAt + 1].text;
+            em.range(0, intoAt);
+            em.range(intoAt + 2, e);
+            finish();
+            tr.slots = std::move(em.slots);
+            return tr;
+        }
+        // A query over one table (no join, no list of tables) can be updatable.
+        TableRef ref;
+        bool single = false;
+        if (fromAt < e && parseTableRef(t, fromAt + 1, e, ref) && !isOp(t[fromAt + 1], "(")) {
+            size_t after = ref.end;
+            single = after == e || isWord(t[after], "where") || isWord(t[after], "order") ||
+                     isWord(t[after], "group") || isWord(t[after], "having");
+            if (single) tr.baseTable = t[ref.name].text;
+        }
+        bool distinct = e > 1 && (isWord(t[1], "distinct") || isWord(t[1], "distinctrow"));
+        if (options.withRowId && single && !distinct && findTop(t, 0, e, "group") == e &&
+            findTop(t, 0, e, "union") == e) {
+            size_t tok = ref.alias ? ref.alias : ref.name;
+            em.afterSelect = (t[tok].kind == TokenKind::Name ? QuoteSqlName(t[tok].text) : t[tok].text) + ".rowid,";
+            em.range(0, e);
+            tr.withRowId = true;
+        } else {
+            em.range(0, e);
+        }
+        finish();
+    } else if (isWord(t[0], "delete")) {
+        tr.kind = StatementKind::Action;
+        size_t fromAt = findTop(t, 0, e, "from");
+        if (fromAt == e) syntaxError("Syntax error in DELETE statement.");
+        em.raw("DELETE FROM", false);
+        TableRef ref;
+        if (!parseTableRef(t, fromAt + 1, e, ref)) syntaxError("Syntax error in DELETE statement.");
+        em.raw(refText(t, ref), true);
+        em.range(ref.end, e);
+        finish();
+    } else if (isWord(t[0], "update")) {
+        tr.kind = StatementKind::Action;
+        size_t setAt = findTop(t, 0, e, "set");
+        if (setAt == e) syntaxError("Syntax error in UPDATE statement.");
+        bool multi = false;
+        for (size_t i = 1; i < setAt; ++i)
+            if (isWord(t[i], "join") || isOp(t[i], ",")) multi = true;
+        if (multi) {
+            translateUpdateJoin(em, setAt, e);
+        } else {
+            TableRef ref;
+            if (!parseTableRef(t, 1, setAt, ref)) syntaxError("Syntax error in UPDATE statement.");
+            em.raw("UPDATE " + refText(t, ref), false);
+            em.range(ref.end, setAt + 1);
+            size_t whereAt = findTop(t, setAt, e, "where");
+            em.setList(setAt + 1, whereAt);
+            em.range(whereAt, e);
+        }
+        finish();
+    } else if (isWord(t[0], "create") && e > 2 && isWord(t[1], "table")) {
+        tr.kind = StatementKind::Definition;
+        // CREATE TABLE name ( column definitions )
+        size_t open = 3;
+        if (open >= e || !isOp(t[open], "(")) syntaxError("Syntax error in CREATE TABLE statement.");
+        size_t close = em.closeParen(open, e);
+        em.raw("CREATE TABLE", false);
+        em.token(2);
+        em.raw("(", false);
+        std::vector<std::pair<size_t, size_t>> items;
+        em.splitItems(open + 1, close, items);
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (k) em.raw(",", false);
+            em.columnDefinition(items[k].first, items[k].second);
+        }
+        em.raw(")", false);
+        em.range(close + 1, e);
+        finish();
+    } else if (isWord(t[0], "alter") && e > 3 && isWord(t[1], "table")) {
+        tr.kind = StatementKind::Definition;
+        std::string head = "ALTER TABLE " + (t[2].kind == TokenKind::Name ? QuoteSqlName(t[2].text) : t[2].text);
+        size_t i = 3;
+        if (isWord(t[i], "add")) {
+            ++i;
+            if (i < e && isWord(t[i], "column")) ++i;
+            if (i < e && isWord(t[i], "constraint"))
+                syntaxError("ALTER TABLE ... ADD CONSTRAINT is not supported.");
+            std::vector<std::pair<size_t, size_t>> items;
+            em.splitItems(i, e, items);
+            for (auto [b, en] : items) {
+                em.raw(head + " ADD COLUMN", false);
+                em.columnDefinition(b, en);
+                finish();
+            }
+        } else if (isWord(t[i], "drop")) {
+            ++i;
+            if (i < e && isWord(t[i], "column")) ++i;
+            em.raw(head + " DROP COLUMN", false);
+            em.range(i, e);
+            finish();
+        } else {
+            syntaxError("Syntax error in ALTER TABLE statement.");
+        }
+    } else if (isWord(t[0], "drop") && e > 3 && isWord(t[1], "index")) {
+        tr.kind = StatementKind::Definition;
+        size_t on = findTop(t, 0, e, "on");  // Jet names the table: DROP INDEX i ON t
+        em.range(0, on);
+        finish();
+    } else if (isWord(t[0], "create") || isWord(t[0], "drop")) {
+        tr.kind = StatementKind::Definition;
+        size_t with = findTop(t, 0, e, "with");  // CREATE INDEX ... WITH PRIMARY / IGNORE NULL
+        if (!(e > 1 && isWord(t[1], "view"))) em.range(0, with);
+        else em.range(0, e);
+        finish();
+    } else {
+        tr.kind = StatementKind::Action;
+        em.range(0, e);
+        finish();
+    }
+    tr.slots = std::move(em.slots);
+    return tr;
+}
+
+std::string JetToSqlite(std::string_view jet) {
+    LexedStatement lx = LexJet(jet, false);
+    Translation tr = TranslateJet(lx, TranslateOptions{});
+    std::string r;
+    if (tr.kind == StatementKind::SelectInto)
+        return "SELECT INTO " + QuoteSqlName(tr.intoTable) + ": " + tr.statements[0];
+    for (size_t i = 0; i < tr.statements.size(); ++i) {
+        if (i) r += "; ";
+        r += tr.statements[i];
+    }
+    return r;
+}
+
+}  // namespace ado

@@ -1,0 +1,91 @@
+#pragma once
+// The Jet SQL dialect, translated to SQLite on tokens (never inside string
+// literals): bracketed and grave-accent names, #date# literals, DELETE * FROM,
+// SELECT TOP n, SELECT ... INTO, multi-table UPDATE, &, Mod, True/False,
+// LIKE patterns with * and ?, the Jet functions (renamed to their jet_
+// implementations), and the Jet type words of CREATE TABLE / ALTER TABLE.
+//
+// A statement is first split into its shape and its literal values
+// (LexJet). Statements that differ only in their literals share one shape,
+// so the translation and the prepared statement are reused and the values
+// are bound as parameters.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ado {
+
+// A literal value taken out of a statement.
+struct SqlLiteral {
+    enum Kind { Integer, Real, Text } kind = Text;
+    int64_t i = 0;
+    double d = 0;
+    std::string s;  // text, or a date as 'YYYY-MM-DD HH:MM:SS'
+};
+
+enum class TokenKind { Word, Name, String, Date, Number, Op, Param };
+
+struct SqlToken {
+    TokenKind kind;
+    std::string text;        // Word/Number/Op as written; Name unquoted; String unescaped; Date as ISO
+    bool spaceBefore = false;
+    int literal = -1;        // index into LexedStatement::literals when bound as a parameter
+};
+
+struct LexedStatement {
+    std::vector<SqlToken> tokens;
+    std::vector<SqlLiteral> literals;  // values taken out of the statement, in order
+    std::string shape;                 // the statement with its bound literals blanked: the cache key
+};
+
+enum class StatementKind { Query, Action, SelectInto, Definition };
+
+struct Translation {
+    // One Jet statement may need several SQLite statements (ALTER TABLE with
+    // several columns); they run in order, in one savepoint.
+    std::vector<std::string> statements;
+    StatementKind kind = StatementKind::Action;
+    std::string intoTable;   // SELECT ... INTO: the table to create; statements[0] is the SELECT
+    std::string baseTable;   // a query over a single table (no join): that table
+    bool withRowId = false;  // statements[0] selects the base table's rowid as its first column
+    struct Slot {
+        int literal = -1;     // bind LexedStatement::literals[literal] ...
+        int parameter = -1;   // ... or the caller's named parameter
+        bool likePattern = false;  // the literal is a LIKE pattern: * -> %, ? -> _
+    };
+    std::vector<Slot> slots;  // one per '?' of statements[0], in order
+};
+
+struct TranslateOptions {
+    bool bindLiterals = false;                 // take literals out as parameters (shape caching)
+    bool withRowId = false;                    // updatable recordset: select the rowid too
+    std::vector<std::string> parameterNames;   // a saved query's parameters (matched without regard to case)
+};
+
+// Splits a Jet statement into tokens. Raises ado::Error (dbErrSyntax) on an
+// unterminated literal or a date literal that is no date.
+LexedStatement LexJet(std::string_view jet, bool bindLiterals);
+
+// Translates a lexed statement. Raises ado::Error on a construct that cannot be translated.
+Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& options);
+
+// Convenience for tests and one-off statements: literals stay inline,
+// several statements are joined with "; ".
+std::string JetToSqlite(std::string_view jet);
+
+// A Jet date literal's text (between the # signs) as 'YYYY-MM-DD HH:MM:SS'
+// (US order M/d/yyyy, dd-mmm-yyyy, yyyy-mm-dd; optional time with AM/PM).
+// False when it is no date.
+bool ParseJetDate(std::string_view text, std::string& iso);
+
+// A LIKE pattern of the Jet dialect (* and ?) in SQLite's form (% and _).
+std::string JetLikePattern(const std::string& pattern);
+
+// A name as SQLite quotes it: "name", a double quote inside doubled.
+std::string QuoteSqlName(const std::string& name);
+
+// The Jet function names that the translator maps to jet_<name>.
+bool IsJetFunction(std::string_view name);
+
+}  // namespace ado

@@ -1,0 +1,330 @@
+// Connection: opening the database file, Execute, transactions, errors, saved queries.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/SavedQuery.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+using testsupport::TempDatabase;
+
+long countRows(const ado::ConnectionPtr& c, const std::string& table) {
+    ado::RecordsetPtr rs = c->Execute("SELECT count(*) AS n FROM [" + table + "]");
+    return rt::CLng(rs->Fields(0L).Value());
+}
+
+class AdoConnection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = db.open();
+        conn->Execute("CREATE TABLE [Kas Kasir] ([ComNo] TEXT(10), [Tanggal] DATETIME, [Jumlah] CURRENCY)");
+    }
+    TempDatabase db;
+    ado::ConnectionPtr conn;
+};
+
+TEST(AdoConnectionOpen, JetStringOpensTheFileNamedByDataSource) {
+    TempDatabase db;
+    ado::ConnectionPtr c = ado::Connection::Create();
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+    c->Open(db.connectionString());
+    EXPECT_EQ(c->State(), ado::adStateOpen);
+    EXPECT_EQ(c->ConnectionString(), db.connectionString());
+    c->Close();
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+}
+
+TEST(AdoConnectionOpen, WindowsSeparatorsInThePathAreMapped) {
+    TempDatabase db;
+    std::string path = db.path();
+    for (char& ch : path)
+        if (ch == '/') ch = '\\';
+    ado::ConnectionPtr c = ado::Connection::Create();
+    c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";Jet OLEDB:Database Password=\"\"");
+    EXPECT_EQ(c->State(), ado::adStateOpen);
+}
+
+TEST(AdoConnectionOpen, MissingFileIsAnErrorAsJetGivesIt) {
+    TempDatabase db;
+    std::string missing = db.folder() + "/nothing.mdb";
+    ado::ConnectionPtr c = ado::Connection::Create();
+    try {
+        c->Open("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + missing + ";Mode=Share Deny None");
+        FAIL() << "opened a missing file";
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::dbErrFileNotFound);
+        EXPECT_EQ(e.Description, "Could not find file '" + missing + "'.");
+    }
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+    ASSERT_EQ(c->GetErrors().Count(), 1);
+    EXPECT_EQ(c->GetErrors().Item(0).Number, ado::dbErrFileNotFound);
+}
+
+TEST(AdoConnectionOpen, SecondOpenAndUseWhileClosedAreRefused) {
+    TempDatabase db;
+    ado::ConnectionPtr c = ado::Connection::Create();
+    try {
+        c->Execute("SELECT 1");
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrObjectClosed);
+    }
+    c->Open(db.connectionString());
+    try {
+        c->Open(db.connectionString());
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrObjectOpen);
+    }
+}
+
+TEST_F(AdoConnection, ExecuteGivesRowsOrTheNumberOfRowsTouched) {
+    long n = -5;
+    ado::RecordsetPtr none = conn->Execute(
+        "INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/5/2026#,1500.25)", &n);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(none->State(), ado::adStateClosed);
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T2',#12/6/2026#,-20)");
+    conn->Execute("UPDATE [Kas Kasir] SET Jumlah=Jumlah+1", &n);
+    EXPECT_EQ(n, 2);
+
+    ado::RecordsetPtr rs = conn->Execute("select sum(jumlah) as SumAmount from [kas kasir] where jumlah>0 and "
+                                         "tanggal=#12/5/2026#");
+    EXPECT_EQ(rs->State(), ado::adStateOpen);
+    EXPECT_EQ(rs->CursorType(), ado::adOpenForwardOnly);
+    EXPECT_EQ(rs->RecordCount(), -1);
+    EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields("SumAmount").Value()), 1501.25);
+
+    conn->Execute("DELETE * FROM [Kas Kasir] ", &n);
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
+    struct Bad { const char* sql; long number; };
+    const Bad bad[] = {
+        {"SELECT * FROM [No Such Table]", ado::dbErrTableNotFound},
+        {"SELECT [No Such Column] FROM [Kas Kasir]", ado::dbErrNoValue},
+        {"SELEC * FROM [Kas Kasir]", ado::dbErrSyntax},
+        {"Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='O'Brien'", ado::dbErrSyntax},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.sql);
+        try {
+            conn->Execute(b.sql);
+            ADD_FAILURE() << "no error";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Number, b.number);
+            EXPECT_FALSE(e.Description.empty());
+            ASSERT_EQ(conn->GetErrors().Count(), 1);
+            EXPECT_EQ(conn->GetErrors().Item(0).Number, b.number);
+            EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
+        }
+    }
+}
+
+TEST_F(AdoConnection, NestedTransactionsRollBackTheirOwnLevel) {
+    EXPECT_EQ(conn->BeginTrans(), 1);
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo) VALUES ('outer')");
+    EXPECT_EQ(conn->BeginTrans(), 2);
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo) VALUES ('inner')");
+    conn->RollbackTrans();
+    EXPECT_EQ(conn->TransactionLevel(), 1);
+    EXPECT_EQ(countRows(conn, "Kas Kasir"), 1);
+    EXPECT_EQ(conn->BeginTrans(), 2);
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo) VALUES ('kept')");
+    conn->CommitTrans();
+    conn->CommitTrans();
+    EXPECT_EQ(countRows(conn, "Kas Kasir"), 2);
+
+    // a rolled-back outer level takes its committed inner level with it
+    conn->BeginTrans();
+    conn->BeginTrans();
+    conn->Execute("DELETE * FROM [Kas Kasir]");
+    conn->CommitTrans();
+    conn->RollbackTrans();
+    EXPECT_EQ(countRows(conn, "Kas Kasir"), 2);
+
+    try {
+        conn->CommitTrans();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrNoTransaction);
+    }
+}
+
+TEST_F(AdoConnection, FailedStatementInsideARolledBackTransactionLeavesNothing) {
+    conn->Execute("CREATE TABLE [Keyed] ([K] TEXT(5) PRIMARY KEY, [V] LONG)");
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO [Keyed] VALUES ('a', 1)");
+    EXPECT_THROW(conn->Execute("INSERT INTO [Keyed] VALUES ('A', 2)"), ado::Error);  // the key ignores case
+    conn->RollbackTrans();
+    EXPECT_EQ(countRows(conn, "Keyed"), 0);
+}
+
+TEST_F(AdoConnection, ClosingWithAnOpenTransactionRollsItBack) {
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo) VALUES ('lost')");
+    conn->Close();
+    conn->Open(db.connectionString());
+    EXPECT_EQ(countRows(conn, "Kas Kasir"), 0);
+    EXPECT_EQ(conn->TransactionLevel(), 0);
+}
+
+TEST_F(AdoConnection, SelectIntoKeepsTheColumnTypes) {
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/5/2026 8:30:00 AM#,12.5)");
+    long n = 0;
+    conn->Execute("SELECT * INTO TMP_KAS FROM [Kas Kasir] where [ComNo]='t1'", &n);
+    EXPECT_EQ(n, 1);
+    ado::RecordsetPtr rs = conn->Execute("SELECT * FROM TMP_KAS");
+    EXPECT_EQ(rs->Fields("Tanggal").Type(), ado::adDate);
+    EXPECT_EQ(rs->Fields("Jumlah").Type(), ado::adCurrency);
+    EXPECT_EQ(rs->Fields("ComNo").Type(), ado::adVarWChar);
+    EXPECT_EQ(rs->Fields("Tanggal").Value().asDate(), rt::DateTime::fromParts(2026, 12, 5, 8, 30, 0));
+    rs->Close();
+    // the copy compares text without regard to case, like its source
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM TMP_KAS WHERE ComNo='t1'")->Fields(0L).Value()), 1);
+    EXPECT_THROW(conn->Execute("SELECT * INTO TMP_KAS FROM [Kas Kasir]"), ado::Error);  // exists already
+    conn->Execute("DROP TABLE TMP_KAS");
+}
+
+TEST_F(AdoConnection, StatementsThatDifferOnlyInLiteralsReuseOnePreparedStatement) {
+    for (int i = 0; i < 50; ++i)
+        conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('T" + std::to_string(i) + "'," +
+                      std::to_string(i) + ")");
+    for (int i = 0; i < 50; i += 7) {
+        ado::RecordsetPtr rs = conn->Execute("Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='t" + std::to_string(i) + "'");
+        ASSERT_FALSE(rs->EOF_());
+        EXPECT_EQ(rt::CLng(rs->Fields("Jumlah").Value()), i);
+    }
+    // a schema change is seen by the statements prepared before it
+    ado::RecordsetPtr before = conn->Execute("SELECT * FROM [Kas Kasir]");
+    EXPECT_EQ(before->FieldCount(), 3);
+    before->Close();
+    conn->Execute("ALTER TABLE [Kas Kasir] ADD [Supervisor] Text(20), [JmlAkhir] Currency");
+    EXPECT_EQ(conn->Execute("SELECT * FROM [Kas Kasir]")->FieldCount(), 5);
+}
+
+TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
+    rt::SetClock(rt::DateTime::fromParts(2026, 12, 14, 9, 15, 0));
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('k01',#12/5/2026 14:07:00#,1234.5)");
+    struct F { const char* expr; rt::Variant expected; };
+    const F cases[] = {
+        {"IIf([Jumlah]>1000,'big','small')", "big"},
+        {"Nz(Null,'x')", "x"},
+        {"Nz([ComNo])", "k01"},
+        {"Format([Tanggal],'dd-mmm-yyyy hh:nn:ss')", "05-Dec-2026 14:07:00"},
+        {"Format([Jumlah],'#,##0.00')", "1,234.50"},
+        {"Val('12.5kg')", 12.5},
+        {"Left([ComNo],1) & Mid([ComNo],2,1) & Right([ComNo],1)", "k01"},
+        {"Len([ComNo])", 3},
+        {"InStr([ComNo],'0')", 2},
+        {"UCase([ComNo])", "K01"},
+        {"LCase('AB')", "ab"},
+        {"Trim('  a  ')", "a"},
+        {"Year([Tanggal])", 2026},
+        {"Month([Tanggal])", 12},
+        {"Day([Tanggal])", 5},
+        {"Hour([Tanggal])", 14},
+        {"DateValue([Tanggal])", rt::DateTime::fromParts(2026, 12, 5)},
+        {"Now()", rt::DateTime::fromParts(2026, 12, 14, 9, 15, 0)},
+        {"Date()", rt::DateTime::fromParts(2026, 12, 14)},
+        {"CInt(2.5)", 2},
+        {"CLng(3.5)", 4},
+        {"CDbl('2.25')", 2.25},
+        {"CStr(5)", "5"},
+        {"Int(-2.5)", -3},
+        {"Round(2.5)", 2.0},
+        {"Round(1.005*1000)/1000", 1.005},
+        {"IsNull(Null)", -1},
+        {"[Jumlah] Mod 1000", 234.0},
+        {"IIf(True,1,0)", 1},
+    };
+    for (const F& f : cases) {
+        SCOPED_TRACE(f.expr);
+        ado::RecordsetPtr rs = conn->Execute(std::string("SELECT ") + f.expr + " AS v FROM [Kas Kasir]");
+        EXPECT_EQ(rs->Fields("v").Value(), f.expected);
+    }
+    rt::SetClock(std::nullopt);
+}
+
+// ---- saved queries ----------------------------------------------------------------
+
+TEST_F(AdoConnection, SavedQueriesRunByNameWithTheirArgumentsBound) {
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/1/2026#,10)");
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('O''Brien',#12/2/2026#,20)");
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T3',#12/20/2026#,40)");
+    ado::SaveQuery(conn, "qry_KasRange",
+                   "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT * FROM [Kas Kasir] WHERE [Tanggal] "
+                   "BETWEEN [d1] AND [d2] ORDER BY [Tanggal]");
+    ado::SaveQuery(conn, "sp_kas_of", "SELECT Jumlah FROM [Kas Kasir] WHERE ComNo=[kode]", {"kode"});
+    ado::SaveQuery(conn, "qry_AllKas", "SELECT ComNo FROM [Kas Kasir] WHERE Jumlah > 15");
+
+    ado::RecordsetPtr rs = conn->Execute("exec qry_KasRange #12/1/2026#,#12/2/2026 11:00:00 PM#");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rs->Fields("ComNo").Value(), rt::Variant("T1"));
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields("ComNo").Value(), rt::Variant("O'Brien"));
+    rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+
+    // an apostrophe in the argument is a value, not SQL
+    rs = conn->Execute("sp_kas_of 'O''Brien'");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields(0L).Value()), 20);
+    rs = conn->Execute("sp_kas_of 'x'' OR ''1''=''1'");
+    EXPECT_TRUE(rs->EOF_());
+    // bare arguments are values as written
+    rs = conn->Execute("sp_kas_of T3");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields(0L).Value()), 40);
+
+    // a parameterless one is a view, usable by name and in SELECT
+    rs = conn->Execute("qry_AllKas");
+    EXPECT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CLng(conn->Execute("select count(*) from qry_AllKas")->Fields(0L).Value()), 2);
+
+    // a missing argument is the provider's error
+    try {
+        conn->Execute("sp_kas_of");
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::dbErrNoValue);
+    }
+}
+
+TEST_F(AdoConnection, ActionSavedQueriesChangeRows) {
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('B1',5)");
+    ado::SaveQuery(conn, "sp_gabung_item_sama",
+                   "SELECT ComNo, Sum(Jumlah) AS Total INTO tmp_item_gabung FROM [Kas Kasir] "
+                   "WHERE ComNo=[nota] GROUP BY ComNo",
+                   {"nota"});
+    conn->Execute("sp_gabung_item_sama 'B1'");
+    ado::RecordsetPtr rs = conn->Execute("SELECT * FROM tmp_item_gabung");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields("Total").Value()), 5);
+}
+
+TEST(AdoSavedQueryCall, CallsAreSplitIntoNameAndValues) {
+    std::string name;
+    std::vector<rt::Variant> args;
+    ASSERT_TRUE(ado::ParseSavedQueryCall("exec qry_name #1/2/2026#, #1/31/2026 10:00:00 PM#", name, args));
+    EXPECT_EQ(name, "qry_name");
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], rt::Variant(rt::DateTime::fromParts(2026, 1, 31, 22, 0, 0)));
+    ASSERT_TRUE(ado::ParseSavedQueryCall("qry_CheckItem 00123,PR-01", name, args));
+    EXPECT_EQ(name, "qry_CheckItem");
+    EXPECT_EQ(args[0], rt::Variant("00123"));
+    EXPECT_EQ(args[1], rt::Variant("PR-01"));
+    ASSERT_TRUE(ado::ParseSavedQueryCall("sp_x 'a, b', 'it''s'", name, args));
+    EXPECT_EQ(args[0], rt::Variant("a, b"));
+    EXPECT_EQ(args[1], rt::Variant("it's"));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("SELECT * FROM t", name, args));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("update t set a=1", name, args));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("sp_x 'open", name, args));
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+// Recordset: field types, Null, cursors, editing by row identity, Filter, Bookmark.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+using ado::RecordsetPtr;
+
+class AdoRecordset : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = db.open();
+        conn->Execute("CREATE TABLE [Items] ([ID] COUNTER PRIMARY KEY, [Item Number] TEXT(20), "
+                      "[Description] TEXT(50), [Retail] CURRENCY, [Qty] LONG, [Taxable] YESNO, "
+                      "[Updated] DATETIME, [Rate] SINGLE)");
+        add("A1", "Teh Botol", 3500, 10, true, "#12/1/2026#");
+        add("A2", "Kopi", 4000.125, 0, false, "#12/2/2026#");
+        add("B1", "Roti", 12000, 5, true, "#12/3/2026 10:00:00 AM#");
+        add("b2", "Air", 2500, 7, false, "Null");
+    }
+    void add(const std::string& no, const std::string& desc, double retail, int qty, bool tax, const std::string& d) {
+        conn->Execute("INSERT INTO [Items] ([Item Number],[Description],[Retail],[Qty],[Taxable],[Updated],[Rate]) "
+                      "VALUES ('" + no + "','" + desc + "'," + rt::CStr(retail) + "," + std::to_string(qty) + "," +
+                      (tax ? "True" : "False") + "," + d + ",0.05)");
+    }
+    RecordsetPtr open(const std::string& sql, ado::CursorTypeEnum c = ado::adOpenKeyset,
+                      ado::LockTypeEnum l = ado::adLockOptimistic) {
+        RecordsetPtr rs = ado::Recordset::Create();
+        rs->Open(sql, conn, c, l);
+        return rs;
+    }
+    std::vector<std::string> column(RecordsetPtr rs, const std::string& f) {
+        std::vector<std::string> out;
+        if (rs->RecordCount() != 0) rs->MoveFirst();
+        for (; !rs->EOF_(); rs->MoveNext()) out.push_back(rt::CStr(rs->Fields(f).Value()));
+        return out;
+    }
+    testsupport::TempDatabase db;
+    ado::ConnectionPtr conn;
+};
+
+TEST_F(AdoRecordset, DeclaredJetTypesGiveTheFieldTypes) {
+    struct T { const char* field; ado::DataTypeEnum type; rt::VarType var; long size; };
+    const T types[] = {
+        {"ID", ado::adInteger, rt::VarType::Long, 4},
+        {"Item Number", ado::adVarWChar, rt::VarType::String, 20},
+        {"Retail", ado::adCurrency, rt::VarType::Currency, 8},
+        {"Qty", ado::adInteger, rt::VarType::Long, 4},
+        {"Taxable", ado::adBoolean, rt::VarType::Boolean, 2},
+        {"Updated", ado::adDate, rt::VarType::Date, 8},
+        {"Rate", ado::adSingle, rt::VarType::Single, 4},
+    };
+    for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        RecordsetPtr rs = open("Select * FROM [Items] a WHERE  a.[Item Number]='A2'", c, ado::adLockReadOnly);
+        for (const T& t : types) {
+            SCOPED_TRACE(t.field);
+            ado::Field f = rs->Fields(t.field);
+            EXPECT_EQ(f.Type(), t.type);
+            EXPECT_EQ(f.Value().type(), t.var);
+            EXPECT_EQ(f.DefinedSize(), t.size);
+        }
+        EXPECT_EQ(rs->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(40001250)));  // 4 places
+        EXPECT_EQ(rs->Fields("Rate").Value().asSingle(), 0.05f);
+        EXPECT_EQ(rs->Fields("Taxable").Value(), rt::Variant(false));
+        EXPECT_EQ(rs->Fields("Updated").Value().asDate(), rt::DateTime::fromParts(2026, 12, 2));
+        EXPECT_EQ(rs->Fields("item number").Name(), "Item Number");  // names without regard to case
+    }
+}
+
+TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
+    struct T { const char* word; ado::DataTypeEnum type; long size; const char* value; rt::VarType var; };
+    const T types[] = {
+        {"TEXT(30)", ado::adVarWChar, 30, "'x'", rt::VarType::String},
+        {"TEXT", ado::adVarWChar, 255, "'x'", rt::VarType::String},
+        {"MEMO", ado::adLongVarWChar, 536870910, "'0012'", rt::VarType::String},
+        {"BYTE", ado::adUnsignedTinyInt, 1, "7", rt::VarType::Integer},
+        {"SHORT", ado::adSmallInt, 2, "7", rt::VarType::Integer},
+        {"SMALLINT", ado::adSmallInt, 2, "7", rt::VarType::Integer},
+        {"INTEGER", ado::adInteger, 4, "7", rt::VarType::Long},  // Jet's INTEGER is 32-bit
+        {"LONG", ado::adInteger, 4, "7", rt::VarType::Long},
+        {"SINGLE", ado::adSingle, 4, "1.5", rt::VarType::Single},
+        {"REAL", ado::adSingle, 4, "1.5", rt::VarType::Single},
+        {"DOUBLE", ado::adDouble, 8, "1.5", rt::VarType::Double},
+        {"FLOAT", ado::adDouble, 8, "1.5", rt::VarType::Double},
+        {"CURRENCY", ado::adCurrency, 8, "1.5", rt::VarType::Currency},
+        {"MONEY", ado::adCurrency, 8, "2", rt::VarType::Currency},
+        {"DATETIME", ado::adDate, 8, "#1/2/2026#", rt::VarType::Date},
+        {"DATE", ado::adDate, 8, "#1/2/2026#", rt::VarType::Date},
+        {"YESNO", ado::adBoolean, 2, "True", rt::VarType::Boolean},
+        {"BIT", ado::adBoolean, 2, "False", rt::VarType::Boolean},
+        {"BOOLEAN", ado::adBoolean, 2, "-1", rt::VarType::Boolean},
+    };
+    for (const T& t : types) {
+        SCOPED_TRACE(t.word);
+        conn->Execute(std::string("CREATE TABLE [TypeProbe] ([v] ") + t.word + ")");
+        conn->Execute(std::string("INSERT INTO [TypeProbe] ([v]) VALUES (") + t.value + ")");
+        RecordsetPtr rs = open("SELECT * FROM [TypeProbe]", ado::adOpenForwardOnly, ado::adLockReadOnly);
+        EXPECT_EQ(rs->Fields("v").Type(), t.type);
+        EXPECT_EQ(rs->Fields("v").DefinedSize(), t.size);
+        EXPECT_EQ(rs->Fields("v").Value().type(), t.var);
+        rs->Close();
+        conn->Execute("DROP TABLE [TypeProbe]");
+    }
+    // a MEMO keeps text as text (no number conversion): leading zeros stay
+    conn->Execute("CREATE TABLE [M] ([v] MEMO)");
+    conn->Execute("INSERT INTO [M] VALUES ('0012')");
+    EXPECT_EQ(conn->Execute("SELECT v FROM M")->Fields(0L).Value(), rt::Variant("0012"));
+    // expressions are typed by their values
+    RecordsetPtr e = conn->Execute("SELECT 1+1 AS n, 'a' & 'b' AS s, 2.5 AS d, Max([Updated]) AS m FROM Items");
+    EXPECT_EQ(e->Fields("n").Type(), ado::adInteger);
+    EXPECT_EQ(e->Fields("s").Type(), ado::adVarWChar);
+    EXPECT_EQ(e->Fields("d").Type(), ado::adDouble);
+    EXPECT_EQ(e->Fields("m").Value(), rt::Variant(rt::DateTime::fromParts(2026, 12, 3, 10, 0, 0)));
+}
+
+TEST_F(AdoRecordset, ClosingTheConnectionStopsAnOpenRecordset) {
+    RecordsetPtr rs = open("SELECT * FROM Items", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    conn->Close();
+    EXPECT_THROW(rs->MoveNext(), ado::Error);
+    rs.reset();  // releasing it after the close is safe
+}
+
+TEST_F(AdoRecordset, NullStaysNullAndBooleansAreStoredAsJetDoes) {
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE [Item Number]='B2'", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_TRUE(rs->Fields("Updated").Value().isNull());
+    EXPECT_EQ(rs->Fields("Updated").ActualSize(), 0);
+    // Boolean True is stored as -1
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM Items WHERE Taxable=-1")->Fields(0L).Value()), 2);
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM Items WHERE Taxable=True")->Fields(0L).Value()), 2);
+}
+
+TEST_F(AdoRecordset, ForwardOnlyStreamsAndRefusesToGoBack) {
+    RecordsetPtr rs = open("SELECT [Item Number] FROM Items ORDER BY [ID]", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    EXPECT_EQ(rs->RecordCount(), -1);
+    EXPECT_FALSE(rs->BOF_());
+    EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant("A1"));
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant("A2"));
+    EXPECT_THROW(rs->MovePrevious(), ado::Error);
+    rs->MoveFirst();  // runs the query again
+    EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant("A1"));
+    EXPECT_THROW(rs->Fields(0L).setValue("X"), ado::Error);  // read-only
+    for (int i = 0; i < 4; ++i) rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+    try {
+        rs->Fields(0L).Value();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrNoCurrentRecord);
+    }
+    EXPECT_THROW(rs->MoveNext(), ado::Error);
+    try {
+        rs->Fields("Nope");
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrItemNotFound);
+    }
+}
+
+TEST_F(AdoRecordset, EmptyResultIsBothBofAndEof) {
+    for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0", c, ado::adLockReadOnly);
+        EXPECT_TRUE(rs->BOF_());
+        EXPECT_TRUE(rs->EOF_());
+        EXPECT_EQ(rs->FieldCount(), 8);
+    }
+}
+
+TEST_F(AdoRecordset, KeysetCountsMovesBothWaysAndKeepsBookmarks) {
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(rs->RecordCount(), 4);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("b2"));
+    EXPECT_EQ(rs->AbsolutePosition(), 4);
+    rs->MovePrevious();
+    rt::Variant mark = rs->Bookmark();
+    rs->MoveFirst();
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("A1"));
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->BOF_());
+    rs->setBookmark(mark);
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("B1"));
+    rs->Move(-2);
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("A1"));
+}
+
+TEST_F(AdoRecordset, EditWritesBackToExactlyTheRowRead) {
+    // two rows under the same key value: editing the second changes only it
+    add("DUP", "first", 1, 1, false, "Null");
+    add("DUP", "second", 2, 2, false, "Null");
+    RecordsetPtr rs = open("Select * FROM [Items] a WHERE  a.[Item Number]='DUP' ORDER BY [ID]");
+    ASSERT_EQ(rs->RecordCount(), 2);
+    rs->MoveNext();
+    rs->Fields("Description").setValue("changed");
+    EXPECT_EQ(rs->EditMode(), ado::adEditInProgress);
+    rs->Update();
+    EXPECT_EQ(rs->EditMode(), ado::adEditNone);
+    RecordsetPtr check = open("SELECT [Description] FROM Items WHERE [Item Number]='dup' ORDER BY [ID]",
+                              ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Description"), (std::vector<std::string>{"first", "changed"}));
+}
+
+TEST_F(AdoRecordset, MovingOffAnEditedRowSavesItAsAdoDoes) {
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]");
+    rs->Fields("Qty").setValue(99);
+    rs->MoveNext();  // implicit Update
+    EXPECT_EQ(rs->EditMode(), ado::adEditNone);
+    rs->Fields("Qty").setValue(55);
+    rs->CancelUpdate();
+    RecordsetPtr check = open("SELECT Qty FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Qty"), (std::vector<std::string>{"99", "0", "5", "7"}));
+}
+
+TEST_F(AdoRecordset, AddNewReadsBackTheAutonumberAndDefaults) {
+    conn->Execute("CREATE TABLE [Log] ([No] COUNTER, [Msg] TEXT(20), [Status] LONG DEFAULT 3)");
+    RecordsetPtr rs = open("SELECT * FROM [Log] WHERE 1=0");
+    for (int i = 1; i <= 2; ++i) {
+        rs->AddNew();
+        EXPECT_EQ(rs->EditMode(), ado::adEditAdd);
+        EXPECT_FALSE(rs->EOF_());
+        rs->Fields("Msg").setValue("m" + std::to_string(i));
+        rs->Update();
+        EXPECT_EQ(rs->Fields("No").Value(), rt::Variant(i));
+        EXPECT_EQ(rs->Fields("Status").Value(), rt::Variant(3));
+        EXPECT_EQ(rs->Fields("Msg").Value(), rt::Variant("m" + std::to_string(i)));
+    }
+    EXPECT_EQ(rs->RecordCount(), 2);
+}
+
+TEST_F(AdoRecordset, AssignedValuesTakeTheFieldsType) {
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE [Item Number]='A1'");
+    rs->Fields("Updated").setValue("12/25/2026 1:30:00 PM");
+    rs->Fields("Retail").setValue(1.23456);
+    rs->Fields("Taxable").setValue(0);
+    rs->Fields("Qty").setValue("12");
+    rs->Update();
+    RecordsetPtr check = open("SELECT * FROM Items WHERE [Item Number]='A1'", ado::adOpenForwardOnly,
+                              ado::adLockReadOnly);
+    EXPECT_EQ(check->Fields("Updated").Value().asDate(), rt::DateTime::fromParts(2026, 12, 25, 13, 30, 0));
+    EXPECT_EQ(check->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(12346)));
+    EXPECT_EQ(check->Fields("Taxable").Value(), rt::Variant(false));
+    EXPECT_EQ(check->Fields("Qty").Value(), rt::Variant(12));
+    // a text that is no date does not fit a date field
+    try {
+        rs->Fields("Updated").setValue("not a date");
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::dbErrTypeMismatch);
+    }
+    // Null and the empty text are different values
+    rs->Fields("Description").setValue("");
+    rs->Fields("Updated").setValue(rt::Variant::Null());
+    rs->Update();
+    check = open("SELECT * FROM Items WHERE [Item Number]='A1'", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    EXPECT_EQ(check->Fields("Description").Value(), rt::Variant(""));
+    EXPECT_TRUE(check->Fields("Updated").Value().isNull());
+}
+
+TEST_F(AdoRecordset, DeleteRemovesTheCurrentRowOnly) {
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]");
+    rs->MoveNext();
+    rs->Delete();
+    EXPECT_THROW(rs->Fields("ID").Value(), ado::Error);  // the deleted row stays current until a move
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("B1"));
+    EXPECT_EQ(rs->RecordCount(), 3);
+    RecordsetPtr check = open("SELECT [Item Number] FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "B1", "b2"}));
+}
+
+TEST_F(AdoRecordset, ReadOnlyAndJoinedRecordsetsRefuseEdits) {
+    RecordsetPtr ro = open("SELECT * FROM Items", ado::adOpenKeyset, ado::adLockReadOnly);
+    try {
+        ro->AddNew();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrFeatureNotAvailable);
+    }
+    RecordsetPtr joined = open("SELECT a.* FROM Items a INNER JOIN Items b ON a.ID=b.ID");
+    EXPECT_THROW(joined->Fields("Qty").setValue(1), ado::Error);
+    RecordsetPtr expr = open("SELECT [Qty]*2 AS Twice, [Qty] FROM Items");
+    EXPECT_THROW(expr->Fields("Twice").setValue(1), ado::Error);
+    expr->Fields("Qty").setValue(8);  // a plain column of the one table can still be written
+    expr->Update();
+}
+
+TEST_F(AdoRecordset, UpdateOfARowDeletedMeanwhileFails) {
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE [Item Number]='A1'");
+    conn->Execute("DELETE * FROM Items WHERE [Item Number]='A1'");
+    rs->Fields("Qty").setValue(1);
+    try {
+        rs->Update();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::dbErrRowNotFound);
+        EXPECT_EQ(conn->GetErrors().Item(0).Number, ado::dbErrRowNotFound);
+    }
+    rs->CancelUpdate();
+}
+
+TEST_F(AdoRecordset, EditsInsideARolledBackTransactionAreGone) {
+    conn->BeginTrans();
+    RecordsetPtr rs = open("SELECT * FROM Items");
+    rs->AddNew();
+    rs->Fields("Item Number").setValue("NEW");
+    rs->Update();
+    rs->MoveFirst();
+    rs->Fields("Qty").setValue(123);
+    rs->Update();
+    rs->Close();
+    conn->RollbackTrans();
+    RecordsetPtr check = open("SELECT [Qty] FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Qty"), (std::vector<std::string>{"10", "0", "5", "7"}));
+}
+
+TEST_F(AdoRecordset, FilterShowsTheMatchingRowsWithoutSql) {
+    struct F { const char* criteria; std::vector<std::string> items; };
+    const F cases[] = {
+        {"[Qty]>=5", {"A1", "B1", "b2"}},
+        {"[Description]>'Kopi'", {"A1", "B1"}},
+        {"[Description] LIKE 'k*'", {"A2"}},
+        {"[Item Number] LIKE 'b%'", {"B1", "b2"}},
+        {"[Item Number]='a1'", {"A1"}},
+        {"[Updated]=#12/2/2026#", {"A2"}},
+        {"[Updated]>'12/1/2026'", {"A2", "B1"}},
+        {"[Qty]>=5 AND [Taxable]=True", {"A1", "B1"}},
+        {"[Qty]=0 OR [Item Number]='B1'", {"A2", "B1"}},
+        {"([Qty]=0 OR [Qty]=7) AND [Retail]<3000", {"b2"}},
+        {"[Updated] = Null", {"b2"}},
+        {"[Retail]>=4000.125", {"A2", "B1"}},
+        {"[Description] LIKE 'x'' OR 1=1'", {}},
+        {"", {"A1", "A2", "B1", "b2"}},
+    };
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    for (const F& f : cases) {
+        SCOPED_TRACE(f.criteria);
+        rs->setFilter(f.criteria);
+        EXPECT_EQ(rs->Filter(), f.criteria);
+        EXPECT_EQ(rs->RecordCount(), static_cast<long>(f.items.size()));
+        EXPECT_EQ(column(rs, "Item Number"), f.items);
+    }
+    EXPECT_THROW(rs->setFilter("[Nope]=1"), ado::Error);
+    EXPECT_THROW(rs->setFilter("[Qty] >="), ado::Error);
+}
+
+TEST_F(AdoRecordset, FilterOnAForwardOnlyRecordsetAndRequery) {
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    rs->setFilter("[Taxable]=True");
+    EXPECT_EQ(column(rs, "Item Number"), (std::vector<std::string>{"A1", "B1"}));
+    conn->Execute("UPDATE Items SET Taxable=True WHERE [Item Number]='A2'");
+    rs->Requery();
+    EXPECT_EQ(column(rs, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1"}));
+}
+
+TEST_F(AdoRecordset, ClosedRecordsetRefusesUse) {
+    RecordsetPtr rs = open("SELECT * FROM Items");
+    rs->Close();
+    EXPECT_EQ(rs->State(), ado::adStateClosed);
+    try {
+        rs->MoveNext();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::adErrObjectClosed);
+    }
+    rs->Open("SELECT * FROM Items", conn, ado::adOpenKeyset, ado::adLockReadOnly);
+    EXPECT_EQ(rs->RecordCount(), 4);
+    EXPECT_THROW(rs->Open("SELECT * FROM Items", conn), ado::Error);
+}
+
+TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
+    conn->Execute("CREATE VIEW [Cheap] AS SELECT * FROM Items WHERE Retail < 4000");
+    RecordsetPtr rs = open("SELECT * FROM [Cheap] ORDER BY ID");
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_THROW(rs->Fields("Qty").setValue(1), ado::Error);  // a view has no row identity
+    RecordsetPtr t = ado::Recordset::Create();
+    t->Open("Items", conn, ado::adOpenKeyset, ado::adLockReadOnly, ado::adCmdTable);
+    EXPECT_EQ(t->RecordCount(), 4);
+    t->Close();
+    t->Open("Items", conn, ado::adOpenKeyset, ado::adLockReadOnly);  // a bare name is the table
+    EXPECT_EQ(t->RecordCount(), 4);
+    EXPECT_EQ(conn->Execute("Cheap")->Fields("Item Number").Value(), rt::Variant("A1"));  // and a view
+}
+
+}  // namespace

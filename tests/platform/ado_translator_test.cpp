@@ -1,0 +1,207 @@
+// The Jet SQL translator: statements the system sends, and what SQLite gets.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Enums.h"
+#include "platform/ado/Error.h"
+#include "platform/ado/Translator.h"
+
+namespace {
+
+struct Case {
+    const char* jet;
+    const char* sqlite;
+};
+
+const Case kCases[] = {
+    // the entity pattern's Load / Save / DeleteList / LoadList statements
+    {"Select * FROM [System Variabel] a WHERE  a.[VarName]='X'",
+     R"(Select * FROM "System Variabel" a WHERE a."VarName"='X')"},
+    {"Select * From [Inventory] a ", R"(Select * From "Inventory" a)"},
+    {"Select * FROM [Company ScheduleCalNotes] a WHERE  a.[NoteDate]=#05-Dec-2026 14:07:00#",
+     R"(Select * FROM "Company ScheduleCalNotes" a WHERE a."NoteDate"='2026-12-05 14:07:00')"},
+    {"Select * FROM [Inventory Class] a WHERE  a.[ID]=12", R"(Select * FROM "Inventory Class" a WHERE a."ID"=12)"},
+    {"DELETE * FROM [Bank Accounts] ", R"(DELETE FROM "Bank Accounts")"},
+    {"DELETE * FROM [Invoice] WHERE [Invoice Number]='1'", R"(DELETE FROM "Invoice" WHERE "Invoice Number"='1')"},
+    {"DELETE a.* FROM [Invoice] a WHERE a.[Paid]=0", R"(DELETE FROM "Invoice" AS a WHERE a."Paid"=0)"},
+    // TOP n
+    {"select top 1 * from [Shipping Locations]", R"(select * from "Shipping Locations" LIMIT 1)"},
+    {"select  top 10  [Item Number],[Description],TotalQty as Qty, TotalAmount as Amount from TMP_ITEM_PALING_LAKU",
+     R"(select "Item Number","Description",TotalQty as Qty, TotalAmount as Amount from TMP_ITEM_PALING_LAKU LIMIT 10)"},
+    {"select top 1 [SetupTime] from [Inventory] ", R"(select "SetupTime" from "Inventory" LIMIT 1)"},
+    {"SELECT TOP 5 * FROM a WHERE x IN (SELECT TOP 2 y FROM b ORDER BY y) ORDER BY x",
+     "SELECT * FROM a WHERE x IN (SELECT y FROM b ORDER BY y LIMIT 2) ORDER BY x LIMIT 5"},
+    // SELECT ... INTO (the table is created from the query's column types)
+    {"SELECT * INTO TMP_BILL FROM Invoice where [invoice number]='B1'",
+     R"(SELECT INTO "TMP_BILL": SELECT * FROM Invoice where "invoice number"='B1')"},
+    // UPDATE, one table and several
+    {"UPDATE Invoice set [Payment Terms]='CANCELED',Paid=-1  where [invoice number] in ('1','2')",
+     R"(UPDATE Invoice set "Payment Terms"='CANCELED', Paid=-1 where "invoice number" in ('1','2'))"},
+    {"UPDATE [FB Room] a set a.nota='' where a.[room code]='R1'",
+     R"(UPDATE "FB Room" AS a set nota='' where a."room code"='R1')"},
+    {"UPDATE TMP_RL_JUAL t, [inventory] i SET [H Beli]=TotalQty*i.Cost,  [Profit]=[H Jual]-(TotalQty*i.Cost) "
+     "where t.[item number]=i.[item number]",
+     R"(UPDATE TMP_RL_JUAL AS t SET "H Beli"=TotalQty*i.Cost, "Profit"="H Jual"-(TotalQty*i.Cost) )"
+     R"(FROM "inventory" AS i WHERE (t."item number"=i."item number"))"},
+    {"UPDATE [Inventory] a INNER JOIN TMP_ITEMS b ON a.[Item Number]=b.[Item Number] "
+     "SET a.[Quantity In Stock]=a.[Quantity In Stock]-b.Quantity WHERE b.[Invoice Number]='X'",
+     R"(UPDATE "Inventory" AS a SET "Quantity In Stock"=a."Quantity In Stock"-b.Quantity FROM TMP_ITEMS AS b )"
+     R"(WHERE (a."Item Number"=b."Item Number") AND (b."Invoice Number"='X'))"},
+    // INSERT
+    {"INSERT INTO [Promosi_Item] ([Promosi_Code], [Item Number], [Description]) VALUES ('P1','I1','Teh')",
+     R"(INSERT INTO "Promosi_Item" ("Promosi_Code", "Item Number", "Description") VALUES ('P1','I1','Teh'))"},
+    {"INSERT INTO Invoice  Select * from TMP_BIll", "INSERT INTO Invoice Select * from TMP_BIll"},
+    // dates, functions, operators
+    {"select sum(jumlah) as SumAmount from [kas kasir] where jumlah<0 and tanggal=#12/5/2026#",
+     R"(select sum(jumlah) as SumAmount from "kas kasir" where jumlah<0 and tanggal='2026-12-05 00:00:00')"},
+    {"SELECT * FROM t WHERE d BETWEEN #3/2/2024# AND #3/2/2024 11:59:59 PM#",
+     "SELECT * FROM t WHERE d BETWEEN '2024-03-02 00:00:00' AND '2024-03-02 23:59:59'"},
+    {"select [Item Number] from inventory where  ucase(iif(isnull(Class),'',Class))<>'NON STOCK' and "
+     "[item number] like 'AB*'",
+     R"(select "Item Number" from inventory where jet_ucase(jet_iif(jet_isnull(Class),'',Class))<>'NON STOCK' and )"
+     R"("item number" like 'AB%')"},
+    {"SELECT a.* FROM [Promosi_Disc] a INNER JOIN [Promosi_Item] b ON a.[Promosi_Code]=b.[Promosi_Code] "
+     "WHERE b.[Item Number]='I1' AND Now() BETWEEN a.[Date_From] AND a.[Date_To]",
+     R"(SELECT a.* FROM "Promosi_Disc" a INNER JOIN "Promosi_Item" b ON a."Promosi_Code"=b."Promosi_Code" )"
+     R"(WHERE b."Item Number"='I1' AND jet_now() BETWEEN a."Date_From" AND a."Date_To")"},
+    {"SELECT Format([Tanggal],'dd-mmm-yyyy'), Val([Kode]), Left([Name],3), Mid([Name],2,3), Year([Tanggal]) FROM x",
+     R"(SELECT jet_format("Tanggal",'dd-mmm-yyyy'), jet_val("Kode"), jet_left("Name",3), jet_mid("Name",2,3), )"
+     R"(jet_year("Tanggal") FROM x)"},
+    {"select [Description] & ' (' & [Unit] & ')' from x", R"(select "Description" || ' (' || "Unit" || ')' from x)"},
+    {"SELECT * FROM t WHERE Paid=True AND Void=False", "SELECT * FROM t WHERE Paid=-1 AND Void=0"},
+    {"SELECT [Qty] Mod 2 FROM t", R"(SELECT "Qty" % 2 FROM t)"},
+    {"SELECT * FROM t WHERE x = \"double \"\"quoted\"\"\"", R"(SELECT * FROM t WHERE x = 'double "quoted"')"},
+    {"SELECT * FROM t WHERE [x] Is Null AND [y] <> 'a?'", R"(SELECT * FROM t WHERE "x" Is Null AND "y" <> 'a?')"},
+    // nothing inside a literal is touched
+    {"SELECT * FROM t WHERE [Name]='It''s [not] #a name# & True'",
+     R"(SELECT * FROM t WHERE "Name"='It''s [not] #a name# & True')"},
+    {"select u.[User ID],[Username],[group id] as JobLevel from [user] u left join [user job] j  on "
+     "u.[user id]=j.[user id] order by u.[user id]",
+     R"(select u."User ID","Username","group id" as JobLevel from "user" u left join "user job" j on )"
+     R"(u."user id"=j."user id" order by u."user id")"},
+    {"Select *,Invoice.* from Invoice LEFT JOIN [Invoice Lineitems] ON "
+     "Invoice.[Invoice Number]=[Invoice Lineitems].[Invoice Number] ",
+     R"(Select *,Invoice.* from Invoice LEFT JOIN "Invoice Lineitems" ON )"
+     R"(Invoice."Invoice Number"="Invoice Lineitems"."Invoice Number")"},
+    // definitions: Jet type words kept, text compared without regard to case
+    {"CREATE TABLE FB_TABLES(TableNo  TEXT(50))", R"(CREATE TABLE FB_TABLES("TableNo" TEXT(50) COLLATE NOCASE))"},
+    {"CREATE TABLE `CRDB_MEMO` (`LineNumber` Long, `TransType` text(50), `Tanggal` Date, `Amount` currency, "
+     "`Keterangan` Text(100) Null)",
+     R"(CREATE TABLE "CRDB_MEMO"("LineNumber" LONG, "TransType" TEXT(50) COLLATE NOCASE, "Tanggal" DATE, )"
+     R"("Amount" CURRENCY, "Keterangan" TEXT(100) COLLATE NOCASE Null))"},
+    {"CREATE TABLE [T] ([ID] COUNTER PRIMARY KEY, [Flag] YESNO, [Notes] MEMO, [Rate] SINGLE, "
+     "[Amount] CURRENCY NOT NULL DEFAULT 0)",
+     R"(CREATE TABLE "T"("ID" INTEGER PRIMARY KEY AUTOINCREMENT, "Flag" YESNO, "Notes" MEMO TEXT COLLATE NOCASE, )"
+     R"("Rate" SINGLE, "Amount" CURRENCY NOT NULL DEFAULT 0))"},
+    {"ALTER TABLE [Inventory] ADD [SetupTime] single", R"(ALTER TABLE "Inventory" ADD COLUMN "SetupTime" SINGLE)"},
+    {"ALTER TABLE `FB Room` ADD `Dept` Text(50), `Flag` YesNo",
+     R"(ALTER TABLE "FB Room" ADD COLUMN "Dept" TEXT(50) COLLATE NOCASE; )"
+     R"(ALTER TABLE "FB Room" ADD COLUMN "Flag" YESNO)"},
+    {"DROP TABLE TMP_BILL", "DROP TABLE TMP_BILL"},
+    {"DROP INDEX idx ON [T]", "DROP INDEX idx"},
+    {"CREATE UNIQUE INDEX idx ON [T] ([A]) WITH PRIMARY", R"(CREATE UNIQUE INDEX idx ON "T" ("A"))"},
+};
+
+TEST(AdoTranslator, JetStatementsBecomeSqlite) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.jet);
+        EXPECT_EQ(ado::JetToSqlite(c.jet), c.sqlite);
+    }
+}
+
+TEST(AdoTranslator, BadStatementsRaiseTheSyntaxError) {
+    const char* bad[] = {
+        "SELECT * FROM t WHERE x = 'open",              // a text key holding an apostrophe ends like this
+        "SELECT * FROM t WHERE d = #13/45/2026#",
+        "SELECT * FROM [t WHERE x=1",
+        "SELECT TOP 10 PERCENT * FROM t",
+        "",
+    };
+    for (const char* s : bad) {
+        SCOPED_TRACE(s);
+        try {
+            ado::JetToSqlite(s);
+            ADD_FAILURE() << "no error";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Number, ado::dbErrSyntax);
+        }
+    }
+}
+
+TEST(AdoTranslator, DateLiteralsReadMonthFirst) {
+    struct D { const char* jet; const char* iso; };
+    const D dates[] = {
+        {"05-Dec-2026 14:07:00", "2026-12-05 14:07:00"}, {"12/5/2026", "2026-12-05 00:00:00"},
+        {"3/2/2024", "2024-03-02 00:00:00"},             {"12/5/26", "2026-12-05 00:00:00"},
+        {"1/1/30", "1930-01-01 00:00:00"},               {"2026-12-05", "2026-12-05 00:00:00"},
+        {"12/5/2026 2:07:09 PM", "2026-12-05 14:07:09"}, {"12/5/2026 12:30:00 AM", "2026-12-05 00:30:00"},
+        {"12:00:00 AM", "1899-12-30 00:00:00"},          {"2/29/2024", "2024-02-29 00:00:00"},
+        {"Dec 5, 2026", "2026-12-05 00:00:00"},
+    };
+    for (const D& d : dates) {
+        std::string iso;
+        EXPECT_TRUE(ado::ParseJetDate(d.jet, iso)) << d.jet;
+        EXPECT_EQ(iso, d.iso) << d.jet;
+    }
+    for (const char* no : {"2/30/2026", "13/1/2026", "abc", "12/5/2026 25:00", "1/2"}) {
+        std::string iso;
+        EXPECT_FALSE(ado::ParseJetDate(no, iso)) << no;
+    }
+}
+
+TEST(AdoTranslator, LiteralsAreTakenOutSoStatementsShareAShape) {
+    ado::LexedStatement a = ado::LexJet("Select * FROM [Inventory] a WHERE  a.[Item Number]='A1'", true);
+    ado::LexedStatement b = ado::LexJet("Select * FROM [Inventory] a WHERE  a.[Item Number]='ZZ''9'", true);
+    EXPECT_EQ(a.shape, b.shape);
+    ASSERT_EQ(b.literals.size(), 1u);
+    EXPECT_EQ(b.literals[0].s, "ZZ'9");
+
+    ado::Translation tr = ado::TranslateJet(b, {true, false, {}});
+    EXPECT_EQ(tr.statements[0], R"(Select * FROM "Inventory" a WHERE a."Item Number"=?)");
+    EXPECT_EQ(tr.baseTable, "Inventory");
+}
+
+TEST(AdoTranslator, NumbersAreBoundOnlyWhereAValueStands) {
+    ado::LexedStatement lx =
+        ado::LexJet("SELECT TOP 3 [a], 1 AS one FROM t WHERE [n]>=5 AND [k] IN (1,2) ORDER BY 1", true);
+    ado::Translation tr = ado::TranslateJet(lx, {true, false, {}});
+    EXPECT_EQ(tr.statements[0], R"(SELECT "a", 1 AS one FROM t WHERE "n">=? AND "k" IN (?,?) ORDER BY 1 LIMIT 3)");
+    EXPECT_EQ(tr.slots.size(), 3u);
+}
+
+TEST(AdoTranslator, LikePatternsAreConvertedWhenBound) {
+    ado::LexedStatement lx = ado::LexJet("SELECT * FROM t WHERE [n] LIKE 'A?C*' AND [m]='A*'", true);
+    ado::Translation tr = ado::TranslateJet(lx, {true, false, {}});
+    ASSERT_EQ(tr.slots.size(), 2u);
+    EXPECT_TRUE(tr.slots[0].likePattern);
+    EXPECT_FALSE(tr.slots[1].likePattern);  // only a LIKE pattern has wildcards
+    EXPECT_EQ(ado::JetLikePattern("A?C*"), "A_C%");
+}
+
+TEST(AdoTranslator, UpdatableQueriesSelectTheRowId) {
+    ado::TranslateOptions o;
+    o.withRowId = true;
+    auto rowid = [&](const char* jet) { return ado::TranslateJet(ado::LexJet(jet, false), o); };
+    ado::Translation t1 = rowid("Select * FROM [System Variabel] a WHERE  a.[VarName]='X'");
+    EXPECT_TRUE(t1.withRowId);
+    EXPECT_EQ(t1.statements[0], R"(Select a.rowid, * FROM "System Variabel" a WHERE a."VarName"='X')");
+    ado::Translation t2 = rowid("SELECT TOP 1 * FROM [T] ORDER BY [x]");
+    EXPECT_EQ(t2.statements[0], R"(SELECT "T".rowid, * FROM "T" ORDER BY "x" LIMIT 1)");
+    // joins and groups are not one table's rows
+    EXPECT_FALSE(rowid("SELECT * FROM a INNER JOIN b ON a.x=b.x").withRowId);
+    EXPECT_FALSE(rowid("SELECT x, count(1) FROM a GROUP BY x").withRowId);
+    EXPECT_FALSE(rowid("SELECT DISTINCT x FROM a").withRowId);
+}
+
+TEST(AdoTranslator, SavedQueryParametersBecomeBoundSlots) {
+    ado::TranslateOptions o;
+    o.parameterNames = {"d1", "kode"};
+    ado::Translation tr = ado::TranslateJet(
+        ado::LexJet("SELECT * FROM t WHERE t.[Tanggal] BETWEEN [d1] AND [D1] AND [Item]=kode", false), o);
+    EXPECT_EQ(tr.statements[0], R"(SELECT * FROM t WHERE t."Tanggal" BETWEEN ? AND ? AND "Item"=?)");
+    ASSERT_EQ(tr.slots.size(), 3u);
+    EXPECT_EQ(tr.slots[0].parameter, 0);
+    EXPECT_EQ(tr.slots[1].parameter, 0);
+    EXPECT_EQ(tr.slots[2].parameter, 1);
+}
+
+}  // namespace
