@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -180,6 +181,26 @@ bool Save(const std::string& path, const IniFile& f) {
     return ok;
 }
 
+// Writers of files in one folder take turns (programs on one machine may
+// share a file), so that no write is lost between another's read and rename.
+// The lock is on the folder: the file itself is replaced by each write.
+class WriterLock {
+public:
+    explicit WriterLock(const std::string& path) {
+        std::string folder = fs::path(path).parent_path().string();
+        fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~WriterLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace
 
 bool CanStoreProfileKey(const std::string& section, const std::string& key) {
@@ -223,6 +244,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
         if (c == '\r' || c == '\n') c = ' ';
 
     const std::string path = MapPath(fileName);
+    WriterLock lock(path);
     auto f = Load(path);
     if (!f) return false;
     if (auto s = FindSection(*f, sec)) {
@@ -244,6 +266,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName) {
     const std::string path = MapPath(fileName);
+    WriterLock lock(path);
     auto f = Load(path);
     if (!f) return false;
     auto s = FindSection(*f, Trim(section));
@@ -256,6 +279,7 @@ bool DeletePrivateProfileKey(const std::string& section, const std::string& key,
 
 bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName) {
     const std::string path = MapPath(fileName);
+    WriterLock lock(path);
     auto f = Load(path);
     if (!f) return false;
     auto s = FindSection(*f, Trim(section));

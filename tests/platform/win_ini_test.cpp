@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/win/Ini.h"
 #include "tests/support/ScopedEnv.h"
@@ -177,6 +179,19 @@ TEST_F(IniTest, WriteLeavesNoTemporaryFileAndKeepsPermissions) {
     struct stat st;
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(IniTest, WritersAtTheSameTimeLoseNoKey) {
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([this, t] {
+            for (int k = 0; k < 10; ++k)
+                win::WritePrivateProfileString("POS", "K" + std::to_string(t) + "_" + std::to_string(k), "v", ini);
+        });
+    for (auto& w : writers) w.join();
+    for (int t = 0; t < 4; ++t)
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(win::GetPrivateProfileString("POS", "K" + std::to_string(t) + "_" + std::to_string(k), "", ini), "v");
 }
 
 TEST_F(IniTest, DeleteKeyRemovesOnlyThatLine) {
