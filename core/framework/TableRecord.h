@@ -49,7 +49,7 @@
  * Keys of every type: the key column is named by .key; its type is the
  * column's. A text key:   .key = "VarName"   (X("VarName", VarName, Text))
  *                 Long:   .key = "ID"        (X("ID", ID, Long))
- *                 Single: .key = "ErrNumber" (X("ErrNumber", ErrNumber, Single))
+ *                 Single: .key = "ErrNumber" (X("ErrNumber", ErrNumber_, Single))
  *                 Date:   .key = "TglJam"    (X("TglJam", TglJam, Date))
  * Load takes the key as a Variant (Load("A"), Load(17), Load(rt::DateTime));
  * the engine converts it to the key's type and writes it into SQL through the
@@ -74,8 +74,11 @@
  *      protected:
  *          void WriteColumns(tol::RowWrite& row, bool adding) override;
  *      };
+ *   (RowWrite is in RowAccess.h: row.Set(column, value) writes a column,
+ *   row.Get(column) gives what the row holds meanwhile.)
  *   Hooks: Clear, ReSetBrokenRule, Save, Load, DeleteList, WriteColumns,
- *   ReadColumn, KeyText.
+ *   ReadColumn, KeyText. Inside a class, Value(col_Property) and
+ *   Let(col_Property, v) reach a column generically.
  *
  * The engine's own behaviour where the pattern had faults:
  * - keys reach SQL only through SqlQuote (a quote inside a text key is doubled);
@@ -216,9 +219,9 @@ using TableRecordPtr = std::shared_ptr<TableRecord>;
     ::tol::ColTraits<::tol::ColType::type>::get_t prop() const {                                    \
         return ::tol::ColTraits<::tol::ColType::type>::get(Value(col_##prop));                      \
     }                                                                                               \
-    void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, rt::Variant(v)); }
+    void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, ::rt::Variant(v)); }
 #define TOL_ADD_PARAM_(name, prop, type) ::tol::ColTraits<::tol::ColType::type>::param m_##prop,
-#define TOL_ADD_ARG_(name, prop, type) rt::Variant(m_##prop),
+#define TOL_ADD_ARG_(name, prop, type) ::rt::Variant(m_##prop),
 
 // Inside the entity class's body.
 #define TOL_RECORD(Class, COLS)                                                                     \
