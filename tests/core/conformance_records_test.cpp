@@ -65,6 +65,8 @@ protected:
         for (const TableDef* d : tol::AllTableDefs()) {
             SCOPED_TRACE(d->className);
             Boxes().Clear();
+            // A new database may hold starter rows; each class starts from an empty table.
+            Exec("DELETE * FROM [" + d->table + "]");
             check(*d);
         }
     }
