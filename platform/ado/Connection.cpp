@@ -138,6 +138,13 @@ Connection::~Connection() {
 
 ConnectionPtr Connection::Create() { return ConnectionPtr(new Connection()); }
 
+void Connection::CreateDatabaseFile(const std::string& connectionString) {
+    ConnectionParts parts = parseConnectionString(connectionString);
+    if (!isSqliteProvider(parts.provider))
+        throw Error(adErrProviderNotFound, "Provider cannot be found. It may not be properly installed.", "Connection");
+    CreateSqliteProvider()->create(parts.dataSource);
+}
+
 void Connection::Open(const std::string& connectionString, const std::string&, const std::string&, long) {
     d->guarded([&] {
         if (d->open) throw Error(adErrObjectOpen, "Operation is not allowed when the object is open.", "Connection");

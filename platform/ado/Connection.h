@@ -22,6 +22,10 @@ class Provider;  // the engine behind the connection (sqlite, postgresql)
 class Connection : public rt::Object {
 public:
     static ConnectionPtr Create();
+    // Makes a new, empty database file for a connection string (or a bare
+    // path), as ADOX's Catalog.Create does; raises ado::Error when the file
+    // exists already or cannot be made.
+    static void CreateDatabaseFile(const std::string& connectionString);
     ~Connection() override;
     std::string TypeName() const override { return "Connection"; }
 

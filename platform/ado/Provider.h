@@ -64,6 +64,7 @@ public:
     virtual ~Provider() = default;
 
     virtual void open(const std::string& dataSource) = 0;  // raises ado::Error
+    virtual void create(const std::string& dataSource) = 0;  // a new, empty database; raises ado::Error
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 

@@ -350,10 +350,12 @@ void Recordset::MoveFirst() {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) {
+            if (d->atEnd && d->streamed == 0) raiseNoCurrent();  // an empty recordset, as ADO
             if (d->streamed <= 1) return;  // still on the first row
             d->run();                       // a forward-only cursor runs its query again
             return;
         }
+        if (d->view.empty()) raiseNoCurrent();  // an empty recordset, as ADO
         d->currentDeleted = false;
         d->pos = 0;
     });
@@ -364,8 +366,9 @@ void Recordset::MoveLast() {
         d->requireOpen();
         d->commitEdit();
         if (d->streaming) raiseBackward();
+        if (d->view.empty()) raiseNoCurrent();
         d->currentDeleted = false;
-        d->pos = d->view.empty() ? 0 : static_cast<long>(d->view.size()) - 1;
+        d->pos = static_cast<long>(d->view.size()) - 1;
     });
 }
 

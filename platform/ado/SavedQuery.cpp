@@ -106,16 +106,15 @@ bool ParseSavedQueryCall(const std::string& text, std::string& name, std::vector
     return true;
 }
 
-void SaveQuery(const ConnectionPtr& connection, const std::string& name, const std::string& jetSql,
+void SaveQuery(Connection& connection, const std::string& name, const std::string& jetSql,
                const std::vector<std::string>& parameters) {
-    if (!connection) throw Error(adErrInvalidConnection, "The connection cannot be used to perform this operation.");
     SavedQuery q{name, jetSql, parameters};
     try {
-        if (connection->State() != adStateOpen)
+        if (connection.State() != adStateOpen)
             throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
-        connection->provider().saveQuery(q);
+        connection.provider().saveQuery(q);
     } catch (const rt::Error& e) {
-        Errors& errors = connection->GetErrors();
+        Errors& errors = connection.GetErrors();
         errors.Clear();
         errors.Add({e.Number, e.Description, e.Source, "", 0});
         throw;

@@ -9,14 +9,20 @@
 #include <vector>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Error.h"
 #include "platform/runtime/Variant.h"
 
 namespace ado {
 
 // Stores (or replaces) a saved query. The SQL may begin with Jet's
 // "PARAMETERS [d1] DateTime, ...;" clause, which gives the parameter names.
-void SaveQuery(const ConnectionPtr& connection, const std::string& name, const std::string& jetSql,
+void SaveQuery(Connection& connection, const std::string& name, const std::string& jetSql,
                const std::vector<std::string>& parameters = {});
+inline void SaveQuery(const ConnectionPtr& connection, const std::string& name, const std::string& jetSql,
+                      const std::vector<std::string>& parameters = {}) {
+    if (!connection) throw Error(adErrInvalidConnection, "The connection cannot be used to perform this operation.");
+    SaveQuery(*connection, name, jetSql, parameters);
+}
 
 // Splits a call into the query name and its arguments: 'text' (apostrophes
 // doubled inside), #date# (a Date), numbers and bare words (as text). False

@@ -162,6 +162,24 @@ void isnull(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     else sqlite3_result_value(ctx, null ? a[1] : a[0]);
 }
 
+// a & b & ...: the texts joined, Null as the empty text; Null only when every part is Null.
+void concat(sqlite3_context* ctx, int argc, sqlite3_value** a) {
+    std::string r;
+    bool any = false;
+    try {
+        for (int i = 0; i < argc; ++i) {
+            if (sqlite3_value_type(a[i]) == SQLITE_NULL) continue;
+            any = true;
+            r += rt::CStr(ValueVariant(a[i]));
+        }
+    } catch (const rt::Error& err) {
+        sqlite3_result_error(ctx, err.Description.c_str(), -1);
+        return;
+    }
+    if (any) sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+    else sqlite3_result_null(ctx);
+}
+
 }  // namespace
 
 void RegisterJetFunctions(sqlite3* db) {
@@ -171,6 +189,7 @@ void RegisterJetFunctions(sqlite3* db) {
             sqlite3_create_function_v2(db, e.name, n, e.deterministic ? pure : SQLITE_UTF8 | SQLITE_INNOCUOUS,
                                        const_cast<Entry*>(&e), dispatch, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "jet_iif", 3, pure, nullptr, iif, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "jet_concat", -1, pure, nullptr, concat, nullptr, nullptr, nullptr);
     for (int n = 1; n <= 2; ++n) {
         sqlite3_create_function_v2(db, "jet_nz", n, pure, nullptr, nz, nullptr, nullptr, nullptr);
         sqlite3_create_function_v2(db, "jet_isnull", n, pure, nullptr, isnull, nullptr, nullptr, nullptr);

@@ -145,6 +145,21 @@ public:
         db_ = db;
     }
 
+    void create(const std::string& path) override {
+        struct stat sb;
+        if (!path.empty() && ::stat(path.c_str(), &sb) == 0)
+            throw Error(dbErrFail, "Database '" + path + "' already exists.", "SQLite");
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Error e(dbErrFail, db ? sqlite3_errmsg(db) : "out of memory", "SQLite");
+            sqlite3_close_v2(db);
+            throw e;
+        }
+        sqlite3_close_v2(db);
+    }
+
     void close() override {
         if (!db_) return;
         retireAll();
@@ -352,10 +367,17 @@ private:
     sqlite3_stmt* prepare(const std::string& sql) {
         requireOpen();
         sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
         if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                               nullptr) != SQLITE_OK) {
+                               &tail) != SQLITE_OK) {
             sqlite3_finalize(st);
             raise(db_, true);
+        }
+        // One statement at a time, as Jet: a second one after a ';' is refused, never run or dropped silently.
+        while (tail && *tail && (std::isspace(static_cast<unsigned char>(*tail)) || *tail == ';')) ++tail;
+        if (!st || (tail && *tail)) {
+            sqlite3_finalize(st);
+            throw Error(dbErrSyntax, "Characters found after end of SQL statement.", "SQLite");
         }
         return st;
     }

@@ -64,6 +64,7 @@ const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
 }  // namespace
 
 bool IsJetFunction(std::string_view name) {
+    if (!name.empty() && name.back() == '$') name.remove_suffix(1);  // Left$, Format$: the text forms
     for (const char* f : kJetFunctions)
         if (iequals(name, f)) return true;
     return false;
@@ -377,7 +378,9 @@ public:
         if (text.empty()) return;
         if (!sql.empty()) {
             char last = sql.back();
-            if (space || (isWordChar(last) && isWordChar(text[0])) || (last == '\'' && text[0] == '\''))
+            bool joins = (isWordChar(last) && isWordChar(text[0])) || (last == '\'' && text[0] == '\'') ||
+                         (last == '-' && text[0] == '-') || (last == '/' && text[0] == '*');  // never a comment
+            if (space || joins)
                 if (last != ' ' && last != '(') sql += ' ';
         }
         sql += text;
@@ -407,7 +410,11 @@ public:
         case TokenKind::Word: {
             bool call = i + 1 < toks.size() && isOp(toks[i + 1], "(");
             bool member = i > 0 && isOp(toks[i - 1], ".");
-            if (!member && call && IsJetFunction(t.text)) raw("jet_" + lower(t.text), space);
+            if (!member && call && IsJetFunction(t.text)) {
+                std::string name = lower(t.text);
+                if (name.back() == '$') name.pop_back();
+                raw("jet_" + name, space);
+            }
             else if (!member && !call && iequals(t.text, "true")) raw("-1", space);
             else if (!member && !call && iequals(t.text, "false")) raw("0", space);
             else if (!member && iequals(t.text, "mod")) raw("%", true);
@@ -433,8 +440,7 @@ public:
             break;
         case TokenKind::Op:
         case TokenKind::Param:
-            if (t.text == "&") raw("||", space);
-            else raw(t.text, space && t.text != "," && t.text != ")" && t.text != ".");
+            raw(t.text, space && t.text != "," && t.text != ")" && t.text != ".");
             break;
         }
     }
@@ -643,10 +649,78 @@ void translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     if (whereAt < e) clause(whereAt + 1, e);
 }
 
+// Jet's & joins texts, Null counting as the empty text, and binds more
+// loosely than + - * /. Each chain a & b & c becomes jet_concat(a, b, c),
+// its operands reaching to the nearest comparison, comma, AND/OR or clause word.
+bool endsOperand(const SqlToken& t) {
+    static const char* words[] = {"and", "or", "not", "like", "between", "is", "in", "select", "from",
+                                  "where", "as", "by", "having", "on", "set", "values", "then", "else",
+                                  "when", "case", "end", "into", "union", "distinct", "distinctrow",
+                                  "all", "top", "asc", "desc", "join", "limit", "escape"};
+    if (t.kind == TokenKind::Op)
+        return t.text == "," || t.text == ";" || isComparison(t);
+    if (t.kind != TokenKind::Word) return false;
+    for (const char* w : words)
+        if (iequals(t.text, w)) return true;
+    return false;
+}
+
+void rewriteConcatenation(std::vector<SqlToken>& t) {
+    for (;;) {
+        size_t amp = 0;
+        while (amp < t.size() && !isOp(t[amp], "&")) ++amp;
+        if (amp == t.size()) return;
+        // the first operand, backwards from the &
+        size_t left = amp;
+        int depth = 0;
+        while (left > 0) {
+            const SqlToken& x = t[left - 1];
+            if (isOp(x, ")")) ++depth;
+            else if (isOp(x, "(")) { if (depth == 0) break; --depth; }
+            else if (depth == 0 && endsOperand(x)) {
+                if (isWord(x, "top")) ++left;  // SELECT TOP n: the count is no operand
+                break;
+            }
+            --left;
+        }
+        // the chain's operands, forwards
+        size_t right = amp;
+        for (;;) {
+            t[right] = SqlToken{TokenKind::Op, ",", false, -1};
+            size_t i = right + 1;
+            depth = 0;
+            while (i < t.size()) {
+                const SqlToken& x = t[i];
+                if (isOp(x, "(")) ++depth;
+                else if (isOp(x, ")")) { if (depth == 0) break; --depth; }
+                else if (depth == 0 && (endsOperand(x) || isOp(x, "&"))) break;
+                ++i;
+            }
+            if (i < t.size() && isOp(t[i], "&")) { right = i; continue; }
+            right = i;
+            break;
+        }
+        if (left >= amp || right == amp + 1) syntaxError("Syntax error in query expression: '&' without an operand.");
+        t.insert(t.begin() + static_cast<long>(right), SqlToken{TokenKind::Op, ")", false, -1});
+        bool space = t[left].spaceBefore;
+        t[left].spaceBefore = false;
+        t.insert(t.begin() + static_cast<long>(left), SqlToken{TokenKind::Op, "(", false, -1});
+        t.insert(t.begin() + static_cast<long>(left), SqlToken{TokenKind::Word, "jet_concat", space, -1});
+    }
+}
+
 }  // namespace
 
-Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& options) {
+Translation TranslateJet(const LexedStatement& source, const TranslateOptions& options) {
     Translation tr;
+    LexedStatement concatenated;
+    bool hasConcat = std::any_of(source.tokens.begin(), source.tokens.end(),
+                                 [](const SqlToken& x) { return isOp(x, "&"); });
+    if (hasConcat) {
+        concatenated.tokens = source.tokens;
+        rewriteConcatenation(concatenated.tokens);
+    }
+    const LexedStatement& lexed = hasConcat ? concatenated : source;
     const auto& t = lexed.tokens;
     const size_t e = t.size();
     Emitter em(lexed, options);

@@ -1,7 +1,7 @@
 #pragma once
 // The Jet SQL dialect, translated to SQLite on tokens (never inside string
 // literals): bracketed and grave-accent names, #date# literals, DELETE * FROM,
-// SELECT TOP n, SELECT ... INTO, multi-table UPDATE, &, Mod, True/False,
+// SELECT TOP n, SELECT ... INTO, multi-table UPDATE, & (as jet_concat), Mod, True/False,
 // LIKE patterns with * and ?, the Jet functions (renamed to their jet_
 // implementations), and the Jet type words of CREATE TABLE / ALTER TABLE.
 //

@@ -1,6 +1,8 @@
 // Connection: opening the database file, Execute, transactions, errors, saved queries.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SavedQuery.h"
@@ -64,6 +66,30 @@ TEST(AdoConnectionOpen, MissingFileIsAnErrorAsJetGivesIt) {
     EXPECT_EQ(c->GetErrors().Item(0).Number, ado::dbErrFileNotFound);
 }
 
+TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
+    TempDatabase db;
+    std::string path = db.folder() + "/new.mdb";
+    ado::Connection::CreateDatabaseFile("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    ado::ConnectionPtr c = ado::Connection::Create();
+    c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    c->Execute("CREATE TABLE [T] ([a] LONG)");
+    c->Close();
+    EXPECT_THROW(ado::Connection::CreateDatabaseFile(path), ado::Error);  // never over an existing file
+    c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
+    EXPECT_EQ(c->Execute("SELECT * FROM [T]")->FieldCount(), 1);
+}
+
+TEST(AdoConnectionOpen, AFileThatIsNoDatabaseIsRefused) {
+    TempDatabase db;
+    std::string path = db.folder() + "/notes.txt";
+    FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs("this is not a database file at all, just some text that is long enough", f);
+    std::fclose(f);
+    ado::ConnectionPtr c = ado::Connection::Create();
+    EXPECT_THROW(c->Open("Data Source=" + path), ado::Error);
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+}
+
 TEST(AdoConnectionOpen, SecondOpenAndUseWhileClosedAreRefused) {
     TempDatabase db;
     ado::ConnectionPtr c = ado::Connection::Create();
@@ -110,6 +136,7 @@ TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
         {"SELECT [No Such Column] FROM [Kas Kasir]", ado::dbErrNoValue},
         {"SELEC * FROM [Kas Kasir]", ado::dbErrSyntax},
         {"Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='O'Brien'", ado::dbErrSyntax},
+        {"SELECT * FROM [Kas Kasir] WHERE ComNo='x'; DELETE * FROM [Kas Kasir]", ado::dbErrSyntax},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.sql);
@@ -242,11 +269,16 @@ TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
         {"IsNull(Null)", -1},
         {"[Jumlah] Mod 1000", 234.0},
         {"IIf(True,1,0)", 1},
+        {"[ComNo] & '-' & Null & [Jumlah]*2", "k01-2469"},
+        {"Null & Null", rt::Variant::Null()},
+        {"'x' & 1.5 + 1", "x2.5"},
     };
     for (const F& f : cases) {
         SCOPED_TRACE(f.expr);
         ado::RecordsetPtr rs = conn->Execute(std::string("SELECT ") + f.expr + " AS v FROM [Kas Kasir]");
-        EXPECT_EQ(rs->Fields("v").Value(), f.expected);
+        rt::Variant v = rs->Fields("v").Value();
+        if (f.expected.isNull()) EXPECT_TRUE(v.isNull());
+        else EXPECT_EQ(v, f.expected);
     }
     rt::SetClock(std::nullopt);
 }

@@ -168,6 +168,7 @@ TEST_F(AdoRecordset, EmptyResultIsBothBofAndEof) {
         EXPECT_TRUE(rs->BOF_());
         EXPECT_TRUE(rs->EOF_());
         EXPECT_EQ(rs->FieldCount(), 8);
+        EXPECT_THROW(rs->MoveFirst(), ado::Error);  // as ADO: no row to move to
     }
 }
 

@@ -66,9 +66,15 @@ const Case kCases[] = {
     {"SELECT Format([Tanggal],'dd-mmm-yyyy'), Val([Kode]), Left([Name],3), Mid([Name],2,3), Year([Tanggal]) FROM x",
      R"(SELECT jet_format("Tanggal",'dd-mmm-yyyy'), jet_val("Kode"), jet_left("Name",3), jet_mid("Name",2,3), )"
      R"(jet_year("Tanggal") FROM x)"},
-    {"select [Description] & ' (' & [Unit] & ')' from x", R"(select "Description" || ' (' || "Unit" || ')' from x)"},
+    {"SELECT Left$([a],2), Trim$([b]) FROM x", R"(SELECT jet_left("a",2), jet_trim("b") FROM x)"},
+    {"select [Description] & ' (' & [Unit] & ')' from x",
+     R"(select jet_concat("Description", ' (', "Unit", ')') from x)"},
+    {"SELECT TOP 2 [a] & [b]*2 AS c, x FROM t WHERE [n] & 'x' = 'ax' AND Left([a] & 'b', 1) = 'a'",
+     R"(SELECT jet_concat("a", "b"*2) AS c, x FROM t WHERE jet_concat("n", 'x') = 'ax' AND )"
+     R"(jet_left(jet_concat("a", 'b'), 1) = 'a' LIMIT 2)"},
     {"SELECT * FROM t WHERE Paid=True AND Void=False", "SELECT * FROM t WHERE Paid=-1 AND Void=0"},
     {"SELECT [Qty] Mod 2 FROM t", R"(SELECT "Qty" % 2 FROM t)"},
+    {"SELECT [a]--1, [b]/*1 FROM t", R"(SELECT "a"- -1, "b"/ *1 FROM t)"},  // no comment is made
     {"SELECT * FROM t WHERE x = \"double \"\"quoted\"\"\"", R"(SELECT * FROM t WHERE x = 'double "quoted"')"},
     {"SELECT * FROM t WHERE [x] Is Null AND [y] <> 'a?'", R"(SELECT * FROM t WHERE "x" Is Null AND "y" <> 'a?')"},
     // nothing inside a literal is touched

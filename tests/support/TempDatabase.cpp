@@ -1,24 +1,21 @@
 #include "tests/support/TempDatabase.h"
 
-#include <sqlite3.h>
-
-#include <stdexcept>
-
 namespace testsupport {
 
 TempDatabase::TempDatabase() : path_(dir_.file("data.mdb")) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot create the test database " + path_);
-    }
-    sqlite3_close(db);
+    ado::Connection::CreateDatabaseFile(path_);
 }
 
 std::string TempDatabase::connectionString() const {
+    // The system's own connection string, with its fixed Jet options.
     return "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + path_ +
-           ";Mode=Share Deny None;Extended Properties=\"\";Jet OLEDB:Engine Type=4;Jet OLEDB:SFP=False";
+           ";Mode=Share Deny None;Extended Properties=\"\";Jet OLEDB:System database=\"\";"
+           "Jet OLEDB:Registry Path=\"\";Jet OLEDB:Database Password=\"\";Jet OLEDB:Engine Type=4;"
+           "Jet OLEDB:Database Locking Mode=0;Jet OLEDB:Global Partial Bulk Ops=2;"
+           "Jet OLEDB:Global Bulk Transactions=1;Jet OLEDB:New Database Password=\"\";"
+           "Jet OLEDB:Create System Database=False;Jet OLEDB:Encrypt Database=False;"
+           "Jet OLEDB:Don't Copy Locale on Compact=False;Jet OLEDB:Compact Without Replica Repair=False;"
+           "Jet OLEDB:SFP=False";
 }
 
 ado::ConnectionPtr TempDatabase::open() const {

@@ -1,0 +1,60 @@
+#pragma once
+// The engine's road to rows: a statement's rows read together with their row
+// identities, and writes addressed to exactly one row by that identity. This
+// is how a loaded object saves or deletes the row it was read from, also when
+// other rows hold the same key value. It speaks to the connection's provider,
+// the interface the recordset itself stands on.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
+#include "platform/runtime/Variant.h"
+
+namespace tol {
+
+class RowReader {
+public:
+    // Runs a Jet statement on an open connection; raises as opening a
+    // recordset would (a closed connection, a statement that fails).
+    RowReader(ado::Connection& conn, const std::string& sql);
+    ~RowReader();
+    bool Next();                                     // the next row; false at the end
+    int IndexOf(const std::string& name) const;      // letter case ignored; -1 when absent
+    int Column(const std::string& name) const;       // as IndexOf, but raises "Item cannot be found..."
+    rt::Variant Value(int column) const;             // of the row just read
+    std::optional<int64_t> RowId() const;            // its identity; none when rows carry none
+    const std::string& BaseTable() const;            // "" unless the statement reads one table
+    const ado::ColumnSet& Columns() const;
+
+private:
+    std::unique_ptr<ado::Cursor> cur_;
+};
+
+// The columns written to one row, and what the row holds meanwhile: a value
+// set in this write, else the stored one (Null in a row being added).
+class RowWrite {
+public:
+    RowWrite(const RowReader* stored) : stored_(stored) {}
+    void Set(const std::string& column, const rt::Variant& value);
+    rt::Variant Get(const std::string& column) const;
+    const std::vector<std::string>& Names() const { return names_; }
+    const std::vector<rt::Variant>& Values() const { return values_; }
+
+private:
+    const RowReader* stored_;  // the row being changed; null when adding
+    std::vector<std::string> names_;
+    std::vector<rt::Variant> values_;
+};
+
+// Writes addressed by row identity, in the table the reader read.
+int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row);
+void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row);
+void DeleteRow(ado::Connection& conn, const std::string& table, int64_t rowId);
+// One column of a stored row as the database now holds it (Null when the row is gone).
+rt::Variant ReadStored(ado::Connection& conn, const std::string& table, int64_t rowId, const ado::ColumnInfo& column);
+
+}  // namespace tol

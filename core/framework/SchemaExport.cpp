@@ -1,0 +1,40 @@
+#include "core/framework/SchemaExport.h"
+
+#include "core/framework/CheckTables.h"
+#include "db/schema/Schema.h"
+
+namespace tol {
+
+void ExportToSchema(const TableDef& def) {
+    std::vector<std::string> statements = def.CreateStatements();
+    db::TableDef table;
+    table.name = def.table;
+    table.ddl = statements.front();
+    table.indexes.assign(statements.begin() + 1, statements.end());
+    db::Schema::Registered().AddTable(std::move(table));
+}
+
+namespace {
+
+// The working tables and the view that the library's table scripts define:
+// a new database file holds them from the start.
+struct ScriptedParts {
+    ScriptedParts() {
+        for (const char* selector : {"TMP_RECV_STOCK", "TMP_KARTU_HUTANG", "TMP_KARTU_PIUTANG", "TMP_RPT_PO",
+                                     "TMP_COA"}) {
+            db::TableDef table;
+            table.name = selector;
+            table.ddl = CheckTables::CreationScript(selector).front();
+            db::Schema::Registered().AddTable(std::move(table));
+        }
+        // The view joins [Invoice] and [Invoice Lineitems], which db/ creates first.
+        const std::string view = CheckTables::CreationScript("InvLine Detail").front();
+        const std::string as = " AS ";
+        db::Schema::Registered().AddView({"InvLine Detail", view.substr(view.find(as) + as.size())});
+    }
+};
+const ScriptedParts kScriptedParts;
+
+}  // namespace
+
+}  // namespace tol

@@ -1,0 +1,39 @@
+#pragma once
+// The library's module data: one shared connection and the last reported
+// error, once per thread that uses the library.
+#include <string>
+
+#include <exception>
+
+#include "platform/ado/Connection.h"
+
+namespace tol {
+
+// gobjConnection creates itself on demand: a routine that uses it while it is
+// empty finds a new, closed connection there (on which every call fails).
+class SharedConnection {
+public:
+    const ado::ConnectionPtr& get();       // the connection, created when empty
+    ado::Connection* operator->() { return get().get(); }
+    ado::Connection& operator*() { return *get(); }
+    operator const ado::ConnectionPtr&() { return get(); }
+    bool empty() const { return !conn_; }
+    void reset() { conn_.reset(); }                        // empties the variable
+    void replace(ado::ConnectionPtr c) { conn_ = std::move(c); }
+private:
+    ado::ConnectionPtr conn_;
+};
+
+extern thread_local SharedConnection gobjConnection;
+extern thread_local bool gbolIsConnected;
+extern thread_local long glngErrNumber;
+extern thread_local std::string gstrErrDescription;
+
+
+// Keeps an error's number and description in glngErrNumber and
+// gstrErrDescription, as every error path does before its error box.
+void KeepError(const std::exception& e);
+// An error's number (0 for one that carries none) and description.
+long ErrNumberOf(const std::exception& e);
+std::string ErrDescriptionOf(const std::exception& e);
+}  // namespace tol

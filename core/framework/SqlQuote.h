@@ -1,0 +1,20 @@
+#pragma once
+// The one way a value reaches the text of a Jet statement: text between
+// apostrophes with every apostrophe inside doubled, numbers in their ordinary
+// text form, dates between # signs in the ordinary date text. A value can
+// therefore never change what a statement does.
+#include <string>
+
+#include "core/framework/TableDef.h"
+#include "platform/runtime/Variant.h"
+
+namespace tol {
+
+std::string SqlQuote(const std::string& text);                 // 'it''s'
+// The literal of a value of the given column type; the value is converted
+// to that type first.
+std::string SqlLiteral(const rt::Variant& value, ColType type);
+// The ordinary text form of a key value (text unchanged, CStr otherwise).
+std::string KeyTextOf(const rt::Variant& value);
+
+}  // namespace tol

@@ -1,0 +1,54 @@
+#include "core/framework/SysVar.h"
+
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+
+namespace tol::SysVar {
+
+namespace {
+// Characters, not bytes, of a UTF-8 text.
+long CharCount(const std::string& s) {
+    long n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+std::string GetVar(const std::string& name) { return ReadVar(name); }
+
+std::string ReadVar(const std::string& name) {
+    auto rs = ado::Recordset::Create();
+    rs->Open("select VarValue from [system variabel] where [varName]=" + SqlQuote(name), gobjConnection.get(),
+             ado::adOpenKeyset, ado::adLockReadOnly);
+    std::string value;
+    if (!rs->EOF_()) {
+        rt::Variant v = rs->Fields(0).Value();
+        if (!v.isNull()) value = rt::CStr(v);
+    }
+    rs->Close();
+    return value;
+}
+
+void SetVar(const std::string& name, const std::string& value) {
+    try {
+        gobjConnection->Execute("insert into [system variabel](varname,varlen,varvalue,keterangan)  values(" +
+                                SqlQuote(name) + "," + std::to_string(CharCount(value)) + "," + SqlQuote(value) +
+                                ",'nil')");
+    } catch (const std::exception&) {
+        // A known name: change its value instead.
+        try {
+            UpdateVar(name, value);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void UpdateVar(const std::string& name, const std::string& value) {
+    gobjConnection->Execute("update [system variabel] set VarValue=" + SqlQuote(value) + " where VarName=" +
+                            SqlQuote(name));
+}
+
+}  // namespace tol::SysVar

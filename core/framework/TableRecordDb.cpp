@@ -1,0 +1,183 @@
+// The entity engine's database side: Save, Load, LoadList and DeleteList over
+// the shared connection, the statements built from the class's TableDef.
+#include <optional>
+
+#include "core/framework/Globals.h"
+#include "core/framework/RowAccess.h"
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "core/framework/TableRecord.h"
+#include "platform/ado/Error.h"
+#include "platform/runtime/Conversions.h"
+
+namespace tol {
+
+void TableRecord::Fail(const std::string& function) const {
+    Globals::ShowError(glngErrNumber, gstrErrDescription, def_.className, function);
+}
+
+void TableRecord::WriteColumns(RowWrite& row, bool adding) {
+    for (size_t i = 0; i < def_.columns.size(); ++i) {
+        const ColumnDef& c = def_.columns[i];
+        if (static_cast<int>(i) == def_.key) {
+            if (!adding || def_.decl.keyAutoNumber) continue;
+        } else if (c.has(colNoSave)) {
+            continue;
+        }
+        // An empty text goes in as an empty text, never as Null.
+        row.Set(c.name, values_[i]);
+    }
+}
+
+void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId) {
+    const ColumnDef& k = def_.keyColumn();
+    rt::Variant stored = ReadStored(*gobjConnection.get(), table, rowId, keyColumn);
+    values_[static_cast<size_t>(def_.key)] = k.type == ColType::Variant ? stored : rt::ConvertTo(stored, VarTypeOf(k.type));
+    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    stored_ = true;
+    rowId_ = rowId;
+}
+
+bool TableRecord::Save(bool bolStartTran) {
+    if (isDirty_) {
+        if (!IsValid()) {
+            Globals::ShowBrokenRules(mobjValid->BrokenRulesText());
+            return false;
+        }
+        bool began = false;
+        try {
+            ado::Connection& conn = *gobjConnection.get();
+            if (bolStartTran) {
+                conn.BeginTrans();
+                began = true;
+            }
+            auto rows = std::make_unique<RowReader>(conn, def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type));
+            const std::string table = rows->BaseTable();
+            if (table.empty())
+                throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
+                                 "Recordset");
+            const ado::ColumnInfo keyInfo = rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
+            // The row this object was loaded from or saved to, if it is still
+            // there; an object that stands for no row adds one.
+            bool found = false;
+            if (stored_) {
+                while (rows->Next()) {
+                    if (!rowId_ || rows->RowId() == rowId_) {
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            std::optional<int64_t> written;
+            if (found) {
+                const int64_t id = rows->RowId().value_or(0);
+                if (isDeleted_) {
+                    rows.reset();
+                    DeleteRow(conn, table, id);
+                } else {
+                    RowWrite row(rows.get());
+                    WriteColumns(row, false);
+                    rows.reset();
+                    UpdateRow(conn, table, id, row);
+                    written = id;
+                }
+            } else if (!isDeleted_) {
+                rows.reset();
+                RowWrite row(nullptr);
+                WriteColumns(row, true);
+                written = InsertRow(conn, table, row);
+            }
+            rows.reset();
+            if (written) ReadBack(table, keyInfo, *written);
+            if (began) conn.CommitTrans();
+        } catch (const std::exception& e) {
+            if (began) {
+                try {
+                    gobjConnection->RollbackTrans();
+                } catch (const std::exception&) {
+                }
+            }
+            KeepError(e);
+            Fail("Save");
+            return false;
+        }
+    }
+    SetIsDirty(false);
+    SetIsNew(false);
+    OnRecordSaved.raise(*this);
+    return true;
+}
+
+bool TableRecord::DeleteList(const std::string& strDeleteSQL) {
+    try {
+        gobjConnection->Execute(def_.deleteSql + strDeleteSQL);
+        return true;
+    } catch (const std::exception& e) {
+        KeepError(e);
+        Fail("DeleteList");
+        return false;
+    }
+}
+
+bool TableRecord::Load(const rt::Variant& vKey, bool) {
+    Clear();
+    std::unique_ptr<RowReader> rows;
+    try {
+        rows = std::make_unique<RowReader>(*gobjConnection.get(), def_.loadSql + SqlLiteral(vKey, def_.keyColumn().type));
+        if (!rows->Next()) return false;
+    } catch (const std::exception&) {
+        // A query that cannot run finds nothing; Load reports nothing.
+        return false;
+    }
+    for (size_t i = 0; i < values_.size(); ++i) {
+        if (def_.columns[i].has(colNoLoad)) continue;
+        int at = rows->IndexOf(def_.columns[i].name);
+        if (at < 0) continue;  // a column the row lacks keeps its Clear value
+        try {
+            values_[i] = ReadColumn(rows->Value(at), static_cast<int>(i), false);
+        } catch (const std::exception&) {
+        }
+    }
+    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    stored_ = true;
+    rowId_ = rows->RowId();
+    ReSetBrokenRule(false);
+    rows.reset();
+    SetIsDirty(false);
+    SetIsNew(false);
+    OnRecordLoad.raise(*this);
+    return true;
+}
+
+std::shared_ptr<TableRecordListBase> TableRecord::LoadListBase(const std::string& SQLWhereClause) {
+    try {
+        auto list = def_.createList();
+        RowReader rows(*gobjConnection.get(), def_.listSql + SQLWhereClause);
+        // Where each column stands, found once; a missing column ends LoadList.
+        std::vector<int> at(values_.size(), -1);
+        for (size_t i = 0; i < values_.size(); ++i)
+            if (!def_.columns[i].has(colNoLoadList)) at[i] = rows.Column(def_.columns[i].name);
+        while (rows.Next()) {
+            std::shared_ptr<TableRecord> obj = def_.create();
+            for (size_t i = 0; i < values_.size(); ++i) {
+                if (at[i] < 0) continue;
+                obj->LetTyped(static_cast<int>(i), obj->ReadColumn(rows.Value(at[i]), static_cast<int>(i), true));
+            }
+            obj->SetOriginalKey(obj->Value(def_.key));
+            obj->SetIsDirty(false);
+            obj->SetIsNew(false);
+            obj->ReSetBrokenRule(false);
+            obj->stored_ = true;
+            obj->rowId_ = rows.RowId();
+            // A key text already in the list: the row is left out.
+            list->AddExistingRecord(obj, ":" + obj->KeyText());
+        }
+        return list;
+    } catch (const std::exception& e) {
+        KeepError(e);
+        Fail("LoadList");
+        return nullptr;
+    }
+}
+
+}  // namespace tol

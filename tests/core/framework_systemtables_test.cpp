@@ -1,0 +1,145 @@
+// What only one system table does: SysLog's date key, ErrNumber's single key,
+// SystemID's codes.
+#include "core/framework/ErrNumber.h"
+#include "core/framework/SqlQuote.h"
+#include "core/framework/SysLog.h"
+#include "core/framework/SystemID.h"
+#include "platform/runtime/Regional.h"
+#include "tests/core/FrameworkDb.h"
+
+namespace {
+
+using tol::ColType;
+using tol::ErrNumber;
+using tol::SysLog;
+using tol::SystemID;
+
+using SystemTables = fwtest::FrameworkDb;
+
+TEST(KeyLiterals, EachKeyTypeHasItsForm) {
+    struct Case { rt::Variant value; ColType type; const char* literal; };
+    const Case cases[] = {
+        {rt::Variant("abc"), ColType::Text, "'abc'"},
+        {rt::Variant("O'Brien"), ColType::Text, "'O''Brien'"},
+        {rt::Variant(int32_t(1234567)), ColType::Single, "1234567"},
+        {rt::Variant(-5.0f), ColType::Single, "-5"},
+        {rt::Variant(1.5f), ColType::Single, "1.5"},
+        {rt::Variant(int32_t(42)), ColType::Long, "42"},
+        {rt::Variant(rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15)), ColType::Date, "#12/14/2026 9:30:15 AM#"},
+        {rt::Variant(rt::DateTime::fromParts(2026, 12, 14)), ColType::Date, "#12/14/2026#"},
+        {rt::Variant(rt::DateTime()), ColType::Date, "#12:00:00 AM#"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
+}
+
+TEST_F(SystemTables, SysLogEntriesOfOneSecondAreBothKeptButListedOnce) {
+    const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
+    for (const char* text : {"Split bill nomor 1", "Split bill nomor 2"}) {
+        SysLog log;
+        log.setComputer("1");
+        log.setTglJam(stamp);
+        log.setUserID("kasir");
+        log.setLogText(text);
+        EXPECT_TRUE(log.Save());
+    }
+    EXPECT_EQ(RowCount("SysLog"), 2);
+    SysLog one;
+    ASSERT_TRUE(one.Load(rt::Variant(stamp)));
+    EXPECT_EQ(one.LogText(), "Split bill nomor 1");
+    auto list = one.LoadList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Key(*list->Item(1)), ":12/14/2026 9:30:15 AM");
+    EXPECT_EQ(list->Item(":12/14/2026 9:30:15 AM")->LogText(), "Split bill nomor 1");
+}
+
+TEST_F(SystemTables, SysLogWithoutAStampIsStoredAtMidnightOfToday) {
+    SysLog log;
+    log.setLogText("Reset nomor nota.");
+    ASSERT_TRUE(log.Save());
+    EXPECT_EQ(log.TglJam(), rt::Date());
+    SysLog back;
+    ASSERT_TRUE(back.Load(rt::Variant(rt::DateTime::fromParts(2026, 12, 14))));  // looked up by the date text alone
+    EXPECT_EQ(back.LogText(), "Reset nomor nota.");
+}
+
+TEST_F(SystemTables, SysLogStampWithAFractionOfASecondIsNeverFoundByKey) {
+    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500', 'x')");
+    SysLog log;
+    EXPECT_FALSE(log.Load(rt::Variant(rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15))));
+}
+
+TEST_F(SystemTables, SysLogNullStampListsAsTheZeroDate) {
+    Exec("INSERT INTO [SysLog] (LogText) VALUES ('no stamp')");
+    auto list = SysLog().LoadList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Item(1)->TglJam(), rt::DateTime());
+    EXPECT_EQ(list->Key(*list->Item(1)), ":12:00:00 AM");
+}
+
+TEST_F(SystemTables, ErrNumbersWithTheSameTextShareOneListKey) {
+    ErrNumber a, b;
+    a.setErrNumber_(1.0f);
+    a.setErrDescription("first");
+    b.setErrNumber_(1.0000001f);  // a different single, the same seven digits
+    b.setErrDescription("second");
+    ASSERT_TRUE(a.Save());
+    ASSERT_TRUE(b.Save());
+    EXPECT_EQ(RowCount("Err Number"), 2);
+    auto list = ErrNumber().LoadList(" ORDER BY a.[ErrDescription]");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Item(":1")->ErrDescription(), "first");
+    EXPECT_EQ(list->GetFieldCount(), 4);
+    EXPECT_EQ(a.GetFieldCount(), 4);
+    EXPECT_TRUE(a.GetDataByName("ErrNumber") == rt::Variant(1.0f));
+    a.SetDataByName("ErrNumber", rt::Variant(int32_t(-7)));
+    EXPECT_EQ(a.ErrNumber_(), -7.0f);
+}
+
+TEST_F(SystemTables, ErrNumberWholeNumbersRoundTripThroughTheirDigits) {
+    for (float n : {1234567.0f, -5.0f, 0.0f, 3.25f}) {
+        ErrNumber e;
+        e.setErrNumber_(n);
+        e.setErrDisplay(true);
+        ASSERT_TRUE(e.Save()) << n;
+        ErrNumber back;
+        ASSERT_TRUE(back.Load(rt::Variant(n))) << n;
+        EXPECT_EQ(back.ErrNumber_(), n);
+        EXPECT_TRUE(back.ErrDisplay());
+    }
+}
+
+TEST_F(SystemTables, SystemIDCodesDifferingInCaseShareOneListKey) {
+    SystemID a, b;
+    a.setCode("inv");
+    a.setNextNumber(1);
+    b.setCode("INV");
+    b.setNextNumber(2);
+    ASSERT_TRUE(a.Save());
+    ASSERT_TRUE(b.Save());
+    auto list = SystemID().LoadList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_EQ(list->Item(":INV")->NextNumber(), 1);
+}
+
+TEST_F(SystemTables, SystemIDKeepsItsCodeWhenTheCodePropertyChanges) {
+    SystemID a;
+    a.setCode("PO");
+    a.setNextNumber(5);
+    ASSERT_TRUE(a.Save());
+    SystemID o;
+    ASSERT_TRUE(o.Load(rt::Variant("PO")));
+    o.setCode("XX");
+    o.setNextNumber(6);
+    ASSERT_TRUE(o.Save());
+    EXPECT_EQ(o.Code(), "PO");
+    SystemID back;
+    ASSERT_TRUE(back.Load(rt::Variant("PO")));
+    EXPECT_EQ(back.NextNumber(), 6);
+    EXPECT_FALSE(SystemID().Load(rt::Variant("XX")));
+}
+
+}  // namespace
