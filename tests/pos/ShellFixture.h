@@ -44,11 +44,23 @@ protected:
 
     // Copies the program's skin pictures and logo into the program folder.
     void InstallSkins() const {
-        const char* src = std::getenv("NUVERO_SOURCE_DIR");
-        ASSERT_NE(src, nullptr);
+        const std::string src = SkinFolder();
+        ASSERT_FALSE(src.empty()) << "resources/skin not found";
         for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
-            std::filesystem::copy_file(std::string(src) + "/resources/skin/" + f, dir_.file(f),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(src + "/" + f, dir_.file(f), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // resources/skin of the source tree: NUVERO_SOURCE_DIR, else the first
+    // folder above the test program that holds it.
+    static std::string SkinFolder() {
+        namespace fs = std::filesystem;
+        if (const char* src = std::getenv("NUVERO_SOURCE_DIR")) return std::string(src) + "/resources/skin";
+        std::error_code ec;
+        for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty(); p = p.parent_path()) {
+            if (fs::exists(p / "resources/skin/back.gif")) return (p / "resources/skin").string();
+            if (p == p.parent_path()) break;
+        }
+        return std::string();
     }
 
     testsupport::TempDir dir_;

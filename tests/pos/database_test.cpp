@@ -152,8 +152,7 @@ TEST_F(SqlReadTest, ShowErrorListsTheDatabaseErrors) {
 }
 
 TEST_F(SqlReadTest, InvoiceNumberExistsKeepsTheNumberAValue) {
-    Exec("CREATE TABLE [Invoice] ([Invoice Number] TEXT(20))");
-    Exec("INSERT INTO [Invoice] VALUES ('A''1')");
+    Exec("INSERT INTO [Invoice] ([Invoice Number]) VALUES ('A''1')");
     EXPECT_EQ(modPOS::InvoiceNumberExists("A'1"), "True");
     EXPECT_EQ(modPOS::InvoiceNumberExists("B' OR ''='"), "False");
 }
