@@ -7,14 +7,13 @@ set -euo pipefail
 BUILD=${1:-build}
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 # The till needs the English (United States) regional setting.
-export LANG=${NUVERO_LANG:-en_US.UTF-8}
-export LC_ALL=$LANG
+LOC=${NUVERO_LANG:-en_US.UTF-8}
 export NUVERO_HOME=${NUVERO_HOME:-$ROOT/data}
 mkdir -p "$NUVERO_HOME"
 for f in back.gif back2.gif back3.gif back4.gif logo.bmp; do
   [ -e "$NUVERO_HOME/$f" ] || cp "$ROOT/resources/skin/$f" "$NUVERO_HOME/$f"
 done
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  exec xvfb-run -a "$BUILD/nuvero"
+  exec env LANG="$LOC" LC_ALL="$LOC" xvfb-run -a "$BUILD/nuvero"
 fi
-exec "$BUILD/nuvero"
+exec env LANG="$LOC" LC_ALL="$LOC" "$BUILD/nuvero"
