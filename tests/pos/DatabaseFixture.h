@@ -4,6 +4,7 @@
 // connection, and the administrator password in the settings.
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
+#include "tests/pos/TillDatabase.h"
 #include "pos/shell/startup/Connect.h"
 #include "tests/pos/ShellFixture.h"
 
@@ -11,9 +12,7 @@ class DatabaseFixture : public ShellFixture {
 protected:
     void SetUp() override {
         InstallSkins();
-        db::CreateOptions options;
-        options.adminPassword = "Rahasia";
-        db::CreateDatabase(dir_.file("data.mdb"), options);
+        MakeTillDatabase(dir_.file("data.mdb"));
         connect_ = std::make_unique<pos::Connect>();
         ASSERT_TRUE(connect_->Connect_("", 2)) << connect_->mstrErrDescription;
         gAdminPassword = AdminHash();
@@ -25,10 +24,7 @@ protected:
 
     void Exec(const std::string& sql) { gAdoConnection->Execute(sql); }
 
-    static const std::string& AdminHash() {
-        static const std::string hash = db::HashPassword("Supervisor");
-        return hash;
-    }
+    static const std::string& AdminHash() { return tillhash::Supervisor; }
 
     std::unique_ptr<pos::Connect> connect_;
 };

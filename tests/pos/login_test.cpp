@@ -27,8 +27,8 @@ class LoginTest : public DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        static const std::string kopi = db::HashPassword("Kopi123");
-        Exec("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('KASIR1', 'Kasir Satu', '" + kopi + "')");
+        Exec("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('KASIR1', 'Kasir Satu', '" +
+             tillhash::Kopi123 + "')");
         Exec("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('KOSONG', 'Tanpa Password', '')");
     }
 };

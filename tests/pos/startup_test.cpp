@@ -16,6 +16,7 @@
 #include "pos/shell/startup/modMain.h"
 #include "pos/till/frmPos.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/TillDatabase.h"
 #include "tests/pos/ShellFixture.h"
 
 namespace {
@@ -41,10 +42,8 @@ protected:
 
     // A till that has been set up: its database and administrator password.
     void SetUpTill(const char* background = "False") {
-        db::CreateOptions options;
-        options.adminPassword = "Rahasia";
-        db::CreateDatabase(dir_.file("data.mdb"), options);
-        win::WritePrivateProfileString("POS", "Admin Password", db::HashPassword("Rahasia"), Ini());
+        MakeTillDatabase(dir_.file("data.mdb"));
+        win::WritePrivateProfileString("POS", "Admin Password", tillhash::Rahasia, Ini());
         if (background) win::WritePrivateProfileString("POS", "Background", background, Ini());
     }
 
