@@ -233,3 +233,24 @@ TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
     std::cout << "start-up to the login form, splash excluded: " << startUp << " ms\n";
     EXPECT_LT(startUp, 1000);
 }
+
+TEST_F(StartupTest, DatabaseWithoutAPasswordAsksForOneBeforeTheLogin) {
+    db::CreateDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
+    win::WritePrivateProfileString("POS", "Background", "False", Ini());
+    win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
+    rec_->QueueInput("Baru1");
+    rec_->QueueInput("Baru2");  // not the same: asked again
+    rec_->QueueInput("Baru1");
+    rec_->QueueInput("Baru1");
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "baru1"); });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmLogin", "frmPos"}));
+    const auto prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 6u);
+    EXPECT_EQ(prompts[2], "Kedua password tidak sama. Silakan ulangi.");
+    EXPECT_EQ(prompts[5], "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
+    EXPECT_TRUE(db::VerifyPassword(modSetting::ReadIni("POS", "Admin Password"), "BARU1"));
+    EXPECT_EQ(gUserID, "ADMIN");
+}
