@@ -1,9 +1,8 @@
 #pragma once
 // The library's module data: one shared connection and the last reported
 // error, once per thread that uses the library.
-#include <string>
-
 #include <exception>
+#include <string>
 
 #include "platform/ado/Connection.h"
 
@@ -29,11 +28,11 @@ extern thread_local bool gbolIsConnected;
 extern thread_local long glngErrNumber;
 extern thread_local std::string gstrErrDescription;
 
-
 // Keeps an error's number and description in glngErrNumber and
 // gstrErrDescription, as every error path does before its error box.
 void KeepError(const std::exception& e);
 // An error's number (0 for one that carries none) and description.
 long ErrNumberOf(const std::exception& e);
 std::string ErrDescriptionOf(const std::exception& e);
+
 }  // namespace tol
