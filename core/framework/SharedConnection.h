@@ -14,8 +14,6 @@ class SharedConnection {
 public:
     const ado::ConnectionPtr& get();       // the connection, created when empty
     ado::Connection* operator->() { return get().get(); }
-    ado::Connection& operator*() { return *get(); }
-    operator const ado::ConnectionPtr&() { return get(); }
     bool empty() const { return !conn_; }
     void reset() { conn_.reset(); }                        // empties the variable
     void replace(ado::ConnectionPtr c) { conn_ = std::move(c); }
