@@ -9,6 +9,11 @@ namespace SysVar = tol::SysVar;
 
 class SysVarTest : public fwtest::FrameworkDb {
 protected:
+    // A new database holds starter settings; these cases count their own rows.
+    void SetUp() override {
+        fwtest::FrameworkDb::SetUp();
+        Exec("DELETE * FROM [system variabel]");
+    }
     std::shared_ptr<tol::SystemVariabel> Row(const std::string& name) {
         auto v = std::make_shared<tol::SystemVariabel>();
         EXPECT_TRUE(v->Load(rt::Variant(name)));

@@ -10,6 +10,11 @@ using tol::SystemVariabelList;
 
 class SaveTransactions : public fwtest::FrameworkDb {
 protected:
+    // A new database holds starter settings; these cases count their own rows.
+    void SetUp() override {
+        fwtest::FrameworkDb::SetUp();
+        Exec("DELETE * FROM [system variabel]");
+    }
     std::shared_ptr<SystemVariabel> Var(const std::string& name, const std::string& value) {
         auto v = std::make_shared<SystemVariabel>();
         v->setVarName(name);
