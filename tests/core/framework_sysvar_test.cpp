@@ -9,7 +9,7 @@ namespace SysVar = tol::SysVar;
 
 class SysVarTest : public fwtest::FrameworkDb {
 protected:
-    // A new database holds starter settings; these cases count their own rows.
+    // A new database holds starter settings; these cases work on an empty store.
     void SetUp() override {
         fwtest::FrameworkDb::SetUp();
         Exec("DELETE * FROM [system variabel]");
