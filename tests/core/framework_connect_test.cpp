@@ -105,6 +105,8 @@ TEST_F(ConnectTest, ALentConnectionServesTheLibraryAndIsClosedWithTheHolder) {
     OnNewThread([&] {
         auto mine = ado::Connection::Create();
         mine->Open(Connect::BuildConnectionString(home.path()));
+        // No upgrade flags (a new database holds some): none may appear.
+        mine->Execute("DELETE * FROM [system variabel]");
         {
             auto c = std::make_shared<Connect>();
             c->setConnnectionObject(mine);

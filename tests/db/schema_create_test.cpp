@@ -74,7 +74,10 @@ TEST_F(CreateDatabaseTest, SystemTablesWithTheirColumns) {
             EXPECT_EQ(f.Name(), c.columns[i].name);
             EXPECT_TRUE(SameType(f.Type(), c.columns[i].type)) << c.columns[i].name << " is of type " << f.Type();
         }
-        EXPECT_TRUE(rs->EOF_()) << "a new table is empty";
+        // [system variabel] starts with the upgrade flags of the tables a new file already holds.
+        if (std::string(c.table) != "[system variabel]") {
+            EXPECT_TRUE(rs->EOF_()) << "a new table is empty";
+        }
     }
     // The framework's numbering flags are 56 characters long.
     EXPECT_GE(OpenFile(file)->Execute("SELECT VarName FROM [system variabel]")->Fields(0L).DefinedSize(), 56);
@@ -200,7 +203,7 @@ TEST_F(CreateDatabaseTest, ViewsAndSavedQueriesAreKeptInTheFile) {
     schema.AddQuery({"qry_Var", {"pName"}, "SELECT VarValue FROM [system variabel] WHERE VarName=[pName]", 0});
     db::CreateDatabase(file, {}, schema);
     auto conn = OpenFile(file);
-    auto rs = conn->Execute("SELECT Count(*) FROM qryVars");
+    auto rs = conn->Execute("SELECT Count(*) FROM qryVars WHERE VarName IN ('a', 'b')");
     EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant(2));
     rs = conn->Execute("qry_Var 'B'");
     ASSERT_FALSE(rs->EOF_());
