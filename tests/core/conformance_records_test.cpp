@@ -74,8 +74,6 @@ protected:
                 for (const auto& index : t->indexes) Exec(index);
             }
             Boxes().Clear();
-            // A new database may hold starter rows; each class starts from an empty table.
-            Exec("DELETE * FROM [" + d->table + "]");
             check(*d);
         }
     }
