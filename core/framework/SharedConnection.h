@@ -1,9 +1,8 @@
 #pragma once
 // The library's module data: one shared connection and the last reported
 // error, once per thread that uses the library.
-#include <string>
-
 #include <exception>
+#include <string>
 
 #include "platform/ado/Connection.h"
 
@@ -15,8 +14,6 @@ class SharedConnection {
 public:
     const ado::ConnectionPtr& get();       // the connection, created when empty
     ado::Connection* operator->() { return get().get(); }
-    ado::Connection& operator*() { return *get(); }
-    operator const ado::ConnectionPtr&() { return get(); }
     bool empty() const { return !conn_; }
     void reset() { conn_.reset(); }                        // empties the variable
     void replace(ado::ConnectionPtr c) { conn_ = std::move(c); }
@@ -29,11 +26,11 @@ extern thread_local bool gbolIsConnected;
 extern thread_local long glngErrNumber;
 extern thread_local std::string gstrErrDescription;
 
-
 // Keeps an error's number and description in glngErrNumber and
 // gstrErrDescription, as every error path does before its error box.
 void KeepError(const std::exception& e);
 // An error's number (0 for one that carries none) and description.
 long ErrNumberOf(const std::exception& e);
 std::string ErrDescriptionOf(const std::exception& e);
+
 }  // namespace tol

@@ -54,7 +54,7 @@ std::shared_ptr<TableRecord> TableRecordListBase::AddRecord(const std::vector<rt
     return obj;
 }
 
-const std::vector<std::shared_ptr<TableRecord>> TableRecordListBase::Members() const {
+std::vector<std::shared_ptr<TableRecord>> TableRecordListBase::Members() const {
     std::vector<std::shared_ptr<TableRecord>> all;
     for (const auto& o : mcolItems) all.push_back(o);
     return all;

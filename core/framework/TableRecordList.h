@@ -42,7 +42,7 @@ public:
     // sKey. A key already present raises the collection's error.
     std::shared_ptr<TableRecord> AddRecord(const std::vector<rt::Variant>& values, const std::string& sKey);
 
-    const std::vector<std::shared_ptr<TableRecord>> Members() const;
+    std::vector<std::shared_ptr<TableRecord>> Members() const;
 
 protected:
     virtual void RaiseOnRecordInsert(const std::shared_ptr<TableRecord>& obj) = 0;

@@ -59,14 +59,21 @@ TableRecordPtr Filled(const TableDef& d, int n) {
 class Conformance : public fwtest::FrameworkDb {
 protected:
     // Runs the case once for every declared class, each on its own table of
-    // the test's database.
+    // the test's database, made afresh and empty (no starter rows, nothing
+    // another class sharing the table left behind).
     template <class F>
     void ForEachClass(F check) {
         for (const TableDef* d : tol::AllTableDefs()) {
             SCOPED_TRACE(d->className);
+            if (const db::TableDef* t = db::Schema::Registered().FindTable(d->table)) {
+                try {
+                    Exec("DROP TABLE [" + d->table + "]");
+                } catch (const rt::Error&) {
+                }
+                Exec(t->ddl);
+                for (const auto& index : t->indexes) Exec(index);
+            }
             Boxes().Clear();
-            // A new database may hold starter rows; each class starts from an empty table.
-            Exec("DELETE * FROM [" + d->table + "]");
             check(*d);
         }
     }
