@@ -34,18 +34,9 @@ void SkinnedDialog::ApplySkin(const QImage& skin) {
     bar->setGeometry(0, 0, width(), 24);
 }
 
-void SkinnedDialog::bar_MouseDown(int x, int y) {
-    dragging_ = true;
-    dragX_ = x;
-    dragY_ = y;
-}
-
-void SkinnedDialog::bar_MouseMove(int x, int y) {
-    if (!dragging_) return;
-    move(this->x() + (x - dragX_), this->y() + (y - dragY_));
-}
-
-void SkinnedDialog::bar_MouseUp() { dragging_ = false; }
+void SkinnedDialog::bar_MouseDown(int x, int y) { drag_.Down(x, y); }
+void SkinnedDialog::bar_MouseMove(int x, int y) { drag_.Move(this, x, y); }
+void SkinnedDialog::bar_MouseUp() { drag_.Up(); }
 
 bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == bar) {

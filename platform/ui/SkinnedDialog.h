@@ -13,6 +13,24 @@ namespace ui {
 // and cut to its outline.
 void ApplySkinTo(QWidget* window, QLabel* picMainSkin, const QImage& skin);
 
+// The drag of a window by its title label: mouse down (any button) remembers
+// the mouse position in the label, each move shifts the window by the
+// difference, mouse up ends it.
+struct TitleDrag {
+    bool dragging = false;
+    int x = 0;
+    int y = 0;
+    void Down(int mouseX, int mouseY) {
+        dragging = true;
+        x = mouseX;
+        y = mouseY;
+    }
+    void Move(QWidget* window, int mouseX, int mouseY) const {
+        if (dragging && window) window->move(window->x() + (mouseX - x), window->y() + (mouseY - y));
+    }
+    void Up() { dragging = false; }
+};
+
 class SkinnedDialog : public QDialog {
     Q_OBJECT
 public:
@@ -29,15 +47,13 @@ public:
     void bar_MouseDown(int x, int y);
     void bar_MouseMove(int x, int y);
     void bar_MouseUp();
-    bool Dragging() const { return dragging_; }
+    bool Dragging() const { return drag_.dragging; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool dragging_ = false;
-    int dragX_ = 0;
-    int dragY_ = 0;
+    TitleDrag drag_;
 };
 
 }  // namespace ui

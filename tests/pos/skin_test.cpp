@@ -111,4 +111,12 @@ TEST_F(SkinTest, CSkinAttachNeedsPicMainSkin) {
     skin.Attach(&form, 0);
     EXPECT_EQ(form.size(), QSize(80, 50));
     EXPECT_EQ(form.mask(), QRegion(0, 10, 80, 40));
+
+    form.move(10, 10);
+    skin.MouseMove(1, 0, 50, 50);  // no button down yet: nothing moves
+    skin.MouseDown(2, 0, 5, 5);
+    skin.MouseMove(2, 0, 8, 9);
+    skin.MouseUp(2, 0, 8, 9);
+    skin.MouseMove(2, 0, 40, 40);
+    EXPECT_EQ(form.pos(), QPoint(13, 14));
 }

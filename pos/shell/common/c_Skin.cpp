@@ -16,17 +16,9 @@ const QImage& c_Skin::SkinOf(int kind) {
     }
 }
 
-void c_Skin::MouseDown(int, int, int x, int y) {
-    dragging_ = true;
-    x_ = x;
-    y_ = y;
-}
-
-void c_Skin::MouseMove(int, int, int x, int y) {
-    if (dragging_ && form_) form_->move(form_->x() + (x - x_), form_->y() + (y - y_));
-}
-
-void c_Skin::MouseUp(int, int, int, int) { dragging_ = false; }
+void c_Skin::MouseDown(int, int, int x, int y) { drag_.Down(x, y); }
+void c_Skin::MouseMove(int, int, int x, int y) { drag_.Move(form_, x, y); }
+void c_Skin::MouseUp(int, int, int, int) { drag_.Up(); }
 
 void c_Skin::Attach(QWidget* oForm, int nImgType) {
     form_ = oForm;

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/SkinnedDialog.h"
+
 class c_Skin {
 public:
     void MouseDown(int button, int shift, int x, int y);
@@ -22,7 +24,5 @@ private:
     void ApplySkin();
     QPointer<QWidget> form_;
     int kind_ = 0;
-    bool dragging_ = false;
-    int x_ = 0;
-    int y_ = 0;
+    ui::TitleDrag drag_;
 };
