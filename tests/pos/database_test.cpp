@@ -24,6 +24,16 @@ TEST_F(ConnectionTest, DefaultConnectionStringNamesDataMdbInTheProgramFolder) {
     EXPECT_EQ(s.substr(s.size() - 19), "Jet OLEDB:SFP=False");
 }
 
+TEST_F(ConnectionTest, TwoTillsOpenTheSameFile) {
+    auto second = ado::Connection::Create();
+    second->Open(pos::Connect::BuildDefaultConnectionString());
+    second->Execute("INSERT INTO [User] ([User ID], [Username]) VALUES ('KASIR2', 'Kasir Dua')");
+    std::string name;
+    modSQL::SQLINTO("select Username from [User] where [User ID]='KASIR2'", {{0, name}});
+    EXPECT_EQ(name, "Kasir Dua");
+    second->Close();
+}
+
 TEST_F(ConnectionTest, DisconnectAlwaysAnswersFalse) {
     EXPECT_TRUE(connect_->IsConnected());
     EXPECT_FALSE(connect_->Disconnect());
