@@ -34,54 +34,72 @@ extern QImage gSkinBack3;  // back3.gif, stretched background
 extern QImage gSkinBack4;  // back4.gif, skin kind 1
 
 // ---- settings (tolvane.ini), loaded at start and saved by the settings forms ----
-extern int32_t gNextNota;
-extern bool gPrintHeader;
-extern std::string gHeader1, gHeader2, gHeader3;
-extern std::string gFooter1, gFooter2, gFooter3;
-extern int16_t gAccSale;
-extern std::string gIdTax;
-extern float gPrcTax;
-extern int16_t gW_KodeBrg, gW_Qty, gW_Harga, gW_Total, gW_NamaBrg, gW_Satuan, gW_Disc;
-extern int16_t gLenChar;
-extern int16_t gFontSize;
-extern bool gDraft;
-extern bool gShowPrice;
-extern int16_t gCetakPPN;
-extern int16_t gCetakCreditCard;
-extern int16_t gCetakLainLain;
-extern int16_t gMarginBawah;
-extern int16_t gMarginKiri;
-extern int16_t gComputerNo;
-extern int16_t gJenisUsaha;
-extern int16_t gShowOption;
-extern bool gCetakNota;
-extern std::string gAdminPassword;  // salted hash of the administrator password
-extern bool gUseLocalDatabase;
-extern std::string gCurrentGudang;
-extern float gSetServiceCharge;
-extern float gSetPB;
-extern float gSetDiscPrc;
-extern std::string gSupervisorPassword;
-extern std::string gKitchenPrinterName;
-extern std::string gNamaPerusahaan;
-extern int16_t gNotaLayout;
-extern int16_t gCetakOrder;
-extern int16_t gPrintMultiLine;
-extern bool gCetakBillPay;
-extern bool gUseCashDrawer;
-extern bool gCetakServiceCharge;
-extern int16_t gPrintDestination;
-extern bool gAllowChangePrice;
-extern bool gAllowChangeDiscItem;
-extern bool gGabungQtyItemSama;
-extern int16_t gAfterChangeItemNumber;
-extern std::string gPrinterFontName;
-extern bool gTaxableSC;
-extern int16_t gMarginAtas;
-extern std::string gFormatNumeric;
-extern bool gIsDoubleStruk;
-extern std::string gPrinterName;
-extern int16_t gPortCashDrawer;
+// One list serves the declarations, the definitions and the reset:
+// X(type, name) for each settings global.
+#define NUVERO_SETTINGS_GLOBALS(X) \
+    X(int32_t, gNextNota) \
+    X(bool, gPrintHeader) \
+    X(std::string, gHeader1) \
+    X(std::string, gHeader2) \
+    X(std::string, gHeader3) \
+    X(std::string, gFooter1) \
+    X(std::string, gFooter2) \
+    X(std::string, gFooter3) \
+    X(int16_t, gAccSale) \
+    X(std::string, gIdTax) \
+    X(float, gPrcTax) \
+    X(int16_t, gW_KodeBrg) \
+    X(int16_t, gW_Qty) \
+    X(int16_t, gW_Harga) \
+    X(int16_t, gW_Total) \
+    X(int16_t, gW_NamaBrg) \
+    X(int16_t, gW_Satuan) \
+    X(int16_t, gW_Disc) \
+    X(int16_t, gLenChar) \
+    X(int16_t, gFontSize) \
+    X(bool, gDraft) \
+    X(bool, gShowPrice) \
+    X(int16_t, gCetakPPN) \
+    X(int16_t, gCetakCreditCard) \
+    X(int16_t, gCetakLainLain) \
+    X(int16_t, gMarginBawah) \
+    X(int16_t, gMarginKiri) \
+    X(int16_t, gComputerNo) \
+    X(int16_t, gJenisUsaha) \
+    X(int16_t, gShowOption) \
+    X(bool, gCetakNota) \
+    X(std::string, gAdminPassword) \
+    X(bool, gUseLocalDatabase) \
+    X(std::string, gCurrentGudang) \
+    X(float, gSetServiceCharge) \
+    X(float, gSetPB) \
+    X(float, gSetDiscPrc) \
+    X(std::string, gSupervisorPassword) \
+    X(std::string, gKitchenPrinterName) \
+    X(std::string, gNamaPerusahaan) \
+    X(int16_t, gNotaLayout) \
+    X(int16_t, gCetakOrder) \
+    X(int16_t, gPrintMultiLine) \
+    X(bool, gCetakBillPay) \
+    X(bool, gUseCashDrawer) \
+    X(bool, gCetakServiceCharge) \
+    X(int16_t, gPrintDestination) \
+    X(bool, gAllowChangePrice) \
+    X(bool, gAllowChangeDiscItem) \
+    X(bool, gGabungQtyItemSama) \
+    X(int16_t, gAfterChangeItemNumber) \
+    X(std::string, gPrinterFontName) \
+    X(bool, gTaxableSC) \
+    X(int16_t, gMarginAtas) \
+    X(std::string, gFormatNumeric) \
+    X(bool, gIsDoubleStruk) \
+    X(std::string, gPrinterName) \
+    X(int16_t, gPortCashDrawer)
+
+#define NUVERO_DECLARE_GLOBAL(type, name) extern type name;
+NUVERO_SETTINGS_GLOBALS(NUVERO_DECLARE_GLOBAL)
+#undef NUVERO_DECLARE_GLOBAL
+// gAdminPassword holds the salted hash of the administrator password.
 
 namespace modGlobal {
 // Puts every global back to its value at program start (0, False, empty).
