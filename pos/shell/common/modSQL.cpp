@@ -91,8 +91,4 @@ std::optional<std::vector<std::string>> ReadFirstRow(const std::string& sql) {
     }
 }
 
-std::string SqlText(const std::string& value) {
-    return "'" + rt::Replace(value, "'", "''") + "'";
-}
-
 }  // namespace modSQL

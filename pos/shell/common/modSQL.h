@@ -48,8 +48,4 @@ void SQLINTO(const std::string& sql, const std::vector<Into>& pairs);
 // count); one element when no row matched; nothing after an error (error box).
 std::optional<std::vector<std::string>> ReadFirstRow(const std::string& sql);
 
-// A text value for a Jet statement: between single quotes, quotes doubled, so
-// that the value can never change what the statement does.
-std::string SqlText(const std::string& value);
-
 }  // namespace modSQL

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/framework/Connect.h"
+#include "core/framework/SqlQuote.h"
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
 #include "platform/com/Registry.h"
@@ -100,7 +101,7 @@ bool EnsureAdminPassword() {
             modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
         }
         if (needUser) {
-            const std::string hash = modSQL::SqlText(db::HashPassword(password));
+            const std::string hash = tol::SqlQuote(db::HashPassword(password));
             int32_t admins = 0;
             modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
             if (admins > 0)
@@ -120,7 +121,7 @@ bool EnsureAdminPassword() {
 
 bool CheckLogin(const std::string& userId, const std::string& password) {
     std::string stored;
-    modSQL::SQLINTO("select Password from [User] where [User ID]=" + modSQL::SqlText(userId), {{0, stored}});
+    modSQL::SQLINTO("select Password from [User] where [User ID]=" + tol::SqlQuote(userId), {{0, stored}});
     return !stored.empty() && db::VerifyPassword(stored, password);
 }
 
@@ -136,7 +137,7 @@ bool AskAdminPass() { return true; }
 
 std::string InvoiceNumberExists(const std::string& number) {
     int32_t count = 0;
-    modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number] = " + modSQL::SqlText(number), {{0, count}});
+    modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number] = " + tol::SqlQuote(number), {{0, count}});
     return count > 0 ? "True" : "False";
 }
 
