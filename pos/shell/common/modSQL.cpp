@@ -3,7 +3,6 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 
