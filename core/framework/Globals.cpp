@@ -41,10 +41,11 @@ struct UpgradeStep {
     const char* table;
     std::vector<std::pair<const char*, const char*>> columns;  // name, type word
 };
-}  // namespace
 
-void UpgradeSchema() {
-    static const UpgradeStep steps[] = {
+// Built on first use: the schema's starter rows read the flags while the
+// library is being loaded.
+const std::vector<UpgradeStep>& UpgradeSteps() {
+    static const std::vector<UpgradeStep> steps = {
         {"Flag [Inventory] add SetupTime, ProcessTime", "Inventory",
          {{"SetupTime", "single"}, {"ProcessTime", "single"}, {"FinishTime", "Single"},
           {"LinkTo_Product1", "Text"}, {"LinkTo_Product2", "Text"}, {"LinkTo_Product3", "Text"}}},
@@ -53,10 +54,21 @@ void UpgradeSchema() {
           {"line_order_type", "text"}, {"start_time", "DateTime"}, {"duration_minute", "Single"}}},
         {"Flag [Inventory] add Komisi, IsService", "Inventory", {{"Komisi", "Double"}, {"IsService", "Boolean"}}},
     };
+    return steps;
+}
+}  // namespace
+
+std::vector<std::string> UpgradeFlags() {
+    std::vector<std::string> flags;
+    for (const UpgradeStep& step : UpgradeSteps()) flags.emplace_back(step.flag);
+    return flags;
+}
+
+void UpgradeSchema() {
     // Every failure is passed over: an unreadable flag counts as unset, and
     // each step ends by setting its flag whatever its columns did.
     CheckTables tables;
-    for (const UpgradeStep& step : steps) {
+    for (const UpgradeStep& step : UpgradeSteps()) {
         std::string flag;
         try {
             flag = SysVar::GetVar(step.flag);

@@ -2,6 +2,7 @@
 // The library's module of plain procedures: its error box, its broken-rules
 // box, the field-name cleaner and the schema upgrade.
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Variant.h"
 
@@ -17,5 +18,7 @@ void ShowBrokenRules(const std::string& strBrokenRules);
 std::string CleanFieldName(const rt::Variant& FieldName);
 // The three flagged upgrade steps; run by Connect.Connect after a successful open.
 void UpgradeSchema();
+// The flags of those steps, in step order.
+std::vector<std::string> UpgradeFlags();
 
 }  // namespace tol::Globals

@@ -1,6 +1,8 @@
 #include "core/framework/SchemaExport.h"
 
 #include "core/framework/CheckTables.h"
+#include "core/framework/Globals.h"
+#include "core/framework/SqlQuote.h"
 #include "db/schema/Schema.h"
 
 namespace tol {
@@ -31,6 +33,15 @@ struct ScriptedParts {
         const std::string view = CheckTables::CreationScript("InvLine Detail").front();
         const std::string as = " AS ";
         db::Schema::Registered().AddView({"InvLine Detail", view.substr(view.find(as) + as.size())});
+        // A new file's tables come from the declarations with every column the
+        // upgrade adds, so each upgrade step is marked done from the start (the
+        // same row SysVar.SetVar writes): the library's first Connect on a new
+        // file shows no box for a column the table already holds.
+        db::StarterRowsDef flags{"upgrade flags", {}, 0};
+        for (const std::string& flag : Globals::UpgradeFlags())
+            flags.statements.push_back("insert into [system variabel](varname,varlen,varvalue,keterangan) values(" +
+                                       SqlQuote(flag) + ",1,'1','nil')");
+        db::Schema::Registered().AddStarterRows(std::move(flags));
     }
 };
 const ScriptedParts kScriptedParts;

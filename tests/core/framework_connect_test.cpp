@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/framework/Connect.h"
+#include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SystemID.h"
 #include "core/framework/SystemVariabel.h"
@@ -152,6 +153,25 @@ TEST_F(ConnectTest, EachThreadHasItsOwnSharedConnection) {
         });
         EXPECT_EQ(tol::gobjConnection.get(), here);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// A whole new database file, as tolbase-mkdb makes it: its tables already hold
+// every column the upgrade adds, and its upgrade steps are marked done.
+TEST(ConnectNewDatabase, TheFirstConnectOnANewFileShowsNoBox) {
+    testsupport::TempDir home;
+    testsupport::ScopedEnv env{"TOLBASE_HOME", home.path().c_str()};
+    db::CreateDatabase(home.file("data.mdb"));
+    auto rec = win::DialogRecorder::Install();
+    OnNewThread([&] {
+        Connect c;
+        ASSERT_TRUE(c.DoConnect());
+        for (const std::string& flag : tol::Globals::UpgradeFlags()) EXPECT_EQ(tol::SysVar::GetVar(flag), "1") << flag;
+    });
+    EXPECT_EQ(rec->Count(), 0u);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(CreateDatabaseTest, SystemTablesWithTheirColumns) {
 TEST_F(CreateDatabaseTest, SystemVariabelKeepsOneRowPerNameInAnyCase) {
     db::CreateDatabase(file);
     auto conn = OpenFile(file);
-    const std::string flag = "Flag [Invoice Lineitems] add employee_id,line_order_type";
+    const std::string flag = "Flag of a later upgrade step";
     conn->Execute("insert into [system variabel](varname,varlen,varvalue,keterangan)  values('" + flag +
                   "',1,'1','nil')");
     EXPECT_THROW(conn->Execute("insert into [System Variabel](varname,varlen,varvalue,keterangan) values('" +
