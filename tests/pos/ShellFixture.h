@@ -50,18 +50,8 @@ protected:
             std::filesystem::copy_file(src + "/" + f, dir_.file(f), std::filesystem::copy_options::overwrite_existing);
     }
 
-    // resources/skin of the source tree: NUVERO_SOURCE_DIR, else the first
-    // folder above the test program that holds it.
-    static std::string SkinFolder() {
-        namespace fs = std::filesystem;
-        if (const char* src = std::getenv("NUVERO_SOURCE_DIR")) return std::string(src) + "/resources/skin";
-        std::error_code ec;
-        for (fs::path p = fs::read_symlink("/proc/self/exe", ec).parent_path(); !p.empty(); p = p.parent_path()) {
-            if (fs::exists(p / "resources/skin/back.gif")) return (p / "resources/skin").string();
-            if (p == p.parent_path()) break;
-        }
-        return std::string();
-    }
+    // resources/skin of the source tree.
+    static std::string SkinFolder() { return std::string(NUVERO_SOURCE_DIR) + "/resources/skin"; }
 
     testsupport::TempDir dir_;
     testsupport::ScopedEnv home_;
