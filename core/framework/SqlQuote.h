@@ -1,7 +1,8 @@
 #pragma once
 // The one way a value reaches the text of a Jet statement: text between
 // apostrophes with every apostrophe inside doubled, numbers in their ordinary
-// text form, dates between # signs in the ordinary date text. A value can
+// text form (a Single or Double in the shortest text that reads back as the
+// same number), dates between # signs in the ordinary date text. A value can
 // therefore never change what a statement does.
 #include <string>
 

@@ -111,6 +111,26 @@ TEST_F(SystemTables, ErrNumberWholeNumbersRoundTripThroughTheirDigits) {
     }
 }
 
+// A number that is not whole, or has more than seven digits, has no exact
+// seven-digit text: its key literal must still read back as the stored number,
+// or a second Save adds a copy of the row and Load never finds it.
+TEST_F(SystemTables, ErrNumberBeyondSevenDigitsFindsItsOwnRow) {
+    for (float n : {0.1f, -2.7f, 1.0000001f, 12345678.0f, 1e-7f}) {
+        Exec("DELETE * FROM [Err Number]");
+        ErrNumber e;
+        e.setErrNumber_(n);
+        e.setErrDescription("first");
+        ASSERT_TRUE(e.Save()) << n;
+        e.setErrDescription("second");
+        ASSERT_TRUE(e.Save()) << n;
+        EXPECT_EQ(RowCount("Err Number"), 1) << n;
+        ErrNumber back;
+        ASSERT_TRUE(back.Load(rt::Variant(n))) << n;
+        EXPECT_EQ(back.ErrNumber_(), n);
+        EXPECT_EQ(back.ErrDescription(), "second") << n;
+    }
+}
+
 TEST_F(SystemTables, SystemIDCodesDifferingInCaseShareOneListKey) {
     SystemID a, b;
     a.setCode("inv");
