@@ -85,7 +85,9 @@
  * - Load returns False when its query cannot run;
  * - an object that was never loaded or saved, or was cleared since, inserts a
  *   new row on Save; a loaded object saves or deletes exactly the row it was
- *   loaded from (its row identity), also when other rows share its key value.
+ *   loaded from (its row identity), also when other rows share its key value
+ *   and when no literal names its stored key exactly (a stamp with a fraction
+ *   of a second written by another program).
  */
 #include <cstdint>
 #include <memory>
@@ -99,7 +101,7 @@
 #include "core/framework/ZEZIVDataSourceSingle.h"
 #include "platform/runtime/Event.h"
 
-namespace ado { struct ColumnInfo; }
+namespace ado { class Connection; struct ColumnInfo; }
 
 namespace tol {
 
@@ -189,6 +191,9 @@ protected:
 
     // The key as the database now holds it, after a write to the row.
     void ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId);
+    // Whether the stored row with that identity still holds the remembered key.
+    bool HoldsOriginalKey(ado::Connection& conn, const std::string& table, const ado::ColumnInfo& keyColumn,
+                          int64_t rowId) const;
     void Fail(const std::string& function) const;  // error box from the last error
 
 private:

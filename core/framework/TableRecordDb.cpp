@@ -38,6 +38,14 @@ void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyC
     rowId_ = rowId;
 }
 
+bool TableRecord::HoldsOriginalKey(ado::Connection& conn, const std::string& table, const ado::ColumnInfo& keyColumn,
+                                   int64_t rowId) const {
+    rt::Variant stored = ReadStored(conn, table, rowId, keyColumn);
+    if (stored.isNull()) return false;  // the row is gone
+    const ColumnDef& k = def_.keyColumn();
+    return (k.type == ColType::Variant ? stored : rt::ConvertTo(stored, VarTypeOf(k.type))) == originalKey_;
+}
+
 bool TableRecord::Save(bool bolStartTran) {
     if (isDirty_) {
         if (!IsValid()) {
@@ -59,27 +67,33 @@ bool TableRecord::Save(bool bolStartTran) {
             const ado::ColumnInfo keyInfo = rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
             // The row this object was loaded from or saved to, if it is still
             // there; an object that stands for no row adds one.
-            bool found = false;
+            std::optional<int64_t> own;
+            bool current = false;  // own is the row the statement stands on
             if (stored_) {
                 while (rows->Next()) {
                     if (!rowId_ || rows->RowId() == rowId_) {
-                        found = true;
+                        own = rows->RowId().value_or(0);
+                        current = true;
                         break;
                     }
                 }
+                // A key whose literal cannot name the stored value exactly (a
+                // stamp with a fraction of a second, a number stored with more
+                // digits): the row is still this object's own while it holds
+                // the remembered key.
+                if (!own && rowId_ && HoldsOriginalKey(conn, table, keyInfo, *rowId_)) own = rowId_;
             }
             std::optional<int64_t> written;
-            if (found) {
-                const int64_t id = rows->RowId().value_or(0);
+            if (own) {
                 if (isDeleted_) {
                     rows.reset();
-                    DeleteRow(conn, table, id);
+                    DeleteRow(conn, table, *own);
                 } else {
-                    RowWrite row(rows.get());
+                    RowWrite row(current ? rows.get() : nullptr);
                     WriteColumns(row, false);
                     rows.reset();
-                    UpdateRow(conn, table, id, row);
-                    written = id;
+                    UpdateRow(conn, table, *own, row);
+                    written = own;
                 }
             } else if (!isDeleted_) {
                 rows.reset();

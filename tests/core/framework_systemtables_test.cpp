@@ -69,6 +69,34 @@ TEST_F(SystemTables, SysLogStampWithAFractionOfASecondIsNeverFoundByKey) {
     EXPECT_FALSE(log.Load(rt::Variant(rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15))));
 }
 
+// Rows that another program wrote with a key no literal names exactly: an
+// object listed from such a row still saves and deletes that row, and no other.
+TEST_F(SystemTables, ListedRowWhoseKeyNoLiteralNamesSavesAndDeletesItself) {
+    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500', 'x')");
+    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15', 'whole')");
+    auto logs = SysLog().LoadList(" WHERE a.[LogText]='x'");
+    ASSERT_TRUE(logs);
+    ASSERT_EQ(logs->Count(), 1);
+    logs->Item(1)->setLogText("y");
+    ASSERT_TRUE(logs->Item(1)->Save());
+    EXPECT_EQ(RowCount("SysLog"), 2);
+    EXPECT_EQ(rt::CLng(Scalar("Select Count(*) From [SysLog] Where [LogText]='y'")), 1);
+    EXPECT_EQ(rt::CLng(Scalar("Select Count(*) From [SysLog] Where [LogText]='whole'")), 1);
+    logs->Item(1)->Delete();
+    ASSERT_TRUE(logs->Item(1)->Save());
+    EXPECT_EQ(RowCount("SysLog"), 1);
+    EXPECT_EQ(rt::CStr(Scalar("Select [LogText] From [SysLog]")), "whole");
+
+    Exec("INSERT INTO [Err Number] (ErrNumber, ErrDescription) VALUES (0.1, 'other program')");
+    auto numbers = ErrNumber().LoadList();
+    ASSERT_TRUE(numbers);
+    ASSERT_EQ(numbers->Count(), 1);
+    numbers->Item(1)->setErrDisplay(true);
+    ASSERT_TRUE(numbers->Item(1)->Save());
+    EXPECT_EQ(RowCount("Err Number"), 1);
+    EXPECT_TRUE(rt::CBool(Scalar("Select [ErrDisplay] From [Err Number]")));
+}
+
 TEST_F(SystemTables, SysLogNullStampListsAsTheZeroDate) {
     Exec("INSERT INTO [SysLog] (LogText) VALUES ('no stamp')");
     auto list = SysLog().LoadList();
