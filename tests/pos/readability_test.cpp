@@ -1,6 +1,6 @@
 // What the cashier sees of the start-up windows: every text readable against
-// what is drawn behind it, the splash screen closing only by its timer, the
-// background covering the screen.
+// what is drawn behind it, passwords shown as stars, the splash screen closing
+// only by its timer, the background covering the screen.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 
 #include "pos/shell/startup/frmBack.h"
 #include "pos/shell/startup/frmLogin.h"
+#include "pos/shell/startup/frmPassword.h"
 #include "pos/shell/startup/frmSplash.h"
 #include "pos/till/frmPos.h"
 #include "tests/pos/ShellFixture.h"
@@ -101,4 +102,20 @@ TEST_F(ReadabilityTest, BackgroundCoversTheScreenWithoutAWindowManager) {
     QApplication::sendEvent(&back, &show);  // its load, as when shown
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_EQ(back.geometry(), QGuiApplication::primaryScreen()->geometry());
+}
+
+TEST_F(ReadabilityTest, PasswordsShowAsStars) {
+    frmLogin login;
+    frmPassword prompt;
+    for (QLineEdit* box : {login.txtPassword, prompt.txtPassword}) {
+        box->setText("Kopi1");
+        box->ensurePolished();
+        EXPECT_EQ(box->displayText().toStdString(), "*****") << box->window()->objectName().toStdString();
+        EXPECT_EQ(box->text().toStdString(), "Kopi1");
+    }
+    // The focus colours of the login's boxes keep the stars.
+    login.show();
+    login.txtPassword->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(login.txtPassword->displayText().toStdString(), "*****");
 }
