@@ -262,6 +262,27 @@ TEST_F(AdoRecordset, AssignedValuesTakeTheFieldsType) {
     EXPECT_TRUE(check->Fields("Updated").Value().isNull());
 }
 
+TEST_F(AdoRecordset, TextLongerThanItsColumnIsRefusedAsJetDoes) {
+    // [Item Number] is TEXT(20): twenty characters fit, twenty-one do not
+    const std::string fits(20, 'x');
+    const std::string tooLong(21, 'x');
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");
+    rs->AddNew();
+    rs->Fields("Item Number").setValue(tooLong);
+    EXPECT_THROW(rs->Update(), ado::Error);
+    EXPECT_EQ(rs->EditMode(), ado::adEditAdd);  // the new row keeps its values for another try
+    rs->Fields("Item Number").setValue(fits);
+    rs->Update();
+    EXPECT_THROW(conn->Execute("UPDATE Items SET [Description]='" + std::string(51, 'd') + "' WHERE [ID]=1"),
+                 ado::Error);
+    EXPECT_THROW(conn->Execute("INSERT INTO Items ([Item Number]) VALUES ('" + tooLong + "')"), ado::Error);
+    RecordsetPtr check = open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset,
+                              ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1", "b2", fits}));
+    check->MoveFirst();
+    EXPECT_EQ(check->Fields("Description").Value(), rt::Variant("Teh Botol"));
+}
+
 TEST_F(AdoRecordset, DeleteRemovesTheCurrentRowOnly) {
     RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]");
     rs->MoveNext();
