@@ -115,6 +115,12 @@ TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
     EXPECT_EQ(e->Fields("s").Type(), ado::adVarWChar);
     EXPECT_EQ(e->Fields("d").Type(), ado::adDouble);
     EXPECT_EQ(e->Fields("m").Value(), rt::Variant(rt::DateTime::fromParts(2026, 12, 3, 10, 0, 0)));
+    // a sum that is Null in its first row ("b2" has no date) is still a number column
+    RecordsetPtr g = open("SELECT [Item Number], Sum(IIf([Updated] Is Null, Null, [Qty])) AS q FROM Items "
+                          "GROUP BY [Item Number] ORDER BY [Item Number] DESC",
+                          ado::adOpenStatic, ado::adLockReadOnly);
+    ASSERT_TRUE(g->Fields("q").Value().isNull());
+    EXPECT_EQ(g->Fields("q").Type(), ado::adInteger);
 }
 
 TEST_F(AdoRecordset, ClosingTheConnectionStopsAnOpenRecordset) {
