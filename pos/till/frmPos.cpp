@@ -17,7 +17,7 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     lblUser = new QLabel(picMainSkin);
     lblUser->setObjectName("lblUser");
     lblUser->setGeometry(20, 40, 400, 24);
-    lblUser->setStyleSheet("QLabel { color: white; font-weight: bold; }");
+    lblUser->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");  // dark on the light skin
     cmdQuit = new QPushButton("&Keluar", picMainSkin);
     cmdQuit->setObjectName("cmdQuit");
     cmdQuit->setAutoDefault(false);

@@ -58,6 +58,7 @@ protected:
 TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
     rec_->QueueInput("Rahasia");
     rec_->QueueInput("Rahasia");
+    rec_->QueueAnswer(win::vbOK);  // the first login's user id
     rec_->QueueAnswer(win::vbNo);  // "Background ditampilkan."
     FormDriver drive;
     drive.When("frmSplash", [](QWidget*) {});
@@ -70,12 +71,14 @@ TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
     EXPECT_EQ(modMain::Main(), 0);
     EXPECT_FALSE(drive.TimedOut());
     EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmSplash", "frmLogin", "frmPos"}));
-    ASSERT_EQ(rec_->Count(), 3u);
+    ASSERT_EQ(rec_->Count(), 4u);
     EXPECT_TRUE(rec_->Shown()[0].password);
     EXPECT_TRUE(rec_->Shown()[1].password);
-    EXPECT_EQ(rec_->Shown()[2].prompt, "Background ditampilkan.");
-    EXPECT_EQ(rec_->Shown()[2].buttonSet(), win::vbYesNo);
-    EXPECT_EQ(rec_->Shown()[2].icon(), win::vbExclamation);
+    // The new till names the user of the first login.
+    EXPECT_EQ(rec_->Shown()[2].prompt, "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
+    EXPECT_EQ(rec_->Shown()[3].prompt, "Background ditampilkan.");
+    EXPECT_EQ(rec_->Shown()[3].buttonSet(), win::vbYesNo);
+    EXPECT_EQ(rec_->Shown()[3].icon(), win::vbExclamation);
     EXPECT_TRUE(std::filesystem::exists(dir_.file("data.mdb")));
     EXPECT_EQ(modSetting::ReadIni("POS", "Background"), "False");
     // The administrator password is kept only as a hash.

@@ -25,7 +25,10 @@ void frmBack::showEvent(QShowEvent* event) {
 
 void frmBack::Form_Load() {
     try {
+        // Maximised, and sized to the screen itself: a till may run its
+        // display without a window manager, which alone maximises a window.
         setWindowState(windowState() | Qt::WindowMaximized);
+        if (const QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->geometry());
         QImage picTile;
         if (picTile.load(QString::fromStdString(win::MapPath(win::ProgramFolder() + "\\logo.bmp"))))
             tile_ = picTile.size();

@@ -56,6 +56,7 @@ frmLogin::frmLogin(QWidget* parent) : SkinnedDialog(parent) {
     txtPassword = MakeBox(picMainSkin, "txtPassword", QRect(140, 150, 160, 24));
     txtPassword->setMaxLength(10);
     txtPassword->setEchoMode(QLineEdit::Password);
+    setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // the password shows as *
     cmdOK = new QPushButton("&Teruskan - F6", picMainSkin);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setGeometry(80, 200, 130, 30);

@@ -22,6 +22,7 @@ frmPassword::frmPassword(QWidget* parent) : SkinnedDialog(parent) {
     txtPassword = new QLineEdit(picMainSkin);
     txtPassword->setObjectName("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
+    setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // the password shows as *
     txtPassword->setGeometry(20, 100, w - 40, 26);
     cmdOK = new QPushButton("&OK - F12", picMainSkin);
     cmdOK->setObjectName("cmdOK");

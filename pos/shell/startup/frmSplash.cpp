@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -56,12 +57,14 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     setPalette(pal);
 
     const QFont verdana("Verdana", 14, QFont::Bold);
-    lblProductName = MakeLabel(this, "", QRect(10, 30, 429, 28), verdana, palette().color(QPalette::Base),
+    // The product name stands in the coloured strip across the top, the
+    // maker's name at the right of the band below it: both are light texts.
+    lblProductName = MakeLabel(this, "", QRect(8, 1, 433, 27), verdana, palette().color(QPalette::Base),
                                Qt::AlignLeft | Qt::AlignVCenter);
     lblProductName->setObjectName("lblProductName");
     MakeLabel(this, "Nuvero", QRect(0, 170, 449, 28), verdana, QColor(0, 192, 0), Qt::AlignCenter);
     MakeLabel(this, "Point Of Sale", QRect(0, 200, 449, 28), verdana, QColor(0, 192, 0), Qt::AlignCenter);
-    MakeLabel(this, "Nuvero Development Company", QRect(229, 270, 210, 20), QFont("Tahoma", 8), QColor(255, 255, 128),
+    MakeLabel(this, "Nuvero Development Company", QRect(229, 28, 212, 15), QFont("Tahoma", 8), QColor(255, 255, 128),
               Qt::AlignRight | Qt::AlignVCenter);
     lblWarning = MakeLabel(this,
                            "Nuvero merupakan aplikasi untuk komputer POS (Point Of Sales) yang mudah dan akurat "
@@ -109,6 +112,13 @@ void frmSplash::paintEvent(QPaintEvent*) {
     } catch (...) {
         modError::ShowError();
     }
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    // The splash screen has no cancel key: it closes only by its timer (or
+    // the window system), so that the regional check always runs.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
 }
 
 void frmSplash::Timer1_Timer() {

@@ -47,6 +47,11 @@ std::string AskNewAdminPassword() {
     }
 }
 
+// Tells the person setting up the till how the first login goes.
+void TellFirstLogin() {
+    win::MsgBox("Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.", win::vbInformation);
+}
+
 }  // namespace
 
 void OpenDatabase() {
@@ -66,6 +71,7 @@ void OpenDatabase() {
                 gAdminPassword = db::HashPassword(options.adminPassword);
                 modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
             }
+            TellFirstLogin();
         }
         gConnect = std::make_shared<pos::Connect>();
         if (gConnect->Connect_("", ado::adUseServer)) {
@@ -109,8 +115,7 @@ bool EnsureAdminPassword() {
             else
                 gAdoConnection->Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
                                         "('ADMIN', 'Administrator', " + hash + ")");
-            win::MsgBox("Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.",
-                        win::vbInformation);
+            TellFirstLogin();
         }
         return true;
     } catch (const rt::Error& e) {
