@@ -170,7 +170,9 @@ DataTypeEnum Recordset::Impl::type(int column) const {
     const ColumnInfo& c = cols().columns[static_cast<size_t>(column)];
     if (c.typed) return c.type;
     if (streaming) return atEnd ? adVarWChar : cursor->valueType(column);
-    if (!rows.empty()) return typeOfValue(rows[0].values[static_cast<size_t>(column)]);
+    // An expression has no declared type: its first value that is not Null tells it.
+    for (const Row& r : rows)
+        if (!r.values[static_cast<size_t>(column)].isNull()) return typeOfValue(r.values[static_cast<size_t>(column)]);
     return adVarWChar;
 }
 

@@ -215,7 +215,8 @@ public:
             raise(db_, false);
         }
         release(*plan, st);
-        if (affected) *affected = sqlite3_changes(db_);
+        // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE: a definition touches no row
+        if (affected) *affected = tr.kind == StatementKind::Definition ? 0 : sqlite3_changes(db_);
         if (tr.kind == StatementKind::Definition) retireAll();
         return nullptr;
     }

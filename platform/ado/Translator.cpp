@@ -325,6 +325,7 @@ std::string quoteString(const std::string& s) {
 struct TypeWord {
     std::string decl;
     bool counter = false;
+    long maxLength = 0;  // TEXT(n) and its kin: the longest text the column takes, as Jet enforces it
 };
 
 bool hasTextAffinity(const std::string& u) {
@@ -350,6 +351,9 @@ TypeWord mapTypeWord(const std::string& word, const std::string& size) {
         if (u == x) {
             if (!hasTextAffinity(u)) t.decl += " TEXT";  // MEMO, NOTE, GUID: keep the word, store text
             t.decl += " COLLATE NOCASE";
+            // "(50)": a width that Jet holds the column to
+            if (size.size() > 2 && std::all_of(size.begin() + 1, size.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
+                t.maxLength = std::stol(size.substr(1, size.size() - 2));
             break;
         }
     return t;
@@ -524,6 +528,9 @@ public:
             }
             token(i);
         }
+        // Jet refuses a text longer than the column's width; SQLite would keep it.
+        if (tw.maxLength > 0)
+            raw("CHECK(length(" + QuoteSqlName(toks[b].text) + ")<=" + std::to_string(tw.maxLength) + ")", true);
     }
 
     // The assignments of UPDATE ... SET: their targets lose the table

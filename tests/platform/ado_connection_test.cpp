@@ -127,6 +127,9 @@ TEST_F(AdoConnection, ExecuteGivesRowsOrTheNumberOfRowsTouched) {
 
     conn->Execute("DELETE * FROM [Kas Kasir] ", &n);
     EXPECT_EQ(n, 2);
+    // a definition touches no row, whatever the statement before it touched
+    conn->Execute("CREATE INDEX [Kas Kasir ComNo] ON [Kas Kasir] ([ComNo])", &n);
+    EXPECT_EQ(n, 0);
 }
 
 TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {

@@ -115,6 +115,12 @@ TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
     EXPECT_EQ(e->Fields("s").Type(), ado::adVarWChar);
     EXPECT_EQ(e->Fields("d").Type(), ado::adDouble);
     EXPECT_EQ(e->Fields("m").Value(), rt::Variant(rt::DateTime::fromParts(2026, 12, 3, 10, 0, 0)));
+    // a sum that is Null in its first row ("b2" has no date) is still a number column
+    RecordsetPtr g = open("SELECT [Item Number], Sum(IIf([Updated] Is Null, Null, [Qty])) AS q FROM Items "
+                          "GROUP BY [Item Number] ORDER BY [Item Number] DESC",
+                          ado::adOpenStatic, ado::adLockReadOnly);
+    ASSERT_TRUE(g->Fields("q").Value().isNull());
+    EXPECT_EQ(g->Fields("q").Type(), ado::adInteger);
 }
 
 TEST_F(AdoRecordset, ClosingTheConnectionStopsAnOpenRecordset) {
@@ -260,6 +266,27 @@ TEST_F(AdoRecordset, AssignedValuesTakeTheFieldsType) {
     check = open("SELECT * FROM Items WHERE [Item Number]='A1'", ado::adOpenForwardOnly, ado::adLockReadOnly);
     EXPECT_EQ(check->Fields("Description").Value(), rt::Variant(""));
     EXPECT_TRUE(check->Fields("Updated").Value().isNull());
+}
+
+TEST_F(AdoRecordset, TextLongerThanItsColumnIsRefusedAsJetDoes) {
+    // [Item Number] is TEXT(20): twenty characters fit, twenty-one do not
+    const std::string fits(20, 'x');
+    const std::string tooLong(21, 'x');
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");
+    rs->AddNew();
+    rs->Fields("Item Number").setValue(tooLong);
+    EXPECT_THROW(rs->Update(), ado::Error);
+    EXPECT_EQ(rs->EditMode(), ado::adEditAdd);  // the new row keeps its values for another try
+    rs->Fields("Item Number").setValue(fits);
+    rs->Update();
+    EXPECT_THROW(conn->Execute("UPDATE Items SET [Description]='" + std::string(51, 'd') + "' WHERE [ID]=1"),
+                 ado::Error);
+    EXPECT_THROW(conn->Execute("INSERT INTO Items ([Item Number]) VALUES ('" + tooLong + "')"), ado::Error);
+    RecordsetPtr check = open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset,
+                              ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1", "b2", fits}));
+    check->MoveFirst();
+    EXPECT_EQ(check->Fields("Description").Value(), rt::Variant("Teh Botol"));
 }
 
 TEST_F(AdoRecordset, DeleteRemovesTheCurrentRowOnly) {

@@ -88,19 +88,20 @@ const Case kCases[] = {
      "Invoice.[Invoice Number]=[Invoice Lineitems].[Invoice Number] ",
      R"(Select *,Invoice.* from Invoice LEFT JOIN "Invoice Lineitems" ON )"
      R"(Invoice."Invoice Number"="Invoice Lineitems"."Invoice Number")"},
-    // definitions: Jet type words kept, text compared without regard to case
-    {"CREATE TABLE FB_TABLES(TableNo  TEXT(50))", R"(CREATE TABLE FB_TABLES("TableNo" TEXT(50) COLLATE NOCASE))"},
+    // definitions: Jet type words kept, text compared without regard to case and held to its width
+    {"CREATE TABLE FB_TABLES(TableNo  TEXT(50))",
+     R"(CREATE TABLE FB_TABLES("TableNo" TEXT(50) COLLATE NOCASE CHECK(length("TableNo")<=50)))"},
     {"CREATE TABLE `CRDB_MEMO` (`LineNumber` Long, `TransType` text(50), `Tanggal` Date, `Amount` currency, "
      "`Keterangan` Text(100) Null)",
-     R"(CREATE TABLE "CRDB_MEMO"("LineNumber" LONG, "TransType" TEXT(50) COLLATE NOCASE, "Tanggal" DATE, )"
-     R"("Amount" CURRENCY, "Keterangan" TEXT(100) COLLATE NOCASE Null))"},
+     R"(CREATE TABLE "CRDB_MEMO"("LineNumber" LONG, "TransType" TEXT(50) COLLATE NOCASE CHECK(length("TransType")<=50), )"
+     R"("Tanggal" DATE, "Amount" CURRENCY, "Keterangan" TEXT(100) COLLATE NOCASE Null CHECK(length("Keterangan")<=100)))"},
     {"CREATE TABLE [T] ([ID] COUNTER PRIMARY KEY, [Flag] YESNO, [Notes] MEMO, [Rate] SINGLE, "
      "[Amount] CURRENCY NOT NULL DEFAULT 0)",
      R"(CREATE TABLE "T"("ID" INTEGER PRIMARY KEY AUTOINCREMENT, "Flag" YESNO, "Notes" MEMO TEXT COLLATE NOCASE, )"
      R"("Rate" SINGLE, "Amount" CURRENCY NOT NULL DEFAULT 0))"},
     {"ALTER TABLE [Inventory] ADD [SetupTime] single", R"(ALTER TABLE "Inventory" ADD COLUMN "SetupTime" SINGLE)"},
     {"ALTER TABLE `FB Room` ADD `Dept` Text(50), `Flag` YesNo",
-     R"(ALTER TABLE "FB Room" ADD COLUMN "Dept" TEXT(50) COLLATE NOCASE; )"
+     R"(ALTER TABLE "FB Room" ADD COLUMN "Dept" TEXT(50) COLLATE NOCASE CHECK(length("Dept")<=50); )"
      R"(ALTER TABLE "FB Room" ADD COLUMN "Flag" YESNO)"},
     {"DROP TABLE TMP_BILL", "DROP TABLE TMP_BILL"},
     {"DROP INDEX idx ON [T]", "DROP INDEX idx"},
