@@ -264,28 +264,34 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     return Save(path, *f);
 }
 
-bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName) {
+namespace {
+// Removes one key's line, or a whole section when no key is given. Nothing to
+// remove counts as done; false only when the file cannot be read or written.
+bool RemoveFromProfile(const std::string& section, const std::string* key, const std::string& fileName) {
     const std::string path = MapPath(fileName);
     WriterLock lock(path);
     auto f = Load(path);
     if (!f) return false;
     auto s = FindSection(*f, Trim(section));
     if (!s) return true;
-    auto line = FindKey(*f, *s, Trim(key));
-    if (!line) return true;
-    f->lines.erase(f->lines.begin() + static_cast<long>(*line));
+    size_t from = s->header, to = s->end;
+    if (key) {
+        auto line = FindKey(*f, *s, Trim(*key));
+        if (!line) return true;
+        from = *line;
+        to = *line + 1;
+    }
+    f->lines.erase(f->lines.begin() + static_cast<long>(from), f->lines.begin() + static_cast<long>(to));
     return Save(path, *f);
+}
+}  // namespace
+
+bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName) {
+    return RemoveFromProfile(section, &key, fileName);
 }
 
 bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName) {
-    const std::string path = MapPath(fileName);
-    WriterLock lock(path);
-    auto f = Load(path);
-    if (!f) return false;
-    auto s = FindSection(*f, Trim(section));
-    if (!s) return true;
-    f->lines.erase(f->lines.begin() + static_cast<long>(s->header), f->lines.begin() + static_cast<long>(s->end));
-    return Save(path, *f);
+    return RemoveFromProfile(section, nullptr, fileName);
 }
 
 }  // namespace win
