@@ -1,0 +1,10 @@
+#include "core/posrecords/POS_OE.h"
+
+namespace tol {
+
+// "Customer" sets the property customer by name; "customer" sets nothing.
+static void POS_OEDepartures(TableDef& d) { d.col("Customer").setName = "Customer"; }
+
+TOL_DEFINE_RECORD(POS_OE, POS_OE_COLUMNS, .table = "POS_OE", .key = "COrderID", .departures = POS_OEDepartures)
+
+}  // namespace tol

@@ -1,0 +1,11 @@
+#include "core/stock/InventoryMoving.h"
+
+namespace tol {
+
+// "cost" sets the property Cost by name; "Cost" sets nothing.
+static void InventoryMovingDepartures(TableDef& d) { d.col("cost").setName = "cost"; }
+
+TOL_DEFINE_RECORD(InventoryMoving, INVENTORYMOVING_COLUMNS, .table = "Inventory Moving", .key = "Transfer ID",
+                  .departures = InventoryMovingDepartures)
+
+}  // namespace tol

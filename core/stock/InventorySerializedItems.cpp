@@ -1,0 +1,14 @@
+#include "core/stock/InventorySerializedItems.h"
+
+namespace tol {
+
+// "status" and "id" set Status and ID by name; "Status" and "ID" set nothing.
+static void InventorySerializedItemsDepartures(TableDef& d) {
+    for (const char* name : {"status", "id"}) d.col(name).setName = name;
+}
+
+TOL_DEFINE_RECORD(InventorySerializedItems, INVENTORYSERIALIZEDITEMS_COLUMNS,
+                  .table = "Inventory Serialized Items", .key = "Serial Number",
+                  .departures = InventorySerializedItemsDepartures)
+
+}  // namespace tol
