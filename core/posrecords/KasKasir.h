@@ -12,11 +12,11 @@
 
 namespace tol {
 
-#define KASKASIR_COLUMNS(X)                 \
-    X("ComNo", ComNo, Text)                 \
-    X("Tanggal", Tanggal, Date)             \
-    X("Jumlah", Jumlah, Currency)           \
-    X("Supervisor", Supervisor, Text)       \
+#define KASKASIR_COLUMNS(X)           \
+    X("ComNo", ComNo, Text)           \
+    X("Tanggal", Tanggal, Date)       \
+    X("Jumlah", Jumlah, Currency)     \
+    X("Supervisor", Supervisor, Text) \
     X("JmlAkhir", JmlAkhir, Currency)
 
 class KasKasirList;

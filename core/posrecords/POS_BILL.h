@@ -8,22 +8,22 @@
 
 namespace tol {
 
-#define POS_BILL_COLUMNS(X)                     \
-    X("COrderID", COrderID, Text)               \
-    X("TtlAmount", TtlAmount, Currency)         \
-    X("DiscBevPrc", DiscBevPrc, Single)         \
-    X("DiscBevAmt", DiscBevAmt, Currency)       \
-    X("DiscFoodPrc", DiscFoodPrc, Single)       \
-    X("DiscFoodAmt", DiscFoodAmt, Currency)     \
-    X("DiscTobPrc", DiscTobPrc, Single)         \
-    X("DiscTobAmt", DiscTobAmt, Currency)       \
-    X("DiscRoomPrc", DiscRoomPrc, Single)       \
-    X("DiscRoomAmt", DiscRoomAmt, Currency)     \
-    X("DiscOtherPrc", DiscOtherPrc, Single)     \
-    X("DiscOtherAmt", DiscOtherAmt, Currency)   \
-    X("ServChrgPrc", ServChrgPrc, Single)       \
-    X("ServChrgAmt", ServChrgAmt, Currency)     \
-    X("PBPrc", PBPrc, Single)                   \
+#define POS_BILL_COLUMNS(X)                   \
+    X("COrderID", COrderID, Text)             \
+    X("TtlAmount", TtlAmount, Currency)       \
+    X("DiscBevPrc", DiscBevPrc, Single)       \
+    X("DiscBevAmt", DiscBevAmt, Currency)     \
+    X("DiscFoodPrc", DiscFoodPrc, Single)     \
+    X("DiscFoodAmt", DiscFoodAmt, Currency)   \
+    X("DiscTobPrc", DiscTobPrc, Single)       \
+    X("DiscTobAmt", DiscTobAmt, Currency)     \
+    X("DiscRoomPrc", DiscRoomPrc, Single)     \
+    X("DiscRoomAmt", DiscRoomAmt, Currency)   \
+    X("DiscOtherPrc", DiscOtherPrc, Single)   \
+    X("DiscOtherAmt", DiscOtherAmt, Currency) \
+    X("ServChrgPrc", ServChrgPrc, Single)     \
+    X("ServChrgAmt", ServChrgAmt, Currency)   \
+    X("PBPrc", PBPrc, Single)                 \
     X("PBAmt", PBAmt, Currency)
 
 class POS_BILLList;

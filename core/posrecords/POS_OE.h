@@ -9,13 +9,13 @@
 
 namespace tol {
 
-#define POS_OE_COLUMNS(X)                   \
-    X("COrderID", COrderID, Text)           \
-    X("DateOrder", DateOrder, Date)         \
-    X("TtlAmount", TtlAmount, Currency)     \
-    X("Kasir", Kasir, Text)                 \
-    X("Status", Status, Long)               \
-    X("IsEOD", IsEOD, Boolean)              \
+#define POS_OE_COLUMNS(X)               \
+    X("COrderID", COrderID, Text)       \
+    X("DateOrder", DateOrder, Date)     \
+    X("TtlAmount", TtlAmount, Currency) \
+    X("Kasir", Kasir, Text)             \
+    X("Status", Status, Long)           \
+    X("IsEOD", IsEOD, Boolean)          \
     X("Customer", customer, Text)
 
 class POS_OEList;

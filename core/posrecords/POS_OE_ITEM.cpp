@@ -2,8 +2,12 @@
 
 namespace tol {
 
+namespace {
+
 // "Qty" sets the property qty by name; "qty" sets nothing.
-static void POS_OE_ITEMDepartures(TableDef& d) { d.col("Qty").setName = "Qty"; }
+void POS_OE_ITEMDepartures(TableDef& d) { d.col("Qty").setName = "Qty"; }
+
+}  // namespace
 
 TOL_DEFINE_RECORD(POS_OE_ITEM, POS_OE_ITEM_COLUMNS, .table = "POS_OE_ITEM", .key = "ID",
                   .departures = POS_OE_ITEMDepartures)

@@ -9,22 +9,22 @@
 
 namespace tol {
 
-#define POS_OE_ITEM_COLUMNS(X)                  \
-    X("ID", ID, Long)                           \
-    X("COrderID", COrderID, Text)               \
-    X("SubCOrderID", SubCOrderID, Text)         \
-    X("ItemNumber", ItemNumber, Text)           \
-    X("Description", Description, Text)         \
-    X("Qty", qty, Single)                       \
-    X("Unit", Unit, Text)                       \
-    X("Price", Price, Currency)                 \
-    X("DiscPrc", DiscPrc, Single)               \
-    X("DiscAmt", DiscAmt, Currency)             \
-    X("TotalAmt", TotalAmt, Currency)           \
-    X("Waiter", Waiter, Text)                   \
-    X("IsPrinted", IsPrinted, Boolean)          \
-    X("IsKitchenItem", IsKitchenItem, Boolean)  \
-    X("TrxFromCOE", TrxFromCOE, Text)           \
+#define POS_OE_ITEM_COLUMNS(X)                 \
+    X("ID", ID, Long)                          \
+    X("COrderID", COrderID, Text)              \
+    X("SubCOrderID", SubCOrderID, Text)        \
+    X("ItemNumber", ItemNumber, Text)          \
+    X("Description", Description, Text)        \
+    X("Qty", qty, Single)                      \
+    X("Unit", Unit, Text)                      \
+    X("Price", Price, Currency)                \
+    X("DiscPrc", DiscPrc, Single)              \
+    X("DiscAmt", DiscAmt, Currency)            \
+    X("TotalAmt", TotalAmt, Currency)          \
+    X("Waiter", Waiter, Text)                  \
+    X("IsPrinted", IsPrinted, Boolean)         \
+    X("IsKitchenItem", IsKitchenItem, Boolean) \
+    X("TrxFromCOE", TrxFromCOE, Text)          \
     X("SubStatus", SubStatus, Long)
 
 class POS_OE_ITEMList;

@@ -8,18 +8,18 @@
 
 namespace tol {
 
-#define POS_OE_LADY_COLUMNS(X)              \
-    X("ID", ID, Long)                       \
-    X("DateTrn", DateTrn, Date)             \
-    X("COrderID", COrderID, Text)           \
-    X("LadyCode", LadyCode, Text)           \
-    X("TimeStart", TimeStart, Date)         \
-    X("TimeEnd", TimeEnd, Date)             \
-    X("SessionID", SessionID, Text)         \
-    X("Kasir", Kasir, Text)                 \
-    X("Mamih", Mamih, Text)                 \
-    X("TtlHours", TtlHours, Single)         \
-    X("Price", Price, Currency)             \
+#define POS_OE_LADY_COLUMNS(X)      \
+    X("ID", ID, Long)               \
+    X("DateTrn", DateTrn, Date)     \
+    X("COrderID", COrderID, Text)   \
+    X("LadyCode", LadyCode, Text)   \
+    X("TimeStart", TimeStart, Date) \
+    X("TimeEnd", TimeEnd, Date)     \
+    X("SessionID", SessionID, Text) \
+    X("Kasir", Kasir, Text)         \
+    X("Mamih", Mamih, Text)         \
+    X("TtlHours", TtlHours, Single) \
+    X("Price", Price, Currency)     \
     X("TtlAmt", TtlAmt, Currency)
 
 class POS_OE_LADYList;

@@ -8,19 +8,19 @@
 
 namespace tol {
 
-#define POS_OE_ROOM_COLUMNS(X)              \
-    X("ID", ID, Long)                       \
-    X("COrderID", COrderID, Text)           \
-    X("DateTrn", DateTrn, Date)             \
-    X("RoomCode", RoomCode, Text)           \
-    X("Dept", Dept, Text)                   \
-    X("TimeStart", TimeStart, Date)         \
-    X("TimeEnd", TimeEnd, Date)             \
-    X("SessionID", SessionID, Text)         \
-    X("Price", Price, Currency)             \
-    X("TtlPerson", TtlPerson, Long)         \
-    X("TtlAmount", TtlAmount, Currency)     \
-    X("TtlHours", TtlHours, Single)         \
+#define POS_OE_ROOM_COLUMNS(X)          \
+    X("ID", ID, Long)                   \
+    X("COrderID", COrderID, Text)       \
+    X("DateTrn", DateTrn, Date)         \
+    X("RoomCode", RoomCode, Text)       \
+    X("Dept", Dept, Text)               \
+    X("TimeStart", TimeStart, Date)     \
+    X("TimeEnd", TimeEnd, Date)         \
+    X("SessionID", SessionID, Text)     \
+    X("Price", Price, Currency)         \
+    X("TtlPerson", TtlPerson, Long)     \
+    X("TtlAmount", TtlAmount, Currency) \
+    X("TtlHours", TtlHours, Single)     \
     X("Waiter", Waiter, Text)
 
 class POS_OE_ROOMList;

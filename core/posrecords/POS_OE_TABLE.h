@@ -6,13 +6,13 @@
 
 namespace tol {
 
-#define POS_OE_TABLE_COLUMNS(X)             \
-    X("ID", ID, Long)                       \
-    X("COrderID", COrderID, Text)           \
-    X("TableCode", TableCode, Text)         \
-    X("TimeStart", TimeStart, Date)         \
-    X("TimeEnd", TimeEnd, Date)             \
-    X("TtlPerson", TtlPerson, Long)         \
+#define POS_OE_TABLE_COLUMNS(X)     \
+    X("ID", ID, Long)               \
+    X("COrderID", COrderID, Text)   \
+    X("TableCode", TableCode, Text) \
+    X("TimeStart", TimeStart, Date) \
+    X("TimeEnd", TimeEnd, Date)     \
+    X("TtlPerson", TtlPerson, Long) \
     X("Waiter", Waiter, Text)
 
 class POS_OE_TABLEList;

@@ -12,16 +12,16 @@
 
 namespace tol {
 
-#define POS_PAY_COLUMNS(X)                  \
-    X("COrderID", COrderID, Text)           \
-    X("TtlAmount", TtlAmount, Currency)     \
-    X("TtlPayment", TtlPayment, Currency)   \
-    X("PayMethod", PayMethod, Long)         \
-    X("Kasir", Kasir, Text)                 \
-    X("TimePayment", TimePayment, Date)     \
-    X("CCType", CCType, Text)               \
-    X("CCNumber", CCNumber, Text)           \
-    X("CCName", CCName, Text)               \
+#define POS_PAY_COLUMNS(X)                \
+    X("COrderID", COrderID, Text)         \
+    X("TtlAmount", TtlAmount, Currency)   \
+    X("TtlPayment", TtlPayment, Currency) \
+    X("PayMethod", PayMethod, Long)       \
+    X("Kasir", Kasir, Text)               \
+    X("TimePayment", TimePayment, Date)   \
+    X("CCType", CCType, Text)             \
+    X("CCNumber", CCNumber, Text)         \
+    X("CCName", CCName, Text)             \
     X("CCExpire", CCExpire, Text)
 
 class POS_PAYList;

@@ -7,14 +7,14 @@
 
 namespace tol {
 
-#define POS_TRX_COE_COLUMNS(X)              \
-    X("TrxNo", TrxNo, Text)                 \
-    X("TrxDate", TrxDate, Date)             \
-    X("FromCOE", FromCOE, Text)             \
-    X("ToCOE", ToCOE, Text)                 \
-    X("ItemNumber", ItemNumber, Text)       \
-    X("Description", Description, Text)     \
-    X("TrxQty", TrxQty, Single)             \
+#define POS_TRX_COE_COLUMNS(X)          \
+    X("TrxNo", TrxNo, Text)             \
+    X("TrxDate", TrxDate, Date)         \
+    X("FromCOE", FromCOE, Text)         \
+    X("ToCOE", ToCOE, Text)             \
+    X("ItemNumber", ItemNumber, Text)   \
+    X("Description", Description, Text) \
+    X("TrxQty", TrxQty, Single)         \
     X("UserID", UserID, Text)
 
 class POS_TRX_COEList;

@@ -2,7 +2,7 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventoryBeginningBalance, INVENTORYBEGINNINGBALANCE_COLUMNS,
-                  .table = "Inventory Beginning Balance", .key = "Item Number")
+TOL_DEFINE_RECORD(InventoryBeginningBalance, INVENTORYBEGINNINGBALANCE_COLUMNS, .table = "Inventory Beginning Balance",
+                  .key = "Item Number")
 
 }  // namespace tol

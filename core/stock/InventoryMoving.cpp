@@ -2,8 +2,12 @@
 
 namespace tol {
 
+namespace {
+
 // "cost" sets the property Cost by name; "Cost" sets nothing.
-static void InventoryMovingDepartures(TableDef& d) { d.col("cost").setName = "cost"; }
+void InventoryMovingDepartures(TableDef& d) { d.col("cost").setName = "cost"; }
+
+}  // namespace
 
 TOL_DEFINE_RECORD(InventoryMoving, INVENTORYMOVING_COLUMNS, .table = "Inventory Moving", .key = "Transfer ID",
                   .departures = InventoryMovingDepartures)

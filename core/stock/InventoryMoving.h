@@ -9,15 +9,15 @@
 
 namespace tol {
 
-#define INVENTORYMOVING_COLUMNS(X)              \
-    X("Transfer ID", TransferID, Text)          \
-    X("Item Number", ItemNumber, Text)          \
-    X("Date Trans", DateTrans, Date)            \
-    X("From Location", FromLocation, Text)      \
-    X("From Qty", FromQty, Long)                \
-    X("To Location", ToLocation, Text)          \
-    X("To Qty", ToQty, Long)                    \
-    X("Trans by", Transby, Text)                \
+#define INVENTORYMOVING_COLUMNS(X)         \
+    X("Transfer ID", TransferID, Text)     \
+    X("Item Number", ItemNumber, Text)     \
+    X("Date Trans", DateTrans, Date)       \
+    X("From Location", FromLocation, Text) \
+    X("From Qty", FromQty, Long)           \
+    X("To Location", ToLocation, Text)     \
+    X("To Qty", ToQty, Long)               \
+    X("Trans by", Transby, Text)           \
     X("cost", Cost, Currency)
 
 class InventoryMovingList;

@@ -11,23 +11,23 @@
 
 namespace tol {
 
-#define INVENTORYSERIALIZEDITEMS_COLUMNS(X)             \
-    X("Item Number", ItemNumber, Text)                  \
-    X("Shipment ID", ShipmentID, Text)                  \
-    X("Serial Number", SerialNumber, Text)              \
-    X("Date Received", DateReceived, Date)              \
-    X("Comment", Comment, Text)                         \
-    X("date_activated", date_activated, Date)           \
-    X("date_expired", date_expired, Date)               \
-    X("status", Status, Long)                           \
-    X("month_guaranted", month_guaranted, Long)         \
-    X("tanggal_jual", tanggal_jual, Date)               \
-    X("no_faktur_beli", no_faktur_beli, Text)           \
-    X("no_faktur_jual", no_faktur_jual, Text)           \
-    X("no_do_jual", no_do_jual, Text)                   \
-    X("tanggal_beli", tanggal_beli, Date)               \
-    X("no_retur_beli", no_retur_beli, Text)             \
-    X("no_retur_jual", no_retur_jual, Text)             \
+#define INVENTORYSERIALIZEDITEMS_COLUMNS(X)     \
+    X("Item Number", ItemNumber, Text)          \
+    X("Shipment ID", ShipmentID, Text)          \
+    X("Serial Number", SerialNumber, Text)      \
+    X("Date Received", DateReceived, Date)      \
+    X("Comment", Comment, Text)                 \
+    X("date_activated", date_activated, Date)   \
+    X("date_expired", date_expired, Date)       \
+    X("status", Status, Long)                   \
+    X("month_guaranted", month_guaranted, Long) \
+    X("tanggal_jual", tanggal_jual, Date)       \
+    X("no_faktur_beli", no_faktur_beli, Text)   \
+    X("no_faktur_jual", no_faktur_jual, Text)   \
+    X("no_do_jual", no_do_jual, Text)           \
+    X("tanggal_beli", tanggal_beli, Date)       \
+    X("no_retur_beli", no_retur_beli, Text)     \
+    X("no_retur_jual", no_retur_jual, Text)     \
     X("id", ID, Long)
 
 class InventorySerializedItemsList;

@@ -10,13 +10,13 @@
 
 namespace tol {
 
-#define INVENTORYWAREHOUSE_COLUMNS(X)               \
-    X("Item Number", ItemNumber, Text, 50)          \
-    X("Warehouse Code", WarehouseCode, Text, 50)    \
-    X("Quantity", Quantity, Single)                 \
-    X("ReOrderLevel", ReOrderLevel, Single)         \
-    X("LastOrderDate", LastOrderDate, Date)         \
-    X("LastOrderQty", LastOrderQty, Single)         \
+#define INVENTORYWAREHOUSE_COLUMNS(X)            \
+    X("Item Number", ItemNumber, Text, 50)       \
+    X("Warehouse Code", WarehouseCode, Text, 50) \
+    X("Quantity", Quantity, Single)              \
+    X("ReOrderLevel", ReOrderLevel, Single)      \
+    X("LastOrderDate", LastOrderDate, Date)      \
+    X("LastOrderQty", LastOrderQty, Single)      \
     X("WhType", WhType, Long)
 
 class InventoryWarehouseList;

@@ -28,8 +28,8 @@ protected:
     }
     // The till's float and pick-ups of one till and day, as its reports sum them.
     rt::Currency Sum(const std::string& till, const std::string& sign, const std::string& day = "#12/14/2026#") {
-        return rt::CCur(Scalar("Select Nz(Sum(Jumlah),0) From [Kas Kasir] Where ComNo='" + till + "' And tanggal=" +
-                               day + " And Jumlah" + sign + "0"));
+        return rt::CCur(Scalar("Select Nz(Sum(Jumlah),0) From [Kas Kasir] Where ComNo='" + till +
+                               "' And tanggal=" + day + " And Jumlah" + sign + "0"));
     }
 };
 
@@ -102,8 +102,10 @@ TEST_F(CashBook, ALoadedMovementSavesAndDeletesOnlyItsOwnRow) {
     k.setJumlah(rt::Currency::fromInt(450000));
     ASSERT_TRUE(k.Save());
     EXPECT_EQ(RowCount("Kas Kasir"), 3);
-    for (const Row& r : rows)
-        EXPECT_EQ(stored(r.supervisor), rt::Currency::fromInt(r.supervisor == mine ? 450000 : r.amount)) << r.supervisor;
+    for (const Row& r : rows) {
+        const int64_t expected = r.supervisor == mine ? 450000 : r.amount;
+        EXPECT_EQ(stored(r.supervisor), rt::Currency::fromInt(expected)) << r.supervisor;
+    }
 
     k.Delete();
     ASSERT_TRUE(k.Save());

@@ -16,8 +16,8 @@ protected:
     // Logs a move the way a caller fills one, through the list's Add.
     bool Log(POS_TRX_COEList& log, const std::string& no, const std::string& from, const std::string& to,
              const std::string& item, float qty) {
-        auto move = log.Add(no, rt::DateTime::fromParts(2026, 12, 14), from, to, item, "Nasi goreng", qty, "ADMIN",
-                            ":" + no);
+        auto move =
+            log.Add(no, rt::DateTime::fromParts(2026, 12, 14), from, to, item, "Nasi goreng", qty, "ADMIN", ":" + no);
         return move->IsNew() && move->IsDirty() && move->Save();
     }
 };

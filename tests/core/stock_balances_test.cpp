@@ -34,11 +34,10 @@ using Balances = fwtest::FrameworkDb;
 
 TEST_F(Balances, AddTakesTheFortySevenValuesInTheColumnsOrderAndSaveStoresEachInItsColumn) {
     InventoryBeginningBalanceList list;
-    auto b = list.Add(
-        "BRG-01", kDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f, 13.5f,
-        14.5f, 15.5f, 16.5f, 17.5f, 18.5f, 19.5f, 20.5f, 21.5f, 22.5f, 23.5f, 24.5f, 25.5f, 26.5f, 27.5f, 28.5f,
-        29.5f, 30.5f, 31.5f, 32.5f, 33.5f, 34.5f, 35.5f, 36.5f, 37.5f, 38.5f, 39.5f, Money(40), Money(41), true,
-        Money(43), Money(44), 45.5f, Money(46), ":BRG-01");
+    auto b = list.Add("BRG-01", kDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f,
+                      13.5f, 14.5f, 15.5f, 16.5f, 17.5f, 18.5f, 19.5f, 20.5f, 21.5f, 22.5f, 23.5f, 24.5f, 25.5f, 26.5f,
+                      27.5f, 28.5f, 29.5f, 30.5f, 31.5f, 32.5f, 33.5f, 34.5f, 35.5f, 36.5f, 37.5f, 38.5f, 39.5f,
+                      Money(40), Money(41), true, Money(43), Money(44), 45.5f, Money(46), ":BRG-01");
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Item(":BRG-01"), b);
     EXPECT_TRUE(b->IsNew());
@@ -52,8 +51,10 @@ TEST_F(Balances, AddTakesTheFortySevenValuesInTheColumnsOrderAndSaveStoresEachIn
     EXPECT_EQ(b->AmountOUT(), Money(41));
     EXPECT_EQ(b->hpp_akhir(), Money(44));
     EXPECT_EQ(b->harga(), Money(46));
-    for (int i = 0; i < 47; ++i)
-        EXPECT_TRUE(b->Value(i) == Passed(d.columns[static_cast<size_t>(i)].type, i)) << d.columns[static_cast<size_t>(i)].name;
+    for (int i = 0; i < 47; ++i) {
+        const tol::ColumnDef& c = d.columns[static_cast<size_t>(i)];
+        EXPECT_TRUE(b->Value(i) == Passed(c.type, i)) << c.name;
+    }
 
     ASSERT_TRUE(b->Save());
     EXPECT_EQ(Boxes().Count(), 0u);
@@ -92,9 +93,9 @@ TEST(BalanceFields, FortySevenNamesSetByPropertyNameReadAsTheCleanerDecides) {
 }
 
 TEST_F(Balances, RowsOfOneItemOnSeveralDatesAreReachedByTheClause) {
-    for (const char* day : {"#11/1/2026#", "#12/1/2026#"})
-        Exec(std::string("INSERT INTO [Inventory Beginning Balance] ([Item Number], Tanggal, [Qty Awal GD1]) "
-                         "VALUES ('BRG-01', ") + day + ", 4)");
+    const std::string insert =
+        "INSERT INTO [Inventory Beginning Balance] ([Item Number], Tanggal, [Qty Awal GD1]) VALUES ('BRG-01', ";
+    for (const char* day : {"#11/1/2026#", "#12/1/2026#"}) Exec(insert + day + ", 4)");
     auto december = InventoryBeginningBalance().LoadList("WHERE a.[Item Number]='BRG-01' AND a.Tanggal=#12/1/2026#");
     ASSERT_TRUE(december);
     ASSERT_EQ(december->Count(), 1);
@@ -103,8 +104,11 @@ TEST_F(Balances, RowsOfOneItemOnSeveralDatesAreReachedByTheClause) {
     b->setQtyAwalGD1(9.5f);
     ASSERT_TRUE(b->Save());
     EXPECT_EQ(RowCount("Inventory Beginning Balance"), 2);
-    EXPECT_EQ(rt::CSng(Scalar("Select [Qty Awal GD1] From [Inventory Beginning Balance] Where Tanggal=#12/1/2026#")), 9.5f);
-    EXPECT_EQ(rt::CSng(Scalar("Select [Qty Awal GD1] From [Inventory Beginning Balance] Where Tanggal=#11/1/2026#")), 4.0f);
+    auto qtyOn = [&](const std::string& day) {
+        return rt::CSng(Scalar("Select [Qty Awal GD1] From [Inventory Beginning Balance] Where Tanggal=" + day));
+    };
+    EXPECT_EQ(qtyOn("#12/1/2026#"), 9.5f);
+    EXPECT_EQ(qtyOn("#11/1/2026#"), 4.0f);
 }
 
 }  // namespace

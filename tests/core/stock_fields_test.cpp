@@ -20,13 +20,20 @@ TEST(StockFields, SetDataByNameTakesEachClasssOwnSpelling) {
     const tol::TableDef& serial = tol::InventorySerializedItems::Def();
     const tol::TableDef& warehouse = tol::InventoryWarehouse::Def();
     const Case cases[] = {
-        {moving, "cost", "cost"},                  {moving, "Cost", nullptr},
-        {moving, "TransferID", "Transfer ID"},     {moving, "Transfer ID", nullptr},
-        {moving, "Transby", "Trans by"},           {serial, "status", "status"},
-        {serial, "Status", nullptr},               {serial, "id", "id"},
-        {serial, "ID", nullptr},                   {serial, "SerialNumber", "Serial Number"},
-        {serial, "no_faktur_beli", "no_faktur_beli"}, {warehouse, "WarehouseCode", "Warehouse Code"},
-        {warehouse, "Warehouse Code", nullptr},    {warehouse, "whtype", nullptr},
+        {moving, "cost", "cost"},
+        {moving, "Cost", nullptr},
+        {moving, "TransferID", "Transfer ID"},
+        {moving, "Transfer ID", nullptr},
+        {moving, "Transby", "Trans by"},
+        {serial, "status", "status"},
+        {serial, "Status", nullptr},
+        {serial, "id", "id"},
+        {serial, "ID", nullptr},
+        {serial, "SerialNumber", "Serial Number"},
+        {serial, "no_faktur_beli", "no_faktur_beli"},
+        {warehouse, "WarehouseCode", "Warehouse Code"},
+        {warehouse, "Warehouse Code", nullptr},
+        {warehouse, "whtype", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.def.className + " " + c.name);

@@ -15,12 +15,15 @@ class SerialUnits : public fwtest::FrameworkDb {
 protected:
     void SetUp() override {
         FrameworkDb::SetUp();
+        const std::string insert =
+            "INSERT INTO [Inventory Serialized Items] ([Item Number], [Shipment ID], [Serial Number], status, id) "
+            "VALUES ('HP-01', 'RCV-1', '";
         for (auto [serial, id] : {std::pair{"SN-001", 11}, std::pair{"SN-002", 12}, std::pair{"SN-003", 13}})
-            Exec(std::string("INSERT INTO [Inventory Serialized Items] ([Item Number], [Shipment ID], [Serial Number], "
-                             "status, id) VALUES ('HP-01', 'RCV-1', '") + serial + "', 1, " + std::to_string(id) + ")");
+            Exec(insert + serial + "', 1, " + std::to_string(id) + ")");
     }
     rt::Variant Stored(const std::string& column, const std::string& serial) {
-        return Scalar("Select [" + column + "] From [Inventory Serialized Items] Where [Serial Number]='" + serial + "'");
+        return Scalar("Select [" + column + "] From [Inventory Serialized Items] Where [Serial Number]='" + serial +
+                      "'");
     }
 };
 
