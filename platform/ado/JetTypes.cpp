@@ -67,10 +67,10 @@ rt::Variant JetFieldValue(const rt::Variant& v, DataTypeEnum type, const std::st
     try {
         return rt::ConvertTo(v, target);
     } catch (const rt::Error&) {
-        throw Error(dbErrTypeMismatch,
-                    field.empty() ? std::string("Type mismatch.")
-                                  : "Type mismatch: the value given for the field '" + field + "' does not fit its type.",
-                    "Field");
+        std::string text = "Type mismatch.";
+        if (!field.empty())
+            text = "Type mismatch: the value given for the field '" + field + "' does not fit its type.";
+        throw Error(dbErrTypeMismatch, text, "Field");
     }
 }
 

@@ -74,7 +74,7 @@ bool argument(const std::string& text, rt::Variant& out) {
 // An argument shaped as a value: one text between quotes, one #date#, or a
 // bare word without blanks and SQL's own signs ("A-1", "00123"). The rest of
 // a mistyped statement ("* FROM t") is no such value.
-bool plain(const std::string& text) {
+bool plainArgument(const std::string& text) {
     if (text.empty()) return true;
     char q = text[0];
     if (q == '\'' || q == '"' || q == '#') return text.size() >= 2 && text.back() == q;
@@ -118,7 +118,7 @@ bool ParseSavedQueryCall(const std::string& text, SavedQueryCall& call) {
         rt::Variant v;
         if (!argument(items[k], v) && call.badArgument == 0) call.badArgument = static_cast<int>(k) + 1;
         call.arguments.push_back(std::move(v));
-        allPlain = allPlain && plain(items[k]);
+        allPlain = allPlain && plainArgument(items[k]);
     }
     call.certain = call.certain || allPlain;
     return true;

@@ -32,7 +32,8 @@ struct SavedQueryCall {
     // "exec name ...", or a name followed by plain values (a text, a #date#, a
     // word without blanks): a call, never a statement of SQL.
     bool certain = false;
-    int badArgument = 0;  // the place (from 1) of the first argument that is no value: an open text, a date that is none
+    // The place (from 1) of the first argument that is no value: an open text, a date that is none.
+    int badArgument = 0;
 };
 
 // Splits a call. False when the text is no call: it starts with a statement

@@ -394,7 +394,8 @@ TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored
         SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
         for (const std::string& sql :
              {std::string("INSERT INTO [Typed] (K, [") + w.column + "]) VALUES ('new', " + w.literal + ")",
-              std::string("INSERT INTO [Typed] (K, D, [") + w.column + "]) VALUES ('new', '1/1/2026', " + w.literal + ")",
+              std::string("INSERT INTO [Typed] (K, D, [") + w.column + "]) VALUES ('new', '1/1/2026', " +
+                  w.literal + ")",
               std::string("UPDATE [Typed] SET D='1/1/2026', [") + w.column + "]=" + w.literal + " WHERE K='keep'"}) {
             SCOPED_TRACE(sql);
             try {
@@ -505,7 +506,8 @@ TEST_F(AdoConnection, ACallOfASavedQueryTheDatabaseLacksNamesIt) {
             ADD_FAILURE() << "no error";
         } catch (const ado::Error& e) {
             EXPECT_EQ(e.Number, ado::dbErrTableNotFound);
-            EXPECT_NE(e.Description.find(std::string("saved query '") + m.name + "'"), std::string::npos) << e.Description;
+            EXPECT_NE(e.Description.find(std::string("saved query '") + m.name + "'"), std::string::npos)
+                << e.Description;
             EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
         }
     }
@@ -518,7 +520,8 @@ TEST_F(AdoConnection, ACallOfASavedQueryTheDatabaseLacksNamesIt) {
         FAIL() << "no error";
     } catch (const ado::Error& e) {
         EXPECT_EQ(e.Number, ado::dbErrSyntax);
-        EXPECT_NE(e.Description.find("argument 2 of the saved query 'qry_KasRange'"), std::string::npos) << e.Description;
+        EXPECT_NE(e.Description.find("argument 2 of the saved query 'qry_KasRange'"), std::string::npos)
+            << e.Description;
     }
     // a bare name is still a table, and a mistyped statement the engine's syntax error
     EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("No_Such_Table"); }), ado::dbErrTableNotFound);

@@ -418,8 +418,9 @@ TEST_F(AdoRecordset, HugeCriteriaAreRefusedClearlyOrRunWithoutExhaustingTheStack
             rs->setFilter(h.criteria);
         } catch (const ado::Error& e) {
             number = e.Number;
-            if (h.what.find("nest") != std::string::npos)
+            if (h.what.find("nest") != std::string::npos) {
                 EXPECT_NE(e.Description.find("more than " + std::to_string(deepest) + " deep"), std::string::npos);
+            }
         }
         if (h.rows < 0) {
             EXPECT_EQ(number, 3001);
@@ -497,7 +498,8 @@ TEST_F(AdoRecordset, FindOrAddNewByCodeAsTheItemImportDoes) {
     RecordsetPtr rs = open("select [item number] as [kode], [description] as [Nama] from [Items] ");
     for (const char* code : {"a2", "NEW1", "NEW1", "B1"}) {
         SCOPED_TRACE(code);
-        rs->Find(std::string("kode='") + code + "'", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst));
+        rs->Find(std::string("kode='") + code + "'", 0, ado::adSearchForward,
+                 static_cast<int32_t>(ado::adBookmarkFirst));
         if (rs->EOF_()) {
             rs->AddNew();
             rs->Fields("kode").setValue(code);
