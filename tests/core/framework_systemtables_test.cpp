@@ -32,6 +32,26 @@ TEST(KeyLiterals, EachKeyTypeHasItsForm) {
     for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
 }
 
+TEST(KeyLiterals, DatesAndAmountsDoNotFollowTheRegionalSettings) {
+    rt::RegionalScope keep;
+    rt::Regional().decimal = ',';
+    rt::Regional().grouping = '.';
+    rt::Regional().shortDate = "dd/MM/yyyy";
+    rt::Regional().longTime = "HH.mm.ss";
+    struct Case { rt::Variant value; ColType type; const char* literal; };
+    const Case cases[] = {
+        {rt::Variant(rt::Currency::fromRaw(15005000)), ColType::Currency, "1500.5"},
+        {rt::Variant(rt::Currency::fromInt(250000)), ColType::Currency, "250000"},
+        {rt::Variant(rt::Currency::fromRaw(1)), ColType::Currency, "0.0001"},
+        {rt::Variant(rt::Currency::fromRaw(-1000500)), ColType::Currency, "-100.05"},
+        {rt::Variant(rt::DateTime::fromParts(2026, 3, 4, 21, 5, 0)), ColType::Date, "#3/4/2026 9:05:00 PM#"},
+        {rt::Variant(rt::DateTime::fromParts(2026, 3, 4)), ColType::Date, "#3/4/2026#"},
+        {rt::Variant(rt::DateTime()), ColType::Date, "#12:00:00 AM#"},
+        {rt::Variant(1.5f), ColType::Single, "1.5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
+}
+
 TEST_F(SystemTables, SysLogEntriesOfOneSecondAreBothKeptButListedOnce) {
     const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
     for (const char* text : {"Split bill nomor 1", "Split bill nomor 2"}) {
