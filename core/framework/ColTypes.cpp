@@ -23,36 +23,18 @@ std::string RoundTripText(double d) {
 }
 
 std::string TextLiteral(const rt::Variant& v) { return SqlQuote(rt::CStr(v)); }
-// The database reads a date literal month first and a number with a point,
-// whatever the user's regional settings: a date or amount key is written in
-// that form (the date's ordinary United States text), never in the user's,
-// so that it names its own row under any settings.
-std::string DateLiteral(const rt::Variant& v) {
-    rt::DateTime d = rt::CDate(v);
-    const char* time = d.Hour() < 12 ? "h:mm:ss 'AM'" : "h:mm:ss 'PM'";
-    std::string text;
-    if (d.DayNumber() == 0)
-        text = rt::FormatDatePattern(d, time);
-    else if (d.SecondsOfDay() == 0)
-        text = rt::FormatDatePattern(d, "M/d/yyyy");
-    else
-        text = rt::FormatDatePattern(d, "M/d/yyyy ") + rt::FormatDatePattern(d, time);
-    return "#" + text + "#";
-}
+std::string DateLiteral(const rt::Variant& v) { return "#" + JetDateText(rt::CDate(v)) + "#"; }
 std::string BooleanLiteral(const rt::Variant& v) { return rt::CBool(v) ? "True" : "False"; }
 std::string SingleLiteral(const rt::Variant& v) { return RoundTripText(static_cast<double>(rt::CSng(v))); }
 std::string DoubleLiteral(const rt::Variant& v) { return RoundTripText(rt::CDbl(v)); }
 std::string IntegerLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(rt::CInt(v))); }
 std::string LongLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(rt::CLng(v))); }
-// An amount with a point before its fraction (trailing zeros dropped).
+// An amount with a point before its fraction, whatever the user's decimal
+// symbol: the database reads a number so (its ordinary text groups no digits).
 std::string CurrencyLiteral(const rt::Variant& v) {
-    int64_t raw = rt::CCur(v).raw;
-    uint64_t mag = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-    std::string s = (raw < 0 ? "-" : "") + std::to_string(mag / rt::Currency::Scale);
-    if (uint64_t frac = mag % rt::Currency::Scale) {
-        std::string f = std::to_string(frac + rt::Currency::Scale).substr(1);  // leading zeros kept
-        s += "." + f.substr(0, f.find_last_not_of('0') + 1);
-    }
+    std::string s = rt::CStr(rt::Variant(rt::CCur(v)));
+    size_t symbol = s.rfind(rt::Regional().decimal);
+    if (symbol != std::string::npos && symbol > 0) s[symbol] = '.';
     return s;
 }
 // A Variant column's value keeps its own type.

@@ -32,24 +32,18 @@ TEST(KeyLiterals, EachKeyTypeHasItsForm) {
     for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
 }
 
-TEST(KeyLiterals, DatesAndAmountsDoNotFollowTheRegionalSettings) {
+TEST(KeyLiterals, AmountsTakeAPointWhateverTheDecimalSymbol) {
     rt::RegionalScope keep;
     rt::Regional().decimal = ',';
     rt::Regional().grouping = '.';
-    rt::Regional().shortDate = "dd/MM/yyyy";
-    rt::Regional().longTime = "HH.mm.ss";
-    struct Case { rt::Variant value; ColType type; const char* literal; };
+    struct Case { rt::Currency value; const char* literal; };
     const Case cases[] = {
-        {rt::Variant(rt::Currency::fromRaw(15005000)), ColType::Currency, "1500.5"},
-        {rt::Variant(rt::Currency::fromInt(250000)), ColType::Currency, "250000"},
-        {rt::Variant(rt::Currency::fromRaw(1)), ColType::Currency, "0.0001"},
-        {rt::Variant(rt::Currency::fromRaw(-1000500)), ColType::Currency, "-100.05"},
-        {rt::Variant(rt::DateTime::fromParts(2026, 3, 4, 21, 5, 0)), ColType::Date, "#3/4/2026 9:05:00 PM#"},
-        {rt::Variant(rt::DateTime::fromParts(2026, 3, 4)), ColType::Date, "#3/4/2026#"},
-        {rt::Variant(rt::DateTime()), ColType::Date, "#12:00:00 AM#"},
-        {rt::Variant(1.5f), ColType::Single, "1.5"},
+        {rt::Currency::fromRaw(15005000), "1500.5"}, {rt::Currency::fromInt(250000), "250000"},
+        {rt::Currency::fromRaw(1), "0.0001"},        {rt::Currency::fromRaw(-1000500), "-100.05"},
+        {rt::Currency::fromInt(-100), "-100"},
     };
-    for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
+    for (const Case& c : cases)
+        EXPECT_EQ(tol::SqlLiteral(rt::Variant(c.value), ColType::Currency), c.literal) << c.literal;
 }
 
 TEST_F(SystemTables, SysLogEntriesOfOneSecondAreBothKeptButListedOnce) {

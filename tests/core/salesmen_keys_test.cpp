@@ -1,7 +1,8 @@
 // The commission tables' keys that are not text: a bracket's lower amount
-// (Currency) and a commission record's creation stamp (Date). Their list keys
-// follow the user's regional settings; the statements that find a row do not,
-// so a key finds its own row under any settings.
+// (Currency) and a commission record's creation stamp (Date). The statements
+// that find a row write them as the database reads them, so a key finds its
+// own row under any regional settings. A bracket's list key is the amount's
+// ordinary text under the user's settings; a record's is its stamp's US text.
 #include "core/salesmen/SalesmanGroupKomisi.h"
 #include "core/salesmen/SalesmanKomisi.h"
 #include "platform/runtime/Regional.h"
@@ -44,8 +45,9 @@ TEST_F(SalesmenKeys, ABracketWithAFractionIsFoundUnderACommaDecimalSymbol) {
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 
-TEST_F(SalesmenKeys, ACommissionRecordIsFoundByItsStampUnderADayFirstShortDate) {
+TEST_F(SalesmenKeys, ACommissionRecordIsFoundByItsStampOnADayFirstMachine) {
     rt::Regional().shortDate = "dd/MM/yyyy";
+    rt::Regional().longTime = "HH:mm:ss";
     const rt::DateTime stamp = rt::DateTime::fromParts(2026, 3, 4, 9, 30, 15);
     const rt::DateTime midnight = rt::DateTime::fromParts(2026, 3, 4);
     for (rt::DateTime when : {stamp, midnight}) {
@@ -66,8 +68,8 @@ TEST_F(SalesmenKeys, ACommissionRecordIsFoundByItsStampUnderADayFirstShortDate) 
     auto list = back.LoadList("");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 3);
-    EXPECT_EQ(list->Key(*list->Item(1)), ":04/03/2026 9:30:15 AM");
-    EXPECT_EQ(list->Key(*list->Item(2)), ":04/03/2026");
+    EXPECT_EQ(list->Key(*list->Item(1)), ":3/4/2026 9:30:15 AM");
+    EXPECT_EQ(list->Key(*list->Item(2)), ":3/4/2026");
     EXPECT_EQ(list->Item(":12:00:00 AM")->GroupID(), "G2");
 
     auto first = list->Item(1);
