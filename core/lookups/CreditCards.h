@@ -7,12 +7,12 @@
 
 namespace tol {
 
-#define CREDITCARDS_COLUMNS(X)                   \
-    X("Card Number", CardNumber, Text)           \
-    X("Company Name", CompanyName, Text)         \
-    X("Description", Description, Text)          \
-    X("Account ID", AccountID, Long)             \
-    X("Card Holder", CardHolder, Text)           \
+#define CREDITCARDS_COLUMNS(X)           \
+    X("Card Number", CardNumber, Text)   \
+    X("Company Name", CompanyName, Text) \
+    X("Description", Description, Text)  \
+    X("Account ID", AccountID, Long)     \
+    X("Card Holder", CardHolder, Text)   \
     X("Expiration Date", ExpirationDate, Text)
 
 class CreditCardsList;

@@ -5,10 +5,10 @@
 
 namespace tol {
 
-#define ITEMPALINGLAKU_COLUMNS(X)            \
-    X("Item Number", ItemNumber, Text)       \
-    X("Description", Description, Text)      \
-    X("TotalQty", TotalQty, Double)          \
+#define ITEMPALINGLAKU_COLUMNS(X)       \
+    X("Item Number", ItemNumber, Text)  \
+    X("Description", Description, Text) \
+    X("TotalQty", TotalQty, Double)     \
     X("TotalAmount", TotalAmount, Double)
 
 class ItemPalingLakuList;

@@ -5,8 +5,8 @@
 
 namespace tol {
 
-#define SALESTAXRATES_COLUMNS(X)         \
-    X("Code", Code, Text)                \
+#define SALESTAXRATES_COLUMNS(X) \
+    X("Code", Code, Text)        \
     X("Tax Rate", TaxRate, Single)
 
 class SalesTaxRatesList;

@@ -5,13 +5,13 @@
 
 namespace tol {
 
-#define SHIPPEDVIA_COLUMNS(X)                    \
-    X("Shipped Via", ShippedVia_, Text)          \
-    X("contact_name", contact_name, Text)        \
-    X("address_1", address_1, Text)              \
-    X("address_2", address_2, Text)              \
-    X("telp_1", telp_1, Text)                    \
-    X("telp_2", telp_2, Text)                    \
+#define SHIPPEDVIA_COLUMNS(X)             \
+    X("Shipped Via", ShippedVia_, Text)   \
+    X("contact_name", contact_name, Text) \
+    X("address_1", address_1, Text)       \
+    X("address_2", address_2, Text)       \
+    X("telp_1", telp_1, Text)             \
+    X("telp_2", telp_2, Text)             \
     X("customer", customer, Text)
 
 class ShippedViaList;

@@ -6,20 +6,20 @@
 
 namespace tol {
 
-#define SHIPPINGLOCATIONS_COLUMNS(X)             \
-    X("Location Number", LocationNumber, Text)   \
-    X("Address Type", AddressType, Text)         \
-    X("Attention Name", AttentionName, Text)     \
-    X("Company Name", CompanyName, Text)         \
-    X("Street", Street, Text)                    \
-    X("Suite", Suite, Text)                      \
-    X("City", City, Text)                        \
-    X("State", State, Text)                      \
-    X("Zip", Zip, Text)                          \
-    X("Country", Country, Text)                  \
-    X("Phone", Phone, Text)                      \
-    X("Fax", Fax, Text)                          \
-    X("Other Phone", OtherPhone, Text)           \
+#define SHIPPINGLOCATIONS_COLUMNS(X)           \
+    X("Location Number", LocationNumber, Text) \
+    X("Address Type", AddressType, Text)       \
+    X("Attention Name", AttentionName, Text)   \
+    X("Company Name", CompanyName, Text)       \
+    X("Street", Street, Text)                  \
+    X("Suite", Suite, Text)                    \
+    X("City", City, Text)                      \
+    X("State", State, Text)                    \
+    X("Zip", Zip, Text)                        \
+    X("Country", Country, Text)                \
+    X("Phone", Phone, Text)                    \
+    X("Fax", Fax, Text)                        \
+    X("Other Phone", OtherPhone, Text)         \
     X("Comments", Comments, Text)
 
 class ShippingLocationsList;

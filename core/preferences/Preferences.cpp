@@ -12,15 +12,24 @@ namespace {
 
 // The columns the list's Add takes, in the order of its parameters.
 constexpr Preferences::Col kAddColumns[] = {
-    Preferences::col_CompanyCode,          Preferences::col_CompanyName,
-    Preferences::col_Slogan,               Preferences::col_InvoiceContact,
-    Preferences::col_PurchaseOrderContact, Preferences::col_Street,
-    Preferences::col_Suite,                Preferences::col_CityStateZipCode,
-    Preferences::col_PhoneNumber,          Preferences::col_FaxNumber,
-    Preferences::col_Email,                Preferences::col_FedTaxID,
-    Preferences::col_PerpetualInventory,   Preferences::col_OutofStockChecking,
-    Preferences::col_PurchaseOrderRestocking, Preferences::col_ItemCategories,
-    Preferences::col_SupplierNumbering,    Preferences::col_DefaultInvoiceType,
+    Preferences::col_CompanyCode,
+    Preferences::col_CompanyName,
+    Preferences::col_Slogan,
+    Preferences::col_InvoiceContact,
+    Preferences::col_PurchaseOrderContact,
+    Preferences::col_Street,
+    Preferences::col_Suite,
+    Preferences::col_CityStateZipCode,
+    Preferences::col_PhoneNumber,
+    Preferences::col_FaxNumber,
+    Preferences::col_Email,
+    Preferences::col_FedTaxID,
+    Preferences::col_PerpetualInventory,
+    Preferences::col_OutofStockChecking,
+    Preferences::col_PurchaseOrderRestocking,
+    Preferences::col_ItemCategories,
+    Preferences::col_SupplierNumbering,
+    Preferences::col_DefaultInvoiceType,
     Preferences::col_DefaultCashPaymentAccount,
 };
 
@@ -31,8 +40,7 @@ void PreferencesDepartures(TableDef& d) {
 
 }  // namespace
 
-TOL_DEFINE_RECORD(Preferences, PREFERENCES_COLUMNS,
-                  .table = "Preferences", .key = "Company Code",
+TOL_DEFINE_RECORD(Preferences, PREFERENCES_COLUMNS, .table = "Preferences", .key = "Company Code",
                   .departures = PreferencesDepartures)
 
 std::shared_ptr<Preferences> PreferencesList::Add(
@@ -44,15 +52,24 @@ std::shared_ptr<Preferences> PreferencesList::Add(
     const rt::Variant& m_SupplierNumbering, const rt::Variant& m_DefaultInvoiceType,
     int32_t m_DefaultCashPaymentAccount, const std::string& sKey) {
     const rt::Variant given[] = {
-        rt::Variant(m_CompanyCode),        rt::Variant(m_CompanyName),
-        rt::Variant(m_Slogan),             rt::Variant(m_InvoiceContact),
-        rt::Variant(m_PurchaseOrderContact), rt::Variant(m_Street),
-        rt::Variant(m_Suite),              rt::Variant(m_CityStateZipCode),
-        rt::Variant(m_PhoneNumber),        rt::Variant(m_FaxNumber),
-        rt::Variant(m_Email),              rt::Variant(m_FedTaxID),
-        rt::Variant(m_PerpetualInventory), rt::Variant(m_OutofStockChecking),
-        rt::Variant(m_PurchaseOrderRestocking), rt::Variant(m_ItemCategories),
-        m_SupplierNumbering,               m_DefaultInvoiceType,
+        rt::Variant(m_CompanyCode),
+        rt::Variant(m_CompanyName),
+        rt::Variant(m_Slogan),
+        rt::Variant(m_InvoiceContact),
+        rt::Variant(m_PurchaseOrderContact),
+        rt::Variant(m_Street),
+        rt::Variant(m_Suite),
+        rt::Variant(m_CityStateZipCode),
+        rt::Variant(m_PhoneNumber),
+        rt::Variant(m_FaxNumber),
+        rt::Variant(m_Email),
+        rt::Variant(m_FedTaxID),
+        rt::Variant(m_PerpetualInventory),
+        rt::Variant(m_OutofStockChecking),
+        rt::Variant(m_PurchaseOrderRestocking),
+        rt::Variant(m_ItemCategories),
+        m_SupplierNumbering,
+        m_DefaultInvoiceType,
         rt::Variant(m_DefaultCashPaymentAccount),
     };
     static_assert(std::size(given) == std::size(kAddColumns));
@@ -77,9 +94,9 @@ struct CompanyRow {
             names.push_back("[" + c.name + "]");
             values.push_back(SqlLiteral(EmptyValueOf(c.type), c.type));
         }
-        db::Schema::Registered().AddStarterRows(
-            {"company preferences",
-             {"INSERT INTO [" + d.table + "] (" + rt::Join(names, ", ") + ") VALUES (" + rt::Join(values, ", ") + ")"}});
+        db::Schema::Registered().AddStarterRows({"company preferences",
+                                                 {"INSERT INTO [" + d.table + "] (" + rt::Join(names, ", ") +
+                                                  ") VALUES (" + rt::Join(values, ", ") + ")"}});
     }
 };
 const CompanyRow kCompanyRow;

@@ -8,10 +8,10 @@
 
 namespace tol {
 
-#define USER_COLUMNS(X)                  \
-    X("User ID", UserID, Text, 50)       \
-    X("Username", Username, Text, 50)    \
-    X("Password", Password, Text)        \
+#define USER_COLUMNS(X)               \
+    X("User ID", UserID, Text, 50)    \
+    X("Username", Username, Text, 50) \
+    X("Password", Password, Text)     \
     X("path_image", path_image, Text)
 
 class UserList;

@@ -2,7 +2,7 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(UserGroupModules, USERGROUPMODULES_COLUMNS,
-                  .table = "User Group Modules", .key = "Group ID", .saveAlsoBy = "Module ID")
+TOL_DEFINE_RECORD(UserGroupModules, USERGROUPMODULES_COLUMNS, .table = "User Group Modules", .key = "Group ID",
+                  .saveAlsoBy = "Module ID")
 
 }  // namespace tol

@@ -8,9 +8,9 @@
 
 namespace tol {
 
-#define USERGROUPMODULES_COLUMNS(X)      \
-    X("Group ID", GroupID, Text)         \
-    X("Module ID", ModuleID, Text)       \
+#define USERGROUPMODULES_COLUMNS(X) \
+    X("Group ID", GroupID, Text)    \
+    X("Module ID", ModuleID, Text)  \
     X("Permission", Permission, Long)
 
 class UserGroupModulesList;

@@ -4,8 +4,7 @@ namespace tol {
 
 static void UserJobDepartures(TableDef& d) { d.col("ID").sqlType = "COUNTER"; }
 
-TOL_DEFINE_RECORD(UserJob, USERJOB_COLUMNS,
-                  .table = "User Job", .key = "ID", .keyAutoNumber = true,
+TOL_DEFINE_RECORD(UserJob, USERJOB_COLUMNS, .table = "User Job", .key = "ID", .keyAutoNumber = true,
                   .departures = UserJobDepartures)
 
 }  // namespace tol

@@ -7,9 +7,9 @@
 
 namespace tol {
 
-#define USERJOB_COLUMNS(X)               \
-    X("ID", ID, Long)                    \
-    X("User ID", UserID, Text, 50)       \
+#define USERJOB_COLUMNS(X)         \
+    X("ID", ID, Long)              \
+    X("User ID", UserID, Text, 50) \
     X("Group ID", GroupID, Text, 50)
 
 class UserJobList;

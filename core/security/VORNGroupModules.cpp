@@ -2,7 +2,6 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(VORNGroupModules, VORNGROUPMODULES_COLUMNS,
-                  .table = "VORN Group Modules", .key = "User Group ID")
+TOL_DEFINE_RECORD(VORNGroupModules, VORNGROUPMODULES_COLUMNS, .table = "VORN Group Modules", .key = "User Group ID")
 
 }  // namespace tol

@@ -5,11 +5,11 @@
 
 namespace tol {
 
-#define VORNGROUPMODULES_COLUMNS(X)                  \
-    X("User Group ID", UserGroupID, Text)            \
-    X("User Group Name", UserGroupName, Text)        \
-    X("Creation Date", CreationDate, Date)           \
-    X("Description", Description, Text)              \
+#define VORNGROUPMODULES_COLUMNS(X)           \
+    X("User Group ID", UserGroupID, Text)     \
+    X("User Group Name", UserGroupName, Text) \
+    X("Creation Date", CreationDate, Date)    \
+    X("Description", Description, Text)       \
     X("path_image", path_image, Text)
 
 class VORNGroupModulesList;

@@ -5,8 +5,7 @@ namespace tol {
 // Setting the flag by name takes its column's lower-case name, "check".
 static void VORNModulesDepartures(TableDef& d) { d.col("check").setName = "check"; }
 
-TOL_DEFINE_RECORD(VORNModules, VORNMODULES_COLUMNS,
-                  .table = "VORN Modules", .key = "Module ID",
+TOL_DEFINE_RECORD(VORNModules, VORNMODULES_COLUMNS, .table = "VORN Modules", .key = "Module ID",
                   .departures = VORNModulesDepartures)
 
 }  // namespace tol

@@ -7,13 +7,13 @@
 
 namespace tol {
 
-#define VORNMODULES_COLUMNS(X)                   \
-    X("Module ID", ModuleID, Text)               \
-    X("Module Name", ModuleName, Text)           \
-    X("TypeX", TypeX, Text)                      \
-    X("Form Name", FormName, Text)               \
-    X("Description", Description, Text)          \
-    X("ParentID", ParentID, Text)                \
+#define VORNMODULES_COLUMNS(X)          \
+    X("Module ID", ModuleID, Text)      \
+    X("Module Name", ModuleName, Text)  \
+    X("TypeX", TypeX, Text)             \
+    X("Form Name", FormName, Text)      \
+    X("Description", Description, Text) \
+    X("ParentID", ParentID, Text)       \
     X("check", Check, Boolean)
 
 class VORNModulesList;

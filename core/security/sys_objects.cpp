@@ -10,8 +10,7 @@ static void sys_objectsDepartures(TableDef& d) {
     id.setName = "id";
 }
 
-TOL_DEFINE_RECORD(sys_objects, SYS_OBJECTS_COLUMNS,
-                  .table = "sys_objects", .key = "id", .keyAutoNumber = true,
+TOL_DEFINE_RECORD(sys_objects, SYS_OBJECTS_COLUMNS, .table = "sys_objects", .key = "id", .keyAutoNumber = true,
                   .departures = sys_objectsDepartures)
 
 }  // namespace tol

@@ -6,14 +6,14 @@
 
 namespace tol {
 
-#define SYS_OBJECTS_COLUMNS(X)           \
-    X("id", ID, Long)                    \
-    X("obj_form", obj_form, Text)        \
-    X("user_id", user_id, Text)          \
-    X("obj_name", obj_name, Text)        \
-    X("obj_index", obj_index, Long)      \
-    X("prop_name", prop_name, Text)      \
-    X("prop_value", prop_value, Text)    \
+#define SYS_OBJECTS_COLUMNS(X)        \
+    X("id", ID, Long)                 \
+    X("obj_form", obj_form, Text)     \
+    X("user_id", user_id, Text)       \
+    X("obj_name", obj_name, Text)     \
+    X("obj_index", obj_index, Long)   \
+    X("prop_name", prop_name, Text)   \
+    X("prop_value", prop_value, Text) \
     X("obj_child", obj_child, Text)
 
 class sys_objectsList;

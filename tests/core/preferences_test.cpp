@@ -44,21 +44,26 @@ TEST(PreferencesColumns, FollowTheCompanyRecordsCatalogue) {
     ASSERT_EQ(d.columns.size(), 99u);
     std::map<ColType, int> types;
     for (const tol::ColumnDef& c : d.columns) ++types[c.type];
-    EXPECT_EQ(types, (std::map<ColType, int>{{ColType::Text, 39}, {ColType::Long, 22}, {ColType::Boolean, 17},
-                                              {ColType::Variant, 9}, {ColType::Integer, 8}, {ColType::Double, 2},
-                                              {ColType::Single, 1}, {ColType::Date, 1}}));
+    EXPECT_EQ(types, (std::map<ColType, int>{{ColType::Text, 39},
+                                             {ColType::Long, 22},
+                                             {ColType::Boolean, 17},
+                                             {ColType::Variant, 9},
+                                             {ColType::Integer, 8},
+                                             {ColType::Double, 2},
+                                             {ColType::Single, 1},
+                                             {ColType::Date, 1}}));
     struct Spot {
         long field;
         const char* name;
         ColType type;
     };
-    for (const Spot& s : {Spot{1, "Company Code", ColType::Text}, Spot{8, "City State Zip Code", ColType::Text},
-                          Spot{17, "Supplier Numbering", ColType::Variant},
-                          Spot{21, "Invoice Numbering", ColType::Double}, Spot{39, "BOL Message Copy #4", ColType::Text},
-                          Spot{60, "Inventory Sales", ColType::Long}, Spot{67, "GL Post Date", ColType::Single},
-                          Spot{79, "CustBalUpdated", ColType::Date}, Spot{80, "Display ShipTos", ColType::Variant},
-                          Spot{95, "GL Post Date 2", ColType::Long},
-                          Spot{99, "Default Cash Payment Account", ColType::Long}}) {
+    for (const Spot& s :
+         {Spot{1, "Company Code", ColType::Text}, Spot{8, "City State Zip Code", ColType::Text},
+          Spot{17, "Supplier Numbering", ColType::Variant}, Spot{21, "Invoice Numbering", ColType::Double},
+          Spot{39, "BOL Message Copy #4", ColType::Text}, Spot{60, "Inventory Sales", ColType::Long},
+          Spot{67, "GL Post Date", ColType::Single}, Spot{79, "CustBalUpdated", ColType::Date},
+          Spot{80, "Display ShipTos", ColType::Variant}, Spot{95, "GL Post Date 2", ColType::Long},
+          Spot{99, "Default Cash Payment Account", ColType::Long}}) {
         Preferences p;
         EXPECT_EQ(p.GetFieldName(s.field), s.name);
         EXPECT_EQ(d.columns[static_cast<size_t>(s.field - 1)].type, s.type) << s.name;
@@ -78,8 +83,8 @@ TEST(PreferencesColumns, FollowTheCompanyRecordsCatalogue) {
 
 TEST_F(PreferencesDb, ListAddSetsItsNineteenColumnsAndLeavesTheRestNew) {
     tol::PreferencesList list;
-    auto p = list.Add("PT1", "Kopi Kita", "Enak", "Ani", "Budi", "Jl. Merdeka 1", "Lt. 2", "Jakarta 10110",
-                      "021-555", "021-556", "info@kopi.id", "01.234", true, false, true, true, rt::Variant("Auto"),
+    auto p = list.Add("PT1", "Kopi Kita", "Enak", "Ani", "Budi", "Jl. Merdeka 1", "Lt. 2", "Jakarta 10110", "021-555",
+                      "021-556", "info@kopi.id", "01.234", true, false, true, true, rt::Variant("Auto"),
                       rt::Variant::Null(), 4101);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_TRUE(p->IsDirty());

@@ -51,8 +51,8 @@ protected:
              "', 'Menu " + id + "', '" + parent + "')");
     }
     void Right(const char* group, const char* module, int32_t permission) {
-        Exec(std::string("INSERT INTO [User Group Modules] ([Group ID], [Module ID], [Permission]) VALUES ('") +
-             group + "', '" + module + "', " + std::to_string(permission) + ")");
+        Exec(std::string("INSERT INTO [User Group Modules] ([Group ID], [Module ID], [Permission]) VALUES ('") + group +
+             "', '" + module + "', " + std::to_string(permission) + ")");
     }
     // Each stored right as "group/module=permission", in the table's order.
     std::vector<std::string> Rights() {
@@ -78,8 +78,8 @@ TEST_F(SecurityDb, TheModuleTreeListsInTheCallersOrderUnderEachModuleId) {
     EXPECT_EQ(children->Item(2)->ModuleID(), "FILE.ITEMS");
     EXPECT_EQ(children->Item(":file.items")->ModuleName(), "Menu FILE.ITEMS");
     // The columns in the table's order, the parent and the flag last.
-    const std::vector<std::string> names = {"Module ID", "Module Name", "TypeX", "Form Name",
-                                            "Description", "ParentID", "check"};
+    const std::vector<std::string> names = {"Module ID",   "Module Name", "TypeX", "Form Name",
+                                            "Description", "ParentID",    "check"};
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(children->GetFieldName(static_cast<long>(i + 1)), names[i]);
 }
 
@@ -138,8 +138,9 @@ TEST_F(SecurityDb, EachRightOfAGroupIsSavedAndDeletedOnItsOwn) {
 }
 
 TEST_F(SecurityDb, StoredControlSettingsAreNumberedByTheDatabase) {
-    Exec("INSERT INTO [sys_objects] ([obj_form], [user_id], [prop_name], [prop_value]) "
-         "VALUES ('frmPos', 'ADMIN', 'Width', '800')");
+    Exec(
+        "INSERT INTO [sys_objects] ([obj_form], [user_id], [prop_name], [prop_value]) "
+        "VALUES ('frmPos', 'ADMIN', 'Width', '800')");
     sys_objects s;
     s.setID(500);  // a number the caller gives is not stored: the database numbers each row
     s.setobj_form("frmPos");
