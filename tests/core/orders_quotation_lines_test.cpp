@@ -79,7 +79,7 @@ TEST_F(QuotationLinesDb, StoredFractionsLoadRoundedAndAreWrittenBackSo) {
 TEST_F(QuotationLinesDb, ARateBeyondALongIsLeftAtZeroByLoadAndFailsLoadList) {
     Exec(
         "INSERT INTO [Quotation Lineitems] ([Line Number], [Currency Rate], [Disc_2], [Item Number]) "
-        "VALUES (1, 3000000000, 6, 'ITM')");
+        "VALUES (1, 3000000000 + 0, 6, 'ITM')");  // as another program writes it
     QuotationLineitems line;
     ASSERT_TRUE(line.Load(rt::Variant(int32_t(1))));
     EXPECT_EQ(line.CurrencyRate(), 0);
