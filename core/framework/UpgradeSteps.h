@@ -23,6 +23,6 @@ struct UpgradeStep {
 
 TOL_API const std::vector<UpgradeStep>& UpgradeSteps();
 // The columns the steps add to a table, each as "[name] type".
-std::vector<std::string> UpgradeColumnsOf(const std::string& table);
+TOL_API std::vector<std::string> UpgradeColumnsOf(const std::string& table);
 
 }  // namespace tol
