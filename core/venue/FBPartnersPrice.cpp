@@ -2,12 +2,16 @@
 
 namespace tol {
 
-static void FBPartnersPriceDepartures(TableDef& d) {
+namespace {
+
+void FBPartnersPriceDepartures(TableDef& d) {
     // A price belongs to a partner and department in a session: a new object
     // writes the row of its partner, department and session when there is one.
     d.col("Partner").flags |= colRowMatch;
     d.col("Dept").flags |= colRowMatch;
 }
+
+}  // namespace
 
 TOL_DEFINE_RECORD(FBPartnersPrice, FBPARTNERSPRICE_COLUMNS,
                   .table = "FB Partners Price", .key = "Session",

@@ -2,11 +2,15 @@
 
 namespace tol {
 
-static void FBRoomPriceDepartures(TableDef& d) {
+namespace {
+
+void FBRoomPriceDepartures(TableDef& d) {
     // A price belongs to a room and a session: a new object writes the row of
     // its room and session when there is one.
     d.col("Room Code").flags |= colRowMatch;
 }
+
+}  // namespace
 
 TOL_DEFINE_RECORD(FBRoomPrice, FBROOMPRICE_COLUMNS,
                   .table = "FB Room Price", .key = "Session",
