@@ -1,5 +1,6 @@
 #include "pos/till/frmPos.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/runtime/Format.h"
@@ -30,6 +31,12 @@ void frmPos::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
+}
+
+void frmPos::keyPressEvent(QKeyEvent* event) {
+    // A dialog window closes on Esc; the sale screen has no such key.
+    if (event->key() == Qt::Key_Escape) return event->accept();
+    SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPos::Form_Load() {

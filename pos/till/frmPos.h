@@ -1,7 +1,8 @@
 #pragma once
 // The sale screen, shown modally after each login. This is its shell: the
 // window on skin kind 2, the regional-setting check on load and the quit
-// command; closing it any other way brings the login back.
+// command; closing it any other way brings the login back. Esc does nothing
+// here: it is no way to leave the screen (nor to log the cashier out).
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();

@@ -1,6 +1,7 @@
 #include "pos/shell/startup/frmLogin.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -54,7 +55,7 @@ frmLogin::frmLogin(QWidget* parent) : SkinnedDialog(parent) {
     txtUsername = MakeBox(picMainSkin, "txtUsername", QRect(140, 118, 160, 24));
     txtUsername->setMaxLength(10);
     txtPassword = MakeBox(picMainSkin, "txtPassword", QRect(140, 150, 160, 24));
-    txtPassword->setMaxLength(10);
+    txtPassword->setMaxLength(modPOS::PasswordMaxLength);
     txtPassword->setEchoMode(QLineEdit::Password);
     setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // the password shows as *
     cmdOK = new QPushButton("&Teruskan - F6", picMainSkin);
@@ -87,11 +88,27 @@ void frmLogin::showEvent(QShowEvent* event) {
 
 bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::FocusIn) {
-            box->setStyleSheet("QLineEdit { background: yellow; }");
-            box->selectAll();
-        } else if (event->type() == QEvent::FocusOut) {
-            box->setStyleSheet("QLineEdit { background: white; }");
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                box->setStyleSheet("QLineEdit { background: yellow; }");
+                box->selectAll();
+                // The click that gives a box the focus would put the cursor
+                // where it landed; it only selects, as Tab does.
+                clickedInto_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason ? box : nullptr;
+                break;
+            case QEvent::MouseButtonPress:
+                if (box == clickedInto_) {
+                    clickedInto_ = nullptr;
+                    box->selectAll();
+                    return true;
+                }
+                break;
+            case QEvent::FocusOut:
+                box->setStyleSheet("QLineEdit { background: white; }");
+                clickedInto_ = nullptr;
+                break;
+            default:
+                break;
         }
     }
     return SkinnedDialog::eventFilter(watched, event);

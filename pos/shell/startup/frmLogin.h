@@ -31,4 +31,5 @@ protected:
 private:
     void Unload();
     bool unloading_ = false;
+    QLineEdit* clickedInto_ = nullptr;  // the box that the current click gave the focus
 };
