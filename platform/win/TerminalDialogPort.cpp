@@ -34,7 +34,11 @@ public:
         struct sigaction action {};
         action.sa_handler = RestoreAndRaise;
         sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &action, &previous_[i]);
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            ::sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+            // A signal the program was told to ignore stays ignored.
+            if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
+        }
         t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         t.c_lflag |= ECHONL;  // the Enter still ends the line on the screen
         ::tcsetattr(fd, TCSANOW, &t);

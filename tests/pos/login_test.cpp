@@ -210,6 +210,18 @@ TEST_F(LoginTest, CancelWithTheSettingMissingShowsTheErrorBox) {
     EXPECT_TRUE(login.isVisible());
 }
 
+TEST_F(LoginTest, StarterSettingsLetTheAdministratorLeave) {
+    std::filesystem::copy_file(std::string(NUVERO_SOURCE_DIR) + "/resources/tolvane.ini", Ini());
+    frmLogin login;
+    login.show();
+    FormDriver drive;
+    drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "Supervisor", true); });
+    login.cmdCancel_Click();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_TRUE(gQuit);
+}
+
 TEST_F(LoginTest, CancelAsksTheAdministratorPassword) {
     win::WritePrivateProfileString("POS", "AskAdminPassForExit", "True", Ini());
     frmLogin login;
