@@ -18,7 +18,7 @@ namespace fwtest {
     X("qty_awal", qty_awal, Double)
 
 class EveryTypeList;
-class EveryType : public tol::TableRecord {
+class TOL_API EveryType : public tol::TableRecord {
     TOL_RECORD(EveryType, EVERYTYPE_COLUMNS)
 };
 TOL_LIST(EveryType, EVERYTYPE_COLUMNS)

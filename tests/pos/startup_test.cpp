@@ -268,7 +268,7 @@ TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
 }
 
 TEST_F(StartupTest, DatabaseWithoutAPasswordAsksForOneBeforeTheLogin) {
-    db::CreateDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
+    MakeNewDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
     win::WritePrivateProfileString("POS", "Background", "False", Ini());
     win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
     QueueInputs({"Baru1", "Baru2", "Baru1", "Baru1"});  // not the same at first: asked again
