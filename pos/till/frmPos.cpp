@@ -24,6 +24,8 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     cmdQuit->setAutoDefault(false);
     cmdQuit->setGeometry(width() - 150, height() - 60, 120, 32);
     connect(cmdQuit, &QPushButton::clicked, this, &frmPos::cmdQuit_Click);
+    // A dialog window closes on Esc; the sale screen has no such key.
+    keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
 }
 
 void frmPos::showEvent(QShowEvent* event) {
@@ -34,9 +36,7 @@ void frmPos::showEvent(QShowEvent* event) {
 }
 
 void frmPos::keyPressEvent(QKeyEvent* event) {
-    // A dialog window closes on Esc; the sale screen has no such key.
-    if (event->key() == Qt::Key_Escape) return event->accept();
-    SkinnedDialog::keyPressEvent(event);
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPos::Form_Load() {

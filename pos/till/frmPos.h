@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/runtime/DateTime.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
 class frmPos : public ui::SkinnedDialog {
@@ -31,4 +32,5 @@ private:
     void Form_Load();
     rt::DateTime billDate_;
     bool loaded_ = false;
+    ui::KeyMap keys_;
 };

@@ -168,6 +168,7 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
         ASSERT_FALSE(boxes.texts.empty());
         EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
+        QApplication::processEvents();
         EXPECT_TRUE(Highlighted(box));
     }
     EXPECT_EQ(boxes.texts.size(), 2u);
@@ -182,10 +183,12 @@ TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {
     for (QLineEdit* box : {login.txtPassword, login.txtTanggal, login.txtUsername}) {  // the user id has the focus first
         SCOPED_TRACE(box->objectName().toStdString());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QApplication::processEvents();
         EXPECT_TRUE(Highlighted(box));
     }
     // A click into the box that has the focus already places the cursor.
     QTest::mouseClick(login.txtUsername, Qt::LeftButton, {}, QPoint(4, login.txtUsername->height() / 2));
+    QApplication::processEvents();
     EXPECT_FALSE(login.txtUsername->hasSelectedText());
     EXPECT_EQ(login.txtUsername->cursorPosition(), 0);
 }

@@ -341,7 +341,7 @@ TEST_F(StartupTest, ReadOnlySettingsLeaveTheDatabaseAsItWas) {
         void (*make)(const std::string&);
         bool adminHasPassword;
     } cases[] = {
-        {"no password anywhere", [](const std::string& path) { db::CreateDatabase(path); }, false},
+        {"no password anywhere", MakeNewDatabase, false},
         {"users with passwords", MakeTillDatabase, true},
     };
     for (const Case& c : cases) {
