@@ -1,9 +1,9 @@
 // nuvero: the cashier's program.
+#include <unistd.h>
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Dialogs.h"

@@ -55,7 +55,7 @@ public:
 
 private:
     bool active_ = false;
-    struct sigaction previous_[std::size(kEndingSignals)] {};
+    struct sigaction previous_[std::size(kEndingSignals)]{};
 };
 
 // One line, read a byte at a time so that nothing past it is taken from the

@@ -83,8 +83,7 @@ std::string Greeting(int port) {
 TEST(RunScript, ANewProgramFolderGetsSkinsAndAStarterIni) {
     testsupport::TempDir dir;
     const std::string home = dir.file("till");
-    const std::string prepare =
-        "bash -c 'source \"" + kSource + "/scripts/run.sh\" && prepare_home \"" + home + "\"'";
+    const std::string prepare = "bash -c 'source \"" + kSource + "/scripts/run.sh\" && prepare_home \"" + home + "\"'";
     ASSERT_EQ(std::system(prepare.c_str()), 0);
     for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
         EXPECT_TRUE(std::filesystem::exists(home + "/" + f)) << f;
@@ -102,18 +101,20 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
     const std::string home = dir.file("till"), build = dir.file("build");
     std::filesystem::create_directories(build);
     // The stand-in notes what the program would get, then waits to be ended.
-    std::ofstream(build + "/nuvero") << "#!/usr/bin/env bash\n"
-                                        "{ echo \"DISPLAY=$DISPLAY\"; echo \"SETUP=${NUVERO_SETUP_PROMPT:-}\";\n"
-                                        "  echo \"RUNTIME=$XDG_RUNTIME_DIR\"; echo \"LANG=$LANG\";\n"
-                                        "  echo \"RUNTIME_MODE=$(stat -c %a \"$XDG_RUNTIME_DIR\")\"; } >\"$NUVERO_HOME/seen\"\n"
-                                        "for i in $(seq 600); do [ -e \"$NUVERO_HOME/end\" ] && exit 0; sleep 0.05; done\n"
-                                        "exit 1\n";
+    std::ofstream(build + "/nuvero")
+        << "#!/usr/bin/env bash\n"
+           "{ echo \"DISPLAY=$DISPLAY\"; echo \"SETUP=${NUVERO_SETUP_PROMPT:-}\";\n"
+           "  echo \"RUNTIME=$XDG_RUNTIME_DIR\"; echo \"LANG=$LANG\";\n"
+           "  echo \"RUNTIME_MODE=$(stat -c %a \"$XDG_RUNTIME_DIR\")\"; } >\"$NUVERO_HOME/seen\"\n"
+           "for i in $(seq 600); do [ -e \"$NUVERO_HOME/end\" ] && exit 0; sleep 0.05; done\n"
+           "exit 1\n";
     std::filesystem::permissions(build + "/nuvero", std::filesystem::perms::owner_all);
 
     // In a terminal of its own (script), as a person starts it over SSH.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                                "NUVERO_HOME='" + home + "' script -qfec \"bash '" + kSource +
-                                "/scripts/run.sh' '" + build + "'\" /dev/null </dev/null 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
+        "NUVERO_HOME='" +
+        home + "' script -qfec \"bash '" + kSource + "/scripts/run.sh' '" + build + "'\" /dev/null </dev/null 2>&1";
     FILE* run = ::popen(command.c_str(), "r");
     ASSERT_NE(run, nullptr);
     std::string said;
@@ -147,7 +148,7 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
     EXPECT_FALSE(std::filesystem::exists(seen.at("RUNTIME")));  // removed at the end
     ASSERT_EQ(seen.at("DISPLAY").rfind(':', 0), 0u);
     EXPECT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X" + seen.at("DISPLAY").substr(1)));  // Xvfb ended
-    EXPECT_TRUE(ListeningAddresses(port).empty());  // the VNC server too
+    EXPECT_TRUE(ListeningAddresses(port).empty());                                             // the VNC server too
 
     // The VNC password: eight characters, for this user's eyes only.
     struct stat st {};

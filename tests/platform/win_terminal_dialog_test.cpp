@@ -56,10 +56,10 @@ TEST(TerminalDialogPort, BoxesAndLinesOverPipes) {
         std::string text;
         bool cancelled;
     } cases[] = {
-        {"", true, "Rahasia", false},        // one line at a time, the rest stays for the next box
-        {"5", false, "5", false},            // an empty line takes the default, as Enter in the box
-        {"", false, "satu dua", false},      // blanks kept, a CR before the line end dropped
-        {"x", false, "", true},              // the end of the input is Cancel
+        {"", true, "Rahasia", false},    // one line at a time, the rest stays for the next box
+        {"5", false, "5", false},        // an empty line takes the default, as Enter in the box
+        {"", false, "satu dua", false},  // blanks kept, a CR before the line end dropped
+        {"x", false, "", true},          // the end of the input is Cancel
     };
     for (const Case& c : cases) {
         const win::InputBoxResult r = port.InputBox("Ketikkan:", "Nuvero", c.defaultText, c.password);
@@ -84,7 +84,8 @@ TEST(TerminalDialogPort, PasswordIsReadWithoutEcho) {
     ASSERT_GE(slave, 0);
 
     win::InputBoxResult result;
-    std::thread asker([&] { result = win::TerminalDialogPort(slave, slave).InputBox("Password:", "Nuvero", "", true); });
+    std::thread asker(
+        [&] { result = win::TerminalDialogPort(slave, slave).InputBox("Password:", "Nuvero", "", true); });
     // The prompt comes once the echo is off; only then is the password typed.
     EXPECT_NE(ReadUntil(master, "Password: ").find("[Nuvero] Password: "), std::string::npos);
     ASSERT_EQ(::write(master, "Rahasia\n", 8), 8);

@@ -54,13 +54,12 @@ private:
 // Asks for a new administrator password, typed twice; empty when the person
 // gave none. Its length must fit the login's password box.
 std::string AskNewAdminPassword() {
-    const std::string rule = std::to_string(AdminPasswordMinLength) + " sampai " +
-                             std::to_string(PasswordMaxLength) + " karakter";
+    const std::string rule =
+        std::to_string(AdminPasswordMinLength) + " sampai " + std::to_string(PasswordMaxLength) + " karakter";
+    const std::string ask = "Belum ada password administrator untuk kasir ini.\n"
+                            "Ketikkan password administrator yang baru (" + rule + "):";
     for (;;) {
-        const win::InputBoxResult first = win::InputBoxEx(
-            "Belum ada password administrator untuk kasir ini.\nKetikkan password administrator yang baru (" +
-                rule + "):",
-            "Password Administrator", "", true);
+        const win::InputBoxResult first = win::InputBoxEx(ask, "Password Administrator", "", true);
         if (first.cancelled || rt::Trim(first.text).empty()) return std::string();
         const qsizetype length = QString::fromStdString(first.text).size();  // as the login box counts
         if (length < AdminPasswordMinLength || length > PasswordMaxLength) {
@@ -90,16 +89,15 @@ void TellIniNotWritable() {
 
 // Stores the hash of the back-office password; False when tolvane.ini
 // refuses the write (gAdminPassword then stays as it was).
-bool StoreAdminHash(const std::string& password) {
-    const std::string hash = db::HashPassword(password);
+bool StoreAdminHash(const std::string& hash) {
     if (!modSetting::WriteIni("POS", "Admin Password", rt::Variant(hash))) return false;
     gAdminPassword = hash;
     return true;
 }
 
-// Gives the user ADMIN the password (adding the user when it is missing).
-void StoreAdminLogin(const std::string& password) {
-    const std::string hash = tol::SqlQuote(db::HashPassword(password));
+// Gives the user ADMIN the password's hash (adding the user when it is missing).
+void StoreAdminLogin(const std::string& passwordHash) {
+    const std::string hash = tol::SqlQuote(passwordHash);
     int32_t admins = 0;
     modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
     if (admins > 0)
@@ -133,7 +131,7 @@ bool SetUpNewTill() {
         TellNotSetUp("Database " + DatabaseFile() + " tidak dapat dibuat: " + e.Description);
         return false;
     }
-    if (!db::IsPasswordHash(gAdminPassword) && !StoreAdminHash(options.adminPassword)) {
+    if (!db::IsPasswordHash(gAdminPassword) && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
         RemoveDatabaseFiles(DatabaseFile());
         TellIniNotWritable();
         return false;
@@ -183,18 +181,21 @@ bool EnsureAdminPassword() {
             return false;
         }
         // Both places or neither: the user's row waits in a transaction until
-        // the settings file has taken the hash.
+        // the settings file has taken the hash (each hash has its own salt;
+        // both are made before the transaction, hashing takes a while).
         const std::string previousHash = gAdminPassword;
+        const std::string iniHash = needIni ? db::HashPassword(password) : std::string();
+        const std::string loginHash = needUser ? db::HashPassword(password) : std::string();
         if (needUser) {
             gAdoConnection->BeginTrans();
             try {
-                StoreAdminLogin(password);
+                StoreAdminLogin(loginHash);
             } catch (...) {
                 gAdoConnection->RollbackTrans();
                 throw;
             }
         }
-        if (needIni && !StoreAdminHash(password)) {
+        if (needIni && !StoreAdminHash(iniHash)) {
             if (needUser) gAdoConnection->RollbackTrans();
             TellIniNotWritable();
             return false;
