@@ -5,10 +5,11 @@
 
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Event.h"
+#include "platform/Export.h"
 
 namespace tol {
 
-class BrokenRules {
+class TOL_API BrokenRules {
 public:
     // Adds (isBroken True) or removes the rule. Adding a rule already there or
     // removing one that is not changes nothing and raises nothing.

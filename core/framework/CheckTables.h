@@ -4,10 +4,11 @@
 // Create and Add run the table script that the current name selects.
 #include <string>
 #include <vector>
+#include "platform/Export.h"
 
 namespace tol {
 
-class CheckTables {
+class TOL_API CheckTables {
 public:
     // Makes TableName the current table; True when a query on it runs.
     bool Exist(const std::string& TableName, const std::string& sUser);

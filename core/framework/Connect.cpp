@@ -5,6 +5,7 @@
 #include "platform/com/Registry.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/Paths.h"
+#include "platform/runtime/Log.h"
 
 namespace tol {
 
@@ -49,7 +50,8 @@ Connect::Connect() {
 Connect::~Connect() {
     try {
         gobjConnection->Close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        rt::LogDropped("Connect: closing at release", e);
     }
     gobjConnection.reset();
 }
@@ -91,7 +93,8 @@ bool Connect::DoConnect(const std::string& m_ConnectString, ado::CursorLocationE
 bool Connect::Disconnect() {
     try {
         gobjConnection->Close();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        rt::LogDropped("Connect.Disconnect: closing (reports False whatever happens)", e);
     }
     gobjConnection.reset();
     gobjConnection.get();

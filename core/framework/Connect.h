@@ -7,10 +7,11 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Object.h"
+#include "platform/Export.h"
 
 namespace tol {
 
-class Connect : public rt::Object {
+class TOL_API Connect : public rt::Object {
 public:
     // Leaves the thread with a new, closed shared connection.
     Connect();

@@ -14,7 +14,7 @@ namespace tol {
     X("ErrDescBahasa", ErrDescBahasa, Text)
 
 class ErrNumberList;
-class ErrNumber : public TableRecord {
+class TOL_API ErrNumber : public TableRecord {
     TOL_RECORD(ErrNumber, ERRNUMBER_COLUMNS)
 };
 TOL_LIST(ErrNumber, ERRNUMBER_COLUMNS)

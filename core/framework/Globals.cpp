@@ -6,9 +6,11 @@
 
 #include "core/framework/CheckTables.h"
 #include "core/framework/SysVar.h"
+#include "core/framework/UpgradeSteps.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "platform/runtime/Log.h"
 
 namespace tol::Globals {
 
@@ -35,29 +37,6 @@ std::string CleanFieldName(const rt::Variant& FieldName) {
 
 // ---- the schema upgrade ---------------------------------------------------------
 
-namespace {
-struct UpgradeStep {
-    const char* flag;
-    const char* table;
-    std::vector<std::pair<const char*, const char*>> columns;  // name, type word
-};
-
-// Built on first use: the schema's starter rows read the flags while the
-// library is being loaded.
-const std::vector<UpgradeStep>& UpgradeSteps() {
-    static const std::vector<UpgradeStep> steps = {
-        {"Flag [Inventory] add SetupTime, ProcessTime", "Inventory",
-         {{"SetupTime", "single"}, {"ProcessTime", "single"}, {"FinishTime", "Single"},
-          {"LinkTo_Product1", "Text"}, {"LinkTo_Product2", "Text"}, {"LinkTo_Product3", "Text"}}},
-        {"Flag [Invoice Lineitems] add employee_id,line_order_type", "Invoice Lineitems",
-         {{"PPN Amount", "Currency"}, {"Discount Addition", "Currency"}, {"employee_id", "text"},
-          {"line_order_type", "text"}, {"start_time", "DateTime"}, {"duration_minute", "Single"}}},
-        {"Flag [Inventory] add Komisi, IsService", "Inventory", {{"Komisi", "Double"}, {"IsService", "Boolean"}}},
-    };
-    return steps;
-}
-}  // namespace
-
 std::vector<std::string> UpgradeFlags() {
     std::vector<std::string> flags;
     for (const UpgradeStep& step : UpgradeSteps()) flags.emplace_back(step.flag);
@@ -72,16 +51,18 @@ void UpgradeSchema() {
         std::string flag;
         try {
             flag = SysVar::GetVar(step.flag);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            rt::LogDropped("UpgradeSchema: reading a flag (counts as unset)", e);
         }
         if (!flag.empty()) continue;
         bool exists = false;
         try {
             exists = tables.Exist(step.table, "");
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            rt::LogDropped("UpgradeSchema: looking for a table (counts as missing)", e);
         }
         if (exists)
-            for (const auto& [name, type] : step.columns) tables.AddField(name, type, 0);
+            for (const UpgradeColumn& c : step.columns) tables.AddField(c.name, c.type, 0);
         SysVar::SetVar(step.flag, "1");
     }
 }

@@ -4,21 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/runtime/Variant.h"
 
 namespace tol::Globals {
 
 // Critical box "Error Number:<n>" CR LF "Error Message:<d>" CR LF
 // "Module:<m>" CR LF "Function:<f>", default caption.
-void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
+TOL_API void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
                const std::string& strFunction);
 // Critical box "The following fields must be filled With: " + text.
-void ShowBrokenRules(const std::string& strBrokenRules);
+TOL_API void ShowBrokenRules(const std::string& strBrokenRules);
 // The name without any of the twenty characters ~!@#$%^&*()_+.<>\/? and blank.
-std::string CleanFieldName(const rt::Variant& FieldName);
+TOL_API std::string CleanFieldName(const rt::Variant& FieldName);
 // The three flagged upgrade steps; run by Connect.Connect after a successful open.
-void UpgradeSchema();
+TOL_API void UpgradeSchema();
 // The flags of those steps, in step order.
-std::vector<std::string> UpgradeFlags();
+TOL_API std::vector<std::string> UpgradeFlags();
 
 }  // namespace tol::Globals

@@ -13,10 +13,11 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Variant.h"
+#include "platform/Export.h"
 
 namespace tol {
 
-class RowReader {
+class TOL_API RowReader {
 public:
     // Runs a Jet statement on an open connection; raises as opening a
     // recordset would (a closed connection, a statement that fails).
@@ -36,7 +37,7 @@ private:
 
 // The columns written to one row, and what the row holds meanwhile: a value
 // set in this write, else the stored one (Null in a row being added).
-class RowWrite {
+class TOL_API RowWrite {
 public:
     RowWrite(const RowReader* stored) : stored_(stored) {}
     void Set(const std::string& column, const rt::Variant& value);
@@ -51,10 +52,10 @@ private:
 };
 
 // Writes addressed by row identity, in the table the reader read.
-int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row);
-void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row);
-void DeleteRow(ado::Connection& conn, const std::string& table, int64_t rowId);
+TOL_API int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row);
+TOL_API void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row);
+TOL_API void DeleteRow(ado::Connection& conn, const std::string& table, int64_t rowId);
 // One column of a stored row as the database now holds it (Null when the row is gone).
-rt::Variant ReadStored(ado::Connection& conn, const std::string& table, int64_t rowId, const ado::ColumnInfo& column);
+TOL_API rt::Variant ReadStored(ado::Connection& conn, const std::string& table, int64_t rowId, const ado::ColumnInfo& column);
 
 }  // namespace tol

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "platform/ado/Connection.h"
+#include "platform/Export.h"
 
 namespace tol {
 
 // gobjConnection creates itself on demand: a routine that uses it while it is
 // empty finds a new, closed connection there (on which every call fails).
-class SharedConnection {
+class TOL_API SharedConnection {
 public:
     const ado::ConnectionPtr& get();       // the connection, created when empty
     ado::Connection* operator->() { return get().get(); }
@@ -21,16 +22,16 @@ private:
     ado::ConnectionPtr conn_;
 };
 
-extern thread_local SharedConnection gobjConnection;
-extern thread_local bool gbolIsConnected;
-extern thread_local long glngErrNumber;
-extern thread_local std::string gstrErrDescription;
+extern TOL_API thread_local SharedConnection gobjConnection;
+extern TOL_API thread_local bool gbolIsConnected;
+extern TOL_API thread_local long glngErrNumber;
+extern TOL_API thread_local std::string gstrErrDescription;
 
 // Keeps an error's number and description in glngErrNumber and
 // gstrErrDescription, as every error path does before its error box.
-void KeepError(const std::exception& e);
+TOL_API void KeepError(const std::exception& e);
 // An error's number (0 for one that carries none) and description.
-long ErrNumberOf(const std::exception& e);
-std::string ErrDescriptionOf(const std::exception& e);
+TOL_API long ErrNumberOf(const std::exception& e);
+TOL_API std::string ErrDescriptionOf(const std::exception& e);
 
 }  // namespace tol

@@ -6,16 +6,16 @@
 // therefore never change what a statement does.
 #include <string>
 
-#include "core/framework/TableDef.h"
+#include "core/framework/ColTypes.h"
 #include "platform/runtime/Variant.h"
 
 namespace tol {
 
-std::string SqlQuote(const std::string& text);                 // 'it''s'
+TOL_API std::string SqlQuote(const std::string& text);                 // 'it''s'
 // The literal of a value of the given column type; the value is converted
 // to that type first.
-std::string SqlLiteral(const rt::Variant& value, ColType type);
+TOL_API std::string SqlLiteral(const rt::Variant& value, ColType type);
 // The ordinary text form of a key value (text unchanged, CStr otherwise).
-std::string KeyTextOf(const rt::Variant& value);
+TOL_API std::string KeyTextOf(const rt::Variant& value);
 
 }  // namespace tol

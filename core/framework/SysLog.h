@@ -8,10 +8,10 @@ namespace tol {
     X("TglJam", TglJam, Date)     \
     X("Computer", Computer, Text) \
     X("UserID", UserID, Text)     \
-    X("LogText", LogText, Text)
+    X("LogText", LogText, Text, memo)
 
 class SysLogList;
-class SysLog : public TableRecord {
+class TOL_API SysLog : public TableRecord {
     TOL_RECORD(SysLog, SYSLOG_COLUMNS)
 };
 TOL_LIST(SysLog, SYSLOG_COLUMNS)

@@ -4,6 +4,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Log.h"
 
 namespace tol::SysVar {
 
@@ -41,7 +42,8 @@ void SetVar(const std::string& name, const std::string& value) {
         // A known name: change its value instead.
         try {
             UpdateVar(name, value);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            rt::LogDropped("SysVar.SetVar", e);  // SetVar reports nothing, as designed
         }
     }
 }

@@ -3,17 +3,18 @@
 // plain statements over the shared connection. The schema upgrade keeps its
 // step flags here.
 #include <string>
+#include "platform/Export.h"
 
 namespace tol::SysVar {
 
 // The variable's value; empty when there is no such row (or its value is
 // Null or empty). A statement that fails raises to the caller.
-std::string GetVar(const std::string& name);
-std::string ReadVar(const std::string& name);
+TOL_API std::string GetVar(const std::string& name);
+TOL_API std::string ReadVar(const std::string& name);
 // Inserts the variable (VarLen the value's length, Keterangan "nil"), or when
 // that fails changes the value of the known one. Never reports.
-void SetVar(const std::string& name, const std::string& value);
+TOL_API void SetVar(const std::string& name, const std::string& value);
 // Changes VarValue only. A failing statement raises to the caller.
-void UpdateVar(const std::string& name, const std::string& value);
+TOL_API void UpdateVar(const std::string& name, const std::string& value);
 
 }  // namespace tol::SysVar

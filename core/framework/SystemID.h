@@ -9,7 +9,7 @@ namespace tol {
     X("Next Number", NextNumber, Long)
 
 class SystemIDList;
-class SystemID : public TableRecord {
+class TOL_API SystemID : public TableRecord {
     TOL_RECORD(SystemID, SYSTEMID_COLUMNS)
 };
 TOL_LIST(SystemID, SYSTEMID_COLUMNS)

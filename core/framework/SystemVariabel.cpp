@@ -4,10 +4,7 @@ namespace tol {
 
 // VarName holds the upgrade's flag names (up to 56 characters) and is unique:
 // SysVar.SetVar tells a new name from a known one by its insert failing.
-static void SystemVariabelDepartures(TableDef& d) { d.col("VarName").sqlType = "TEXT(255)"; }
-
 TOL_DEFINE_RECORD(SystemVariabel, SYSTEMVARIABEL_COLUMNS,
-                  .table = "System Variabel", .key = "VarName", .keyUnique = true,
-                  .departures = SystemVariabelDepartures)
+                  .table = "System Variabel", .key = "VarName", .keyUnique = true)
 
 }  // namespace tol

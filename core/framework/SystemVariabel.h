@@ -12,7 +12,7 @@ namespace tol {
     X("Keterangan", Keterangan, Text)
 
 class SystemVariabelList;
-class SystemVariabel : public TableRecord {
+class TOL_API SystemVariabel : public TableRecord {
     TOL_RECORD(SystemVariabel, SYSTEMVARIABEL_COLUMNS)
 };
 TOL_LIST(SystemVariabel, SYSTEMVARIABEL_COLUMNS)

@@ -2,41 +2,12 @@
 
 #include "core/framework/SchemaExport.h"
 #include "core/framework/TableRecord.h"
+#include "core/framework/UpgradeSteps.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 
 namespace tol {
-
-rt::VarType VarTypeOf(ColType t) {
-    switch (t) {
-    case ColType::Text: return rt::VarType::String;
-    case ColType::Integer: return rt::VarType::Integer;
-    case ColType::Long: return rt::VarType::Long;
-    case ColType::Single: return rt::VarType::Single;
-    case ColType::Double: return rt::VarType::Double;
-    case ColType::Currency: return rt::VarType::Currency;
-    case ColType::Boolean: return rt::VarType::Boolean;
-    case ColType::Date: return rt::VarType::Date;
-    case ColType::Variant: break;
-    }
-    return rt::VarType::Empty;
-}
-
-const char* JetTypeWord(ColType t) {
-    switch (t) {
-    case ColType::Text: return "TEXT(255)";
-    case ColType::Integer: return "SHORT";
-    case ColType::Long: return "LONG";
-    case ColType::Single: return "SINGLE";
-    case ColType::Double: return "DOUBLE";
-    case ColType::Currency: return "CURRENCY";
-    case ColType::Boolean: return "YESNO";
-    case ColType::Date: return "DATETIME";
-    case ColType::Variant: return "VARIANT";
-    }
-    return "TEXT(255)";
-}
 
 int TableDef::indexOfColumn(const std::string& name) const {
     for (size_t i = 0; i < columns.size(); ++i)
@@ -54,15 +25,20 @@ int TableDef::indexOfProperty(const std::string& property, bool ignoreCase) cons
 
 ColumnDef& TableDef::col(const std::string& name) {
     int i = indexOfColumn(name);
-    if (i < 0) rt::Raise(rt::errInvalidProcCall, className + " has no column " + name);
-    return columns[static_cast<size_t>(i)];
+    if (i >= 0) return columns[static_cast<size_t>(i)];
+    problems.push_back("a departure names the column " + name + ", which the class does not declare");
+    unknownColumn = ColumnDef{};
+    return unknownColumn;
 }
 
 std::vector<std::string> TableDef::CreateStatements() const {
     std::vector<std::string> defs;
     for (const auto& c : columns)
-        if (!c.has(colNotInTable)) defs.push_back("[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type) : c.sqlType));
+        if (!c.has(colNotInTable)) defs.push_back("[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type, c.width) : c.sqlType));
     defs.insert(defs.end(), extraSchemaColumns.begin(), extraSchemaColumns.end());
+    // Last, as in an older file that the upgrade has given them: the columns
+    // its steps add to this table.
+    for (const std::string& column : UpgradeColumnsOf(table)) defs.push_back(column);
     std::string sql = "CREATE TABLE [" + table + "] (" + rt::Join(defs, ", ") + ")";
     // Index names share one name space in the file: they begin with the table's name.
     std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [" + table + " " +
@@ -117,10 +93,14 @@ const TableDef& DefineTable(const char* className, const ColumnSeed* seeds, size
         // A trailing underscore only keeps a C++ name clear of its class's name.
         if (c.property.size() > 1 && c.property.back() == '_') c.property.pop_back();
         c.type = seeds[i].type;
+        c.width = seeds[i].width;
         d->columns.push_back(std::move(c));
     }
     d->key = d->indexOfColumn(decl.key);
-    if (d->key < 0) rt::Raise(rt::errInvalidProcCall, d->className + ": the key column " + decl.key + " is not declared");
+    if (d->key < 0) {
+        d->problems.push_back(std::string("the key column ") + decl.key + " is not one of the class's columns");
+        d->key = 0;
+    }
     if (decl.departures) decl.departures(*d);
     d->finish();
     registry().push_back(d);

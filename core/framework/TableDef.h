@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/ColTypes.h"
+#include "platform/Export.h"
 #include "platform/runtime/Variant.h"
 
 namespace tol {
@@ -15,13 +17,6 @@ namespace tol {
 class TableRecord;
 class TableRecordListBase;
 struct TableDef;
-
-// The value type of a column, as the class's property has it.
-enum class ColType : uint8_t { Text, Integer, Long, Single, Double, Currency, Boolean, Date, Variant };
-
-rt::VarType VarTypeOf(ColType t);
-// The Jet type word a column gets when db/ creates the table ("TEXT(255)", "LONG"...).
-const char* JetTypeWord(ColType t);
 
 // A class's departures, per column. Most classes use none.
 enum ColFlag : unsigned {
@@ -39,9 +34,10 @@ struct ColumnDef {
     std::string name;       // as the database spells it: "Item Number"
     std::string property;   // ItemNumber
     ColType type = ColType::Text;
+    int width = 0;          // a text column's width (0: 255; memo: MEMO)
     unsigned flags = 0;
     std::string setName;    // the name SetDataByName matches; the property name unless a class says otherwise
-    std::string sqlType;    // the type word db/ declares; JetTypeWord(type) when empty
+    std::string sqlType;    // the type word db/ declares; JetTypeWord(type, width) when empty
     bool has(ColFlag f) const { return (flags & f) != 0; }
 };
 
@@ -58,6 +54,7 @@ struct ClassDecl {
     const char* listEventsIid = "";
     bool keyAutoNumber = false;    // the database numbers the key: Save never writes it
     bool keyUnique = false;        // db/ gives the key a unique index (a plain one otherwise)
+    bool keyRequired = false;      // Save refuses an empty text key (the broken-rules box)
     bool listCreatable = false;    // the list class may be created by clients
     bool inSchema = true;          // db/ creates the table from this declaration
     // Further departures, applied once to the finished description.
@@ -68,9 +65,10 @@ struct ColumnSeed {     // one line of a class's column list
     const char* name;
     const char* property;
     ColType type;
+    int width;          // a text column's width; 0 when the line gives none
 };
 
-struct TableDef {
+struct TOL_API TableDef {
     std::string className;  // "SystemVariabel"
     std::string table;      // "System Variabel"
     int key = 0;            // index of the key column
@@ -79,6 +77,10 @@ struct TableDef {
     // Columns the table holds beyond the class's, for db/ only, each as Jet
     // DDL: "[Disc Amount] CURRENCY" (set in a departures function).
     std::vector<std::string> extraSchemaColumns;
+    // What is wrong with the declaration (a departure naming a column the
+    // class lacks, a key that is not one of its columns...). The conformance
+    // suite shows these; the class still loads so that the suite can run.
+    std::vector<std::string> problems;
     std::function<std::shared_ptr<TableRecord>()> create;
     std::function<std::shared_ptr<TableRecordListBase>()> createList;
 
@@ -93,7 +95,11 @@ struct TableDef {
     const ColumnDef& keyColumn() const { return columns[static_cast<size_t>(key)]; }
     int indexOfColumn(const std::string& name) const;   // exact; -1 when none
     int indexOfProperty(const std::string& property, bool ignoreCase) const;
-    ColumnDef& col(const std::string& name);            // for departures; raises when unknown
+    // For departures: the column of that name. An unknown name is noted in
+    // problems and a scratch column is returned, so a misspelt departure
+    // fails the conformance suite instead of stopping the library's loading.
+    ColumnDef& col(const std::string& name);
+    ColumnDef unknownColumn;
 
     // The Jet statement that creates the table and its key index.
     std::vector<std::string> CreateStatements() const;
@@ -102,13 +108,13 @@ struct TableDef {
 };
 
 // Builds and registers a class's description (used by TOL_DEFINE_RECORD).
-const TableDef& DefineTable(const char* className, const ColumnSeed* seeds, size_t count, const ClassDecl& decl,
+TOL_API const TableDef& DefineTable(const char* className, const ColumnSeed* seeds, size_t count, const ClassDecl& decl,
                             std::function<std::shared_ptr<TableRecord>()> create,
                             std::function<std::shared_ptr<TableRecordListBase>()> createList);
 
 // Every class declared so far, in the order of registration. The conformance
 // suite walks this.
-const std::vector<const TableDef*>& AllTableDefs();
-const TableDef* FindTableDef(const std::string& className);
+TOL_API const std::vector<const TableDef*>& AllTableDefs();
+TOL_API const TableDef* FindTableDef(const std::string& className);
 
 }  // namespace tol

@@ -2,6 +2,8 @@
 // data-source interface. Its database side is in TableRecordDb.cpp.
 #include "core/framework/TableRecord.h"
 
+#include <cassert>
+
 #include "core/framework/Globals.h"
 #include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
@@ -9,31 +11,6 @@
 #include "platform/runtime/Strings.h"
 
 namespace tol {
-
-namespace {
-
-rt::Variant EmptyValue(ColType t, rt::DateTime today) {
-    switch (t) {
-    case ColType::Text: return rt::Variant(std::string());
-    case ColType::Integer: return rt::Variant(int16_t(0));
-    case ColType::Long: return rt::Variant(int32_t(0));
-    case ColType::Single: return rt::Variant(0.0f);
-    case ColType::Double: return rt::Variant(0.0);
-    case ColType::Currency: return rt::Variant(rt::Currency());
-    case ColType::Boolean: return rt::Variant(false);
-    case ColType::Date: return rt::Variant(today);
-    case ColType::Variant: return rt::Variant(int16_t(0));
-    }
-    return rt::Variant();
-}
-
-rt::Variant Coerce(const rt::Variant& v, ColType t) {
-    if (t == ColType::Variant) return v;
-    if (v.type() == VarTypeOf(t)) return v;
-    return rt::ConvertTo(v, VarTypeOf(t));
-}
-
-}  // namespace
 
 TableRecord::TableRecord(const TableDef& def) : def_(def), values_(def.columns.size()) {
     TableRecord::Clear();
@@ -52,10 +29,14 @@ void TableRecord::Clear() {
     isDirty_ = false;
     isDeleted_ = false;
     rt::DateTime today = rt::Date();
-    for (size_t i = 0; i < values_.size(); ++i) values_[i] = EmptyValue(def_.columns[i].type, today);
+    assert(values_.size() == def_.columns.size());
+    for (size_t i = 0; i < values_.size(); ++i) {
+        ColType t = def_.columns[i].type;
+        values_[i] = FactsOf(t).onClear == ColTypeFacts::Fill::Today ? rt::Variant(today) : EmptyValueOf(t);
+    }
     // A cleared object stands for no stored row: its next Save adds one. Its
     // remembered key is the empty value of the key's type (the zero date for a date key).
-    originalKey_ = EmptyValue(def_.keyColumn().type, rt::DateTime());
+    originalKey_ = EmptyValueOf(def_.keyColumn().type);
     stored_ = false;
     rowId_.reset();
     NewValidation();
@@ -65,10 +46,11 @@ void TableRecord::Clear() {
 void TableRecord::ReSetBrokenRule(bool) {}
 
 void TableRecord::Let(int column, const rt::Variant& value) {
-    LetTyped(column, Coerce(value, def_.columns[static_cast<size_t>(column)].type));
+    LetTyped(column, CoerceTo(value, def_.columns[static_cast<size_t>(column)].type));
 }
 
 void TableRecord::LetTyped(int column, rt::Variant value) {
+    assert(column >= 0 && static_cast<size_t>(column) < values_.size());
     values_[static_cast<size_t>(column)] = std::move(value);
     SetIsDirty(true);
 }
@@ -83,7 +65,7 @@ void TableRecord::SetIsDeleted(bool v) {
     OnRecordMarkForDelete.raise(*this);
 }
 
-void TableRecord::SetOriginalKey(const rt::Variant& key) { originalKey_ = Coerce(key, def_.keyColumn().type); }
+void TableRecord::SetOriginalKey(const rt::Variant& key) { originalKey_ = CoerceTo(key, def_.keyColumn().type); }
 
 void TableRecord::Delete() {
     SetIsDirty(true);
@@ -108,11 +90,10 @@ std::shared_ptr<TableRecord> TableRecord::CopyRecord() const {
 rt::Variant TableRecord::ReadColumn(const rt::Variant& stored, int column, bool forList) const {
     ColType t = def_.columns[static_cast<size_t>(column)].type;
     if (stored.isNull()) {
-        // Null dates: today in Load, the zero date in LoadList.
-        if (t == ColType::Date) return rt::Variant(forList ? rt::DateTime() : rt::Date());
-        return EmptyValue(t, rt::DateTime());
+        const ColTypeFacts& facts = FactsOf(t);
+        return FillValue(t, forList ? facts.onListNull : facts.onLoadNull);
     }
-    return Coerce(stored, t);
+    return CoerceTo(stored, t);
 }
 
 // ---- ZEZIVDataSourceSingle -----------------------------------------------------

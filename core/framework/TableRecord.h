@@ -10,14 +10,18 @@
  * 1. The header: a column list (X-macro), one line per column in the table's
  *    column order: X("column name as the database spells it", Property, Type)
  *    with Type one of Text, Integer (16-bit), Long, Single, Double, Currency,
- *    Boolean, Date, Variant. Then the class and its list:
+ *    Boolean, Date, Variant (ColTypes.h holds each type's facts). A text
+ *    column may add its width: X("Code", Code, Text, 50) is TEXT(50), and
+ *    X("Notes", Notes, Text, memo) a MEMO; without one it is TEXT(255).
+ *    Then the class and its list (TOL_API: the library shows them to the
+ *    program and the tests):
  *
  *      #define SYSTEMID_COLUMNS(X)          \
- *          X("Code", Code, Text)            \
+ *          X("Code", Code, Text, 20)        \
  *          X("Next Number", NextNumber, Long)
  *
  *      class SystemIDList;
- *      class SystemID : public tol::TableRecord {
+ *      class TOL_API SystemID : public tol::TableRecord {
  *          TOL_RECORD(SystemID, SYSTEMID_COLUMNS)
  *      };
  *      TOL_LIST(SystemID, SYSTEMID_COLUMNS)
@@ -65,8 +69,11 @@
  *          .key = "Item Number", .departures = InventoryDepartures)
  *   (flags in TableDef.h: not loaded, not saved, not copied, ignored by Add,
  *   left out of the list's field names...; ColumnDef::setName changes the
- *   name SetDataByName matches; ColumnDef::sqlType the type db/ declares;
- *   TableDef::extraSchemaColumns the table's columns that no property maps);
+ *   name SetDataByName matches; ColumnDef::sqlType a type word db/ declares
+ *   that no column type gives (COUNTER, LONGBINARY);
+ *   TableDef::extraSchemaColumns the table's columns that no property maps;
+ *   the columns the schema upgrade adds are in UpgradeSteps.cpp, which gives
+ *   them to a new table too);
  * - per step, by overriding a virtual hook in the class body, e.g. a class
  *   whose Save fills a default into the row after writing its columns:
  *      class InvoiceLineitems : public tol::TableRecord {
@@ -99,6 +106,7 @@
 #include "core/framework/ColTraits.h"
 #include "core/framework/TableDef.h"
 #include "core/framework/ZEZIVDataSourceSingle.h"
+#include "platform/Export.h"
 #include "platform/runtime/Event.h"
 
 namespace ado { class Connection; struct ColumnInfo; }
@@ -109,7 +117,7 @@ class RowReader;
 class RowWrite;
 class TableRecordListBase;
 
-class TableRecord : public ZEZIVDataSourceSingle {
+class TOL_API TableRecord : public ZEZIVDataSourceSingle {
 public:
     explicit TableRecord(const TableDef& def);
     ~TableRecord() override;
@@ -218,15 +226,16 @@ using TableRecordPtr = std::shared_ptr<TableRecord>;
 
 // ---- the declaration macros ---------------------------------------------------
 
-#define TOL_COL_ENUM_(name, prop, type) col_##prop,
-#define TOL_COL_SEED_(name, prop, type) ::tol::ColumnSeed{name, #prop, ::tol::ColType::type},
-#define TOL_COL_ACCESS_(name, prop, type)                                                           \
+#define TOL_COL_ENUM_(name, prop, type, ...) col_##prop,
+#define TOL_COL_SEED_(name, prop, type, ...) \
+    ::tol::ColumnSeed{name, #prop, ::tol::ColType::type, 0 __VA_OPT__(+(__VA_ARGS__))},
+#define TOL_COL_ACCESS_(name, prop, type, ...)                                                      \
     ::tol::ColTraits<::tol::ColType::type>::get_t prop() const {                                    \
         return ::tol::ColTraits<::tol::ColType::type>::get(Value(col_##prop));                      \
     }                                                                                               \
     void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, ::rt::Variant(v)); }
-#define TOL_ADD_PARAM_(name, prop, type) ::tol::ColTraits<::tol::ColType::type>::param m_##prop,
-#define TOL_ADD_ARG_(name, prop, type) ::rt::Variant(m_##prop),
+#define TOL_ADD_PARAM_(name, prop, type, ...) ::tol::ColTraits<::tol::ColType::type>::param m_##prop,
+#define TOL_ADD_ARG_(name, prop, type, ...) ::rt::Variant(m_##prop),
 
 // Inside the entity class's body.
 #define TOL_RECORD(Class, COLS)                                                                     \
@@ -240,7 +249,7 @@ public:                                                                         
 
 // After the entity class: its list class.
 #define TOL_LIST(Class, COLS)                                                                       \
-    class Class##List : public ::tol::TableRecordList<Class> {                                      \
+    class TOL_API Class##List : public ::tol::TableRecordList<Class> {                                      \
     public:                                                                                         \
         std::shared_ptr<Class> Add(COLS(TOL_ADD_PARAM_) const std::string& sKey = "") {             \
             return AddValues({COLS(TOL_ADD_ARG_)}, sKey);                                           \

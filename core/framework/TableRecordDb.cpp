@@ -8,6 +8,7 @@
 #include "core/framework/SqlQuote.h"
 #include "core/framework/TableRecord.h"
 #include "platform/ado/Error.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 
 namespace tol {
@@ -32,7 +33,7 @@ void TableRecord::WriteColumns(RowWrite& row, bool adding) {
 void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId) {
     const ColumnDef& k = def_.keyColumn();
     rt::Variant stored = ReadStored(*gobjConnection.get(), table, rowId, keyColumn);
-    values_[static_cast<size_t>(def_.key)] = k.type == ColType::Variant ? stored : rt::ConvertTo(stored, VarTypeOf(k.type));
+    values_[static_cast<size_t>(def_.key)] = CoerceTo(stored, k.type);
     originalKey_ = values_[static_cast<size_t>(def_.key)];
     stored_ = true;
     rowId_ = rowId;
@@ -43,22 +44,23 @@ bool TableRecord::HoldsOriginalKey(ado::Connection& conn, const std::string& tab
     rt::Variant stored = ReadStored(conn, table, rowId, keyColumn);
     if (stored.isNull()) return false;  // the row is gone
     const ColumnDef& k = def_.keyColumn();
-    return (k.type == ColType::Variant ? stored : rt::ConvertTo(stored, VarTypeOf(k.type))) == originalKey_;
+    return CoerceTo(stored, k.type) == originalKey_;
 }
 
 bool TableRecord::Save(bool bolStartTran) {
     if (isDirty_) {
+        if (def_.decl.keyRequired) {
+            const rt::Variant& key = values_[static_cast<size_t>(def_.key)];
+            mobjValid->RuleBroken(def_.keyColumn().name, !isDeleted_ && key.isString() && key.asString().empty());
+        }
         if (!IsValid()) {
             Globals::ShowBrokenRules(mobjValid->BrokenRulesText());
             return false;
         }
-        bool began = false;
         try {
             ado::Connection& conn = *gobjConnection.get();
-            if (bolStartTran) {
-                conn.BeginTrans();
-                began = true;
-            }
+            // With bolStartTran False the caller's transaction holds the write.
+            ado::Transaction tx(conn, bolStartTran);
             auto rows = std::make_unique<RowReader>(conn, def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type));
             const std::string table = rows->BaseTable();
             if (table.empty())
@@ -103,14 +105,9 @@ bool TableRecord::Save(bool bolStartTran) {
             }
             rows.reset();
             if (written) ReadBack(table, keyInfo, *written);
-            if (began) conn.CommitTrans();
+            tx.Commit();
         } catch (const std::exception& e) {
-            if (began) {
-                try {
-                    gobjConnection->RollbackTrans();
-                } catch (const std::exception&) {
-                }
-            }
+            // The transaction has rolled back on its way out.
             KeepError(e);
             Fail("Save");
             return false;
@@ -150,6 +147,8 @@ bool TableRecord::Load(const rt::Variant& vKey, bool) {
         try {
             values_[i] = ReadColumn(rows->Value(at), static_cast<int>(i), false);
         } catch (const std::exception&) {
+            // A value that cannot be converted leaves the property at its
+            // cleared value; Load goes on with the other columns.
         }
     }
     originalKey_ = values_[static_cast<size_t>(def_.key)];

@@ -2,6 +2,7 @@
 
 #include "core/framework/TableRecord.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Log.h"
 
 namespace tol {
 
@@ -22,6 +23,7 @@ std::shared_ptr<TableRecord> TableRecordListBase::ItemAt(const rt::Variant& vntI
         if (vntIndexKey.isString()) return mcolItems.Item(vntIndexKey.asString());
         if (IsNumber(vntIndexKey)) return mcolItems.Item(static_cast<long>(rt::CLng(vntIndexKey)));
     } catch (const std::exception&) {
+        // Item gives Nothing for a position or key that is not there.
     }
     return nullptr;
 }

@@ -12,12 +12,13 @@
 #include "core/framework/ZEZIVDataSource.h"
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Event.h"
+#include "platform/Export.h"
 
 namespace tol {
 
 class TableRecord;
 
-class TableRecordListBase : public ZEZIVDataSource {
+class TOL_API TableRecordListBase : public ZEZIVDataSource {
 public:
     explicit TableRecordListBase(const TableDef& def) : def_(def) {}
     std::string TypeName() const override { return def_.className + "List"; }

@@ -3,6 +3,7 @@
 // selector name that picks it (compared exactly), its statements in order and
 // what it does with an error.
 #include <vector>
+#include "platform/Export.h"
 
 namespace tol {
 
@@ -14,7 +15,7 @@ struct TableScript {
     OnError onError = OnError::Raise;
 };
 
-const std::vector<TableScript>& CreationScripts();
-const std::vector<TableScript>& AlterationScripts();
+TOL_API const std::vector<TableScript>& CreationScripts();
+TOL_API const std::vector<TableScript>& AlterationScripts();
 
 }  // namespace tol

@@ -6,10 +6,11 @@
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Variant.h"
+#include "platform/Export.h"
 
 namespace tol {
 
-class ZEZIVDataSource : public rt::Object {
+class TOL_API ZEZIVDataSource : public rt::Object {
 public:
     static constexpr const char* CLSID = "{76203875-AB35-4E0D-AF81-F8479C0F0B3A}";
     static constexpr const char* IID = "{BA6313CB-D4FD-4C4A-87E8-9457041365DF}";

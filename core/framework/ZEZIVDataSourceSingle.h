@@ -12,13 +12,14 @@
 
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Variant.h"
+#include "platform/Export.h"
 
 namespace tol {
 
 class ZEZIVDataSourceSingle;
 using ZEZIVDataSourceSinglePtr = std::shared_ptr<ZEZIVDataSourceSingle>;
 
-class ZEZIVDataSourceSingle : public rt::Object {
+class TOL_API ZEZIVDataSourceSingle : public rt::Object {
 public:
     static constexpr const char* CLSID = "{4F70AAD2-236D-46CE-8DA6-76514988DF5C}";
     static constexpr const char* IID = "{A023ECCC-ADAE-4C95-B43A-BF9D96D388D3}";

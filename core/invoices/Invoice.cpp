@@ -10,6 +10,8 @@ static void InvoiceDepartures(TableDef& d) {
     d.extraSchemaColumns = {"[Disc Amount] CURRENCY", "[PPN Amount] CURRENCY"};
 }
 
+// A bill number names one bill on every till: the number is unique, and a
+// bill without one is refused.
 TOL_DEFINE_RECORD(Invoice, INVOICE_COLUMNS,
                   .table = "Invoice", .key = "Invoice Number",
                   .clsid = "{74B05DC7-79AF-4490-993A-DA814D83D9B6}",
@@ -18,6 +20,7 @@ TOL_DEFINE_RECORD(Invoice, INVOICE_COLUMNS,
                   .listClsid = "{FCA7BFC5-F441-4589-92F9-E42ABF1C1144}",
                   .listIid = "{5FA3A063-3677-4926-B0DB-36EEEEFF7D1B}",
                   .listEventsIid = "{443BD960-1DBB-4335-BF5D-8AE825F0378A}",
+                  .keyUnique = true, .keyRequired = true,
                   .departures = InvoiceDepartures)
 
 }  // namespace tol

@@ -54,7 +54,7 @@ namespace tol {
     X("Disc_Amount_3", Disc_Amount_3, Currency)
 
 class InvoiceList;
-class Invoice : public TableRecord {
+class TOL_API Invoice : public TableRecord {
     TOL_RECORD(Invoice, INVOICE_COLUMNS)
 };
 TOL_LIST(Invoice, INVOICE_COLUMNS)

@@ -14,12 +14,9 @@ void InvoiceLineitemsDepartures(TableDef& d) {
     // them out, and the list does not name them.
     for (const char* name : {"Forex Price", "Base Curr Amount", "Disc_2", "Disc_Amount_2", "Disc_3", "Disc_Amount_3"})
         d.col(name).flags |= colNoSave | colNoLoadList | colNoCopy | colNoAdd | colNotListed;
-    // Written by the till's own statements, and by the schema upgrade's
-    // second step in databases made before them.
-    d.extraSchemaColumns = {"[PPN Amount] CURRENCY",      "[Discount Addition] CURRENCY",
-                            "[employee_id] TEXT(255)",    "[line_order_type] TEXT(255)",
-                            "[start_time] DATETIME",      "[duration_minute] SINGLE",
-                            "[Nett Amount] CURRENCY",     "[SC Amount] CURRENCY"};
+    // Written by the till's own statements (besides the columns of the
+    // schema upgrade's second step, which the till writes too).
+    d.extraSchemaColumns = {"[Nett Amount] CURRENCY", "[SC Amount] CURRENCY"};
 }
 
 }  // namespace

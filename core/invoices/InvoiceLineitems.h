@@ -46,7 +46,7 @@ namespace tol {
     X("Disc_Amount_3", Disc_Amount_3, Currency)
 
 class InvoiceLineitemsList;
-class InvoiceLineitems : public TableRecord {
+class TOL_API InvoiceLineitems : public TableRecord {
     TOL_RECORD(InvoiceLineitems, INVOICELINEITEMS_COLUMNS)
 
 protected:

@@ -20,7 +20,7 @@ namespace tol {
     X("Notes", Notes, Text)
 
 class InvoiceShipmentExportList;
-class InvoiceShipmentExport : public TableRecord {
+class TOL_API InvoiceShipmentExport : public TableRecord {
     TOL_RECORD(InvoiceShipmentExport, INVOICESHIPMENTEXPORT_COLUMNS)
 };
 TOL_LIST(InvoiceShipmentExport, INVOICESHIPMENTEXPORT_COLUMNS)

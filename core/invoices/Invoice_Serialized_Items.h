@@ -18,7 +18,7 @@ namespace tol {
     X("comments", Comments, Text)
 
 class Invoice_Serialized_ItemsList;
-class Invoice_Serialized_Items : public TableRecord {
+class TOL_API Invoice_Serialized_Items : public TableRecord {
     TOL_RECORD(Invoice_Serialized_Items, INVOICE_SERIALIZED_ITEMS_COLUMNS)
 };
 TOL_LIST(Invoice_Serialized_Items, INVOICE_SERIALIZED_ITEMS_COLUMNS)

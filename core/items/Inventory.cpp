@@ -8,13 +8,10 @@ static void InventoryDepartures(TableDef& d) {
     ColumnDef& picture = d.col("Item Picture");
     picture.flags |= colNoLoad | colNoSave;
     picture.sqlType = "LONGBINARY";
-    // Columns no property maps. The schema upgrade adds the first eight to an
-    // older database; the till keeps its quantity price breaks and the matrix
-    // flag with its own statements.
+    // Columns no property maps (besides those of the schema upgrade): the
+    // till keeps its quantity price breaks and the matrix flag with its own
+    // statements.
     d.extraSchemaColumns = {
-        "[SetupTime] SINGLE",          "[ProcessTime] SINGLE",          "[FinishTime] SINGLE",
-        "[LinkTo_Product1] TEXT(255)", "[LinkTo_Product2] TEXT(255)",   "[LinkTo_Product3] TEXT(255)",
-        "[Komisi] DOUBLE",             "[IsService] YESNO",
         "[QStep1] SINGLE",             "[QStep2] SINGLE",               "[QStep3] SINGLE",
         "[PriceStep1] CURRENCY",       "[PriceStep2] CURRENCY",         "[PriceStep3] CURRENCY",
         "[matrix] YESNO",

@@ -68,7 +68,7 @@ namespace tol {
     X("qty_awal", qty_awal, Double)
 
 class InventoryList;
-class Inventory : public TableRecord {
+class TOL_API Inventory : public TableRecord {
     TOL_RECORD(Inventory, INVENTORY_COLUMNS)
 };
 TOL_LIST(Inventory, INVENTORY_COLUMNS)

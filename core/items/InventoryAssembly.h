@@ -14,7 +14,7 @@ namespace tol {
     X("Quantity", Quantity, Single)
 
 class InventoryAssemblyList;
-class InventoryAssembly : public TableRecord {
+class TOL_API InventoryAssembly : public TableRecord {
     TOL_RECORD(InventoryAssembly, INVENTORYASSEMBLY_COLUMNS)
 };
 TOL_LIST(InventoryAssembly, INVENTORYASSEMBLY_COLUMNS)

@@ -10,7 +10,7 @@ namespace tol {
     X("Category", Category, Text)
 
 class InventoryCategoriesList;
-class InventoryCategories : public TableRecord {
+class TOL_API InventoryCategories : public TableRecord {
     TOL_RECORD(InventoryCategories, INVENTORYCATEGORIES_COLUMNS)
 };
 TOL_LIST(InventoryCategories, INVENTORYCATEGORIES_COLUMNS)

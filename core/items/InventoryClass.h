@@ -12,7 +12,7 @@ namespace tol {
     X("ID", ID, Long)
 
 class InventoryClassList;
-class InventoryClass : public TableRecord {
+class TOL_API InventoryClass : public TableRecord {
     TOL_RECORD(InventoryClass, INVENTORYCLASS_COLUMNS)
 };
 TOL_LIST(InventoryClass, INVENTORYCLASS_COLUMNS)

@@ -13,7 +13,7 @@ namespace tol {
     X("Quantity in Stock", QuantityinStock, Single)
 
 class InventoryImportList;
-class InventoryImport : public TableRecord {
+class TOL_API InventoryImport : public TableRecord {
     TOL_RECORD(InventoryImport, INVENTORYIMPORT_COLUMNS)
 };
 TOL_LIST(InventoryImport, INVENTORYIMPORT_COLUMNS)

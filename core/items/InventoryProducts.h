@@ -33,7 +33,7 @@ namespace tol {
     X("new_cost", new_cost, Currency)
 
 class InventoryProductsList;
-class InventoryProducts : public TableRecord {
+class TOL_API InventoryProducts : public TableRecord {
     TOL_RECORD(InventoryProducts, INVENTORYPRODUCTS_COLUMNS)
 };
 TOL_LIST(InventoryProducts, INVENTORYPRODUCTS_COLUMNS)

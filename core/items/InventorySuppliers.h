@@ -13,7 +13,7 @@ namespace tol {
     X("Cost", Cost, Currency)
 
 class InventorySuppliersList;
-class InventorySuppliers : public TableRecord {
+class TOL_API InventorySuppliers : public TableRecord {
     TOL_RECORD(InventorySuppliers, INVENTORYSUPPLIERS_COLUMNS)
 };
 TOL_LIST(InventorySuppliers, INVENTORYSUPPLIERS_COLUMNS)

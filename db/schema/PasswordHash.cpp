@@ -13,14 +13,19 @@ void InitSodium() {
     if (!ok) rt::Raise(rt::errInvalidProcCall, "libsodium cannot start");
 }
 
+bool gCheapest = false;
+
 }  // namespace
+
+void UseCheapestHashingForTests() { gCheapest = true; }
 
 std::string HashPassword(const std::string& plain) {
     InitSodium();
     const std::string folded = rt::UCase(plain);
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, folded.data(), folded.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const unsigned long long ops = gCheapest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = gCheapest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, folded.data(), folded.size(), ops, mem) != 0)
         rt::Raise(7, "Out of memory");
     return out;
 }

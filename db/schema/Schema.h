@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
+#include "platform/Export.h"
 
 namespace ado {
 class Connection;
@@ -65,7 +66,7 @@ struct StarterStepDef {
 };
 
 // A whole definition. The registered one is Registered(); tests may build their own.
-class Schema {
+class TOL_API Schema {
 public:
     void AddTable(TableDef t) { tables_.push_back(std::move(t)); }
     void AddView(ViewDef v) { views_.push_back(std::move(v)); }
@@ -119,11 +120,11 @@ struct StarterStep {
 // untouched). Raises rt::Error: 58 "File already exists" without
 // options.overwrite, 76 "Path not found" for a missing folder, or the
 // database error of the statement that failed (its Source names the part).
-void CreateDatabase(const std::string& path, const CreateOptions& options = {});
-void CreateDatabase(const std::string& path, const CreateOptions& options, const Schema& schema);
+TOL_API void CreateDatabase(const std::string& path, const CreateOptions& options = {});
+TOL_API void CreateDatabase(const std::string& path, const CreateOptions& options, const Schema& schema);
 
 // Runs the schema on an open connection inside one transaction (the part of
 // CreateDatabase after the file exists).
-void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Schema& schema);
+TOL_API void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Schema& schema);
 
 }  // namespace db

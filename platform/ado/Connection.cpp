@@ -6,6 +6,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/RecordsetImpl.h"
 #include "platform/ado/SavedQuery.h"
+#include "platform/runtime/Log.h"
 
 namespace ado {
 
@@ -133,6 +134,7 @@ Connection::~Connection() {
     try {
         Close();
     } catch (...) {
+        rt::LogDropped("Connection: closing at release");
     }
 }
 
@@ -165,7 +167,8 @@ void Connection::Close() {
     if (d->level > 0) {
         try {
             d->provider->rollbackTransaction(1);
-        } catch (const rt::Error&) {
+        } catch (const rt::Error& e) {
+            rt::LogDropped("Connection.Close: rolling back the open transaction", e);
         }
     }
     d->level = 0;

@@ -34,6 +34,9 @@ long long linearSeconds(DateTime d) { return d.DayNumber() * 86400LL + d.Seconds
 
 long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+// The original's calendar: 1 Jan 100 to 31 Dec 9999 as days from the zero date.
+constexpr long kFirstDay = -657434, kLastDay = 2958465;
+
 }  // namespace
 
 DateTime Now() {
@@ -69,6 +72,10 @@ DateTime TimeSerial(int hour, int minute, int second) {
 
 DateTime DateAdd(const std::string& interval, double number, DateTime d) {
     std::string i = LCase(interval);
+    if (!std::isfinite(number)) Raise(errOverflow);
+    // More seconds than the calendar holds lead past it in any unit.
+    constexpr double kMaxCount = (kLastDay - kFirstDay + 1) * 86400.0;
+    if (std::fabs(number) > kMaxCount) Raise(errInvalidProcCall);
     long n = static_cast<long>(std::trunc(number));
     auto addMonths = [&](long months) {
         long total = d.Year() * 12L + (d.Month() - 1) + months;
@@ -81,7 +88,9 @@ DateTime DateAdd(const std::string& interval, double number, DateTime d) {
     };
     auto addSeconds = [&](long long secs) {
         long long t = linearSeconds(d) + secs;
-        return DateTime::fromDaySeconds(static_cast<long>(floorDiv(t, 86400)), static_cast<long>(t - floorDiv(t, 86400) * 86400));
+        long day = static_cast<long>(floorDiv(t, 86400));
+        if (day < kFirstDay || day > kLastDay) Raise(errInvalidProcCall);
+        return DateTime::fromDaySeconds(day, static_cast<long>(t - floorDiv(t, 86400) * 86400));
     };
     if (i == "yyyy") return addMonths(n * 12);
     if (i == "q") return addMonths(n * 3);

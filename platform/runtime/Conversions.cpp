@@ -20,6 +20,7 @@ namespace {
 // The original's text for a floating-point number: up to `precision`
 // significant digits, exponent form ("1E+16", "1.5E-05") outside the plain range.
 std::string floatText(double d, int precision) {
+    if (!std::isfinite(d)) Raise(errOverflow);
     if (d == 0.0) return "0";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", precision, d);
@@ -134,7 +135,7 @@ double CDbl(const Variant& v) {
 float CSng(const Variant& v) {
     if (v.type() == VarType::Single) return v.asSingle();
     double d = CDbl(v);
-    if (std::fabs(d) > FLT_MAX) Raise(errOverflow);
+    if (!(std::fabs(d) <= FLT_MAX)) Raise(errOverflow);  // NaN too
     return static_cast<float>(d);
 }
 
@@ -159,8 +160,8 @@ DateTime CDate(const Variant& v) {
     }
     default: {
         double d = CDbl(v);
-        // 1 Jan 100 to 31 Dec 9999, the original's range of dates.
-        if (d < -657434.0 || d >= 2958466.0) Raise(errOverflow);
+        // 1 Jan 100 to 31 Dec 9999, the original's range of dates (NaN is outside).
+        if (!(d >= -657434.0 && d < 2958466.0)) Raise(errOverflow);
         return DateTime(d);
     }
     }
@@ -227,6 +228,7 @@ Variant ConvertTo(const Variant& v, VarType t) {
 
 double Round(double d, int places) {
     if (places < 0) Raise(errInvalidProcCall);
+    if (!std::isfinite(d)) Raise(errOverflow);
     detail::Decimal dec = detail::ToDecimal(d);
     detail::RoundDecimal(dec, places, true);
     return detail::ToDouble(dec);
@@ -250,7 +252,11 @@ void PrintTo(const Variant& v, std::ostream* os) {
     *os << TypeName(v);
     if (v.isEmpty() || v.isNull()) return;
     if (v.isObject()) { *os << " " << (v.asObject() ? v.asObject()->TypeName() : "Nothing"); return; }
-    *os << " \"" << CStr(v) << "\"";
+    try {
+        *os << " \"" << CStr(v) << "\"";
+    } catch (const Error&) {
+        *os << " " << CDbl(v);  // NaN or infinite: no text of its own
+    }
 }
 
 void PrintTo(const Currency& c, std::ostream* os) { *os << CStr(Variant(c)); }

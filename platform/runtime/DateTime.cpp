@@ -36,7 +36,13 @@ long floorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b <
 
 struct Split { long day; long seconds; };
 
+// Serials further out than this are no dates at all (the calendar of the
+// original runs from -657434 to 2958465); they could not even be counted in
+// days and years, so reading their parts raises Overflow.
+constexpr double kSerialLimit = 1e9;
+
 Split split(double serial) {
+    if (!(std::fabs(serial) < kSerialLimit)) Raise(errOverflow);  // NaN too
     double whole = std::trunc(serial);
     double frac = std::fabs(serial - whole);
     long day = static_cast<long>(whole);

@@ -449,6 +449,8 @@ Value classify(const Variant& v) {
     case VarType::Object: case VarType::Error: Raise(errTypeMismatch);
     default: r.number = CDbl(v); break;
     }
+    // NaN and the infinities have no digits to show under any picture.
+    if (r.kind != Value::Text && !std::isfinite(r.kind == Value::Date ? r.date.serial : r.number)) Raise(errOverflow);
     return r;
 }
 
@@ -495,7 +497,9 @@ std::string FormatNumber(const Variant& v, int digitsAfter) {
     std::string picture = "#,##0";
     if (digits > 0) picture += "." + std::string(static_cast<size_t>(digits), '0');
     int significant = v.type() == VarType::Single ? 7 : 15;
-    return formatNumber(CDbl(v), significant, picture);
+    double d = CDbl(v);
+    if (!std::isfinite(d)) Raise(errOverflow);
+    return formatNumber(d, significant, picture);
 }
 
 std::string FormatDateTime(const Variant& v, int namedFormat) {

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +33,19 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+// Whole names compare, whatever bytes they hold (a NUL in a line of the file
+// does not end its name).
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool HasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
+
+// A name with a NUL byte would mean something else to every C routine that
+// meets it (the file system, another program's reader): it is refused.
+bool NamesUsable(const std::string& section, const std::string* key, const std::string& fileName) {
+    return !HasNul(section) && !(key && HasNul(*key)) && !HasNul(fileName);
+}
 
 // The file as lines without their line ends, and the line end it uses.
 struct IniFile {
@@ -125,28 +140,73 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// At most bufferSize - 1 bytes, never ending inside a UTF-8 character: a
+// character the cut would split is left out whole.
 std::string Cut(std::string s, size_t bufferSize) {
     if (bufferSize == 0) return {};
-    if (s.size() > bufferSize - 1) s.resize(bufferSize - 1);
+    size_t n = bufferSize - 1;
+    if (s.size() <= n) return s;
+    if (IsUtf8Continuation(s[n])) {
+        // Back to the character's first byte (a character has at most four).
+        size_t first = n;
+        while (first > 0 && n - first < 3 && IsUtf8Continuation(s[first])) --first;
+        const unsigned char lead = static_cast<unsigned char>(s[first]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (!IsUtf8Continuation(s[first]) && first + length > n) n = first;
+    }
+    s.resize(n);
     return s;
 }
 
-// Writes the lines to a temporary file beside `path` and renames it over
-// `path`, keeping the old file's permissions.
-bool Save(const std::string& path, const IniFile& f) {
-    std::string target = path;
+// The file a write replaces: a symbolic link's target (the link stays a link).
+std::string WriteTarget(const std::string& path) {
     std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real.string();
+    if (fs::is_symlink(path, ec)) {
+        fs::path real = fs::canonical(path, ec);
+        if (!ec) return real.string();
     }
+    return path;
+}
+
+// A write goes to "<file>.saving-XXXXXX" beside the file (the X's made
+// unique by mkstemp, letters and digits) and is then renamed over the file.
+constexpr char kTemporaryMark[] = ".saving-";
+constexpr size_t kUniqueChars = 6;
+
+bool IsTemporaryOf(const std::string& entry, const std::string& fileName) {
+    const std::string prefix = fileName + kTemporaryMark;
+    if (entry.size() != prefix.size() + kUniqueChars || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(entry.begin() + static_cast<long>(prefix.size()), entry.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A writer killed between making its temporary file and the rename leaves
+// that file behind. Writers of a folder take turns (WriterLock), so while the
+// lock is held every temporary file of this file is such a leftover.
+void RemoveStaleTemporaries(const std::string& target) {
+    const fs::path file(target);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(it->path().filename().string(), name)) fs::remove(it->path(), ignored);
+    }
+}
+
+// Writes the lines to a temporary file beside `target` and renames it over
+// `target`, keeping the old file's permissions. The caller holds the writer lock.
+bool Save(const std::string& target, const IniFile& f) {
+    RemoveStaleTemporaries(target);
     struct stat st{};
     const bool existed = ::stat(target.c_str(), &st) == 0;
     // A read-only file refuses the write, as Windows does for the read-only
     // attribute (whoever the caller is: the write bits are that attribute here).
     if (existed && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
 
-    std::string tmp = target + ".XXXXXX";
+    std::string tmp = target + kTemporaryMark + std::string(kUniqueChars, 'X');
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     mode_t mode;
@@ -201,18 +261,33 @@ private:
     int fd_ = -1;
 };
 
+// Reads the file under the writer lock, lets `edit` change its lines and
+// writes it back. `edit` answers false when there is nothing to write (that
+// counts as done); false when the file cannot be read or written.
+template <typename Edit>
+bool EditProfile(const std::string& fileName, Edit edit) {
+    const std::string path = MapPath(fileName);
+    const std::string target = WriteTarget(path);
+    WriterLock lock(target);
+    auto f = Load(path);
+    if (!f) return false;
+    if (!edit(*f)) return true;
+    return Save(target, *f);
+}
+
 }  // namespace
 
 bool CanStoreProfileKey(const std::string& section, const std::string& key) {
     const std::string s = Trim(section), k = Trim(key);
-    return !s.empty() && s.find_first_of("\r\n]") == std::string::npos && !k.empty() && k[0] != ';' &&
-           k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
+    return NamesUsable(section, &key, "") && !s.empty() && s.find_first_of("\r\n]") == std::string::npos &&
+           !k.empty() && k[0] != ';' && k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& fileName,
                                     size_t bufferSize) {
     const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
+    if (!NamesUsable(section, &key, fileName)) return fallback;
     auto f = Load(MapPath(fileName));
     if (!f) return fallback;
     auto s = FindSection(*f, Trim(section));
@@ -230,59 +305,62 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
     while (i < v.size() && IsBlank(v[i])) ++i;
     bool negative = false;
     if (i < v.size() && (v[i] == '-' || v[i] == '+')) negative = v[i++] == '-';
-    long result = 0;
-    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) result = result * 10 + (v[i] - '0');
-    return negative ? -result : result;
+    // The number must fit a Long; one past its range reads as the default.
+    const long long limit = negative ? -static_cast<long long>(INT32_MIN) : INT32_MAX;
+    long long result = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        result = result * 10 + (v[i] - '0');
+        if (result > limit) return defaultValue;
+    }
+    return static_cast<long>(negative ? -result : result);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName) {
-    if (!CanStoreProfileKey(section, key)) return false;
+    if (!CanStoreProfileKey(section, key) || HasNul(fileName)) return false;
     const std::string sec = Trim(section), k = Trim(key);
     std::string v = value;
     for (char& c : v)
         if (c == '\r' || c == '\n') c = ' ';
 
-    const std::string path = MapPath(fileName);
-    WriterLock lock(path);
-    auto f = Load(path);
-    if (!f) return false;
-    if (auto s = FindSection(*f, sec)) {
-        if (auto line = FindKey(*f, *s, k)) {
-            // Keep the key as the file spells it; only the value changes.
-            f->lines[*line] = ParseKey(f->lines[*line])->key + "=" + v;
+    return EditProfile(fileName, [&](IniFile& f) {
+        if (auto s = FindSection(f, sec)) {
+            if (auto line = FindKey(f, *s, k)) {
+                // Keep the key as the file spells it; only the value changes.
+                f.lines[*line] = ParseKey(f.lines[*line])->key + "=" + v;
+            } else {
+                size_t at = s->end;
+                while (at > s->header + 1 && Trim(f.lines[at - 1]).empty()) --at;
+                f.lines.insert(f.lines.begin() + static_cast<long>(at), k + "=" + v);
+            }
         } else {
-            size_t at = s->end;
-            while (at > s->header + 1 && Trim(f->lines[at - 1]).empty()) --at;
-            f->lines.insert(f->lines.begin() + static_cast<long>(at), k + "=" + v);
+            if (!f.lines.empty() && !Trim(f.lines.back()).empty()) f.lines.emplace_back();
+            f.lines.push_back("[" + sec + "]");
+            f.lines.push_back(k + "=" + v);
         }
-    } else {
-        if (!f->lines.empty() && !Trim(f->lines.back()).empty()) f->lines.emplace_back();
-        f->lines.push_back("[" + sec + "]");
-        f->lines.push_back(k + "=" + v);
-    }
-    return Save(path, *f);
+        return true;
+    });
 }
 
 namespace {
 // Removes one key's line, or a whole section when no key is given. Nothing to
-// remove counts as done; false only when the file cannot be read or written.
+// remove counts as done; false when the file cannot be read or written, or
+// when a name holds a NUL byte.
 bool RemoveFromProfile(const std::string& section, const std::string* key, const std::string& fileName) {
-    const std::string path = MapPath(fileName);
-    WriterLock lock(path);
-    auto f = Load(path);
-    if (!f) return false;
-    auto s = FindSection(*f, Trim(section));
-    if (!s) return true;
-    size_t from = s->header, to = s->end;
-    if (key) {
-        auto line = FindKey(*f, *s, Trim(*key));
-        if (!line) return true;
-        from = *line;
-        to = *line + 1;
-    }
-    f->lines.erase(f->lines.begin() + static_cast<long>(from), f->lines.begin() + static_cast<long>(to));
-    return Save(path, *f);
+    if (!NamesUsable(section, key, fileName)) return false;
+    return EditProfile(fileName, [&](IniFile& f) {
+        auto s = FindSection(f, Trim(section));
+        if (!s) return false;
+        size_t from = s->header, to = s->end;
+        if (key) {
+            auto line = FindKey(f, *s, Trim(*key));
+            if (!line) return false;
+            from = *line;
+            to = *line + 1;
+        }
+        f.lines.erase(f.lines.begin() + static_cast<long>(from), f.lines.begin() + static_cast<long>(to));
+        return true;
+    });
 }
 }  // namespace
 

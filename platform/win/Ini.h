@@ -3,13 +3,16 @@
 // compare without regard to case (the first section of a name counts); a
 // missing file, section or key gives the default; the value comes back
 // without the blanks around it and without one pair of surrounding quotes,
-// cut at bufferSize - 1 characters (254 in this system). A write creates the
-// file, section and key as needed, replaces a value in place and keeps every
-// other line of the file (comments, order, letter case) as it was; it goes to
-// a temporary file that then replaces the old one, so a reader never sees a
-// half-written file. Files with CR LF line ends read and keep their line ends.
-// File names may be written the Windows way (App.Path & "\tolvane.ini"): they
-// pass through MapPath (platform/win/Paths.h).
+// cut at bufferSize - 1 bytes (254 in this system), never inside a UTF-8
+// character. A write creates the file, section and key as needed, replaces a
+// value in place and keeps every other line of the file (comments, order,
+// letter case) as it was; it goes to a temporary file that then replaces the
+// old one, so a reader never sees a half-written file, and it removes the
+// temporary files that a writer killed midway left behind. Files with CR LF
+// line ends read and keep their line ends. File names may be written the
+// Windows way (App.Path & "\tolvane.ini"): they pass through MapPath
+// (platform/win/Paths.h). A section, key or file name holding a NUL byte is
+// refused: reads give the default, writes and deletes answer false.
 #include <string>
 
 namespace win {
@@ -18,12 +21,13 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     const std::string& defaultValue, const std::string& fileName,
                                     size_t bufferSize = 255);
 // The value's leading whole number (sign and digits); the default when the
-// key is missing or empty, 0 when the value does not begin with a number.
+// key is missing or empty or the number lies outside the range of a Long,
+// 0 when the value does not begin with a number.
 long GetPrivateProfileInt(const std::string& section, const std::string& key, long defaultValue,
                           const std::string& fileName);
 // Returns false when the file cannot be written (a read-only file, a missing
 // folder) or when the section or key name could not stand in the file (empty,
-// or holding a line break, "=" in a key, "]" in a section). An empty value is
+// or holding a line break or a NUL byte, "=" in a key, "]" in a section). An empty value is
 // written as "key=" and the key stays. Line breaks in the value become blanks,
 // so a value can never add lines of its own to the file.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -20,7 +20,7 @@ namespace fwtest {
     X("Tally", Tally, Long)
 
 class EveryTypeList;
-class EveryType : public tol::TableRecord {
+class TOL_API EveryType : public tol::TableRecord {
     TOL_RECORD(EveryType, EVERYTYPE_COLUMNS)
 };
 TOL_LIST(EveryType, EVERYTYPE_COLUMNS)

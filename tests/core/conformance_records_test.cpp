@@ -234,6 +234,7 @@ TEST_F(Conformance, ChangedKeyPropertyIsPutBackBySave) {
 TEST_F(Conformance, FreshObjectNeverRewritesARowHoldingTheEmptyKey) {
     ForEachClass([&](const TableDef& d) {
         if (d.decl.keyAutoNumber) return;  // the database numbers the key
+        if (d.decl.keyRequired) return;    // no row with an empty key is ever stored
         TableRecordPtr emptyKey = Filled(d, 1);
         emptyKey->Let(d.key, d.create()->Value(d.key));
         if (d.keyColumn().type == ColType::Date) emptyKey->Let(d.key, rt::Variant(rt::DateTime()));

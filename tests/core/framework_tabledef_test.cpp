@@ -55,7 +55,21 @@ TEST(TableDefinition, ExtraColumnsAndFlagsShapeTheDefinitionAndFieldNames) {
     EXPECT_EQ(d.columns[0].setName, "Ab");
     EXPECT_EQ(d.indexOfProperty("ab", true), 0);
     EXPECT_EQ(d.indexOfProperty("ab", false), -1);
-    EXPECT_THROW(d.col("Nope"), rt::Error);
+    // A departure naming a column the class lacks is noted, not applied.
+    EXPECT_TRUE(d.problems.empty());
+    d.col("Nope").flags |= tol::colNoSave;
+    ASSERT_EQ(d.problems.size(), 1u);
+    EXPECT_NE(d.problems[0].find("Nope"), std::string::npos);
+    EXPECT_FALSE(d.columns[0].has(tol::colNoSave));
+}
+
+TEST(TableDefinition, ATextColumnsWidthComesFromItsDeclarationLine) {
+    EXPECT_EQ(tol::JetTypeWord(tol::ColType::Text), "TEXT(255)");
+    EXPECT_EQ(tol::JetTypeWord(tol::ColType::Text, 50), "TEXT(50)");
+    EXPECT_EQ(tol::JetTypeWord(tol::ColType::Text, tol::memo), "MEMO");
+    EXPECT_EQ(tol::JetTypeWord(tol::ColType::Long, 50), "LONG");
+    const tol::TableDef& log = tol::SysLog::Def();
+    EXPECT_NE(log.CreateStatements()[0].find("[LogText] MEMO"), std::string::npos);
 }
 
 TEST(TableDefinition, ATrailingUnderscoreIsNotPartOfThePropertyName) {

@@ -1,6 +1,8 @@
 // The schema upgrade: three steps, each guarded by its flag in [system variabel].
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <thread>
 
 #include "core/framework/CheckTables.h"
@@ -8,19 +10,59 @@
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SystemVariabel.h"
 #include "core/framework/SysVar.h"
+#include "core/framework/UpgradeSteps.h"
+#include "core/invoices/InvoiceLineitems.h"
+#include "core/items/Inventory.h"
+#include "platform/runtime/Strings.h"
 #include "db/schema/Schema.h"
 #include "platform/win/DialogRecorder.h"
 #include "tests/core/FrameworkDb.h"
 
 namespace {
 
-const char* kFlags[] = {"Flag [Inventory] add SetupTime, ProcessTime",
-                        "Flag [Invoice Lineitems] add employee_id,line_order_type",
-                        "Flag [Inventory] add Komisi, IsService"};
-const char* kInventoryColumns[] = {"SetupTime", "ProcessTime", "FinishTime", "LinkTo_Product1",
-                                   "LinkTo_Product2", "LinkTo_Product3", "Komisi", "IsService"};
-const char* kLineColumns[] = {"PPN Amount", "Discount Addition", "employee_id",
-                              "line_order_type", "start_time", "duration_minute"};
+std::vector<std::string> Flags() {
+    std::vector<std::string> out;
+    for (const tol::UpgradeStep& step : tol::UpgradeSteps()) out.emplace_back(step.flag);
+    return out;
+}
+std::vector<std::string> ColumnsOf(const std::string& table) {
+    std::vector<std::string> out;
+    for (const tol::UpgradeStep& step : tol::UpgradeSteps())
+        if (table == step.table)
+            for (const tol::UpgradeColumn& c : step.columns) out.emplace_back(c.name);
+    return out;
+}
+size_t ColumnCount() {
+    size_t n = 0;
+    for (const tol::UpgradeStep& step : tol::UpgradeSteps()) n += step.columns.size();
+    return n;
+}
+
+// A table's create statement as a file made before the upgrade had it.
+std::string WithoutUpgradeColumns(std::string ddl, const std::string& table) {
+    for (const std::string& c : tol::UpgradeColumnsOf(table)) {
+        size_t at = ddl.find(", " + c);
+        EXPECT_NE(at, std::string::npos) << c;
+        if (at != std::string::npos) ddl.erase(at, c.size() + 2);
+    }
+    return ddl;
+}
+
+// Each column of a table in a database file: its name and declared type.
+std::vector<std::pair<std::string, std::string>> ColumnsIn(const std::string& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    std::string sql = "PRAGMA table_info(\"" + table + "\")";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+    std::vector<std::pair<std::string, std::string>> out;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                         rt::UCase(reinterpret_cast<const char*>(sqlite3_column_text(st, 2))));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
 
 struct Shape {
     bool systemVariabel = true;
@@ -39,16 +81,14 @@ class Upgrade : public ::testing::Test {
 protected:
     void Build(const Shape& shape) {
         db::Schema s = shape.systemVariabel ? fwtest::SchemaOf({&tol::SystemVariabel::Def()}) : db::Schema();
-        std::string inv = "CREATE TABLE [Inventory] ([Item Number] TEXT(50)";
-        std::string line = "CREATE TABLE [Invoice Lineitems] ([Line Number] LONG";
-        if (shape.withUpgradeColumns) {
-            inv += ", [SetupTime] SINGLE, [ProcessTime] SINGLE, [FinishTime] SINGLE, [LinkTo_Product1] TEXT(255), "
-                   "[LinkTo_Product2] TEXT(255), [LinkTo_Product3] TEXT(255), [Komisi] DOUBLE, [IsService] YESNO";
-            line += ", [PPN Amount] CURRENCY, [Discount Addition] CURRENCY, [employee_id] TEXT(255), "
-                    "[line_order_type] TEXT(255), [start_time] DATETIME, [duration_minute] SINGLE";
-        }
-        if (shape.inventory) s.AddTable(Table("Inventory", inv + ")"));
-        s.AddTable(Table("Invoice Lineitems", line + ")"));
+        // The tables as the classes declare them; without the upgrade's
+        // columns unless the shape says the file already holds them.
+        auto ddl = [&](const tol::TableDef& d) {
+            std::string full = d.CreateStatements().front();
+            return shape.withUpgradeColumns ? full : WithoutUpgradeColumns(full, d.table);
+        };
+        if (shape.inventory) s.AddTable(Table("Inventory", ddl(tol::Inventory::Def())));
+        s.AddTable(Table("Invoice Lineitems", ddl(tol::InvoiceLineitems::Def())));
         db::CreateDatabase(dir.file("data.mdb"), {}, s);
     }
     // Connects on a thread of its own (fresh library data) and then runs check there.
@@ -74,11 +114,11 @@ protected:
 TEST_F(Upgrade, FirstConnectAddsTheColumnsAndSetsTheFlags) {
     Build({});
     ConnectThen([] {
-        for (const char* c : kInventoryColumns) EXPECT_TRUE(HasColumn("Inventory", c)) << c;
-        for (const char* c : kLineColumns) EXPECT_TRUE(HasColumn("Invoice Lineitems", c)) << c;
-        for (const char* f : kFlags) EXPECT_EQ(tol::SysVar::GetVar(f), "1") << f;
+        for (const std::string& c : ColumnsOf("Inventory")) EXPECT_TRUE(HasColumn("Inventory", c)) << c;
+        for (const std::string& c : ColumnsOf("Invoice Lineitems")) EXPECT_TRUE(HasColumn("Invoice Lineitems", c)) << c;
+        for (const std::string& f : Flags()) EXPECT_EQ(tol::SysVar::GetVar(f), "1") << f;
         tol::SystemVariabel v;
-        ASSERT_TRUE(v.Load(rt::Variant(kFlags[1])));
+        ASSERT_TRUE(v.Load(rt::Variant(Flags()[1])));
         EXPECT_EQ(v.VarLen(), 1);
         EXPECT_EQ(v.Keterangan(), "nil");
     });
@@ -90,22 +130,22 @@ TEST_F(Upgrade, FirstConnectAddsTheColumnsAndSetsTheFlags) {
 TEST_F(Upgrade, ExistingColumnsCostOneBoxEachOnceThenTheFlagsHold) {
     Build({.withUpgradeColumns = true});
     ConnectThen([] {});
-    ASSERT_EQ(Boxes(), 14u);
+    ASSERT_EQ(Boxes(), ColumnCount());
     for (const auto& box : rec->Shown()) {
         EXPECT_EQ(box.icon(), win::vbCritical);
         EXPECT_NE(box.prompt.find("\r\nModule:AddField@CheckTables\r\nFunction:Tol_Base"), std::string::npos);
     }
     ConnectThen([] {
-        for (const char* f : kFlags) EXPECT_EQ(tol::SysVar::GetVar(f), "1");
+        for (const std::string& f : Flags()) EXPECT_EQ(tol::SysVar::GetVar(f), "1");
     });
-    EXPECT_EQ(Boxes(), 14u);
+    EXPECT_EQ(Boxes(), ColumnCount());
 }
 
 TEST_F(Upgrade, AMissingTableSkipsItsStepsButSetsTheirFlags) {
     Build({.inventory = false});
     ConnectThen([] {
-        for (const char* f : kFlags) EXPECT_EQ(tol::SysVar::GetVar(f), "1");
-        for (const char* c : kLineColumns) EXPECT_TRUE(HasColumn("Invoice Lineitems", c)) << c;
+        for (const std::string& f : Flags()) EXPECT_EQ(tol::SysVar::GetVar(f), "1");
+        for (const std::string& c : ColumnsOf("Invoice Lineitems")) EXPECT_TRUE(HasColumn("Invoice Lineitems", c)) << c;
         EXPECT_FALSE(HasColumn("Inventory", "Komisi"));
     });
     EXPECT_EQ(Boxes(), 0u);
@@ -116,7 +156,17 @@ TEST_F(Upgrade, WithoutSystemVariabelEveryConnectRunsTheStepsAgain) {
     ConnectThen([] {});
     EXPECT_EQ(Boxes(), 0u);
     ConnectThen([] {});
-    EXPECT_EQ(Boxes(), 14u);  // every column exists now and is added again
+    EXPECT_EQ(Boxes(), ColumnCount());  // every column exists now and is added again
+}
+
+TEST_F(Upgrade, AnUpgradedOldFileHoldsTheColumnsOfANewOne) {
+    Build({});
+    ConnectThen([] {});
+    testsupport::TempDir fresh;
+    db::CreateDatabase(fresh.file("data.mdb"));
+    for (const char* table : {"Inventory", "Invoice Lineitems"})
+        EXPECT_EQ(ColumnsIn(dir.file("data.mdb"), table), ColumnsIn(fresh.file("data.mdb"), table)) << table;
+    EXPECT_EQ(Boxes(), 0u);
 }
 
 TEST_F(Upgrade, ALentConnectionIsNeverUpgraded) {
@@ -126,7 +176,7 @@ TEST_F(Upgrade, ALentConnectionIsNeverUpgraded) {
         mine->Open(tol::Connect::BuildConnectionString(dir.path()));
         tol::Connect c;
         c.setConnnectionObject(mine);
-        for (const char* f : kFlags) EXPECT_EQ(tol::SysVar::GetVar(f), "");
+        for (const std::string& f : Flags()) EXPECT_EQ(tol::SysVar::GetVar(f), "");
         EXPECT_FALSE(HasColumn("Inventory", "SetupTime"));
     });
     t.join();

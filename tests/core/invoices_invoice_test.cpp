@@ -152,9 +152,12 @@ TEST_F(InvoiceTest, UnpaidBillsListInRowOrderWithTheTillsClause) {
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 
-TEST_F(InvoiceTest, NumbersDifferingOnlyInCaseListOnce) {
+TEST_F(InvoiceTest, NumbersDifferingOnlyInCaseAreOneBill) {
+    // Bill numbers compare without regard to case, as Jet's do: the unique
+    // index refuses the second, and the list holds the first.
     ASSERT_TRUE(Bill("b-0020")->Save());
-    ASSERT_TRUE(Bill("B-0020")->Save());
+    EXPECT_FALSE(Bill("B-0020")->Save());
+    EXPECT_EQ(Boxes().Count(), 1u);
     auto list = Invoice().LoadList("");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 1);
@@ -184,6 +187,27 @@ TEST_F(InvoiceTest, ListAddFillsANewDirtyObject) {
                               "", "", 0.f, "", 0.f, false, "", false, false, "", "", "", false, "", "", "", 0.f,
                               0.f, 0, {}, {}, {}, {}, {}, {}, ":a1"));
     EXPECT_EQ(list.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InvoiceTest, ABillNeedsANumberOfItsOwn) {
+    // Without a number: the broken-rules box names the column, nothing is written.
+    auto none = Bill("");
+    EXPECT_FALSE(none->Save());
+    ASSERT_EQ(Boxes().Count(), 1u);
+    EXPECT_NE(Boxes().Shown()[0].prompt.find("Invoice Number"), std::string::npos);
+    EXPECT_EQ(RowCount("Invoice"), 0);
+    // Given one afterwards, the same object saves.
+    none->setInvoiceNumber("B-1");
+    EXPECT_TRUE(none->Save());
+    // A second bill under that number is refused by the table's unique index.
+    Boxes().Clear();
+    EXPECT_FALSE(Bill("B-1")->Save());
+    EXPECT_EQ(Boxes().Count(), 1u);
+    EXPECT_EQ(RowCount("Invoice"), 1);
 }
 
 }  // namespace

@@ -50,4 +50,8 @@ TEST(PasswordHash, TextsThatAreNoHashNeverMatch) {
         EXPECT_FALSE(db::VerifyPassword(stored, "Rahasia")) << stored;
     const std::string a = db::HashPassword("Kopi");
     EXPECT_NE(a, db::HashPassword("Kopi"));  // salted
+    // The program hashes with libsodium's interactive parameters (tests of
+    // the program may ask for the cheapest ones; this suite never does).
+    EXPECT_EQ(a.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u) << a;
+    EXPECT_TRUE(db::VerifyPassword(a, "kopi"));
 }

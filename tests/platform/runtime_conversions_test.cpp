@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -181,6 +185,38 @@ TEST(Round, CurrencyStaysExact) {
     EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Fix(-2.5), -2);
     EXPECT_EQ(Int(2.5), 2);
+}
+
+// NaN and the infinities are no values of the original language (its
+// arithmetic raises Overflow instead of making one); a conversion that meets
+// one raises the same error rather than reading garbage.
+TEST(Conversions, NaNAndInfinityAreAnOverflow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Variant values[] = {Variant(nan), Variant(inf), Variant(-inf)};
+    const struct { const char* name; std::function<void(const Variant&)> call; } conversions[] = {
+        {"CStr", [](const Variant& v) { CStr(v); }},
+        {"CInt", [](const Variant& v) { CInt(v); }},
+        {"CLng", [](const Variant& v) { CLng(v); }},
+        {"CSng", [](const Variant& v) { CSng(v); }},
+        {"CCur", [](const Variant& v) { CCur(v); }},
+        {"CDate", [](const Variant& v) { CDate(v); }},
+        {"Round", [](const Variant& v) { Round(CDbl(v), 2); }},
+        {"ConvertTo String", [](const Variant& v) { ConvertTo(v, VarType::String); }},
+        {"ConvertTo Date", [](const Variant& v) { ConvertTo(v, VarType::Date); }},
+    };
+    for (const Variant& v : values)
+        for (const auto& c : conversions)
+            EXPECT_EQ(errorOf([&] { c.call(v); }), 6) << c.name << " of " << CDbl(v);
+    for (float f : {static_cast<float>(nan), static_cast<float>(-inf)}) {
+        EXPECT_EQ(errorOf([&] { CStr(Variant(f)); }), 6);
+        EXPECT_EQ(errorOf([&] { CLng(Variant(f)); }), 6);
+        EXPECT_EQ(errorOf([&] { CCur(Variant(f)); }), 6);
+        EXPECT_EQ(errorOf([&] { CDate(Variant(f)); }), 6);
+    }
+    // A date whose serial is no number cannot be read as a date.
+    EXPECT_EQ(errorOf([&] { CStr(Variant(DateTime(nan))); }), 6);
+    EXPECT_EQ(errorOf([&] { DateTime(inf).Year(); }), 6);
+    EXPECT_EQ(errorOf([&] { DateTime(-1e300).toIso(); }), 6);
 }
 
 TEST(IsNumericIsDate, FollowTheConversions) {

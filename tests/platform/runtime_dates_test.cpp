@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -126,6 +128,16 @@ TEST(DateArithmetic, AddAndDiff) {
     EXPECT_EQ(DateAdd("ww", 2, jan31), DateTime::fromParts(2006, 2, 14, 10, 0, 0));
     EXPECT_EQ(DateAdd("D", 1, DateTime::fromParts(1899, 12, 29, 6, 0, 0)), DateTime::fromParts(1899, 12, 30, 6, 0, 0));
     EXPECT_EQ(errorOf([] { DateAdd("x", 1, DateTime()); }), 5);
+    // A count that is no number overflows; one that leads past the calendar
+    // (1 Jan 100 to 31 Dec 9999) is an invalid argument, whatever the unit.
+    const struct { const char* interval; double number; long error; } bad[] = {
+        {"d", std::nan(""), 6},  {"s", HUGE_VAL, 6},  {"m", -HUGE_VAL, 6},  {"d", 1e18, 5},
+        {"s", -9.3e18, 5},       {"d", 3e6, 5},       {"h", -1e9, 5},       {"yyyy", 1e15, 5},
+        {"ww", 1e17, 5},         {"n", 9e17, 5},
+    };
+    for (const auto& c : bad)
+        EXPECT_EQ(errorOf([&] { DateAdd(c.interval, c.number, jan31); }), c.error) << c.interval << " " << c.number;
+    EXPECT_EQ(DateAdd("d", 1, DateTime::fromParts(9999, 12, 30)), DateTime::fromParts(9999, 12, 31));
 
     EXPECT_EQ(DateDiff("d", DateTime::fromParts(2006, 1, 1, 23, 0, 0), DateTime::fromParts(2006, 1, 2, 1, 0, 0)), 1);
     EXPECT_EQ(DateDiff("m", DateTime::fromParts(2006, 1, 31), DateTime::fromParts(2006, 2, 1)), 1);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Regional.h"
+#include "tests/platform/ErrorOf.h"
 
 using namespace rt;
+using rt::test::errorOf;
 
 namespace {
 
@@ -113,6 +118,26 @@ TEST(FormatNumbers, NoPictureIsCStr) {
         {Variant(), "", ""},
         {Variant::Null(), "", ""},
     });
+}
+
+// A Double that is no number or is infinite (a REAL read from a database
+// file can be one) has no text under any picture: Format raises Overflow, as
+// the original's arithmetic does for such a result.
+TEST(FormatNumbers, NaNAndInfinityAreAnOverflowUnderEveryPicture) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Variant values[] = {Variant(nan), Variant(inf), Variant(-inf), Variant(static_cast<float>(nan)),
+                              Variant(static_cast<float>(-inf)), Variant(DateTime(nan)), Variant(DateTime(inf))};
+    const char* pictures[] = {"", "#,##0.00", "###,###,###,##0.00", "###########", "0.00E+00", "0.00%",
+                              "General Number", "Currency", "Fixed", "Standard", "Percent", "Scientific",
+                              "Yes/No", "True/False", "On/Off", "General Date", "Short Date", "Long Date",
+                              "dd-mmm-yyyy hh:nn:ss", "hh:nn", "@", ">", "\"x\""};
+    for (const Variant& v : values)
+        for (const char* picture : pictures)
+            EXPECT_EQ(errorOf([&] { Format(v, picture); }), 6) << TypeName(v) << " with \"" << picture << "\"";
+    EXPECT_EQ(errorOf([&] { FormatNumber(Variant(nan)); }), 6);
+    EXPECT_EQ(errorOf([&] { FormatNumber(Variant(inf), 0); }), 6);
+    EXPECT_EQ(errorOf([&] { FormatDateTime(Variant(nan)); }), 6);
+    EXPECT_EQ(errorOf([&] { FormatDateTime(Variant(DateTime(nan)), 2); }), 6);
 }
 
 TEST(FormatDates, PicturesOfTheSystem) {

@@ -96,6 +96,37 @@ TEST(Strings, Like) {
         {"ABC", "abc", false, false},    {"ABC", "abc", true, true},      {"ABC", "[a-c]*", true, true},
         {"", "*", false, true},          {"", "?", false, false},         {"a*b", "a[*]b", false, true},
         {"INV-001", "INV-###", false, true}, {"aXbXc", "*X*X*", false, true},
+        // after a star the rest of the pattern may begin anywhere
+        {"aXbXab", "*a*b", false, true},  {"abcbc", "a*b*c", false, true},  {"abcbd", "a*b*c", false, false},
+        {"abab", "*ab*ab", false, true},  {"abab", "*ab*ab*ab", false, false}, {"x1y", "*#*#", false, false},
+        {"mississippi", "m*iss*ppi", false, true}, {"abc", "**?**", false, true}, {"aa", "*[!a]", false, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Like(c.s, c.p, c.ignoreCase), c.match) << c.s << " Like " << c.p;
+    // A list without its "]" is an invalid pattern once a character meets it.
+    EXPECT_EQ(errorOf([] { Like("abc", "*["); }), 93);
+    EXPECT_FALSE(Like("abc", "x["));
+}
+
+// Inputs a fuzzer finds: many stars against a long text that almost
+// matches. Each one is answered in one walk per pattern element; a matcher
+// that retries every split of the text between the stars never finishes them.
+TEST(Strings, LikeManyStarsAgainstLongTexts) {
+    auto repeat = [](const std::string& part, int n) {
+        std::string r;
+        for (int i = 0; i < n; ++i) r += part;
+        return r;
+    };
+    const std::string fifty(50, 'a'), longText(20000, 'a');
+    const struct { std::string s, p; bool ignoreCase, match; } cases[] = {
+        {fifty, "*a*a*a*a*a*a*a*a*b", false, false},
+        {longText, repeat("*a", 30) + "*b", false, false},
+        {longText + "b", repeat("*a", 30) + "*b", false, true},
+        {longText, repeat("*?", 30) + "*#", false, false},
+        {longText, repeat("*[a-c]", 30) + "*[!a]", false, false},
+        {longText, repeat("*A", 30) + "*B", true, false},
+        {repeat("ab", 10000), repeat("*ab", 30) + "*abb", false, false},
+        {repeat("1a", 10000), repeat("*#a", 30) + "*##", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Like(c.s, c.p, c.ignoreCase), c.match) << c.s.size() << " characters Like " << c.p;
 }

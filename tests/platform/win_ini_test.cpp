@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -95,6 +98,37 @@ TEST_F(IniTest, ReadIsCutAtTheBufferSize) {
     EXPECT_EQ(win::GetPrivateProfileString("POS", "Missing", std::string(300, 'd'), ini), std::string(254, 'd'));
 }
 
+// The cut counts bytes but never leaves half a UTF-8 character at the end:
+// a character it would split is left out whole.
+TEST_F(IniTest, CutNeverSplitsAUtf8Character) {
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80";
+    auto times = [](const std::string& part, size_t n) {
+        std::string r;
+        for (size_t i = 0; i < n; ++i) r += part;
+        return r;
+    };
+    const struct { std::string value; std::string expected; } cases[] = {
+        {std::string(253, 'a') + e, std::string(253, 'a')},
+        {std::string(252, 'a') + e, std::string(252, 'a') + e},
+        {std::string(252, 'a') + euro, std::string(252, 'a')},
+        {std::string(253, 'a') + euro, std::string(253, 'a')},
+        {std::string(251, 'a') + euro, std::string(251, 'a') + euro},
+        {std::string(251, 'a') + smile, std::string(251, 'a')},
+        {std::string(250, 'a') + smile, std::string(250, 'a') + smile},
+        {times(e, 200), times(e, 127)},
+        {times(euro, 100), times(euro, 84)},
+        {times(smile, 70), times(smile, 63)},
+        {std::string(300, '\x80'), std::string(254, '\x80')},  // no UTF-8: cut where it falls
+    };
+    for (const auto& c : cases) {
+        WriteFile(ini, "[POS]\nHeader1=" + c.value + "\n");
+        EXPECT_EQ(win::GetPrivateProfileString("POS", "Header1", "", ini), c.expected) << c.value.size() << " bytes";
+        EXPECT_EQ(win::GetPrivateProfileString("POS", "Missing", c.value, ini), c.expected) << "as the default";
+    }
+    WriteFile(ini, "[POS]\nHeader1=a" + e + "\n");
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "Header1", "", ini, 3), "a");
+}
+
 TEST_F(IniTest, CrLfFilesReadAndKeepTheirLineEnds) {
     WriteFile(ini, "[POS]\r\nLenChar=40\r\nFooter1=Terima kasih\r\n");
     EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "40");
@@ -111,6 +145,23 @@ TEST_F(IniTest, IntReadsTheLeadingNumber) {
     EXPECT_EQ(win::GetPrivateProfileInt("POS", "d", 5, ini), 0);
     EXPECT_EQ(win::GetPrivateProfileInt("POS", "e", 5, ini), 5);
     EXPECT_EQ(win::GetPrivateProfileInt("POS", "f", 5, ini), 5);
+}
+
+// A number outside the range of a Long (-2147483648 to 2147483647) reads as
+// the default, however many digits it has.
+TEST_F(IniTest, IntPastTheRangeOfLongReadsTheDefault) {
+    const struct { const char* value; long expected; } cases[] = {
+        {"2147483647", 2147483647L},         {"-2147483648", -2147483648L},
+        {"2147483648", 5},                   {"-2147483649", 5},
+        {"4294967296", 5},                   {"4294967298abc", 5},
+        {"99999999999999999999999", 5},      {"-99999999999999999999999999999", 5},
+        {"9223372036854775808", 5},          {"00000000000000000000000042", 42},
+        {"+2147483647x", 2147483647L},
+    };
+    for (const auto& c : cases) {
+        WriteFile(ini, std::string("[POS]\nLinesPerPage=") + c.value + "\n");
+        EXPECT_EQ(win::GetPrivateProfileInt("POS", "LinesPerPage", 5, ini), c.expected) << c.value;
+    }
 }
 
 TEST_F(IniTest, WriteReplacesInPlaceAndKeepsEveryOtherLine) {
@@ -158,6 +209,35 @@ TEST_F(IniTest, NamesThatCannotStandInTheFileAreRefused) {
     EXPECT_NE(::stat(ini.c_str(), &st), 0) << "nothing was written";
 }
 
+// A NUL byte would cut a name short for every C routine that meets it
+// ("POS\0x" would be [POS]): such names are refused by every routine.
+TEST_F(IniTest, NamesHoldingANulByteAreRefused) {
+    const std::string nul(1, '\0');
+    const std::string text = "[POS]\nLenChar=40\nA" + nul + "B=1\n[Main]\nDisplayError=1\n";
+    WriteFile(ini, text);
+    const struct { std::string section, key; } names[] = {
+        {"POS" + nul + "x", "LenChar"}, {"POS", "LenChar" + nul + "x"}, {nul + "POS", "LenChar"},
+        {"POS", nul}, {"Main" + nul, "DisplayError"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.section + "/" + n.key);
+        EXPECT_EQ(win::GetPrivateProfileString(n.section, n.key, "dflt", ini), "dflt");
+        EXPECT_FALSE(win::CanStoreProfileKey(n.section, n.key));
+        EXPECT_FALSE(win::WritePrivateProfileString(n.section, n.key, "50", ini));
+        EXPECT_FALSE(win::DeletePrivateProfileKey(n.section, n.key, ini));
+        if (n.section.find('\0') != std::string::npos) {
+            EXPECT_FALSE(win::DeletePrivateProfileSection(n.section, ini));
+        }
+    }
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini + nul + ".bak"), "");
+    EXPECT_FALSE(win::WritePrivateProfileString("POS", "LenChar", "50", ini + nul + ".bak"));
+    EXPECT_FALSE(win::DeletePrivateProfileSection("POS", ini + nul + ".bak"));
+    EXPECT_EQ(ReadFile(ini), text) << "the file stays as it was";
+    // A NUL inside a line of the file does not end the name written there.
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "A", "dflt", ini), "dflt");
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "A" + nul + "B", "dflt", ini), "dflt");
+}
+
 TEST_F(IniTest, ReadOnlyFileRefusesTheWriteAndStaysAsItWas) {
     WriteFile(ini, "[POS]\nLenChar=40\n");
     ::chmod(ini.c_str(), 0444);
@@ -179,6 +259,41 @@ TEST_F(IniTest, WriteLeavesNoTemporaryFileAndKeepsPermissions) {
     struct stat st;
     ASSERT_EQ(::stat(ini.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A writer killed (SIGKILL) between making its temporary file and renaming
+// it leaves that file behind; the next write of the INI removes it. The INI
+// itself always holds one whole write.
+TEST_F(IniTest, TemporaryFileOfAKilledWriterGoesWithTheNextWrite) {
+    const std::string big(256 * 1024, 'x');  // long writes: the temporary file lives a while
+    ASSERT_TRUE(win::WritePrivateProfileString("POS", "Big", big + "0", ini));
+    auto temporaries = [&] {
+        size_t n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) n += e.path() != ini;
+        return n;
+    };
+    bool leftBehind = false;
+    for (int attempt = 0; attempt < 50 && !leftBehind; ++attempt) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (long n = 1;; ++n) win::WritePrivateProfileString("POS", "Big", big + std::to_string(n), ini);
+        }
+        // Kill it as soon as one of its writes is under way.
+        bool exited = false;
+        while (temporaries() == 0 && !exited) exited = ::waitpid(writer, nullptr, WNOHANG) == writer;
+        ASSERT_FALSE(exited) << "the writer ended by itself";
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        leftBehind = temporaries() > 0;
+    }
+    ASSERT_TRUE(leftBehind) << "no kill landed in the middle of a write";
+
+    ASSERT_TRUE(win::WritePrivateProfileString("POS", "LenChar", "40", ini));
+    EXPECT_EQ(temporaries(), 0u);
+    const std::string value = win::GetPrivateProfileString("POS", "Big", "", ini, big.size() + 100);
+    EXPECT_EQ(value.substr(0, big.size()), big);
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "40");
 }
 
 TEST_F(IniTest, WritersAtTheSameTimeLoseNoKey) {

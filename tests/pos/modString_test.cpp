@@ -67,8 +67,18 @@ TEST_F(PaddingTest, PadNumberFollowsTheTillsNumberFormat) {
     EXPECT_EQ(modString::PadNumber(Variant(1234.4), 8), "   1,234");  // rounded to the picture
 }
 
+// Null has no text: every padding routine hands "Invalid use of Null" to its
+// caller rather than printing blanks where an amount belongs.
 TEST_F(PaddingTest, NullIsNoText) {
-    EXPECT_THROW(modString::PadLeft(Variant::Null(), 5), rt::Error);
+    for (const char* routine : {"PadLeft", "PadRight", "PadCenter", "PadAmount", "PadNumber", "PadInteger", "ZeroPad"}) {
+        long number = 0;
+        try {
+            Pad({routine, Variant::Null(), 12, ""});
+        } catch (const rt::Error& e) {
+            number = e.Number;
+        }
+        EXPECT_EQ(number, rt::errInvalidUseOfNull) << routine;
+    }
 }
 
 TEST(SqlDateTime, LiteralsAndNull) {

@@ -261,7 +261,7 @@ TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
 }
 
 TEST_F(StartupTest, DatabaseWithoutAPasswordAsksForOneBeforeTheLogin) {
-    db::CreateDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
+    MakeNewDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
     win::WritePrivateProfileString("POS", "Background", "False", Ini());
     win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
     rec_->QueueInput("Baru1");

@@ -21,8 +21,10 @@ std::string RightAlign(const std::string& text, long width) {
     return rt::Space(width - len) + text;
 }
 
-// A word that is no number is used unchanged by the number paddings.
+// A word that is no number is used unchanged by the number paddings. Null
+// has no text: like PadLeft, they raise "Invalid use of Null" to the caller.
 std::string FormatAsNumber(const rt::Variant& value, const std::string& picture) {
+    if (value.isNull()) rt::Raise(rt::errInvalidUseOfNull);
     if (value.isString() && !rt::IsNumeric(value)) return value.asString();
     try {
         return rt::Format(value, picture);

@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-width text for receipts and report lines, Jet date literals and
-// control-character removal.
+// control-character removal. Every padding routine raises "Invalid use of
+// Null" for a Null value.
 #include <string>
 
 #include "platform/runtime/Variant.h"

@@ -1,0 +1,28 @@
+#pragma once
+// The schema upgrade's steps: each adds columns to one table of a database
+// made before them, and is marked done by its flag in [system variabel].
+// This one list makes both the upgrade (Globals::UpgradeSchema) and the
+// tables of a new database, so the two always hold the same columns.
+#include <string>
+#include <vector>
+
+#include "platform/Export.h"
+
+namespace tol {
+
+struct UpgradeColumn {
+    const char* name;
+    const char* type;   // the type word the step's ALTER TABLE sends
+};
+
+struct UpgradeStep {
+    const char* flag;
+    const char* table;
+    std::vector<UpgradeColumn> columns;
+};
+
+TOL_API const std::vector<UpgradeStep>& UpgradeSteps();
+// The columns the steps add to a table, each as "[name] type".
+TOL_API std::vector<std::string> UpgradeColumnsOf(const std::string& table);
+
+}  // namespace tol
