@@ -36,7 +36,7 @@ const WholeRange* wholeRange(DataTypeEnum type) {
     return nullptr;
 }
 
-std::string fixed(double d, int places) {
+std::string decimalText(double d, int places) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.*f", places, d);
     return buf;
@@ -47,7 +47,7 @@ std::string rangeText(DataTypeEnum type) {
     if (const WholeRange* r = wholeRange(type))
         return " (whole numbers from " + std::to_string(r->lo) + " to " + std::to_string(r->hi) + ")";
     if (type == adCurrency)
-        return " (amounts from -" + fixed(kExactAmountLimit, 0) + " to " + fixed(kExactAmountLimit, 0) +
+        return " (amounts from -" + decimalText(kExactAmountLimit, 0) + " to " + decimalText(kExactAmountLimit, 0) +
                ", what the database stores exactly)";
     return "";
 }
@@ -82,14 +82,14 @@ std::string ColumnCheck(const std::string& column, DataTypeEnum type, long width
     // The clause starts with its bound: SQLite names a failed CHECK by its
     // text, and a text starting with a quoted name would be cut to that name.
     if (type == adCurrency) {
-        const std::string limit = fixed(kExactAmountLimit, 0);
+        const std::string limit = decimalText(kExactAmountLimit, 0);
         return "CHECK(-" + limit + "<=" + name + " AND " + name + "<=" + limit + ")";
     }
     // A fraction is read rounded half to even, so the bounds lie half a unit
     // outside the range: -32768.5 reads as -32768, 32767.5 as 32768.
     if (const WholeRange* r = wholeRange(type))
-        return "CHECK(" + fixed(static_cast<double>(r->lo) - 0.5, 1) + "<=" + name + " AND " + name + "<" +
-               fixed(static_cast<double>(r->hi) + 0.5, 1) + ")";
+        return "CHECK(" + decimalText(static_cast<double>(r->lo) - 0.5, 1) + "<=" + name + " AND " + name + "<" +
+               decimalText(static_cast<double>(r->hi) + 0.5, 1) + ")";
     return "";
 }
 
