@@ -22,7 +22,7 @@ std::string RoundTripText(double d) {
 }
 
 std::string TextLiteral(const rt::Variant& v) { return SqlQuote(rt::CStr(v)); }
-std::string DateLiteral(const rt::Variant& v) { return "#" + rt::CStr(rt::Variant(rt::CDate(v))) + "#"; }
+std::string DateLiteral(const rt::Variant& v) { return "#" + JetDateText(rt::CDate(v)) + "#"; }
 std::string BooleanLiteral(const rt::Variant& v) { return rt::CBool(v) ? "True" : "False"; }
 std::string SingleLiteral(const rt::Variant& v) { return RoundTripText(static_cast<double>(rt::CSng(v))); }
 std::string DoubleLiteral(const rt::Variant& v) { return RoundTripText(rt::CDbl(v)); }
@@ -32,7 +32,7 @@ std::string CurrencyLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(
 // A Variant column's value keeps its own type.
 std::string VariantLiteral(const rt::Variant& v) {
     if (v.isString()) return SqlQuote(v.asString());
-    if (v.type() == rt::VarType::Date) return "#" + rt::CStr(v) + "#";
+    if (v.type() == rt::VarType::Date) return DateLiteral(v);
     if (v.isNull() || v.isEmpty()) return "Null";
     return rt::CStr(v);
 }

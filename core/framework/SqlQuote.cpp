@@ -1,6 +1,7 @@
 #include "core/framework/SqlQuote.h"
 
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 
 namespace tol {
 
@@ -15,6 +16,14 @@ std::string SqlQuote(const std::string& text) {
 
 std::string SqlLiteral(const rt::Variant& value, ColType type) { return FactsOf(type).literal(value); }
 
-std::string KeyTextOf(const rt::Variant& value) { return rt::CStr(value); }
+std::string KeyTextOf(const rt::Variant& value) {
+    if (value.type() == rt::VarType::Date) return JetDateText(value.asDate());
+    return rt::CStr(value);
+}
+
+std::string JetDateText(const rt::DateTime& d) {
+    static const rt::RegionalSettings us = rt::UnitedStates();
+    return rt::DateText(d, us);
+}
 
 }  // namespace tol

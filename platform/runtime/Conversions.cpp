@@ -47,12 +47,6 @@ std::string currencyText(Currency c) {
     return neg ? "-" + s : s;
 }
 
-std::string dateText(DateTime d) {
-    if (d.DayNumber() == 0) return LongTimeText(d);
-    if (d.SecondsOfDay() == 0) return ShortDateText(d);
-    return ShortDateText(d) + " " + LongTimeText(d);
-}
-
 double textToDouble(const std::string& s) {
     double d;
     if (!ParseNumber(s, d)) mismatch();
@@ -104,7 +98,7 @@ std::string CStr(const Variant& v) {
     case VarType::Single: return floatText(v.asSingle(), 7);
     case VarType::Double: return floatText(v.asDouble(), 15);
     case VarType::Currency: return currencyText(v.asCurrency());
-    case VarType::Date: return dateText(v.asDate());
+    case VarType::Date: return DateText(v.asDate());
     case VarType::String: return v.asString();
     case VarType::Boolean: return v.asBoolean() ? "True" : "False";
     case VarType::Error: return "Error " + std::to_string(v.asError().number);

@@ -21,7 +21,7 @@ std::string padded(int v, size_t width) {
 
 }  // namespace
 
-std::string FormatDatePattern(const DateTime& d, const std::string& pattern) {
+std::string FormatDatePattern(const DateTime& d, const std::string& pattern, const RegionalSettings& s) {
     std::string out;
     size_t i = 0;
     while (i < pattern.size()) {
@@ -37,7 +37,7 @@ std::string FormatDatePattern(const DateTime& d, const std::string& pattern) {
         while (i + run < pattern.size() && pattern[i + run] == c) ++run;
         int hour = d.Hour();
         int h12 = hour % 12 == 0 ? 12 : hour % 12;
-        const std::string& ampm = hour < 12 ? Regional().amDesignator : Regional().pmDesignator;
+        const std::string& ampm = hour < 12 ? s.amDesignator : s.pmDesignator;
         switch (c) {
         case 'd':
             if (run == 1) out += std::to_string(d.Day());
@@ -67,5 +67,12 @@ std::string FormatDatePattern(const DateTime& d, const std::string& pattern) {
 
 std::string ShortDateText(const DateTime& d) { return FormatDatePattern(d, Regional().shortDate); }
 std::string LongTimeText(const DateTime& d) { return FormatDatePattern(d, Regional().longTime); }
+
+std::string DateText(const DateTime& d, const RegionalSettings& s) {
+    if (d.DayNumber() == 0) return FormatDatePattern(d, s.longTime, s);
+    std::string date = FormatDatePattern(d, s.shortDate, s);
+    if (d.SecondsOfDay() == 0) return date;
+    return date + " " + FormatDatePattern(d, s.longTime, s);
+}
 
 }  // namespace rt

@@ -24,10 +24,15 @@ RegionalSettings UnitedStates();
 
 // Writes a date with a pattern in the form of the regional settings
 // ("M/d/yyyy", "h:mm:ss tt": d dd ddd dddd, M MM MMM MMMM, y yy yyyy, h hh H HH,
-// m mm, s ss, t tt, text in single quotes kept as it stands).
-std::string FormatDatePattern(const DateTime& d, const std::string& pattern);
+// m mm, s ss, t tt, text in single quotes kept as it stands); the AM/PM
+// designators are those of `s`, the current settings unless given.
+std::string FormatDatePattern(const DateTime& d, const std::string& pattern, const RegionalSettings& s = Regional());
 std::string ShortDateText(const DateTime& d);  // Regional().shortDate
 std::string LongTimeText(const DateTime& d);   // Regional().longTime
+// A date's ordinary text (what CStr gives) under the settings `s`: the short
+// date, then a blank and the long time when the time is not midnight; the
+// long time alone on day 0 (30 Dec 1899).
+std::string DateText(const DateTime& d, const RegionalSettings& s = Regional());
 
 class RegionalScope {
 public:

@@ -62,6 +62,8 @@ TEST(CStr, FollowsTheRegionalDecimalAndDate) {
     EXPECT_EQ(CStr(Variant(1.5)), "1,5");
     EXPECT_EQ(CStr(Variant(Currency::fromRaw(15000))), "1,5");
     EXPECT_EQ(CStr(Variant(DateTime::fromParts(2006, 12, 5))), "05/12/2006");
+    // The text under other settings, given by name, whatever the current ones.
+    EXPECT_EQ(DateText(DateTime::fromParts(2006, 12, 5, 14, 5, 0), UnitedStates()), "12/5/2006 2:05:00 PM");
     EXPECT_DOUBLE_EQ(CDbl(Variant("1.234,5")), 1234.5);
     EXPECT_DOUBLE_EQ(Val("1,5"), 1.0);  // Val knows only the point
 }
