@@ -93,11 +93,11 @@ std::string ColumnCheck(const std::string& column, DataTypeEnum type, long width
     return "";
 }
 
-rt::Variant StoredWhole(const rt::Variant& stored, DataTypeEnum type) {
+rt::Variant WholeFieldValue(const rt::Variant& value, DataTypeEnum type) {
     const WholeRange* r = wholeRange(type);
     if (!r) rt::Raise(rt::errTypeMismatch);
-    if (type == adInteger) return rt::Variant(rt::CLng(stored));
-    int16_t v = rt::CInt(stored);
+    if (type == adInteger) return rt::Variant(rt::CLng(value));
+    int16_t v = rt::CInt(value);
     if (v < r->lo || v > r->hi) rt::Raise(rt::errOverflow);
     return rt::Variant(v);
 }
@@ -121,8 +121,8 @@ std::optional<Error> CheckFailure(const std::string& message) {
 }
 
 Error WriteOverflow(const std::string& column, DataTypeEnum type) {
-    return Error(rt::errOverflow,
-                 "Overflow: the value for field '" + column + "' is out of its type's range" + rangeText(type) + ".",
+    const std::string field = column.empty() ? "the field" : "field '" + column + "'";
+    return Error(rt::errOverflow, "Overflow: the value for " + field + " is out of its type's range" + rangeText(type) + ".",
                  "SQLite");
 }
 

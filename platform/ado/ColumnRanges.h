@@ -23,16 +23,18 @@ bool ExactlyStorable(rt::Currency amount);
 // none). `width` is a text column's width (0: none).
 std::string ColumnCheck(const std::string& column, DataTypeEnum type, long width);
 
-// A stored value as the value of a Byte, Integer or Long field, converted as
-// Jet converts (CInt / CLng: a fraction rounds half to even). Raises rt::Error:
-// Overflow when it does not fit the type, Type mismatch for a text that is no number.
-rt::Variant StoredWhole(const rt::Variant& stored, DataTypeEnum type);
+// A value as a Byte, Integer or Long field holds it, read or written,
+// converted as Jet converts (CInt / CLng: a fraction rounds half to even).
+// Raises rt::Error: Overflow when it does not fit the type, Type mismatch for
+// a text that is no number.
+rt::Variant WholeFieldValue(const rt::Variant& value, DataTypeEnum type);
 
 // The clear error for the engine's message of a failed CHECK that ColumnCheck
 // wrote ("CHECK constraint failed: <clause>"); none for any other message.
 std::optional<Error> CheckFailure(const std::string& message);
 
-// Overflow of a value written to a column of `type` beyond its range.
+// Overflow of a value written to a column of `type` beyond its range (`column`
+// may be empty).
 Error WriteOverflow(const std::string& column, DataTypeEnum type);
 
 // The error of a stored value that cannot be read as its field's type (the

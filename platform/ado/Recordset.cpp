@@ -191,7 +191,7 @@ void Recordset::Impl::setValue(int column, const rt::Variant& v) {
     const ColumnInfo& c = columns.columns[static_cast<size_t>(column)];
     if (c.baseColumn.empty())
         raise(kNotUpdatable, "Field '" + c.name + "' cannot be updated: it is not a column of " + baseTable + ".");
-    rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type) : v;
+    rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type, c.name) : v;
     if (editMode == adEditNone) {
         pending = rows[view[static_cast<size_t>(pos)]].values;
         changed.assign(pending.size(), false);

@@ -61,7 +61,7 @@ rt::Variant typedVariant(sqlite3_stmt* st, int i, DataTypeEnum type) {
     case adUnsignedTinyInt:
     case adInteger:
         // Never wrapped: a value beyond the type is an overflow, as Jet's conversions raise it.
-        return StoredWhole(storedVariant(st, i), type);
+        return WholeFieldValue(storedVariant(st, i), type);
     case adSingle:
         if (number) return rt::Variant(static_cast<float>(sqlite3_column_double(st, i)));
         return textVariant(st, i);

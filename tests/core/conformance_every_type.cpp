@@ -61,7 +61,8 @@ TEST(EveryTypeColumns, AVariantColumnTakesAnyValueUnchanged) {
 class EveryTypeEdges : public fwtest::FrameworkDb {
 protected:
     // Rows as another program (or a file made before its columns refused
-    // such values) may hold them.
+    // such values) may hold them: no check, and each value an expression,
+    // stored as it is.
     void StoreUnchecked(const std::vector<std::string>& inserts) {
         Exec("PRAGMA ignore_check_constraints=ON");
         for (const std::string& sql : inserts) Exec(sql);
@@ -97,8 +98,8 @@ TEST_F(EveryTypeEdges, AStoredWholeNumberBeyondItsTypeIsAnOverflow) {
     std::vector<std::string> inserts;
     for (size_t k = 0; k < std::size(cases); ++k)
         inserts.push_back("INSERT INTO [Test Every Type] ([Line ID], [Name Text], [" + std::string(cases[k].column) +
-                          "]) VALUES (" + std::to_string(k + 1) + ", 'row " + std::to_string(k + 1) + "', " +
-                          cases[k].stored + ")");
+                          "]) VALUES (" + std::to_string(k + 1) + ", 'row " + std::to_string(k + 1) + "', (" +
+                          cases[k].stored + "))");
     StoreUnchecked(inserts);
     for (size_t k = 0; k < std::size(cases); ++k) {
         const C& c = cases[k];

@@ -38,6 +38,19 @@ void expectOpenRefused(const std::string& connectionString, long number, const s
     EXPECT_EQ(c->GetErrors().Item(0).Number, number);
 }
 
+// The error a statement raises (Number 0 when it runs), as the connection's Errors also hold it.
+ado::Error executeError(const ado::ConnectionPtr& c, const std::string& sql) {
+    c->GetErrors().Clear();
+    try {
+        c->Execute(sql);
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(c->GetErrors().Count(), 1);
+        if (c->GetErrors().Count() == 1) EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        return e;
+    }
+    return ado::Error(0, "", "");
+}
+
 long countRows(const ado::ConnectionPtr& c, const std::string& table) {
     ado::RecordsetPtr rs = c->Execute("SELECT count(*) AS n FROM [" + table + "]");
     return rt::CLng(rs->Fields(0L).Value());
@@ -196,16 +209,9 @@ TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.sql);
-        try {
-            conn->Execute(b.sql);
-            ADD_FAILURE() << "no error";
-        } catch (const ado::Error& e) {
-            EXPECT_EQ(e.Number, b.number);
-            EXPECT_FALSE(e.Description.empty());
-            ASSERT_EQ(conn->GetErrors().Count(), 1);
-            EXPECT_EQ(conn->GetErrors().Item(0).Number, b.number);
-            EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
-        }
+        ado::Error e = executeError(conn, b.sql);
+        EXPECT_EQ(e.Number, b.number);
+        EXPECT_FALSE(e.Description.empty());
     }
 }
 
@@ -250,8 +256,7 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
         {"L", "2147483647", 0}, {"L", "-2147483648", 0}, {"L", "2147483648", overflow},
         {"L", "-2147483649", overflow}, {"L", "4294967301", overflow},
         {"C", "549755813888", 0}, {"C", "-549755813888", 0}, {"C", "549755813887.9999", 0},
-        {"C", "549755813888.0001", overflow}, {"C", "-549755813888.0001", overflow},
-        {"C", "922337203685477", overflow},
+        {"C", "549755813888.5", overflow}, {"C", "-549755813889", overflow}, {"C", "922337203685477", overflow},
         {"T", "'abcde'", 0}, {"T", "'abcdef'", ado::dbErrFail},
     };
     for (const W& w : writes) {
@@ -260,41 +265,46 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
             SCOPED_TRACE(std::string(update ? "UPDATE " : "INSERT ") + w.column + " = " + w.value);
             conn->Execute("DELETE * FROM [Ranges]");
             if (update) conn->Execute("INSERT INTO [Ranges] ([ID]) VALUES (0)");
-            conn->GetErrors().Clear();
-            try {
-                conn->Execute(update ? "UPDATE [Ranges] SET [" + column + "]=" + w.value + " WHERE [ID]=0"
-                                     : "INSERT INTO [Ranges] ([ID], [" + column + "]) VALUES (1, " + w.value + ")");
-                EXPECT_EQ(w.error, 0) << "stored";
-            } catch (const ado::Error& e) {
-                EXPECT_EQ(e.Number, w.error) << e.Description;
+            ado::Error e = executeError(
+                conn, update ? "UPDATE [Ranges] SET [" + column + "]=" + w.value + " WHERE [ID]=0"
+                             : "INSERT INTO [Ranges] ([ID], [" + column + "]) VALUES (1, " + w.value + ")");
+            EXPECT_EQ(e.Number, w.error) << e.Description;
+            if (w.error) {
                 EXPECT_NE(e.Description.find("field '" + column + "'"), std::string::npos) << e.Description;
                 EXPECT_EQ(e.Description.find("CHECK"), std::string::npos) << e.Description;
-                ASSERT_EQ(conn->GetErrors().Count(), 1);
-                EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
             }
             // nothing of a refused write is stored
             ado::RecordsetPtr written = conn->Execute("SELECT Count(*) FROM [Ranges] WHERE [" + column + "] Is Not Null");
             EXPECT_EQ(rt::CLng(written->Fields(0L).Value()), w.error ? 0 : 1);
         }
     }
-    // A whole number that grows past its column: the statement fails whole.
-    conn->Execute("INSERT INTO [Ranges] ([ID], [S]) VALUES (1, 32766)");
-    conn->Execute("INSERT INTO [Ranges] ([ID], [S]) VALUES (2, 32767)");
-    EXPECT_THROW(conn->Execute("UPDATE [Ranges] SET [S]=[S]+1"), ado::Error);
+    // A number that an expression takes past its column (the column's check
+    // refuses it): the statement fails whole, with the same clear error; so
+    // does a text longer than its column.
+    conn->Execute("DELETE * FROM [Ranges]");
+    conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (1, 32766, 549755813888)");
+    conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (2, 32767, 1)");
+    const struct { const char* sql; long number; const char* description; } refused[] = {
+        {"UPDATE [Ranges] SET [S]=[S]+1", overflow,
+         "Overflow: the value for field 'S' is out of its type's range (whole numbers from -32768 to 32767)."},
+        {"UPDATE [Ranges] SET [C]=[C]+0.0001", overflow,
+         "Overflow: the value for field 'C' is out of its type's range (amounts from -549755813888 to "
+         "549755813888, what the database stores exactly)."},
+        {"INSERT INTO [Ranges] ([ID], [L]) SELECT 3, [S]*[S]*4 FROM [Ranges] WHERE [ID]=2", overflow,
+         "Overflow: the value for field 'L' is out of its type's range (whole numbers from -2147483648 to 2147483647)."},
+        {"UPDATE [Ranges] SET [B]=[S]-32466", overflow,
+         "Overflow: the value for field 'B' is out of its type's range (whole numbers from 0 to 255)."},
+        {"UPDATE [Ranges] SET [T]='too' & 'long'", ado::dbErrFail,
+         "The field 'T' is too small to accept the amount of data you attempted to add (at most 5 characters)."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.sql);
+        ado::Error e = executeError(conn, r.sql);
+        EXPECT_EQ(e.Number, r.number);
+        EXPECT_EQ(e.Description, r.description);
+    }
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT Sum([S]) FROM [Ranges]")->Fields(0L).Value()), 32766 + 32767);
-    try {
-        conn->Execute("UPDATE [Ranges] SET [T]='toolong' WHERE [ID]=1");
-        FAIL();
-    } catch (const ado::Error& e) {
-        EXPECT_EQ(e.Description,
-                  "The field 'T' is too small to accept the amount of data you attempted to add (at most 5 characters).");
-    }
-    try {
-        conn->Execute("UPDATE [Ranges] SET [B]=300 WHERE [ID]=1");
-        FAIL();
-    } catch (const ado::Error& e) {
-        EXPECT_EQ(e.Description, "Overflow: the value for field 'B' is out of its type's range (whole numbers from 0 to 255).");
-    }
+    EXPECT_EQ(countRows(conn, "Ranges"), 2);
 }
 
 TEST_F(AdoConnection, NestedTransactionsRollBackTheirOwnLevel) {
@@ -525,10 +535,13 @@ TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
 
 TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored) {
     conn->Execute("INSERT INTO [Typed] (K, D, N) VALUES ('keep', #1/2/2026#, 5)");
-    struct W { const char* column; const char* literal; };
+    const long mismatch = ado::dbErrTypeMismatch;
+    struct W { const char* column; const char* literal; long number; };
     const W cases[] = {
-        {"D", "'not a date'"}, {"D", "'13/45/2026'"}, {"D", "''"},  {"B", "'maybe'"},
-        {"N", "'abc'"},        {"N", "'99999999999'"}, {"N", "''"}, {"C", "'12,5x'"},
+        {"D", "'not a date'", mismatch}, {"D", "'13/45/2026'", mismatch}, {"D", "''", mismatch},
+        {"B", "'maybe'", mismatch},      {"N", "'abc'", mismatch},        {"N", "''", mismatch},
+        {"C", "'12,5x'", mismatch},
+        {"N", "'99999999999'", rt::errOverflow},  // a number, beyond the column's type
     };
     for (const W& w : cases) {
         SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
@@ -542,7 +555,7 @@ TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored
                 conn->Execute(sql);
                 ADD_FAILURE() << "no error";
             } catch (const ado::Error& e) {
-                EXPECT_EQ(e.Number, ado::dbErrTypeMismatch);
+                EXPECT_EQ(e.Number, w.number);
                 EXPECT_NE(e.Description.find(std::string("'") + w.column + "'"), std::string::npos) << e.Description;
             }
         }

@@ -602,10 +602,12 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
         {"L", "''", {}, mismatch},
     };
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [Name] TEXT(10))");
-    conn->Execute("PRAGMA ignore_check_constraints=ON");  // as a file whose columns refuse nothing
+    // As a file whose columns refuse nothing holds them: no check, and each
+    // value an expression, stored as it is (a bare one would take the column's type).
+    conn->Execute("PRAGMA ignore_check_constraints=ON");
     for (size_t k = 0; k < std::size(cases); ++k)
         conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
-                      std::to_string(k) + ", " + cases[k].stored + ", 'row" + std::to_string(k) + "')");
+                      std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
     conn->Execute("PRAGMA ignore_check_constraints=OFF");
     for (ado::CursorTypeEnum cursor : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         for (size_t k = 0; k < std::size(cases); ++k) {
@@ -647,7 +649,7 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
 TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [S] SHORT, [Name] TEXT(10))");
     conn->Execute("PRAGMA ignore_check_constraints=ON");
-    conn->Execute("INSERT INTO [Nums] VALUES (1, 40000, 'wide')");
+    conn->Execute("INSERT INTO [Nums] VALUES (1, (40000), 'wide')");
     conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
     conn->Execute("PRAGMA ignore_check_constraints=OFF");
     RecordsetPtr rs = open("SELECT * FROM [Nums] ORDER BY [ID]");
@@ -691,8 +693,8 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
         conn->Execute(checks ? "PRAGMA ignore_check_constraints=OFF" : "PRAGMA ignore_check_constraints=ON");
         for (int64_t raw : {limit + 1, -limit - 1, INT64_MAX}) {
             rs->AddNew();
-            rs->Fields("Retail").setValue(rt::Currency::fromRaw(raw));
             try {
+                rs->Fields("Retail").setValue(rt::Currency::fromRaw(raw));
                 rs->Update();
                 ADD_FAILURE() << raw << " stored";
             } catch (const ado::Error& e) {
