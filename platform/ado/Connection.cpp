@@ -109,21 +109,32 @@ void Connection::Impl::requireOpen(long number) const {
 
 std::unique_ptr<Cursor> Connection::Impl::run(const std::string& text, bool withRowId, long* affected, long options) {
     Command c;
-    std::string name;
-    std::vector<rt::Variant> args;
+    SavedQueryCall call;
     SavedQuery q;
     long kind = options < 0 ? static_cast<long>(adCmdUnspecified) : (options & 0x7F);  // without adExecuteNoRecords
-    if (kind != adCmdText && kind != adCmdTable && ParseSavedQueryCall(text, name, args)) {
-        if (provider->findSavedQuery(name, q)) {
+    if (kind != adCmdText && kind != adCmdTable && ParseSavedQueryCall(text, call)) {
+        if (provider->findSavedQuery(call.name, q)) {
+            if (call.badArgument)
+                throw Error(dbErrSyntax,
+                            "Syntax error in argument " + std::to_string(call.badArgument) + " of the saved query '" +
+                                call.name + "'.",
+                            "Connection");
             c.text = q.sql;
             c.parameterNames = &q.parameters;
-            c.parameters = &args;
+            c.parameters = &call.arguments;
             c.withRowId = withRowId;
             return provider->run(c, affected);
         }
-        if (args.empty()) kind = adCmdTable;  // a bare name is a table, as the provider reads it
+        // A call of a query the database does not hold: say so, rather than
+        // hand the call to the engine as a statement it cannot read.
+        if (call.certain)
+            throw Error(dbErrTableNotFound,
+                        "Cannot find the saved query '" + call.name +
+                            "'. Make sure it exists in the database and that its name is spelled correctly.",
+                        "Connection");
+        if (call.arguments.empty()) kind = adCmdTable;  // a bare name is a table, as the provider reads it
     }
-    if (kind == adCmdTable) c.text = "SELECT * FROM [" + (name.empty() ? text : name) + "]";
+    if (kind == adCmdTable) c.text = "SELECT * FROM [" + (call.name.empty() ? text : call.name) + "]";
     else c.text = text;
     c.withRowId = withRowId;
     return provider->run(c, affected);

@@ -8,6 +8,8 @@ enum CursorLocationEnum { adUseNone = 1, adUseServer = 2, adUseClient = 3 };
 enum ObjectStateEnum { adStateClosed = 0, adStateOpen = 1 };
 enum CommandTypeEnum { adCmdUnspecified = -1, adCmdText = 1, adCmdTable = 2, adCmdStoredProc = 4, adCmdUnknown = 8, adExecuteNoRecords = 128 };
 enum EditModeEnum { adEditNone = 0, adEditInProgress = 1, adEditAdd = 2, adEditDelete = 4 };
+enum SearchDirectionEnum { adSearchBackward = -1, adSearchForward = 1 };
+enum BookmarkEnum { adBookmarkCurrent = 0, adBookmarkFirst = 1, adBookmarkLast = 2 };
 enum DataTypeEnum {
     adEmpty = 0, adSmallInt = 2, adInteger = 3, adSingle = 4, adDouble = 5, adCurrency = 6, adDate = 7,
     adBSTR = 8, adBoolean = 11, adVariant = 12, adDecimal = 14, adUnsignedTinyInt = 17, adBigInt = 20,

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ado/Error.h"
+#include "platform/runtime/Conversions.h"
+
 namespace ado {
 
 namespace {
@@ -42,6 +45,33 @@ const TypeName kTypes[] = {
 bool IsTextType(DataTypeEnum type) {
     return type == adVarWChar || type == adLongVarWChar || type == adWChar || type == adChar ||
            type == adVarChar || type == adLongVarChar || type == adBSTR || type == adGUID;
+}
+
+rt::VarType JetVariantType(DataTypeEnum type) {
+    switch (type) {
+    case adBoolean: return rt::VarType::Boolean;
+    case adSmallInt: case adUnsignedTinyInt: return rt::VarType::Integer;
+    case adInteger: return rt::VarType::Long;
+    case adSingle: return rt::VarType::Single;
+    case adDouble: case adNumeric: return rt::VarType::Double;
+    case adCurrency: return rt::VarType::Currency;
+    case adDate: return rt::VarType::Date;
+    default: return IsTextType(type) ? rt::VarType::String : rt::VarType::Empty;
+    }
+}
+
+rt::Variant JetFieldValue(const rt::Variant& v, DataTypeEnum type, const std::string& field) {
+    if (v.isEmpty() || v.isNull()) return rt::Variant::Null();
+    rt::VarType target = JetVariantType(type);
+    if (target == rt::VarType::Empty) return v;
+    try {
+        return rt::ConvertTo(v, target);
+    } catch (const rt::Error&) {
+        std::string text = "Type mismatch.";
+        if (!field.empty())
+            text = "Type mismatch: the value given for the field '" + field + "' does not fit its type.";
+        throw Error(dbErrTypeMismatch, text, "Field");
+    }
 }
 
 long JetDefinedSize(DataTypeEnum type) {

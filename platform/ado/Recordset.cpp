@@ -23,19 +23,6 @@ const long kNotUpdatable = adErrFeatureNotAvailable;
 
 [[noreturn]] void raiseBackward() { raise(kBackward, "Rowset does not support fetching backward."); }
 
-rt::VarType variantTypeOf(DataTypeEnum t) {
-    switch (t) {
-    case adBoolean: return rt::VarType::Boolean;
-    case adSmallInt: case adUnsignedTinyInt: return rt::VarType::Integer;
-    case adInteger: return rt::VarType::Long;
-    case adSingle: return rt::VarType::Single;
-    case adDouble: case adNumeric: return rt::VarType::Double;
-    case adCurrency: return rt::VarType::Currency;
-    case adDate: return rt::VarType::Date;
-    default: return IsTextType(t) ? rt::VarType::String : rt::VarType::Empty;
-    }
-}
-
 DataTypeEnum typeOfValue(const rt::Variant& v) {
     switch (v.type()) {
     case rt::VarType::Integer: return adSmallInt;
@@ -193,19 +180,7 @@ void Recordset::Impl::setValue(int column, const rt::Variant& v) {
     const ColumnInfo& c = columns.columns[static_cast<size_t>(column)];
     if (c.baseColumn.empty())
         raise(kNotUpdatable, "Field '" + c.name + "' cannot be updated: it is not a column of " + baseTable + ".");
-    rt::Variant converted = v;
-    if (v.isEmpty()) {
-        converted = rt::Variant::Null();
-    } else if (!v.isNull() && c.typed) {
-        rt::VarType target = variantTypeOf(c.type);
-        if (target != rt::VarType::Empty) {
-            try {
-                converted = rt::ConvertTo(v, target);
-            } catch (const rt::Error&) {
-                raise(dbErrTypeMismatch, "Type mismatch.");
-            }
-        }
-    }
+    rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type) : v;
     if (editMode == adEditNone) {
         pending = rows[view[static_cast<size_t>(pos)]].values;
         changed.assign(pending.size(), false);
@@ -505,8 +480,16 @@ rt::Variant Recordset::Bookmark() const {
         d->requireCurrent();
         if (d->streaming) raise(kNotUpdatable, "Current Recordset does not support bookmarks.");
         if (d->editMode == adEditAdd) raiseNoCurrent();
-        return rt::Variant(static_cast<int32_t>(d->view[static_cast<size_t>(d->pos)] + 1));
+        return rt::Variant(static_cast<double>(d->view[static_cast<size_t>(d->pos)] + 1));
     });
+}
+
+long Recordset::Impl::positionOf(const rt::Variant& bookmark) const {
+    long row = rt::CLng(bookmark) - 1;
+    for (size_t i = 0; i < view.size(); ++i)
+        if (static_cast<long>(view[i]) == row) return static_cast<long>(i);
+    raise(3001, "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
+                "another.");
 }
 
 void Recordset::setBookmark(const rt::Variant& b) {
@@ -514,15 +497,47 @@ void Recordset::setBookmark(const rt::Variant& b) {
         d->requireOpen();
         if (d->streaming) raise(kNotUpdatable, "Current Recordset does not support bookmarks.");
         d->commitEdit();
-        long row = rt::CLng(b) - 1;
-        for (size_t i = 0; i < d->view.size(); ++i)
-            if (static_cast<long>(d->view[i]) == row) {
-                d->pos = static_cast<long>(i);
-                d->currentDeleted = false;
-                return;
-            }
-        raise(3001, "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
-                    "another.");
+        d->pos = d->positionOf(b);
+        d->currentDeleted = false;
+    });
+}
+
+void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirectionEnum searchDirection,
+                     const rt::Variant& start) {
+    d->guarded([&] {
+        d->requireOpen();
+        d->commitEdit();
+        if (d->streaming) {  // its rows from the current one on, held; the current row stays first
+            d->materialize();
+            d->applyFilter();
+        }
+        RecordsetFilter test(criteria, d->columns);
+        bool forward = searchDirection != adSearchBackward;
+        long n = static_cast<long>(d->view.size());
+        long from = d->pos;
+        // After Delete the row after the deleted one is in place: a backward search starts before it.
+        if (d->currentDeleted && !forward) --from;
+        bool constant = start.type() == rt::VarType::Integer || start.type() == rt::VarType::Long;
+        if (constant && rt::CLng(start) == adBookmarkFirst) from = 0;
+        else if (constant && rt::CLng(start) == adBookmarkLast) from = n - 1;
+        else if (!start.isEmpty() && !(constant && rt::CLng(start) == adBookmarkCurrent)) from = d->positionOf(start);
+        from += forward ? skipRecords : -skipRecords;
+        d->currentDeleted = false;
+        if (forward) {
+            for (long p = from < 0 ? 0 : from; p < n; ++p)
+                if (test.matches(d->rows[d->view[static_cast<size_t>(p)]].values)) {
+                    d->pos = p;
+                    return;
+                }
+            d->pos = n;  // EOF
+        } else {
+            for (long p = from >= n ? n - 1 : from; p >= 0; --p)
+                if (test.matches(d->rows[d->view[static_cast<size_t>(p)]].values)) {
+                    d->pos = p;
+                    return;
+                }
+            d->pos = -1;  // BOF
+        }
     });
 }
 

@@ -51,6 +51,16 @@ public:
     std::string Filter() const;
     void setFilter(const std::string& criteria);
 
+    // Find: from the start row (the current row; adBookmarkFirst, adBookmarkLast
+    // or a bookmark when given), skipRecords rows on in the direction of the
+    // search, moves to the first row that meets the criteria (read as a Filter
+    // reads them: "kode='X'"). When none does, the recordset is at EOF after a
+    // forward search and at BOF after a backward one. A forward-only recordset
+    // first reads the rest of its rows, as Filter does.
+    void Find(const std::string& criteria, long skipRecords = 0, SearchDirectionEnum searchDirection = adSearchForward,
+              const rt::Variant& start = rt::Variant());
+
+    // A bookmark is a Double, so it is never taken for a BookmarkEnum constant.
     rt::Variant Bookmark() const;
     void setBookmark(const rt::Variant& b);
     void Requery();

@@ -28,41 +28,46 @@ struct Parser {
     std::vector<RecordsetFilter::Node>& nodes;
     size_t i = 0;
 
+    int depth = 0;  // parentheses open around the current factor
+
     int add(RecordsetFilter::Node n) {
         nodes.push_back(std::move(n));
         return static_cast<int>(nodes.size()) - 1;
     }
-    int expr() {
-        int l = term();
-        while (i < t.size() && wordIs(t[i], "or")) {
+    // side (word side)...: one node for the whole chain
+    template <class Side>
+    int chain(RecordsetFilter::Node::Kind kind, const char* word, Side side) {
+        int first = side();
+        if (i >= t.size() || !wordIs(t[i], word)) return first;
+        RecordsetFilter::Node n;
+        n.kind = kind;
+        n.sides.push_back(first);
+        while (i < t.size() && wordIs(t[i], word)) {
             ++i;
-            RecordsetFilter::Node n;
-            n.kind = RecordsetFilter::Node::Or;
-            n.left = l;
-            n.right = term();
-            l = add(std::move(n));
+            n.sides.push_back(side());
         }
-        return l;
+        return add(std::move(n));
+    }
+    int expr() {
+        return chain(RecordsetFilter::Node::Or, "or", [this] { return term(); });
     }
     int term() {
-        int l = factor();
-        while (i < t.size() && wordIs(t[i], "and")) {
-            ++i;
-            RecordsetFilter::Node n;
-            n.kind = RecordsetFilter::Node::And;
-            n.left = l;
-            n.right = factor();
-            l = add(std::move(n));
-        }
-        return l;
+        return chain(RecordsetFilter::Node::And, "and", [this] { return factor(); });
     }
     int factor() {
         if (i >= t.size()) bad(criteria);
         if (t[i].kind == TokenKind::Op && t[i].text == "(") {
+            if (++depth > RecordsetFilter::kMaxDepth)
+                throw Error(kBadArguments,
+                            "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
+                            "another. (The criteria nest parentheses more than " +
+                                std::to_string(RecordsetFilter::kMaxDepth) + " deep.)",
+                            "Recordset");
             ++i;
             int e = expr();
             if (i >= t.size() || t[i].text != ")") bad(criteria);
             ++i;
+            --depth;
             return e;
         }
         RecordsetFilter::Node n;
@@ -161,14 +166,19 @@ RecordsetFilter::RecordsetFilter(const std::string& criteria, const ColumnSet& c
 }
 
 bool RecordsetFilter::matches(const std::vector<rt::Variant>& row) const {
-    // Evaluated without recursion limits worth worrying about: criteria are short.
+    // Recursion follows the parentheses only (at most kMaxDepth deep); the sides
+    // of a chain are taken in a loop.
     struct Eval {
         const std::vector<Node>& n;
         const std::vector<rt::Variant>& row;
         bool at(int k) const {
             const Node& x = n[static_cast<size_t>(k)];
-            if (x.kind == Node::And) return at(x.left) && at(x.right);
-            if (x.kind == Node::Or) return at(x.left) || at(x.right);
+            if (x.kind != Node::Compare) {
+                bool all = x.kind == Node::And;  // AND: every side; OR: any side
+                for (int side : x.sides)
+                    if (at(side) != all) return !all;
+                return all;
+            }
             const rt::Variant& f = row[static_cast<size_t>(x.column)];
             if (x.value.isNull()) return (x.op == "=") == f.isNull();
             if (f.isNull() || f.isEmpty()) return false;

@@ -61,6 +61,7 @@ struct Recordset::Impl {
     void requireUpdatable() const;
     void commitEdit();        // ADO's implicit Update when leaving an edited row
     Row* current();
+    long positionOf(const rt::Variant& bookmark) const;  // the bookmarked row's place in view; raises 3001
     rt::Variant value(int column) const;
     void setValue(int column, const rt::Variant& v);
     DataTypeEnum type(int column) const;

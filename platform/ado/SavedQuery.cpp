@@ -29,7 +29,7 @@ bool readName(const std::string& s, size_t& i, std::string& name) {
         if (e == std::string::npos) return false;
         name = s.substr(i + 1, e - i - 1);
         i = e + 1;
-        return !name.empty();
+        return !name.empty() && name.find('\0') == std::string::npos;
     }
     size_t b = i;
     while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '_' || s[i] == '.' ||
@@ -66,43 +66,61 @@ bool argument(const std::string& text, rt::Variant& out) {
         out = rt::Variant(d);
         return true;
     }
+    if (text.find('\0') != std::string::npos) return false;  // a NUL outside a text
     out = rt::Variant(text);  // bare: the value as it was written
     return true;
 }
 
+// An argument shaped as a value: one text between quotes, one #date#, or a
+// bare word without blanks and SQL's own signs ("A-1", "00123"). The rest of
+// a mistyped statement ("* FROM t") is no such value.
+bool plainArgument(const std::string& text) {
+    if (text.empty()) return true;
+    char q = text[0];
+    if (q == '\'' || q == '"' || q == '#') return text.size() >= 2 && text.back() == q;
+    return text.find_first_of(" \t\r\n()[]*;=<>'\"#") == std::string::npos;
+}
+
 }  // namespace
 
-bool ParseSavedQueryCall(const std::string& text, std::string& name, std::vector<rt::Variant>& arguments) {
+bool ParseSavedQueryCall(const std::string& text, SavedQueryCall& call) {
+    call = SavedQueryCall();
     size_t i = 0;
-    if (!readName(text, i, name)) return false;
+    if (!readName(text, i, call.name)) return false;
     for (const char* w : kStatementWords)
-        if (rt::EqualsNoCase(name, w)) return false;
-    if (rt::EqualsNoCase(name, "exec") || rt::EqualsNoCase(name, "execute") || rt::EqualsNoCase(name, "call")) {
-        if (!readName(text, i, name)) return false;
+        if (rt::EqualsNoCase(call.name, w)) return false;
+    if (rt::EqualsNoCase(call.name, "exec") || rt::EqualsNoCase(call.name, "execute") ||
+        rt::EqualsNoCase(call.name, "call")) {
+        if (!readName(text, i, call.name)) return false;
+        call.certain = true;
     }
-    arguments.clear();
     std::string rest = trim(std::string_view(text).substr(i));
     if (rest.empty()) return true;
-    if (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) return false;
-    // Split on commas outside quotes and # signs.
+    if (!std::isspace(static_cast<unsigned char>(text[i]))) return false;
+    // Split on commas outside quotes and # signs; an open quote runs to the end.
+    std::vector<std::string> items;
     size_t start = 0;
     char inside = 0;
-    for (size_t k = 0; k <= rest.size(); ++k) {
-        char c = k < rest.size() ? rest[k] : ',';
+    for (size_t k = 0; k < rest.size(); ++k) {
+        char c = rest[k];
         if (inside) {
             if (c == inside) inside = 0;
-            if (k < rest.size()) continue;
-            return false;
-        }
-        if (c == '\'' || c == '"' || c == '#') {
+        } else if (c == '\'' || c == '"' || c == '#') {
             inside = c;
         } else if (c == ',') {
-            rt::Variant v;
-            if (!argument(trim(std::string_view(rest).substr(start, k - start)), v)) return false;
-            arguments.push_back(std::move(v));
+            items.push_back(trim(std::string_view(rest).substr(start, k - start)));
             start = k + 1;
         }
     }
+    items.push_back(trim(std::string_view(rest).substr(start)));
+    bool allPlain = true;
+    for (size_t k = 0; k < items.size(); ++k) {
+        rt::Variant v;
+        if (!argument(items[k], v) && call.badArgument == 0) call.badArgument = static_cast<int>(k) + 1;
+        call.arguments.push_back(std::move(v));
+        allPlain = allPlain && plainArgument(items[k]);
+    }
+    call.certain = call.certain || allPlain;
     return true;
 }
 

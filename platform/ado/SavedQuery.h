@@ -24,9 +24,20 @@ inline void SaveQuery(const ConnectionPtr& connection, const std::string& name, 
     SaveQuery(*connection, name, jetSql, parameters);
 }
 
-// Splits a call into the query name and its arguments: 'text' (apostrophes
-// doubled inside), #date# (a Date), numbers and bare words (as text). False
-// when the text starts with a statement word (SELECT, UPDATE...).
-bool ParseSavedQueryCall(const std::string& text, std::string& name, std::vector<rt::Variant>& arguments);
+// A call of a saved query: its name and its arguments, 'text' (apostrophes
+// doubled inside), #date# (a Date), numbers and bare words (as text).
+struct SavedQueryCall {
+    std::string name;
+    std::vector<rt::Variant> arguments;
+    // "exec name ...", or a name followed by plain values (a text, a #date#, a
+    // word without blanks): a call, never a statement of SQL.
+    bool certain = false;
+    // The place (from 1) of the first argument that is no value: an open text, a date that is none.
+    int badArgument = 0;
+};
+
+// Splits a call. False when the text is no call: it starts with a statement
+// word (SELECT, UPDATE...) or is no name followed by a list of values.
+bool ParseSavedQueryCall(const std::string& text, SavedQueryCall& call);
 
 }  // namespace ado

@@ -42,6 +42,9 @@ struct Plan {
     Translation tr;
     std::vector<sqlite3_stmt*> idle;
     std::shared_ptr<ColumnSet> columns;
+    // Per slot: the declared type and name of the column its value is written
+    // into (adEmpty: bound as it is).
+    std::vector<std::pair<DataTypeEnum, std::string>> writes;
     bool retired = false;  // the schema changed or the database closed: finalize, do not pool
     ~Plan() {
         for (sqlite3_stmt* s : idle) sqlite3_finalize(s);
@@ -202,7 +205,7 @@ public:
         }
         sqlite3_stmt* st = acquire(*plan);
         try {
-            bind(st, tr, lx, c);
+            bind(st, *plan, lx, c);
         } catch (...) {
             release(*plan, st);
             throw;
@@ -350,8 +353,16 @@ private:
         if (!db_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
     }
 
+    // The engine reads SQL text up to its first NUL: a statement holding one
+    // is refused, never run cut short. (A value with a NUL is bound, never pasted.)
+    static void refuseNul(const std::string& sql) {
+        if (sql.find('\0') != std::string::npos)
+            throw Error(dbErrSyntax, "Invalid character in statement: a NUL character in its text.", "SQLite");
+    }
+
     void exec(const std::string& sql) {
         requireOpen();
+        refuseNul(sql);
         char* err = nullptr;
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
             sqlite3_free(err);
@@ -367,6 +378,7 @@ private:
 
     sqlite3_stmt* prepare(const std::string& sql) {
         requireOpen();
+        refuseNul(sql);
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
@@ -400,7 +412,10 @@ private:
         if (c.parameterNames) opt.parameterNames = *c.parameterNames;
         auto plan = std::make_shared<Plan>();
         plan->tr = TranslateJet(lx, opt);
-        if (plan->tr.kind == StatementKind::SelectInto || plan->tr.statements.size() > 1) return plan;
+        if (plan->tr.kind == StatementKind::SelectInto || plan->tr.statements.size() > 1) {
+            resolveWrites(*plan);
+            return plan;
+        }
         sqlite3_stmt* st = nullptr;
         try {
             st = prepare(plan->tr.statements[0]);
@@ -414,7 +429,40 @@ private:
         }
         plan->columns = describe(st, plan->tr);
         plan->idle.push_back(st);
+        resolveWrites(*plan);
         return plan;
+    }
+
+    // The declared Jet types of the columns that the statement's values are
+    // written into (INSERT ... VALUES, UPDATE ... SET c = value), so each value
+    // takes its column's type as Jet converts it.
+    void resolveWrites(Plan& plan) {
+        const Translation& tr = plan.tr;
+        plan.writes.assign(tr.slots.size(), {adEmpty, std::string()});
+        if (tr.writeTable.empty()) return;
+        sqlite3_stmt* st = nullptr;
+        std::string sql = "SELECT * FROM " + QuoteSqlName(tr.writeTable);
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return;  // no such table: the statement itself has failed already
+        }
+        int n = sqlite3_column_count(st);
+        for (size_t k = 0; k < tr.slots.size(); ++k) {
+            const Translation::Slot& slot = tr.slots[k];
+            if (!slot.written()) continue;
+            for (int i = 0; i < n; ++i) {
+                if (slot.position >= 0 ? i != slot.position : !iequal(slot.column, sqlite3_column_name(st, i)))
+                    continue;
+                const char* decl = sqlite3_column_decltype(st, i);
+                DataTypeEnum type;
+                long size;
+                if (decl && JetFieldType(decl, type, size))
+                    // A Single column keeps the number as written (REAL); it reads back as a Single.
+                    plan.writes[k] = {type == adSingle ? adDouble : type, sqlite3_column_name(st, i)};
+                break;
+            }
+        }
+        sqlite3_finalize(st);
     }
 
     sqlite3_stmt* acquire(Plan& plan) {
@@ -433,16 +481,21 @@ private:
         else plan.idle.push_back(st);
     }
 
-    void bind(sqlite3_stmt* st, const Translation& tr, const LexedStatement& lx, const Command& c) {
+    void bind(sqlite3_stmt* st, const Plan& plan, const LexedStatement& lx, const Command& c) {
+        const Translation& tr = plan.tr;
         for (size_t k = 0; k < tr.slots.size(); ++k) {
             const Translation::Slot& s = tr.slots[k];
             int index = static_cast<int>(k) + 1;
+            const auto& [target, column] = plan.writes[k];
             if (s.literal >= 0) {
-                BindLiteral(st, index, lx.literals[static_cast<size_t>(s.literal)], s.likePattern);
+                const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
+                if (target == adEmpty) BindLiteral(st, index, lit, s.likePattern);
+                else BindVariant(st, index, JetFieldValue(LiteralVariant(lit), target, column));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", "SQLite");
-                BindVariant(st, index, (*c.parameters)[static_cast<size_t>(s.parameter)]);
+                const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
+                BindVariant(st, index, target == adEmpty ? v : JetFieldValue(v, target, column));
             }
         }
     }
@@ -483,7 +536,7 @@ private:
             exec(create);
             sqlite3_stmt* ins = prepare("INSERT INTO " + QuoteSqlName(tr.intoTable) + " " + tr.statements[0]);
             try {
-                bind(ins, tr, lx, c);
+                bind(ins, plan, lx, c);
                 int rc = sqlite3_step(ins);
                 if (rc != SQLITE_DONE) raise(db_, false);
             } catch (...) {

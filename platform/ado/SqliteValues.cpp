@@ -102,7 +102,7 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
     }
 }
 
-void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v, DataTypeEnum target) {
+void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v) {
     switch (v.type()) {
     case rt::VarType::Empty:
     case rt::VarType::Null:
@@ -133,23 +133,6 @@ void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v, DataTypeEnum
     }
     case rt::VarType::String: {
         const std::string& s = v.asString();
-        if (target == adDate && !s.empty()) {
-            rt::DateTime d;
-            if (!rt::DateTime::fromIso(s, d)) {
-                try {
-                    d = rt::CDate(v);
-                } catch (const rt::Error&) {
-                    throw Error(kTypeMismatch, "Type mismatch.", "Field");
-                }
-            }
-            std::string iso = d.toIso();
-            sqlite3_bind_text(st, index, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        if (target == adBoolean && !s.empty()) {
-            sqlite3_bind_int(st, index, rt::CBool(v) ? -1 : 0);
-            return;
-        }
         sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         return;
     }
@@ -163,6 +146,7 @@ void BindLiteral(sqlite3_stmt* st, int index, const SqlLiteral& lit, bool likePa
     case SqlLiteral::Integer: sqlite3_bind_int64(st, index, lit.i); break;
     case SqlLiteral::Real: sqlite3_bind_double(st, index, lit.d); break;
     case SqlLiteral::Text:
+    case SqlLiteral::Date:
         if (likePattern) {
             std::string p = JetLikePattern(lit.s);
             sqlite3_bind_text(st, index, p.c_str(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
@@ -170,6 +154,19 @@ void BindLiteral(sqlite3_stmt* st, int index, const SqlLiteral& lit, bool likePa
             sqlite3_bind_text(st, index, lit.s.c_str(), static_cast<int>(lit.s.size()), SQLITE_TRANSIENT);
         }
         break;
+    }
+}
+
+rt::Variant LiteralVariant(const SqlLiteral& lit) {
+    switch (lit.kind) {
+    case SqlLiteral::Integer: return rt::Variant(static_cast<int64_t>(lit.i));
+    case SqlLiteral::Real: return rt::Variant(lit.d);
+    case SqlLiteral::Date: {
+        rt::DateTime d;
+        if (rt::DateTime::fromIso(lit.s, d)) return rt::Variant(d);
+        return rt::Variant(lit.s);
+    }
+    default: return rt::Variant(lit.s);
     }
 }
 

@@ -16,9 +16,11 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
 DataTypeEnum StorageType(sqlite3_stmt* st, int i);
 
 // Binds a value the way the database stores it. Raises ado::Error (type
-// mismatch) for an object or a text that is no date bound to a date column.
-void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v, DataTypeEnum target = adEmpty);
+// mismatch) for an object.
+void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v);
 void BindLiteral(sqlite3_stmt* st, int index, const SqlLiteral& lit, bool likePattern);
+// A literal of a statement as a value (a date literal as a Date).
+rt::Variant LiteralVariant(const SqlLiteral& lit);
 
 // A value passed to a SQL function, as a Variant (ISO date text becomes a Date).
 rt::Variant ValueVariant(sqlite3_value* v);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
@@ -187,6 +188,9 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             ++i;
             continue;
         }
+        // The engine reads a statement's text up to its first NUL: one outside a
+        // value would cut the statement there silently (a DELETE losing its WHERE).
+        if (c == '\0') syntaxError("Invalid character in statement: a NUL character outside a text value.");
         SqlToken t;
         t.spaceBefore = space;
         space = false;
@@ -197,6 +201,8 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             if (e == std::string_view::npos) syntaxError("Invalid bracketing of name '" + std::string(s.substr(i)) + "'.");
             t.kind = TokenKind::Name;
             t.text = std::string(s.substr(i + 1, e - i - 1));
+            if (t.text.find('\0') != std::string::npos)
+                syntaxError("Invalid character in statement: a NUL character in a name.");
             i = e + 1;
         } else if (c == '\'' || c == '"') {
             t.kind = TokenKind::String;
@@ -266,7 +272,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                         lit.d = std::strtod(t.text.c_str(), nullptr);
                     }
                 } else {
-                    lit.kind = SqlLiteral::Text;
+                    lit.kind = t.kind == TokenKind::Date ? SqlLiteral::Date : SqlLiteral::Text;
                     lit.s = t.text;
                 }
                 t.literal = static_cast<int>(out.literals.size());
@@ -377,6 +383,9 @@ public:
     std::string sql;
     std::vector<Translation::Slot> slots;
     std::string afterSelect;  // text put right after the first SELECT [TOP n] (the rowid column)
+    // The values written into a column (INSERT, UPDATE ... SET), by the index of
+    // their token: the column's name, or its place when an INSERT names none.
+    std::unordered_map<size_t, std::pair<std::string, int>> writes;
 
     void raw(std::string_view text, bool space) {
         if (text.empty()) return;
@@ -402,11 +411,35 @@ public:
 
     bool afterLike(size_t i) const { return i > 0 && isWord(toks[i - 1], "like"); }
 
+    // The item [b, e) of a VALUES list, a SELECT list or a SET assignment's
+    // right side is written into a column: when it is one bound value (with an
+    // alias at most), the slot carries the column so the value takes its type.
+    void markWrite(size_t b, size_t e, const std::string& column, int position) {
+        if (b >= e) return;
+        bool value = toks[b].literal >= 0 || parameterIndex(toks[b], b) >= 0;
+        size_t rest = e - b - 1;
+        bool alone = rest == 0 || (rest == 1 && toks[b + 1].kind != TokenKind::Op) ||
+                     (rest == 2 && isWord(toks[b + 1], "as"));
+        if (value && alone) writes[b] = {column, position};
+    }
+
+    void addSlot(size_t i, int literal, int parameter, bool likePattern) {
+        Translation::Slot s;
+        s.literal = literal;
+        s.parameter = parameter;
+        s.likePattern = likePattern;
+        if (auto w = writes.find(i); w != writes.end()) {
+            s.column = w->second.first;
+            s.position = w->second.second;
+        }
+        slots.push_back(std::move(s));
+    }
+
     void token(size_t i) {
         const SqlToken& t = toks[i];
         bool space = t.spaceBefore;
         if (int p = parameterIndex(t, i); p >= 0) {
-            slots.push_back({-1, p, false});
+            addSlot(i, -1, p, false);
             raw("?", space);
             return;
         }
@@ -433,7 +466,7 @@ public:
         case TokenKind::Date:
         case TokenKind::Number:
             if (t.literal >= 0) {
-                slots.push_back({t.literal, -1, t.kind == TokenKind::String && afterLike(i)});
+                addSlot(i, t.literal, -1, t.kind == TokenKind::String && afterLike(i));
                 raw("?", space);
             } else if (t.kind == TokenKind::Number) {
                 raw(t.text, space);
@@ -547,6 +580,7 @@ public:
             if (eq == s || eq >= en) syntaxError("Syntax error in UPDATE statement.");
             size_t col = eq - 1;
             raw(toks[col].kind == TokenKind::Name ? QuoteSqlName(toks[col].text) : toks[col].text, true);
+            markWrite(eq + 1, en, toks[col].text, -1);
             range(eq, en);
         }
     }
@@ -601,7 +635,8 @@ size_t findTop(const std::vector<SqlToken>& t, size_t b, size_t e, const char* w
     return e;
 }
 
-void translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
+// UPDATE with a join: the first table is the one written; returns its name.
+std::string translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     const auto& t = em.toks;
     TableRef target;
     if (!parseTableRef(t, 1, setAt, target)) syntaxError("Syntax error in UPDATE statement.");
@@ -654,6 +689,46 @@ void translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     };
     for (auto [b, en] : conditions) clause(b, en);
     if (whereAt < e) clause(whereAt + 1, e);
+    return t[target.name].text;
+}
+
+// INSERT INTO t [(c1, c2...)] VALUES (v1, v2...) or ... SELECT v1, v2... FROM:
+// each value given as one literal (or parameter) is written into its column,
+// named or (with no column list) by place.
+void markInsertValues(Emitter& em, Translation& tr) {
+    const auto& t = em.toks;
+    const size_t e = t.size();
+    if (e < 4 || !isWord(t[1], "into") || (t[2].kind != TokenKind::Name && t[2].kind != TokenKind::Word)) return;
+    size_t i = 3;
+    std::vector<std::string> columns;
+    bool named = isOp(t[i], "(");
+    if (named) {
+        size_t close = em.closeParen(i, e);
+        std::vector<std::pair<size_t, size_t>> items;
+        em.splitItems(i + 1, close, items);
+        for (auto [b, en] : items) {
+            const SqlToken& name = t[en - 1];  // c or t.c
+            if (name.kind != TokenKind::Name && name.kind != TokenKind::Word) return;
+            columns.push_back(name.text);
+        }
+        i = close + 1;
+    }
+    std::vector<std::pair<size_t, size_t>> values;
+    if (i + 1 < e && isWord(t[i], "values") && isOp(t[i + 1], "(")) {
+        em.splitItems(i + 2, em.closeParen(i + 1, e), values);
+    } else if (i < e && isWord(t[i], "select") && findTop(t, i, e, "union") == e) {
+        size_t j = i + 1;
+        while (j < e && (isWord(t[j], "distinct") || isWord(t[j], "distinctrow") || isWord(t[j], "all"))) ++j;
+        if (j + 1 < e && isWord(t[j], "top")) j += 2;
+        em.splitItems(j, findTop(t, j, e, "from"), values);
+    } else {
+        return;
+    }
+    if (named && values.size() != columns.size()) return;  // the engine reports the mismatch
+    tr.writeTable = t[2].text;
+    for (size_t k = 0; k < values.size(); ++k)
+        em.markWrite(values[k].first, values[k].second, named ? columns[k] : std::string(),
+                     named ? -1 : static_cast<int>(k));
 }
 
 // Jet's & joins texts, Null counting as the empty text, and binds more
@@ -790,16 +865,22 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         for (size_t i = 1; i < setAt; ++i)
             if (isWord(t[i], "join") || isOp(t[i], ",")) multi = true;
         if (multi) {
-            translateUpdateJoin(em, setAt, e);
+            tr.writeTable = translateUpdateJoin(em, setAt, e);
         } else {
             TableRef ref;
             if (!parseTableRef(t, 1, setAt, ref)) syntaxError("Syntax error in UPDATE statement.");
+            tr.writeTable = t[ref.name].text;
             em.raw("UPDATE " + refText(t, ref), false);
             em.range(ref.end, setAt + 1);
             size_t whereAt = findTop(t, setAt, e, "where");
             em.setList(setAt + 1, whereAt);
             em.range(whereAt, e);
         }
+        finish();
+    } else if (isWord(t[0], "insert")) {
+        tr.kind = StatementKind::Action;
+        markInsertValues(em, tr);
+        em.range(0, e);
         finish();
     } else if (isWord(t[0], "create") && e > 2 && isWord(t[1], "table")) {
         tr.kind = StatementKind::Definition;

@@ -18,7 +18,7 @@ namespace ado {
 
 // A literal value taken out of a statement.
 struct SqlLiteral {
-    enum Kind { Integer, Real, Text } kind = Text;
+    enum Kind { Integer, Real, Text, Date } kind = Text;
     int64_t i = 0;
     double d = 0;
     std::string s;  // text, or a date as 'YYYY-MM-DD HH:MM:SS'
@@ -48,11 +48,17 @@ struct Translation {
     StatementKind kind = StatementKind::Action;
     std::string intoTable;   // SELECT ... INTO: the table to create; statements[0] is the SELECT
     std::string baseTable;   // a query over a single table (no join): that table
+    std::string writeTable;  // INSERT / UPDATE: the table written
     bool withRowId = false;  // statements[0] selects the base table's rowid as its first column
     struct Slot {
         int literal = -1;     // bind LexedStatement::literals[literal] ...
         int parameter = -1;   // ... or the caller's named parameter
         bool likePattern = false;  // the literal is a LIKE pattern: * -> %, ? -> _
+        // The value is written into a column of writeTable (INSERT ... VALUES, UPDATE ... SET c = value):
+        // by name, or by place when the INSERT names no columns. Jet converts it to the column's type.
+        std::string column;
+        int position = -1;
+        bool written() const { return !column.empty() || position >= 0; }
     };
     std::vector<Slot> slots;  // one per '?' of statements[0], in order
 };
@@ -64,7 +70,9 @@ struct TranslateOptions {
 };
 
 // Splits a Jet statement into tokens. Raises ado::Error (dbErrSyntax) on an
-// unterminated literal or a date literal that is no date.
+// unterminated literal, a date literal that is no date, or a NUL character
+// outside a text literal (the engine would end the statement there). A NUL
+// inside a text literal is part of that value.
 LexedStatement LexJet(std::string_view jet, bool bindLiterals);
 
 // Translates a lexed statement. Raises ado::Error on a construct that cannot be translated.

@@ -63,8 +63,10 @@ TEST_F(SystemTables, SysLogWithoutAStampIsStoredAtMidnightOfToday) {
     EXPECT_EQ(back.LogText(), "Reset nomor nota.");
 }
 
+// Such a stamp comes from another program: written here as an expression, which
+// is stored as it is (a lone literal would be converted to the column's type).
 TEST_F(SystemTables, SysLogStampWithAFractionOfASecondIsNeverFoundByKey) {
-    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500', 'x')");
+    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500' || '', 'x')");
     SysLog log;
     EXPECT_FALSE(log.Load(rt::Variant(rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15))));
 }
@@ -72,7 +74,7 @@ TEST_F(SystemTables, SysLogStampWithAFractionOfASecondIsNeverFoundByKey) {
 // Rows that another program wrote with a key no literal names exactly: an
 // object listed from such a row still saves and deletes that row, and no other.
 TEST_F(SystemTables, ListedRowWhoseKeyNoLiteralNamesSavesAndDeletesItself) {
-    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500', 'x')");
+    Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15.500' || '', 'x')");
     Exec("INSERT INTO [SysLog] (TglJam, LogText) VALUES ('2026-12-14 09:30:15', 'whole')");
     auto logs = SysLog().LoadList(" WHERE a.[LogText]='x'");
     ASSERT_TRUE(logs);

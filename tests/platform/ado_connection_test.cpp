@@ -8,6 +8,7 @@
 #include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -204,6 +205,42 @@ TEST_F(AdoConnection, ClosingWithAnOpenTransactionRollsItBack) {
     EXPECT_EQ(conn->TransactionLevel(), 0);
 }
 
+// The engine reads a statement's text up to its first NUL. A NUL outside a
+// text value refuses the statement before anything runs; inside a text value
+// it is part of the value, which is bound whole.
+TEST_F(AdoConnection, ANulOutsideATextValueRefusesTheStatement) {
+    using namespace std::string_literals;
+    conn->Execute("CREATE TABLE [T] ([ID] LONG, [Name] TEXT(20))");
+    for (int i = 1; i <= 3; ++i) conn->Execute("INSERT INTO [T] VALUES (" + std::to_string(i) + ", 'n')");
+    const std::string refused[] = {
+        "DELETE FROM [T]\0 WHERE [ID]=2"s,
+        "DELETE FROM [T] WHERE [ID]=2\0 OR 1=1"s,
+        "DELETE FROM [T\0] WHERE [ID]=2"s,
+        "\0DELETE FROM [T]"s,
+        "UPDATE [T] SET [Name]='x'\0 WHERE [ID]=2"s,
+        "UPDATE [T] SET [Name]=\0'x' WHERE [ID]=2"s,
+        "INSERT INTO [T] VALUES (4, 'x')\0"s,
+        "SELECT * FROM [T]\0; DELETE FROM [T]"s,
+        "DROP TABLE [T]\0 x"s,
+        "CREATE TABLE [U] ([a] TEXT(5) DEFAULT 'x\0y')"s,  // a definition carries its texts in its own text
+        "exec [qry\0x] 1"s,
+    };
+    for (const std::string& sql : refused) {
+        SCOPED_TRACE(::testing::PrintToString(sql));
+        EXPECT_EQ(rt::test::errorOf([&] { conn->Execute(sql); }), ado::dbErrSyntax);
+        EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T] WHERE [Name]='n'")->Fields(0L).Value()), 3);
+    }
+    EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("SELECT * FROM [U]"); }), ado::dbErrTableNotFound);
+
+    conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s);
+    EXPECT_EQ(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=4")->Fields(0L).Value(), rt::Variant("a\0b"s));
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T] WHERE [Name]='a\0b'"s)->Fields(0L).Value()), 1);
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T] WHERE [Name]='a'")->Fields(0L).Value()), 0);
+    long n = 0;
+    conn->Execute("UPDATE [T] SET [Name]='c\0' WHERE [Name]='A\0B'"s, &n);
+    EXPECT_EQ(n, 1);
+}
+
 TEST_F(AdoConnection, SelectIntoKeepsTheColumnTypes) {
     conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/5/2026 8:30:00 AM#,12.5)");
     long n = 0;
@@ -286,6 +323,116 @@ TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
     rt::SetClock(std::nullopt);
 }
 
+// ---- values written into typed columns -----------------------------------------------
+
+// Jet converts a value written by INSERT or UPDATE to its column's type.
+class AdoTypedWrites : public AdoConnection {
+protected:
+    void SetUp() override {
+        AdoConnection::SetUp();
+        conn->Execute("CREATE TABLE [Typed] ([K] TEXT(10), [D] DATETIME, [B] YESNO, [N] LONG, [C] CURRENCY, "
+                      "[F] DOUBLE, [S] SINGLE, [T] TEXT(20))");
+    }
+    long count(const std::string& where) {
+        return rt::CLng(conn->Execute("SELECT count(*) FROM [Typed] WHERE " + where)->Fields(0L).Value());
+    }
+};
+
+TEST_F(AdoTypedWrites, TheTillsDateTextIsFoundByTheDailySummary) {
+    conn->Execute("INSERT INTO [Kas Kasir] (ComNo, Tanggal, Jumlah) VALUES ('T1', '12/14/2026', 1500)");
+    conn->Execute("INSERT INTO [Kas Kasir] (ComNo, Tanggal, Jumlah) VALUES ('T1', '12/14/2026', -200)");
+    ado::RecordsetPtr rs =
+        conn->Execute("select sum(jumlah) as SumAmount from [kas kasir] where jumlah>0 and tanggal=#14-Dec-2026#");
+    EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields("SumAmount").Value()), 1500);
+    EXPECT_EQ(rt::CLng(conn->Execute("select count(*) from [kas kasir] where tanggal<#12/15/2026# and "
+                                     "tanggal>=#12/14/2026#")->Fields(0L).Value()), 2);
+}
+
+TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
+    struct W { const char* column; const char* literal; const char* found; };
+    const W cases[] = {
+        {"D", "'12/14/2026'", "D=#14-Dec-2026#"},
+        {"D", "'12/14/2026 1:30:00 PM'", "D=#12/14/2026 13:30:00#"},
+        {"D", "'14-Dec-2026'", "D=#12/14/2026#"},
+        {"D", "'2026-12-14 08:00:00'", "D=#12/14/2026 8:00:00 AM#"},
+        {"D", "#12/14/2026#", "D=#12/14/2026#"},
+        {"B", "'True'", "B=True"},
+        {"B", "'false'", "B=False"},
+        {"B", "1", "B=-1"},
+        {"B", "0", "B=False"},
+        {"B", "-1", "B=True"},
+        {"N", "'12'", "N=12"},
+        {"N", "' 1,234 '", "N=1234"},
+        {"N", "'12.5'", "N=12"},  // a Long rounds half to even
+        {"N", "7.5", "N=8"},
+        {"C", "'1500.25'", "C=1500.25"},
+        {"C", "1.23456", "C=1.2346"},  // a Currency keeps four places
+        {"F", "'2.5'", "F=2.5"},
+        {"S", "0.05", "S=0.05"},       // a Single keeps the number as written
+        {"T", "5", "T='5'"},
+        {"T", "#12/14/2026#", "T='12/14/2026'"},
+    };
+    for (const W& w : cases) {
+        SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
+        conn->Execute(std::string("INSERT INTO [Typed] (K, [") + w.column + "]) VALUES ('i', " + w.literal + ")");
+        EXPECT_EQ(count(std::string("K='i' AND ") + w.found), 1);
+        conn->Execute("INSERT INTO [Typed] (K) VALUES ('u')");
+        conn->Execute(std::string("UPDATE [Typed] SET [") + w.column + "]=" + w.literal + " WHERE K='u'");
+        EXPECT_EQ(count(std::string("K='u' AND ") + w.found), 1);
+        conn->Execute("DELETE * FROM [Typed]");
+    }
+}
+
+TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored) {
+    conn->Execute("INSERT INTO [Typed] (K, D, N) VALUES ('keep', #1/2/2026#, 5)");
+    struct W { const char* column; const char* literal; };
+    const W cases[] = {
+        {"D", "'not a date'"}, {"D", "'13/45/2026'"}, {"D", "''"},  {"B", "'maybe'"},
+        {"N", "'abc'"},        {"N", "'99999999999'"}, {"N", "''"}, {"C", "'12,5x'"},
+    };
+    for (const W& w : cases) {
+        SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
+        for (const std::string& sql :
+             {std::string("INSERT INTO [Typed] (K, [") + w.column + "]) VALUES ('new', " + w.literal + ")",
+              std::string("INSERT INTO [Typed] (K, D, [") + w.column + "]) VALUES ('new', '1/1/2026', " +
+                  w.literal + ")",
+              std::string("UPDATE [Typed] SET D='1/1/2026', [") + w.column + "]=" + w.literal + " WHERE K='keep'"}) {
+            SCOPED_TRACE(sql);
+            try {
+                conn->Execute(sql);
+                ADD_FAILURE() << "no error";
+            } catch (const ado::Error& e) {
+                EXPECT_EQ(e.Number, ado::dbErrTypeMismatch);
+                EXPECT_NE(e.Description.find(std::string("'") + w.column + "'"), std::string::npos) << e.Description;
+            }
+        }
+        EXPECT_EQ(count("1=1"), 1);
+        EXPECT_EQ(count("K='keep' AND D=#1/2/2026# AND N=5"), 1);
+    }
+}
+
+TEST_F(AdoTypedWrites, EveryFormOfWritingConverts) {
+    conn->Execute("INSERT INTO [Kas Kasir] (ComNo, Jumlah) VALUES ('k1', 1)");
+    // no column list: the values go to the columns in their order
+    conn->Execute("INSERT INTO [Typed] VALUES ('p', '12/14/2026', 'True', '7', '1.5', '2', 0.5, 'x')");
+    EXPECT_EQ(count("K='p' AND D=#12/14/2026# AND B=True AND N=7 AND C=1.5 AND F=2"), 1);
+    // INSERT ... SELECT with literals in the list
+    conn->Execute("INSERT INTO [Typed] (K, D, B) SELECT 'k1', '12/15/2026' AS d, 'False' FROM [Kas Kasir]");
+    EXPECT_EQ(count("K='k1' AND D=#12/15/2026# AND B=False"), 1);
+    // an UPDATE over a join writes its first table's columns
+    conn->Execute("UPDATE [Typed] a INNER JOIN [Kas Kasir] b ON a.K=b.ComNo SET a.D='1/2/2027', a.[B]='True' "
+                  "WHERE b.Jumlah=1");
+    EXPECT_EQ(count("K='k1' AND D=#1/2/2027# AND B=True"), 1);
+    // a saved query's arguments are written into their columns too
+    ado::SaveQuery(conn, "sp_typed", "INSERT INTO [Typed] (K, D, N) VALUES ([kode], [tgl], [banyak])",
+                   {"kode", "tgl", "banyak"});
+    conn->Execute("sp_typed s1, 12/16/2026, '42'");
+    EXPECT_EQ(count("K='s1' AND D=#12/16/2026# AND N=42"), 1);
+    // values that are expressions or conditions are left to the engine
+    conn->Execute("UPDATE [Typed] SET T='a' & 'b', N=N+1 WHERE K='12/16/2026' OR K='s1'");
+    EXPECT_EQ(count("K='s1' AND T='ab' AND N=43"), 1);
+}
+
 // ---- saved queries ----------------------------------------------------------------
 
 TEST_F(AdoConnection, SavedQueriesRunByNameWithTheirArgumentsBound) {
@@ -343,23 +490,89 @@ TEST_F(AdoConnection, ActionSavedQueriesChangeRows) {
     EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields("Total").Value()), 5);
 }
 
+TEST_F(AdoConnection, ACallOfASavedQueryTheDatabaseLacksNamesIt) {
+    struct M { const char* call; const char* name; };
+    const M missing[] = {
+        {"qry_CheckItem A-1,P1", "qry_CheckItem"},
+        {"exec qry_x #d1#", "qry_x"},
+        {"exec qry_x #1/2/2026#,#1/3/2026#", "qry_x"},
+        {"EXECUTE [qry missing]", "qry missing"},
+        {"sp_missing 'a', 2", "sp_missing"},
+    };
+    for (const M& m : missing) {
+        SCOPED_TRACE(m.call);
+        try {
+            conn->Execute(m.call);
+            ADD_FAILURE() << "no error";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Number, ado::dbErrTableNotFound);
+            EXPECT_NE(e.Description.find(std::string("saved query '") + m.name + "'"), std::string::npos)
+                << e.Description;
+            EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
+        }
+    }
+    // a query the database holds, called with an argument that is no value
+    ado::SaveQuery(conn, "qry_KasRange",
+                   "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT * FROM [Kas Kasir] WHERE [Tanggal] "
+                   "BETWEEN [d1] AND [d2]");
+    try {
+        conn->Execute("exec qry_KasRange #1/2/2026#,#d2#");
+        FAIL() << "no error";
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, ado::dbErrSyntax);
+        EXPECT_NE(e.Description.find("argument 2 of the saved query 'qry_KasRange'"), std::string::npos)
+            << e.Description;
+    }
+    // a bare name is still a table, and a mistyped statement the engine's syntax error
+    EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("No_Such_Table"); }), ado::dbErrTableNotFound);
+    EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("SELEC * FROM [Kas Kasir]"); }), ado::dbErrSyntax);
+}
+
 TEST(AdoSavedQueryCall, CallsAreSplitIntoNameAndValues) {
-    std::string name;
-    std::vector<rt::Variant> args;
-    ASSERT_TRUE(ado::ParseSavedQueryCall("exec qry_name #1/2/2026#, #1/31/2026 10:00:00 PM#", name, args));
-    EXPECT_EQ(name, "qry_name");
-    ASSERT_EQ(args.size(), 2u);
-    EXPECT_EQ(args[1], rt::Variant(rt::DateTime::fromParts(2026, 1, 31, 22, 0, 0)));
-    ASSERT_TRUE(ado::ParseSavedQueryCall("qry_CheckItem 00123,PR-01", name, args));
-    EXPECT_EQ(name, "qry_CheckItem");
-    EXPECT_EQ(args[0], rt::Variant("00123"));
-    EXPECT_EQ(args[1], rt::Variant("PR-01"));
-    ASSERT_TRUE(ado::ParseSavedQueryCall("sp_x 'a, b', 'it''s'", name, args));
-    EXPECT_EQ(args[0], rt::Variant("a, b"));
-    EXPECT_EQ(args[1], rt::Variant("it's"));
-    EXPECT_FALSE(ado::ParseSavedQueryCall("SELECT * FROM t", name, args));
-    EXPECT_FALSE(ado::ParseSavedQueryCall("update t set a=1", name, args));
-    EXPECT_FALSE(ado::ParseSavedQueryCall("sp_x 'open", name, args));
+    ado::SavedQueryCall call;
+    ASSERT_TRUE(ado::ParseSavedQueryCall("exec qry_name #1/2/2026#, #1/31/2026 10:00:00 PM#", call));
+    EXPECT_EQ(call.name, "qry_name");
+    ASSERT_EQ(call.arguments.size(), 2u);
+    EXPECT_EQ(call.arguments[1], rt::Variant(rt::DateTime::fromParts(2026, 1, 31, 22, 0, 0)));
+    ASSERT_TRUE(ado::ParseSavedQueryCall("qry_CheckItem 00123,PR-01", call));
+    EXPECT_EQ(call.name, "qry_CheckItem");
+    EXPECT_EQ(call.arguments[0], rt::Variant("00123"));
+    EXPECT_EQ(call.arguments[1], rt::Variant("PR-01"));
+    ASSERT_TRUE(ado::ParseSavedQueryCall("sp_x 'a, b', 'it''s'", call));
+    EXPECT_EQ(call.arguments[0], rt::Variant("a, b"));
+    EXPECT_EQ(call.arguments[1], rt::Variant("it's"));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("SELECT * FROM t", call));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("update t set a=1", call));
+    EXPECT_FALSE(ado::ParseSavedQueryCall("qry_x(1)", call));
+}
+
+// A call is certain when it says exec or passes plain values; then a query the
+// database lacks is named in the error. The argument that is no value is found.
+TEST(AdoSavedQueryCall, CertainCallsAndArgumentsThatAreNoValue) {
+    using namespace std::string_literals;
+    struct C { std::string text; bool certain; int bad; };
+    const C cases[] = {
+        {"qry_CheckItem A-1,P1", true, 0},
+        {"exec qry_x #d1#", true, 1},
+        {"qry_x #d1#, #1/2/2026#", true, 1},
+        {"exec qry_x", true, 0},
+        {"call qry_x 'a',, 3", true, 0},
+        {"sp_x 'open", false, 1},
+        {"sp_x 1, 'open, 2", false, 2},
+        {"sp_x 'a' 'b'", true, 1},
+        {"SELEC * FROM [Kas Kasir]", false, 0},
+        {"qry_x", false, 0},
+        {"sp_x a b", false, 0},
+        {"sp_x a\0b"s, true, 1},  // a NUL outside a text is no value
+        {"sp_x 'a\0b'"s, true, 0},  // inside a text it is part of the value
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.text);
+        ado::SavedQueryCall call;
+        ASSERT_TRUE(ado::ParseSavedQueryCall(c.text, call));
+        EXPECT_EQ(call.certain, c.certain);
+        EXPECT_EQ(call.badArgument, c.bad);
+    }
 }
 
 }  // namespace

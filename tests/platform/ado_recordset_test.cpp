@@ -4,6 +4,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ado/RecordsetFilter.h"
+#include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -383,6 +385,157 @@ TEST_F(AdoRecordset, FilterOnAForwardOnlyRecordsetAndRequery) {
     conn->Execute("UPDATE Items SET Taxable=True WHERE [Item Number]='A2'");
     rs->Requery();
     EXPECT_EQ(column(rs, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1"}));
+}
+
+// Fuzz-style criteria: a nesting past the limit is refused clearly, a chain of
+// any length is read and evaluated without using up the stack.
+TEST_F(AdoRecordset, HugeCriteriaAreRefusedClearlyOrRunWithoutExhaustingTheStack) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string r;
+        r.reserve(s.size() * static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) r += s;
+        return r;
+    };
+    const int deepest = ado::RecordsetFilter::kMaxDepth;
+    struct H { std::string what; std::string criteria; long rows; };  // rows -1: refused
+    const H cases[] = {
+        {"10,000 nested parentheses", repeat("(", 10000) + "[Qty]=5" + repeat(")", 10000), -1},
+        {"10,000 open parentheses", repeat("(", 10000) + "[Qty]=5", -1},
+        {"10,000 closing parentheses", "[Qty]=5" + repeat(")", 10000), -1},
+        {"nesting just past the limit", repeat("(", deepest + 1) + "[Qty]=5" + repeat(")", deepest + 1), -1},
+        {"nesting at the limit", repeat("(", deepest) + "[Qty]=5" + repeat(")", deepest), 1},
+        {"100,000 ORs", repeat("[Qty]=-1 OR ", 100000) + "[Qty]=5", 1},
+        {"10,000 ANDs", repeat("[Qty]>=0 AND ", 10000) + "[Taxable]=True", 2},
+        {"10,000 bracketed ORs", repeat("([Qty]=-1) OR ", 10000) + "([Qty]=7)", 1},
+        {"10,000 ORs of ANDs", repeat("[Qty]=10 AND [Retail]<0 OR ", 10000) + "[Qty]=0 AND [Retail]>0", 1},
+        {"10,000 dangling ORs", repeat("[Qty]=5 OR ", 10000), -1},
+    };
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    for (const H& h : cases) {
+        SCOPED_TRACE(h.what);
+        long number = 0;
+        try {
+            rs->setFilter(h.criteria);
+        } catch (const ado::Error& e) {
+            number = e.Number;
+            if (h.what.find("nest") != std::string::npos) {
+                EXPECT_NE(e.Description.find("more than " + std::to_string(deepest) + " deep"), std::string::npos);
+            }
+        }
+        if (h.rows < 0) {
+            EXPECT_EQ(number, 3001);
+            EXPECT_EQ(rs->Filter(), "");  // the filter before stays
+            EXPECT_EQ(rt::test::errorOf([&] { rs->Find(h.criteria); }), 3001);
+            continue;
+        }
+        EXPECT_EQ(number, 0);
+        EXPECT_EQ(rs->RecordCount(), h.rows);
+        rs->setFilter("");
+    }
+}
+
+// ---- Find ----------------------------------------------------------------------------
+
+TEST_F(AdoRecordset, FindMovesToTheNextMatchingRowInEitherDirection) {
+    const long kEof = 4;
+    struct F {
+        const char* criteria;
+        long skip;
+        ado::SearchDirectionEnum direction;
+        rt::Variant start;
+        long from;          // the row (by order) to stand on first; 4 is EOF
+        const char* found;  // the item found, or "EOF" / "BOF"
+    };
+    const F cases[] = {
+        {"[Item Number]='b1'", 0, ado::adSearchForward, {}, 0, "B1"},
+        {"[Taxable]=True", 0, ado::adSearchForward, {}, 0, "A1"},  // the current row counts
+        {"[Taxable]=True", 1, ado::adSearchForward, {}, 0, "B1"},
+        {"[Taxable]=True", 3, ado::adSearchForward, {}, 0, "EOF"},
+        {"[Qty]>100", 0, ado::adSearchForward, {}, 0, "EOF"},
+        {"[Item Number]='A1'", 0, ado::adSearchForward, {}, 1, "EOF"},  // no wrapping round
+        {"[Qty]>=5", 0, ado::adSearchBackward, {}, 3, "b2"},
+        {"[Qty]>=5", 1, ado::adSearchBackward, {}, 3, "B1"},
+        {"[Qty]<0", 0, ado::adSearchBackward, {}, 3, "BOF"},
+        {"[Description] LIKE 'k*'", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst), kEof, "A2"},
+        {"[Retail]<4000", 0, ado::adSearchBackward, static_cast<int32_t>(ado::adBookmarkLast), 0, "b2"},
+        {"[Retail]<4000", 1, ado::adSearchBackward, static_cast<int32_t>(ado::adBookmarkLast), 0, "A1"},
+        {"[Updated]=#12/2/2026#", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkCurrent), 1, "A2"},
+        {"[Updated] = Null OR [Qty]=0", 0, ado::adSearchForward, {}, 2, "b2"},
+        {"[Description]='x'' OR 1=1'", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst), 0, "EOF"},
+        {"[Item Number]='A1'", 0, ado::adSearchForward, {}, kEof, "EOF"},
+    };
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    for (const F& f : cases) {
+        SCOPED_TRACE(std::string(f.criteria) + " skip " + std::to_string(f.skip) + " from " + std::to_string(f.from));
+        rs->MoveFirst();
+        rs->Move(f.from);
+        rs->Find(f.criteria, f.skip, f.direction, f.start);
+        std::string at = rs->EOF_() ? "EOF" : rs->BOF_() ? "BOF" : rt::CStr(rs->Fields("Item Number").Value());
+        EXPECT_EQ(at, f.found);
+    }
+}
+
+TEST_F(AdoRecordset, FindStartsAtABookmarkAndSearchesTheFilteredRows) {
+    RecordsetPtr rs = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    rs->Move(2);
+    rt::Variant mark = rs->Bookmark();  // B1
+    rs->MoveFirst();
+    rs->Find("[Qty]>=0", 0, ado::adSearchForward, mark);
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("B1"));
+    rs->Find("[Qty]>=0", 1, ado::adSearchBackward, mark);
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("A2"));
+
+    rs->setFilter("[Taxable]=False");
+    rs->Find("[Qty]>=0", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst));
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("A2"));
+    rs->Find("[Item Number]='A1'", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst));
+    EXPECT_TRUE(rs->EOF_());  // filtered out
+    // B1 is not among the filtered rows: its bookmark is no start
+    EXPECT_EQ(rt::test::errorOf([&] { rs->Find("[Qty]>=0", 0, ado::adSearchForward, mark); }), 3001);
+}
+
+TEST_F(AdoRecordset, FindOrAddNewByCodeAsTheItemImportDoes) {
+    RecordsetPtr rs = open("select [item number] as [kode], [description] as [Nama] from [Items] ");
+    for (const char* code : {"a2", "NEW1", "NEW1", "B1"}) {
+        SCOPED_TRACE(code);
+        rs->Find(std::string("kode='") + code + "'", 0, ado::adSearchForward,
+                 static_cast<int32_t>(ado::adBookmarkFirst));
+        if (rs->EOF_()) {
+            rs->AddNew();
+            rs->Fields("kode").setValue(code);
+        }
+        rs->Fields("Nama").setValue(std::string("n-") + code);
+        rs->Update();
+    }
+    RecordsetPtr check = open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset,
+                              ado::adLockReadOnly);
+    EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1", "b2", "NEW1"}));
+    EXPECT_EQ(column(check, "Description"), (std::vector<std::string>{"Teh Botol", "n-a2", "n-B1", "Air", "n-NEW1"}));
+
+    RecordsetPtr none = open("SELECT [Item Number] AS kode FROM Items WHERE 1=0");
+    none->Find("kode='x'", 0, ado::adSearchForward, static_cast<int32_t>(ado::adBookmarkFirst));
+    EXPECT_TRUE(none->EOF_());
+    none->Find("kode='x'", 0, ado::adSearchBackward);
+    EXPECT_TRUE(none->BOF_());
+}
+
+TEST_F(AdoRecordset, FindOnAForwardOnlyRecordsetAndItsErrors) {
+    RecordsetPtr rs = conn->Execute("SELECT * FROM Items ORDER BY [ID]");
+    rs->MoveNext();
+    rs->Find("[Taxable]=True");  // from the current row on
+    EXPECT_EQ(rs->Fields("Item Number").Value(), rt::Variant("B1"));
+    rs->Find("[Item Number]='A1'");
+    EXPECT_TRUE(rs->EOF_());
+
+    RecordsetPtr keyed = open("SELECT * FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
+    for (const char* bad : {"[Nope]=1", "[Qty] >=", "[Qty]=1 [Qty]=2", "Qty='1'; DELETE FROM Items"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(rt::test::errorOf([&] { keyed->Find(bad); }), 3001);
+        EXPECT_EQ(conn->GetErrors().Item(0).Number, 3001);
+    }
+    EXPECT_EQ(keyed->RecordCount(), 4);
+    keyed->Close();
+    EXPECT_EQ(rt::test::errorOf([&] { keyed->Find("[Qty]=1"); }), ado::adErrObjectClosed);
 }
 
 TEST_F(AdoRecordset, ClosedRecordsetRefusesUse) {

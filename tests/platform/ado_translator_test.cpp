@@ -199,6 +199,33 @@ TEST(AdoTranslator, UpdatableQueriesSelectTheRowId) {
     EXPECT_FALSE(rowid("SELECT DISTINCT x FROM a").withRowId);
 }
 
+// The values that an INSERT or UPDATE writes into a column carry that column
+// (by name, or "#n" by place), so that they take its type; values inside
+// expressions and conditions carry none ("").
+TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
+    struct W { const char* jet; const char* table; std::vector<std::string> columns; };
+    const W cases[] = {
+        {"INSERT INTO [Kas Kasir] (ComNo, [Tanggal], Jumlah) VALUES ('T1', '12/14/2026', 1500)", "Kas Kasir",
+         {"ComNo", "Tanggal", "Jumlah"}},
+        {"INSERT INTO [T] VALUES ('a', #1/2/2026#)", "T", {"#0", "#1"}},
+        {"INSERT INTO [T] (a, b) SELECT 'x' AS k, c FROM u WHERE d='y'", "T", {"a", ""}},
+        {"INSERT INTO [T] (a) SELECT 'x' FROM u UNION SELECT 'p' FROM v", "", {"", ""}},
+        {"INSERT INTO [T] (a, b) VALUES ('x')", "", {""}},  // the engine reports the count
+        {"UPDATE [T] SET a='x', b=b+1, c='p' & 'q' WHERE d='y'", "T", {"a", "", "", ""}},
+        {"UPDATE [T] t INNER JOIN u ON t.k=u.k SET t.[a b]=#1/2/2026# WHERE u.n=5", "T", {"a b", ""}},
+        {"SELECT * FROM T WHERE a='x'", "", {""}},
+    };
+    for (const W& w : cases) {
+        SCOPED_TRACE(w.jet);
+        ado::Translation tr = ado::TranslateJet(ado::LexJet(w.jet, true), {true, false, {}});
+        EXPECT_EQ(tr.writeTable, w.table);
+        std::vector<std::string> columns;
+        for (const auto& slot : tr.slots)
+            columns.push_back(slot.position >= 0 ? "#" + std::to_string(slot.position) : slot.column);
+        EXPECT_EQ(columns, w.columns);
+    }
+}
+
 TEST(AdoTranslator, SavedQueryParametersBecomeBoundSlots) {
     ado::TranslateOptions o;
     o.parameterNames = {"d1", "kode"};
