@@ -28,6 +28,9 @@ enum ColFlag : unsigned {
     colNotListed = 1u << 5,     // not in the list's field-name array
     colNoSetData = 1u << 6,     // the data-source field setting never reaches it
     colNotInTable = 1u << 7,    // db/ does not create it (the table lacks it)
+    colRowMatch = 1u << 8,      // with the key, tells rows apart: a new object's Save
+                                // writes the stored row holding its key and this
+                                // column's value, when there is one, instead of adding one
 };
 
 struct ColumnDef {
@@ -55,6 +58,9 @@ struct ClassDecl {
     bool keyAutoNumber = false;    // the database numbers the key: Save never writes it
     bool keyUnique = false;        // db/ gives the key a unique index (a plain one otherwise)
     bool keyRequired = false;      // Save refuses an empty text key (the broken-rules box)
+    // A column that, beside a key that repeats, names the row Save looks for:
+    // its value as last loaded or saved joins the key in Save's condition.
+    const char* saveAlsoBy = "";
     bool listCreatable = false;    // the list class may be created by clients
     bool inSchema = true;          // db/ creates the table from this declaration
     // Further departures, applied once to the finished description.
@@ -72,6 +78,7 @@ struct TOL_API TableDef {
     std::string className;  // "SystemVariabel"
     std::string table;      // "System Variabel"
     int key = 0;            // index of the key column
+    int saveAlsoBy = -1;    // index of ClassDecl::saveAlsoBy's column; -1 when none
     std::vector<ColumnDef> columns;
     ClassDecl decl;
     // Columns the table holds beyond the class's, for db/ only, each as Jet
@@ -91,6 +98,7 @@ struct TOL_API TableDef {
     std::string saveSql;    // "Select * FROM [T] a WHERE  a.[K]="
     std::string listSql;    // "Select * From [T] a "
     std::string deleteSql;  // "DELETE * FROM [T] "
+    bool matchesRows = false;  // a column tells rows apart with the key (colRowMatch)
 
     const ColumnDef& keyColumn() const { return columns[static_cast<size_t>(key)]; }
     int indexOfColumn(const std::string& name) const;   // exact; -1 when none

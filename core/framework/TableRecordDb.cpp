@@ -34,7 +34,7 @@ void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyC
     const ColumnDef& k = def_.keyColumn();
     rt::Variant stored = ReadStored(*gobjConnection.get(), table, rowId, keyColumn);
     values_[static_cast<size_t>(def_.key)] = CoerceTo(stored, k.type);
-    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    Remember();
     stored_ = true;
     rowId_ = rowId;
 }
@@ -45,6 +45,31 @@ bool TableRecord::HoldsOriginalKey(ado::Connection& conn, const std::string& tab
     if (stored.isNull()) return false;  // the row is gone
     const ColumnDef& k = def_.keyColumn();
     return CoerceTo(stored, k.type) == originalKey_;
+}
+
+std::string TableRecord::SaveLookup() const {
+    std::string sql = def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type);
+    if (def_.saveAlsoBy >= 0) {
+        const ColumnDef& also = def_.columns[static_cast<size_t>(def_.saveAlsoBy)];
+        sql += " AND a.[" + also.name + "]=" + SqlLiteral(originalAlso_, also.type);
+    }
+    return sql;
+}
+
+bool TableRecord::FindsRowByValues() const {
+    const ColumnDef& k = def_.keyColumn();
+    return def_.matchesRows && !stored_ && !isDeleted_ && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(k.type));
+}
+
+std::string TableRecord::SaveSelect() const {
+    if (!FindsRowByValues()) return SaveLookup();
+    const ColumnDef& k = def_.keyColumn();
+    std::string sql = def_.saveSql + SqlLiteral(values_[static_cast<size_t>(def_.key)], k.type);
+    for (size_t i = 0; i < def_.columns.size(); ++i) {
+        const ColumnDef& c = def_.columns[i];
+        if (c.has(colRowMatch)) sql += " AND a.[" + c.name + "]=" + SqlLiteral(values_[i], c.type);
+    }
+    return sql;
 }
 
 bool TableRecord::Save(bool bolStartTran) {
@@ -61,7 +86,7 @@ bool TableRecord::Save(bool bolStartTran) {
             ado::Connection& conn = *gobjConnection.get();
             // With bolStartTran False the caller's transaction holds the write.
             ado::Transaction tx(conn, bolStartTran);
-            auto rows = std::make_unique<RowReader>(conn, def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type));
+            auto rows = std::make_unique<RowReader>(conn, SaveSelect());
             const std::string table = rows->BaseTable();
             if (table.empty())
                 throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
@@ -84,6 +109,10 @@ bool TableRecord::Save(bool bolStartTran) {
                 // digits): the row is still this object's own while it holds
                 // the remembered key.
                 if (!own && rowId_ && HoldsOriginalKey(conn, table, keyInfo, *rowId_)) own = rowId_;
+            } else if (FindsRowByValues() && rows->Next()) {
+                // The stored row holding the new object's key and values is its own.
+                own = rows->RowId().value_or(0);
+                current = true;
             }
             std::optional<int64_t> written;
             if (own) {
@@ -151,7 +180,7 @@ bool TableRecord::Load(const rt::Variant& vKey, bool) {
             // cleared value; Load goes on with the other columns.
         }
     }
-    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    Remember();
     stored_ = true;
     rowId_ = rows->RowId();
     ReSetBrokenRule(false);
@@ -181,7 +210,7 @@ std::shared_ptr<TableRecordListBase> TableRecord::LoadListBase(const std::string
                 if (at[i] < 0) continue;
                 obj->LetTyped(static_cast<int>(i), obj->ReadColumn(rows.Value(at[i]), static_cast<int>(i), true));
             }
-            obj->SetOriginalKey(obj->Value(def_.key));
+            obj->Remember();
             obj->SetIsDirty(false);
             obj->SetIsNew(false);
             obj->ReSetBrokenRule(false);
