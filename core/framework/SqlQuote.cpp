@@ -1,5 +1,7 @@
 #include "core/framework/SqlQuote.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 
@@ -18,7 +20,13 @@ std::string SqlLiteral(const rt::Variant& value, ColType type) { return FactsOf(
 
 std::string KeyTextOf(const rt::Variant& value) {
     if (value.type() == rt::VarType::Date) return JetDateText(value.asDate());
-    return rt::CStr(value);
+    std::string text = rt::CStr(value);
+    // A Single or Double key keeps a decimal point under a decimal comma, as
+    // its literal in the statements does: its list key reads the same on
+    // every machine.
+    if (value.type() == rt::VarType::Single || value.type() == rt::VarType::Double)
+        std::replace(text.begin(), text.end(), rt::Regional().decimal, '.');
+    return text;
 }
 
 std::string JetDateText(const rt::DateTime& d) {
