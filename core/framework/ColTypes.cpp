@@ -6,6 +6,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Regional.h"
 
 namespace tol {
 
@@ -28,7 +29,14 @@ std::string SingleLiteral(const rt::Variant& v) { return RoundTripText(static_ca
 std::string DoubleLiteral(const rt::Variant& v) { return RoundTripText(rt::CDbl(v)); }
 std::string IntegerLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(rt::CInt(v))); }
 std::string LongLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(rt::CLng(v))); }
-std::string CurrencyLiteral(const rt::Variant& v) { return rt::CStr(rt::Variant(rt::CCur(v))); }
+// An amount with a point before its fraction, whatever the user's decimal
+// symbol: the database reads a number so (its ordinary text groups no digits).
+std::string CurrencyLiteral(const rt::Variant& v) {
+    std::string s = rt::CStr(rt::Variant(rt::CCur(v)));
+    size_t symbol = s.rfind(rt::Regional().decimal);
+    if (symbol != std::string::npos && symbol > 0) s[symbol] = '.';
+    return s;
+}
 // A Variant column's value keeps its own type.
 std::string VariantLiteral(const rt::Variant& v) {
     if (v.isString()) return SqlQuote(v.asString());

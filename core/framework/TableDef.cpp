@@ -101,6 +101,12 @@ const TableDef& DefineTable(const char* className, const ColumnSeed* seeds, size
         d->problems.push_back(std::string("the key column ") + decl.key + " is not one of the class's columns");
         d->key = 0;
     }
+    if (*decl.saveAlsoBy) {
+        d->saveAlsoBy = d->indexOfColumn(decl.saveAlsoBy);
+        if (d->saveAlsoBy < 0 || d->saveAlsoBy == d->key)
+            d->problems.push_back(std::string("Save's further column ") + decl.saveAlsoBy +
+                                  " is not one of the class's other columns");
+    }
     if (decl.departures) decl.departures(*d);
     d->finish();
     registry().push_back(d);

@@ -55,6 +55,9 @@ struct ClassDecl {
     bool keyAutoNumber = false;    // the database numbers the key: Save never writes it
     bool keyUnique = false;        // db/ gives the key a unique index (a plain one otherwise)
     bool keyRequired = false;      // Save refuses an empty text key (the broken-rules box)
+    // A column that, beside a key that repeats, names the row Save looks for:
+    // its value as last loaded or saved joins the key in Save's condition.
+    const char* saveAlsoBy = "";
     bool listCreatable = false;    // the list class may be created by clients
     bool inSchema = true;          // db/ creates the table from this declaration
     // Further departures, applied once to the finished description.
@@ -72,6 +75,7 @@ struct TOL_API TableDef {
     std::string className;  // "SystemVariabel"
     std::string table;      // "System Variabel"
     int key = 0;            // index of the key column
+    int saveAlsoBy = -1;    // index of ClassDecl::saveAlsoBy's column; -1 when none
     std::vector<ColumnDef> columns;
     ClassDecl decl;
     // Columns the table holds beyond the class's, for db/ only, each as Jet

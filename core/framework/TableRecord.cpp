@@ -37,6 +37,8 @@ void TableRecord::Clear() {
     // A cleared object stands for no stored row: its next Save adds one. Its
     // remembered key is the empty value of the key's type (the zero date for a date key).
     originalKey_ = EmptyValueOf(def_.keyColumn().type);
+    originalAlso_ = def_.saveAlsoBy < 0 ? rt::Variant()
+                                        : EmptyValueOf(def_.columns[static_cast<size_t>(def_.saveAlsoBy)].type);
     stored_ = false;
     rowId_.reset();
     NewValidation();
@@ -67,6 +69,11 @@ void TableRecord::SetIsDeleted(bool v) {
 
 void TableRecord::SetOriginalKey(const rt::Variant& key) { originalKey_ = CoerceTo(key, def_.keyColumn().type); }
 
+void TableRecord::Remember() {
+    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    if (def_.saveAlsoBy >= 0) originalAlso_ = values_[static_cast<size_t>(def_.saveAlsoBy)];
+}
+
 void TableRecord::Delete() {
     SetIsDirty(true);
     SetIsDeleted(true);
@@ -82,6 +89,7 @@ std::shared_ptr<TableRecord> TableRecord::CopyRecord() const {
     copy->SetIsNew(isNew_);
     copy->SetIsDeleted(isDeleted_);
     copy->SetOriginalKey(originalKey_);
+    copy->originalAlso_ = originalAlso_;
     copy->stored_ = stored_;
     copy->rowId_ = rowId_;
     return copy;

@@ -85,7 +85,11 @@
  *   row.Get(column) gives what the row holds meanwhile.)
  *   Hooks: Clear, ReSetBrokenRule, Save, Load, DeleteList, WriteColumns,
  *   ReadColumn, KeyText. Inside a class, Value(col_Property) and
- *   Let(col_Property, v) reach a column generically.
+ *   Let(col_Property, v) reach a column generically;
+ * - a key that repeats in the table, with a column that tells its rows apart
+ *   (one group's right on each module): .saveAlsoBy = "Module ID" makes
+ *   Save look for its row by that column too, by its value as last loaded or
+ *   saved, so it singles the row out also where rows carry no identity.
  *
  * The engine's own behaviour where the pattern had faults:
  * - keys reach SQL only through SqlQuote (a quote inside a text key is doubled);
@@ -157,6 +161,10 @@ public:
     bool StandsForRow() const { return stored_; }
     std::optional<int64_t> RowIdentity() const { return rowId_; }
 
+    // The statement with which Save finds the object's row: the key as last
+    // loaded or saved, and the further column the class names beside it.
+    std::string SaveLookup() const;
+
     // The key property in its ordinary text form (the list key without ":").
     virtual std::string KeyText() const;
 
@@ -206,10 +214,14 @@ protected:
 
 private:
     void NewValidation();
+    // The row just read or written is the object's own: its key (and further
+    // lookup column) as they now stand are what Save finds it by.
+    void Remember();
 
     const TableDef& def_;
     std::vector<rt::Variant> values_;
     rt::Variant originalKey_;
+    rt::Variant originalAlso_;  // the further lookup column's value, when the class names one
     bool stored_ = false;
     std::optional<int64_t> rowId_;
     bool isNew_ = true;

@@ -34,7 +34,7 @@ void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyC
     const ColumnDef& k = def_.keyColumn();
     rt::Variant stored = ReadStored(*gobjConnection.get(), table, rowId, keyColumn);
     values_[static_cast<size_t>(def_.key)] = CoerceTo(stored, k.type);
-    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    Remember();
     stored_ = true;
     rowId_ = rowId;
 }
@@ -45,6 +45,15 @@ bool TableRecord::HoldsOriginalKey(ado::Connection& conn, const std::string& tab
     if (stored.isNull()) return false;  // the row is gone
     const ColumnDef& k = def_.keyColumn();
     return CoerceTo(stored, k.type) == originalKey_;
+}
+
+std::string TableRecord::SaveLookup() const {
+    std::string sql = def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type);
+    if (def_.saveAlsoBy >= 0) {
+        const ColumnDef& also = def_.columns[static_cast<size_t>(def_.saveAlsoBy)];
+        sql += " AND a.[" + also.name + "]=" + SqlLiteral(originalAlso_, also.type);
+    }
+    return sql;
 }
 
 bool TableRecord::Save(bool bolStartTran) {
@@ -61,7 +70,7 @@ bool TableRecord::Save(bool bolStartTran) {
             ado::Connection& conn = *gobjConnection.get();
             // With bolStartTran False the caller's transaction holds the write.
             ado::Transaction tx(conn, bolStartTran);
-            auto rows = std::make_unique<RowReader>(conn, def_.saveSql + SqlLiteral(originalKey_, def_.keyColumn().type));
+            auto rows = std::make_unique<RowReader>(conn, SaveLookup());
             const std::string table = rows->BaseTable();
             if (table.empty())
                 throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
@@ -151,7 +160,7 @@ bool TableRecord::Load(const rt::Variant& vKey, bool) {
             // cleared value; Load goes on with the other columns.
         }
     }
-    originalKey_ = values_[static_cast<size_t>(def_.key)];
+    Remember();
     stored_ = true;
     rowId_ = rows->RowId();
     ReSetBrokenRule(false);
@@ -176,7 +185,7 @@ std::shared_ptr<TableRecordListBase> TableRecord::LoadListBase(const std::string
                 if (at[i] < 0) continue;
                 obj->LetTyped(static_cast<int>(i), obj->ReadColumn(rows.Value(at[i]), static_cast<int>(i), true));
             }
-            obj->SetOriginalKey(obj->Value(def_.key));
+            obj->Remember();
             obj->SetIsDirty(false);
             obj->SetIsNew(false);
             obj->ReSetBrokenRule(false);

@@ -32,6 +32,20 @@ TEST(KeyLiterals, EachKeyTypeHasItsForm) {
     for (const Case& c : cases) EXPECT_EQ(tol::SqlLiteral(c.value, c.type), c.literal) << c.literal;
 }
 
+TEST(KeyLiterals, AmountsTakeAPointWhateverTheDecimalSymbol) {
+    rt::RegionalScope keep;
+    rt::Regional().decimal = ',';
+    rt::Regional().grouping = '.';
+    struct Case { rt::Currency value; const char* literal; };
+    const Case cases[] = {
+        {rt::Currency::fromRaw(15005000), "1500.5"}, {rt::Currency::fromInt(250000), "250000"},
+        {rt::Currency::fromRaw(1), "0.0001"},        {rt::Currency::fromRaw(-1000500), "-100.05"},
+        {rt::Currency::fromInt(-100), "-100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tol::SqlLiteral(rt::Variant(c.value), ColType::Currency), c.literal) << c.literal;
+}
+
 TEST_F(SystemTables, SysLogEntriesOfOneSecondAreBothKeptButListedOnce) {
     const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
     for (const char* text : {"Split bill nomor 1", "Split bill nomor 2"}) {
