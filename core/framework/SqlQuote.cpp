@@ -1,7 +1,5 @@
 #include "core/framework/SqlQuote.h"
 
-#include <algorithm>
-
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Regional.h"
 
@@ -20,13 +18,7 @@ std::string SqlLiteral(const rt::Variant& value, ColType type) { return FactsOf(
 
 std::string KeyTextOf(const rt::Variant& value) {
     if (value.type() == rt::VarType::Date) return JetDateText(value.asDate());
-    std::string text = rt::CStr(value);
-    // A Single or Double key keeps a decimal point under a decimal comma, as
-    // its literal in the statements does: its list key reads the same on
-    // every machine.
-    if (value.type() == rt::VarType::Single || value.type() == rt::VarType::Double)
-        std::replace(text.begin(), text.end(), rt::Regional().decimal, '.');
-    return text;
+    return rt::CStr(value);
 }
 
 std::string JetDateText(const rt::DateTime& d) {

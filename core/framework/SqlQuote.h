@@ -16,7 +16,7 @@ TOL_API std::string SqlQuote(const std::string& text);                 // 'it''s
 // to that type first.
 TOL_API std::string SqlLiteral(const rt::Variant& value, ColType type);
 // The ordinary text form of a key value (text unchanged, a date in its US
-// text, a Single or Double in CStr's digits with a point, CStr otherwise).
+// text, CStr otherwise).
 TOL_API std::string KeyTextOf(const rt::Variant& value);
 // A date as the database reads it between # signs, month first: the ordinary
 // text under the US settings (3/15/2024, 3/15/2024 10:30:00 AM, 12:00:00 AM
