@@ -53,6 +53,7 @@ void TableDef::finish() {
         if (c.setName.empty()) c.setName = c.property;
         fieldNames.push_back(c.name);
         if (!c.has(colNotListed)) listFieldNames.push_back(c.name);
+        if (c.has(colRowMatch)) matchesRows = true;
     }
     const std::string& k = keyColumn().name;
     loadSql = "Select * From [" + table + "] a WHERE a.[" + k + "]=";

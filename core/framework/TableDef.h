@@ -28,6 +28,9 @@ enum ColFlag : unsigned {
     colNotListed = 1u << 5,     // not in the list's field-name array
     colNoSetData = 1u << 6,     // the data-source field setting never reaches it
     colNotInTable = 1u << 7,    // db/ does not create it (the table lacks it)
+    colRowMatch = 1u << 8,      // with the key, tells rows apart: a new object's Save
+                                // writes the stored row holding its key and this
+                                // column's value, when there is one, instead of adding one
 };
 
 struct ColumnDef {
@@ -95,6 +98,7 @@ struct TOL_API TableDef {
     std::string saveSql;    // "Select * FROM [T] a WHERE  a.[K]="
     std::string listSql;    // "Select * From [T] a "
     std::string deleteSql;  // "DELETE * FROM [T] "
+    bool matchesRows = false;  // a column tells rows apart with the key (colRowMatch)
 
     const ColumnDef& keyColumn() const { return columns[static_cast<size_t>(key)]; }
     int indexOfColumn(const std::string& name) const;   // exact; -1 when none

@@ -68,7 +68,8 @@
  *      TOL_DEFINE_RECORD(Inventory, INVENTORY_COLUMNS, .table = "Inventory",
  *          .key = "Item Number", .departures = InventoryDepartures)
  *   (flags in TableDef.h: not loaded, not saved, not copied, ignored by Add,
- *   left out of the list's field names...; ColumnDef::setName changes the
+ *   left out of the list's field names, telling rows apart together with a
+ *   key that repeats...; ColumnDef::setName changes the
  *   name SetDataByName matches; ColumnDef::sqlType a type word db/ declares
  *   that no column type gives (COUNTER, LONGBINARY);
  *   TableDef::extraSchemaColumns the table's columns that no property maps;
@@ -98,7 +99,14 @@
  *   new row on Save; a loaded object saves or deletes exactly the row it was
  *   loaded from (its row identity), also when other rows share its key value
  *   and when no literal names its stored key exactly (a stamp with a fraction
- *   of a second written by another program).
+ *   of a second written by another program). Where further columns tell
+ *   apart the rows of a key that repeats (colRowMatch: a price per room and
+ *   session), a new object with a key writes the stored row that holds its
+ *   key and those columns' values, and adds a row only when there is none;
+ * - rows are read in the order the table holds them, the order they were
+ *   added: Load of a key that repeats reads the key's first row, and a list
+ *   keeps of each key the row read first (the first added, unless the
+ *   caller's clause orders the rows otherwise).
  */
 #include <cstdint>
 #include <memory>
@@ -217,6 +225,12 @@ private:
     // The row just read or written is the object's own: its key (and further
     // lookup column) as they now stand are what Save finds it by.
     void Remember();
+    // Whether Save looks for a new object's row by its key and the values of
+    // the columns that tell rows apart (colRowMatch); an empty key names no row.
+    bool FindsRowByValues() const;
+    // The select by which Save finds the object's row: a new object of such
+    // a class by its values, every other object by SaveLookup.
+    std::string SaveSelect() const;
 
     const TableDef& def_;
     std::vector<rt::Variant> values_;

@@ -56,6 +56,22 @@ std::string TableRecord::SaveLookup() const {
     return sql;
 }
 
+bool TableRecord::FindsRowByValues() const {
+    const ColumnDef& k = def_.keyColumn();
+    return def_.matchesRows && !stored_ && !isDeleted_ && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(k.type));
+}
+
+std::string TableRecord::SaveSelect() const {
+    if (!FindsRowByValues()) return SaveLookup();
+    const ColumnDef& k = def_.keyColumn();
+    std::string sql = def_.saveSql + SqlLiteral(values_[static_cast<size_t>(def_.key)], k.type);
+    for (size_t i = 0; i < def_.columns.size(); ++i) {
+        const ColumnDef& c = def_.columns[i];
+        if (c.has(colRowMatch)) sql += " AND a.[" + c.name + "]=" + SqlLiteral(values_[i], c.type);
+    }
+    return sql;
+}
+
 bool TableRecord::Save(bool bolStartTran) {
     if (isDirty_) {
         if (def_.decl.keyRequired) {
@@ -70,7 +86,7 @@ bool TableRecord::Save(bool bolStartTran) {
             ado::Connection& conn = *gobjConnection.get();
             // With bolStartTran False the caller's transaction holds the write.
             ado::Transaction tx(conn, bolStartTran);
-            auto rows = std::make_unique<RowReader>(conn, SaveLookup());
+            auto rows = std::make_unique<RowReader>(conn, SaveSelect());
             const std::string table = rows->BaseTable();
             if (table.empty())
                 throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
@@ -93,6 +109,10 @@ bool TableRecord::Save(bool bolStartTran) {
                 // digits): the row is still this object's own while it holds
                 // the remembered key.
                 if (!own && rowId_ && HoldsOriginalKey(conn, table, keyInfo, *rowId_)) own = rowId_;
+            } else if (FindsRowByValues() && rows->Next()) {
+                // The stored row holding the new object's key and values is its own.
+                own = rows->RowId().value_or(0);
+                current = true;
             }
             std::optional<int64_t> written;
             if (own) {

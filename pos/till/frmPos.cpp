@@ -1,5 +1,6 @@
 #include "pos/till/frmPos.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/runtime/Format.h"
@@ -23,6 +24,8 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     cmdQuit->setAutoDefault(false);
     cmdQuit->setGeometry(width() - 150, height() - 60, 120, 32);
     connect(cmdQuit, &QPushButton::clicked, this, &frmPos::cmdQuit_Click);
+    // A dialog window closes on Esc; the sale screen has no such key.
+    keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
 }
 
 void frmPos::showEvent(QShowEvent* event) {
@@ -30,6 +33,10 @@ void frmPos::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
+}
+
+void frmPos::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPos::Form_Load() {

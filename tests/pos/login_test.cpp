@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/runtime/Clock.h"
+#include "platform/ui/QtDialogPort.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
@@ -20,6 +24,34 @@ void TypePassword(QWidget* w, const char* text, bool confirm) {
     QTest::keyClicks(f->txtPassword, text);
     QTest::keyClick(f->txtPassword, confirm ? Qt::Key_Return : Qt::Key_Escape);
 }
+
+// A box that got the focus: yellow, with its whole text selected.
+bool Highlighted(const QLineEdit* box) {
+    return box->hasFocus() && box->styleSheet().contains("yellow") && !box->text().isEmpty() &&
+           box->selectionStart() == 0 && box->selectionLength() == box->text().size();
+}
+
+// The program's own Qt message boxes in place of the recorder; each box that
+// shows is answered with its default button, as a person pressing Enter.
+class RealBoxes {
+public:
+    RealBoxes() : previous_(win::SetDialogPort(std::make_shared<ui::QtDialogPort>())) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->defaultButton()->click();
+            }
+        });
+        timer_.start();
+    }
+    ~RealBoxes() { win::SetDialogPort(previous_); }
+    std::vector<std::string> texts;
+
+private:
+    std::shared_ptr<win::DialogPort> previous_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -113,6 +145,54 @@ TEST_F(LoginTest, EnterMovesThroughTheBoxes) {
     EXPECT_EQ(gUserID, "KASIR1");
 }
 
+TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
+    frmLogin login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    RealBoxes boxes;
+    struct Case {
+        const char* user;
+        const char* password;
+        QLineEdit* frmLogin::*focused;
+    } cases[] = {
+        {"KASIR1", "salah", &frmLogin::txtPassword},   // a wrong password, Enter in its box
+        {"NOBODY", "Kopi123", &frmLogin::txtUsername}, // an unknown user, F6 from the user id
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        QLineEdit* box = login.*c.focused;
+        login.txtUsername->setText(c.user);
+        login.txtPassword->setText(c.password);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, box == login.txtPassword ? Qt::Key_Return : Qt::Key_F6);
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
+        QApplication::processEvents();
+        EXPECT_TRUE(Highlighted(box));
+    }
+    EXPECT_EQ(boxes.texts.size(), 2u);
+}
+
+TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {
+    frmLogin login;
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    login.txtUsername->setText("KASIR1");
+    login.txtPassword->setText("Kopi123");
+    for (QLineEdit* box : {login.txtPassword, login.txtTanggal, login.txtUsername}) {  // the user id has the focus first
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(Highlighted(box));
+    }
+    // A click into the box that has the focus already places the cursor.
+    QTest::mouseClick(login.txtUsername, Qt::LeftButton, {}, QPoint(4, login.txtUsername->height() / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(login.txtUsername->hasSelectedText());
+    EXPECT_EQ(login.txtUsername->cursorPosition(), 0);
+}
+
 TEST_F(LoginTest, CancelWithoutAskingEndsTheProgram) {
     win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());
     frmLogin login;
@@ -131,6 +211,18 @@ TEST_F(LoginTest, CancelWithTheSettingMissingShowsTheErrorBox) {
     EXPECT_EQ(rec_->Last().prompt.rfind("This program has error: ", 0), 0u);
     EXPECT_FALSE(gQuit);
     EXPECT_TRUE(login.isVisible());
+}
+
+TEST_F(LoginTest, StarterSettingsLetTheAdministratorLeave) {
+    std::filesystem::copy_file(std::string(NUVERO_SOURCE_DIR) + "/resources/tolvane.ini", Ini());
+    frmLogin login;
+    login.show();
+    FormDriver drive;
+    drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "Supervisor", true); });
+    login.cmdCancel_Click();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_TRUE(gQuit);
 }
 
 TEST_F(LoginTest, CancelAsksTheAdministratorPassword) {

@@ -136,3 +136,16 @@ TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, 1000));  // closes itself
     EXPECT_FALSE(gQuit);  // the login comes back
 }
+
+TEST_F(WindowsTest, EscDoesNotLeaveTheSaleScreen) {
+    QImage skin(400, 300, QImage::Format_RGB32);
+    skin.fill(Qt::darkBlue);
+    gSkinBack = skin;
+    frmPos pos;
+    pos.show();
+    QTest::keyClick(&pos, Qt::Key_Escape);
+    QTest::keyClick(pos.cmdQuit, Qt::Key_Escape);  // from a control of the screen as well
+    EXPECT_TRUE(pos.isVisible());
+    EXPECT_EQ(pos.result(), 0);
+    EXPECT_FALSE(gQuit);
+}

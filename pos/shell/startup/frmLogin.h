@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
 class frmLogin : public ui::SkinnedDialog {
@@ -26,9 +27,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Unload();
     bool unloading_ = false;
+    ui::KeyMap keys_;
 };
