@@ -100,7 +100,9 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
 
     ado::ConnectionPtr conn = ado::Connection::Create();
     try {
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + Quoted(tmp) + ";");
+        const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + Quoted(tmp) + ";";
+        ado::Connection::CreateDatabaseFile(connection);  // the empty file becomes a database: Open takes no empty file
+        conn->Open(connection);
         BuildSchema(*conn, options, schema);
         conn->Close();
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <fstream>
 #include <QPushButton>
 #include <iostream>
 #include <QTest>
@@ -244,6 +245,28 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().icon(), win::vbCritical);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos);
+}
+
+// A data.mdb that is no database (an empty file too) is reported and left
+// as it is: it is neither opened as an empty database nor taken for a missing
+// file, so no new administrator password is asked.
+TEST_F(StartupTest, DataFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
+    SetUpTill();
+    for (const std::string content : {"", "not a database"}) {
+        SCOPED_TRACE(content.size());
+        {
+            std::ofstream f(dir_.file("data.mdb"), std::ios::binary);
+            f << content;
+        }
+        FormDriver drive;
+        drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+        EXPECT_NE(modMain::Main(), 0);
+        EXPECT_EQ(rec_->Count(), 0u);  // no password asked; DisplayError off: the log only
+        EXPECT_NE(LogText().find("Unrecognized database format"), std::string::npos) << LogText();
+        EXPECT_EQ(ReadFile(dir_.file("data.mdb")), content);
+        modError::CloseLog();
+        modGlobal::ResetGlobals();
+    }
 }
 
 TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
