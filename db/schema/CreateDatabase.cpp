@@ -12,6 +12,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,7 @@ void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Sche
         try {
             conn.RollbackTrans();
         } catch (...) {
+            rt::LogDropped("CreateDatabase rollback");
         }
         throw;
     }
@@ -107,6 +109,7 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
         try {
             conn->Close();
         } catch (...) {
+            rt::LogDropped("CreateDatabase close");
         }
         RemoveDatabaseFiles(tmp);
         throw;

@@ -15,9 +15,6 @@ class frmPos : public ui::SkinnedDialog {
 public:
     explicit frmPos(QWidget* parent = nullptr);
 
-    QLabel* lblUser = nullptr;
-    QPushButton* cmdQuit = nullptr;
-
     // The date that new bills take (the working date of the login).
     rt::DateTime BillDate() const { return billDate_; }
 
@@ -29,6 +26,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* lblUser = nullptr;
+    QPushButton* cmdQuit = nullptr;
     void Form_Load();
     rt::DateTime billDate_;
     bool loaded_ = false;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/runtime/Clock.h"
+#include "platform/ui/FormKit.h"
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/startup/frmLogin.h"
@@ -20,10 +21,21 @@
 namespace {
 
 void TypePassword(QWidget* w, const char* text, bool confirm) {
-    auto* f = static_cast<frmPassword*>(w);
-    QTest::keyClicks(f->txtPassword, text);
-    QTest::keyClick(f->txtPassword, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, confirm ? Qt::Key_Return : Qt::Key_Escape);
 }
+
+// The login's boxes, found by their names.
+struct LoginBoxes {
+    explicit LoginBoxes(QWidget* login)
+        : txtTanggal(ui::Find<QLineEdit>(login, "txtTanggal")),
+          txtUsername(ui::Find<QLineEdit>(login, "txtUsername")),
+          txtPassword(ui::Find<QLineEdit>(login, "txtPassword")) {}
+    QLineEdit* txtTanggal;
+    QLineEdit* txtUsername;
+    QLineEdit* txtPassword;
+};
 
 // A box that got the focus: yellow, with its whole text selected.
 bool Highlighted(const QLineEdit* box) {
@@ -97,11 +109,12 @@ TEST_F(LoginTest, StoredPasswordsAreHashes) {
 
 TEST_F(LoginTest, OkSetsUserAndWorkDate) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
-    EXPECT_FALSE(login.txtTanggal->text().isEmpty());
-    login.txtTanggal->setText("13-Dec-26");
-    login.txtUsername->setText("kasir1");
-    login.txtPassword->setText("kopi123");
+    EXPECT_FALSE(form.txtTanggal->text().isEmpty());
+    form.txtTanggal->setText("13-Dec-26");
+    form.txtUsername->setText("kasir1");
+    form.txtPassword->setText("kopi123");
     login.cmdOK_Click();
     EXPECT_EQ(gUserID, "kasir1");  // as typed
     EXPECT_EQ(gWorkDate, rt::DateTime::fromParts(2026, 12, 13));
@@ -111,18 +124,19 @@ TEST_F(LoginTest, OkSetsUserAndWorkDate) {
 
 TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
-    login.txtUsername->setText("KASIR1");
-    login.txtPassword->setText("salah");
+    form.txtUsername->setText("KASIR1");
+    form.txtPassword->setText("salah");
     QTest::keyClick(&login, Qt::Key_F6);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "UserID atau Password salah.\n");
     EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
     EXPECT_TRUE(login.isVisible());
-    EXPECT_EQ(login.txtUsername->text(), "KASIR1");
+    EXPECT_EQ(form.txtUsername->text(), "KASIR1");
 
-    login.txtPassword->setText("Kopi123");
-    login.txtTanggal->setText("31-Feb-26");
+    form.txtPassword->setText("Kopi123");
+    form.txtTanggal->setText("31-Feb-26");
     login.cmdOK_Click();
     ASSERT_EQ(rec_->Count(), 2u);
     EXPECT_EQ(rec_->Last().prompt.find("UserID"), std::string::npos);  // the conversion error's description
@@ -132,39 +146,41 @@ TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
 
 TEST_F(LoginTest, EnterMovesThroughTheBoxes) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
     QApplication::setActiveWindow(&login);
-    login.txtTanggal->setFocus();
-    QTest::keyClick(login.txtTanggal, Qt::Key_Return);
-    EXPECT_TRUE(login.txtUsername->hasFocus());
-    QTest::keyClicks(login.txtUsername, "KASIR1");
-    QTest::keyClick(login.txtUsername, Qt::Key_Return);
-    EXPECT_TRUE(login.txtPassword->hasFocus());
-    QTest::keyClicks(login.txtPassword, "Kopi123");
-    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+    form.txtTanggal->setFocus();
+    QTest::keyClick(form.txtTanggal, Qt::Key_Return);
+    EXPECT_TRUE(form.txtUsername->hasFocus());
+    QTest::keyClicks(form.txtUsername, "KASIR1");
+    QTest::keyClick(form.txtUsername, Qt::Key_Return);
+    EXPECT_TRUE(form.txtPassword->hasFocus());
+    QTest::keyClicks(form.txtPassword, "Kopi123");
+    QTest::keyClick(form.txtPassword, Qt::Key_Return);
     EXPECT_EQ(gUserID, "KASIR1");
 }
 
 TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
     RealBoxes boxes;
     struct Case {
         const char* user;
         const char* password;
-        QLineEdit* frmLogin::*focused;
+        const char* focused;
     } cases[] = {
-        {"KASIR1", "salah", &frmLogin::txtPassword},   // a wrong password, Enter in its box
-        {"NOBODY", "Kopi123", &frmLogin::txtUsername}, // an unknown user, F6 from the user id
+        {"KASIR1", "salah", "txtPassword"},   // a wrong password, Enter in its box
+        {"NOBODY", "Kopi123", "txtUsername"}, // an unknown user, F6 from the user id
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
-        QLineEdit* box = login.*c.focused;
-        login.txtUsername->setText(c.user);
-        login.txtPassword->setText(c.password);
+        QLineEdit* box = ui::Find<QLineEdit>(&login, c.focused);
+        form.txtUsername->setText(c.user);
+        form.txtPassword->setText(c.password);
         box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, box == login.txtPassword ? Qt::Key_Return : Qt::Key_F6);
+        QTest::keyClick(box, box == form.txtPassword ? Qt::Key_Return : Qt::Key_F6);
         ASSERT_FALSE(boxes.texts.empty());
         EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
@@ -176,21 +192,22 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
 
 TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
-    login.txtUsername->setText("KASIR1");
-    login.txtPassword->setText("Kopi123");
-    for (QLineEdit* box : {login.txtPassword, login.txtTanggal, login.txtUsername}) {  // the user id has the focus first
+    form.txtUsername->setText("KASIR1");
+    form.txtPassword->setText("Kopi123");
+    for (QLineEdit* box : {form.txtPassword, form.txtTanggal, form.txtUsername}) {  // the user id has the focus first
         SCOPED_TRACE(box->objectName().toStdString());
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
         QApplication::processEvents();
         EXPECT_TRUE(Highlighted(box));
     }
     // A click into the box that has the focus already places the cursor.
-    QTest::mouseClick(login.txtUsername, Qt::LeftButton, {}, QPoint(4, login.txtUsername->height() / 2));
+    QTest::mouseClick(form.txtUsername, Qt::LeftButton, {}, QPoint(4, form.txtUsername->height() / 2));
     QApplication::processEvents();
-    EXPECT_FALSE(login.txtUsername->hasSelectedText());
-    EXPECT_EQ(login.txtUsername->cursorPosition(), 0);
+    EXPECT_FALSE(form.txtUsername->hasSelectedText());
+    EXPECT_EQ(form.txtUsername->cursorPosition(), 0);
 }
 
 TEST_F(LoginTest, CancelWithoutAskingEndsTheProgram) {

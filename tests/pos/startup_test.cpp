@@ -12,6 +12,7 @@
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/frmLogin.h"
@@ -27,8 +28,8 @@ namespace {
 
 void LogIn(QWidget* w, const char* user, const char* password) {
     auto* login = static_cast<frmLogin*>(w);
-    login->txtUsername->setText(user);
-    login->txtPassword->setText(password);
+    ui::Find<QLineEdit>(login, "txtUsername")->setText(user);
+    ui::Find<QLineEdit>(login, "txtPassword")->setText(password);
     login->cmdOK_Click();
 }
 
@@ -36,10 +37,9 @@ void QuitTill(QWidget* w) { static_cast<frmPos*>(w)->cmdQuit_Click(); }
 
 // Logs in by typing, as a person does: the boxes take what they take.
 void TypeLogIn(QWidget* w, const char* user, const char* password) {
-    auto* login = static_cast<frmLogin*>(w);
-    QTest::keyClicks(login->txtUsername, user);
-    QTest::keyClicks(login->txtPassword, password);
-    QTest::keyClick(login, Qt::Key_F6);
+    QTest::keyClicks(ui::Find<QLineEdit>(w, "txtUsername"), user);
+    QTest::keyClicks(ui::Find<QLineEdit>(w, "txtPassword"), password);
+    QTest::keyClick(w, Qt::Key_F6);
 }
 
 // The stored password of the user ADMIN in the database file.

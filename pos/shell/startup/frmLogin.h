@@ -14,12 +14,6 @@ class frmLogin : public ui::SkinnedDialog {
 public:
     explicit frmLogin(QWidget* parent = nullptr);
 
-    QLineEdit* txtTanggal = nullptr;
-    QLineEdit* txtUsername = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
-
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -29,6 +23,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLineEdit* txtTanggal = nullptr;
+    QLineEdit* txtUsername = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
     void Unload();
     bool unloading_ = false;
     ui::KeyMap keys_;

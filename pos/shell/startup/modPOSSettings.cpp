@@ -15,6 +15,7 @@ void Step(F f) {
     try {
         f();
     } catch (...) {
+        // A key that is missing or unreadable keeps the built-in value: no error for the till.
     }
 }
 
