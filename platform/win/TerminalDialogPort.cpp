@@ -95,13 +95,16 @@ MsgBoxResult TerminalDialogPort::MsgBox(const std::string& prompt, int buttons, 
 
 InputBoxResult TerminalDialogPort::InputBox(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText, bool password) {
-    Write("[" + title + "] " + prompt + " ");
     std::string line;
     bool read = false;
     if (password) {
+        // The echo goes off before the prompt shows: nothing typed after it
+        // can appear on the screen.
         NoEcho quiet(in_);
+        Write("[" + title + "] " + prompt + " ");
         read = ReadLine(in_, line);
     } else {
+        Write("[" + title + "] " + prompt + " ");
         read = ReadLine(in_, line);
     }
     if (!read) {
