@@ -2,17 +2,22 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: run test build setup clean
+.PHONY: run test build configure setup clean
 
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Builds everything: the program, the library, the tools, the tests and the benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Builds and starts the till on the embedded database in the program folder.
-run: build
+# Builds the program and the library it needs, and starts the till on the
+# embedded database in the program folder.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target nuvero
 	@bash scripts/run.sh $(BUILD)
 
 # Builds and runs every test.

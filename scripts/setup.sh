@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when they are missing.
 set -euo pipefail
+# xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
 PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
-      qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
+      qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11vnc"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -37,12 +37,21 @@ std::string CurrencyLiteral(const rt::Variant& v) {
     if (symbol != std::string::npos && symbol > 0) s[symbol] = '.';
     return s;
 }
-// A Variant column's value keeps its own type.
+// A Variant column's value keeps its own type and is written as a literal of
+// that type: a fraction with its point and every digit, whatever the
+// regional settings, as a column of that type writes it.
 std::string VariantLiteral(const rt::Variant& v) {
-    if (v.isString()) return SqlQuote(v.asString());
-    if (v.type() == rt::VarType::Date) return DateLiteral(v);
-    if (v.isNull() || v.isEmpty()) return "Null";
-    return rt::CStr(v);
+    switch (v.type()) {
+    case rt::VarType::String: return TextLiteral(v);
+    case rt::VarType::Date: return DateLiteral(v);
+    case rt::VarType::Single: return SingleLiteral(v);
+    case rt::VarType::Double: return DoubleLiteral(v);
+    case rt::VarType::Currency: return CurrencyLiteral(v);
+    case rt::VarType::Boolean: return BooleanLiteral(v);
+    case rt::VarType::Empty:
+    case rt::VarType::Null: return "Null";
+    default: return rt::CStr(v);
+    }
 }
 
 using Fill = ColTypeFacts::Fill;

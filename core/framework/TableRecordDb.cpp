@@ -195,11 +195,16 @@ std::shared_ptr<TableRecordListBase> TableRecord::LoadListBase(const std::string
     try {
         auto list = def_.createList();
         RowReader rows(*gobjConnection.get(), def_.listSql + SQLWhereClause);
-        // Where each column stands, found once; a missing column ends LoadList.
-        std::vector<int> at(values_.size(), -1);
-        for (size_t i = 0; i < values_.size(); ++i)
-            if (!def_.columns[i].has(colNoLoadList)) at[i] = rows.Column(def_.columns[i].name);
+        // Where each column stands, found once at the first row; a missing
+        // column ends LoadList there (a clause that selects no row still
+        // gives an empty list).
+        std::vector<int> at;
         while (rows.Next()) {
+            if (at.empty()) {
+                at.assign(values_.size(), -1);
+                for (size_t i = 0; i < values_.size(); ++i)
+                    if (!def_.columns[i].has(colNoLoadList)) at[i] = rows.Column(def_.columns[i].name);
+            }
             std::shared_ptr<TableRecord> obj = def_.create();
             for (size_t i = 0; i < values_.size(); ++i) {
                 if (at[i] < 0) continue;

@@ -12,6 +12,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +74,7 @@ void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Sche
         try {
             conn.RollbackTrans();
         } catch (...) {
+            rt::LogDropped("CreateDatabase rollback");
         }
         throw;
     }
@@ -98,13 +100,16 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
 
     ado::ConnectionPtr conn = ado::Connection::Create();
     try {
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + Quoted(tmp) + ";");
+        const std::string connection = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + Quoted(tmp) + ";";
+        ado::Connection::CreateDatabaseFile(connection);  // the empty file becomes a database: Open takes no empty file
+        conn->Open(connection);
         BuildSchema(*conn, options, schema);
         conn->Close();
     } catch (...) {
         try {
             conn->Close();
         } catch (...) {
+            rt::LogDropped("CreateDatabase close");
         }
         RemoveDatabaseFiles(tmp);
         throw;

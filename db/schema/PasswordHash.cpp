@@ -17,7 +17,7 @@ bool gCheapest = false;
 
 }  // namespace
 
-void UseCheapestHashingForTests() { gCheapest = true; }
+void UseCheapestHashingForTests(bool on) { gCheapest = on; }
 
 std::string HashPassword(const std::string& plain) {
     InitSodium();

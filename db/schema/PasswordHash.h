@@ -18,6 +18,6 @@ TOL_API bool IsPasswordHash(const std::string& text);
 // For test programs only: hash with libsodium's cheapest parameters, so that
 // a suite does not spend seconds on each hash. The program never calls it;
 // a stored hash names its own parameters, so verifying works either way.
-TOL_API void UseCheapestHashingForTests();
+TOL_API void UseCheapestHashingForTests(bool on = true);
 
 }  // namespace db

@@ -24,7 +24,8 @@ public:
     static ConnectionPtr Create();
     // Makes a new, empty database file for a connection string (or a bare
     // path), as ADOX's Catalog.Create does; raises ado::Error when the file
-    // exists already or cannot be made.
+    // exists already or cannot be made. An empty file there (a name reserved
+    // for the new database) is taken: Open refuses one.
     static void CreateDatabaseFile(const std::string& connectionString);
     ~Connection() override;
     std::string TypeName() const override { return "Connection"; }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
 
@@ -65,8 +66,14 @@ rt::Variant JetFieldValue(const rt::Variant& v, DataTypeEnum type, const std::st
     rt::VarType target = JetVariantType(type);
     if (target == rt::VarType::Empty) return v;
     try {
-        return rt::ConvertTo(v, target);
-    } catch (const rt::Error&) {
+        rt::Variant converted = target == rt::VarType::Integer || target == rt::VarType::Long
+                                    ? WholeFieldValue(v, type)
+                                    : rt::ConvertTo(v, target);
+        // An amount beyond what the column gives back exactly is never stored.
+        if (target == rt::VarType::Currency && !ExactlyStorable(converted.asCurrency())) rt::Raise(rt::errOverflow);
+        return converted;
+    } catch (const rt::Error& e) {
+        if (e.Number == rt::errOverflow) throw WriteOverflow(field, type);
         std::string text = "Type mismatch.";
         if (!field.empty())
             text = "Type mismatch: the value given for the field '" + field + "' does not fit its type.";

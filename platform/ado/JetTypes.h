@@ -25,8 +25,9 @@ rt::VarType JetVariantType(DataTypeEnum type);
 // A value as a field of the type takes it, the way Jet converts what is
 // written into a column: text into a date by CDate's US order, "True"/"False"
 // and numbers into a Yes/No, numeric text into a number. Empty becomes Null.
-// Raises ado::Error (dbErrTypeMismatch) for a value that does not convert;
-// `field` names the field in the description when given.
+// Raises ado::Error: Overflow for a number beyond the type (an amount beyond
+// what the column gives back exactly), dbErrTypeMismatch for a value that does
+// not convert; `field` names the field in the description when given.
 rt::Variant JetFieldValue(const rt::Variant& v, DataTypeEnum type, const std::string& field = "");
 
 }  // namespace ado

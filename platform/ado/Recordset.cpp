@@ -100,19 +100,28 @@ void Recordset::Impl::run() {
     }
     streaming = false;
     rows.clear();
-    while (cur->next()) {
-        Row r;
-        int n = static_cast<int>(cur->columns().columns.size());
-        r.values.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) r.values.push_back(cur->value(i));
-        if (cur->hasRowId()) r.rowId = cur->rowId();
-        rows.push_back(std::move(r));
-    }
+    while (cur->next()) rows.push_back(takeRow(*cur));
     columns = cur->columns();
     baseTable = cur->baseTable();
     hasRowId = cur->hasRowId();
     open = true;
     applyFilter();
+}
+
+Recordset::Impl::Row Recordset::Impl::takeRow(const Cursor& cur) {
+    Row r;
+    int n = static_cast<int>(cur.columns().columns.size());
+    r.values.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        try {
+            r.values.push_back(cur.value(i));
+        } catch (const Error& e) {
+            r.values.push_back(rt::Variant::Null());
+            r.faults.emplace_back(i, e);
+        }
+    }
+    if (cur.hasRowId()) r.rowId = cur.rowId();
+    return r;
 }
 
 void Recordset::Impl::materialize() {
@@ -121,9 +130,7 @@ void Recordset::Impl::materialize() {
     rows.clear();
     if (!atEnd) {
         do {
-            Row r;
-            for (int i = 0; i < static_cast<int>(columns.columns.size()); ++i) r.values.push_back(cursor->value(i));
-            rows.push_back(std::move(r));
+            rows.push_back(takeRow(*cursor));
         } while (cursor->next());
     }
     cursor.reset();
@@ -148,9 +155,13 @@ Recordset::Impl::Row* Recordset::Impl::current() {
 
 rt::Variant Recordset::Impl::value(int column) const {
     requireCurrent();
-    if (editMode != adEditNone) return pending[static_cast<size_t>(column)];
+    const size_t c = static_cast<size_t>(column);
+    if (editMode == adEditAdd || (editMode == adEditInProgress && changed[c])) return pending[c];
     if (streaming) return cursor->value(column);
-    return rows[view[static_cast<size_t>(pos)]].values[static_cast<size_t>(column)];
+    const Row& r = rows[view[static_cast<size_t>(pos)]];
+    for (const auto& [at, error] : r.faults)
+        if (at == column) throw error;
+    return r.values[c];
 }
 
 DataTypeEnum Recordset::Impl::type(int column) const {
@@ -180,7 +191,7 @@ void Recordset::Impl::setValue(int column, const rt::Variant& v) {
     const ColumnInfo& c = columns.columns[static_cast<size_t>(column)];
     if (c.baseColumn.empty())
         raise(kNotUpdatable, "Field '" + c.name + "' cannot be updated: it is not a column of " + baseTable + ".");
-    rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type) : v;
+    rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type, c.name) : v;
     if (editMode == adEditNone) {
         pending = rows[view[static_cast<size_t>(pos)]].values;
         changed.assign(pending.size(), false);
@@ -219,8 +230,21 @@ void Recordset::Impl::commitEdit() {
     Row row;
     row.rowId = rowId;
     row.values = pending;
-    if (p.readRow(baseTable, rowId, readBack, stored))
+    if (editMode != adEditAdd)
+        for (const auto& fault : rows[view[static_cast<size_t>(pos)]].faults)
+            if (!changed[static_cast<size_t>(fault.first)]) row.faults.push_back(fault);
+    bool readAll = false;
+    try {
+        readAll = p.readRow(baseTable, rowId, readBack, stored);
+    } catch (const Error& e) {
+        // A column not written holds a value its field cannot read: the row
+        // keeps the values written and that column its fault.
+        if (e.Number != rt::errOverflow && e.Number != dbErrTypeMismatch) throw;
+    }
+    if (readAll) {
+        row.faults.clear();
         for (size_t k = 0; k < readIndex.size(); ++k) row.values[readIndex[k]] = stored[k];
+    }
     if (editMode == adEditAdd) {
         rows.push_back(std::move(row));
         view.push_back(rows.size() - 1);

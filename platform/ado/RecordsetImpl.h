@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/Error.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/RecordsetFilter.h"
@@ -15,6 +16,9 @@ struct Recordset::Impl {
     struct Row {
         int64_t rowId = 0;
         std::vector<rt::Variant> values;
+        // Stored values that cannot be read as their field's type (Null in
+        // values): reading that field raises the error, as a streamed row does.
+        std::vector<std::pair<int, Error>> faults;
         bool deleted = false;
     };
 
@@ -52,6 +56,7 @@ struct Recordset::Impl {
     void attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur);
 
     void run();               // runs the source and reads its rows (or the first one)
+    static Row takeRow(const Cursor& cur);  // the cursor's current row, its unreadable values kept as faults
     void stream(std::unique_ptr<Cursor> cur);  // reads rows one at a time from the cursor
     void materialize();       // a streaming recordset reads the rest of its rows
     void applyFilter();

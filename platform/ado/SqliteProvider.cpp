@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/Provider.h"
@@ -32,9 +36,28 @@ bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCas
         else number = dbErrSyntax;
     }
     Error e(number, msg, "SQLite");
+    // A value that a column's CHECK refuses: say which field and why.
+    if (!preparing && db && sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_CHECK)
+        if (std::optional<Error> clear = CheckFailure(msg)) e = *clear;
     e.NativeError = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     e.SQLState = preparing ? "42000" : "HY000";
     throw e;
+}
+
+Error unrecognized(const std::string& path) {
+    return Error(dbErrFail, "Unrecognized database format '" + path + "'.", "SQLite");
+}
+
+// The file starts as every SQLite database does. SQLite itself would take an
+// empty file for a new database and write one into it.
+bool isDatabaseFile(const std::string& path) {
+    static const char kHeader[] = "SQLite format 3";  // with its closing NUL: 16 bytes
+    char head[sizeof kHeader] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0;
 }
 
 // A translated statement and its prepared statements that are not in use.
@@ -127,6 +150,8 @@ public:
         struct stat sb;
         if (path.empty() || ::stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode))
             throw Error(dbErrFileNotFound, "Could not find file '" + path + "'.", "SQLite");
+        // A file that is no database is refused as it is, never written to.
+        if (!isDatabaseFile(path)) throw unrecognized(path);
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
@@ -142,7 +167,7 @@ public:
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
             sqlite3_close_v2(db);
-            throw Error(dbErrFail, "Unrecognized database format '" + path + "'.", "SQLite");
+            throw unrecognized(path);
         }
         RegisterJetFunctions(db);
         db_ = db;
@@ -150,7 +175,7 @@ public:
 
     void create(const std::string& path) override {
         struct stat sb;
-        if (!path.empty() && ::stat(path.c_str(), &sb) == 0)
+        if (!path.empty() && ::stat(path.c_str(), &sb) == 0 && !(S_ISREG(sb.st_mode) && sb.st_size == 0))
             throw Error(dbErrFail, "Database '" + path + "' already exists.", "SQLite");
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -210,8 +235,13 @@ public:
             release(*plan, st);
             throw;
         }
-        if (sqlite3_column_count(st) > 0) return std::make_unique<SqliteCursor>(plan, st, db_);
-        int rc = sqlite3_step(st);
+        // A definition gives no rows, whatever SQLite runs inside it (ALTER TABLE
+        // ADD checks the existing rows against a new column's CHECK with a query).
+        if (sqlite3_column_count(st) > 0 && tr.kind != StatementKind::Definition)
+            return std::make_unique<SqliteCursor>(plan, st, db_);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
         sqlite3_reset(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             release(*plan, st);
@@ -238,7 +268,7 @@ public:
             sql += " (" + names + ") VALUES (" + marks + ")";
         }
         sqlite3_stmt* st = writeStatement(sql);
-        for (size_t i = 0; i < values.size(); ++i) BindVariant(st, static_cast<int>(i) + 1, values[i]);
+        bindWritten(st, columns, values);
         step(st);
         return sqlite3_last_insert_rowid(db_);
     }
@@ -250,7 +280,7 @@ public:
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteSqlName(columns[i]) + "=?";
         sql += " WHERE rowid=?";
         sqlite3_stmt* st = writeStatement(sql);
-        for (size_t i = 0; i < values.size(); ++i) BindVariant(st, static_cast<int>(i) + 1, values[i]);
+        bindWritten(st, columns, values);
         sqlite3_bind_int64(st, static_cast<int>(values.size()) + 1, rowId);
         step(st);
         if (sqlite3_changes(db_) == 0)
@@ -281,8 +311,13 @@ public:
             raise(db_, false);
         }
         values.clear();
-        for (size_t i = 0; i < columns.size(); ++i)
-            values.push_back(ColumnVariant(st, static_cast<int>(i), columns[i]->type, columns[i]->typed));
+        try {
+            for (size_t i = 0; i < columns.size(); ++i)
+                values.push_back(ColumnVariant(st, static_cast<int>(i), columns[i]->type, columns[i]->typed));
+        } catch (...) {
+            sqlite3_reset(st);
+            throw;
+        }
         sqlite3_reset(st);
         return true;
     }
@@ -393,6 +428,18 @@ private:
             throw Error(dbErrSyntax, "Characters found after end of SQL statement.", "SQLite");
         }
         return st;
+    }
+
+    // The values of a row write, in order. An amount beyond what the column
+    // gives back exactly is refused, also in a file whose columns carry no CHECK.
+    static void bindWritten(sqlite3_stmt* st, const std::vector<std::string>& columns,
+                            const std::vector<rt::Variant>& values) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const rt::Variant& v = values[i];
+            if (v.type() == rt::VarType::Currency && !ExactlyStorable(v.asCurrency()))
+                throw WriteOverflow(i < columns.size() ? columns[i] : std::string(), adCurrency);
+            BindVariant(st, static_cast<int>(i) + 1, v);
+        }
     }
 
     // A cached statement of the recordset's own writes (insert/update/delete/read back by rowid).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
 
@@ -40,6 +41,52 @@ rt::Variant dateFromText(const std::string& s) {
     }
 }
 
+// The value as SQLite holds it: a whole number, a REAL or a text.
+rt::Variant storedVariant(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER: return rt::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return rt::Variant(sqlite3_column_double(st, i));
+    default: return textVariant(st, i);
+    }
+}
+
+rt::Variant typedVariant(sqlite3_stmt* st, int i, DataTypeEnum type) {
+    int sc = sqlite3_column_type(st, i);
+    bool number = sc == SQLITE_INTEGER || sc == SQLITE_FLOAT;
+    switch (type) {
+    case adBoolean:
+        if (number) return rt::Variant(sqlite3_column_double(st, i) != 0);
+        return textVariant(st, i);
+    case adSmallInt:
+    case adUnsignedTinyInt:
+    case adInteger:
+        // Never wrapped: a value beyond the type is an overflow, as Jet's conversions raise it.
+        return WholeFieldValue(storedVariant(st, i), type);
+    case adSingle:
+        if (number) return rt::Variant(static_cast<float>(sqlite3_column_double(st, i)));
+        return textVariant(st, i);
+    case adDouble:
+    case adNumeric:
+        if (number) return rt::Variant(sqlite3_column_double(st, i));
+        return textVariant(st, i);
+    case adCurrency:
+        if (sc == SQLITE_INTEGER) {
+            int64_t whole = sqlite3_column_int64(st, i);
+            if (whole > INT64_MAX / rt::Currency::Scale || whole < INT64_MIN / rt::Currency::Scale)
+                rt::Raise(rt::errOverflow);
+            return rt::Variant(rt::Currency::fromInt(whole));
+        }
+        if (sc == SQLITE_FLOAT) return rt::Variant(rt::Currency::nearest(sqlite3_column_double(st, i)));
+        return textVariant(st, i);
+    case adDate:
+        if (number) return rt::Variant(rt::DateTime(sqlite3_column_double(st, i)));
+        return dateFromText(textVariant(st, i).asString());
+    default:
+        if (sc == SQLITE_FLOAT) return rt::Variant(rt::CStr(rt::Variant(sqlite3_column_double(st, i))));
+        return textVariant(st, i);
+    }
+}
+
 }  // namespace
 
 DataTypeEnum StorageType(sqlite3_stmt* st, int i) {
@@ -58,47 +105,16 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
     int sc = sqlite3_column_type(st, i);
     if (sc == SQLITE_NULL) return rt::Variant::Null();
     if (!typed) {
-        switch (sc) {
-        case SQLITE_INTEGER: return rt::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
-        case SQLITE_FLOAT: return rt::Variant(sqlite3_column_double(st, i));
-        default: {
-            rt::Variant text = textVariant(st, i);
-            rt::DateTime d;
-            if (isStoredDate(st, i) && rt::DateTime::fromIso(text.asString(), d)) return rt::Variant(d);
-            return text;
-        }
-        }
+        if (sc == SQLITE_INTEGER || sc == SQLITE_FLOAT) return storedVariant(st, i);
+        rt::Variant text = textVariant(st, i);
+        rt::DateTime d;
+        if (isStoredDate(st, i) && rt::DateTime::fromIso(text.asString(), d)) return rt::Variant(d);
+        return text;
     }
-    bool number = sc == SQLITE_INTEGER || sc == SQLITE_FLOAT;
-    switch (type) {
-    case adBoolean:
-        if (number) return rt::Variant(sqlite3_column_double(st, i) != 0);
-        return textVariant(st, i);
-    case adSmallInt:
-    case adUnsignedTinyInt:
-        if (number) return rt::Variant(static_cast<int16_t>(sqlite3_column_int64(st, i)));
-        return textVariant(st, i);
-    case adInteger:
-        if (sc == SQLITE_INTEGER) return rt::Variant(static_cast<int64_t>(sqlite3_column_int64(st, i)));
-        if (sc == SQLITE_FLOAT) return rt::Variant(sqlite3_column_double(st, i));
-        return textVariant(st, i);
-    case adSingle:
-        if (number) return rt::Variant(static_cast<float>(sqlite3_column_double(st, i)));
-        return textVariant(st, i);
-    case adDouble:
-    case adNumeric:
-        if (number) return rt::Variant(sqlite3_column_double(st, i));
-        return textVariant(st, i);
-    case adCurrency:
-        if (sc == SQLITE_INTEGER) return rt::Variant(rt::Currency::fromInt(sqlite3_column_int64(st, i)));
-        if (sc == SQLITE_FLOAT) return rt::Variant(rt::Currency::fromDouble(sqlite3_column_double(st, i)));
-        return textVariant(st, i);
-    case adDate:
-        if (number) return rt::Variant(rt::DateTime(sqlite3_column_double(st, i)));
-        return dateFromText(textVariant(st, i).asString());
-    default:
-        if (sc == SQLITE_FLOAT) return rt::Variant(rt::CStr(rt::Variant(sqlite3_column_double(st, i))));
-        return textVariant(st, i);
+    try {
+        return typedVariant(st, i, type);
+    } catch (const rt::Error& e) {
+        throw FieldReadError(e, sqlite3_column_name(st, i), type);
     }
 }
 

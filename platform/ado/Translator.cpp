@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
+#include "platform/ado/JetTypes.h"
 #include "platform/runtime/Strings.h"
 
 namespace ado {
@@ -339,6 +342,17 @@ bool hasTextAffinity(const std::string& u) {
            u.find("CLOB") != std::string::npos;
 }
 
+// "(50)": the width that Jet holds a text column to, a whole number from 1
+// to the largest a Long holds; anything else is no width.
+long textWidth(const std::string& size) {
+    const std::string digits = size.substr(1, size.size() - 2);
+    bool whole = size.size() > 2 && size.size() <= 12 &&
+                 std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    long long width = whole ? std::stoll(digits) : 0;
+    if (width < 1 || width > INT32_MAX) syntaxError("Syntax error in field definition: the width " + size + " is no width.");
+    return static_cast<long>(width);
+}
+
 TypeWord mapTypeWord(const std::string& word, const std::string& size) {
     std::string u = upper(word);
     TypeWord t;
@@ -357,12 +371,15 @@ TypeWord mapTypeWord(const std::string& word, const std::string& size) {
         if (u == x) {
             if (!hasTextAffinity(u)) t.decl += " TEXT";  // MEMO, NOTE, GUID: keep the word, store text
             t.decl += " COLLATE NOCASE";
-            // "(50)": a width that Jet holds the column to
-            if (size.size() > 2 && std::all_of(size.begin() + 1, size.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
-                t.maxLength = std::stol(size.substr(1, size.size() - 2));
+            if (!size.empty()) t.maxLength = textWidth(size);
             break;
         }
     return t;
+}
+
+// A name that a definition gives (a table's, a column's): never empty.
+bool isNamed(const SqlToken& t) {
+    return (t.kind == TokenKind::Name || t.kind == TokenKind::Word) && !t.text.empty();
 }
 
 bool isClauseWord(const SqlToken& t) {
@@ -538,8 +555,7 @@ public:
         static const char* constraints[] = {"constraint", "primary", "unique", "foreign", "check"};
         for (const char* c : constraints)
             if (isWord(toks[b], c)) { range(b, e); return; }
-        if (toks[b].kind != TokenKind::Name && toks[b].kind != TokenKind::Word)
-            syntaxError("Syntax error in field definition.");
+        if (!isNamed(toks[b])) syntaxError("Syntax error in field definition.");
         raw(QuoteSqlName(toks[b].text), toks[b].spaceBefore);
         size_t i = b + 1;
         if (i >= e) syntaxError("Syntax error in field definition.");
@@ -561,9 +577,12 @@ public:
             }
             token(i);
         }
-        // Jet refuses a text longer than the column's width; SQLite would keep it.
-        if (tw.maxLength > 0)
-            raw("CHECK(length(" + QuoteSqlName(toks[b].text) + ")<=" + std::to_string(tw.maxLength) + ")", true);
+        // Jet refuses a text longer than the column's width and a number
+        // beyond the column's type; SQLite would keep either.
+        DataTypeEnum type;
+        long definedSize;
+        if (!tw.counter && JetFieldType(tw.decl, type, definedSize))
+            raw(ColumnCheck(toks[b].text, type, tw.maxLength), true);
     }
 
     // The assignments of UPDATE ... SET: their targets lose the table
@@ -818,7 +837,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         size_t fromAt = findTop(t, 0, e, "from");
         size_t intoAt = findTop(t, 0, fromAt, "into");
         if (intoAt < fromAt) {
-            if (intoAt + 1 >= fromAt) syntaxError("Syntax error in SELECT INTO statement.");
+            if (intoAt + 1 >= fromAt || !isNamed(t[intoAt + 1])) syntaxError("Syntax error in SELECT INTO statement.");
             tr.kind = StatementKind::SelectInto;
             tr.intoTable = t[intoAt + 1].text;
             em.range(0, intoAt);
@@ -886,7 +905,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         tr.kind = StatementKind::Definition;
         // CREATE TABLE name ( column definitions )
         size_t open = 3;
-        if (open >= e || !isOp(t[open], "(")) syntaxError("Syntax error in CREATE TABLE statement.");
+        if (open >= e || !isNamed(t[2]) || !isOp(t[open], "(")) syntaxError("Syntax error in CREATE TABLE statement.");
         size_t close = em.closeParen(open, e);
         em.raw("CREATE TABLE", false);
         em.token(2);
@@ -902,6 +921,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         finish();
     } else if (isWord(t[0], "alter") && e > 3 && isWord(t[1], "table")) {
         tr.kind = StatementKind::Definition;
+        if (!isNamed(t[2])) syntaxError("Syntax error in ALTER TABLE statement.");
         std::string head = "ALTER TABLE " + (t[2].kind == TokenKind::Name ? QuoteSqlName(t[2].text) : t[2].text);
         size_t i = 3;
         if (isWord(t[i], "add")) {
@@ -911,6 +931,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
                 syntaxError("ALTER TABLE ... ADD CONSTRAINT is not supported.");
             std::vector<std::pair<size_t, size_t>> items;
             em.splitItems(i, e, items);
+            if (items.empty()) syntaxError("Syntax error in ALTER TABLE statement: no field to add.");
             for (auto [b, en] : items) {
                 em.raw(head + " ADD COLUMN", false);
                 em.columnDefinition(b, en);

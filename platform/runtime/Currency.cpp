@@ -26,14 +26,19 @@ Currency checked(__int128 raw) {
     return Currency::fromRaw(static_cast<int64_t>(raw));
 }
 
-}  // namespace
-
-Currency Currency::fromDouble(double d) {
+// The amount of d's first `significant` digits, rounded half to even at four places.
+Currency fromDigits(double d, int significant) {
     if (!std::isfinite(d)) Raise(errOverflow);
     int64_t raw = 0;
-    if (!detail::ToScaledInt(detail::ToDecimal(d), 4, raw)) Raise(errOverflow);
-    return fromRaw(raw);
+    if (!detail::ToScaledInt(detail::ToDecimal(d, significant), 4, raw)) Raise(errOverflow);
+    return Currency::fromRaw(raw);
 }
+
+}  // namespace
+
+Currency Currency::fromDouble(double d) { return fromDigits(d, 15); }
+
+Currency Currency::nearest(double d) { return fromDigits(d, 17); }
 
 Currency Currency::operator*(Currency o) const {
     return checked(divideHalfEven(static_cast<__int128>(raw) * o.raw, Scale));

@@ -15,6 +15,10 @@ struct Currency {
     constexpr Currency() = default;
     static constexpr Currency fromRaw(int64_t r) { Currency c; c.raw = r; return c; }
     static Currency fromDouble(double d);  // rounds half to even; raises Overflow
+    // The amount nearest to d, read from all of its digits (fromDouble reads
+    // the 15 a Double shows): a REAL that holds an amount gives it back exactly
+    // up to 2^39. Rounds half to even; raises Overflow.
+    static Currency nearest(double d);
     static constexpr Currency fromInt(int64_t i) { return fromRaw(i * Scale); }
     double toDouble() const { return static_cast<double>(raw) / Scale; }
 

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <vector>
 
 namespace ui {
@@ -31,10 +32,27 @@ std::vector<ButtonDef> ButtonsOf(int set) {
     }
 }
 
+// Gives the activation back to the window a box was shown over when the box
+// closes. A window manager would do it; without one (a virtual display) the
+// window stays inactive, and the control that had the focus gets no focus-in
+// until it is clicked.
+class ReturnActivation {
+public:
+    ReturnActivation() : owner_(QApplication::activeWindow()) {}
+    ~ReturnActivation() {
+        if (owner_ && owner_->isVisible()) owner_->activateWindow();
+    }
+    QWidget* Owner() const { return owner_; }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
 }  // namespace
 
 win::MsgBoxResult QtDialogPort::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-    QMessageBox box(QApplication::activeWindow());
+    ReturnActivation activation;
+    QMessageBox box(activation.Owner());
     box.setWindowTitle(Caption(title));
     box.setText(QString::fromStdString(prompt));
     switch (buttons & 0x70) {
@@ -60,7 +78,8 @@ win::MsgBoxResult QtDialogPort::MsgBox(const std::string& prompt, int buttons, c
 
 win::InputBoxResult QtDialogPort::InputBox(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText, bool password) {
-    QInputDialog dlg(QApplication::activeWindow());
+    ReturnActivation activation;
+    QInputDialog dlg(activation.Owner());
     dlg.setWindowTitle(Caption(title));
     dlg.setLabelText(QString::fromStdString(prompt));
     dlg.setTextValue(QString::fromStdString(defaultText));

@@ -1,5 +1,6 @@
 #include "pos/till/frmPos.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/runtime/Format.h"
@@ -18,11 +19,10 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     lblUser->setObjectName("lblUser");
     lblUser->setGeometry(20, 40, 400, 24);
     lblUser->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");  // dark on the light skin
-    cmdQuit = new QPushButton("&Keluar", picMainSkin);
-    cmdQuit->setObjectName("cmdQuit");
-    cmdQuit->setAutoDefault(false);
-    cmdQuit->setGeometry(width() - 150, height() - 60, 120, 32);
-    connect(cmdQuit, &QPushButton::clicked, this, &frmPos::cmdQuit_Click);
+    cmdQuit = ui::Button(picMainSkin, "cmdQuit", "&Keluar", QRect(width() - 150, height() - 60, 120, 32),
+                         [this] { cmdQuit_Click(); });
+    // A dialog window closes on Esc; the sale screen has no such key.
+    keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
 }
 
 void frmPos::showEvent(QShowEvent* event) {
@@ -30,6 +30,10 @@ void frmPos::showEvent(QShowEvent* event) {
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
+}
+
+void frmPos::keyPressEvent(QKeyEvent* event) {
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPos::Form_Load() {

@@ -6,6 +6,7 @@
 #include "core/framework/SqlQuote.h"
 #include "core/framework/TableRecord.h"
 #include "platform/com/Registry.h"
+#include "platform/runtime/Regional.h"
 #include "platform/runtime/Strings.h"
 #include "tests/core/FrameworkDb.h"
 
@@ -505,6 +506,37 @@ TEST_F(Conformance, DataSourceOfTheListReachesRowsByNumber) {
         EXPECT_TRUE(list->Save());
         EXPECT_EQ(list->GetRecordCount(), n);
         EXPECT_EQ(Rows(d), 2 - 1);
+    });
+}
+
+// On a machine that writes the day before the month and a decimal comma, a
+// key of every type still finds its own row: 2 March is never read as
+// 3 February, and a fractional number keeps its point in the statements.
+TEST_F(Conformance, KeysFindTheirOwnRowWhateverTheRegionalSettings) {
+    rt::RegionalScope keepRegional;
+    rt::Regional().shortDate = "dd/MM/yyyy";
+    rt::Regional().longTime = "HH:mm:ss";
+    rt::Regional().decimal = ',';
+    rt::Regional().grouping = '.';
+    ForEachClass([&](const TableDef& d) {
+        rt::Variant k1 = Store(d, 1), k2 = Store(d, 2);
+        TableRecordPtr o = d.create();
+        ASSERT_TRUE(o->Load(k1));
+        EXPECT_TRUE(o->Value(d.key) == k1);
+        const int other = OtherColumn(d);
+        if (other >= 0) {
+            o->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 7));
+            ASSERT_TRUE(o->Save());
+            TableRecordPtr neighbour = d.create();
+            ASSERT_TRUE(neighbour->Load(k2));
+            EXPECT_TRUE(neighbour->Value(other) == Sample(d.columns[static_cast<size_t>(other)].type, 2));
+        }
+        auto list = d.create()->LoadListBase("");
+        ASSERT_TRUE(list);
+        TableRecordPtr listed = list->ItemAt(rt::Variant(":" + tol::KeyTextOf(k1)));
+        ASSERT_TRUE(listed);
+        EXPECT_TRUE(listed->Value(d.key) == k1);
+        EXPECT_EQ(Boxes().Count(), 0u);
     });
 }
 

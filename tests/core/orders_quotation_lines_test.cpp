@@ -77,9 +77,12 @@ TEST_F(QuotationLinesDb, StoredFractionsLoadRoundedAndAreWrittenBackSo) {
 }
 
 TEST_F(QuotationLinesDb, ARateBeyondALongIsLeftAtZeroByLoadAndFailsLoadList) {
+    // as another program writes it, in a file whose columns carry no range check
+    Exec("PRAGMA ignore_check_constraints=ON");
     Exec(
         "INSERT INTO [Quotation Lineitems] ([Line Number], [Currency Rate], [Disc_2], [Item Number]) "
-        "VALUES (1, 3000000000 + 0, 6, 'ITM')");  // as another program writes it
+        "VALUES (1, 3000000000 + 0, 6, 'ITM')");
+    Exec("PRAGMA ignore_check_constraints=OFF");
     QuotationLineitems line;
     ASSERT_TRUE(line.Load(rt::Variant(int32_t(1))));
     EXPECT_EQ(line.CurrencyRate(), 0);

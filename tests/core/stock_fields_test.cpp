@@ -6,20 +6,15 @@
 #include "core/stock/InventoryMoving.h"
 #include "core/stock/InventorySerializedItems.h"
 #include "core/stock/InventoryWarehouse.h"
+#include "tests/core/SetByNameCases.h"
 
 namespace {
-
-struct Case {
-    const tol::TableDef& def;
-    const char* name;
-    const char* column;  // the column it sets; nullptr: it sets nothing
-};
 
 TEST(StockFields, SetDataByNameTakesEachClasssOwnSpelling) {
     const tol::TableDef& moving = tol::InventoryMoving::Def();
     const tol::TableDef& serial = tol::InventorySerializedItems::Def();
     const tol::TableDef& warehouse = tol::InventoryWarehouse::Def();
-    const Case cases[] = {
+    fwtest::ExpectSetByName({
         {moving, "cost", "cost"},
         {moving, "Cost", nullptr},
         {moving, "TransferID", "Transfer ID"},
@@ -34,18 +29,7 @@ TEST(StockFields, SetDataByNameTakesEachClasssOwnSpelling) {
         {warehouse, "WarehouseCode", "Warehouse Code"},
         {warehouse, "Warehouse Code", nullptr},
         {warehouse, "whtype", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.def.className + " " + c.name);
-        tol::TableRecordPtr o = c.def.create(), cleared = c.def.create();
-        o->SetDataByName(c.name, rt::Variant("3"));
-        EXPECT_EQ(o->IsDirty(), c.column != nullptr);
-        for (size_t i = 0; i < c.def.columns.size(); ++i) {
-            const int col = static_cast<int>(i);
-            const bool set = c.column != nullptr && c.def.columns[i].name == c.column;
-            EXPECT_EQ(o->Value(col) == cleared->Value(col), !set) << c.def.columns[i].name;
-        }
-    }
+    });
 }
 
 TEST(StockFields, LowerCaseColumnsKeepTheirSpellingAndReadByAnyCase) {

@@ -46,6 +46,7 @@ TEST(UserTables, WithoutAPasswordTheAdministratorCannotLogIn) {
 }
 
 TEST(PasswordHash, TextsThatAreNoHashNeverMatch) {
+    db::UseCheapestHashingForTests(false);  // this case checks the real parameters
     for (const char* stored : {"", "unknown", "Rahasia", "RAHASIA", "$argon2id$broken"})
         EXPECT_FALSE(db::VerifyPassword(stored, "Rahasia")) << stored;
     const std::string a = db::HashPassword("Kopi");

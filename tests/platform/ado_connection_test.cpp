@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -14,6 +17,39 @@
 namespace {
 
 using testsupport::TempDatabase;
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Open refuses the connection string with this error, recorded in Errors; the connection stays closed.
+void expectOpenRefused(const std::string& connectionString, long number, const std::string& description) {
+    ado::ConnectionPtr c = ado::Connection::Create();
+    try {
+        c->Open(connectionString);
+        ADD_FAILURE() << "opened";
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Number, number);
+        EXPECT_EQ(e.Description, description);
+    }
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+    ASSERT_EQ(c->GetErrors().Count(), 1);
+    EXPECT_EQ(c->GetErrors().Item(0).Number, number);
+}
+
+// The error a statement raises (Number 0 when it runs), as the connection's Errors also hold it.
+ado::Error executeError(const ado::ConnectionPtr& c, const std::string& sql) {
+    c->GetErrors().Clear();
+    try {
+        c->Execute(sql);
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(c->GetErrors().Count(), 1);
+        if (c->GetErrors().Count() == 1) EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        return e;
+    }
+    return ado::Error(0, "", "");
+}
 
 long countRows(const ado::ConnectionPtr& c, const std::string& table) {
     ado::RecordsetPtr rs = c->Execute("SELECT count(*) AS n FROM [" + table + "]");
@@ -54,17 +90,8 @@ TEST(AdoConnectionOpen, WindowsSeparatorsInThePathAreMapped) {
 TEST(AdoConnectionOpen, MissingFileIsAnErrorAsJetGivesIt) {
     TempDatabase db;
     std::string missing = db.folder() + "/nothing.mdb";
-    ado::ConnectionPtr c = ado::Connection::Create();
-    try {
-        c->Open("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + missing + ";Mode=Share Deny None");
-        FAIL() << "opened a missing file";
-    } catch (const ado::Error& e) {
-        EXPECT_EQ(e.Number, ado::dbErrFileNotFound);
-        EXPECT_EQ(e.Description, "Could not find file '" + missing + "'.");
-    }
-    EXPECT_EQ(c->State(), ado::adStateClosed);
-    ASSERT_EQ(c->GetErrors().Count(), 1);
-    EXPECT_EQ(c->GetErrors().Item(0).Number, ado::dbErrFileNotFound);
+    expectOpenRefused("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + missing + ";Mode=Share Deny None",
+                      ado::dbErrFileNotFound, "Could not find file '" + missing + "'.");
 }
 
 TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
@@ -78,17 +105,48 @@ TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
     EXPECT_THROW(ado::Connection::CreateDatabaseFile(path), ado::Error);  // never over an existing file
     c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
     EXPECT_EQ(c->Execute("SELECT * FROM [T]")->FieldCount(), 1);
+    c->Close();
+
+    // An empty file (a name reserved for the new database) is taken; a file with anything in it is not.
+    const std::string reserved = db.folder() + "/reserved.mdb", notes = db.folder() + "/notes.txt";
+    std::fclose(std::fopen(reserved.c_str(), "wb"));
+    FILE* f = std::fopen(notes.c_str(), "wb");
+    std::fputs("notes", f);
+    std::fclose(f);
+    ado::Connection::CreateDatabaseFile(reserved);
+    c->Open("Data Source=" + reserved);
+    EXPECT_EQ(c->State(), ado::adStateOpen);
+    EXPECT_THROW(ado::Connection::CreateDatabaseFile(notes), ado::Error);
+    EXPECT_EQ(fileBytes(notes), "notes");
 }
 
-TEST(AdoConnectionOpen, AFileThatIsNoDatabaseIsRefused) {
-    TempDatabase db;
-    std::string path = db.folder() + "/notes.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    std::fputs("this is not a database file at all, just some text that is long enough", f);
-    std::fclose(f);
-    ado::ConnectionPtr c = ado::Connection::Create();
-    EXPECT_THROW(c->Open("Data Source=" + path), ado::Error);
-    EXPECT_EQ(c->State(), ado::adStateClosed);
+// Whatever its size (an empty file too, which SQLite would take for a new
+// database and write into), a file that is no database is refused with the
+// same error and left exactly as it is.
+TEST(AdoConnectionOpen, AFileThatIsNoDatabaseIsRefusedAndLeftAsItIs) {
+    const std::string header("SQLite format 3\0", 16);
+    const std::string contents[] = {
+        "",
+        "x",
+        "this is not a database file at all, just some text that is long enough",
+        header.substr(0, 15),
+        std::string(4096, '\0'),
+        header + std::string(200, '\x7f'),  // the right start, then nothing that holds
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.size());
+        TempDatabase db;
+        const std::string path = db.folder() + "/data.mdb";
+        std::remove(path.c_str());
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+        expectOpenRefused("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path, ado::dbErrFail,
+                          "Unrecognized database format '" + path + "'.");
+        EXPECT_EQ(fileBytes(path), content);
+        for (const char* journal : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(std::filesystem::exists(path + journal)) << journal;
+    }
 }
 
 TEST(AdoConnectionOpen, SecondOpenAndUseWhileClosedAreRefused) {
@@ -141,20 +199,112 @@ TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
         {"SELEC * FROM [Kas Kasir]", ado::dbErrSyntax},
         {"Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='O'Brien'", ado::dbErrSyntax},
         {"SELECT * FROM [Kas Kasir] WHERE ComNo='x'; DELETE * FROM [Kas Kasir]", ado::dbErrSyntax},
+        // definitions missing a part or with a width that is none: errors, never a crash
+        {"ALTER TABLE [Kas Kasir] ADD", ado::dbErrSyntax},
+        {"ALTER TABLE [Kas Kasir] ADD COLUMN", ado::dbErrSyntax},
+        {"ALTER TABLE [Kas Kasir] ADD [Note] TEXT(99999999999999999999)", ado::dbErrSyntax},
+        {"CREATE TABLE [Wide] ([Note] TEXT(99999999999999999999))", ado::dbErrSyntax},
+        {"CREATE TABLE [] ([Note] TEXT(5))", ado::dbErrSyntax},
+        {"SELECT * INTO [] FROM [Kas Kasir]", ado::dbErrSyntax},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.sql);
-        try {
-            conn->Execute(b.sql);
-            ADD_FAILURE() << "no error";
-        } catch (const ado::Error& e) {
-            EXPECT_EQ(e.Number, b.number);
-            EXPECT_FALSE(e.Description.empty());
-            ASSERT_EQ(conn->GetErrors().Count(), 1);
-            EXPECT_EQ(conn->GetErrors().Item(0).Number, b.number);
-            EXPECT_EQ(conn->GetErrors().Item(0).Description, e.Description);
+        ado::Error e = executeError(conn, b.sql);
+        EXPECT_EQ(e.Number, b.number);
+        EXPECT_FALSE(e.Description.empty());
+    }
+}
+
+// A definition gives a closed recordset and touches no row, whatever SQLite
+// runs inside it (adding a column with a CHECK tests the rows with a query).
+TEST_F(AdoConnection, DefinitionsGiveAClosedRecordsetAndNoRows) {
+    const char* definitions[] = {
+        "ALTER TABLE [Kas Kasir] ADD [Dept] Text(50)",
+        "ALTER TABLE [Kas Kasir] ADD [Qty] Short",
+        "ALTER TABLE [Kas Kasir] ADD [Kind] YesNo",
+        "ALTER TABLE [Kas Kasir] ADD [Code] Text(5), [Count] Long",
+        "ALTER TABLE [Kas Kasir] DROP COLUMN [Kind]",
+        "CREATE TABLE [Other] ([A] Text(5), [B] Byte)",
+        "CREATE INDEX [Other A] ON [Other] ([A])",
+        "DROP INDEX [Other A] ON [Other]",
+        "DROP TABLE [Other]",
+    };
+    for (const char* sql : definitions) {
+        SCOPED_TRACE(sql);
+        conn->Execute("INSERT INTO [Kas Kasir] (ComNo) VALUES ('x')");  // a count the definition must not report
+        long n = -5;
+        ado::RecordsetPtr rs = conn->Execute(sql, &n);
+        EXPECT_EQ(rs->State(), ado::adStateClosed);
+        EXPECT_EQ(n, 0);
+    }
+    ado::RecordsetPtr rs = conn->Execute("SELECT [Dept], [Qty], [Code], [Count] FROM [Kas Kasir]");
+    EXPECT_EQ(rs->FieldCount(), 4);
+}
+
+// Values beyond what a column holds are refused when written, by the
+// program's own statements as by a recordset, with an error that names the
+// field; nothing is stored.
+TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
+    conn->Execute("CREATE TABLE [Ranges] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [C] CURRENCY, [T] TEXT(5))");
+    const long overflow = rt::errOverflow;
+    struct W { const char* column; const char* value; long error; };
+    const W writes[] = {
+        {"B", "255", 0}, {"B", "255.4", 0}, {"B", "-0.5", 0}, {"B", "256", overflow}, {"B", "-1", overflow},
+        {"B", "255.5", overflow},
+        {"S", "32767", 0}, {"S", "-32768", 0}, {"S", "32768", overflow}, {"S", "-32769", overflow},
+        {"S", "40000", overflow},
+        {"L", "2147483647", 0}, {"L", "-2147483648", 0}, {"L", "2147483648", overflow},
+        {"L", "-2147483649", overflow}, {"L", "4294967301", overflow},
+        {"C", "549755813888", 0}, {"C", "-549755813888", 0}, {"C", "549755813887.9999", 0},
+        {"C", "549755813888.5", overflow}, {"C", "-549755813889", overflow}, {"C", "922337203685477", overflow},
+        {"T", "'abcde'", 0}, {"T", "'abcdef'", ado::dbErrFail},
+    };
+    for (const W& w : writes) {
+        const std::string column = w.column;
+        for (bool update : {false, true}) {
+            SCOPED_TRACE(std::string(update ? "UPDATE " : "INSERT ") + w.column + " = " + w.value);
+            conn->Execute("DELETE * FROM [Ranges]");
+            if (update) conn->Execute("INSERT INTO [Ranges] ([ID]) VALUES (0)");
+            ado::Error e = executeError(
+                conn, update ? "UPDATE [Ranges] SET [" + column + "]=" + w.value + " WHERE [ID]=0"
+                             : "INSERT INTO [Ranges] ([ID], [" + column + "]) VALUES (1, " + w.value + ")");
+            EXPECT_EQ(e.Number, w.error) << e.Description;
+            if (w.error) {
+                EXPECT_NE(e.Description.find("field '" + column + "'"), std::string::npos) << e.Description;
+                EXPECT_EQ(e.Description.find("CHECK"), std::string::npos) << e.Description;
+            }
+            // nothing of a refused write is stored
+            ado::RecordsetPtr written = conn->Execute("SELECT Count(*) FROM [Ranges] WHERE [" + column + "] Is Not Null");
+            EXPECT_EQ(rt::CLng(written->Fields(0L).Value()), w.error ? 0 : 1);
         }
     }
+    // A number that an expression takes past its column (the column's check
+    // refuses it): the statement fails whole, with the same clear error; so
+    // does a text longer than its column.
+    conn->Execute("DELETE * FROM [Ranges]");
+    conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (1, 32766, 549755813888)");
+    conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (2, 32767, 1)");
+    const struct { const char* sql; long number; const char* description; } refused[] = {
+        {"UPDATE [Ranges] SET [S]=[S]+1", overflow,
+         "Overflow: the value for field 'S' is out of its type's range (whole numbers from -32768 to 32767)."},
+        {"UPDATE [Ranges] SET [C]=[C]+0.0001", overflow,
+         "Overflow: the value for field 'C' is out of its type's range (amounts from -549755813888 to "
+         "549755813888, what the database stores exactly)."},
+        {"INSERT INTO [Ranges] ([ID], [L]) SELECT 3, [S]*[S]*4 FROM [Ranges] WHERE [ID]=2", overflow,
+         "Overflow: the value for field 'L' is out of its type's range (whole numbers from -2147483648 to 2147483647)."},
+        {"UPDATE [Ranges] SET [B]=[S]-32466", overflow,
+         "Overflow: the value for field 'B' is out of its type's range (whole numbers from 0 to 255)."},
+        {"UPDATE [Ranges] SET [T]='too' & 'long'", ado::dbErrFail,
+         "The field 'T' is too small to accept the amount of data you attempted to add (at most 5 characters)."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.sql);
+        ado::Error e = executeError(conn, r.sql);
+        EXPECT_EQ(e.Number, r.number);
+        EXPECT_EQ(e.Description, r.description);
+    }
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT Sum([S]) FROM [Ranges]")->Fields(0L).Value()), 32766 + 32767);
+    EXPECT_EQ(countRows(conn, "Ranges"), 2);
 }
 
 TEST_F(AdoConnection, NestedTransactionsRollBackTheirOwnLevel) {
@@ -385,10 +535,13 @@ TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
 
 TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored) {
     conn->Execute("INSERT INTO [Typed] (K, D, N) VALUES ('keep', #1/2/2026#, 5)");
-    struct W { const char* column; const char* literal; };
+    const long mismatch = ado::dbErrTypeMismatch;
+    struct W { const char* column; const char* literal; long number; };
     const W cases[] = {
-        {"D", "'not a date'"}, {"D", "'13/45/2026'"}, {"D", "''"},  {"B", "'maybe'"},
-        {"N", "'abc'"},        {"N", "'99999999999'"}, {"N", "''"}, {"C", "'12,5x'"},
+        {"D", "'not a date'", mismatch}, {"D", "'13/45/2026'", mismatch}, {"D", "''", mismatch},
+        {"B", "'maybe'", mismatch},      {"N", "'abc'", mismatch},        {"N", "''", mismatch},
+        {"C", "'12,5x'", mismatch},
+        {"N", "'99999999999'", rt::errOverflow},  // a number, beyond the column's type
     };
     for (const W& w : cases) {
         SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
@@ -402,7 +555,7 @@ TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored
                 conn->Execute(sql);
                 ADD_FAILURE() << "no error";
             } catch (const ado::Error& e) {
-                EXPECT_EQ(e.Number, ado::dbErrTypeMismatch);
+                EXPECT_EQ(e.Number, w.number);
                 EXPECT_NE(e.Description.find(std::string("'") + w.column + "'"), std::string::npos) << e.Description;
             }
         }

@@ -567,4 +567,145 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
     EXPECT_EQ(conn->Execute("Cheap")->Fields("Item Number").Value(), rt::Variant("A1"));  // and a view
 }
 
+// Whole numbers that another program (or a file made before its columns
+// refused them) stored beyond the column's type: read as an overflow, never
+// wrapped; a fraction reads rounded half to even, as CInt and CLng convert;
+// a text that is no number is a type mismatch.
+TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
+    const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
+    struct C { const char* column; const char* stored; rt::Variant value; long error; };
+    const C cases[] = {
+        {"B", "0", rt::Variant(int16_t(0)), 0},
+        {"B", "255", rt::Variant(int16_t(255)), 0},
+        {"B", "256", {}, overflow},
+        {"B", "-1", {}, overflow},
+        {"B", "2.5", rt::Variant(int16_t(2)), 0},
+        {"B", "254.5", rt::Variant(int16_t(254)), 0},
+        {"B", "255.5", {}, overflow},
+        {"B", "-0.5", rt::Variant(int16_t(0)), 0},
+        {"B", "'abc'", {}, mismatch},
+        {"S", "32767", rt::Variant(int16_t(32767)), 0},
+        {"S", "-32768", rt::Variant(int16_t(-32768)), 0},
+        {"S", "32768", {}, overflow},
+        {"S", "-32769", {}, overflow},
+        {"S", "40000", {}, overflow},  // read as -25536 once
+        {"S", "3.5", rt::Variant(int16_t(4)), 0},
+        {"S", "-2.5", rt::Variant(int16_t(-2)), 0},
+        {"S", "'12 apples'", {}, mismatch},
+        {"L", "2147483647", rt::Variant(int32_t(2147483647)), 0},
+        {"L", "-2147483648", rt::Variant(int32_t(-2147483647 - 1)), 0},
+        {"L", "2147483648", {}, overflow},
+        {"L", "-2147483649", {}, overflow},
+        {"L", "4294967301", {}, overflow},  // read as 5 once
+        {"L", "1.5", rt::Variant(int32_t(2)), 0},
+        {"L", "2147483647.5", {}, overflow},
+        {"L", "''", {}, mismatch},
+    };
+    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [Name] TEXT(10))");
+    // As a file whose columns refuse nothing holds them: no check, and each
+    // value an expression, stored as it is (a bare one would take the column's type).
+    conn->Execute("PRAGMA ignore_check_constraints=ON");
+    for (size_t k = 0; k < std::size(cases); ++k)
+        conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
+                      std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
+    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    for (ado::CursorTypeEnum cursor : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        for (size_t k = 0; k < std::size(cases); ++k) {
+            const C& c = cases[k];
+            SCOPED_TRACE(std::string(c.column) + " holding " + c.stored + (cursor ? " (keyset)" : " (forward-only)"));
+            RecordsetPtr rs = open("SELECT * FROM [Nums] WHERE [ID]=" + std::to_string(k), cursor, ado::adLockReadOnly);
+            conn->GetErrors().Clear();
+            if (!c.error) {
+                rt::Variant v = rs->Fields(c.column).Value();
+                EXPECT_EQ(v.type(), c.value.type());
+                EXPECT_EQ(v, c.value);
+            } else {
+                try {
+                    rs->Fields(c.column).Value();
+                    ADD_FAILURE() << "read without an error";
+                } catch (const ado::Error& e) {
+                    EXPECT_EQ(e.Number, c.error);
+                    EXPECT_NE(e.Description.find("field '" + std::string(c.column) + "'"), std::string::npos)
+                        << e.Description;
+                    ASSERT_EQ(conn->GetErrors().Count(), 1);
+                    EXPECT_EQ(conn->GetErrors().Item(0).Number, c.error);
+                }
+            }
+            // the rest of the row reads as it is
+            EXPECT_EQ(rs->Fields("Name").Value(), rt::Variant("row" + std::to_string(k)));
+        }
+    }
+    // The 16-bit overflow names the range its field holds.
+    RecordsetPtr wide = open("SELECT [S] FROM [Nums] WHERE [ID]=13", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    try {
+        wide->Fields("S").Value();
+        FAIL();
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Description,
+                  "Overflow: the value stored in field 'S' is out of its type's range (whole numbers from -32768 to 32767).");
+    }
+}
+
+TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
+    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [S] SHORT, [Name] TEXT(10))");
+    conn->Execute("PRAGMA ignore_check_constraints=ON");
+    conn->Execute("INSERT INTO [Nums] VALUES (1, (40000), 'wide')");
+    conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
+    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    RecordsetPtr rs = open("SELECT * FROM [Nums] ORDER BY [ID]");
+    EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    rs->Fields("Name").setValue("renamed");  // a column beside it is written; the wide one is left alone
+    rs->Update();
+    EXPECT_EQ(rs->Fields("Name").Value(), rt::Variant("renamed"));
+    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    rs->MoveNext();
+    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(7)));
+    rs->MoveFirst();
+    rs->Fields("S").setValue(300);  // writing a value that fits mends the row
+    rs->Update();
+    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(300)));
+    rs->setFilter("[S] > 100");
+    EXPECT_EQ(rs->RecordCount(), 1);
+    RecordsetPtr check = conn->Execute("SELECT [S], [Name] FROM [Nums] WHERE [ID]=1");
+    EXPECT_EQ(check->Fields("S").Value(), rt::Variant(int16_t(300)));
+    EXPECT_EQ(check->Fields("Name").Value(), rt::Variant("renamed"));
+}
+
+// An amount comes back as it was stored, up to the largest a REAL gives
+// back exactly (2^39); a larger one is refused when written.
+TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
+    const int64_t limit = int64_t(549755813888) * 10000;
+    const int64_t exact[] = {1, 12345678, 1000000000000001 /* 100,000,000,000.0001 */, limit - 1, limit, -limit};
+    RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");
+    for (int64_t raw : exact) {
+        SCOPED_TRACE(raw);
+        rs->AddNew();
+        rs->Fields("Retail").setValue(rt::Currency::fromRaw(raw));
+        rs->Update();
+        EXPECT_EQ(rs->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
+        RecordsetPtr back = conn->Execute("SELECT [Retail] FROM Items WHERE [ID]=" + rt::CStr(rs->Fields("ID").Value()));
+        EXPECT_EQ(back->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
+    }
+    // Beyond the limit: refused, also where the column's check is not there.
+    for (bool checks : {true, false}) {
+        SCOPED_TRACE(checks ? "checked column" : "unchecked column");
+        conn->Execute(checks ? "PRAGMA ignore_check_constraints=OFF" : "PRAGMA ignore_check_constraints=ON");
+        for (int64_t raw : {limit + 1, -limit - 1, INT64_MAX}) {
+            rs->AddNew();
+            try {
+                rs->Fields("Retail").setValue(rt::Currency::fromRaw(raw));
+                rs->Update();
+                ADD_FAILURE() << raw << " stored";
+            } catch (const ado::Error& e) {
+                EXPECT_EQ(e.Number, rt::errOverflow);
+                EXPECT_NE(e.Description.find("field 'Retail'"), std::string::npos) << e.Description;
+            }
+            rs->CancelUpdate();
+        }
+    }
+    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT Count(*) FROM Items")->Fields(0L).Value()), 4 + 6);
+}
+
 }  // namespace

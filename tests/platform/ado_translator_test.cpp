@@ -88,17 +88,27 @@ const Case kCases[] = {
      "Invoice.[Invoice Number]=[Invoice Lineitems].[Invoice Number] ",
      R"(Select *,Invoice.* from Invoice LEFT JOIN "Invoice Lineitems" ON )"
      R"(Invoice."Invoice Number"="Invoice Lineitems"."Invoice Number")"},
-    // definitions: Jet type words kept, text compared without regard to case and held to its width
+    // definitions: Jet type words kept, text compared without regard to case and held to its width,
+    // whole numbers held to their type's range (a fraction reads rounded, so half a unit either side),
+    // amounts to what a REAL gives back exactly
     {"CREATE TABLE FB_TABLES(TableNo  TEXT(50))",
      R"(CREATE TABLE FB_TABLES("TableNo" TEXT(50) COLLATE NOCASE CHECK(length("TableNo")<=50)))"},
     {"CREATE TABLE `CRDB_MEMO` (`LineNumber` Long, `TransType` text(50), `Tanggal` Date, `Amount` currency, "
      "`Keterangan` Text(100) Null)",
-     R"(CREATE TABLE "CRDB_MEMO"("LineNumber" LONG, "TransType" TEXT(50) COLLATE NOCASE CHECK(length("TransType")<=50), )"
-     R"("Tanggal" DATE, "Amount" CURRENCY, "Keterangan" TEXT(100) COLLATE NOCASE Null CHECK(length("Keterangan")<=100)))"},
+     R"(CREATE TABLE "CRDB_MEMO"("LineNumber" LONG CHECK(-2147483648.5<="LineNumber" AND "LineNumber"<2147483647.5), )"
+     R"("TransType" TEXT(50) COLLATE NOCASE CHECK(length("TransType")<=50), "Tanggal" DATE, )"
+     R"("Amount" CURRENCY CHECK(-549755813888<="Amount" AND "Amount"<=549755813888), )"
+     R"("Keterangan" TEXT(100) COLLATE NOCASE Null CHECK(length("Keterangan")<=100)))"},
     {"CREATE TABLE [T] ([ID] COUNTER PRIMARY KEY, [Flag] YESNO, [Notes] MEMO, [Rate] SINGLE, "
      "[Amount] CURRENCY NOT NULL DEFAULT 0)",
      R"(CREATE TABLE "T"("ID" INTEGER PRIMARY KEY AUTOINCREMENT, "Flag" YESNO, "Notes" MEMO TEXT COLLATE NOCASE, )"
-     R"("Rate" SINGLE, "Amount" CURRENCY NOT NULL DEFAULT 0))"},
+     R"("Rate" SINGLE, "Amount" CURRENCY NOT NULL DEFAULT 0 CHECK(-549755813888<="Amount" AND "Amount"<=549755813888)))"},
+    {"CREATE TABLE [R] ([B] Byte, [S] Short, [I] Integer, [M] Money, [D] Double, [N] Numeric(18,4))",
+     R"(CREATE TABLE "R"("B" BYTE CHECK(-0.5<="B" AND "B"<255.5), "S" SHORT CHECK(-32768.5<="S" AND "S"<32767.5), )"
+     R"("I" INTEGER CHECK(-2147483648.5<="I" AND "I"<2147483647.5), )"
+     R"("M" MONEY CHECK(-549755813888<="M" AND "M"<=549755813888), "D" DOUBLE, "N" NUMERIC(18,4)))"},
+    {"ALTER TABLE [Inventory] ADD COLUMN [Reorder] SmallInt DEFAULT 0",
+     R"(ALTER TABLE "Inventory" ADD COLUMN "Reorder" SMALLINT DEFAULT 0 CHECK(-32768.5<="Reorder" AND "Reorder"<32767.5))"},
     {"ALTER TABLE [Inventory] ADD [SetupTime] single", R"(ALTER TABLE "Inventory" ADD COLUMN "SetupTime" SINGLE)"},
     {"ALTER TABLE `FB Room` ADD `Dept` Text(50), `Flag` YesNo",
      R"(ALTER TABLE "FB Room" ADD COLUMN "Dept" TEXT(50) COLLATE NOCASE CHECK(length("Dept")<=50); )"
@@ -122,6 +132,24 @@ TEST(AdoTranslator, BadStatementsRaiseTheSyntaxError) {
         "SELECT * FROM [t WHERE x=1",
         "SELECT TOP 10 PERCENT * FROM t",
         "",
+        // definitions missing a part, or with a width that is none
+        "ALTER TABLE [T] ADD",
+        "ALTER TABLE [T] ADD COLUMN",
+        "ALTER TABLE [] ADD [a] TEXT(5)",
+        "ALTER TABLE [T] ADD [] TEXT(5)",
+        "ALTER TABLE [T] ADD [a]",
+        "CREATE TABLE [] ([a] TEXT(5))",
+        "CREATE TABLE [T] ([] LONG)",
+        "CREATE TABLE [T] ([a] TEXT(99999999999999999999))",
+        "CREATE TABLE [T] ([a] TEXT(2147483648))",
+        "CREATE TABLE [T] ([a] TEXT(0))",
+        "CREATE TABLE [T] ([a] TEXT(-5))",
+        "CREATE TABLE [T] ([a] TEXT())",
+        "CREATE TABLE [T] ([a] TEXT(50,2))",
+        "CREATE TABLE [T] ([a] VARCHAR(1e9))",
+        "ALTER TABLE [T] ADD [a] TEXT(99999999999999999999)",
+        "SELECT * INTO 5 FROM t",
+        "SELECT * INTO [] FROM t",
     };
     for (const char* s : bad) {
         SCOPED_TRACE(s);

@@ -34,6 +34,13 @@ protected:
     std::string Ini() const { return dir_.file("tolvane.ini"); }
     std::string IniText() const { return ReadFile(Ini()); }
     void WriteIniText(const std::string& text) const { std::ofstream(Ini(), std::ios::binary) << text; }
+    // The settings file as a till may find it: there, but read-only (or writable again).
+    void SetIniReadOnly(bool readOnly) const {
+        using std::filesystem::perms;
+        if (!std::filesystem::exists(Ini())) WriteIniText("");
+        std::filesystem::permissions(Ini(), readOnly ? perms::owner_read | perms::group_read | perms::others_read
+                                                     : perms::owner_read | perms::owner_write);
+    }
 
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

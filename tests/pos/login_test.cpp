@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/runtime/Clock.h"
+#include "platform/ui/FormKit.h"
+#include "platform/ui/QtDialogPort.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
@@ -16,10 +21,49 @@
 namespace {
 
 void TypePassword(QWidget* w, const char* text, bool confirm) {
-    auto* f = static_cast<frmPassword*>(w);
-    QTest::keyClicks(f->txtPassword, text);
-    QTest::keyClick(f->txtPassword, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, confirm ? Qt::Key_Return : Qt::Key_Escape);
 }
+
+// The login's boxes, found by their names.
+struct LoginBoxes {
+    explicit LoginBoxes(QWidget* login)
+        : txtTanggal(ui::Find<QLineEdit>(login, "txtTanggal")),
+          txtUsername(ui::Find<QLineEdit>(login, "txtUsername")),
+          txtPassword(ui::Find<QLineEdit>(login, "txtPassword")) {}
+    QLineEdit* txtTanggal;
+    QLineEdit* txtUsername;
+    QLineEdit* txtPassword;
+};
+
+// A box that got the focus: yellow, with its whole text selected.
+bool Highlighted(const QLineEdit* box) {
+    return box->hasFocus() && box->styleSheet().contains("yellow") && !box->text().isEmpty() &&
+           box->selectionStart() == 0 && box->selectionLength() == box->text().size();
+}
+
+// The program's own Qt message boxes in place of the recorder; each box that
+// shows is answered with its default button, as a person pressing Enter.
+class RealBoxes {
+public:
+    RealBoxes() : previous_(win::SetDialogPort(std::make_shared<ui::QtDialogPort>())) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->defaultButton()->click();
+            }
+        });
+        timer_.start();
+    }
+    ~RealBoxes() { win::SetDialogPort(previous_); }
+    std::vector<std::string> texts;
+
+private:
+    std::shared_ptr<win::DialogPort> previous_;
+    QTimer timer_;
+};
 
 }  // namespace
 
@@ -65,11 +109,12 @@ TEST_F(LoginTest, StoredPasswordsAreHashes) {
 
 TEST_F(LoginTest, OkSetsUserAndWorkDate) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
-    EXPECT_FALSE(login.txtTanggal->text().isEmpty());
-    login.txtTanggal->setText("13-Dec-26");
-    login.txtUsername->setText("kasir1");
-    login.txtPassword->setText("kopi123");
+    EXPECT_FALSE(form.txtTanggal->text().isEmpty());
+    form.txtTanggal->setText("13-Dec-26");
+    form.txtUsername->setText("kasir1");
+    form.txtPassword->setText("kopi123");
     login.cmdOK_Click();
     EXPECT_EQ(gUserID, "kasir1");  // as typed
     EXPECT_EQ(gWorkDate, rt::DateTime::fromParts(2026, 12, 13));
@@ -79,18 +124,19 @@ TEST_F(LoginTest, OkSetsUserAndWorkDate) {
 
 TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
-    login.txtUsername->setText("KASIR1");
-    login.txtPassword->setText("salah");
+    form.txtUsername->setText("KASIR1");
+    form.txtPassword->setText("salah");
     QTest::keyClick(&login, Qt::Key_F6);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "UserID atau Password salah.\n");
     EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
     EXPECT_TRUE(login.isVisible());
-    EXPECT_EQ(login.txtUsername->text(), "KASIR1");
+    EXPECT_EQ(form.txtUsername->text(), "KASIR1");
 
-    login.txtPassword->setText("Kopi123");
-    login.txtTanggal->setText("31-Feb-26");
+    form.txtPassword->setText("Kopi123");
+    form.txtTanggal->setText("31-Feb-26");
     login.cmdOK_Click();
     ASSERT_EQ(rec_->Count(), 2u);
     EXPECT_EQ(rec_->Last().prompt.find("UserID"), std::string::npos);  // the conversion error's description
@@ -100,17 +146,68 @@ TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
 
 TEST_F(LoginTest, EnterMovesThroughTheBoxes) {
     frmLogin login;
+    const LoginBoxes form(&login);
     login.show();
     QApplication::setActiveWindow(&login);
-    login.txtTanggal->setFocus();
-    QTest::keyClick(login.txtTanggal, Qt::Key_Return);
-    EXPECT_TRUE(login.txtUsername->hasFocus());
-    QTest::keyClicks(login.txtUsername, "KASIR1");
-    QTest::keyClick(login.txtUsername, Qt::Key_Return);
-    EXPECT_TRUE(login.txtPassword->hasFocus());
-    QTest::keyClicks(login.txtPassword, "Kopi123");
-    QTest::keyClick(login.txtPassword, Qt::Key_Return);
+    form.txtTanggal->setFocus();
+    QTest::keyClick(form.txtTanggal, Qt::Key_Return);
+    EXPECT_TRUE(form.txtUsername->hasFocus());
+    QTest::keyClicks(form.txtUsername, "KASIR1");
+    QTest::keyClick(form.txtUsername, Qt::Key_Return);
+    EXPECT_TRUE(form.txtPassword->hasFocus());
+    QTest::keyClicks(form.txtPassword, "Kopi123");
+    QTest::keyClick(form.txtPassword, Qt::Key_Return);
     EXPECT_EQ(gUserID, "KASIR1");
+}
+
+TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
+    frmLogin login;
+    const LoginBoxes form(&login);
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    RealBoxes boxes;
+    struct Case {
+        const char* user;
+        const char* password;
+        const char* focused;
+    } cases[] = {
+        {"KASIR1", "salah", "txtPassword"},   // a wrong password, Enter in its box
+        {"NOBODY", "Kopi123", "txtUsername"}, // an unknown user, F6 from the user id
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        QLineEdit* box = ui::Find<QLineEdit>(&login, c.focused);
+        form.txtUsername->setText(c.user);
+        form.txtPassword->setText(c.password);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, box == form.txtPassword ? Qt::Key_Return : Qt::Key_F6);
+        ASSERT_FALSE(boxes.texts.empty());
+        EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
+        QApplication::processEvents();
+        EXPECT_TRUE(Highlighted(box));
+    }
+    EXPECT_EQ(boxes.texts.size(), 2u);
+}
+
+TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {
+    frmLogin login;
+    const LoginBoxes form(&login);
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    form.txtUsername->setText("KASIR1");
+    form.txtPassword->setText("Kopi123");
+    for (QLineEdit* box : {form.txtPassword, form.txtTanggal, form.txtUsername}) {  // the user id has the focus first
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(Highlighted(box));
+    }
+    // A click into the box that has the focus already places the cursor.
+    QTest::mouseClick(form.txtUsername, Qt::LeftButton, {}, QPoint(4, form.txtUsername->height() / 2));
+    QApplication::processEvents();
+    EXPECT_FALSE(form.txtUsername->hasSelectedText());
+    EXPECT_EQ(form.txtUsername->cursorPosition(), 0);
 }
 
 TEST_F(LoginTest, CancelWithoutAskingEndsTheProgram) {
@@ -131,6 +228,18 @@ TEST_F(LoginTest, CancelWithTheSettingMissingShowsTheErrorBox) {
     EXPECT_EQ(rec_->Last().prompt.rfind("This program has error: ", 0), 0u);
     EXPECT_FALSE(gQuit);
     EXPECT_TRUE(login.isVisible());
+}
+
+TEST_F(LoginTest, StarterSettingsLetTheAdministratorLeave) {
+    std::filesystem::copy_file(std::string(NUVERO_SOURCE_DIR) + "/resources/tolvane.ini", Ini());
+    frmLogin login;
+    login.show();
+    FormDriver drive;
+    drive.When("frmPassword", [](QWidget* w) { TypePassword(w, "Supervisor", true); });
+    login.cmdCancel_Click();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_TRUE(gQuit);
 }
 
 TEST_F(LoginTest, CancelAsksTheAdministratorPassword) {

@@ -104,3 +104,17 @@ TEST_F(SettingsLoadSave, SaveWritesEveryKeyAndLoadsBack) {
     EXPECT_FLOAT_EQ(gSetServiceCharge, 0.1f);
     EXPECT_EQ(gHeader1, "Warung Sate");
 }
+
+TEST_F(SettingsLoadSave, SaveToAReadOnlyFileAnswersFalse) {
+    ASSERT_TRUE(modPOS::LoadSettings());
+    const std::string before = IniText();
+    SetIniReadOnly(true);
+    gHeader1 = "Warung Sate";
+    EXPECT_FALSE(modPOS::SaveSettings());
+    EXPECT_EQ(IniText(), before);
+
+    // Writable again: the same save goes through.
+    SetIniReadOnly(false);
+    EXPECT_TRUE(modPOS::SaveSettings());
+    EXPECT_EQ(Key("POS", "Header1"), "Warung Sate");
+}

@@ -193,3 +193,18 @@ TEST_F(GetterTest, FontAndCountStores) {
     EXPECT_EQ(modSetting::JumlahDiscount(3), 1);
     EXPECT_EQ(modSetting::JumlahDiscount(0), 3);
 }
+
+TEST_F(GetterTest, RefusedWritesAreReported) {
+    WriteIniText("[POS]\nHeader1=Warung\n");
+    SetIniReadOnly(true);
+    EXPECT_FALSE(modSetting::WriteIni("POS", "Header1", rt::Variant("Toko")));
+    EXPECT_FALSE(modSetting::WriteIni("POS", "Baru", rt::Variant("1")));
+    EXPECT_EQ(IniText(), "[POS]\nHeader1=Warung\n");
+    // A default that cannot be stored is still the answer, never the sentinel.
+    EXPECT_EQ(modSetting::ReadIniDefault("POS", "CurrentGudang", "GD1"), "GD1");
+    EXPECT_EQ(modSetting::ReadIni("POS", "CurrentGudang"), "unknown");
+
+    SetIniReadOnly(false);
+    EXPECT_TRUE(modSetting::WriteIni("POS", "Header1", rt::Variant("Toko")));
+    EXPECT_EQ(modSetting::ReadIni("POS", "Header1"), "Toko");
+}

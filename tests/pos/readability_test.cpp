@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "platform/ui/FormKit.h"
 #include "pos/shell/startup/frmBack.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
@@ -69,8 +70,8 @@ protected:
 TEST_F(ReadabilityTest, SplashTexts) {
     frmSplash splash;
     splash.show();
-    splash.Timer1.stop();
-    ASSERT_EQ(splash.lblProductName->text(), "Nuvero Point Of Sales (POS) !");
+    ui::Find<QTimer>(&splash, "Timer1")->stop();
+    ASSERT_EQ(ui::Find<QLabel>(&splash, "lblProductName")->text(), "Nuvero Point Of Sales (POS) !");
     for (QLabel* label : splash.findChildren<QLabel*>())
         if (!label->text().isEmpty()) ExpectReadable(&splash, label);
 }
@@ -83,14 +84,14 @@ TEST_F(ReadabilityTest, LoginAndSaleScreenTexts) {
     gWorkDate = rt::DateTime::fromParts(2026, 12, 13);
     frmPos pos;
     pos.show();
-    ASSERT_FALSE(pos.lblUser->text().isEmpty());
-    ExpectReadable(&pos, pos.lblUser);
+    ASSERT_FALSE(ui::Find<QLabel>(&pos, "lblUser")->text().isEmpty());
+    ExpectReadable(&pos, ui::Find<QLabel>(&pos, "lblUser"));
 }
 
 TEST_F(ReadabilityTest, SplashIgnoresEsc) {
     frmSplash splash;
     splash.show();
-    splash.Timer1.stop();
+    ui::Find<QTimer>(&splash, "Timer1")->stop();
     QTest::keyClick(&splash, Qt::Key_Escape);
     EXPECT_TRUE(splash.isVisible());  // the regional check still runs when the timer closes it
     EXPECT_EQ(rec_->Count(), 0u);
@@ -107,7 +108,7 @@ TEST_F(ReadabilityTest, BackgroundCoversTheScreenWithoutAWindowManager) {
 TEST_F(ReadabilityTest, PasswordsShowAsStars) {
     frmLogin login;
     frmPassword prompt;
-    for (QLineEdit* box : {login.txtPassword, prompt.txtPassword}) {
+    for (QLineEdit* box : {ui::Find<QLineEdit>(&login, "txtPassword"), ui::Find<QLineEdit>(&prompt, "txtPassword")}) {
         box->setText("Kopi1");
         box->ensurePolished();
         EXPECT_EQ(box->displayText().toStdString(), "*****") << box->window()->objectName().toStdString();
@@ -115,7 +116,7 @@ TEST_F(ReadabilityTest, PasswordsShowAsStars) {
     }
     // The focus colours of the login's boxes keep the stars.
     login.show();
-    login.txtPassword->setFocus();
+    ui::Find<QLineEdit>(&login, "txtPassword")->setFocus();
     QTest::qWait(10);
-    EXPECT_EQ(login.txtPassword->displayText().toStdString(), "*****");
+    EXPECT_EQ(ui::Find<QLineEdit>(&login, "txtPassword")->displayText().toStdString(), "*****");
 }

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <fstream>
 #include <QPushButton>
 #include <iostream>
 #include <QTest>
 
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmSplash.h"
 #include "pos/shell/startup/modMain.h"
+#include "pos/shell/startup/modPOS.h"
 #include "pos/till/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillDatabase.h"
@@ -23,12 +28,30 @@ namespace {
 
 void LogIn(QWidget* w, const char* user, const char* password) {
     auto* login = static_cast<frmLogin*>(w);
-    login->txtUsername->setText(user);
-    login->txtPassword->setText(password);
+    ui::Find<QLineEdit>(login, "txtUsername")->setText(user);
+    ui::Find<QLineEdit>(login, "txtPassword")->setText(password);
     login->cmdOK_Click();
 }
 
 void QuitTill(QWidget* w) { static_cast<frmPos*>(w)->cmdQuit_Click(); }
+
+// Logs in by typing, as a person does: the boxes take what they take.
+void TypeLogIn(QWidget* w, const char* user, const char* password) {
+    QTest::keyClicks(ui::Find<QLineEdit>(w, "txtUsername"), user);
+    QTest::keyClicks(ui::Find<QLineEdit>(w, "txtPassword"), password);
+    QTest::keyClick(w, Qt::Key_F6);
+}
+
+// The stored password of the user ADMIN in the database file.
+std::string AdminLoginHash(const std::string& database) {
+    auto conn = ado::Connection::Create();
+    conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database + ";");
+    auto rs = conn->Execute("SELECT [Password] FROM [User] WHERE [User ID]='ADMIN'");
+    const rt::Variant stored = rs->EOF_() ? rt::Variant() : (*rs)["Password"];
+    rs->Close();
+    conn->Close();
+    return stored.isNull() ? std::string() : rt::CStr(stored);
+}
 
 }  // namespace
 
@@ -38,13 +61,21 @@ protected:
         frmSplash::Interval = 20;
         InstallSkins();
     }
-    void TearDown() override { frmSplash::Interval = 2000; }
+    void TearDown() override {
+        frmSplash::Interval = 2000;
+        modPOS::SetSetupDialogPort(nullptr);
+    }
 
     // A till that has been set up: its database and administrator password.
     void SetUpTill(const char* background = "False") {
         MakeTillDatabase(dir_.file("data.mdb"));
         win::WritePrivateProfileString("POS", "Admin Password", tillhash::Rahasia, Ini());
         if (background) win::WritePrivateProfileString("POS", "Background", background, Ini());
+    }
+
+    // The texts typed into the input boxes, in order.
+    void QueueInputs(std::initializer_list<const char*> texts) {
+        for (const char* t : texts) rec_->QueueInput(t);
     }
 
     std::vector<std::string> Prompts() const {
@@ -216,6 +247,28 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos);
 }
 
+// A data.mdb that is no database (an empty file too) is reported and left
+// as it is: it is neither opened as an empty database nor taken for a missing
+// file, so no new administrator password is asked.
+TEST_F(StartupTest, DataFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
+    SetUpTill();
+    for (const std::string content : {"", "not a database"}) {
+        SCOPED_TRACE(content.size());
+        {
+            std::ofstream f(dir_.file("data.mdb"), std::ios::binary);
+            f << content;
+        }
+        FormDriver drive;
+        drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+        EXPECT_NE(modMain::Main(), 0);
+        EXPECT_EQ(rec_->Count(), 0u);  // no password asked; DisplayError off: the log only
+        EXPECT_NE(LogText().find("Unrecognized database format"), std::string::npos) << LogText();
+        EXPECT_EQ(ReadFile(dir_.file("data.mdb")), content);
+        modError::CloseLog();
+        modGlobal::ResetGlobals();
+    }
+}
+
 TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
     SetUpTill();
     QElapsedTimer clock;
@@ -241,10 +294,7 @@ TEST_F(StartupTest, DatabaseWithoutAPasswordAsksForOneBeforeTheLogin) {
     MakeNewDatabase(dir_.file("data.mdb"));  // as tolbase-mkdb makes it: ADMIN has no password
     win::WritePrivateProfileString("POS", "Background", "False", Ini());
     win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
-    rec_->QueueInput("Baru1");
-    rec_->QueueInput("Baru2");  // not the same: asked again
-    rec_->QueueInput("Baru1");
-    rec_->QueueInput("Baru1");
+    QueueInputs({"Baru1", "Baru2", "Baru1", "Baru1"});  // not the same at first: asked again
     FormDriver drive;
     drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "baru1"); });
     drive.When("frmPos", QuitTill);
@@ -256,4 +306,100 @@ TEST_F(StartupTest, DatabaseWithoutAPasswordAsksForOneBeforeTheLogin) {
     EXPECT_EQ(prompts[5], "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
     EXPECT_TRUE(db::VerifyPassword(modSetting::ReadIni("POS", "Admin Password"), "BARU1"));
     EXPECT_EQ(gUserID, "ADMIN");
+}
+
+TEST_F(StartupTest, NewAdminPasswordMustFitTheLoginBox) {
+    WriteIniText("[POS]\nBackground=False\n");
+    QueueInputs({"Rahasia12345", "abc", "Rahasia123", "Rahasia123"});  // 12 characters: the login box takes 10
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { TypeLogIn(w, "ADMIN", "Rahasia123"); });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmLogin", "frmPos"}));
+    const auto prompts = Prompts();
+    ASSERT_EQ(prompts.size(), 7u);
+    EXPECT_EQ(prompts[0],
+              "Belum ada password administrator untuk kasir ini.\n"
+              "Ketikkan password administrator yang baru (4 sampai 10 karakter):");
+    EXPECT_EQ(prompts[1], "Password administrator harus 4 sampai 10 karakter. Silakan ulangi.");
+    EXPECT_EQ(rec_->Shown()[1].icon(), win::vbExclamation);
+    EXPECT_EQ(prompts[3], prompts[1]);
+    EXPECT_EQ(prompts[6], "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
+    EXPECT_EQ(gUserID, "ADMIN");
+}
+
+TEST_F(StartupTest, ReadOnlySettingsEndTheFirstStartWithNothingStored) {
+    WriteIniText("[POS]\nBackground=False\n");
+    SetIniReadOnly(true);
+    QueueInputs({"Rahasia", "Rahasia"});
+    {
+        FormDriver drive;
+        drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+        EXPECT_NE(modMain::Main(), 0);
+    }
+    ASSERT_EQ(rec_->Count(), 3u);
+    EXPECT_EQ(rec_->Last().prompt, "Password administrator tidak dapat disimpan: file " + Ini() +
+                                       " tidak dapat ditulis.\nProgram dihentikan.");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("data.mdb")));  // the next start is a first start again
+
+    // Once the file can be written, the next start sets the till up.
+    SetIniReadOnly(false);
+    rec_->Clear();
+    modGlobal::ResetGlobals();
+    QueueInputs({"Kopi123", "Kopi123"});
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "kopi123"); });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_EQ(Prompts().back(), "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
+    EXPECT_TRUE(db::VerifyPassword(modSetting::ReadIni("POS", "Admin Password"), "KOPI123"));
+}
+
+TEST_F(StartupTest, ReadOnlySettingsLeaveTheDatabaseAsItWas) {
+    // A database without any password (as tolbase-mkdb makes it), and one
+    // whose users can log in; neither has the back-office password yet.
+    struct Case {
+        const char* name;
+        void (*make)(const std::string&);
+        bool adminHasPassword;
+    } cases[] = {
+        {"no password anywhere", MakeNewDatabase, false},
+        {"users with passwords", MakeTillDatabase, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir_.file("data.mdb"));
+        c.make(dir_.file("data.mdb"));
+        const std::string before = AdminLoginHash(dir_.file("data.mdb"));
+        SetIniReadOnly(false);
+        WriteIniText("[POS]\nBackground=False\n");
+        SetIniReadOnly(true);
+        rec_->Clear();
+        modGlobal::ResetGlobals();
+        QueueInputs({"Baru1", "Baru1"});
+        FormDriver drive;
+        drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+        EXPECT_NE(modMain::Main(), 0);
+        ASSERT_EQ(rec_->Count(), 3u);
+        EXPECT_NE(rec_->Last().prompt.find(" tidak dapat ditulis.\nProgram dihentikan."), std::string::npos);
+        EXPECT_EQ(AdminLoginHash(dir_.file("data.mdb")), before);
+        EXPECT_EQ(!before.empty(), c.adminHasPassword);
+    }
+}
+
+TEST_F(StartupTest, SetUpDialogueGoesToItsOwnPort) {
+    auto setup = std::make_shared<win::DialogRecorder>();
+    modPOS::SetSetupDialogPort(setup);
+    setup->QueueInput("Rahasia");
+    setup->QueueInput("Rahasia");
+    rec_->QueueAnswer(win::vbNo);  // "Background ditampilkan." on the program's own port
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    ASSERT_EQ(setup->Count(), 3u);
+    EXPECT_TRUE(setup->Shown()[0].password);
+    EXPECT_EQ(setup->Last().prompt, "Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Background ditampilkan."});
 }

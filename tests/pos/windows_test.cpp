@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "platform/ui/FormKit.h"
 #include "pos/shell/common/frmAbout.h"
 #include "pos/shell/common/modAPI.h"
 #include "pos/shell/common/modEtc.h"
@@ -65,7 +66,7 @@ TEST_F(WindowsTest, BackgroundTilesTheLogoOrShowsItsColour) {
         frmBack back;
         back.show();
         EXPECT_EQ(back.TileSize(), QSize(32, 32));  // no logo: the design size, an empty tile
-        const QImage img = back.picBgd->pixmap().toImage();
+        const QImage img = ui::Find<QLabel>(&back, "picBgd")->pixmap().toImage();
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(img.pixelColor(5, 5), QColor(0, 0, 64));
     }
@@ -73,14 +74,14 @@ TEST_F(WindowsTest, BackgroundTilesTheLogoOrShowsItsColour) {
     frmBack back;
     back.show();
     EXPECT_EQ(back.TileSize(), QSize(96, 64));
-    const QImage img = back.picBgd->pixmap().toImage();
+    const QImage img = ui::Find<QLabel>(&back, "picBgd")->pixmap().toImage();
     const QImage logo(QString::fromStdString(dir_.file("logo.bmp")));
     EXPECT_EQ(img.pixel(96 + 48, 64 + 32), logo.pixel(48, 32));  // the tile repeats
 }
 
 TEST_F(WindowsTest, SplashPaintsItsFrameAndBand) {
     frmSplash splash;
-    splash.Timer1.stop();
+    ui::Find<QTimer>(&splash, "Timer1")->stop();
     const QImage img = splash.grab().toImage();
     EXPECT_EQ(img.pixelColor(1, 1), QColor(128, 128, 255));
     EXPECT_EQ(img.pixelColor(splash.width() / 2, 3 + 25 + 5), QColor(1, 106, 166));
@@ -109,8 +110,8 @@ TEST_F(WindowsTest, AboutWindowClosesWithEsc) {
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), "Vuzez");
     EXPECT_EQ(about.bar->text(), "About Nuvero");
-    EXPECT_TRUE(about.lblMessage->text().startsWith("Nuvero Application\nVersion: "));
-    EXPECT_TRUE(about.lblMessage->text().endsWith("\nIndonesia"));
+    EXPECT_TRUE(ui::Find<QLabel>(&about, "lblMessage")->text().startsWith("Nuvero Application\nVersion: "));
+    EXPECT_TRUE(ui::Find<QLabel>(&about, "lblMessage")->text().endsWith("\nIndonesia"));
     about.show();
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
@@ -135,4 +136,17 @@ TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
     pos.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, 1000));  // closes itself
     EXPECT_FALSE(gQuit);  // the login comes back
+}
+
+TEST_F(WindowsTest, EscDoesNotLeaveTheSaleScreen) {
+    QImage skin(400, 300, QImage::Format_RGB32);
+    skin.fill(Qt::darkBlue);
+    gSkinBack = skin;
+    frmPos pos;
+    pos.show();
+    QTest::keyClick(&pos, Qt::Key_Escape);
+    QTest::keyClick(ui::Find<QPushButton>(&pos, "cmdQuit"), Qt::Key_Escape);  // from a control of the screen as well
+    EXPECT_TRUE(pos.isVisible());
+    EXPECT_EQ(pos.result(), 0);
+    EXPECT_FALSE(gQuit);
 }

@@ -24,11 +24,9 @@ frmAbout::frmAbout(QWidget* parent) : SkinnedDialog(parent) {
     lblMessage->setGeometry(20, 40, width() - 40, 120);
     lblMessage->setText("Nuvero Application\nVersion: " + version +
                         "\nProgram kasir untuk restoran dan toko\nIndonesia");
-    cmdClose = new QPushButton("&K e l u a r - F3", picMainSkin);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
-    cmdClose->setGeometry(width() / 2 - 70, height() - 60, 140, 30);
-    connect(cmdClose, &QPushButton::clicked, this, &frmAbout::Unload);
+    cmdClose = ui::Button(picMainSkin, "cmdClose", "&K e l u a r - F3", QRect(width() / 2 - 70, height() - 60, 140, 30),
+                          [this] { Unload(); });
+    keys_ = ui::KeyMap{{Qt::Key_Escape, [this] { Unload(); }}};
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
@@ -37,8 +35,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return Unload();
-    SkinnedDialog::keyPressEvent(event);
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmAbout::Unload() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
 class frmAbout : public ui::SkinnedDialog {
@@ -10,13 +11,14 @@ class frmAbout : public ui::SkinnedDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    QLabel* lblMessage = nullptr;
-    QPushButton* cmdClose = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* lblMessage = nullptr;
+    QPushButton* cmdClose = nullptr;
+    ui::KeyMap keys_;
+
     void Unload();
 };

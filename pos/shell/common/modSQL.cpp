@@ -60,6 +60,7 @@ void SQLINTO(const std::string& sql, const std::vector<Into>& pairs) {
                     const rt::Variant v = fieldOf(pair);
                     pair.var.Assign(rt::Variant(v.isNull() ? std::string() : rt::CStr(v)));
                 } catch (const rt::Error&) {
+                    // A value that fits the variable in no form leaves it as it was.
                 }
             }
         }

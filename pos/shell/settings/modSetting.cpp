@@ -65,14 +65,14 @@ std::string ReadIni(const std::string& section, const std::string& key) {
     }
 }
 
-void WriteIni(const std::string& section, const std::string& key, const rt::Variant& value) {
-    win::WritePrivateProfileString(section, key, rt::CStr(value), IniFile());
+bool WriteIni(const std::string& section, const std::string& key, const rt::Variant& value) {
+    return win::WritePrivateProfileString(section, key, rt::CStr(value), IniFile());
 }
 
 std::string ReadIniDefault(const std::string& section, const std::string& key, const std::string& defaultText) {
     std::string v = ReadIni(section, key);
     if (v == Unknown) {
-        WriteIni(section, key, V(defaultText));
+        if (!WriteIni(section, key, V(defaultText))) return defaultText;
         v = ReadIni(section, key);
     }
     return v;

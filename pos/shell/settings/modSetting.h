@@ -14,7 +14,11 @@ namespace modSetting {
 std::string IniFile();
 
 std::string ReadIni(const std::string& section, const std::string& key);
-void WriteIni(const std::string& section, const std::string& key, const rt::Variant& value);
+// False when the file refused the write (a read-only file or folder): the
+// value is not stored. A value that cannot become text raises to the caller.
+bool WriteIni(const std::string& section, const std::string& key, const rt::Variant& value);
+// The stored value; a missing one gets the default written and answered (the
+// default also when the file refuses the write).
 std::string ReadIniDefault(const std::string& section, const std::string& key, const std::string& defaultText);
 
 // ---- getters of section [POS] ----

@@ -1,6 +1,7 @@
 #include "pos/shell/startup/Connect.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Log.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -47,6 +48,7 @@ Connect::~Connect() {
     try {
         if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen) gAdoConnection->Close();
     } catch (...) {
+        rt::LogDropped("Connect::~Connect");
     }
     gAdoConnection.reset();
 }
@@ -81,10 +83,12 @@ bool Connect::Disconnect() {
     try {
         if (gAdoConnection) gAdoConnection->Close();
     } catch (...) {
+        rt::LogDropped("Connect::Disconnect close");
     }
     try {
         FreshSharedConnection();
     } catch (...) {
+        rt::LogDropped("Connect::Disconnect fresh connection");
     }
     return false;
 }

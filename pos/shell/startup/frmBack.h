@@ -9,13 +9,13 @@ class frmBack : public QWidget {
 public:
     explicit frmBack(QWidget* parent = nullptr);
 
-    QLabel* picBgd = nullptr;  // the window's picture
     QSize TileSize() const { return tile_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* picBgd = nullptr;  // the window's picture
     void Form_Load();
     QSize tile_{32, 32};  // the tile box's own size, kept when there is no logo
 };

@@ -2,13 +2,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
 #include "db/schema/PasswordHash.h"
@@ -18,56 +18,32 @@
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
-namespace {
-
-QLineEdit* MakeBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    box->setStyleSheet("QLineEdit { background: white; }");
-    return box;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* text, const QRect& geometry) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setWordWrap(true);
-    return l;
-}
-
-}  // namespace
-
 frmLogin::frmLogin(QWidget* parent) : SkinnedDialog(parent) {
     setObjectName("frmLogin");
     setWindowTitle("Userlogin");
     setModal(true);
     bar->setText("Login Information");
 
-    MakeLabel(picMainSkin,
+    ui::Label(picMainSkin,
               "Untuk memakai program ini anda diharuskan untuk mengisi userid dan password anda dibawah ini:",
               QRect(20, 36, 380, 40));
-    MakeLabel(picMainSkin, "Tanggal:", QRect(40, 86, 90, 24));
-    MakeLabel(picMainSkin, "User ID:", QRect(40, 118, 90, 24));
-    MakeLabel(picMainSkin, "Password:", QRect(40, 150, 90, 24));
-    txtTanggal = MakeBox(picMainSkin, "txtTanggal", QRect(140, 86, 110, 24));
-    txtTanggal->setMaxLength(9);
-    txtUsername = MakeBox(picMainSkin, "txtUsername", QRect(140, 118, 160, 24));
-    txtUsername->setMaxLength(10);
-    txtPassword = MakeBox(picMainSkin, "txtPassword", QRect(140, 150, 160, 24));
-    txtPassword->setMaxLength(10);
-    txtPassword->setEchoMode(QLineEdit::Password);
-    setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // the password shows as *
-    cmdOK = new QPushButton("&Teruskan - F6", picMainSkin);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(80, 200, 130, 30);
-    cmdCancel = new QPushButton("&Batal - F4", picMainSkin);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(220, 200, 130, 30);
-    for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
-    for (QLineEdit* box : {txtTanggal, txtUsername, txtPassword}) box->installEventFilter(this);
+    ui::Label(picMainSkin, "Tanggal:", QRect(40, 86, 90, 24));
+    ui::Label(picMainSkin, "User ID:", QRect(40, 118, 90, 24));
+    ui::Label(picMainSkin, "Password:", QRect(40, 150, 90, 24));
+    txtTanggal = ui::Box(picMainSkin, "txtTanggal", QRect(140, 86, 110, 24), 9);
+    txtUsername = ui::Box(picMainSkin, "txtUsername", QRect(140, 118, 160, 24), 10);
+    txtPassword = ui::Box(picMainSkin, "txtPassword", QRect(140, 150, 160, 24), modPOS::PasswordMaxLength, true);
+    cmdOK = ui::Button(picMainSkin, "cmdOK", "&Teruskan - F6", QRect(80, 200, 130, 30), [this] { cmdOK_Click(); });
+    cmdCancel =
+        ui::Button(picMainSkin, "cmdCancel", "&Batal - F4", QRect(220, 200, 130, 30), [this] { cmdCancel_Click(); });
+    ui::HighlightOnFocus({txtTanggal, txtUsername, txtPassword});
+    // Esc and Enter are taken: the form has no cancel or default key of its own.
+    keys_ = ui::KeyMap{{Qt::Key_F6, [this] { cmdOK_Click(); }},
+                       {Qt::Key_F4, [this] { cmdCancel_Click(); }},
+                       {Qt::Key_Escape, nullptr},
+                       {Qt::Key_Return, nullptr},
+                       {Qt::Key_Enter, nullptr}};
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
     connect(txtTanggal, &QLineEdit::returnPressed, this, [this] { txtUsername->setFocus(); });
     connect(txtUsername, &QLineEdit::returnPressed, this, [this] { txtPassword->setFocus(); });
     connect(txtPassword, &QLineEdit::returnPressed, this, &frmLogin::cmdOK_Click);
@@ -85,27 +61,8 @@ void frmLogin::showEvent(QShowEvent* event) {
     txtUsername->setFocus();
 }
 
-bool frmLogin::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::FocusIn) {
-            box->setStyleSheet("QLineEdit { background: yellow; }");
-            box->selectAll();
-        } else if (event->type() == QEvent::FocusOut) {
-            box->setStyleSheet("QLineEdit { background: white; }");
-        }
-    }
-    return SkinnedDialog::eventFilter(watched, event);
-}
-
 void frmLogin::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_F6: return cmdOK_Click();
-        case Qt::Key_F4: return cmdCancel_Click();
-        case Qt::Key_Escape:  // the form has no cancel key of its own
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return;
-        default: SkinnedDialog::keyPressEvent(event);
-    }
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmLogin::cmdOK_Click() {

@@ -6,18 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
 class frmLogin : public ui::SkinnedDialog {
     Q_OBJECT
 public:
     explicit frmLogin(QWidget* parent = nullptr);
-
-    QLineEdit* txtTanggal = nullptr;
-    QLineEdit* txtUsername = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -26,9 +21,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLineEdit* txtTanggal = nullptr;
+    QLineEdit* txtUsername = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
     void Unload();
     bool unloading_ = false;
+    ui::KeyMap keys_;
 };

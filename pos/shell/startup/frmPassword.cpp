@@ -1,7 +1,6 @@
 #include "pos/shell/startup/frmPassword.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 #include "platform/ui/Centre.h"
 #include "pos/shell/common/modEtc.h"
@@ -15,26 +14,15 @@ frmPassword::frmPassword(QWidget* parent) : SkinnedDialog(parent) {
     bar->setText("Ketikkan password supervisor.");
     const int w = width();
 
-    auto* info = new QLabel(
-        "Untuk menjalankan modul ini anda diharuskan memasukkan terlebih dahulu password supervisor:", picMainSkin);
-    info->setWordWrap(true);
-    info->setGeometry(20, 40, w - 40, 48);
-    txtPassword = new QLineEdit(picMainSkin);
-    txtPassword->setObjectName("txtPassword");
-    txtPassword->setEchoMode(QLineEdit::Password);
-    setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // the password shows as *
-    txtPassword->setGeometry(20, 100, w - 40, 26);
-    cmdOK = new QPushButton("&OK - F12", picMainSkin);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setAutoDefault(false);
-    cmdOK->setGeometry(w / 2 - 130, 150, 120, 30);
-    cmdCancel = new QPushButton("&Batal - ESC", picMainSkin);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
-    cmdCancel->setGeometry(w / 2 + 10, 150, 120, 30);
+    ui::Label(picMainSkin,
+              "Untuk menjalankan modul ini anda diharuskan memasukkan terlebih dahulu password supervisor:",
+              QRect(20, 40, w - 40, 48));
+    txtPassword = ui::Box(picMainSkin, "txtPassword", QRect(20, 100, w - 40, 26), 0, true);  // the password shows as *
+    cmdOK = ui::Button(picMainSkin, "cmdOK", "&OK - F12", QRect(w / 2 - 130, 150, 120, 30), [this] { Accept(); });
+    cmdCancel =
+        ui::Button(picMainSkin, "cmdCancel", "&Batal - ESC", QRect(w / 2 + 10, 150, 120, 30), [this] { Cancel(); });
+    keys_ = ui::KeyMap{{Qt::Key_F12, [this] { Accept(); }}, {Qt::Key_Escape, [this] { Cancel(); }}};
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmPassword::Accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPassword::Cancel);
     connect(txtPassword, &QLineEdit::returnPressed, this, &frmPassword::Accept);
 }
 
@@ -45,9 +33,7 @@ void frmPassword::showEvent(QShowEvent* event) {
 }
 
 void frmPassword::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F12) return Accept();
-    if (event->key() == Qt::Key_Escape) return Cancel();
-    SkinnedDialog::keyPressEvent(event);
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPassword::Accept() {

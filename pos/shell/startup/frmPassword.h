@@ -6,16 +6,13 @@
 #include <QPushButton>
 #include <string>
 
+#include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
 class frmPassword : public ui::SkinnedDialog {
     Q_OBJECT
 public:
     explicit frmPassword(QWidget* parent = nullptr);
-
-    QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     // The text typed and confirmed with Enter / F12 / OK; empty on Esc / Cancel.
     const std::string& Password() const { return result_; }
@@ -28,6 +25,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    ui::KeyMap keys_;
+
     void Accept();
     void Cancel();
     std::string result_;

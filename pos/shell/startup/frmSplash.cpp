@@ -19,12 +19,10 @@ int frmSplash::Interval = 2000;
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, const QColor& colour,
-                  Qt::Alignment align) {
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
+                  Qt::Alignment align, const char* name = nullptr) {
+    QLabel* l = ui::Label(parent, text, geometry, name);
     l->setFont(font);
     l->setAlignment(align);
-    l->setWordWrap(true);
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setStyleSheet(QString("QLabel { color: %1; background: transparent; }").arg(colour.name()));
     return l;
@@ -60,8 +58,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     // The product name stands in the coloured strip across the top, the
     // maker's name at the right of the band below it: both are light texts.
     lblProductName = MakeLabel(this, "", QRect(8, 1, 433, 27), verdana, palette().color(QPalette::Base),
-                               Qt::AlignLeft | Qt::AlignVCenter);
-    lblProductName->setObjectName("lblProductName");
+                               Qt::AlignLeft | Qt::AlignVCenter, "lblProductName");
     MakeLabel(this, "Nuvero", QRect(0, 170, 449, 28), verdana, QColor(0, 192, 0), Qt::AlignCenter);
     MakeLabel(this, "Point Of Sale", QRect(0, 200, 449, 28), verdana, QColor(0, 192, 0), Qt::AlignCenter);
     MakeLabel(this, "Nuvero Development Company", QRect(229, 28, 212, 15), QFont("Tahoma", 8), QColor(255, 255, 128),
@@ -70,14 +67,18 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
                            "Nuvero merupakan aplikasi untuk komputer POS (Point Of Sales) yang mudah dan akurat "
                            "untuk dipakai di toko retail, apotik, restaurant, salon dll.",
                            QRect(160, 70, 275, 90), QFont("Tahoma", 9, QFont::Bold), QColor(0, 0, 0),
-                           Qt::AlignLeft | Qt::AlignTop);
-    lblWarning->setObjectName("lblWarning");
+                           Qt::AlignLeft | Qt::AlignTop, "lblWarning");
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(10, 70, 145, 72);  // 2175 x 1080 twips
     Image1->setScaledContents(true);
     Image1->setPixmap(Emblem(QSize(145, 72)));
 
+    // The splash screen has no cancel key: it closes only by its timer (or
+    // the window system), so that the regional check always runs.
+    keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
+
+    Timer1.setObjectName("Timer1");
     Timer1.setInterval(Interval);
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
@@ -115,10 +116,7 @@ void frmSplash::paintEvent(QPaintEvent*) {
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
-    // The splash screen has no cancel key: it closes only by its timer (or
-    // the window system), so that the regional check always runs.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
+    if (!keys_.Handle(event)) QDialog::keyPressEvent(event);
 }
 
 void frmSplash::Timer1_Timer() {

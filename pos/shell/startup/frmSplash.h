@@ -5,17 +5,14 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "platform/ui/FormKit.h"
+
 class QLabel;
 
 class frmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
-
-    QLabel* lblProductName = nullptr;
-    QLabel* lblWarning = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer Timer1;
 
     // The timer's interval in ms (tests shorten it).
     static int Interval;
@@ -27,6 +24,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* lblProductName = nullptr;
+    QLabel* lblWarning = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer Timer1{this};  // a child named "Timer1", so that tests find it
+    ui::KeyMap keys_;
+
     void Form_Load();
     void Timer1_Timer();
 };

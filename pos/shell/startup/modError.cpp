@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
@@ -34,6 +35,7 @@ void WriteLogLine(const std::string& report) {
         gLog->flush();
         if (!*gLog) OpenLogAfresh();  // the next report starts a new file
     } catch (...) {
+        // The log is kept as well as it can be: a line that cannot be written is lost, never an error itself.
     }
 }
 
@@ -92,6 +94,7 @@ void ShowError(long number, const std::string& description) {
         }
         win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
     } catch (...) {
+        rt::LogDropped("modError::ShowError");
     }
 }
 

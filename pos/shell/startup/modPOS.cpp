@@ -2,6 +2,7 @@
 #include "pos/shell/startup/modPOS.h"
 
 #include <QApplication>
+#include <QString>
 #include <filesystem>
 
 #include "core/framework/Connect.h"
@@ -31,14 +32,40 @@ const char* const kComponents = "\nMicrosoft Access 2000\nMicrosoft ADO 2.0\nMic
 
 std::string DatabaseFile() { return win::MapPath(win::ProgramFolder() + "\\data.mdb"); }
 
+// The port of the set-up dialogue; none: the program's own.
+std::shared_ptr<win::DialogPort> gSetupPort;
+
+// While it lives, the boxes of the set-up dialogue go to the set-up port.
+class SetupDialogue {
+public:
+    SetupDialogue() {
+        if (gSetupPort) previous_ = win::SetDialogPort(gSetupPort);
+    }
+    ~SetupDialogue() {
+        if (previous_) win::SetDialogPort(previous_);
+    }
+    SetupDialogue(const SetupDialogue&) = delete;
+    SetupDialogue& operator=(const SetupDialogue&) = delete;
+
+private:
+    std::shared_ptr<win::DialogPort> previous_;
+};
+
 // Asks for a new administrator password, typed twice; empty when the person
-// gave none.
+// gave none. Its length must fit the login's password box.
 std::string AskNewAdminPassword() {
+    const std::string rule =
+        std::to_string(AdminPasswordMinLength) + " sampai " + std::to_string(PasswordMaxLength) + " karakter";
+    const std::string ask = "Belum ada password administrator untuk kasir ini.\n"
+                            "Ketikkan password administrator yang baru (" + rule + "):";
     for (;;) {
-        const win::InputBoxResult first = win::InputBoxEx(
-            "Belum ada password administrator untuk kasir ini.\nKetikkan password administrator yang baru:",
-            "Password Administrator", "", true);
+        const win::InputBoxResult first = win::InputBoxEx(ask, "Password Administrator", "", true);
         if (first.cancelled || rt::Trim(first.text).empty()) return std::string();
+        const qsizetype length = QString::fromStdString(first.text).size();  // as the login box counts
+        if (length < AdminPasswordMinLength || length > PasswordMaxLength) {
+            win::MsgBox("Password administrator harus " + rule + ". Silakan ulangi.", win::vbExclamation);
+            continue;
+        }
         const win::InputBoxResult second =
             win::InputBoxEx("Ketikkan sekali lagi password administrator:", "Password Administrator", "", true);
         if (second.cancelled) return std::string();
@@ -52,26 +79,76 @@ void TellFirstLogin() {
     win::MsgBox("Password tersimpan. Login pertama dengan User ID ADMIN dan password ini.", win::vbInformation);
 }
 
+// Tells that the set-up could not be finished; the program then ends.
+void TellNotSetUp(const std::string& why) { win::MsgBox(why + "\nProgram dihentikan.", win::vbExclamation); }
+
+void TellIniNotWritable() {
+    TellNotSetUp("Password administrator tidak dapat disimpan: file " + win::MapPath(modSetting::IniFile()) +
+                 " tidak dapat ditulis.");
+}
+
+// Stores the hash of the back-office password; False when tolvane.ini
+// refuses the write (gAdminPassword then stays as it was).
+bool StoreAdminHash(const std::string& hash) {
+    if (!modSetting::WriteIni("POS", "Admin Password", rt::Variant(hash))) return false;
+    gAdminPassword = hash;
+    return true;
+}
+
+// Gives the user ADMIN the password's hash (adding the user when it is missing).
+void StoreAdminLogin(const std::string& passwordHash) {
+    const std::string hash = tol::SqlQuote(passwordHash);
+    int32_t admins = 0;
+    modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
+    if (admins > 0)
+        gAdoConnection->Execute("UPDATE [User] SET [Password]=" + hash + " WHERE [User ID]='ADMIN'");
+    else
+        gAdoConnection->Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
+                                "('ADMIN', 'Administrator', " + hash + ")");
+}
+
+void RemoveDatabaseFiles(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
+}
+
+// A till without its database file: asks for the administrator password and
+// makes the database with its starter rows. The password goes into both
+// places or neither: a database whose back-office password could not be
+// stored is removed again, so the next start is a first start once more
+// instead of one that asks anyone at the till for a back-office password.
+bool SetUpNewTill() {
+    SetupDialogue dialogue;
+    db::CreateOptions options;
+    options.adminPassword = AskNewAdminPassword();
+    if (options.adminPassword.empty()) {
+        TellNotSetUp("Database belum ada dan password administrator tidak diisi.");
+        return false;
+    }
+    try {
+        db::CreateDatabase(DatabaseFile(), options);
+    } catch (const rt::Error& e) {
+        TellNotSetUp("Database " + DatabaseFile() + " tidak dapat dibuat: " + e.Description);
+        return false;
+    }
+    if (!db::IsPasswordHash(gAdminPassword) && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
+        RemoveDatabaseFiles(DatabaseFile());
+        TellIniNotWritable();
+        return false;
+    }
+    TellFirstLogin();
+    return true;
+}
+
 }  // namespace
+
+void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port) { gSetupPort = std::move(port); }
 
 void OpenDatabase() {
     try {
-        // A till without its database file gets a new one with its starter rows.
-        if (!std::filesystem::exists(DatabaseFile())) {
-            db::CreateOptions options;
-            options.adminPassword = AskNewAdminPassword();
-            if (options.adminPassword.empty()) {
-                win::MsgBox("Database belum ada dan password administrator tidak diisi.\nProgram dihentikan.",
-                            win::vbExclamation);
-                modMain::End(1);
-                return;
-            }
-            db::CreateDatabase(DatabaseFile(), options);
-            if (!db::IsPasswordHash(gAdminPassword)) {
-                gAdminPassword = db::HashPassword(options.adminPassword);
-                modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
-            }
-            TellFirstLogin();
+        if (!std::filesystem::exists(DatabaseFile()) && !SetUpNewTill()) {
+            modMain::End(1);
+            return;
         }
         gConnect = std::make_shared<pos::Connect>();
         if (gConnect->Connect_("", ado::adUseServer)) {
@@ -97,24 +174,42 @@ bool EnsureAdminPassword() {
         const bool needIni = !db::IsPasswordHash(gAdminPassword);
         const bool needUser = usable == 0;
         if (!needIni && !needUser) return true;
+        SetupDialogue dialogue;
         const std::string password = AskNewAdminPassword();
         if (password.empty()) {
             win::MsgBox("Program tidak dapat dipakai tanpa password administrator.", win::vbExclamation);
             return false;
         }
-        if (needIni) {
-            gAdminPassword = db::HashPassword(password);
-            modSetting::WriteIni("POS", "Admin Password", rt::Variant(gAdminPassword));
+        // Both places or neither: the user's row waits in a transaction until
+        // the settings file has taken the hash (each hash has its own salt;
+        // both are made before the transaction, hashing takes a while).
+        const std::string previousHash = gAdminPassword;
+        const std::string iniHash = needIni ? db::HashPassword(password) : std::string();
+        const std::string loginHash = needUser ? db::HashPassword(password) : std::string();
+        if (needUser) {
+            gAdoConnection->BeginTrans();
+            try {
+                StoreAdminLogin(loginHash);
+            } catch (...) {
+                gAdoConnection->RollbackTrans();
+                throw;
+            }
+        }
+        if (needIni && !StoreAdminHash(iniHash)) {
+            if (needUser) gAdoConnection->RollbackTrans();
+            TellIniNotWritable();
+            return false;
         }
         if (needUser) {
-            const std::string hash = tol::SqlQuote(db::HashPassword(password));
-            int32_t admins = 0;
-            modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
-            if (admins > 0)
-                gAdoConnection->Execute("UPDATE [User] SET [Password]=" + hash + " WHERE [User ID]='ADMIN'");
-            else
-                gAdoConnection->Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
-                                        "('ADMIN', 'Administrator', " + hash + ")");
+            try {
+                gAdoConnection->CommitTrans();
+            } catch (...) {
+                if (needIni) {
+                    modSetting::WriteIni("POS", "Admin Password", rt::Variant(previousHash));
+                    gAdminPassword = previousHash;
+                }
+                throw;
+            }
             TellFirstLogin();
         }
         return true;

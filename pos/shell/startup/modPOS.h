@@ -2,25 +2,42 @@
 // Settings load and save, the database connection, the login check and the
 // administrator gate.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/win/Dialogs.h"
 
 namespace modPOS {
 
+// The login's password box takes this many characters; a new administrator
+// password must fit it and have at least the minimum.
+constexpr int PasswordMaxLength = 10;
+constexpr int AdminPasswordMinLength = 4;
+
 // Fills the settings globals from tolvane.ini; answers True.
 bool LoadSettings();
-// Writes the settings globals back to tolvane.ini; answers True.
+// Writes the settings globals back to tolvane.ini, every key even after one
+// fails; False when a key could not be written (a read-only file).
 bool SaveSettings();
 
-// Opens data.mdb in the program folder (a new one, with its starter rows,
-// when it is missing) and lends the connection to the library. When it
-// cannot be opened: the error report, and the program ends.
+// Opens data.mdb in the program folder and lends the connection to the
+// library. A missing file makes a new till: the administrator password is
+// asked, and the database is made with its starter rows; when no password is
+// given or it cannot be stored, a box says so and the program ends. When
+// the database cannot be opened: the error report, and the program ends.
 void OpenDatabase();
 
 // A new till has no administrator password yet: asks the person setting it
 // up for one (typed twice). It becomes the back-office password and, while
-// no user can log in, the login password of the starter user ADMIN. False
-// when none was given: the program cannot be used.
+// no user can log in, the login password of the starter user ADMIN, in both
+// places or in neither. False when none was given or it could not be
+// stored: the program cannot be used.
 bool EnsureAdminPassword();
+
+// Where the set-up dialogue (the new administrator password and what is said
+// about it) shows its boxes: the terminal of a till started without a screen
+// of its own. Null: the program's own port, as every other box.
+void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port);
 
 // True when the user exists and the password is theirs (any letter case).
 bool CheckLogin(const std::string& userId, const std::string& password);

@@ -15,6 +15,7 @@ void Step(F f) {
     try {
         f();
     } catch (...) {
+        // A key that is missing or unreadable keeps the built-in value: no error for the till.
     }
 }
 
@@ -24,8 +25,21 @@ int16_t IntLead(const std::string& s) { return rt::CInt(rt::Variant(rt::Val(s)))
 bool BoolText(const std::string& s) { return rt::CBool(rt::Variant(s)); }
 float StrictSingle(const std::string& s) { return rt::CSng(rt::Variant(s)); }
 
-void W(const char* key, const rt::Variant& v) { modSetting::WriteIni("POS", key, v); }
-void WMain(const char* key, const rt::Variant& v) { modSetting::WriteIni("MAIN", key, v); }
+// The writes of one save: each key is one step, and a step that fails (the
+// file refuses the write, or the value cannot become text) is remembered
+// while the save goes on with the next key.
+struct SaveSteps {
+    bool ok = true;
+    void Put(const char* section, const char* key, const rt::Variant& v) {
+        try {
+            ok = modSetting::WriteIni(section, key, v) && ok;
+        } catch (...) {
+            ok = false;
+        }
+    }
+    void W(const char* key, const rt::Variant& v) { Put("POS", key, v); }
+    void WMain(const char* key, const rt::Variant& v) { Put("MAIN", key, v); }
+};
 
 constexpr const char* KitchenPrinterDefault = "\\\\DAPUR\\EPSON TM-U210B Partial cut";
 
@@ -97,63 +111,65 @@ bool LoadSettings() {
 
 bool SaveSettings() {
     using rt::Variant;
-    Step([] { W("Header1", Variant(gHeader1)); });
-    Step([] { W("Header2", Variant(gHeader2)); });
-    Step([] { W("Header3", Variant(gHeader3)); });
-    Step([] { W("Footer1", Variant(gFooter1)); });
-    Step([] { W("Footer2", Variant(gFooter2)); });
-    Step([] { W("Footer3", Variant(gFooter3)); });
-    Step([] { W("AccSale", Variant(gAccSale)); });
-    Step([] { W("IdTax", Variant(gIdTax)); });
-    Step([] { W("PrcTax", Variant(gPrcTax)); });
-    Step([] { W("W_KodeBrg", Variant(gW_KodeBrg)); });
-    Step([] { W("W_Qty", Variant(gW_Qty)); });
-    Step([] { W("W_Harga", Variant(gW_Harga)); });
-    Step([] { W("W_Total", Variant(gW_Total)); });
-    Step([] { W("W_NamaBrg", Variant(gW_NamaBrg)); });
-    Step([] { W("W_Satuan", Variant(gW_Satuan)); });
-    Step([] { W("W_Disc", Variant(gW_Disc)); });
-    Step([] { W("FontSize", Variant(gFontSize)); });
-    Step([] { W("Draft", Variant(gDraft ? "1" : "0")); });
-    Step([] { W("Show Price", Variant(gShowPrice ? "1" : "0")); });
-    Step([] { W("NextNota", Variant(gNextNota)); });
-    Step([] { W("Cetak_PPN", Variant(gCetakPPN)); });
-    Step([] { W("Cetak_CreditCard", Variant(gCetakCreditCard)); });
-    Step([] { W("Cetak_LainLain", Variant(gCetakLainLain)); });
-    Step([] { W("Margin_Bawah", Variant(gMarginBawah)); });
-    Step([] { W("Margin_Kiri", Variant(gMarginKiri)); });
-    Step([] { W("Computer_No", Variant(gComputerNo)); });
-    Step([] { W("Jenis_Usaha", Variant(gJenisUsaha)); });
-    Step([] { W("Show Option", Variant(gShowOption)); });
-    Step([] { W("Cetak Nota", Variant(gCetakNota)); });
-    Step([] { W("Admin Password", Variant(gAdminPassword)); });
-    Step([] { W("CurrentGudang", Variant(gCurrentGudang)); });
-    Step([] { WMain("SetServiceCharge", Variant(gSetServiceCharge)); });
-    Step([] { WMain("SetPB", Variant(gSetPB)); });
-    Step([] { W("SetDiscPrc", Variant(gSetDiscPrc)); });
-    Step([] { W("Supervisor Password", Variant(gSupervisorPassword)); });
-    Step([] { W("Cetak Order", Variant(gCetakOrder)); });
-    Step([] { W("PrintMultiLine", Variant(gPrintMultiLine)); });
-    Step([] { W("Nama Perusahaan", Variant(gNamaPerusahaan)); });
-    Step([] { W("Nota Layout", Variant(gNotaLayout)); });
-    Step([] { W("LenChar", Variant(gLenChar)); });
-    Step([] { W("PrintDestination", Variant(gPrintDestination)); });
-    Step([] { W("PrinterName", Variant(gPrinterName)); });
-    Step([] { W("AllowChangeDiscItem", Variant(gAllowChangeDiscItem)); });
-    Step([] { W("AllowChangePrice", Variant(gAllowChangePrice)); });
-    Step([] { W("GabungQtyItemSama", Variant(gGabungQtyItemSama)); });
-    Step([] { modSetting::CetakBillPay(gCetakBillPay); });
-    Step([] { modSetting::UseCashDrawer(gUseCashDrawer); });
-    Step([] { W("Cetak_ServiceCharge", Variant(gCetakServiceCharge)); });
-    Step([] { modSetting::PrinterFontName(gPrinterFontName); });
-    Step([] { W("TaxableSC", Variant(gTaxableSC)); });
-    Step([] { W("UseCashDrawer", Variant(gUseCashDrawer)); });
-    Step([] { W("PortCashDrawer", Variant(gPortCashDrawer)); });
-    Step([] { W("AfterChangeItemNumber", Variant(gAfterChangeItemNumber)); });
-    Step([] { W("MarginAtas", Variant(gMarginAtas)); });
-    Step([] { WMain("FormatNumeric", Variant(gFormatNumeric)); });
-    Step([] { W("IsDoubleStruk", Variant(gIsDoubleStruk)); });
-    return true;
+    SaveSteps save;
+    save.W("Header1", Variant(gHeader1));
+    save.W("Header2", Variant(gHeader2));
+    save.W("Header3", Variant(gHeader3));
+    save.W("Footer1", Variant(gFooter1));
+    save.W("Footer2", Variant(gFooter2));
+    save.W("Footer3", Variant(gFooter3));
+    save.W("AccSale", Variant(gAccSale));
+    save.W("IdTax", Variant(gIdTax));
+    save.W("PrcTax", Variant(gPrcTax));
+    save.W("W_KodeBrg", Variant(gW_KodeBrg));
+    save.W("W_Qty", Variant(gW_Qty));
+    save.W("W_Harga", Variant(gW_Harga));
+    save.W("W_Total", Variant(gW_Total));
+    save.W("W_NamaBrg", Variant(gW_NamaBrg));
+    save.W("W_Satuan", Variant(gW_Satuan));
+    save.W("W_Disc", Variant(gW_Disc));
+    save.W("FontSize", Variant(gFontSize));
+    save.W("Draft", Variant(gDraft ? "1" : "0"));
+    save.W("Show Price", Variant(gShowPrice ? "1" : "0"));
+    save.W("NextNota", Variant(gNextNota));
+    save.W("Cetak_PPN", Variant(gCetakPPN));
+    save.W("Cetak_CreditCard", Variant(gCetakCreditCard));
+    save.W("Cetak_LainLain", Variant(gCetakLainLain));
+    save.W("Margin_Bawah", Variant(gMarginBawah));
+    save.W("Margin_Kiri", Variant(gMarginKiri));
+    save.W("Computer_No", Variant(gComputerNo));
+    save.W("Jenis_Usaha", Variant(gJenisUsaha));
+    save.W("Show Option", Variant(gShowOption));
+    save.W("Cetak Nota", Variant(gCetakNota));
+    save.W("Admin Password", Variant(gAdminPassword));
+    save.W("CurrentGudang", Variant(gCurrentGudang));
+    save.WMain("SetServiceCharge", Variant(gSetServiceCharge));
+    save.WMain("SetPB", Variant(gSetPB));
+    save.W("SetDiscPrc", Variant(gSetDiscPrc));
+    save.W("Supervisor Password", Variant(gSupervisorPassword));
+    save.W("Cetak Order", Variant(gCetakOrder));
+    save.W("PrintMultiLine", Variant(gPrintMultiLine));
+    save.W("Nama Perusahaan", Variant(gNamaPerusahaan));
+    save.W("Nota Layout", Variant(gNotaLayout));
+    save.W("LenChar", Variant(gLenChar));
+    save.W("PrintDestination", Variant(gPrintDestination));
+    save.W("PrinterName", Variant(gPrinterName));
+    save.W("AllowChangeDiscItem", Variant(gAllowChangeDiscItem));
+    save.W("AllowChangePrice", Variant(gAllowChangePrice));
+    save.W("GabungQtyItemSama", Variant(gGabungQtyItemSama));
+    // The stores catch their own errors; a refused write shows in the keys around them.
+    modSetting::CetakBillPay(gCetakBillPay);
+    modSetting::UseCashDrawer(gUseCashDrawer);
+    save.W("Cetak_ServiceCharge", Variant(gCetakServiceCharge));
+    modSetting::PrinterFontName(gPrinterFontName);
+    save.W("TaxableSC", Variant(gTaxableSC));
+    save.W("UseCashDrawer", Variant(gUseCashDrawer));
+    save.W("PortCashDrawer", Variant(gPortCashDrawer));
+    save.W("AfterChangeItemNumber", Variant(gAfterChangeItemNumber));
+    save.W("MarginAtas", Variant(gMarginAtas));
+    save.WMain("FormatNumeric", Variant(gFormatNumeric));
+    save.W("IsDoubleStruk", Variant(gIsDoubleStruk));
+    return save.ok;
 }
 
 }  // namespace modPOS

@@ -1,0 +1,7 @@
+#include "core/employees/Employee.h"
+
+namespace tol {
+
+TOL_DEFINE_RECORD(Employee, EMPLOYEE_COLUMNS, .table = "Employee", .key = "NIP")
+
+}  // namespace tol
