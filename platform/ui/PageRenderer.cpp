@@ -2,32 +2,36 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
+#include <memory>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextOption>
 
 namespace ui {
 namespace {
 
 QColor ColourOf(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-QFont QtFont(const PageFont& f) {
+// The reports lay their texts out in character cells of 0.075 inch at 8.5
+// points (the pitch a fixed-pitch face is taken to have); a fixed-pitch face
+// is spaced to that pitch, so that padded heads, right-aligned amounts and
+// rulers line up on the printed page whatever face the machine has.
+constexpr double kCellPerPoint = 0.075 / 8.5;  // inches of one cell per point of size
+
+QFont QtFont(const PageFont& f, const QPaintDevice* device, double dpi) {
     QFont font(QString::fromStdString(f.name));
-    // "Courier New" is not on every machine: any fixed-pitch face has its cells.
     font.setStyleHint(QFont::TypeWriter, QFont::PreferMatch);
     font.setFixedPitch(true);
     font.setPointSizeF(f.size > 0 ? f.size : 8.5);
     font.setBold(f.bold);
-    return font;
-}
-
-Qt::Alignment AlignmentOf(TextAlign a) {
-    switch (a) {
-        case TextAlign::Right: return Qt::AlignRight;
-        case TextAlign::Centre: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
+    QFontMetricsF metrics(font, device);
+    const double natural = metrics.horizontalAdvance(QLatin1Char('0'));
+    if (natural > 0 && natural == metrics.horizontalAdvance(QLatin1Char('W'))) {
+        const double cell = font.pointSizeF() * kCellPerPoint * dpi;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, cell - natural);
     }
+    return font;
 }
 
 QPageSize PageSizeOf(const PreviewPage& page) {
@@ -41,23 +45,26 @@ void PaintPage(QPainter& painter, const PreviewDocument& doc, const PreviewPage&
     painter.setRenderHint(QPainter::TextAntialiasing);
     int lastFont = -1;
     uint32_t lastColour = 0xFFFFFFFF;
-    QTextOption option;
-    // Cells end with a blank before the next column: a right-aligned cell keeps it.
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setWrapMode(QTextOption::NoWrap);
+    std::unique_ptr<QFontMetricsF> metrics;
     for (const PageText& t : page.Texts()) {
         if (t.font != lastFont) {
-            painter.setFont(QtFont(doc.Fonts().at(t.font)));
+            const QFont font = QtFont(doc.Fonts().at(t.font), painter.device(), dpi);
+            painter.setFont(font);
+            metrics = std::make_unique<QFontMetricsF>(font, painter.device());
             lastFont = t.font;
         }
         if (t.colour != lastColour) {
             painter.setPen(ColourOf(t.colour));
             lastColour = t.colour;
         }
-        option.setAlignment(AlignmentOf(t.align) | Qt::AlignTop);
-        // A text longer than its box runs on past it, as the writer leaves it.
-        const QRectF box(t.left * dpi, t.top * dpi, t.width * dpi, t.height * dpi);
-        painter.drawText(box, QString::fromStdString(t.text), option);
+        // Placed by hand: a right-aligned cell keeps its trailing blank, and a
+        // text longer than its box runs on past it rather than being cut.
+        const QString text = QString::fromStdString(t.text);
+        const double width = metrics->horizontalAdvance(text);
+        double x = t.left * dpi;
+        if (t.align == TextAlign::Right) x += t.width * dpi - width;
+        else if (t.align == TextAlign::Centre) x += (t.width * dpi - width) / 2;
+        painter.drawText(QPointF(x, t.top * dpi + metrics->ascent()), text);
     }
     painter.restore();
 }

@@ -16,6 +16,7 @@ class PreviewRecorder : public PreviewPort {
 public:
     void Show(std::shared_ptr<const PreviewDocument> doc) override { shown_.push_back(std::move(doc)); }
     size_t Count() const { return shown_.size(); }
+    const std::vector<std::shared_ptr<const PreviewDocument>>& Shown() const { return shown_; }
     const PreviewDocument& Last() const { return *shown_.back(); }
     std::shared_ptr<const PreviewDocument> LastShared() const { return shown_.back(); }
 

@@ -42,7 +42,7 @@ TEST_F(SimpleReportTest, HeadRowsAndTotalsOfOnePage) {
     EXPECT_EQ(RowStarting(page, "Kode"), (std::vector<std::string>{"Kode", "Tgl", "Qty ", "Harga "}));
     EXPECT_EQ(Find(page, "Qty ")->align, ui::TextAlign::Right);
     // A whole quantity prints without its point; an amount with its decimals.
-    EXPECT_EQ(RowStarting(page, "K1"), (std::vector<std::string>{"K1", "12/1/2026", "1 ", "1,000.25 "}));
+    EXPECT_EQ(RowStarting(page, "K1"), (std::vector<std::string>{"K1", "12/01/26", "1 ", "1,000.25 "}));
     EXPECT_FALSE(page.FontOf(*Find(page, "K1")).bold);
     // The foot: whole total under "##0.##" keeps the point.
     const auto* total = Find(page, "3. ");

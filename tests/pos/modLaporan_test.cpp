@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         ReportFixture::SetUp();
         Item("A01", "Kopi", "MNM");
-        Item("B01", "Teh", "MNM");
+        Item("B01", "Teh Manis Hangat Dengan Gula Aren", "MNM");
         Move("ETC-I-261201", "A01", D(2026, 12, 1, 8), 10, "ETC");
         Move("ETC-O-261201", "A01", D(2026, 12, 1, 9), -3, "ETC");
         Move("ETC-I-261201", "B01", D(2026, 12, 1, 23, 59), 4, "ETC");  // the end of the range is included
@@ -36,9 +36,10 @@ TEST_F(StockListTest, ByDateListsInAndOutWithTheNetMovement) {
     for (const auto& r : rows)
         if (!r.empty() && (r[0] == "A01" || r[0] == "B01")) data.push_back(r);
     ASSERT_EQ(data.size(), 3u);
-    EXPECT_EQ(data[0], (std::vector<std::string>{"A01", "12/1/2026 8:00:00 AM", "Kopi", "10 ", "ETC-I-261201"}));
+    EXPECT_EQ(data[0], (std::vector<std::string>{"A01", "12/01/26 08:00", "Kopi", "10 ", "ETC-I-261201"}));
     EXPECT_EQ(data[1][3], "-3 ");
     EXPECT_EQ(data[2][0], "B01");
+    EXPECT_EQ(data[2][2], "Teh Manis Hangat Dengan ");  // cut to keep a blank before the next column
     EXPECT_NE(Find(page, "11 "), nullptr);  // 10 - 3 + 4
     // Columns 15, 15, 25 and 8 characters wide from the margin.
     EXPECT_NEAR(Find(page, "Kopi")->left, 0.5f + 30 * 0.075f, 1e-4);

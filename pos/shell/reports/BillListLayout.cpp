@@ -44,7 +44,8 @@ void BillListLayout::PageHead() {
     StartPage(preview_);
     rpt_.PrintXY(kLeft, 0.5f, title_);
     rpt_.PrintXY(kLeft, NextLine(), "Dari Tanggal: " + HeadDate(from_));
-    rpt_.PrintXY(rpt_.col(), rpt_.row(), "s/d Tanggal : " + HeadDate(to_));
+    // Two cells apart, so that the end of the period does not run into its start.
+    rpt_.PrintXY(rpt_.col() + 2 * rpt_.FontWidth, rpt_.row(), "s/d Tanggal : " + HeadDate(to_));
     rpt_.PrintXY(rpt_.col(), rpt_.row(), "       Page: " + std::to_string(page));
     rpt_.SaveColBegin();
     rpt_.PrintXY(kLeft, NextLine(), kPieces[0]);

@@ -51,7 +51,8 @@ void ItemSalesReport::PageHead() {
     rpt_.CalcColWidth(kLeft, kRuler);
     rpt_.PrintXY(kLeft, 0.5f, title_);
     rpt_.PrintXY(kLeft, rpt_.row() + rpt_.Sp(), "Dari Tanggal: " + HeadDate(from_));
-    rpt_.PrintXY(rpt_.col(), rpt_.row(), "s/d Tanggal : " + HeadDate(to_));
+    // Two cells apart, so that the end of the period does not run into its start.
+    rpt_.PrintXY(rpt_.col() + 2 * rpt_.FontWidth, rpt_.row(), "s/d Tanggal : " + HeadDate(to_));
     if (perCategory_)
         rpt_.PrintXY(rpt_.col() + 2.0f, rpt_.row(), "Page: " + std::to_string(page_));
     else

@@ -23,7 +23,14 @@ bool IsTextType(ado::DataTypeEnum t) {
     }
 }
 
-std::string TextOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : rt::CStr(v); }
+// A date prints short enough for its column: month, day and year, and the
+// time when it is not midnight ("12/01/26 08:30").
+std::string TextOf(const rt::Variant& v) {
+    if (v.isNull() || v.isEmpty()) return std::string();
+    if (v.type() == rt::VarType::Date)
+        return rt::Format(v, v.asDate().SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn");
+    return rt::CStr(v);
+}
 
 }  // namespace
 
@@ -49,6 +56,13 @@ void c_rpt_Simple::BuildHeader() {
     ruler_ = garis_.empty() ? defaultRuler : garis_;
     formats_ = rpt::SplitCells(format_);
     if (!formats_.empty()) formats_.pop_back();
+}
+
+std::string c_rpt_Simple::FitColumn(size_t column, const std::string& text) const {
+    // A text never runs into the next column: it keeps one blank before it.
+    if (column >= rpt_.Columns().size()) return text;
+    const long cells = std::lround(rpt_.Columns()[column].width / rpt_.FontWidth);
+    return cells > 1 && rt::Len(text) >= cells ? rt::Left(text, cells - 1) : text;
 }
 
 std::string c_rpt_Simple::FormatPiece(size_t column) const {
@@ -82,7 +96,7 @@ void c_rpt_Simple::PrintRow() {
     for (size_t i = 0; i < names_.size(); ++i) {
         const std::string text = TextOf(rs_->Fields(static_cast<long>(i)).Value());
         if (!numeric_[i]) {
-            rpt_.PrCol(static_cast<int>(i), y, text);
+            rpt_.PrCol(static_cast<int>(i), y, FitColumn(i, text));
             continue;
         }
         const double v = rt::Val(text);

@@ -48,7 +48,8 @@ private:
     void PrintRow();
     void Foot();
     bool IsNumeric(size_t column) const { return numeric_[column]; }
-    std::string FormatPiece(size_t column) const;  // error 9 when the column has none
+    std::string FormatPiece(size_t column) const;
+    std::string FitColumn(size_t column, const std::string& text) const;  // error 9 when the column has none
 
     ui::PrintPreview preview_;
     c_Rpt rpt_;
