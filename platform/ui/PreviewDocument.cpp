@@ -1,5 +1,7 @@
 #include "platform/ui/PreviewDocument.h"
 
+#include <utility>
+
 #include "platform/runtime/Error.h"
 
 namespace ui {
@@ -8,9 +10,9 @@ void PreviewPage::Font(const std::string& name, float size, bool bold, int, int,
     font_ = doc_->FontIndex({name, size, bold});
 }
 
-void PreviewPage::TextBox(const std::string& text, float left, float top, float width, float height,
+void PreviewPage::TextBox(std::string text, float left, float top, float width, float height,
                           uint32_t colour, bool, TextAlign align, int) {
-    texts_.push_back(PageText{text, left, top, width, height, colour, font_, align});
+    texts_.push_back(PageText{std::move(text), left, top, width, height, colour, font_, align});
 }
 
 const PageFont& PreviewPage::FontOf(const PageText& t) const { return doc_->Fonts().at(t.font); }

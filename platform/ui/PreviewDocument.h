@@ -43,7 +43,7 @@ public:
               int v4 = 0, int v5 = 0);
     // Draws text in the box (left, top, width, height). The flag and the last
     // value of the component's call change nothing here.
-    void TextBox(const std::string& text, float left, float top, float width, float height, uint32_t colour = 0,
+    void TextBox(std::string text, float left, float top, float width, float height, uint32_t colour = 0,
                  bool flag = true, TextAlign align = TextAlign::Left, int last = 0);
 
     float Width() const { return width_; }

@@ -1,6 +1,12 @@
 // The stock movement lists over the saved query qry_BarangInOut.
 #include "pos/shell/reports/modLaporan.h"
 
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/ui/FormKit.h"
+#include "pos/shell/common/frmDateFromTo.h"
+#include "tests/pos/FormDriver.h"
 #include "tests/pos/ReportFixture.h"
 
 namespace {
@@ -75,6 +81,46 @@ TEST_F(StockListTest, AnEmptyRangeSaysNoDataFound) {
     EXPECT_EQ(ShownCount(), 0u);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "NO DATA FOUND !");
+}
+
+TEST_F(StockListTest, TheMenuRoutinesAskForThePasswordAndThePeriodFirst) {
+    auto password = [](const char* typed) {
+        return [typed](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+    };
+    {  // a wrong password: only the password prompt's own message
+        FormDriver drive;
+        drive.When("frmPassword", password("salah"));
+        modLaporan::ReceiptsByDate();
+        EXPECT_TRUE(drive.Done());
+    }
+    EXPECT_EQ(ShownCount(), 0u);
+    {  // the period prompt cancelled
+        FormDriver drive;
+        drive.When("frmPassword", password("Supervisor"));
+        drive.When("frmDateFromTo", [](QWidget* w) { static_cast<frmDateFromTo*>(w)->cmdExit_Click(); });
+        modLaporan::IssuesByDocument();
+        EXPECT_TRUE(drive.Done());
+    }
+    EXPECT_EQ(ShownCount(), 0u);
+    {  // the period given: the list of that period
+        FormDriver drive;
+        drive.When("frmPassword", password("Supervisor"));
+        drive.When("frmDateFromTo", [](QWidget* w) {
+            auto* f = static_cast<frmDateFromTo*>(w);
+            frmDateFromTo::SetValue(f->dtpFrom, From());
+            frmDateFromTo::SetValue(f->dtpTo, To());
+            f->cmdPrint_Click();
+        });
+        modLaporan::ReceiptsByItem();
+        EXPECT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(ShownCount(), 1u);
+    EXPECT_NE(Find(Shown().Page(0), "DAFTAR TERIMA BARANG - URUT ITEM"), nullptr);
+    EXPECT_NE(Find(Shown().Page(0), "11 "), nullptr);
 }
 
 }  // namespace

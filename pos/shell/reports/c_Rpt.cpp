@@ -83,7 +83,7 @@ void c_Rpt::PrintN(const std::string& sText, float nWidth) {
         align = text[0] == '>' ? ui::TextAlign::Right : ui::TextAlign::Centre;
         text.erase(0, 1);
     }
-    page.TextBox(text, x_, y_, width, FontHeight, 0, true, align, 0);
+    page.TextBox(std::move(text), x_, y_, width, FontHeight, 0, true, align, 0);
     x_ += width;
 }
 
