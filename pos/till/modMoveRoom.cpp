@@ -25,14 +25,16 @@ void Save(tol::TableRecord& record) {
 }  // namespace
 
 MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, const std::string& oldRoom,
-                    const std::string& newRoom, const std::function<bool()>& askOccupied) {
+                    const std::string& pickedRoom, const std::function<bool()>& askOccupied) {
     MoveResult result;
     // The library writes the tables: it must write on the connection of this transaction.
     if (!conn || tol::gobjConnection.empty() || tol::gobjConnection.get() != conn) {
         result.message = kCannotMove;
         return result;
     }
-    const bool same = SameCode(oldRoom, newRoom);
+    const bool same = SameCode(oldRoom, pickedRoom);
+    // The same table picked again (in other letters or with blanks) is the bill's own table.
+    const std::string& newRoom = same ? oldRoom : pickedRoom;
     tol::FBRoomReservation booking;
     tol::FBRoom room;
     // The bill's booking first: a bill without one has no table to leave.

@@ -2,6 +2,8 @@
 // A till database with a few items, tables and a warehouse, lent to the
 // library as the program lends it, and helpers that build a bill's values
 // and read back what a save stored.
+#include <sqlite3.h>
+
 #include <string>
 #include <vector>
 
@@ -46,6 +48,13 @@ inline modNota::Numbering TestNumbering(const ado::ConnectionPtr& conn) {
     return n;
 }
 
+// A trigger that makes a write to the table fail (when the condition holds).
+inline std::string Abort(const std::string& when, const std::string& table, const std::string& condition = "") {
+    static int n = 0;
+    return "CREATE TRIGGER injected_" + std::to_string(++n) + " BEFORE " + when + " ON \"" + table + "\"" +
+           (condition.empty() ? "" : " WHEN " + condition) + " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;";
+}
+
 class TillBillFixture : public DatabaseFixture {
 protected:
     void SetUp() override {
@@ -64,6 +73,18 @@ protected:
         DatabaseFixture::TearDown();
     }
 
+    // Runs SQLite statements on the database file beside the program's own
+    // connection: the tests' way to make one step of a command fail.
+    void RawExec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir_.file("data.mdb").c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+        const std::string message = err ? err : "";
+        sqlite3_free(err);
+        sqlite3_close(db);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
     // A grid row: line number, code, description, quantity, unit, price,
     // discount amount, discount rate, amount, descriptor.
     static modNota::GridRow Row(const std::string& code, const std::string& qty, const std::string& price,

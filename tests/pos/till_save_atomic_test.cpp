@@ -3,7 +3,6 @@
 // numbers; a till killed in the middle of a save leaves whole bills only.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,25 +12,6 @@
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
-
-// Runs SQLite statements on the database file beside the program's own
-// connection: the tests' way to make one step of the save fail.
-void RawExec(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-    const std::string message = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-std::string Abort(const std::string& when, const std::string& table, const std::string& condition = "") {
-    static int n = 0;
-    return "CREATE TRIGGER injected_" + std::to_string(++n) + " BEFORE " + when + " ON \"" + table + "\"" +
-           (condition.empty() ? "" : " WHEN " + condition) + " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;";
-}
 
 struct FailureCase {
     const char* name;
@@ -58,7 +38,7 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.rows[1][3] = "4";
         a.merge = true;
     }
-    if (!c.inject.empty()) RawExec(dir_.file("data.mdb"), c.inject);
+    if (!c.inject.empty()) RawExec(c.inject);
     if (c.brokenQuery)
         ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
                        {"pNota"});
