@@ -101,6 +101,7 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
         return result;
     }
     result.moved = true;
+    result.room = newRoom;
     result.message = "Selesai";
     return result;
 }

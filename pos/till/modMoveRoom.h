@@ -12,6 +12,7 @@ namespace modMoveRoom {
 
 struct MoveResult {
     bool moved = false;
+    std::string room;  // the bill's table after the move, as the table box shows it
     // What the cashier is told ("Selesai" after a move; empty when the
     // cashier declined or the library has shown its own box).
     std::string message;

@@ -36,6 +36,7 @@ TEST_F(TillMove, ToAFreeTable) {
     auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true, &asked));
     EXPECT_TRUE(r.moved);
     EXPECT_EQ(r.message, "Selesai");
+    EXPECT_EQ(r.room, "M2");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(Status("M1"), 0);
     EXPECT_EQ(Nota("M1"), rt::Variant(""));
@@ -67,6 +68,7 @@ TEST_F(TillMove, SameTableInOtherCaseOrBlanksIsNoQuestion) {
     int asked = 0;
     auto r = MoveRoom(gAdoConnection, number_, "M1", " m1 ", Answer(false, &asked));
     EXPECT_TRUE(r.moved);
+    EXPECT_EQ(r.room, "M1");
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(Status("M1"), 1);
     EXPECT_EQ(Nota("M1"), rt::Variant(number_));
