@@ -231,6 +231,8 @@ void Connection::RollbackTrans() {
 long Connection::TransactionLevel() const { return d->level; }
 CursorLocationEnum Connection::CursorLocation() const { return d->cursorLocation; }
 void Connection::setCursorLocation(CursorLocationEnum v) { d->cursorLocation = v; }
+std::string Connection::DataSource() const { return parseConnectionString(ConnectionString()).dataSource; }
+
 std::string Connection::ConnectionString() const { return d->connectionString; }
 void Connection::setConnectionString(const std::string& s) {
     if (d->open) {

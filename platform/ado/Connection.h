@@ -52,6 +52,8 @@ public:
     CursorLocationEnum CursorLocation() const;
     void setCursorLocation(CursorLocationEnum v);
     std::string ConnectionString() const;
+    // The database file the connection string names (slashes forward).
+    std::string DataSource() const;
     void setConnectionString(const std::string& s);
     long CommandTimeout() const;
     void setCommandTimeout(long seconds);
