@@ -1,0 +1,152 @@
+// The item master written to a workbook and read back: the workbook as an
+// independent reader (openpyxl) sees it, the import's updates and new items,
+// and an import that stops at a bad row keeping nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/office/XlsxWriter.h"
+#include "platform/win/Shell.h"
+#include "pos/till/ItemExcel.h"
+#include "tests/pos/TillBillFixture.h"
+
+namespace {
+
+class ItemExcelTest : public TillBillFixture {
+protected:
+    void SetUp() override {
+        TillBillFixture::SetUp();
+        Exec("UPDATE Inventory SET Category='MINUM', [Unit of Measure]='GLS', Cost=4000, [Quantity in Stock]=7.5, "
+             "[Discount Percent]=10 WHERE [Item Number]='KOPI'");
+    }
+    long Count(const std::string& sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+    rt::Variant Value(const std::string& sql) { return gAdoConnection->Execute(sql)->Fields(0L).Value(); }
+
+    // The sheet's rows as openpyxl reads them, one line a row, cells by "|".
+    std::string ReadWithOpenpyxl(const std::string& path) {
+        const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        std::string out;
+        const int status = win::RunProgram(
+            python,
+            {"-c",
+             "import sys, openpyxl\n"
+             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+             "for row in ws.iter_rows(values_only=True):\n"
+             "    print('|'.join('' if v is None else str(v) for v in row))\n",
+             path},
+            out);
+        EXPECT_EQ(status, 0) << "python3-openpyxl (scripts/setup.sh) could not read " << path;
+        return out;
+    }
+
+    // A sheet of items in the export's layout: a row a vector of cells (A..I).
+    std::string Workbook(const std::vector<std::vector<rt::Variant>>& rows) {
+        office::XlsxWriter book;
+        auto& sheet = book.Sheet("Sheet1");
+        sheet.SetText(1, 2, "KODE");
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c) sheet.SetValue(long(r) + 2, long(c) + 1, rows[r][c]);
+        const std::string path = dir_.file("items.xlsx");
+        EXPECT_TRUE(book.Save(path)) << book.LastError();
+        return path;
+    }
+    static rt::Variant T(const char* s) { return rt::Variant(std::string(s)); }
+    static rt::Variant N(double d) { return rt::Variant(d); }
+};
+
+TEST_F(ItemExcelTest, ExportReadByAnotherReader) {
+    const std::string path = dir_.file("out.xlsx");
+    long calls = 0;
+    auto r = ItemExcel::ExportItems(gAdoConnection, path, [&](long, long total, const std::string& msg) {
+        EXPECT_EQ(total, 2);
+        if (calls++ == 0) {
+            EXPECT_EQ(msg, "Export: KOPI/Kopi tubruk");
+        }
+        return true;
+    });
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(ReadWithOpenpyxl(path),
+              "KATEGORY|KODE|NAMA BARANG|SATUAN|H.JUAL|DISC%|KENA PPN|H.BELI|QTY\n"
+              "MINUM|KOPI|Kopi tubruk|GLS|10000|10|1|4000|7.5\n"
+              "|TEH|Teh manis||5000|0|0|0|0\n");
+}
+
+TEST_F(ItemExcelTest, EmptyItemTableGivesHeadingsOnly) {
+    Exec("delete from Inventory");
+    const std::string path = dir_.file("empty.xlsx");
+    ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, path).ok);
+    EXPECT_EQ(ReadWithOpenpyxl(path), "KATEGORY|KODE|NAMA BARANG|SATUAN|H.JUAL|DISC%|KENA PPN|H.BELI|QTY\n");
+}
+
+TEST_F(ItemExcelTest, StoppedExportWritesNoFile) {
+    const std::string path = dir_.file("stopped.xlsx");
+    auto r = ItemExcel::ExportItems(gAdoConnection, path, [](long, long, const std::string&) { return false; });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ItemExcelTest, RoundTripRestoresEveryItem) {
+    const std::string path = dir_.file("trip.xlsx");
+    ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, path).ok);
+    Exec("UPDATE Inventory SET Retail=1, Taxable=False, Category='X', [Quantity in Stock]=0");
+    auto r = ItemExcel::ImportItems(gAdoConnection, path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.rows, 2);
+    EXPECT_EQ(Count("select count(1) from Inventory"), 2);
+    EXPECT_EQ(rt::CDbl(Value("select Retail from Inventory where [Item Number]='KOPI'")), 10000);
+    EXPECT_TRUE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='KOPI'")));
+    EXPECT_FALSE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='TEH'")));
+    EXPECT_EQ(rt::CStr(Value("select Category from Inventory where [Item Number]='KOPI'")), "MINUM");
+    EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 7.5);
+}
+
+TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsLeadingNumbers) {
+    const std::string path = Workbook({
+        {T("MINUM"), T("kopi"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), T("12.5kg")},
+        {T("BARU"), T("it's"), T("Kue"), T("PCS"), T("mahal"), N(5), N(-1), N(100), N(3)},
+        {T("BARU"), T("IT'S"), T("Kue lapis"), T("PCS"), N(2500), N(5), N(1), N(100), N(4)},
+        {},
+        {T("LAGI"), T("BAWAH"), T("Tidak dibaca"), T("PCS"), N(1), N(0), N(0), N(0), N(0)},
+    });
+    auto r = ItemExcel::ImportItems(gAdoConnection, path);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.rows, 3);
+    EXPECT_EQ(Count("select count(1) from Inventory"), 3);  // KOPI, TEH and it's once
+    EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi susu");
+    EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 12.5);
+    EXPECT_FALSE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='KOPI'")));
+    EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='it''s'")), "Kue lapis");
+    EXPECT_EQ(rt::CStr(Value("select Category from Inventory where [Item Number]='it''s'")), "BARU");
+    EXPECT_TRUE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='it''s'")));
+    EXPECT_EQ(Count("select count(1) from Inventory where [Item Number]='BAWAH'"), 0);
+}
+
+TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
+    Exec(Abort("INSERT", "Inventory", "NEW.[Item Number]='RUSAK'"));
+    const std::string path = Workbook({
+        {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), N(1)},
+        {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)},
+        {T("BARU"), T("RUSAK"), T("Rusak"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)},
+    });
+    auto r = ItemExcel::ImportItems(gAdoConnection, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.badRow, 4);
+    EXPECT_NE(r.error.find("injected failure"), std::string::npos) << r.error;
+    EXPECT_EQ(Count("select count(1) from Inventory"), 2);
+    EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
+}
+
+TEST_F(ItemExcelTest, ImportCommandSaysWhichRowStopped) {
+    Exec(Abort("UPDATE", "Inventory"));
+    const std::string path = Workbook({{T("MINUM"), T("KOPI"), T("Kopi"), T("GLS"), N(1), N(0), N(0), N(1), N(1)}});
+    rec_->QueueInput(path);
+    EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
+    EXPECT_NE(rec_->Last().prompt.find("Import berhenti di baris 2"), std::string::npos) << rec_->Last().prompt;
+    EXPECT_NE(rec_->Last().prompt.find("Tidak ada data yang disimpan."), std::string::npos);
+    rec_->QueueInput(dir_.file("missing.xlsx"));
+    EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
+    EXPECT_NE(rec_->Last().prompt.find("File tidak bisa dibaca"), std::string::npos);
+}
+
+}  // namespace
