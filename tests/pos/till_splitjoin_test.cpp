@@ -1,0 +1,199 @@
+// Splitting a bill into new bills and joining bills into one: the checks
+// that refuse, the totals that neither gain nor lose, and each done whole or
+// not at all.
+#include <gtest/gtest.h>
+
+#include "pos/till/BillJoin.h"
+#include "pos/till/BillSplit.h"
+#include "tests/pos/TillBillFixture.h"
+
+namespace {
+
+using BillSplit::BillRow;
+using BillSplit::Line;
+
+class SplitJoinTest : public TillBillFixture {
+protected:
+    void SetUp() override {
+        TillBillFixture::SetUp();
+        AddBill("B7", "M1", {{"KOPI", 3, 10000}, {"TEH", 2, 5000}});
+        AddBill("B8", "M2", {{"TEH", 1, 5000}});
+    }
+    struct L {
+        const char* item;
+        double qty;
+        double price;
+    };
+    void AddBill(const std::string& no, const std::string& table, const std::vector<L>& lines, bool paid = false) {
+        Exec("INSERT INTO Invoice ([Invoice Number], Paid, [Sold to Customer], [Payment Terms]) VALUES ('" + no +
+             "', " + (paid ? "-1" : "0") + ", 'UMUM', 'CASH')");
+        Exec("INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number]) VALUES ('" + no + "', '" + table +
+             "')");
+        Exec("UPDATE [FB Room] SET Status=1, Nota='" + no + "' WHERE [Room Code]='" + table + "'");
+        for (const L& l : lines)
+            Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Price, Amount) VALUES ('" +
+                 no + "', '" + l.item + "', " + std::to_string(l.qty) + ", " + std::to_string(l.price) + ", " +
+                 std::to_string(l.qty * l.price) + ")");
+    }
+    long Count(const std::string& sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+    double Sum(const std::string& sql) { return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+    std::string Text(const std::string& sql) { return rt::CStr(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+
+    BillSplit::Source Source() {
+        BillSplit::Source s;
+        s.number = "B7";
+        s.customer = "UMUM";
+        s.date = rt::DateTime::fromParts(2026, 12, 14);
+        s.roomCode = "M1";
+        s.totalPerson = 2;
+        return s;
+    }
+    const std::vector<BillRow> grid_{{"KOPI", 3}, {"TEH", 2}};
+    static Line Ln(const char* item, float qty, double price) {
+        Line l;
+        l.item = item;
+        l.quantity = qty;
+        l.price = price;
+        return l;
+    }
+    // Numbering that hands out J-1, J-2, ...
+    modNota::Numbering Numbers() {
+        auto counter = std::make_shared<int>(1);
+        return {[counter] { return "J-" + std::to_string(*counter); }, [counter] { ++*counter; }};
+    }
+};
+
+TEST_F(SplitJoinTest, SplitChecks) {
+    struct Case {
+        const char* name;
+        std::vector<BillSplit::NewBill> bills;
+        const char* refusal;
+    } cases[] = {
+        {"one bill, every item", {{"B7-1", {Ln("KOPI", 3, 10000), Ln("TEH", 2, 5000)}}}, ""},
+        {"two and one", {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 1, 10000)}}}, ""},
+        {"two and two", {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 2, 10000)}}},
+         "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !"},
+        {"an item left out", {{"B7-1", {Ln("KOPI", 3, 10000)}}},
+         "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !"},
+        {"no new bill", {}, "Belum ada nota baru."},
+        {"only an empty new bill", {{"B7-1", {}}}, "Belum ada nota baru."},
+        {"an item not on the bill", {{"B7-1", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1), Ln("ROTI", 1, 1)}}},
+         "Item ROTI tidak ada di nota ini."},
+        {"a number that exists", {{"B8", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1)}}},
+         "Nomor invoice ini B8 sudah ada, tidak bisa diteruskan \n Periksa lagi !!!"},
+        {"a number twice", {{"B7-1", {Ln("KOPI", 3, 1)}}, {"b7-1", {Ln("TEH", 2, 1)}}},
+         "Nomor bill b7-1 dipakai dua kali."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BillSplit::Check(grid_, c.bills), c.refusal) << c.name;
+    // Two grid rows of one item count together.
+    EXPECT_EQ(BillSplit::Check({{"KOPI", 1}, {"KOPI", 2}}, {{"X", {Ln("KOPI", 3, 1)}}}), "");
+}
+
+TEST_F(SplitJoinTest, SplitWritesNewBillsAndCancelsTheOldOne) {
+    const double before = Sum("select sum(Quantity*Price) from [Invoice Lineitems] where [Invoice Number]='B7'");
+    BillSplit::Process(Source(), grid_,
+                       {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 1, 10000)}}});
+    EXPECT_EQ(Sum("select sum(Quantity*Price) from [Invoice Lineitems] where [Invoice Number] in ('B7-1','B7-2')"),
+              before);
+    EXPECT_EQ(Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number] in ('B7-1','B7-2')"), before);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] in ('B7-1','B7-2') and Paid=0 and "
+                    "[Payment Terms]='CASH' and [Sold to Customer]='UMUM'"),
+              2);
+    EXPECT_EQ(Count("select count(1) from [FB Room Reservation] where [Invoice Number] in ('B7-1','B7-2') and "
+                    "[Room Number]='M1'"),
+              2);
+    EXPECT_EQ(Text("select [Payment Terms] from Invoice where [Invoice Number]='B7'"), "CANCELED");
+    EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M1'"), "B7-2");
+}
+
+TEST_F(SplitJoinTest, SplitWholeOrNothing) {
+    Exec(Abort("INSERT", "Invoice Lineitems", "NEW.[Invoice Number]='B7-2'"));
+    EXPECT_THROW(BillSplit::Process(Source(), grid_,
+                                    {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}},
+                                     {"B7-2", {Ln("KOPI", 1, 10000)}}}),
+                 std::exception);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'B7-%'"), 0);
+    EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number] like 'B7-%'"), 0);
+    EXPECT_EQ(Text("select [Payment Terms] from Invoice where [Invoice Number]='B7'"), "CASH");
+    EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M1'"), "B7");
+    // A refused check writes nothing either, and a paid bill is not split.
+    EXPECT_THROW(BillSplit::Process(Source(), grid_, {{"B7-1", {Ln("KOPI", 1, 1)}}}), rt::Error);
+    Exec("UPDATE Invoice SET Paid=-1 WHERE [Invoice Number]='B7'");
+    EXPECT_THROW(BillSplit::Process(Source(), grid_, {{"B7-1", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1)}}}), rt::Error);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'B7-%'"), 0);
+}
+
+TEST_F(SplitJoinTest, JoinCopiesEveryLineUnderTheNewNumber) {
+    const double before = Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number] in ('B7','B8')");
+    EXPECT_EQ(BillJoin::QuotedList({"B7", "B8"}), "'B7','B8'");
+    EXPECT_EQ(BillJoin::Join({"B7", "B8"}, Numbers()), "J-1");
+    EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-1'"), 3);
+    EXPECT_EQ(Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number]='J-1'"), before);
+    EXPECT_EQ(Text("select [Sold to Customer] from Invoice where [Invoice Number]='J-1' and Paid=0"), "UMUM");
+    EXPECT_EQ(Text("select [Room Number] from [FB Room Reservation] where [Invoice Number]='J-1'"), "M1");
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] in ('B7','B8') and "
+                    "[Payment Terms]='CANCELED' and Paid<>0"),
+              2);
+    EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M1'"), "J-1");
+    EXPECT_EQ(Count("select count(1) from [FB Room] where [Room Code]='M2' and Status=0 and Nota=''"), 1);
+    // Again: the scratch tables of the last join are made afresh.
+    AddBill("B9", "M3", {{"KOPI", 1, 10000}});
+    EXPECT_EQ(BillJoin::Join({"B9"}, Numbers()), "J-2");
+    EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-2'"), 1);
+}
+
+TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
+    AddBill("LUNAS", "M3", {{"KOPI", 1, 1}}, true);
+    EXPECT_THROW(BillJoin::Join({}, Numbers()), rt::Error);
+    EXPECT_THROW(BillJoin::Join({"B7", "LUNAS"}, Numbers()), rt::Error);
+    EXPECT_THROW(BillJoin::Join({"B7", "NONE"}, Numbers()), rt::Error);
+    Exec(Abort("UPDATE", "FB Room"));
+    EXPECT_THROW(BillJoin::Join({"B7", "B8"}, Numbers()), std::exception);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'J-%'"), 0);
+    EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number] like 'J-%'"), 0);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Payment Terms]='CANCELED'"), 0);
+}
+
+}  // namespace
+
+#include "pos/till/frmJoinBill.h"
+#include "pos/till/frmSplitBill.h"
+
+namespace {
+
+TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
+    std::string opened;
+    frmJoinBill join([&](const std::string& n) { opened = n; });
+    EXPECT_EQ(join.cbDaftarBill->count(), 2);
+    join.ProsesJoin();  // nothing listed
+    EXPECT_EQ(rec_->Last().prompt, "Belum diisi daftar nota !");
+    for (const char* b : {"B8", " B8 ", "B7"}) {
+        join.cbDaftarBill->setCurrentText(b);
+        join.cbDaftarBill->setCurrentIndex(join.cbDaftarBill->findText(QString(b).trimmed()));
+        join.cmdAdd_Click();
+    }
+    ASSERT_EQ(join.Bills(), (std::vector<std::string>{"B8", "B7"}));
+    join.ProsesJoin();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(opened)), 3);
+    EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M2'"), opened);  // the master's table
+    EXPECT_EQ(Count("select count(1) from SysLog where LogText=" +
+                    tol::SqlQuote("Gabung bill nomor 'B8','B7' ke B8")),
+              1);
+}
+
+TEST_F(SplitJoinTest, SplitWindowProcessesTheComposedBills) {
+    frmSplitBill split(Source(), grid_);
+    split.Bills() = {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {}}};
+    split.RefreshList();
+    EXPECT_EQ(split.lstNota->count(), 1);  // a bill without lines is not listed
+    EXPECT_FALSE(split.ProsesSplit());
+    EXPECT_EQ(rec_->Last().prompt, "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !");
+    split.Bills()[1].lines = {Ln("KOPI", 1, 10000)};
+    EXPECT_TRUE(split.ProsesSplit());
+    EXPECT_TRUE(split.Processed());
+    EXPECT_EQ(Count("select count(1) from SysLog where LogText='Split bill nomor B7'"), 1);
+    EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'B7-%'"), 2);
+}
+
+}  // namespace
