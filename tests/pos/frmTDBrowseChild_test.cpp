@@ -16,6 +16,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
+#include "pos/shell/common/frmTemp.h"
 #include "pos/shell/common/modTDBrowse.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/LovData.h"
@@ -195,8 +196,7 @@ TEST_F(BrowseTest, TheEditFormsOperations) {
 }
 
 TEST_F(BrowseTest, AFormWithoutTheOperationsDoesNothingAndABlankKeyFieldIsRefused) {
-    QWidget placeholder;
-    placeholder.setWindowTitle("Form1");
+    frmTemp placeholder;
     frmTDBrowseChild* w = Browse(kItems, "", &placeholder);
     ASSERT_NE(w, nullptr);
     w->SetCurrentRow(1);
