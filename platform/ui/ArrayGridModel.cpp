@@ -70,6 +70,9 @@ QVariant ArrayGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::CheckStateRole && tick) return Ticked(value) ? Qt::Checked : Qt::Unchecked;
     if (tick) return {};
     if (role == Qt::EditRole) return CellText(value);
+    if (role == Qt::TextAlignmentRole && col < static_cast<int>(columns.size()) &&
+        !columns[static_cast<size_t>(col)].numberFormat.isEmpty())
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up on the right
     if (role == Qt::DisplayRole) {
         const QString picture = col < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(col)].numberFormat : QString();
         return Shown(value, picture);
