@@ -33,6 +33,11 @@ rt::Currency Cur(double d) { return rt::CCur(rt::Variant(d)); }
     throw SaveFailed(number, description, procedure, shown);
 }
 
+// A number cell of the grid: blank is 0; any other text must be a number.
+rt::Variant Cell(const std::string& text) {
+    return rt::Trim(text).empty() ? rt::Variant(int32_t(0)) : rt::Variant(text);
+}
+
 bool NumberTaken(ado::Connection& conn, const std::string& number) {
     tol::RowReader rows(conn, "select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
     return rows.Next() && rt::CLng(rows.Value(0)) != 0;
@@ -155,11 +160,11 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Line_Number = static_cast<int32_t>(rt::Val(cell[0]));
         l.p_Item_Number = cell[1];
         l.p_Description = cell[2];
-        l.p_Quantity = rt::CSng(rt::Variant(cell[3]));
+        l.p_Quantity = rt::CSng(Cell(cell[3]));
         l.p_Unit = cell[4].empty() ? std::string("PCS") : cell[4];
-        l.p_Price = rt::CCur(rt::Variant(cell[5]));
-        l.p_Discount = rt::CSng(rt::Variant(cell[7]));
-        l.p_Amount = rt::CCur(rt::Variant(cell[8]));
+        l.p_Price = rt::CCur(Cell(cell[5]));
+        l.p_Discount = rt::CSng(Cell(cell[7]));
+        l.p_Amount = rt::CCur(Cell(cell[8]));
         l.p_Comments = cell[9];
         // A discount amount too long for its cell shows as asterisks: it is
         // worked out again from the quantity, the price and the rate.
@@ -167,7 +172,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
             l.p_Discount_Amount =
                 Cur(rt::Round(static_cast<double>(l.p_Quantity) * l.p_Price.toDouble()) * l.p_Discount);
         else
-            l.p_Discount_Amount = rt::CCur(rt::Variant(cell[6]));
+            l.p_Discount_Amount = rt::CCur(Cell(cell[6]));
         l.p_Taxable = ItemTaxable(conn, l.p_Item_Number);
         const double share = billDisc * l.p_Amount.toDouble();
         const double net = l.p_Amount.toDouble() - share;

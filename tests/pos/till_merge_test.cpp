@@ -19,6 +19,9 @@ modNota::GridRow L(const char* code, const char* qty, const char* price, const c
     return {"", code, description[0] ? description : code, qty, "PCS", price, "0", rate, amount, descriptor};
 }
 
+// Cases show under their names.
+inline void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
 const char* const kTotals =
     "SELECT Sum(Quantity), Sum(Amount), Sum([Discount Amount]), Sum([Discount Addition]), Sum([PPN Amount]), "
     "Sum([Nett Amount]), Sum([Ship Qty]), Sum([MU Qty]), count(*) FROM [Invoice Lineitems]";

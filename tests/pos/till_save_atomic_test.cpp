@@ -21,6 +21,9 @@ struct FailureCase {
     const char* procedure;     // the step the failure is reported under
 };
 
+// Cases show under their names.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 }  // namespace
 
 class TillSaveFailure : public TillBillFixture, public ::testing::WithParamInterface<FailureCase> {};

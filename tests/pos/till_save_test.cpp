@@ -76,6 +76,9 @@ struct LineCase {
     const char* unit;
 };
 
+// Cases show under their names.
+inline void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class TillSaveLines : public TillBillFixture, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(TillSaveLines, StoredAmounts) {
