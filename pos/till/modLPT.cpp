@@ -1,0 +1,137 @@
+#include "pos/till/modLPT.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Format.h"
+#include "platform/win/Ini.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Shell.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/WinPrinter.h"
+
+namespace modLPT {
+namespace {
+
+// The channel: the open output of the current document.
+struct Channel {
+    std::FILE* file = nullptr;
+    bool open = false;      // a document is under way (also when its target did not open)
+    bool failed = false;    // this document's failure has been reported
+    std::string target;
+};
+Channel channel;
+
+std::function<void(const std::string&)> viewer = [](const std::string& file) { win::OpenDocument(file); };
+
+void ReportOnce(const std::string& what, int number) {
+    if (channel.failed) return;
+    channel.failed = true;
+    modError::LogError(number, "Printer tidak dapat dipakai: " + what, "PrintLine", "TOLVANE");
+}
+
+std::FILE* OpenForOutput(const std::string& name) {
+    const std::string path = win::IsPrinterDevice(name) ? PortPath() : win::MapPath(name);
+    return std::fopen(path.c_str(), "wb");
+}
+
+void Open() {
+    channel.open = true;
+    channel.failed = false;
+    const bool toFile = modSetting::GetPrintDestination() == 1;
+    channel.target = toFile ? modSetting::GetPrintFile() : "LPT1:";
+    channel.file = OpenForOutput(channel.target);
+    if (channel.file || !toFile) {
+        if (!channel.file) ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 75);
+        return;
+    }
+    // The print file cannot be made: the document goes to a file of its own
+    // in the current folder.
+    channel.target = "X" + rt::Format(rt::Variant(rt::Now()), "YYMMDDHHNNSS") + ".TXT";
+    channel.file = std::fopen(channel.target.c_str(), "wb");
+    if (!channel.file) ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 75);
+}
+
+void Close() {
+    if (channel.file) std::fclose(channel.file);
+    channel = Channel{};
+}
+
+}  // namespace
+
+int LineLength() {
+    const int n = modSetting::GetLenChar();
+    return n > 0 ? n : 50;
+}
+
+std::string PortPath() {
+    const std::string named = win::GetPrivateProfileString("Ports", "LPT1", "", modSetting::IniFile());
+    return named.empty() ? win::MapPath(win::ProgramFolder() + "\\LPT1.PRN") : win::MapPath(named);
+}
+
+std::string ToPrinterCodePage(const std::string& utf8) {
+    // Windows-1252 has these characters at 0x80-0x9F; the rest of 0xA0-0xFF
+    // is Latin-1.
+    static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : (c & 0x1F);
+        bool ok = extra > 0 && i + extra < utf8.size();
+        for (int k = 1; ok && k <= extra; ++k) {
+            const unsigned char d = static_cast<unsigned char>(utf8[i + k]);
+            if ((d & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (d & 0x3F);
+        }
+        i += ok ? extra + 1 : 1;
+        char mapped = '?';
+        if (ok && cp >= 0xA0 && cp <= 0xFF) mapped = static_cast<char>(cp);
+        for (int k = 0; ok && k < 32; ++k)
+            if (high[k] && high[k] == cp) mapped = static_cast<char>(0x80 + k);
+        out += mapped;
+    }
+    return out;
+}
+
+void PrintLine(const std::string& text) {
+    if (!channel.open) Open();
+    if (!channel.file) return;  // reported when the open failed
+    std::string line = ToPrinterCodePage(text);
+    const size_t length = static_cast<size_t>(LineLength());
+    if (line.size() > length) line.resize(length);
+    line += "\r\n";
+    if (std::fwrite(line.data(), 1, line.size(), channel.file) != line.size() || std::fflush(channel.file) != 0) {
+        ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 57);
+        std::fclose(channel.file);
+        channel.file = nullptr;
+    }
+}
+
+void EndPrint() {
+    if (!modSetting::GetDraft()) {
+        WinPrinter::EndDoc();
+        return;
+    }
+    const bool wrote = channel.open;
+    Close();
+    if (wrote && modSetting::GetPrintDestination() == 1 && gCetakNota && viewer)
+        viewer(win::MapPath(modSetting::GetPrintFile()));
+}
+
+void SetViewer(std::function<void(const std::string& file)> v) { viewer = std::move(v); }
+
+}  // namespace modLPT
