@@ -1,7 +1,7 @@
 // A cash payment of a 20-line bill as the till books it (one transaction:
 // the bill marked paid, its table freed, the payment row through the
 // library, the stock of every line taken out) and prints its receipt part
-// to the print file, against the bare statements doing the same database
+// to the receipt printer, against the bare statements doing the same database
 // work in one transaction.
 #include <benchmark/benchmark.h>
 
@@ -35,8 +35,9 @@ struct Till {
         std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-paybench-XXXXXX").string();
         folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
         ::setenv("NUVERO_HOME", folder.c_str(), 1);
-        std::ofstream(folder + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=1\nLenChar=40\n[Main]\nPrintFile="
-                                               << folder << "/nota.txt\n";
+        // The receipt goes to the printer port, here a device that takes
+        // everything (a print file would add the file system's truncation).
+        std::ofstream(folder + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
         db::CreateDatabase(folder + "/data.mdb");
         conn = ado::Connection::Create();
         conn->Open(tol::Connect::BuildConnectionString(folder));

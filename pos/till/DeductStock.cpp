@@ -21,31 +21,36 @@ void Lower(ado::Connection& conn, const std::string& item, double quantity) {
 }  // namespace
 
 void DeductStock(ado::Connection& conn, const std::string& billNo) {
-    std::vector<std::pair<std::string, float>> lines;
+    struct Sold {
+        std::string item;
+        float quantity;
+        bool assembly;
+    };
+    std::vector<Sold> lines;
     {
-        auto rs = conn.Execute("select [Quantity],[Item Number] as [Kode Barang] from [invoice lineitems] "
-                               "where [invoice number] = " + tol::SqlQuote(billNo));
+        // Each line with its item's package flag, read in one statement (an
+        // item no longer in [Inventory] counts as an ordinary item).
+        auto rs = conn.Execute("select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from "
+                               "[Inventory] i where i.[Item Number]=l.[Item Number]) as [Paket] from "
+                               "[invoice lineitems] l where l.[invoice number] = " + tol::SqlQuote(billNo));
         for (; !rs->EOF_(); rs->MoveNext())
-            lines.emplace_back(rt::CStr(rs->Fields("Kode Barang").Value()), rt::CSng(rs->Fields("Quantity").Value()));
+            lines.push_back({rt::CStr(rs->Fields("Kode Barang").Value()), rt::CSng(rs->Fields("Quantity").Value()),
+                             rt::CBool(rt::Nz(rs->Fields("Paket").Value(), rt::Variant(false)))});
     }
-    for (const auto& [item, quantity] : lines) {
-        bool assembly = false;
-        {
-            auto rs = conn.Execute("SELECT Assembly FROM Inventory WHERE [Item Number]=" + tol::SqlQuote(item));
-            if (!rs->EOF_()) assembly = rt::CBool(rt::Nz(rs->Fields(0).Value(), rt::Variant(false)));
-        }
-        if (!assembly) {
-            Lower(conn, item, rt::CDbl(rt::Variant(rt::CStr(rt::Variant(quantity)))));
+    for (const Sold& line : lines) {
+        // The product is taken from the quantities' texts, as they show.
+        const double q = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(line.quantity))));
+        if (!line.assembly) {
+            Lower(conn, line.item, q);
             continue;
         }
         std::vector<std::pair<std::string, double>> parts;
         {
             auto rs = conn.Execute("SELECT [Assembly Item Number],[Quantity] FROM [Inventory Assembly] WHERE [Item Number]=" +
-                                   tol::SqlQuote(item));
+                                   tol::SqlQuote(line.item));
             for (; !rs->EOF_(); rs->MoveNext())
                 parts.emplace_back(rt::CStr(rs->Fields(0).Value()), rt::CDbl(rt::Variant(rt::CStr(rs->Fields(1).Value()))));
         }
-        const double q = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(quantity))));
         for (const auto& [component, each] : parts) Lower(conn, component, q * each);
     }
 }

@@ -23,10 +23,24 @@ using modString::PadLeft;
 using modString::PadNumber;
 using modString::PadRight;
 
-bool TextMode() { return modSetting::GetDraft(); }
-int Margin() { return std::max<int>(gMarginKiri, 0); }
+// The mode and widths of the printout under way, read from the settings as
+// each part of it starts.
+struct Layout {
+    bool text = true;
+    int lineLength = 50;
+    int margin = 0;
+};
+Layout layout;
+void ReadLayout() {
+    layout.text = modSetting::GetDraft();
+    layout.lineLength = modLPT::LineLength();
+    layout.margin = std::max<int>(gMarginKiri, 0);
+}
+
+bool TextMode() { return layout.text; }
+int Margin() { return layout.margin; }
 std::string M() { return std::string(static_cast<size_t>(Margin()), ' '); }
-int L() { return modLPT::LineLength(); }
+int L() { return layout.lineLength; }
 std::string Rule(int width) { return std::string(static_cast<size_t>(std::max(width, 0)), '-'); }
 
 // A line in either mode: in text mode with the left margin in front, in
@@ -89,6 +103,7 @@ void NotaPrint::PrintBill(const NotaOnScreen& nota) {
 
 void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
     if (!gCetakNota) return;
+    ReadLayout();
     const int width = L();
     if (TextMode()) {
         for (int i = 0; i < modSetting::GetMarginAtas(); ++i) modLPT::PrintLine(M() + " ");
@@ -122,6 +137,7 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
 
 void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
     if (!gCetakNota) return;
+    ReadLayout();
     mSubTotal = 0;
     mExtraQty = 0;
     try {
@@ -158,6 +174,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
 
 void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
     if (!gCetakNota || !nota.printFooter) return;
+    ReadLayout();
     try {
         const bool text = TextMode();
         const int width = text ? L() - Margin() : L();
@@ -183,6 +200,7 @@ void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
 
 void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
     if (!gCetakNota || !pay.printFooter) return;
+    ReadLayout();
     const bool text = TextMode();
     const int width = L();
     if (!text && !gPrinterName.empty()) WinPrinter::SetFontSize(gFontSize);

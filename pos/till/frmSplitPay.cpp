@@ -51,6 +51,7 @@ frmSplitPay::frmSplitPay(QWidget* parent)
     dgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dgItems->verticalHeader()->hide();
     dgItems->setGeometry(20, 176, w - 40, 190);
+    for (int c = 0; c < 7; ++c) dgItems->setColumnWidth(c, c == 0 ? 36 : c < 3 ? 96 : 120);
     lblTotal = ui::Label(picMainSkin, "", QRect(20, 372, w - 40, 24), "lblTotal");
     ui::Button(picMainSkin, "cmdSimpan", "&S i m p a n - F12", QRect(w / 2 - 170, 410, 160, 32),
                [this] { cmdSimpan_Click(); });

@@ -22,6 +22,7 @@ struct Channel {
     std::FILE* file = nullptr;
     bool open = false;      // a document is under way (also when its target did not open)
     bool failed = false;    // this document's failure has been reported
+    size_t length = 50;     // the line length, read when the document starts
     std::string target;
 };
 Channel channel;
@@ -42,6 +43,7 @@ std::FILE* OpenForOutput(const std::string& name) {
 void Open() {
     channel.open = true;
     channel.failed = false;
+    channel.length = static_cast<size_t>(LineLength());
     const bool toFile = modSetting::GetPrintDestination() == 1;
     channel.target = toFile ? modSetting::GetPrintFile() : "LPT1:";
     channel.file = OpenForOutput(channel.target);
@@ -56,7 +58,10 @@ void Open() {
     if (!channel.file) ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 75);
 }
 
+// Ends the document; what the printer did not take is reported then.
 void Close() {
+    if (channel.file && (std::fflush(channel.file) != 0 || std::ferror(channel.file)))
+        ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 57);
     if (channel.file) std::fclose(channel.file);
     channel = Channel{};
 }
@@ -111,10 +116,9 @@ void PrintLine(const std::string& text) {
     if (!channel.open) Open();
     if (!channel.file) return;  // reported when the open failed
     std::string line = ToPrinterCodePage(text);
-    const size_t length = static_cast<size_t>(LineLength());
-    if (line.size() > length) line.resize(length);
+    if (line.size() > channel.length) line.resize(channel.length);
     line += "\r\n";
-    if (std::fwrite(line.data(), 1, line.size(), channel.file) != line.size() || std::fflush(channel.file) != 0) {
+    if (std::fwrite(line.data(), 1, line.size(), channel.file) != line.size()) {
         ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 57);
         std::fclose(channel.file);
         channel.file = nullptr;
