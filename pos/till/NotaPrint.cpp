@@ -124,7 +124,6 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
         WinPrinter::SetPrinter(modSetting::GetPrinterName());
         WinPrinter::SetFont(modSetting::GetPrinterFontName(), 2 * gFontSize);
     } else {
-        WinPrinter::SetPrinter("");
         WinPrinter::SetFont("Courier New", gFontSize);
     }
     if (nota.retur) WinPrinter::PrintLine("Nota RETUR: " + nota.returNo);

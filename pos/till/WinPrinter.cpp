@@ -1,62 +1,36 @@
 #include "pos/till/WinPrinter.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-
+#include "platform/ui/SystemTextPrinter.h"
 #include "pos/shell/startup/modError.h"
 
 namespace WinPrinter {
-namespace {
 
-Document current;
-std::string fontName = "Courier New";
-int fontSize = 10;
-std::function<void(const Document&)> sink;
-
-void Print(const Document& doc) {
-    QPrinter printer;
-    if (!doc.printerName.empty()) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(doc.printerName));
-        if (!info.isNull()) printer.setPrinterName(info.printerName());
-    }
-    QPainter painter;
-    if (!printer.isValid() || !painter.begin(&printer)) {
-        modError::LogError(482, "Printer tidak dapat dipakai: " + doc.printerName, "EndDoc", "TOLVANE");
-        return;
-    }
-    int y = 0;
-    for (const Line& line : doc.lines) {
-        QFont font(QString::fromStdString(line.fontName));
-        font.setPointSize(line.fontSize > 0 ? line.fontSize : 10);
-        painter.setFont(font);
-        const int h = painter.fontMetrics().height();
-        painter.drawText(0, y + painter.fontMetrics().ascent(), QString::fromStdString(line.text));
-        y += h;
-    }
-    painter.end();
+ui::SystemTextPrinter& Printer() {
+    static ui::SystemTextPrinter printer;
+    return printer;
 }
 
-}  // namespace
+void SetPrinter(const std::string& printerName) {
+    if (!printerName.empty()) Printer().SelectPrinter(QString::fromStdString(printerName));
+}
 
-void SetPrinter(const std::string& printerName) { current.printerName = printerName; }
 void SetFont(const std::string& name, int size) {
-    fontName = name;
-    fontSize = size;
+    ui::SystemTextPrinter& p = Printer();
+    p.SetBold(false);
+    p.SetItalic(false);
+    p.SetUnderline(false);
+    p.SetStrikethrough(false);
+    p.SetFontName(QString::fromStdString(name));
+    p.SetFontSize(size);
 }
-void SetFontSize(int size) { fontSize = size; }
-void PrintLine(const std::string& text) { current.lines.push_back({text, fontName, fontSize}); }
+
+void SetFontSize(int size) { Printer().SetFontSize(size); }
+
+void PrintLine(const std::string& text) { Printer().PrintLine(QString::fromStdString(text)); }
 
 void EndDoc() {
-    Document doc = std::move(current);
-    current = Document{};
-    current.printerName = doc.printerName;  // the printer chosen stays in force
-    if (doc.lines.empty()) return;
-    if (sink) sink(doc);
-    else Print(doc);
+    if (!Printer().EndDoc())
+        modError::LogError(482, Printer().LastError().toStdString(), "EndDoc", "TOLVANE");
 }
-
-void SetSink(std::function<void(const Document&)> s) { sink = std::move(s); }
 
 }  // namespace WinPrinter

@@ -1,34 +1,23 @@
 #pragma once
-// The till's "Windows printer" mode: the bill and receipt lines drawn on a
-// system printer (QPrinter) one under the other, each with the font it was
-// given. Lines gather into a document that EndDoc sends to the printer (the
-// slip printer when one is named, else the default printer).
-#include <functional>
+// The till's "Windows printer" mode: the bill and receipt lines drawn on the
+// system printer (the slip printer when one is named, else the default
+// printer), each line with the font in force. EndDoc sends the document; a
+// printer that cannot print is reported once for that document.
 #include <string>
-#include <vector>
+
+namespace ui { class SystemTextPrinter; }
 
 namespace WinPrinter {
 
-struct Line {
-    std::string text;
-    std::string fontName;
-    int fontSize = 0;
-};
-struct Document {
-    std::string printerName;  // empty: the default printer
-    std::vector<Line> lines;
-};
+// The till's one system printer; its last document can be read back.
+ui::SystemTextPrinter& Printer();
 
-// Chooses the printer and font of the document under way.
+// Makes the named printer the current one (empty: the current one stays).
 void SetPrinter(const std::string& printerName);
+// Font name and size; bold, italic, underline and strike-through off.
 void SetFont(const std::string& name, int size);
 void SetFontSize(int size);
 void PrintLine(const std::string& text);
-// Sends the document to the printer and starts a new one; an empty document
-// prints nothing.
 void EndDoc();
-
-// Receives each ended document in place of the printer (tests).
-void SetSink(std::function<void(const Document&)> sink);
 
 }  // namespace WinPrinter

@@ -1,9 +1,6 @@
 #include "pos/till/frmKas.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+#include "platform/printing/PrinterPort.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
@@ -66,11 +63,9 @@ std::string frmKas::SlipText() const {
 // The slip goes straight to the printer port, past the receipt channel and
 // its settings. A port that cannot be written is reported.
 void frmKas::cmdCetak_Click() {
-    const std::string text = modLPT::ToPrinterCodePage(SlipText());
-    std::FILE* port = std::fopen(modLPT::PortPath().c_str(), "wb");
-    bool ok = port && std::fwrite(text.data(), 1, text.size(), port) == text.size();
-    if (port && std::fclose(port) != 0) ok = false;
-    if (!ok) modError::LogError(75, std::string("Bukti tidak dapat dicetak: ") + std::strerror(errno), "Cetak", "TOLVANE");
+    printing::PrinterPort port;
+    const bool ok = port.Open("LPT1:") && port.Write(modLPT::ToPrinterCodePage(SlipText())) && port.Close();
+    if (!ok) modError::LogError(75, port.LastError(), "Cetak", "TOLVANE");
 }
 
 void frmKas::cmdKeluar_Click() { Close(); }

@@ -1,12 +1,10 @@
 #include "pos/till/modLPT.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <filesystem>
 
 #include "platform/runtime/Clock.h"
+#include "platform/printing/PrinterPort.h"
 #include "platform/runtime/Format.h"
-#include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
 #include "pos/shell/settings/modSetting.h"
@@ -19,25 +17,19 @@ namespace {
 
 // The channel: the open output of the current document.
 struct Channel {
-    std::FILE* file = nullptr;
-    bool open = false;      // a document is under way (also when its target did not open)
-    bool failed = false;    // this document's failure has been reported
-    size_t length = 50;     // the line length, read when the document starts
-    std::string target;
+    printing::PrinterPort port;
+    bool open = false;    // a document is under way (also when its target did not open)
+    bool failed = false;  // this document's failure has been reported
+    size_t length = 50;   // the line length, read when the document starts
 };
 Channel channel;
 
 std::function<void(const std::string&)> viewer = [](const std::string& file) { win::OpenDocument(file); };
 
-void ReportOnce(const std::string& what, int number) {
+void ReportOnce(const std::string& why) {
     if (channel.failed) return;
     channel.failed = true;
-    modError::LogError(number, "Printer tidak dapat dipakai: " + what, "PrintLine", "TOLVANE");
-}
-
-std::FILE* OpenForOutput(const std::string& name) {
-    const std::string path = win::IsPrinterDevice(name) ? PortPath() : win::MapPath(name);
-    return std::fopen(path.c_str(), "wb");
+    modError::LogError(75, why, "PrintLine", "TOLVANE");
 }
 
 void Open() {
@@ -45,25 +37,22 @@ void Open() {
     channel.failed = false;
     channel.length = static_cast<size_t>(LineLength());
     const bool toFile = modSetting::GetPrintDestination() == 1;
-    channel.target = toFile ? modSetting::GetPrintFile() : "LPT1:";
-    channel.file = OpenForOutput(channel.target);
-    if (channel.file || !toFile) {
-        if (!channel.file) ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 75);
+    if (channel.port.Open(toFile ? modSetting::GetPrintFile() : "LPT1:")) return;
+    if (!toFile) {
+        ReportOnce(channel.port.LastError());
         return;
     }
     // The print file cannot be made: the document goes to a file of its own
     // in the current folder.
-    channel.target = "X" + rt::Format(rt::Variant(rt::Now()), "YYMMDDHHNNSS") + ".TXT";
-    channel.file = std::fopen(channel.target.c_str(), "wb");
-    if (!channel.file) ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 75);
+    const std::string own = "X" + rt::Format(rt::Variant(rt::Now()), "YYMMDDHHNNSS") + ".TXT";
+    if (!channel.port.Open((std::filesystem::current_path() / own).string())) ReportOnce(channel.port.LastError());
 }
 
 // Ends the document; what the printer did not take is reported then.
 void Close() {
-    if (channel.file && (std::fflush(channel.file) != 0 || std::ferror(channel.file)))
-        ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 57);
-    if (channel.file) std::fclose(channel.file);
-    channel = Channel{};
+    if (channel.port.IsOpen() && !channel.port.Close()) ReportOnce(channel.port.LastError());
+    channel.open = false;
+    channel.failed = false;
 }
 
 }  // namespace
@@ -73,10 +62,7 @@ int LineLength() {
     return n > 0 ? n : 50;
 }
 
-std::string PortPath() {
-    const std::string named = win::GetPrivateProfileString("Ports", "LPT1", "", modSetting::IniFile());
-    return named.empty() ? win::MapPath(win::ProgramFolder() + "\\LPT1.PRN") : win::MapPath(named);
-}
+std::string PortPath() { return printing::PortTarget("LPT1:"); }
 
 std::string ToPrinterCodePage(const std::string& utf8) {
     // Windows-1252 has these characters at 0x80-0x9F; the rest of 0xA0-0xFF
@@ -114,14 +100,12 @@ std::string ToPrinterCodePage(const std::string& utf8) {
 
 void PrintLine(const std::string& text) {
     if (!channel.open) Open();
-    if (!channel.file) return;  // reported when the open failed
+    if (!channel.port.IsOpen()) return;  // reported when the open failed
     std::string line = ToPrinterCodePage(text);
     if (line.size() > channel.length) line.resize(channel.length);
-    line += "\r\n";
-    if (std::fwrite(line.data(), 1, line.size(), channel.file) != line.size()) {
-        ReportOnce(channel.target + " (" + std::strerror(errno) + ")", 57);
-        std::fclose(channel.file);
-        channel.file = nullptr;
+    if (!channel.port.WriteLine(line)) {
+        ReportOnce(channel.port.LastError());
+        channel.port.Close();
     }
 }
 

@@ -59,7 +59,7 @@ void PrintLine(const std::string& text);
 void EndPrint();
 
 // Where "LPT1:" writes: the device or file named by [Ports] LPT1 in the
-// program folder's settings, by default the file LPT1.PRN in the program folder.
+// program folder's settings, by default the file LPT1.TXT in the program folder.
 std::string PortPath();
 
 // What shows the print file at the end of a document (the desktop's viewer

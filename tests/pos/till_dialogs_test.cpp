@@ -212,7 +212,7 @@ TEST_F(DialogTest, CashFloatAndPickUp) {
         EXPECT_EQ(f->SlipText(), std::string("Comp No.: 3\r\nTanggal.: 12/13/2026\r\nJumlah. : ") + c.typed +
                                      "\r\nSpv.    : O'Neil\r\n");
         f->cmdCetak_Click();
-        EXPECT_EQ(ReadFile(dir_.file("LPT1.PRN")), f->SlipText());
+        EXPECT_EQ(ReadFile(dir_.file("LPT1.TXT")), f->SlipText());
         f->cmdSimpan_Click();
         EXPECT_FALSE(f->isVisible());
     }

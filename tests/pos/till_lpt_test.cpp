@@ -99,7 +99,7 @@ TEST_F(LptTest, PrinterPortIsTheFileOrDeviceTheSettingsName) {
     Ini("POS", "PrintDestination", "0");
     modLPT::PrintLine("ke port");
     modLPT::EndPrint();
-    EXPECT_EQ(ReadFile(dir_.file("LPT1.PRN")), "ke port\r\n");
+    EXPECT_EQ(ReadFile(dir_.file("LPT1.TXT")), "ke port\r\n");
     Ini("Ports", "LPT1", dir_.file("usb-lp0"));
     modLPT::PrintLine("ke printer");
     modLPT::EndPrint();
@@ -131,7 +131,7 @@ TEST_F(LptTest, APrinterThatCannotBeOpenedIsReportedOncePerDocument) {
     }
     ASSERT_EQ(rec_->Count(), 2u);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: PrintLine"), std::string::npos);
-    EXPECT_NE(rec_->Last().prompt.find("Printer tidak dapat dipakai"), std::string::npos);
+    EXPECT_NE(rec_->Last().prompt.find("tidak bisa dibuka"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The bill printout and the receipt's payment part, read back as the bytes
 // the receipt printer gets.
 #include "pos/till/NotaPrint.h"
+#include "platform/ui/SystemTextPrinter.h"
 #include "pos/till/WinPrinter.h"
 #include "tests/pos/TillFixture.h"
 
@@ -211,19 +212,18 @@ TEST_F(PrintTest, PaymentPartBytes) {
 TEST_F(PrintTest, WindowsPrinterModeDrawsTheTextsWithoutMarginOrCodes) {
     Ini("POS", "Draft", "0");
     gFontSize = 9;
-    std::vector<WinPrinter::Document> docs;
-    WinPrinter::SetSink([&](const WinPrinter::Document& d) { docs.push_back(d); });
+    ui::SystemTextPrinter& system = WinPrinter::Printer();
+    system.SetOutputFile(QString::fromStdString(dir_.file("nota.pdf")));
     printer.PrintBill(nota);
-    WinPrinter::SetSink(nullptr);
-    ASSERT_EQ(docs.size(), 1u);
-    const auto& lines = docs[0].lines;
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("nota.pdf")));
+    const auto& lines = system.Lines();
     ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[0].text, B(16) + "TOKO MAJU");
-    EXPECT_EQ(lines[0].fontName, "Courier New");
+    EXPECT_EQ(lines[0].text.toStdString(), B(16) + "TOKO MAJU");
+    EXPECT_EQ(lines[0].fontName.toStdString(), "Courier New");
     EXPECT_EQ(lines[0].fontSize, 9);
-    EXPECT_EQ(lines[3].text, D(40));
-    EXPECT_EQ(lines[4].text, "Kopi Susu" + B(7) + " " + " 15,000.00" + "  30,000.00");
-    EXPECT_EQ(lines.back().text, "TOTAL  :  " + B(11) + "64,206.00");
+    EXPECT_EQ(lines[3].text.toStdString(), D(40));
+    EXPECT_EQ(lines[4].text.toStdString(), "Kopi Susu" + B(7) + " " + " 15,000.00" + "  30,000.00");
+    EXPECT_EQ(lines.back().text.toStdString(), "TOTAL  :  " + B(11) + "64,206.00");
     EXPECT_FALSE(std::filesystem::exists(PrintFile()));
 }
 
