@@ -28,6 +28,8 @@
 #include "platform/ui/SkinnedDialog.h"
 
 class c_Lov;
+struct NotaOnScreen;
+struct BillToPay;
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -234,6 +236,11 @@ private:
     void BuildControls();
     void BuildMenus();
     void PopupMenu(QMenu* menu);
+    // Printing and payments (frmPosPayments.cpp): the bill as they read it,
+    // and one payment command of the given kind.
+    NotaOnScreen NotaForPrint() const;
+    BillToPay BillForPayment() const;
+    void TakePayment(int kind);
     void Form_Load();
     void SetGridCell(int row, int col);
 
