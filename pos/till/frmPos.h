@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Collection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Variant.h"
 #include "platform/ui/FlexGrid.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/SkinnedDialog.h"
 
 class c_Lov;
+class InvoiceEx;
+class InvoiceLineitemsEX;
 struct NotaOnScreen;
 struct BillToPay;
 
@@ -146,6 +149,13 @@ public:
     void EditNota(const std::string& number);   // reopens a stored bill
     void DaftarNotaGantung();                   // F7, button 4: the open bills
     void mnMoveRoom_Click();
+    bool LoadInvoice();       // the header of the bill mNo; True when it may be shown
+    void LoadItems();         // the lines of the bill mNo into the grid
+    void LoadRooms();         // the booking of the bill in the number box
+    void GabungItemSama();    // merges the equal items of the bill in the number box
+    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
+    bool ViewingPaidBill() const;
+    bool mPaidView = false;   // the bill on the screen was opened as a paid bill
 
     // ---- voids, returns, renumbering, resets, split and join ----
     void mnBatalNota_Click();    // F8, button 5
@@ -304,6 +314,12 @@ private:
     QMenu* mnHelp = nullptr;
 
     std::unique_ptr<c_Lov> LOV;
+    // The pick lists of the bill store: the open bills and the tables.
+    void OpenLov(QWidget* buddy, const std::string& source);
+    void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);
+    void MoveToTable(const std::string& table);
+    std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
+    std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
     bool loaded_ = false;
     ui::KeyMap keys_;
 };
