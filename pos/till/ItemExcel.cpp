@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
@@ -52,9 +53,9 @@ std::string TextOf(const rt::Variant& v) { return v.isEmpty() || v.isNull() ? st
 // Codes compare as the database compares them: letter case ignored.
 std::string KeyOf(const std::string& code) { return rt::UCase(code); }
 
-ado::RecordsetPtr OpenItems(const ado::ConnectionPtr& conn, ado::LockTypeEnum lock) {
+ado::RecordsetPtr OpenItems(const ado::ConnectionPtr& conn, ado::CursorTypeEnum cursor, ado::LockTypeEnum lock) {
     auto rs = ado::Recordset::Create();
-    rs->Open(kItems, conn, ado::adOpenKeyset, lock);
+    rs->Open(kItems, conn, cursor, lock);
     return rs;
 }
 
@@ -66,20 +67,25 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         office::XlsxWriter book;
         auto& sheet = book.Sheet("Sheet1");
         for (long c = 1; c <= 9; ++c) sheet.SetText(1, c, kColumns[c - 1].heading);
-        auto rs = OpenItems(conn, ado::adLockReadOnly);
-        const long total = rs->RecordCount();
+        // Read once, front to back: the count first, for the progress.
+        const long total = rt::CLng(conn->Execute("select count(1) from [inventory]")->Fields(0L).Value());
+        auto rs = OpenItems(conn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        std::vector<long> field(9);
+        for (long c = 0; c < 9; ++c)
+            for (long f = 0; f < rs->FieldCount(); ++f)
+                if (rt::UCase(rs->Fields(f).Name()) == rt::UCase(kColumns[c].field)) field[size_t(c)] = f;
         for (long i = 0; !rs->EOF_(); ++i, rs->MoveNext()) {
             const long row = i + 2;
             for (long c = 1; c <= 9; ++c) {
-                const rt::Variant v = rs->Fields(kColumns[c - 1].field).Value();
+                const rt::Variant v = rs->Fields(field[size_t(c - 1)]).Value();
                 if (c == kTaxableColumn) sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
                 else if (kColumns[c - 1].number) sheet.SetNumber(row, c, NumberOf(v));
                 else if (!TextOf(v).empty()) sheet.SetText(row, c, TextOf(v));
             }
             ++r.rows;
             if (progress && !progress(i, total,
-                                      "Export: " + TextOf(rs->Fields("kode").Value()) + "/" +
-                                          TextOf(rs->Fields("Nama").Value()))) {
+                                      "Export: " + TextOf(rs->Fields(field[1]).Value()) + "/" +
+                                          TextOf(rs->Fields(field[2]).Value()))) {
                 r.stopped = true;
                 return r;
             }
@@ -106,7 +112,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
     long row = 2;
     try {
         ado::Transaction tx(*conn);
-        auto rs = OpenItems(conn, ado::adLockOptimistic);
+        auto rs = OpenItems(conn, ado::adOpenKeyset, ado::adLockOptimistic);
         // Each code's row, found by its value, never by a criterion made from it.
         std::unordered_map<std::string, rt::Variant> rowOf;
         for (; !rs->EOF_(); rs->MoveNext()) rowOf.emplace(KeyOf(TextOf(rs->Fields("kode").Value())), rs->Bookmark());

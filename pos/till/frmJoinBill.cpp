@@ -26,7 +26,7 @@ frmJoinBill::frmJoinBill(std::function<void(const std::string&)> openBill, QWidg
     setObjectName("frmJoinBill");
     setWindowTitle("Join Bill / Menggabungkan nomor bill.");
     setModal(true);
-    ApplySkin(gSkinBack2);
+    ApplySkin(gSkinBack4);
     bar->setText("Join Bill / Menggabungkan nomor bill.");
     const int w = width();
     ui::Label(picMainSkin,

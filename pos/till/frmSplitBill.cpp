@@ -14,7 +14,7 @@ frmSplitBill::frmSplitBill(BillSplit::Source source, std::vector<BillSplit::Bill
     setObjectName("frmSplitBill");
     setWindowTitle("Split Bill");
     setModal(true);
-    ApplySkin(gSkinBack2);
+    ApplySkin(gSkinBack4);
     bar->setText("P R O S E S    S P L I T    B I L L");
     const int w = width();
     ui::Label(picMainSkin,

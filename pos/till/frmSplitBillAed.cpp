@@ -35,7 +35,7 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     setObjectName("frmSplitBillAed");
     setWindowTitle("Add/Edit Split Bill");
     setModal(true);
-    ApplySkin(gSkinBack2);
+    ApplySkin(gSkinBack4);
     bar->setText("Add/Edit Split Bill");
     const int w = width();
     ui::Label(picMainSkin, "Nomor Bill Baru#", QRect(20, 36, 130, 22));
