@@ -4,6 +4,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Printers.h"
 #include "pos/shell/startup/modError.h"
 
 namespace modSetting {
@@ -262,6 +263,30 @@ int16_t JumlahDiscount(int16_t newCount) {
     } catch (...) {
         return 0;
     }
+}
+
+// ---- the Windows printer of the receipt ------------------------------------------
+void LoadPrinterName() {
+    try {
+        const std::string name = GetPrinterName();
+        if (name.empty()) return;
+        for (const std::string& printer : win::SystemPrinters()) {
+            if (printer == name) {
+                win::CurrentPrinter().DeviceName = printer;
+                return;
+            }
+        }
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "LoadPrinterName", "TOLVANE");
+    }
+}
+
+void ResetPrinterFont() {
+    win::PrinterFont& font = win::CurrentPrinter().Font;
+    font.Bold = false;
+    font.Italic = false;
+    font.Underline = false;
+    font.Strikethrough = false;
 }
 
 }  // namespace modSetting

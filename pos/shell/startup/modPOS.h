@@ -46,6 +46,13 @@ bool CheckAdminPassword();
 // The always-open gate.
 bool AskAdminPass();
 
+// The company preference "Invoice Number" as a number (0 when it is none).
+int32_t GetLastInvoiceNumber();
+// The first bill number from number on that no bill has: each number found
+// taken moves the preference "Invoice Number" one on, says so, and is tried
+// again with that number.
+int32_t NextFreeInvoiceNumber(int32_t number);
+
 // "True" when a bill of that number exists, else "False".
 std::string InvoiceNumberExists(const std::string& number);
 // Shows the hourglass while the window system works through its events.

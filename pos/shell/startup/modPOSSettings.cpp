@@ -39,6 +39,12 @@ struct SaveSteps {
     }
     void W(const char* key, const rt::Variant& v) { Put("POS", key, v); }
     void WMain(const char* key, const rt::Variant& v) { Put("MAIN", key, v); }
+    // A column of the company record, once the database is open; SetPreference
+    // reports its own failure.
+    void Company(const char* column, const std::string& text) {
+        if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen)
+            modSetting::SetPreference(column, rt::Variant(text));
+    }
 };
 
 constexpr const char* KitchenPrinterDefault = "\\\\DAPUR\\EPSON TM-U210B Partial cut";
@@ -157,12 +163,21 @@ bool SaveSettings() {
     save.W("AllowChangeDiscItem", Variant(gAllowChangeDiscItem));
     save.W("AllowChangePrice", Variant(gAllowChangePrice));
     save.W("GabungQtyItemSama", Variant(gGabungQtyItemSama));
+    // The rate routines write their keys once more (the stored text as typed).
+    modSetting::DiscountRate(rt::CStr(Variant(gSetDiscPrc)));
+    modSetting::PBRate(rt::CStr(Variant(gSetPB)));
+    modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge)));
     // The stores catch their own errors; a refused write shows in the keys around them.
     modSetting::CetakBillPay(gCetakBillPay);
     modSetting::UseCashDrawer(gUseCashDrawer);
     save.W("Cetak_ServiceCharge", Variant(gCetakServiceCharge));
     modSetting::PrinterFontName(gPrinterFontName);
     save.W("TaxableSC", Variant(gTaxableSC));
+    // The company's name and address lines, as the receipt prints them.
+    save.Company("Company Name", gNamaPerusahaan);
+    save.Company("Street", gHeader1);
+    save.Company("Suite", gHeader2);
+    save.Company("City State Zip Code", gHeader3);
     save.W("UseCashDrawer", Variant(gUseCashDrawer));
     save.W("PortCashDrawer", Variant(gPortCashDrawer));
     save.W("AfterChangeItemNumber", Variant(gAfterChangeItemNumber));
