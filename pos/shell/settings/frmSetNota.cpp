@@ -55,18 +55,18 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
     QWidget* p = picMainSkin;
 
     ui::Label(p, "Nama Perusahaan:", QRect(20, 36, 120, 24));
-    txtCompany = ui::Box(p, "txtCompany", QRect(140, 36, 180, 24), 100);
+    txtCompany = ui::Box(p, "txtCompany", QRect(140, 36, 170, 24), 100);
     ui::Label(p, "Informasi bagian atas nota.", QRect(20, 66, 300, 22));
     for (int i = 0; i < 3; ++i)
-        txtH[i] = ui::Box(p, ("txtH" + std::to_string(i + 1)).c_str(), QRect(20, 88 + 28 * i, 300, 24), 100);
+        txtH[i] = ui::Box(p, ("txtH" + std::to_string(i + 1)).c_str(), QRect(20, 88 + 28 * i, 290, 24), 100);
     ui::Label(p, "Informasi bagian bawah nota.", QRect(20, 176, 300, 22));
     for (int i = 0; i < 3; ++i)
-        txtF[i] = ui::Box(p, ("txtF" + std::to_string(i + 1)).c_str(), QRect(20, 198 + 28 * i, 300, 24), 100);
+        txtF[i] = ui::Box(p, ("txtF" + std::to_string(i + 1)).c_str(), QRect(20, 198 + 28 * i, 290, 24), 100);
     ui::Label(p, "Pilih Setting bentuk nota yang dipakai", QRect(20, 288, 300, 22));
     cboNota = new QComboBox(p);
     cboNota->setObjectName("cboNota");
-    cboNota->setGeometry(20, 310, 250, 26);
-    auto* cmdPreset = ui::Button(p, "cmdPreset", "...", QRect(276, 310, 44, 26), [this] { cmdPreset_Click(); });
+    cboNota->setGeometry(20, 310, 240, 26);
+    auto* cmdPreset = ui::Button(p, "cmdPreset", "...", QRect(266, 310, 44, 26), [this] { cmdPreset_Click(); });
     (void)cmdPreset;
 
     const int rx = 345;
@@ -92,7 +92,7 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
         Option(picPrintPort, "optOutPort1", "Output to C:\\OUTPUT.TXT file", QRect(8, 34, 260, 24), ports, 1);
 
     // The width boxes, hidden until "..." shows them.
-    picPreset = Panel(p, "picPreset", QRect(rx - 15, 222, 290, 172));
+    picPreset = Panel(p, "picPreset", QRect(rx - 25, 222, 305, 172));
     struct WidthBox {
         QLineEdit** box;
         const char* name;
@@ -107,12 +107,13 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
         {&txtMarginKiri, "txtMarginKiri", "Margin Kiri", "5"}, {&txtLenChar, "txtLenChar", "Panjang karakter:", "40"},
     };
     for (int i = 0; i < 10; ++i) {
-        const int x = i % 2 ? 148 : 6, y = 6 + 27 * (i / 2);
-        ui::Label(picPreset, widths[i].caption, QRect(x, y, 92, 24));
-        *widths[i].box = ui::Box(picPreset, widths[i].name, QRect(x + 92, y, 40, 24), 4);
+        const int x = i % 2 ? 150 : 6, labelWidth = i % 2 ? 112 : 94, y = 6 + 27 * (i / 2);
+        ui::Label(picPreset, widths[i].caption, QRect(x, y, labelWidth, 24));
+        *widths[i].box = ui::Box(picPreset, widths[i].name, QRect(x + labelWidth, y, 36, 24), 4);
         (*widths[i].box)->setText(widths[i].initial);
     }
     chkMultiline = Check(picPreset, "chkMultiline", "Print Multiline", QRect(6, 142, 130, 24));
+    chkMultiline->setStyleSheet("QCheckBox:disabled { color: #404040; }");  // readable on the panel's picture
     ui::Label(picPreset, "Cetak dua baris item", QRect(140, 142, 145, 24));
     picPreset->hide();
 
