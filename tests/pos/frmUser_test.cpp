@@ -26,6 +26,8 @@ QLineEdit* Field(QWidget* w, int i) { return ui::Find<QLineEdit>(w, ("txtFields"
 // key moving on from box to box.
 void Type(QWidget* w, const char* id, const char* name, const char* password) {
     const char* texts[] = {id, name, password};
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     Field(w, 0)->setFocus();
     for (int i = 0; i < 3; ++i) {
         QWidget* box = QApplication::focusWidget();

@@ -177,3 +177,16 @@ TEST_F(ReceiptPrinter, ResetPrinterFontClearsEveryStyle) {
     const win::PrinterFont& f = win::CurrentPrinter().Font;
     EXPECT_FALSE(f.Bold || f.Italic || f.Underline || f.Strikethrough);
 }
+
+TEST_F(CompanyRecord, InitVarReadsTheErrorDisplayAndWarnsOfAnEmptyCompanyRecord) {
+    gDisplayError = false;
+    modSetting::InitVar();
+    EXPECT_TRUE(gDisplayError);
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(win::GetPrivateProfileString("Main", "txtUserName", "", Ini()), "Administrator");
+
+    Exec("delete * from preferences");
+    modSetting::InitVar();
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Unable proses new company, please run VORN.EXE");
+}

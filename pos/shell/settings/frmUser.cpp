@@ -1,6 +1,7 @@
 #include "pos/shell/settings/frmUser.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "core/framework/SqlQuote.h"
 #include "db/schema/PasswordHash.h"
@@ -14,6 +15,7 @@
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modPOS.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ frmUser::frmUser(QWidget* parent) : SkinnedDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         ui::Label(picMainSkin, captions[i], QRect(30, 44 + 32 * i, 90, 24));
         const std::string name = "txtFields" + std::to_string(i);
-        txtFields[i] = ui::Box(picMainSkin, name.c_str(), QRect(130, 44 + 32 * i, w - 170, 24), 50, i == 2);
+        // The id and the password fit the login's boxes.
+        const int maxLength = i == 0 ? modPOS::UserIdMaxLength : i == 2 ? modPOS::PasswordMaxLength : 50;
+        txtFields[i] = ui::Box(picMainSkin, name.c_str(), QRect(130, 44 + 32 * i, w - 170, 24), maxLength, i == 2);
     }
     optJob[1] = new QRadioButton("Kasir", picMainSkin);
     optJob[1]->setObjectName("optJob1");
@@ -109,7 +113,10 @@ void frmUser::Display(const std::string& suid) {
             modSQL::ReadFirstRow("select [group id] from [user job] where [user id]=" + tol::SqlQuote(suid));
         const std::string group = job && job->size() > 1 ? rt::LCase(rt::Trim(job->front())) : std::string();
         optJob[group == "ksr" || group == "adm" ? 1 : 0]->setChecked(true);
-        txtFields[0]->setText(QString::fromStdString(suid));
+        // An id stored longer than the box takes shows whole, so that a save keeps it.
+        const QString id = QString::fromStdString(suid);
+        txtFields[0]->setMaxLength(std::max<int>(modPOS::UserIdMaxLength, id.size()));
+        txtFields[0]->setText(id);
         txtFields[1]->setText(QString::fromStdString(user->front()));
         // The stored password is a hash and never comes back into the box:
         // an empty box keeps it.

@@ -12,6 +12,8 @@ namespace modPOS {
 // The login's password box takes this many characters; a new administrator
 // password must fit it and have at least the minimum.
 constexpr int PasswordMaxLength = 10;
+// The login's user-id box takes this many characters.
+constexpr int UserIdMaxLength = 10;
 constexpr int AdminPasswordMinLength = 4;
 
 // Fills the settings globals from tolvane.ini; answers True.

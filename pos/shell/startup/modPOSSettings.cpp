@@ -2,7 +2,9 @@
 // settings forms.
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -46,6 +48,18 @@ struct SaveSteps {
             modSetting::SetPreference(column, rt::Variant(text));
     }
 };
+
+// The load writes the defaults of the keys it misses; a file that refused
+// them is reported (the till runs on with the defaults, so the load goes on).
+void ReportDefaultsNotStored() {
+    for (const char* key : {"PrintHeader", "CurrentGudang", "KitchenPrinterName", "Nama Perusahaan", "Nota Layout",
+                            "PrinterFontName", "TaxableSC"}) {
+        if (Pos(key) != "unknown") continue;
+        modError::LogError(75, "File " + win::MapPath(modSetting::IniFile()) + " tidak dapat ditulis: setting bawaan tidak tersimpan.",
+                           "LoadSettings", "TOLVANE");
+        return;
+    }
+}
 
 constexpr const char* KitchenPrinterDefault = "\\\\DAPUR\\EPSON TM-U210B Partial cut";
 
@@ -112,6 +126,7 @@ bool LoadSettings() {
     // from either settings form writes back what the file holds.
     Step([] { gPrinterName = modSetting::GetPrinterName(); });
     Step([] { gPortCashDrawer = IntLead(Pos("PortCashDrawer")); });
+    ReportDefaultsNotStored();
     return true;
 }
 
