@@ -25,11 +25,6 @@ SourceState& State() {
 
 }  // namespace
 
-CurrentPrinterState& CurrentPrinter() {
-    static CurrentPrinterState printer;
-    return printer;
-}
-
 std::vector<std::string> ParseLpstat(const std::string& output) {
     std::vector<std::string> names;
     std::istringstream in(output);

@@ -14,21 +14,6 @@ using PrinterSource = std::function<std::vector<std::string>()>;
 // Installs a source; nullptr puts `lpstat -a` back. Returns the previous one.
 PrinterSource SetPrinterSource(PrinterSource source);
 
-// The program's current printer (the original's Printer object): the
-// device the system-printer output goes to (empty: the system's default)
-// and the style of its font.
-struct PrinterFont {
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool Strikethrough = false;
-};
-struct CurrentPrinterState {
-    std::string DeviceName;
-    PrinterFont Font;
-};
-CurrentPrinterState& CurrentPrinter();
-
 // The printer names of `lpstat -a` output: the first word of each line.
 std::vector<std::string> ParseLpstat(const std::string& output);
 

@@ -21,6 +21,7 @@ struct PatternCase {
     const char* number;
     const char* advanced;
 };
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << '"' << c.pattern << '"'; }
 
 const PatternCase kCases[] = {
     {"!POS~@-~$00001", "POS-00001", "!POS~@-~$00002"},

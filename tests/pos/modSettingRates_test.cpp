@@ -7,6 +7,7 @@
 #include "platform/win/Printers.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "pos/shell/common/Printer.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
@@ -147,35 +148,39 @@ TEST_F(CompanyRecord, NextFreeInvoiceNumberMovesThePreferenceOnPastTakenNumbers)
 class ReceiptPrinter : public ShellFixture {
 protected:
     ReceiptPrinter()
-        : previous_(win::SetPrinterSource([] {
-              return std::vector<std::string>{"Kantor", "EPSON TM-U210B Partial cut", "EPSON TM-U210B Partial cut"};
-          })) {
-        win::CurrentPrinter() = {};
-    }
-    ~ReceiptPrinter() override {
-        win::SetPrinterSource(previous_);
-        win::CurrentPrinter() = {};
-    }
+        : previous_(win::SetPrinterSource([] { return std::vector<std::string>{"Kantor", "EPSON TM-U210B"}; })) {}
+    ~ReceiptPrinter() override { win::SetPrinterSource(previous_); }
     win::PrinterSource previous_;
 };
 
-TEST_F(ReceiptPrinter, LoadPrinterNameTakesTheFirstExactMatch) {
-    win::CurrentPrinter().DeviceName = "Kantor";
-    modSetting::LoadPrinterName();  // no name: unchanged
-    EXPECT_EQ(win::CurrentPrinter().DeviceName, "Kantor");
-    WriteIniText("[POS]\nPrinterName=epson TM-U210B Partial cut\n");
+TEST_F(ReceiptPrinter, LoadPrinterNameLeavesThePrinterWithoutAnExactMatch) {
+    WriteIniText("[Main]\nDisplayError=1\n");
+    const QString before = Printer().PrinterName();
+    modSetting::LoadPrinterName();  // no name
+    WriteIniText("[Main]\nDisplayError=1\n[POS]\nPrinterName=epson TM-U210B\n");
     modSetting::LoadPrinterName();  // letter case counts
-    EXPECT_EQ(win::CurrentPrinter().DeviceName, "Kantor");
-    WriteIniText("[POS]\nPrinterName=EPSON TM-U210B Partial cut\n");
+    EXPECT_EQ(Printer().PrinterName(), before);
+    EXPECT_EQ(rec_->Count(), 0u);
+}
+
+TEST_F(ReceiptPrinter, APrinterThatCannotBeMadeCurrentIsReported) {
+    if (ui::SystemTextPrinter::PrinterNames().contains("EPSON TM-U210B")) GTEST_SKIP() << "a real printer of that name";
+    WriteIniText("[Main]\nDisplayError=1\n[POS]\nPrinterName=EPSON TM-U210B\n");
+    const QString before = Printer().PrinterName();
     modSetting::LoadPrinterName();
-    EXPECT_EQ(win::CurrentPrinter().DeviceName, "EPSON TM-U210B Partial cut");
+    EXPECT_EQ(Printer().PrinterName(), before);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("LoadPrinterName"), std::string::npos);
 }
 
 TEST_F(ReceiptPrinter, ResetPrinterFontClearsEveryStyle) {
-    win::CurrentPrinter().Font = {true, true, true, true};
+    Printer().SetBold(true);
+    Printer().SetItalic(true);
+    Printer().SetUnderline(true);
+    Printer().SetStrikethrough(true);
     modSetting::ResetPrinterFont();
-    const win::PrinterFont& f = win::CurrentPrinter().Font;
-    EXPECT_FALSE(f.Bold || f.Italic || f.Underline || f.Strikethrough);
+    const QFont& f = Printer().Font();
+    EXPECT_FALSE(f.bold() || f.italic() || f.underline() || f.strikeOut());
 }
 
 TEST_F(CompanyRecord, InitVarReadsTheErrorDisplayAndWarnsOfAnEmptyCompanyRecord) {

@@ -5,6 +5,7 @@
 #include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Printers.h"
+#include "pos/shell/common/Printer.h"
 #include "pos/shell/startup/modError.h"
 
 namespace modSetting {
@@ -271,10 +272,10 @@ void LoadPrinterName() {
         const std::string name = GetPrinterName();
         if (name.empty()) return;
         for (const std::string& printer : win::SystemPrinters()) {
-            if (printer == name) {
-                win::CurrentPrinter().DeviceName = printer;
-                return;
-            }
+            if (printer != name) continue;  // the name as it is, letter case included
+            if (!Printer().SelectPrinter(QString::fromStdString(printer)))
+                rt::Raise(484, "Printer driver unavailable: " + printer);
+            return;
         }
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "LoadPrinterName", "TOLVANE");
@@ -282,11 +283,10 @@ void LoadPrinterName() {
 }
 
 void ResetPrinterFont() {
-    win::PrinterFont& font = win::CurrentPrinter().Font;
-    font.Bold = false;
-    font.Italic = false;
-    font.Underline = false;
-    font.Strikethrough = false;
+    Printer().SetBold(false);
+    Printer().SetItalic(false);
+    Printer().SetUnderline(false);
+    Printer().SetStrikethrough(false);
 }
 
 }  // namespace modSetting
