@@ -20,10 +20,12 @@ long CharCount(const std::string& s) {
 
 std::string GetVar(const std::string& name) { return ReadVar(name); }
 
-std::string ReadVar(const std::string& name) {
-    auto rs = ado::Recordset::Create();
-    rs->Open("select VarValue from [system variabel] where [varName]=" + SqlQuote(name), gobjConnection.get(),
-             ado::adOpenKeyset, ado::adLockReadOnly);
+std::string ReadVar(const std::string& name) { return ReadVar(name, *gobjConnection.get()); }
+void SetVar(const std::string& name, const std::string& value) { SetVar(name, value, *gobjConnection.get()); }
+void UpdateVar(const std::string& name, const std::string& value) { UpdateVar(name, value, *gobjConnection.get()); }
+
+std::string ReadVar(const std::string& name, ado::Connection& conn) {
+    auto rs = conn.Execute("select VarValue from [system variabel] where [varName]=" + SqlQuote(name));
     std::string value;
     if (!rs->EOF_()) {
         rt::Variant v = rs->Fields(0).Value();
@@ -33,24 +35,22 @@ std::string ReadVar(const std::string& name) {
     return value;
 }
 
-void SetVar(const std::string& name, const std::string& value) {
+void SetVar(const std::string& name, const std::string& value, ado::Connection& conn) {
     try {
-        gobjConnection->Execute("insert into [system variabel](varname,varlen,varvalue,keterangan)  values(" +
-                                SqlQuote(name) + "," + std::to_string(CharCount(value)) + "," + SqlQuote(value) +
-                                ",'nil')");
+        conn.Execute("insert into [system variabel](varname,varlen,varvalue,keterangan)  values(" + SqlQuote(name) +
+                     "," + std::to_string(CharCount(value)) + "," + SqlQuote(value) + ",'nil')");
     } catch (const std::exception&) {
         // A known name: change its value instead.
         try {
-            UpdateVar(name, value);
+            UpdateVar(name, value, conn);
         } catch (const std::exception& e) {
             rt::LogDropped("SysVar.SetVar", e);  // SetVar reports nothing, as designed
         }
     }
 }
 
-void UpdateVar(const std::string& name, const std::string& value) {
-    gobjConnection->Execute("update [system variabel] set VarValue=" + SqlQuote(value) + " where VarName=" +
-                            SqlQuote(name));
+void UpdateVar(const std::string& name, const std::string& value, ado::Connection& conn) {
+    conn.Execute("update [system variabel] set VarValue=" + SqlQuote(value) + " where VarName=" + SqlQuote(name));
 }
 
 }  // namespace tol::SysVar

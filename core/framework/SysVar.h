@@ -4,6 +4,7 @@
 // step flags here.
 #include <string>
 #include "platform/Export.h"
+#include "platform/ado/Connection.h"
 
 namespace tol::SysVar {
 
@@ -16,5 +17,10 @@ TOL_API std::string ReadVar(const std::string& name);
 TOL_API void SetVar(const std::string& name, const std::string& value);
 // Changes VarValue only. A failing statement raises to the caller.
 TOL_API void UpdateVar(const std::string& name, const std::string& value);
+
+// The same on a given connection (a program's own, or a second till's).
+TOL_API std::string ReadVar(const std::string& name, ado::Connection& conn);
+TOL_API void SetVar(const std::string& name, const std::string& value, ado::Connection& conn);
+TOL_API void UpdateVar(const std::string& name, const std::string& value, ado::Connection& conn);
 
 }  // namespace tol::SysVar

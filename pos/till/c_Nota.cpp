@@ -2,7 +2,7 @@
 
 #include "core/framework/SqlQuote.h"
 #include "pos/shell/common/modSQL.h"
-#include "pos/till/SysVarShim.h"
+#include "pos/shell/settings/SysVar.h"
 
 std::string c_Nota::NextNumber() {
     if (SysVar::FormatNumbering(NumberingName).empty()) SysVar::SetVar(NumberingName, DefaultPattern);

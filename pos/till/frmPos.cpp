@@ -25,7 +25,7 @@
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/till/TillRates.h"
+#include "pos/shell/settings/modSetting.h"
 #include "pos/till/modTill.h"
 
 namespace {

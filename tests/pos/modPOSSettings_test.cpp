@@ -105,6 +105,22 @@ TEST_F(SettingsLoadSave, SaveWritesEveryKeyAndLoadsBack) {
     EXPECT_EQ(gHeader1, "Warung Sate");
 }
 
+TEST_F(SettingsLoadSave, LoadFromAReadOnlyFileGoesOnWithTheDefaultsAndReportsIt) {
+    WriteIniText("[Main]\nDisplayError=1\n[POS]\nHeader1=Warung Sate\n");
+    SetIniReadOnly(true);
+    EXPECT_TRUE(modPOS::LoadSettings());
+    EXPECT_EQ(gHeader1, "Warung Sate");
+    EXPECT_EQ(gCurrentGudang, "GD1");
+    EXPECT_EQ(gNamaPerusahaan, "Pt. Varunesa");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("tidak dapat ditulis"), std::string::npos);
+    SetIniReadOnly(false);
+
+    rec_->Clear();
+    EXPECT_TRUE(modPOS::LoadSettings());
+    EXPECT_EQ(rec_->Count(), 0u);
+}
+
 TEST_F(SettingsLoadSave, SaveToAReadOnlyFileAnswersFalse) {
     ASSERT_TRUE(modPOS::LoadSettings());
     const std::string before = IniText();

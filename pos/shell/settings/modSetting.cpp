@@ -4,6 +4,8 @@
 #include "platform/runtime/Error.h"
 #include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Printers.h"
+#include "pos/shell/common/Printer.h"
 #include "pos/shell/startup/modError.h"
 
 namespace modSetting {
@@ -262,6 +264,29 @@ int16_t JumlahDiscount(int16_t newCount) {
     } catch (...) {
         return 0;
     }
+}
+
+// ---- the Windows printer of the receipt ------------------------------------------
+void LoadPrinterName() {
+    try {
+        const std::string name = GetPrinterName();
+        if (name.empty()) return;
+        for (const std::string& printer : win::SystemPrinters()) {
+            if (printer != name) continue;  // the name as it is, letter case included
+            if (!Printer().SelectPrinter(QString::fromStdString(printer)))
+                rt::Raise(484, "Printer driver unavailable: " + printer);
+            return;
+        }
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "LoadPrinterName", "TOLVANE");
+    }
+}
+
+void ResetPrinterFont() {
+    Printer().SetBold(false);
+    Printer().SetItalic(false);
+    Printer().SetUnderline(false);
+    Printer().SetStrikethrough(false);
 }
 
 }  // namespace modSetting

@@ -95,4 +95,43 @@ bool UseCashDrawer(bool newFlag);
 bool CetakServiceCharge(bool newFlag);
 int16_t JumlahDiscount(int16_t newCount);
 
+// ---- the Windows printer of the receipt ----
+// Makes the printer named by [POS] "PrinterName" the program's current
+// printer; a name that matches none (or an empty one) leaves it as it was.
+void LoadPrinterName();
+// Clears bold, italic, underline and strikethrough of the current printer's font.
+void ResetPrinterFont();
+
+// ---- rates: answer the stored rate, then store the new value when one is given ----
+// A missing key reads as 0 and is not written; a value that is not a number
+// reads as its leading number.
+float ServiceChargeRate(const std::string& newValue);  // [MAIN] "SetServiceCharge"
+float PBRate(const std::string& newValue);             // [MAIN] "SetPB", the restaurant tax
+float GetPBRate(const std::string& newValue);
+// [POS] "SetDiscPrc"; a missing key gets "0", answers 0 and ignores the new value.
+float DiscountRate(const std::string& newValue);
+float CreditCardRate(const std::string& newValue);     // [POS] "SetCreditCard"
+// [Main] "Pakai Discount Rupiah": discounts typed as amounts (False written when missing).
+bool UseDiscRupiah(const std::string& newValue);
+// [POS] "SetCekStatusRoom" (nothing written when missing).
+bool CekStatusRoom(const std::string& newValue);
+
+// ---- the company record: the first row of [Preferences] ----
+// The column's value (of its own type; a Null column reads as the empty
+// text); "NIL" when the table has no row or the read fails (reported).
+rt::Variant GetPreference(const std::string& column);
+// Sets one column of the company record, the value bound. A column the
+// table does not have, or a failing statement, is reported and changes
+// nothing: the answer is then False.
+bool SetPreference(const std::string& column, const rt::Variant& value);
+bool Pref_Integrated_GL();
+std::string Pref_UnPost_Password();
+bool SecurityOn();
+// Reads the company's name, address and phone line; keeps nothing.
+void ReadCompanyAddress();
+// A second connection named by [Main] "DSN" as the shared one, then InitVar.
+void InitDLL();
+// Reads the error display setting and the company record.
+void InitVar();
+
 }  // namespace modSetting

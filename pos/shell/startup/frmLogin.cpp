@@ -31,7 +31,7 @@ frmLogin::frmLogin(QWidget* parent) : SkinnedDialog(parent) {
     ui::Label(picMainSkin, "User ID:", QRect(40, 118, 90, 24));
     ui::Label(picMainSkin, "Password:", QRect(40, 150, 90, 24));
     txtTanggal = ui::Box(picMainSkin, "txtTanggal", QRect(140, 86, 110, 24), 9);
-    txtUsername = ui::Box(picMainSkin, "txtUsername", QRect(140, 118, 160, 24), 10);
+    txtUsername = ui::Box(picMainSkin, "txtUsername", QRect(140, 118, 160, 24), modPOS::UserIdMaxLength);
     txtPassword = ui::Box(picMainSkin, "txtPassword", QRect(140, 150, 160, 24), modPOS::PasswordMaxLength, true);
     cmdOK = ui::Button(picMainSkin, "cmdOK", "&Teruskan - F6", QRect(80, 200, 130, 30), [this] { cmdOK_Click(); });
     cmdCancel =

@@ -241,6 +241,27 @@ std::string InvoiceNumberExists(const std::string& number) {
     return count > 0 ? "True" : "False";
 }
 
+int32_t GetLastInvoiceNumber() {
+    return rt::CLng(rt::Variant(rt::Val(rt::CStr(modSetting::GetPreference("Invoice Number")))));
+}
+
+int32_t NextFreeInvoiceNumber(int32_t number) {
+    int32_t last = 0;
+    bool read = false;
+    while (InvoiceNumberExists(std::to_string(number)) == "True") {
+        // The preference is read once and then counted here, so that a
+        // preference that cannot be stored (reported) still moves on.
+        if (!read) last = GetLastInvoiceNumber();
+        read = true;
+        const int32_t next = ++last;
+        modSetting::SetPreference("Invoice Number", rt::Variant(next));
+        win::MsgBox("Nomor nota " + std::to_string(number) + " sudah ada.\nAkan dipakai nomor selanjutnya : " +
+                    std::to_string(next));
+        number = next;
+    }
+    return number;
+}
+
 void YieldWithHourglass() {
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);

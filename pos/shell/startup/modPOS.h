@@ -12,6 +12,8 @@ namespace modPOS {
 // The login's password box takes this many characters; a new administrator
 // password must fit it and have at least the minimum.
 constexpr int PasswordMaxLength = 10;
+// The login's user-id box takes this many characters.
+constexpr int UserIdMaxLength = 10;
 constexpr int AdminPasswordMinLength = 4;
 
 // Fills the settings globals from tolvane.ini; answers True.
@@ -45,6 +47,13 @@ bool CheckLogin(const std::string& userId, const std::string& password);
 bool CheckAdminPassword();
 // The always-open gate.
 bool AskAdminPass();
+
+// The company preference "Invoice Number" as a number (0 when it is none).
+int32_t GetLastInvoiceNumber();
+// The first bill number from number on that no bill has: each number found
+// taken moves the preference "Invoice Number" one on, says so, and is tried
+// again with that number.
+int32_t NextFreeInvoiceNumber(int32_t number);
 
 // "True" when a bill of that number exists, else "False".
 std::string InvoiceNumberExists(const std::string& number);

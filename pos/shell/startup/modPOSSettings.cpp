@@ -2,7 +2,9 @@
 // settings forms.
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -39,7 +41,25 @@ struct SaveSteps {
     }
     void W(const char* key, const rt::Variant& v) { Put("POS", key, v); }
     void WMain(const char* key, const rt::Variant& v) { Put("MAIN", key, v); }
+    // A column of the company record, once the database is open; SetPreference
+    // reports its own failure.
+    void Company(const char* column, const std::string& text) {
+        if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen)
+            modSetting::SetPreference(column, rt::Variant(text));
+    }
 };
+
+// The load writes the defaults of the keys it misses; a file that refused
+// them is reported (the till runs on with the defaults, so the load goes on).
+void ReportDefaultsNotStored() {
+    for (const char* key : {"PrintHeader", "CurrentGudang", "KitchenPrinterName", "Nama Perusahaan", "Nota Layout",
+                            "PrinterFontName", "TaxableSC"}) {
+        if (Pos(key) != "unknown") continue;
+        modError::LogError(75, "File " + win::MapPath(modSetting::IniFile()) + " tidak dapat ditulis: setting bawaan tidak tersimpan.",
+                           "LoadSettings", "TOLVANE");
+        return;
+    }
+}
 
 constexpr const char* KitchenPrinterDefault = "\\\\DAPUR\\EPSON TM-U210B Partial cut";
 
@@ -106,6 +126,7 @@ bool LoadSettings() {
     // from either settings form writes back what the file holds.
     Step([] { gPrinterName = modSetting::GetPrinterName(); });
     Step([] { gPortCashDrawer = IntLead(Pos("PortCashDrawer")); });
+    ReportDefaultsNotStored();
     return true;
 }
 
@@ -157,12 +178,21 @@ bool SaveSettings() {
     save.W("AllowChangeDiscItem", Variant(gAllowChangeDiscItem));
     save.W("AllowChangePrice", Variant(gAllowChangePrice));
     save.W("GabungQtyItemSama", Variant(gGabungQtyItemSama));
+    // The rate routines write their keys once more (the stored text as typed).
+    modSetting::DiscountRate(rt::CStr(Variant(gSetDiscPrc)));
+    modSetting::PBRate(rt::CStr(Variant(gSetPB)));
+    modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge)));
     // The stores catch their own errors; a refused write shows in the keys around them.
     modSetting::CetakBillPay(gCetakBillPay);
     modSetting::UseCashDrawer(gUseCashDrawer);
     save.W("Cetak_ServiceCharge", Variant(gCetakServiceCharge));
     modSetting::PrinterFontName(gPrinterFontName);
     save.W("TaxableSC", Variant(gTaxableSC));
+    // The company's name and address lines, as the receipt prints them.
+    save.Company("Company Name", gNamaPerusahaan);
+    save.Company("Street", gHeader1);
+    save.Company("Suite", gHeader2);
+    save.Company("City State Zip Code", gHeader3);
     save.W("UseCashDrawer", Variant(gUseCashDrawer));
     save.W("PortCashDrawer", Variant(gPortCashDrawer));
     save.W("AfterChangeItemNumber", Variant(gAfterChangeItemNumber));

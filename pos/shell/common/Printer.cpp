@@ -1,0 +1,6 @@
+#include "pos/shell/common/Printer.h"
+
+ui::SystemTextPrinter& Printer() {
+    static ui::SystemTextPrinter printer;
+    return printer;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Keys a person presses on a form's controls, found by their names.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/ui/FormKit.h"
+
+namespace formkeys {
+
+// Presses a button with the space bar, as from the keyboard after Tab.
+inline void Press(QWidget* w, const char* button) {
+    auto* b = ui::Find<QPushButton>(w, button);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Space);
+}
+
+// Replaces a box's text by typing, as a person does after the box selected its text.
+inline void Retype(QWidget* w, const char* name, const char* text) {
+    QLineEdit* box = ui::Find<QLineEdit>(w, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace formkeys

@@ -1,0 +1,159 @@
+// The till and password settings form: what it shows, what Simpan stores
+// (the passwords only as hashes), its refusals, Batal, F12 and the skins.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "db/schema/PasswordHash.h"
+#include "platform/ui/FormKit.h"
+#include "platform/win/Ini.h"
+#include "pos/shell/settings/frmSetPass.h"
+#include "pos/shell/startup/modPOS.h"
+#include "tests/pos/DatabaseFixture.h"
+#include "tests/pos/FormKeys.h"
+#include "tests/pos/FormDriver.h"
+
+namespace {
+
+QLineEdit* Box(QWidget* w, const char* name) { return ui::Find<QLineEdit>(w, name); }
+
+
+}  // namespace
+
+using formkeys::Press;
+using formkeys::Retype;
+
+class TillSettings : public DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        gIdTax = "PB1";
+        gSupervisorPassword = tillhash::Kopi123;
+        gSetDiscPrc = 0.05f;
+        gSetPB = 0.1f;
+        gCurrentGudang = "GD1";
+        gComputerNo = 2;
+        gSetServiceCharge = 0.05f;
+        gGabungQtyItemSama = true;
+        gAfterChangeItemNumber = 1;
+    }
+    std::string Key(const char* section, const char* key) {
+        return win::GetPrivateProfileString(section, key, "<missing>", Ini());
+    }
+};
+
+TEST_F(TillSettings, ShowsTheGlobalsButNeverAPassword) {
+    frmSetPass form;
+    EXPECT_EQ(form.windowTitle(), "Setting Discount dan Password");
+    EXPECT_EQ(form.bar->text(), "Setting Password, Discount, dll");
+    EXPECT_EQ(Box(&form, "txtTaxCode")->text(), "PB1");
+    EXPECT_EQ(Box(&form, "txtAdminPwd")->text(), "");
+    EXPECT_EQ(Box(&form, "txtSpvPwd")->text(), "");
+    EXPECT_EQ(Box(&form, "txtAdminPwd")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Box(&form, "txtDiscNota")->text(), "0.05");
+    EXPECT_EQ(Box(&form, "txtPPN")->text(), "0.1");
+    EXPECT_EQ(Box(&form, "txtComNo")->text(), "2");
+    EXPECT_EQ(Box(&form, "txtSrvCharge")->text(), "0.05");
+    EXPECT_TRUE(ui::Find<QCheckBox>(&form, "chkGabungItem")->isChecked());
+    EXPECT_FALSE(ui::Find<QCheckBox>(&form, "chkAllowChPrice")->isChecked());
+    EXPECT_EQ(ui::Find<QComboBox>(&form, "cbOnChItem")->currentIndex(), 1);
+    EXPECT_EQ(ui::Find<QComboBox>(&form, "cbSkin")->currentIndex(), -1);
+}
+
+TEST_F(TillSettings, SimpanWithF6StoresTheValuesAndThePasswordsAsHashes) {
+    frmSetPass form;
+    form.show();
+    Retype(&form, "txtComNo", "7");
+    Retype(&form, "txtAdminPwd", "Baru123");
+    Retype(&form, "txtPPN", "0.11");
+    Retype(&form, "txtDiscNota", "sepuluh");  // not a number: the discount stays
+    Retype(&form, "txtSrvCharge", "0.075");
+    auto* price = ui::Find<QCheckBox>(&form, "chkAllowChPrice");
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_Space);
+    QTest::keyClick(price, Qt::Key_F6);
+    EXPECT_FALSE(form.isVisible());
+
+    EXPECT_EQ(Key("POS", "Computer_No"), "7");
+    EXPECT_EQ(Key("MAIN", "SetPB"), "0.11");
+    EXPECT_EQ(Key("POS", "PrcTax"), "0.11");
+    EXPECT_EQ(Key("POS", "SetDiscPrc"), "0.05");
+    EXPECT_EQ(Key("MAIN", "SetServiceCharge"), "0.075");
+    EXPECT_EQ(Key("POS", "AllowChangePrice"), "True");
+    EXPECT_EQ(Key("POS", "AfterChangeItemNumber"), "1");
+    EXPECT_EQ(Key("POS", "CurrentGudang"), "GD1");
+    const std::string admin = Key("POS", "Admin Password");
+    EXPECT_TRUE(db::IsPasswordHash(admin));
+    EXPECT_TRUE(db::VerifyPassword(admin, "baru123"));
+    EXPECT_EQ(gAdminPassword, admin);
+    EXPECT_EQ(Key("POS", "Supervisor Password"), tillhash::Kopi123);  // the empty box kept it
+    EXPECT_EQ(IniText().find("Baru123"), std::string::npos);
+}
+
+TEST_F(TillSettings, RefusesAShortAdministratorPassword) {
+    frmSetPass form;
+    form.show();
+    Retype(&form, "txtAdminPwd", "abc");
+    QTest::keyClick(Box(&form, "txtAdminPwd"), Qt::Key_F6);
+    EXPECT_EQ(rec_->Last().prompt, "Password administrator paling sedikit 4 karakter.");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(gAdminPassword, AdminHash());
+    EXPECT_EQ(Key("POS", "Admin Password"), "<missing>");
+}
+
+TEST_F(TillSettings, BatalWithF4LeavesGlobalsAndFileUntouched) {
+    frmSetPass form;
+    form.show();
+    Retype(&form, "txtGudang", "GD9");
+    Retype(&form, "txtSpvPwd", "Lain123");
+    QTest::keyClick(Box(&form, "txtSpvPwd"), Qt::Key_F4);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(gCurrentGudang, "GD1");
+    EXPECT_EQ(gSupervisorPassword, tillhash::Kopi123);
+    EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+TEST_F(TillSettings, AFileThatRefusesTheWriteIsSaidAndTheFormStays) {
+    SetIniReadOnly(true);
+    frmSetPass form;
+    form.show();
+    QTest::keyClick(Box(&form, "txtComNo"), Qt::Key_F6);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_GE(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("tidak dapat ditulis"), std::string::npos);
+    SetIniReadOnly(false);
+}
+
+TEST_F(TillSettings, F12OpensTheNumberingDesignerOnThePosPattern) {
+    FormDriver driver;
+    driver.When("frmAutoKode", [](QWidget* w) {
+        EXPECT_EQ(ui::Find<QLineEdit>(w, "txtKey")->text(), "POS Numbering");
+        QTest::keyClick(ui::Find<QPushButton>(w, "cmdClose"), Qt::Key_Space);
+    });
+    frmSetPass form;
+    form.show();
+    QTest::keyClick(Box(&form, "txtComNo"), Qt::Key_F12);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TillSettings, ASkinCopiesItsPicturesUntilOneIsMissing) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir_.file("skin/UnderSea"));
+    std::ofstream(dir_.file("skin/UnderSea/back2.gif")) << "undersea back2";
+    const std::string before = ReadFile(dir_.file("back3.gif"));
+    frmSetPass form;
+    form.show();
+    auto* skins = ui::Find<QComboBox>(&form, "cbSkin");
+    skins->setFocus();
+    QTest::keyClick(skins, Qt::Key_Down);  // InDark: no such folder
+    EXPECT_EQ(rec_->Last().prompt,
+              std::string("Skin ini belum terdaftar, cek skin yang tersedia di ") + frmSetPass::SkinAddress + ".");
+    QTest::keyClick(skins, Qt::Key_Down);  // UnderSea
+    EXPECT_EQ(ReadFile(dir_.file("back2.gif")), "undersea back2");
+    EXPECT_EQ(ReadFile(dir_.file("back3.gif")), before);
+    EXPECT_EQ(rec_->Count(), 2u);
+}
