@@ -4,7 +4,21 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "platform/runtime/Error.h"
+#include "pos/shell/common/frmTemp.h"
+#include "pos/shell/reports/ItemSalesReport.h"
+#include "pos/shell/reports/c_rpt_JualJenisBayar.h"
+#include "pos/shell/reports/c_rpt_Penjualan.h"
+#include "pos/shell/reports/c_rpt_PenjualanKasir.h"
+#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
+#include "pos/shell/reports/modLaporan.h"
+#include "pos/shell/settings/frmSetNota.h"
+#include "pos/shell/settings/frmSetPass.h"
+#include "pos/shell/settings/frmUser.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/till/ItemExcel.h"
+#include "pos/till/TillBrowse.h"
+#include "pos/till/TillReports.h"
 #include "pos/till/frmPos.h"
 #include "pos/till/modBackup.h"
 #include "pos/till/modHelp.h"
@@ -44,39 +58,92 @@ private:
     QProgressBar* bar_;
 };
 
+// A list kept in the browse window's own grid.
+void ShowPlainList(TillBrowse::List list) {
+    frmTemp form;
+    TillBrowse::Show(list, &form);
+}
+
+// A sales report over a period; with a trap, its errors are logged under the
+// daily summary's label.
+template <class Report>
+void ShowSalesReport(bool trapped) {
+    const auto run = [] {
+        rt::DateTime from, to;
+        if (TillReports::AskPeriod(from, to)) Report().Preview(from, to);
+    };
+    if (!trapped) {
+        run();
+        return;
+    }
+    try {
+        run();
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "mnRanJual@fromPos", "TOLVANE");
+    } catch (const std::exception& e) {
+        modError::LogError(0, e.what(), "mnRanJual@fromPos", "TOLVANE");
+    }
+}
+
 }  // namespace
 
+// Forms of the back office that are not built here yet keep their entries
+// without a command.
 void frmPos::mnPrnLabel_Click() {}
 void frmPos::mnItemInAdd_Click() {}
 void frmPos::mnItemInLihat_Click() {}
 void frmPos::mnItemOutAdd_Click() {}
 void frmPos::mnItemOutLihat_Click() {}
-void frmPos::mnSetNota_Click() {}
-void frmPos::mnSetPass_Click() {}
-void frmPos::mnDafKodBar_Click() {}
-void frmPos::mnDafKatBar_Click() {}
 void frmPos::mnPriceMan_Click() {}
 void frmPos::mnPromo_Click() {}
-void frmPos::mnDafMeja_Click() {}
-void frmPos::mnDafWaiter_Click() {}
-void frmPos::mnDafLgn_Click() {}
-void frmPos::mnDafUsrLev_Click() {}
-void frmPos::mnRanJual_Click() {}
-void frmPos::mnDafIn_Click() {}
-void frmPos::mnDafInItem_Click() {}
-void frmPos::mnDafInNo_Click() {}
-void frmPos::mnDafOut_Click() {}
-void frmPos::mnJualNota_Click() {}
-void frmPos::mnJualKasir_Click() {}
-void frmPos::mnDafBayar_Click() {}
-void frmPos::mnItemDetail_Click() {}
-void frmPos::mnJualItemCat_Click() {}
-void frmPos::mnDafInOut_Click() {}
-void frmPos::mnLaku_Click() {}
-void frmPos::mnTakLaku_Click() {}
-void frmPos::mnRugiLaba_Click() {}
-void frmPos::mnLapByKode_Click() {}
-void frmPos::mnLapStock_Click() {}
+
+void frmPos::mnSetNota_Click() {
+    frmSetNota form(this);
+    form.exec();
+}
+
+void frmPos::mnSetPass_Click() {
+    frmSetPass form(this);
+    form.exec();
+}
+
+void frmPos::mnDafKodBar_Click() {
+    frmTemp form;
+    TillBrowse::Show(TillBrowse::List::Items, &form);
+}
+
+void frmPos::mnDafKatBar_Click() { ShowPlainList(TillBrowse::List::Categories); }
+void frmPos::mnDafMeja_Click() { ShowPlainList(TillBrowse::List::Tables); }
+void frmPos::mnDafWaiter_Click() { ShowPlainList(TillBrowse::List::Waiters); }
+void frmPos::mnDafLgn_Click() { ShowPlainList(TillBrowse::List::Customers); }
+
+void frmPos::mnDafUsrLev_Click() {
+    try {
+        frmUser form;
+        TillBrowse::Show(TillBrowse::List::Users, &form);
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "cmdUser@frmSetting", "TOLVANE");
+    } catch (const std::exception& e) {
+        modError::LogError(0, e.what(), "cmdUser@frmSetting", "TOLVANE");
+    }
+}
+
+void frmPos::mnRanJual_Click() { ShowSalesReport<c_rpt_RangkumanPenjualan>(true); }
+void frmPos::mnJualNota_Click() { ShowSalesReport<c_rpt_Penjualan>(true); }
+void frmPos::mnJualKasir_Click() { ShowSalesReport<c_rpt_PenjualanKasir>(true); }
+void frmPos::mnDafBayar_Click() { ShowSalesReport<c_rpt_JualJenisBayar>(false); }
+void frmPos::mnItemDetail_Click() { ShowSalesReport<c_rpt_JualItem>(false); }
+void frmPos::mnJualItemCat_Click() { ShowSalesReport<c_rpt_JualItemCat>(false); }
+void frmPos::mnDafIn_Click() { modLaporan::ReceiptsByDate(); }
+void frmPos::mnDafInItem_Click() { modLaporan::ReceiptsByItem(); }
+void frmPos::mnDafInNo_Click() { modLaporan::ReceiptsByDocument(); }
+void frmPos::mnDafOut_Click() { modLaporan::IssuesByDocument(); }
+void frmPos::mnDafInOut_Click() { TillReports::RunStockTrans(); }
+void frmPos::mnLaku_Click() { TillReports::RunSellers(TillReports::Sellers::Best); }
+void frmPos::mnTakLaku_Click() { TillReports::RunSellers(TillReports::Sellers::Worst); }
+void frmPos::mnRugiLaba_Click() { TillReports::RunProfit(); }
+void frmPos::mnLapByKode_Click() { TillReports::PreviewStock(TillReports::StockOrder::ByCode); }
+void frmPos::mnLapStock_Click() { TillReports::PreviewStock(TillReports::StockOrder::ByDescription); }
 void frmPos::mnExpExcel_Click() {
     ProgressPanel panel(this, picPgs, lblPgsMsg);
     ItemExcel::mnExpExcel_Click(panel.Callback());

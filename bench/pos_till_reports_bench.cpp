@@ -1,0 +1,113 @@
+// The till's best and worst sellers and its profit analysis over a month of
+// 100,000 bills and 1,000,000 bill lines: the command's statements and its
+// report up to the preview, against the bare statements that gather and rank
+// the same rows (run through the database layer, every field read).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/SalesDatabase.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/PreviewRecorder.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/TillReports.h"
+
+namespace {
+
+const rt::DateTime kFrom = rt::DateTime::fromParts(2026, 11, 1, 0, 0, 0);
+const rt::DateTime kTo = rt::DateTime::fromParts(2026, 11, 30, 23, 59, 59);
+
+void Connect() {
+    if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
+}
+
+template <class Command>
+void RunCommand(benchmark::State& state, Command command) {
+    Connect();
+    for (auto _ : state) {
+        ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
+        command();
+        if (rec->Count() != 1) {
+            state.SkipWithError("no preview");
+            break;
+        }
+    }
+}
+
+void RunBare(benchmark::State& state, const std::string& sql) {
+    Connect();
+    for (auto _ : state) {
+        auto rs = ado::Recordset::Create();
+        rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        const long n = rs->FieldCount();
+        for (; !rs->EOF_(); rs->MoveNext())
+            for (long c = 0; c < n; ++c) {
+                rt::Variant v = rs->Fields(c).Value();
+                benchmark::DoNotOptimize(v);
+            }
+    }
+}
+
+std::string Period(const char* column) {
+    return std::string(column) + ">=" + modString::SqlDateTime(rt::Variant(kFrom)) + " and " + column +
+           "<=" + modString::SqlDateTime(rt::Variant(kTo));
+}
+
+std::string SoldRanked(const char* direction) {
+    return "select l.[Item Number], Max(l.[Description]), Sum(l.Quantity) as q, Sum(l.Amount) as a "
+           "from [Invoice Lineitems] l inner join Invoice v on l.[Invoice Number]=v.[Invoice Number] where " +
+           Period("v.[Invoice Date]") +
+           " and v.Paid=True and Nz(v.[Payment Terms],'')<>'CANCELED' group by l.[Item Number] order by q " +
+           direction + ", a " + direction + ", l.[Item Number] ";
+}
+
+void BM_BestSellers(benchmark::State& s) {
+    RunCommand(s, [] {
+        TillReports::FillSellers(TillReports::Sellers::Best, kFrom, kTo);
+        TillReports::PreviewSellers(TillReports::Sellers::Best);
+    });
+}
+void BM_BestSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("desc")); }
+void BM_WorstSellers(benchmark::State& s) {
+    RunCommand(s, [] {
+        TillReports::FillSellers(TillReports::Sellers::Worst, kFrom, kTo);
+        TillReports::PreviewSellers(TillReports::Sellers::Worst);
+    });
+}
+void BM_WorstSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("asc")); }
+void BM_Profit(benchmark::State& s) {
+    RunCommand(s, [] {
+        TillReports::FillProfit(kFrom, kTo);
+        TillReports::PreviewProfit();
+    });
+}
+void BM_Profit_BareSql(benchmark::State& s) {
+    RunBare(s, "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
+               "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
+               "where a.[Invoice Number] in (select [invoice number] from payments where " +
+               Period("[date paid]") + ") group by a.[Item Number], a.Description");
+}
+
+#define REPORT(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
+    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+REPORT(BM_BestSellers)
+REPORT(BM_WorstSellers)
+REPORT(BM_Profit)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    salesdb::database();  // made before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gAdoConnection.reset();
+    return 0;
+}
