@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 
 namespace benchdb {
 
@@ -32,6 +35,7 @@ struct Database {
         path = folder + "/data.mdb";
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);  // a real database file, not an empty one
         sqlite3_close(db);
         ado::ConnectionPtr c = connect();
         c->Execute("CREATE TABLE [Inventory] ([Item Number] TEXT(20) PRIMARY KEY, [Description] TEXT(50), "
@@ -70,6 +74,26 @@ struct Database {
 inline Database& database() {
     static Database db;
     return db;
+}
+
+// The bare query that a list is measured against: the statement run through
+// the database layer, every field of every row read and dropped. The number
+// of rows read.
+inline long readEveryField(const std::string& sql, const ado::ConnectionPtr& conn) {
+    ado::RecordsetPtr rs = ado::Recordset::Create();
+    rs->Open(sql, conn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    const long fields = rs->FieldCount();
+    long n = 0;
+    while (!rs->EOF_()) {
+        for (long c = 0; c < fields; ++c) {
+            rt::Variant v = rs->Fields(c).Value();
+            benchmark::DoNotOptimize(v);
+        }
+        ++n;
+        rs->MoveNext();
+    }
+    rs->Close();
+    return n;
 }
 
 }  // namespace benchdb

@@ -31,21 +31,8 @@ BENCHMARK(BM_PickListOpen)->Unit(benchmark::kMillisecond);
 
 void BM_BareQuerySameRows(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
-    for (auto _ : state) {
-        ado::RecordsetPtr rs = ado::Recordset::Create();
-        rs->Open(kPickList, conn, ado::adOpenForwardOnly, ado::adLockReadOnly);
-        long n = 0;
-        while (!rs->EOF_()) {
-            for (long c = 0; c < 4; ++c) {
-                rt::Variant v = rs->Fields(c).Value();
-                benchmark::DoNotOptimize(v);
-            }
-            ++n;
-            rs->MoveNext();
-        }
-        if (n != benchdb::kRows) state.SkipWithError("rows missing");
-        rs->Close();
-    }
+    for (auto _ : state)
+        if (benchdb::readEveryField(kPickList, conn) != benchdb::kRows) state.SkipWithError("rows missing");
 }
 BENCHMARK(BM_BareQuerySameRows)->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,10 @@
 # Installs the Debian packages the project needs when they are missing.
 set -euo pipefail
 # xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
+# libxlsxwriter, libzip and pugixml: writing and reading .xlsx spreadsheets (platform/office).
 PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
-      qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11vnc"
+      qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11vnc
+      libxlsxwriter-dev libzip-dev libpugixml-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

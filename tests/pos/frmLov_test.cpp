@@ -129,8 +129,8 @@ TEST_F(LovTest, ColumnWidthsFromTheFirstRowAndTheHandler) {
     lov.OpenList(&buddy);
     EXPECT_EQ(asked, (std::vector<std::string>{"Meja", "Description", "Harga"}));
     ASSERT_EQ(widths.size(), 3u);
-    EXPECT_EQ(widths[0], 3 * m);   // "A01"
-    EXPECT_EQ(widths[1], 30 * m);  // set by the handler
+    EXPECT_EQ(widths[0], 3 * m + 8);   // "A01", with the cell's margins
+    EXPECT_EQ(widths[1], 30 * m + 8);  // set by the handler
 }
 
 TEST_F(LovTest, RefreshReadsNewRowsAndSizesColumnsByTheCurrentRow) {

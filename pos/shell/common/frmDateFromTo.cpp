@@ -38,7 +38,7 @@ frmDateFromTo::frmDateFromTo(QWidget* parent) : SkinnedDialog(parent) {
     lblClose->setCursor(Qt::PointingHandCursor);
     lblClose->installEventFilter(this);
 
-    const QString caption = "QLabel { color: white; font-weight: bold; }";
+    const QString caption = "QLabel { color: #000060; font-weight: bold; }";
     ui::Label(picMainSkin, "Dari Tanggal:", QRect(w / 2 - 170, 70, 120, 26), "lblFrom")->setStyleSheet(caption);
     ui::Label(picMainSkin, "s/d Tanggal:", QRect(w / 2 - 170, 110, 120, 26), "lblTo")->setStyleSheet(caption);
     dtpFrom = Picker(picMainSkin, "dtpFrom", QRect(w / 2 - 40, 70, 190, 26));

@@ -104,8 +104,11 @@ void frmLov::Open(const std::string& source) {
 
 int frmLov::CharWidth() const { return QFontMetrics(grdList->grid->font()).horizontalAdvance(QChar('M')); }
 
+// The cell's own margins are added, so that a value of that many letters is
+// not cut; a size of 0 hides the column's text altogether (width 0).
 void frmLov::SetColumnChars(int column, long size) {
-    grdList->grid->horizontalHeader()->resizeSection(column, static_cast<int>(size) * CharWidth());
+    const int margins = 8;
+    grdList->grid->horizontalHeader()->resizeSection(column, size > 0 ? static_cast<int>(size) * CharWidth() + margins : 0);
 }
 
 void frmLov::showEvent(QShowEvent* event) {

@@ -25,7 +25,7 @@ public:
     // Reads the statement's rows and shows them; raises when it cannot run.
     void Open(const std::string& source);
     void SetCaption(const std::string& caption);
-    // A column's width in characters (the width of "M" times size).
+    // A column's width in characters (the width of "M" times size, and the cell's margins).
     void SetColumnChars(int column, long size);
     int CharWidth() const;
 
