@@ -2,6 +2,9 @@
 // The back-office stock windows' tests: a till database lent to the library
 // as well, a few items and categories, and a failure injected into the
 // database from outside (a trigger that refuses a write).
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 #include <sqlite3.h>
 
 #include <string>
@@ -43,6 +46,32 @@ protected:
         return v;
     }
     long Count(const std::string& from) { return rt::CLng(Value("SELECT COUNT(*) FROM " + from)); }
+
+    // Shows a window as the active one, so that the focus moves as a person sees it.
+    static void Show(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+    // Types into a grid cell as a person does: its editor opens, takes the
+    // keys, and Enter stores the text.
+    static void TypeCell(QTableWidget* dg, int row, int col, const char* text) {
+        QCoreApplication::processEvents();
+        dg->setCurrentCell(row, col);
+        dg->edit(dg->model()->index(row, col));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : dg->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_TRUE(editor) << "no editor for the cell";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    static std::string Cell(QTableWidget* dg, int r, int c) {
+        return dg->item(r, c) ? dg->item(r, c)->text().toStdString() : std::string();
+    }
 
     // Runs SQLite's own SQL on the database file beside the program's connection.
     void Raw(const std::string& sql) {

@@ -35,14 +35,6 @@ protected:
                                      number + "' AND [Item Number]='" + code + "'"),
                                rt::Variant(0)));
     }
-    static std::string Cell(QTableWidget* dg, int r, int c) {
-        return dg->item(r, c) ? dg->item(r, c)->text().toStdString() : std::string();
-    }
-    static void Type(QTableWidget* dg, int row, int col, const char* text) {
-        dg->setCurrentCell(row, col);
-        QTest::keyClicks(dg, text);
-        QTest::keyClick(dg->focusWidget() ? dg->focusWidget() : dg, Qt::Key_Return);
-    }
 };
 
 TEST_F(StockDocumentTest, AReceiptAddsStockAndSetsOpeningAndWarehouseOne) {
@@ -88,16 +80,16 @@ TEST_F(StockDocumentTest, AFailureOnTheWayLeavesNothingBehind) {
 TEST_F(StockDocumentTest, ReceiptWindowTypedAndSaved) {
     frmItemIN f;
     f.NewDocument();
-    f.show();
+    Show(f);
     EXPECT_EQ(f.windowTitle(), "Transaksi Pemasukan Quantity Barang");
     EXPECT_EQ(ui::Find<QLineEdit>(&f, "txtNo")->text(), "ETC-I-260307");
     auto* dg = ui::Find<QTableWidget>(&f, "dg");
     ASSERT_EQ(dg->rowCount(), 1);
-    Type(dg, 0, 0, "NOPE");
+    TypeCell(dg, 0, 0, "NOPE");
     EXPECT_EQ(Cell(dg, 0, 0), "");  // a code of no item is refused
-    Type(dg, 0, 0, "A1");
+    TypeCell(dg, 0, 0, "A1");
     EXPECT_EQ(Cell(dg, 0, 1), "Gula");
-    Type(dg, 0, 2, "5");
+    TypeCell(dg, 0, 2, "5");
     dg->setCurrentCell(0, 0);
     EXPECT_EQ(ui::Find<QLabel>(&f, "lblMsg")->text().toStdString(),
               "Info: Gula\nQtyAwal   : 0   QtySkrang : 10   QtyInput: 5  QtyAkhir: 15");
@@ -111,10 +103,10 @@ TEST_F(StockDocumentTest, AFailedSaveKeepsTheWindowWithWhatWasTyped) {
     RefuseWrites("Inventory Products", "INSERT");
     frmItemOUT f;
     f.NewDocument();
-    f.show();
+    Show(f);
     auto* dg = ui::Find<QTableWidget>(&f, "dg");
-    Type(dg, 0, 0, "A2");
-    Type(dg, 0, 2, "3");
+    TypeCell(dg, 0, 0, "A2");
+    TypeCell(dg, 0, 2, "3");
     EXPECT_FALSE(f.Save());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Cell(dg, 0, 0), "A2");

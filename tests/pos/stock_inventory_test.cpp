@@ -33,17 +33,12 @@ protected:
         b->selectAll();
         QTest::keyClicks(b, text);
     }
-    static void TypeCell(QTableWidget* dg, int row, int col, const char* text) {
-        dg->setCurrentCell(row, col);
-        QTest::keyClicks(dg, text);
-        QTest::keyClick(dg->focusWidget() ? dg->focusWidget() : dg, Qt::Key_Return);
-    }
 };
 
 TEST_F(InventoryFormTest, ANewItemIsStoredWithItsGoodsInLine) {
     frmInventory f;
     f.PrepareNew();
-    f.show();
+    Show(f);
     EXPECT_EQ(ui::Find<QComboBox>(&f, "txtKategori")->currentText(), "Makanan");
     EXPECT_FALSE(Box(f, "txtJumlah")->isEnabled());
     Type(f, "txtKode", "N1");
@@ -73,7 +68,7 @@ TEST_F(InventoryFormTest, ANewItemIsStoredWithItsGoodsInLine) {
 TEST_F(InventoryFormTest, ANewCodeThatExistsOrAnEmptyCodeIsRefused) {
     frmInventory f;
     f.PrepareNew();
-    f.show();
+    Show(f);
     Type(f, "txtKode", "A1");
     QTest::keyClick(Box(f, "txtKode"), Qt::Key_Tab);
     ASSERT_EQ(rec_->Count(), 1u);
@@ -96,7 +91,7 @@ TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {
     t.start();
     ASSERT_TRUE(f.PrepareDisplay("A1"));
     std::printf("item form opens an item: %lld ms\n", static_cast<long long>(t.elapsed()));
-    f.show();
+    Show(f);
     EXPECT_EQ(Box(f, "txtDesc")->text(), "Paket Hemat");
     EXPECT_EQ(Box(f, "txtJumlah")->text(), "6");
     auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
@@ -120,7 +115,7 @@ TEST_F(InventoryFormTest, AFailureUndoesTheWholeSaveAndKeepsTheForm) {
     RefuseWrites("Inventory Assembly", "INSERT");
     frmInventory f;
     ASSERT_TRUE(f.PrepareDisplay("A1"));
-    f.show();
+    Show(f);
     auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
     TypeCell(dg, 1, 0, "1");
     TypeCell(dg, 1, 1, "C2");

@@ -20,17 +20,9 @@ protected:
         AddItem("A3", "Sate Ayam Bumbu Kacang Pedas Manis Sekali", 1000, 15000, 0, "Makanan");
         AddItem("B1", "Teh", 1000, 3000, 0, "Minuman");
     }
-    static std::string Cell(QTableWidget* dg, int r, int c) {
-        return dg->item(r, c) ? dg->item(r, c)->text().toStdString() : std::string();
-    }
     static void Choose(frmPrintLabel& f, const char* category) {
         auto* cb = ui::Find<QComboBox>(&f, "cbCategory");
         cb->setCurrentIndex(cb->findText(category, Qt::MatchStartsWith));
-    }
-    static void TypeCode(QTableWidget* dg, int row, const char* code) {
-        dg->setCurrentCell(row, 1);
-        QTest::keyClicks(dg, code);
-        QTest::keyClick(dg->focusWidget() ? dg->focusWidget() : dg, Qt::Key_Return);
     }
     std::string Port() { return ReadFile(DoSPrinter::PortPath()); }
 };
@@ -50,9 +42,9 @@ TEST_F(LabelTest, AddOnAFreshFormListsExactlyTheCategoryTicked) {
 
 TEST_F(LabelTest, AddAppendsAfterFilledRowsAndNeverOverwritesATypedRow) {
     frmPrintLabel f;
-    f.show();
+    Show(f);
     auto* dg = ui::Find<QTableWidget>(&f, "dg");
-    TypeCode(dg, 0, "B1");
+    TypeCell(dg, 0, 1, "B1");
     EXPECT_EQ(Cell(dg, 0, 2), "Teh");  // the item's name and price follow the code
     EXPECT_EQ(Cell(dg, 0, 3), "3000");
     Choose(f, "Makanan");
@@ -97,9 +89,9 @@ TEST_F(LabelTest, BarcodeLabelsBytesAndAZeroPrice) {
 
 TEST_F(LabelTest, ARowTypedByHandPrintsOnlyWhenTicked) {
     frmPrintLabel f;
-    f.show();
+    Show(f);
     auto* dg = ui::Find<QTableWidget>(&f, "dg");
-    TypeCode(dg, 0, "B1");
+    TypeCell(dg, 0, 1, "B1");
     f.Print(false);
     EXPECT_EQ(Port(), "");
     dg->item(0, 0)->setCheckState(Qt::Checked);

@@ -91,7 +91,7 @@ TEST_F(PriceMgrTest, CategoryPercentOnCostListsAndWritesTickedRows) {
 
 TEST_F(PriceMgrTest, SwitchingMethodResetsTheValueAndTheMarginRefusesAHundredPercent) {
     frmPriceMgr f;
-    f.show();
+    Show(f);
     auto* setting = ui::Find<QLineEdit>(&f, "txtSetting");
     setting->setText("12");
     QTest::mouseClick(ui::Find<QRadioButton>(&f, "optNominal"), Qt::LeftButton);

@@ -60,7 +60,7 @@ protected:
 
 TEST_F(PromotionTest, ANewRegularPromotionChosenAndSaved) {
     frmPromosiItem f;
-    f.show();
+    Show(f);
     EXPECT_FALSE(W<QPushButton>(f, "cmdSimpan")->isVisible());
     FormDriver drive;
     drive.When("frmPromosi", [](QWidget* w) {

@@ -11,21 +11,11 @@ std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::stri
 
 DoSPrinter::DoSPrinter() : pending_(kEsc + "@") {}
 
-DoSPrinter::~DoSPrinter() {
-    // Releasing the object does not close the port for the caller, but the
-    // file handle must not leak.
-    if (file_) std::fclose(file_);
-}
-
-std::string DoSPrinter::PortPath() { return win::ProgramFolder() + "/LPT1.prn"; }
+std::string DoSPrinter::PortPath() { return printing::PortTarget("LPT1:"); }
 
 bool DoSPrinter::OpenPort() {
     try {
-        const std::string path = destination_ == 2 ? PortPath() : win::MapPath(filename_);
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return false;
-        if (file_) std::fclose(file_);
-        file_ = f;
+        if (!port_.Open(destination_ == 2 ? std::string("LPT1:") : win::MapPath(filename_))) return false;
         open_ = true;
         return true;
     } catch (...) {
@@ -34,22 +24,19 @@ bool DoSPrinter::OpenPort() {
 }
 
 void DoSPrinter::ClosePort() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    port_.Close();
     open_ = false;
-    // The viewer on c:\output.txt of file output is a desktop program of
-    // the original's platform; here the file is the result.
+    // The viewer that file output opened on c:\output.txt is a desktop
+    // program of the original's platform; here the file is the result.
 }
 
 void DoSPrinter::PrintLN(const std::string& text) {
-    if (!open_ || !file_) return;
+    if (!open_ || !port_.IsOpen()) return;
     std::string out = pending_;
     pending_.clear();
     const size_t keep = pageWidth_ > 0 ? static_cast<size_t>(pageWidth_) : 0;
     out += text.substr(0, keep);
-    out += "\r\n";
-    std::fwrite(out.data(), 1, out.size(), file_);
-    std::fflush(file_);
+    port_.WriteLine(out);
 }
 
 std::string DoSPrinter::FontReset() {

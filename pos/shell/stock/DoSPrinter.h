@@ -4,13 +4,13 @@
 // the caller builds each line from the code strings of the font members and
 // hands it to PrintLN. Every run begins with a printer reset (ESC @), which
 // waits in the pending prefix and goes out ahead of the first line.
-#include <cstdio>
 #include <string>
+
+#include "platform/printing/PrinterPort.h"
 
 class DoSPrinter {
 public:
     DoSPrinter();
-    ~DoSPrinter();
     DoSPrinter(const DoSPrinter&) = delete;
     DoSPrinter& operator=(const DoSPrinter&) = delete;
 
@@ -75,11 +75,11 @@ public:
     static std::string Underline();
     static std::string NoUnderline();
 
-    // Where "LPT1" writes: the print file LPT1.prn in the program folder.
+    // Where "LPT1" writes (the device or print file the settings name).
     static std::string PortPath();
 
 private:
-    std::FILE* file_ = nullptr;
+    printing::PrinterPort port_;
     bool open_ = false;
     int destination_ = 1;
     std::string pending_;

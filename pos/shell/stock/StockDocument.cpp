@@ -15,7 +15,7 @@ std::string Num(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType:
 
 std::string FreeNumber(ado::Connection& conn, const std::string& number) {
     if (!NumberTaken(conn, number)) return number;
-    const std::string timed = number + rt::Format(rt::Variant(rt::Now()), "HhNn");
+    const std::string timed = number + rt::Format(rt::Variant(rt::Now()), "hhnn");
     std::string candidate = timed;
     for (int n = 2; NumberTaken(conn, candidate); ++n) candidate = timed + "-" + std::to_string(n);
     return candidate;

@@ -22,7 +22,11 @@ std::string Cell(const QTableWidget* grid, int row, int column) {
 }
 
 void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
-    grid->setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
+    // An item that is there keeps its place (its editor may be open).
+    if (QTableWidgetItem* item = grid->item(row, column))
+        item->setText(QString::fromStdString(text));
+    else
+        grid->setItem(row, column, new QTableWidgetItem(QString::fromStdString(text)));
 }
 
 void CommitEdit(QTableWidget* grid) {

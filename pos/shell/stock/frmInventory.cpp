@@ -91,6 +91,10 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     dgItem->horizontalHeader()->resizeSection(colKode, 140);
     dgItem->horizontalHeader()->setStretchLastSection(true);
     dgItem->verticalHeader()->setDefaultSectionSize(22);
+    connect(dgItem, &QTableWidget::cellChanged, this, [this](int row, int) {
+        // Typing into the new-row line makes it a row and opens another.
+        if (!filling_ && row == dgItem->rowCount() - 1) dgItem->setRowCount(row + 2);
+    });
     connect(dgItem, &QTableWidget::cellDoubleClicked, this, [this](int, int column) { dgItem_ButtonClick(column); });
 
     ui::Button(picMainSkin, "cmdSave", "&S i m p a n - F12", QRect(16, 420, 160, 32), [this] { Save(); });
@@ -151,7 +155,7 @@ bool frmInventory::PrepareDisplay(const std::string& kode) {
         }
         modeNew_ = false;
         txtKode->setText(Q(kode));
-        txtKode->setModified(false);
+        checkedCode_ = kode;
         FillFrom(kode, true);
         return true;
     } catch (...) {
@@ -182,6 +186,10 @@ void frmInventory::FillFrom(const std::string& kode, bool withAssembly) {
 
 void frmInventory::CheckCode() {
     const std::string kode = S(txtKode);
+    // Leaving the box with the code it had changes nothing (the components
+    // being typed stay).
+    if (kode == checkedCode_) return;
+    checkedCode_ = kode;
     tol::Inventory item;
     if (kode.empty() || !item.Load(rt::Variant(kode))) return;  // a new code
     if (!modeNew_) {
@@ -193,6 +201,7 @@ void frmInventory::CheckCode() {
 }
 
 void frmInventory::RebuildComponents() {
+    filling_ = true;
     dgItem->setRowCount(0);
     const std::string kode = rt::Trim(S(txtKode));
     if (!kode.empty()) {
@@ -210,6 +219,7 @@ void frmInventory::RebuildComponents() {
         }
     }
     dgItem->setRowCount(dgItem->rowCount() + 1);  // the new-row line
+    filling_ = false;
 }
 
 void frmInventory::dgItem_ButtonClick(int column) {
@@ -224,7 +234,6 @@ void frmInventory::dgItem_ButtonClick(int column) {
             SetCell(dgItem, row, colKode, rt::CStr(results.Item("kode")));
             SetCell(dgItem, row, colKet, rt::CStr(results.Item("nama")));
             if (rt::Val(Cell(dgItem, row, colQty)) == 0) SetCell(dgItem, row, colQty, "1");
-            if (row == dgItem->rowCount() - 1) dgItem->setRowCount(dgItem->rowCount() + 1);
         } catch (...) {
             // A pick that cannot be read leaves the row as it was.
         }
@@ -358,7 +367,7 @@ void frmInventory::ClearForNext() {
     chkPajak->setChecked(false);
     txtQtyAwal->setText("0");
     txtKode->clear();
-    txtKode->setModified(false);
+    checkedCode_.clear();
     RebuildComponents();
     txtKode->setFocus();
 }

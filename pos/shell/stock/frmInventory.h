@@ -65,4 +65,6 @@ private:
     std::unique_ptr<c_Lov> LOV;
     ui::KeyMap keys_;
     bool modeNew_ = true;
+    bool filling_ = false;
+    std::string checkedCode_;  // the code the form was last filled or checked for
 };

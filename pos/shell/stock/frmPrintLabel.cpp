@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <unordered_set>
 
 #include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
 #include "core/items/Inventory.h"
 #include "core/items/InventoryCategories.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FormKit.h"
@@ -86,8 +89,22 @@ bool frmPrintLabel::RowEmpty(int row) const {
 void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        tol::Inventory inv;
-        auto list = inv.LoadList(where);
+        // The three columns the labels need, read in the list's order; a code
+        // that repeats is listed once, as the item list keeps it.
+        ado::RecordsetPtr rs =
+            gAdoConnection->Execute("SELECT [Item Number], [Description], [Retail] FROM [Inventory] " + where);
+        struct Row {
+            QString code, name, price;
+        };
+        std::vector<Row> rows;
+        std::unordered_set<std::string> seen;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            std::string code = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
+            if (!seen.insert(rt::UCase(code)).second) continue;
+            rows.push_back({Q(code), Q(rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))),
+                            Q(rt::CStr(rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)))))});
+        }
+        rs->Close();
         filling_ = true;
         dg->setUpdatesEnabled(false);
         int at = 0;
@@ -98,14 +115,13 @@ void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
             at = dg->rowCount();
             if (at > 0 && RowEmpty(at - 1)) --at;
         }
-        const int n = list ? list->Count() : 0;
-        dg->setRowCount(at + n);
-        for (int i = 1; i <= n; ++i, ++at) {
-            auto item = list->Item(i);
+        dg->setRowCount(at + static_cast<int>(rows.size()));
+        for (const Row& r : rows) {
             dg->setItem(at, colTick, Tick(true));
-            dg->setItem(at, colKode, new QTableWidgetItem(Q(item->ItemNumber())));
-            dg->setItem(at, colNama, new QTableWidgetItem(Q(item->Description())));
-            dg->setItem(at, colHarga, new QTableWidgetItem(Q(rt::Format(rt::Variant(item->Retail()), "General Number"))));
+            dg->setItem(at, colKode, new QTableWidgetItem(r.code));
+            dg->setItem(at, colNama, new QTableWidgetItem(r.name));
+            dg->setItem(at, colHarga, new QTableWidgetItem(r.price));
+            ++at;
         }
         dg->setUpdatesEnabled(true);
         filling_ = false;
@@ -130,6 +146,11 @@ void frmPrintLabel::Add() {
 
 void frmPrintLabel::dg_RowEdited(int row, int column) {
     if (filling_ || column != colKode) return;
+    if (row == dg->rowCount() - 1) {
+        filling_ = true;
+        dg->setRowCount(row + 2);  // the new-row line below the typed row
+        filling_ = false;
+    }
     const std::string code = dg->item(row, colKode) ? dg->item(row, colKode)->text().toStdString() : std::string();
     tol::Inventory item;
     if (!item.Load(rt::Variant(code))) return;
