@@ -82,6 +82,9 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
         *c.button = ui::Button(this, c.name, c.caption, QRect(x, 10, 100, 30), c.run);
         x += 106;
     }
+    // Edit mode shows its two buttons where browse mode's first two stand.
+    cmdSimpan->move(cmdTambah->pos());
+    cmdBatal->move(cmdHapus->pos());
 
     txtNama = Field(this, "Kode:", "txtNama", 12, 52, 140);
     cmdSearchPromo = ui::Button(this, "cmdSearchPromo", "...", QRect(242, 52, 30, 24), [this] { cmdSearchPromo_Click(); });
