@@ -33,6 +33,26 @@ void BM_PriceManagerRun(benchmark::State& state) {
 }
 BENCHMARK(BM_PriceManagerRun)->Unit(benchmark::kMillisecond);
 
+// The run's reading and computing alone, to show what the writing adds.
+void BM_PriceManagerComputeOnly(benchmark::State& state) {
+    ado::ConnectionPtr conn = benchdb::database().connect();
+    for (auto _ : state) {
+        size_t n = 0;
+        ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const double j = rt::CDbl(rs->Fields(1L).Value());
+            benchmark::DoNotOptimize(PriceRules::RoundPrice(
+                PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, 0.1, 0, j), 3, 1));
+            benchmark::DoNotOptimize(rt::CStr(rs->Fields(0L).Value()));
+            ++n;
+        }
+        rs->Close();
+        benchmark::DoNotOptimize(n);
+    }
+    conn->Close();
+}
+BENCHMARK(BM_PriceManagerComputeOnly)->Unit(benchmark::kMillisecond);
+
 void BM_BareUpdate(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open(benchdb::database().path.c_str(), &db);
