@@ -10,7 +10,8 @@
 
 #include "bench/InventoryDatabase.h"
 #include "platform/ado/Recordset.h"
-#include "pos/shell/common/LovRows.h"
+#include "pos/shell/common/FilterRow.h"
+#include "pos/shell/common/RecordsetModel.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ const char* const kPickList = "SELECT [Item Number], [Description], [Retail], [Q
 void BM_PickListOpen(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
     for (auto _ : state) {
-        LovRows rows;
-        rows.Load(kPickList, conn);
-        if (rows.Count() != benchdb::kRows) state.SkipWithError("rows missing");
+        RecordsetModel rows;
+        rows.Open(kPickList, conn, false);
+        if (rows.RecordCount() != benchdb::kRows) state.SkipWithError("rows missing");
         benchmark::DoNotOptimize(rows);
     }
 }
@@ -67,15 +68,15 @@ BENCHMARK(BM_RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 // 100,000 rows to the 1,111 that begin with it.
 void BM_PickListFilterKeystroke(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
-    LovRows rows;
-    rows.Load(kPickList, conn);
+    RecordsetModel rows;
+    rows.Open(kPickList, conn, false);
     const std::vector<std::string> names = {"Item Number", "Description", "Retail", "Quantity In Stock"};
-    const std::string filter = LovRows::BuildFilter(names, {"", "Item number 12", "", ""});
+    const std::string filter = FilterRow::BuildFilter(names, {"", "Item number 12", "", ""});
     for (auto _ : state) {
         rows.SetFilter(filter);
-        benchmark::DoNotOptimize(rows.Count());
+        benchmark::DoNotOptimize(rows.RecordCount());
     }
-    state.counters["shown"] = static_cast<double>(rows.Count());
+    state.counters["shown"] = static_cast<double>(rows.RecordCount());
 }
 BENCHMARK(BM_PickListFilterKeystroke)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,7 @@ TEST_F(LovTest, TypingInTheFilterRowThenEnterChoosesTheFirstMatch) {
         ASSERT_NE(filter, nullptr);
         filter->setFocus();
         QTest::keyClicks(filter, "ab's");
-        shown = Lov(w)->Rows().Count();
+        shown = Lov(w)->Rows().RecordCount();
         QTest::keyClick(filter, Qt::Key_Return);  // the window sees Enter first
     });
     lov.OpenList(&buddy);
@@ -80,7 +80,7 @@ TEST_F(LovTest, FilterOnTwoColumns) {
     d.When("frmLov", [&](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "txtFilter1"), "a");
         QTest::keyClicks(ui::Find<QLineEdit>(w, "txtFilter2"), "12000");
-        for (long r = 0; r < Lov(w)->Rows().Count(); ++r) codes.push_back(rt::CStr(Lov(w)->Rows().Value(r, 0)));
+        for (long r = 0; r < Lov(w)->Rows().RecordCount(); ++r) codes.push_back(rt::CStr(Lov(w)->Rows().Value(static_cast<int>(r), 0)));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     lov.OpenList(&buddy);
@@ -140,14 +140,14 @@ TEST_F(LovTest, RefreshReadsNewRowsAndSizesColumnsByTheCurrentRow) {
     int descWidth = -1;
     std::string current;
     d.When("frmLov", [&](QWidget* w) {
-        before = Lov(w)->Rows().Count();
+        before = Lov(w)->Rows().RecordCount();
         Exec("INSERT INTO [LovItem] VALUES ('D01', 'Dodol', 1, 1)");
         QTest::keyClick(Lov(w)->grdList->grid, Qt::Key_Down);  // C01
         QTest::keyClick(Lov(w)->grdList->grid, Qt::Key_Down);  // B02 -> after the refresh D01 is on top
         QTest::keyClick(Lov(w)->grdList->grid, Qt::Key_Up);    // C01
         QTest::keyClick(Lov(w)->grdList->grid, Qt::Key_Up);    // C02 (description Null)
         QTest::keyClick(w, Qt::Key_F5);
-        after = Lov(w)->Rows().Count();
+        after = Lov(w)->Rows().RecordCount();
         const int row = Lov(w)->grdList->CurrentRow();
         current = rt::CStr(Lov(w)->Rows().Value(row, 0));
         descWidth = Lov(w)->grdList->grid->horizontalHeader()->sectionSize(1);
@@ -174,7 +174,7 @@ TEST_F(LovTest, AQueryWithoutRowsShowsAnEmptyGrid) {
     FormDriver d;
     long count = -1;
     d.When("frmLov", [&](QWidget* w) {
-        count = Lov(w)->Rows().Count();
+        count = Lov(w)->Rows().RecordCount();
         QTest::keyClick(w, Qt::Key_Return);
     });
     lov.OpenList(&buddy);

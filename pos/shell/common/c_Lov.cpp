@@ -31,10 +31,10 @@ void c_Lov::OpenList(QWidget* BuddyControl, float /*XPos*/, float /*YPos*/) {
 // value gives half the field's defined size. A query without rows keeps the
 // grid's own widths.
 void c_Lov::ConfigureColumns(frmLov& form, QWidget* buddy) {
-    LovRows& rows = form.Rows();
-    if (rows.Count() == 0) return;
+    RecordsetModel& rows = form.Rows();
+    if (rows.RecordCount() == 0) return;
     for (long c = 0; c < rows.ColumnCount(); ++c) {
-        long size = rows.FirstActualSize(c);
+        long size = rows.ActualSize(0, static_cast<int>(c));
         if (size == 0) {
             const long defined = rows.DefinedSize(c);
             size = defined / 2 + ((defined % 2 == 1 && (defined / 2) % 2 == 1) ? 1 : 0);  // half, to even

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "platform/runtime/Conversions.h"
+#include "pos/shell/common/FilterRow.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -70,7 +71,7 @@ frmLov::frmLov(QWidget* parent) : SkinnedDialog(parent) {
     cmdBatal->setToolTip("Tidak jadi pilih item");
     cmdRefresh->setToolTip("Muat ulang data item");
 
-    model_ = new LovModel(&rows_, this);
+    model_ = new RecordsetModel(this);
     grdList->SetModel(model_);
     connect(grdList, &ui::FilterGrid::FilterChanged, this, &frmLov::ApplyFilter);
     grdList->grid->installEventFilter(this);
@@ -96,8 +97,7 @@ void frmLov::SetCaption(const std::string& caption) {
 }
 
 void frmLov::Open(const std::string& source) {
-    rows_.Load(source, gAdoConnection);
-    model_->Reset();
+    model_->Open(source, gAdoConnection, false);
     grdList->SetModel(model_);
     for (QLineEdit* box : grdList->filters) box->installEventFilter(this);
 }
@@ -113,7 +113,7 @@ void frmLov::SetColumnChars(int column, long size) {
 
 void frmLov::showEvent(QShowEvent* event) {
     SkinnedDialog::showEvent(event);
-    if (rows_.Count() > 0) {
+    if (model_->RecordCount() > 0) {
         grdList->SetCurrentRow(0);
         grdList->grid->setFocus();
     }
@@ -138,12 +138,12 @@ void frmLov::TakeRow(bool asText) {
     auto results = std::make_shared<LovResults>();
     const int row = grdList->CurrentRow();
     if (row >= 0) {
-        for (long c = 0; c < rows_.ColumnCount(); ++c) {
-            const rt::Variant& v = rows_.Value(row, c);
+        for (long c = 0; c < model_->ColumnCount(); ++c) {
+            const rt::Variant v = model_->Value(row, static_cast<int>(c));
             const rt::Variant value =
                 asText ? rt::Variant((v.isNull() || v.isEmpty()) ? std::string() : rt::CStr(v)) : v;
             // A name that comes twice is kept by position only.
-            const std::string& name = rows_.ColumnName(c);
+            const std::string name = model_->ColumnName(c);
             results->Add(value, results->Exists(name) ? std::string() : name);
         }
     }
@@ -172,33 +172,18 @@ void frmLov::Cancel() {
 
 void frmLov::Refresh() {
     try {
-        const int row = grdList->CurrentRow();
-        std::vector<rt::Variant> remembered;
-        if (row >= 0)
-            for (long c = 0; c < rows_.ColumnCount(); ++c) remembered.push_back(rows_.Value(row, c));
+        // Back to the row that was current afterwards: the first row with the same values.
+        const std::vector<rt::Variant> remembered = model_->RowValues(grdList->CurrentRow());
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::string filter = rows_.Filter();
         try {
-            rows_.Load(rows_.Source(), gAdoConnection);
-            rows_.SetFilter(filter);
+            model_->Requery();  // the filter stays
         } catch (...) {
             QApplication::restoreOverrideCursor();
             throw;
         }
         QApplication::restoreOverrideCursor();
-        model_->Reset();
-        // Back to the row that was current: the first row with the same values.
-        if (!remembered.empty()) {
-            for (long r = 0; r < rows_.Count(); ++r) {
-                bool same = true;
-                for (long c = 0; c < rows_.ColumnCount() && same; ++c)
-                    same = rt::CStr(rt::Nz(rows_.Value(r, c), "")) == rt::CStr(rt::Nz(remembered[c], ""));
-                if (same) {
-                    grdList->SetCurrentRow(static_cast<int>(r));
-                    break;
-                }
-            }
-        }
+        const int row = model_->FindRow(remembered);
+        if (row >= 0) grdList->SetCurrentRow(row);
         SizeColumns();
     } catch (const std::exception&) {
         // a refresh that fails leaves the list as it was
@@ -208,19 +193,19 @@ void frmLov::Refresh() {
 // Each column as wide as its value in the current row (0 for an empty value).
 void frmLov::SizeColumns() {
     const int row = grdList->CurrentRow();
-    if (rows_.Count() == 0 || row < 0) return;
-    for (long c = 0; c < rows_.ColumnCount(); ++c) SetColumnChars(static_cast<int>(c), rows_.ValueSize(row, c));
+    if (model_->RecordCount() == 0 || row < 0) return;
+    for (long c = 0; c < model_->ColumnCount(); ++c)
+        SetColumnChars(static_cast<int>(c), model_->ActualSize(row, static_cast<int>(c)));
 }
 
 void frmLov::ApplyFilter() {
     const int column = grdList->grid->currentIndex().isValid() ? grdList->grid->currentIndex().column() : 0;
     std::vector<std::string> names;
-    for (long c = 0; c < rows_.ColumnCount(); ++c) names.push_back(rows_.ColumnName(c));
+    for (long c = 0; c < model_->ColumnCount(); ++c) names.push_back(model_->ColumnName(c));
     try {
-        rows_.SetFilter(LovRows::BuildFilter(names, grdList->FilterTexts()));
+        model_->SetFilter(FilterRow::BuildFilter(names, grdList->FilterTexts()));
     } catch (const std::exception&) {
         return;  // criteria that cannot be read leave the previous filter in force
     }
-    model_->Reset();
-    if (rows_.Count() > 0) grdList->grid->setCurrentIndex(model_->index(0, column));
+    if (model_->RecordCount() > 0) grdList->grid->setCurrentIndex(model_->index(0, column));
 }

@@ -12,8 +12,7 @@
 #include "platform/ui/FilterGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
-#include "pos/shell/common/LovModel.h"
-#include "pos/shell/common/LovRows.h"
+#include "pos/shell/common/RecordsetModel.h"
 
 using LovResults = rt::Collection<rt::Variant>;
 
@@ -39,7 +38,8 @@ public:
     // The current row's fields as text (Null as ""), keyed by field name.
     void ResultsFromRecord();
 
-    LovRows& Rows() { return rows_; }
+    // The rows (the statement's recordset, read-only).
+    RecordsetModel& Rows() { return *model_; }
 
     QLabel* lblInfo = nullptr;
     ui::FilterGrid* grdList = nullptr;
@@ -60,7 +60,6 @@ private:
     void SizeColumns();
     void TakeRow(bool asText);
 
-    LovRows rows_;
-    LovModel* model_ = nullptr;
+    RecordsetModel* model_ = nullptr;
     ui::KeyMap keys_;
 };

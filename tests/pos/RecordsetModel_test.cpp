@@ -1,15 +1,17 @@
-// The pick list's rows: read once, filtered in memory by the filter row.
+// A list's rows (the pick list's, the browse window's): read once, filtered
+// in memory by the filter row.
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Conversions.h"
-#include "pos/shell/common/LovRows.h"
+#include "pos/shell/common/FilterRow.h"
+#include "pos/shell/common/RecordsetModel.h"
 #include "tests/pos/LovData.h"
 
 namespace {
 
-std::vector<std::string> Codes(const LovRows& rows) {
+std::vector<std::string> Codes(const RecordsetModel& rows) {
     std::vector<std::string> out;
-    for (long r = 0; r < rows.Count(); ++r) out.push_back(rt::CStr(rows.Value(r, 0)));
+    for (long r = 0; r < rows.RecordCount(); ++r) out.push_back(rt::CStr(rows.Value(static_cast<int>(r), 0)));
     return out;
 }
 
@@ -17,7 +19,7 @@ using V = std::vector<std::string>;
 
 }  // namespace
 
-TEST(LovFilterTest, BuildFilterCases) {
+TEST(FilterRowTest, BuildFilterCases) {
     struct Case {
         V texts;
         std::string filter;
@@ -34,31 +36,32 @@ TEST(LovFilterTest, BuildFilterCases) {
         {{"", "a?#[", "", ""}, "[Description] LIKE 'a[?][#][[]*'"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LovRows::BuildFilter({"Kode", "Description", "Harga", "Stok"}, c.texts), c.filter) << c.filter;
+        EXPECT_EQ(FilterRow::BuildFilter({"Kode", "Description", "Harga", "Stok"}, c.texts), c.filter) << c.filter;
 }
 
-class LovRowsTest : public LovFixture {
+class RecordsetModelTest : public LovFixture {
 protected:
     void SetUp() override {
         LovFixture::SetUp();
-        rows.Load("SELECT [Kode], [Description], [Harga], [Stok] FROM [LovItem] ORDER BY [Kode]", gAdoConnection);
+        rows.Open("SELECT [Kode], [Description], [Harga], [Stok] FROM [LovItem] ORDER BY [Kode]", gAdoConnection,
+                  false);
     }
     void Filter(const V& texts) {
-        rows.SetFilter(LovRows::BuildFilter({"Kode", "Description", "Harga", "Stok"}, texts));
+        rows.SetFilter(FilterRow::BuildFilter({"Kode", "Description", "Harga", "Stok"}, texts));
     }
-    LovRows rows;
+    RecordsetModel rows;
 };
 
-TEST_F(LovRowsTest, LoadsEveryRowAndColumn) {
-    EXPECT_EQ(rows.LoadedCount(), 6);
+TEST_F(RecordsetModelTest, LoadsEveryRowAndColumn) {
     ASSERT_EQ(rows.ColumnCount(), 4);
     EXPECT_EQ(rows.ColumnName(1), "Description");
     EXPECT_EQ(Codes(rows), (V{"A01", "A02", "B01", "B02", "C01", "C02"}));
-    EXPECT_EQ(rows.FirstActualSize(0), 3);
+    EXPECT_EQ(rows.rowCount(), 6);  // read-only: no new-row line
+    EXPECT_EQ(rows.ActualSize(0, 0), 3);
     EXPECT_EQ(rows.DefinedSize(1), 50);
 }
 
-TEST_F(LovRowsTest, FilterRowKeepsTheMatchingRows) {
+TEST_F(RecordsetModelTest, FilterRowKeepsTheMatchingRows) {
     struct Case {
         V texts;
         V codes;
@@ -77,13 +80,13 @@ TEST_F(LovRowsTest, FilterRowKeepsTheMatchingRows) {
     }
 }
 
-TEST_F(LovRowsTest, NumberFilterKeepsValuesAtOrAboveIt) {
+TEST_F(RecordsetModelTest, NumberFilterKeepsValuesAtOrAboveIt) {
     Filter({"", "", "", "12"});
     V codes = Codes(rows);
     EXPECT_EQ(codes, (V{"A01", "A02", "C02"}));
 }
 
-TEST_F(LovRowsTest, UnreadableCriteriaKeepThePreviousFilter) {
+TEST_F(RecordsetModelTest, UnreadableCriteriaKeepThePreviousFilter) {
     Filter({"A", "", "", ""});
     ASSERT_EQ(Codes(rows), (V{"A01", "A02"}));
     EXPECT_ANY_THROW(rows.SetFilter("[Kode] LIKE 'x"));
@@ -92,7 +95,15 @@ TEST_F(LovRowsTest, UnreadableCriteriaKeepThePreviousFilter) {
     EXPECT_EQ(rows.Filter(), "[Kode] LIKE 'A*'");
 }
 
-TEST_F(LovRowsTest, ValueSizeIsTheTextLengthAndZeroForNull) {
-    EXPECT_EQ(rows.ValueSize(0, 1), 9);  // "Abon sapi"
-    EXPECT_EQ(rows.ValueSize(5, 1), 0);  // Null
+TEST_F(RecordsetModelTest, ActualSizeIsTheTextLengthAndZeroForNull) {
+    EXPECT_EQ(rows.ActualSize(0, 1), 9);  // "Abon sapi"
+    EXPECT_EQ(rows.ActualSize(5, 1), 0);  // Null
+}
+
+TEST_F(RecordsetModelTest, ARowIsFoundAgainByItsValuesAfterARequery) {
+    const std::vector<rt::Variant> b02 = rows.RowValues(3);
+    Exec("INSERT INTO [LovItem] VALUES ('A00', 'Apel', 1000, 1)");
+    rows.Requery();
+    EXPECT_EQ(rows.FindRow(b02), 4);
+    EXPECT_EQ(rows.FindRow({}), -1);
 }

@@ -1,0 +1,158 @@
+// Every sales and stock report over a month of 100,000 bills and 1,000,000
+// bill lines, from its Preview to the first page painted as the preview
+// window shows it, against the bare statements that gather the same rows
+// (run through the database layer, every field of every row read). The
+// resident memory while the finished report is held for the preview is
+// reported as rss_MB.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "bench/SalesDatabase.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/PageRenderer.h"
+#include "platform/ui/PreviewRecorder.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/reports/ItemSalesReport.h"
+#include "pos/shell/reports/c_rpt_JualJenisBayar.h"
+#include "pos/shell/reports/c_rpt_Penjualan.h"
+#include "pos/shell/reports/c_rpt_PenjualanKasir.h"
+#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
+#include "pos/shell/reports/modLaporan.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace {
+
+const rt::DateTime kFrom = rt::DateTime::fromParts(2026, 11, 1, 0, 0, 0);
+const rt::DateTime kTo = rt::DateTime::fromParts(2026, 11, 30, 23, 59, 59);
+
+double ResidentMB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Connect() {
+    if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
+}
+
+// One report: its Preview, then the first page painted for the screen.
+void RunReport(benchmark::State& state, const std::function<void()>& preview) {
+    Connect();
+    double rss = 0, pages = 0;
+    for (auto _ : state) {
+        ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
+        preview();
+        if (rec->Count() != 1 || rec->Last().PageCount() == 0) {
+            state.SkipWithError("no preview");
+            break;
+        }
+        QImage first = ui::RenderPage(rec->Last(), 0, 96);
+        benchmark::DoNotOptimize(first);
+        rss = ResidentMB();
+        pages = static_cast<double>(rec->Last().PageCount());
+    }
+    state.counters["rss_MB"] = rss;
+    state.counters["pages"] = pages;
+}
+
+// The bare statements: each row read, every field taken.
+void RunBare(benchmark::State& state, const std::vector<std::string>& statements) {
+    Connect();
+    for (auto _ : state) {
+        long rows = 0;
+        for (const std::string& sql : statements) {
+            auto rs = ado::Recordset::Create();
+            rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+            const long n = rs->FieldCount();
+            for (; !rs->EOF_(); rs->MoveNext(), ++rows)
+                for (long c = 0; c < n; ++c) {
+                    rt::Variant v = rs->Fields(c).Value();
+                    benchmark::DoNotOptimize(v);
+                }
+        }
+        state.counters["rows"] = static_cast<double>(rows);
+    }
+}
+
+std::string PaidWithin() {
+    return " in (select [invoice number] from payments where [date paid]>= " + modString::SqlDateTime(kFrom) +
+           " and [date paid]<=" + modString::SqlDateTime(kTo) + ")";
+}
+std::string Lines() {
+    return "select [Invoice Number],[Quantity],[Price],[Discount] from [invoice lineitems] where [invoice number]" +
+           PaidWithin() + " order by [Invoice Number]";
+}
+std::string Bills(const std::string& order = "") {
+    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2],"
+           "[sales tax percent],[sales tax percent 2] from Invoice Where [Invoice Number]" + PaidWithin() + order;
+}
+
+void BM_PerBill(benchmark::State& s) { RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); }); }
+void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills()}); }
+void BM_PerCashier(benchmark::State& s) { RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); }); }
+void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman")}); }
+void BM_PerPaymentMethod(benchmark::State& s) { RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); }); }
+void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
+    RunBare(s, {"select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments where [date paid]>= " +
+                    modString::SqlDateTime(kFrom) + " and [date paid]<=" + modString::SqlDateTime(kTo) +
+                    " order by [how paid],credit_card_type",
+                Lines(), Bills()});
+}
+void BM_PerItem(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); }); }
+void BM_PerItem_BareSql(benchmark::State& s) {
+    RunBare(s, {"select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] from "
+                "[Invoice Lineitems] Where [Invoice Number]" + PaidWithin() + " order by [Item Number]",
+                Bills()});
+}
+void BM_PerCategory(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); }); }
+void BM_PerCategory_BareSql(benchmark::State& s) {
+    RunBare(s, {"select s.[Category],i.[Invoice Number],i.[Item Number],i.[Description],i.[Quantity],i.[Price],"
+                "i.[Discount] from [Invoice Lineitems] i LEFT JOIN [Inventory] s ON i.[Item Number]=s.[item number] "
+                "Where i.[Invoice Number]" + PaidWithin() + " order by s.[Category],i.[Item Number]",
+                Bills(), "select kode,category from [inventory categories]"});
+}
+void BM_DailySummary(benchmark::State& s) { RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); }); }
+void BM_DailySummary_BareSql(benchmark::State& s) {
+    RunBare(s, {"select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments where "
+                "[invoice number]" + PaidWithin(),
+                Lines(), Bills()});
+}
+void BM_StockByDate(benchmark::State& s) {
+    RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); });
+}
+void BM_StockByDate_BareSql(benchmark::State& s) {
+    RunBare(s, {modLaporan::StockListSql(modLaporan::StockList::ByDate, kFrom, kTo)});
+}
+
+#define REPORT(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
+    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+REPORT(BM_PerBill)
+REPORT(BM_PerCashier)
+REPORT(BM_PerPaymentMethod)
+REPORT(BM_PerItem)
+REPORT(BM_PerCategory)
+REPORT(BM_DailySummary)
+REPORT(BM_StockByDate)
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);  // fonts for painting the first page
+    benchmark::Initialize(&argc, argv);
+    salesdb::database();  // made before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gAdoConnection.reset();
+    return 0;
+}

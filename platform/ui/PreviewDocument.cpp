@@ -1,0 +1,36 @@
+#include "platform/ui/PreviewDocument.h"
+
+#include <utility>
+
+#include "platform/runtime/Error.h"
+
+namespace ui {
+
+void PreviewPage::Font(const std::string& name, float size, bool bold, int, int, int, int, int) {
+    font_ = doc_->FontIndex({name, size, bold});
+}
+
+void PreviewPage::TextBox(std::string text, float left, float top, float width, float height,
+                          uint32_t colour, bool, TextAlign align, int) {
+    texts_.push_back(PageText{std::move(text), left, top, width, height, colour, font_, align});
+}
+
+const PageFont& PreviewPage::FontOf(const PageText& t) const { return doc_->Fonts().at(t.font); }
+const PageFont& PreviewPage::CurrentFont() const { return doc_->Fonts().at(font_); }
+
+PreviewDocument::PreviewDocument() { fonts_.push_back({"Courier New", 8.5f, false}); }
+
+PreviewPage& PreviewDocument::AddPage(float width, float height, uint16_t font) {
+    pages_.emplace_back(this, width, height, font);
+    return pages_.back();
+}
+
+uint16_t PreviewDocument::FontIndex(const PageFont& font) {
+    for (size_t i = 0; i < fonts_.size(); ++i)
+        if (fonts_[i] == font) return static_cast<uint16_t>(i);
+    if (fonts_.size() >= 0xFFFF) rt::Raise(rt::errOverflow);
+    fonts_.push_back(font);
+    return static_cast<uint16_t>(fonts_.size() - 1);
+}
+
+}  // namespace ui

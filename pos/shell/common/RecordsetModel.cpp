@@ -1,0 +1,173 @@
+#include "pos/shell/common/RecordsetModel.h"
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+
+void RecordsetModel::Open(const std::string& sql, const ado::ConnectionPtr& connection, bool updatable) {
+    ado::RecordsetPtr rs = ado::Recordset::Create();
+    rs->Open(sql, connection, ado::adOpenKeyset, updatable ? ado::adLockOptimistic : ado::adLockReadOnly);
+    SetRecordset(rs);
+}
+
+void RecordsetModel::SetRecordset(const ado::RecordsetPtr& rs) {
+    beginResetModel();
+    rs_ = rs;
+    endResetModel();
+}
+
+void RecordsetModel::SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField,
+                                 const std::string& keyValue) {
+    beginResetModel();
+    allowAddNew_ = allowAddNew;
+    allowUpdate_ = allowUpdate;
+    keyField_ = keyField;
+    keyValue_ = keyValue;
+    endResetModel();
+}
+
+void RecordsetModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+void RecordsetModel::Requery() {
+    if (rs_) rs_->Requery();
+    Reset();
+}
+
+void RecordsetModel::SetFilter(const std::string& criteria) {
+    if (!rs_) return;
+    rs_->setFilter(criteria);  // raises before anything changes
+    Reset();
+}
+
+std::string RecordsetModel::Filter() const { return rs_ ? rs_->Filter() : std::string(); }
+
+std::string RecordsetModel::ColumnName(long column) const { return rs_->Fields(column).Name(); }
+
+long RecordsetModel::DefinedSize(long column) const { return rs_->Fields(column).DefinedSize(); }
+
+rt::Variant RecordsetModel::Value(int row, int column) const {
+    return GoTo(row) ? rs_->Fields(column).Value() : rt::Variant::Null();
+}
+
+long RecordsetModel::ActualSize(int row, int column) const {
+    return GoTo(row) ? rs_->Fields(column).ActualSize() : 0;
+}
+
+std::vector<rt::Variant> RecordsetModel::RowValues(int row) const {
+    std::vector<rt::Variant> values;
+    if (!GoTo(row)) return values;
+    for (long c = 0; c < ColumnCount(); ++c) values.push_back(rs_->Fields(c).Value());
+    return values;
+}
+
+int RecordsetModel::FindRow(const std::vector<rt::Variant>& values) const {
+    if (values.empty()) return -1;
+    auto text = [](const rt::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : rt::CStr(v); };
+    for (long r = 0; r < RecordCount(); ++r) {
+        GoTo(static_cast<int>(r));
+        bool same = true;
+        for (long c = 0; c < ColumnCount() && same && c < static_cast<long>(values.size()); ++c)
+            same = text(rs_->Fields(c).Value()) == text(values[static_cast<size_t>(c)]);
+        if (same) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+long RecordsetModel::RecordCount() const {
+    if (!rs_ || rs_->State() == 0) return 0;
+    return rs_->RecordCount();
+}
+
+bool RecordsetModel::GoTo(int row) const {
+    if (row < 0 || row >= RecordCount()) return false;
+    rs_->MoveFirst();
+    if (row > 0) rs_->Move(row);
+    return true;
+}
+
+int RecordsetModel::ColumnOf(const std::string& fieldName) const {
+    if (!rs_) return -1;
+    for (long c = 0; c < rs_->FieldCount(); ++c)
+        if (rt::UCase(rs_->Fields(c).Name()) == rt::UCase(fieldName)) return static_cast<int>(c);
+    return -1;
+}
+
+int RecordsetModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return static_cast<int>(RecordCount() + (allowAddNew_ && rs_ ? 1 : 0));
+}
+
+int RecordsetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !rs_ || rs_->State() == 0 ? 0 : static_cast<int>(rs_->FieldCount());
+}
+
+QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return {};
+    const rt::Variant v = Value(index.row(), index.column());
+    if (v.isNull() || v.isEmpty()) return QString();
+    return QString::fromStdString(rt::CStr(v));
+}
+
+QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= columnCount()) return {};
+    return QString::fromStdString(rs_->Fields(section).Name());
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (!index.isValid()) return f;
+    if (IsNewRow(index.row()) ? allowAddNew_ : allowUpdate_) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// A value typed into a cell: the empty text is Null; the recordset converts
+// the text to the field's type.
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const std::string text = value.toString().toStdString();
+    const rt::Variant v = text.empty() ? rt::Variant::Null() : rt::Variant(text);
+    const bool adding = IsNewRow(index.row());
+    try {
+        if (adding) {
+            rs_->AddNew();
+            const int key = keyField_.empty() ? -1 : ColumnOf(keyField_);
+            if (!keyValue_.empty() && key >= 0 && key != index.column()) rs_->Fields(key).setValue(rt::Variant(keyValue_));
+        } else {
+            GoTo(index.row());
+        }
+        rs_->Fields(index.column()).setValue(v);
+        rs_->Update();
+    } catch (const std::exception&) {
+        try {
+            rs_->CancelUpdate();
+        } catch (const std::exception&) {
+        }
+        emit DataError();
+        return false;
+    }
+    if (adding) {
+        // The new row stands where the new-row line stood; a fresh line follows it.
+        beginInsertRows(QModelIndex(), index.row() + 1, index.row() + 1);
+        endInsertRows();
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    } else {
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    }
+    return true;
+}
+
+bool RecordsetModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || count != 1 || !GoTo(row)) return false;
+    try {
+        rs_->Delete();
+    } catch (const std::exception&) {
+        emit DataError();
+        return false;
+    }
+    emit RowDeleted();
+    beginRemoveRows(QModelIndex(), row, row);
+    endRemoveRows();
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A recordset's rows as a grid's model: the open recordset itself (the
+// window's data control, holding its rows), one column per field, and, when
+// new rows are allowed, an empty new-row line at the end. An edit in a cell is written
+// back at once through the recordset to exactly the row it was read from; a
+// value typed into the new-row line adds a row. The recordset's filter (the
+// filter row) decides which rows the grid shows.
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+
+class RecordsetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordsetModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+    // Runs the statement on the connection and shows its rows: updatable
+    // (edits written back) or read-only. Raises when it cannot run.
+    void Open(const std::string& sql, const ado::ConnectionPtr& connection, bool updatable);
+    // Shows the recordset's rows (null shows none).
+    void SetRecordset(const ado::RecordsetPtr& rs);
+    const ado::RecordsetPtr& Recordset() const { return rs_; }
+    // Tells the grid that the rows changed.
+    void Reset();
+    // The statement again, the filter kept.
+    void Requery();
+    // Criteria of the filter row ("" shows every row). Criteria that cannot
+    // be read raise, and the previous filter stays in force.
+    void SetFilter(const std::string& criteria);
+    std::string Filter() const;
+
+    // The grid's permissions, the key column and the value that a row
+    // started in the new-row line gets in its key column ("" for none).
+    void SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField, const std::string& keyValue);
+
+    // The rows of the recordset (the new-row line not counted).
+    long RecordCount() const;
+    bool IsNewRow(int row) const { return row >= 0 && row == RecordCount(); }
+    // Puts the recordset on the grid's row; false for the new-row line or no row.
+    bool GoTo(int row) const;
+    int ColumnOf(const std::string& fieldName) const;  // -1 when the recordset has no such field
+    long ColumnCount() const { return columnCount(); }
+    std::string ColumnName(long column) const;
+    long DefinedSize(long column) const;
+    // A row's value (Null for the new-row line) and the size the database
+    // gives for it (0 for Null).
+    rt::Variant Value(int row, int column) const;
+    long ActualSize(int row, int column) const;
+    // A row's values, and the first row that holds the same values (-1 when
+    // none): a row found again after the statement ran again.
+    std::vector<rt::Variant> RowValues(int row) const;
+    int FindRow(const std::vector<rt::Variant>& values) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+signals:
+    // The database refused an edit, a new row or a deletion; nothing was written.
+    void DataError();
+    // A row was deleted (before the grid is told).
+    void RowDeleted();
+
+private:
+    ado::RecordsetPtr rs_;
+    bool allowAddNew_ = false;
+    bool allowUpdate_ = false;
+    std::string keyField_;
+    std::string keyValue_;
+};

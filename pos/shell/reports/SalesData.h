@@ -1,0 +1,61 @@
+#pragma once
+// What the sales reports read of bills, bill lines and payments. A report
+// selects the bills that have a payment dated within its period; each bill's
+// lines are summed once, in one pass over the lines of all those bills, so a
+// period of a hundred thousand bills is read in a few statements rather than
+// one statement per bill.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/DateTime.h"
+
+namespace rpt {
+
+// " in (select [invoice number] from payments  where [date paid]>= #from# and
+// [date paid]<=#to#)": the bills with a payment in the period, both ends included.
+std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
+
+// A bill number as the database compares it (letter case ignored).
+std::string BillKey(const std::string& number);
+
+// A field's value as a number, NULL read as 0.
+double NumberOf(const rt::Variant& v);
+// A field's value as text, NULL read as the empty text.
+std::string TextOf(const rt::Variant& v);
+
+// The sums over one bill's lines: gross (price times quantity), item
+// discount (the line's rate times its gross, rounded to discountPlaces half
+// to even) and their difference.
+struct LineSums {
+    double gross = 0;
+    double discount = 0;
+    double net() const { return gross - discount; }
+};
+using BillLines = std::unordered_map<std::string, LineSums>;  // by BillKey
+
+// The line sums of every bill paid within the period.
+BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
+// The amount of one line: gross and item discount.
+LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces);
+
+// One row of [Invoice], as the reports read it.
+struct Bill {
+    std::string number;
+    rt::Variant date;      // [invoice date]; NULL stays NULL
+    bool paid = false;
+    bool voided = false;   // [payment terms] reads "CANCELED" in any letter case
+    std::string salesman;  // NULL read as empty
+    double discountRate = 0, tax = 0, tax2 = 0, taxRate = 0, serviceRate = 0;
+};
+
+// The bills paid within the period (the columns the reports use), in the
+// database's order or, with orderBy, in that order; fn sees each in turn.
+void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
+                 const std::function<void(const Bill&)>& fn);
+// The same bills by BillKey.
+std::unordered_map<std::string, Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to);
+
+}  // namespace rpt

@@ -1,0 +1,163 @@
+#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
+
+#include <unordered_map>
+
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/reports/ReportFrame.h"
+#include "pos/shell/reports/SalesData.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace {
+
+const char* const kLabels[c_rpt_RangkumanPenjualan::kPaymentLines] = {
+    "Cash     [", "Visa     [", "Master   [", "Debit    [", "Voucher  [", "OnAccount[",
+    "Giro     [", "Complimt [", "Discount [", "Pembulat [", "Other    ["};
+
+struct Payment {
+    int line;
+    double amount;
+};
+
+// One day's sum of [Kas Kasir] amounts of one sign, over every till.
+double CashFloat(const rt::DateTime& day, const char* sign) {
+    rt::Variant sum;
+    modSQL::SQLINTO(std::string("select sum(jumlah) as SumAmount from [kas kasir] where jumlah") + sign +
+                        "0 and tanggal=#" + rt::Format(rt::Variant(day), "dd-mmm-yyyy") + "#",
+                    {{0, sum}});
+    return rpt::NumberOf(sum);
+}
+
+std::string N15(double v) { return modString::PadNumber(rt::Variant(v), 15); }
+std::string C4(long v) { return modString::PadLeft(rt::Variant(static_cast<int32_t>(v)), 4); }
+
+}  // namespace
+
+c_rpt_RangkumanPenjualan::c_rpt_RangkumanPenjualan() { rpt_.oPreview = &preview_; }
+
+int c_rpt_RangkumanPenjualan::PaymentLine(const rt::Variant& howPaid, const rt::Variant& cardType) {
+    const std::string how = howPaid.isNull() ? "CASH" : rpt::TextOf(howPaid);
+    const std::string card = cardType.isNull() ? "9 - OTHERS" : rt::UCase(rpt::TextOf(cardType));
+    if (how == "CASH") return 0;
+    if (how == "CREDITCARD") {
+        if (card == "0 - VISA") return 1;
+        if (card == "1 - MASTER") return 2;
+        if (card == "A - DEBIT CARD") return 3;
+        return 10;
+    }
+    static const char* const kOthers[] = {"DEBITCARD", "VOUCHER", "ONACCOUNT", "GIRO", "COMPLIMENT", "DISCOUNT",
+                                          "PEMBULATAN", "OTHERS"};
+    static const int kLines[] = {3, 4, 5, 6, 7, 8, 9, 10};
+    for (size_t i = 0; i < 8; ++i)
+        if (how == kOthers[i]) return kLines[i];
+    return -1;
+}
+
+c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::DateTime& dateFrom,
+                                                                   const rt::DateTime& dateTo) {
+    Figures f;
+    // Every payment of the period's bills, whatever its date.
+    std::unordered_map<std::string, std::vector<Payment>> payments;
+    {
+        auto rs = ado::Recordset::Create();
+        rs->Open("select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments "
+                 "where [invoice number]" + rpt::PaidWithin(dateFrom, dateTo),
+                 gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        for (; !rs->EOF_(); rs->MoveNext())
+            payments[rpt::BillKey(rpt::TextOf(rs->Fields(0L).Value()))].push_back(
+                {PaymentLine(rs->Fields(1L).Value(), rs->Fields(2L).Value()),
+                 rpt::NumberOf(rs->Fields(3L).Value())});
+    }
+    f.openingFloat = CashFloat(dateFrom, ">");
+    f.pickUps = CashFloat(dateFrom, "<");
+    const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
+    rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
+        if (!bill.paid) return;
+        const auto it = lines.find(rpt::BillKey(bill.number));
+        const double net = it == lines.end() ? 0.0 : it->second.net();
+        const double billDiscount = rt::Round(bill.discountRate * net, 0);
+        const double tax = rt::Round(bill.taxRate * (net - billDiscount), 2);
+        const double service = rt::Round(bill.serviceRate * (net - billDiscount + tax), 0);
+        if (bill.voided) {
+            ++f.voided;
+            f.voidAmount += net - billDiscount + tax + service;
+        } else {
+            ++f.bills;
+            f.gross += net;
+            f.discount += billDiscount;
+            f.tax += tax;
+            f.service += service;
+        }
+        const auto paid = payments.find(rpt::BillKey(bill.number));
+        if (paid == payments.end()) return;
+        for (const Payment& p : paid->second) {
+            if (p.line < 0) continue;
+            f.amounts[static_cast<size_t>(p.line)] += p.amount;
+            ++f.counts[static_cast<size_t>(p.line)];
+        }
+    });
+    return f;
+}
+
+std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const rt::DateTime& dateFrom,
+                                                         const rt::DateTime& dateTo) {
+    const std::string rule(38, '-');
+    std::vector<std::string> out{
+        "Dari Tanggal: " + rt::Format(rt::Variant(dateFrom), "dd-mmm-yy hh:nn:ss"),
+        "s/d Tanggal : " + rt::Format(rt::Variant(dateTo), "dd-mmm-yy hh:nn:ss"),
+        rule,
+        "Jumlah Nota     : " + N15(static_cast<double>(f.bills)),
+        "Gross Sales     : " + N15(f.gross),
+        "- Discount      : " + N15(f.discount),
+        "+ Tax           : " + N15(f.tax),
+        "+ Service Charge: " + N15(f.service),
+        rule,
+        "Net Sales       : " + N15(f.gross - f.discount + f.tax + f.service),
+        " ",
+        "Payment Info ",
+        rule};
+    double totalPayment = 0;
+    for (int i = 0; i < kPaymentLines; ++i) {
+        out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) + "] : " +
+                      N15(f.amounts[static_cast<size_t>(i)]));
+        totalPayment += f.amounts[static_cast<size_t>(i)];
+    }
+    const double cash = f.amounts[0];
+    out.insert(out.end(), {rule,
+                           "Total Payment   : " + N15(rt::Round(totalPayment, 0)),
+                           " ",
+                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), 16),
+                           " ",
+                           "Kas Awal        : " + N15(f.openingFloat),
+                           "Pengambilan     : " + N15(f.pickUps),
+                           "Bayar Cash      : " + N15(cash),
+                           std::string(17, ' ') + std::string(18, '-'),
+                           "Kas Akhir       : " + N15(f.openingFloat + cash + f.pickUps)});
+    return out;
+}
+
+void c_rpt_RangkumanPenjualan::Preview(const rt::DateTime& dateFrom, const rt::DateTime& dateTo) {
+    rpt::HourGlass hourglass;
+    try {
+        rpt_.oPreview = &preview_;
+        rpt_.SetXY(rpt::kLeft, 0);
+        const Figures f = Gather(dateFrom, dateTo);
+        const std::vector<std::string> lines = Lines(f, dateFrom, dateTo);
+        preview_.StartDoc();
+        rpt::SetUpDocument(preview_, false);
+        preview_.Printer().NewPage();
+        rpt::Bold(preview_, true);
+        preview_.Printer().CurrentPage().TextBox("Rangkuman Penjualan Harian", 0.5f, 0.5f, 6.0f, 2.0f, 0xFF0000, true,
+                                                 ui::TextAlign::Left, 0);
+        rpt::Bold(preview_, false);
+        rpt_.SetXY(rpt::kLeft, 1.0f);
+        for (const std::string& line : lines) rpt_.PrintLN(line);
+        preview_.Show();
+    } catch (...) {
+        rpt::ReportError("Preview@c_rpt_RangkumanPenjualan");
+    }
+}

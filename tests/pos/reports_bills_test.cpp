@@ -1,0 +1,171 @@
+// The sales lists per bill, per cashier and per payment method over the day
+// of sales of ReportFixture:
+//   N001  paid, cashier ani, lines 2 x 25,000 and 5 x 10,000, bill discount
+//         0.1, stored tax 9,000 and service 4,950, rates 0.1 and 0.05; cash 103,950
+//   N002  paid (terms "cash"), BUDI, 3 x 1,005 less 0.1; VISA 2,000 and cash 713.5
+//   N003  voided ("Canceled"), ani, 10,000 and 8,000 of lines; cash 10,000
+//   N004  unpaid; voucher 5,000
+//   N005  paid, but its only payment lies the day before
+//   N006  paid, Ani, 4 x 7,500, stored tax 3,000, rate 0.1; cash 20,000 at
+//         23:59 and giro 13,000 the next day
+#include "pos/shell/reports/c_rpt_JualJenisBayar.h"
+#include "pos/shell/reports/c_rpt_Penjualan.h"
+#include "pos/shell/reports/c_rpt_PenjualanKasir.h"
+#include "tests/pos/ReportFixture.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+constexpr float kCh = 0.075f;
+
+class BillListTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        MakeDay();
+    }
+    // The rows of a page whose third cell is a bill number.
+    static std::vector<Row> BillRows(const ui::PreviewPage& page) {
+        std::vector<Row> out;
+        for (auto& r : Rows(page))
+            if (r.size() == 8 && r[2].rfind("N0", 0) == 0) out.push_back(r);
+        return out;
+    }
+};
+
+TEST_F(BillListTest, PerBillListsPaidBillsOfTheRangeWithTheirAmounts) {
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    ASSERT_EQ(Shown().PageCount(), 1u);
+    const auto& page = Shown().Page(0);
+    const std::vector<Row> expected{
+        {"1  ", "01-Dec-26  ", "N001          ", "100,000", "0", "10,000", "9,000", "103,950"},
+        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,714"},
+        {"3  ", "01-Dec-26  ", "N006          ", "30,000", "0", "0", "3,000", "33,000"}};
+    EXPECT_EQ(BillRows(page), expected);
+    EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,664"}));
+    EXPECT_TRUE(page.FontOf(*Find(page, "GRAND TOTAL : ")).bold);
+    EXPECT_FALSE(page.FontOf(*Find(page, "N001          ")).bold);
+}
+
+TEST_F(BillListTest, PerBillPageHeadTextsAndPositions) {
+    c_rpt_Penjualan().Preview(From(), To());
+    const auto& page = Shown().Page(0);
+    EXPECT_EQ(TextsAt(page, 0.5f), Row{"LAPORAN PENJUALAN - PER NOTA"});
+    EXPECT_EQ(TextsAt(page, 0.658f),
+              (Row{"Dari Tanggal: 01-Dec-26 00:00", "s/d Tanggal : 01-Dec-26 23:59", "       Page: 1"}));
+    EXPECT_EQ(TextsAt(page, 0.974f), (Row{"No ", "Tanggal    ", "Nota           ", "   Gross Amount", " Item Disc",
+                                          " Nota Disc", " Tax Amount", "   Net Amount"}));
+    EXPECT_EQ(TextsAt(page, 1.132f), (Row{"---", "-----------", "--------------", "---------------", "----------",
+                                          "----------", "-----------", "-------------"}));
+    // The columns start 0, 4, 16, 31, 47, 59, 71 and 84 characters from the margin.
+    const float starts[] = {0, 4, 16, 31, 47, 59, 71, 84};
+    std::vector<const ui::PageText*> row;
+    for (const auto& t : page.Texts())
+        if (std::fabs(t.top - 1.448f) < 0.01f) row.push_back(&t);
+    ASSERT_EQ(row.size(), 8u);  // the first row, two lines below the dash ruler
+    for (size_t i = 0; i < 8; ++i) EXPECT_NEAR(row[i]->left, 0.5f + starts[i] * kCh, 1e-4) << i;
+    // Amounts right-aligned, ending under the last dash of their column.
+    EXPECT_EQ(row[3]->align, ui::TextAlign::Right);
+    EXPECT_NEAR(row[3]->left + row[3]->width, 0.5f + 46 * kCh, 1e-4);
+    EXPECT_NEAR(row[7]->left + row[7]->width, 0.5f + 97 * kCh, 1e-4);
+}
+
+TEST_F(BillListTest, PerBillBreaksBeforeRow45AndAnEmptyRangeGivesZeros) {
+    for (int i = 0; i < 42; ++i) {
+        const std::string n = "X" + std::to_string(100 + i);
+        Bill(n, true, "NULL", "ani");
+        Pay(n, D(2026, 12, 1, 15), "CASH", "NULL", 1);
+    }
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_EQ(Shown().PageCount(), 2u);
+    EXPECT_FALSE(RowStarting(Shown().Page(0), "44 ").empty());
+    EXPECT_FALSE(RowStarting(Shown().Page(1), "45 ").empty());
+    EXPECT_NE(Find(Shown().Page(1), "       Page: 2"), nullptr);
+
+    c_rpt_Penjualan().Preview(rt::DateTime::fromParts(2025, 1, 1), rt::DateTime::fromParts(2025, 1, 2));
+    ASSERT_EQ(ShownCount(), 2u);
+    ASSERT_EQ(Shown().PageCount(), 1u);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(BillListTest, PerCashierGroupsByCodeWithGapsForVoidedBills) {
+    c_rpt_PenjualanKasir().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    const auto& page = Shown().Page(0);
+    EXPECT_NE(Find(page, "LAPORAN PENJUALAN - PER KASIR"), nullptr);
+    EXPECT_NE(Find(page, "KODE KASIR : ANI"), nullptr);
+    EXPECT_NE(Find(page, "KODE KASIR : BUDI"), nullptr);
+    const std::vector<Row> expected{
+        {"1  ", "01-Dec-26  ", "N001          ", "100,000", "0", "10,000", "9,000", "103,950"},
+        {"3  ", "01-Dec-26  ", "N006          ", "30,000", "0", "0", "3,000", "33,000"},
+        {"1  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,714"}};
+    EXPECT_EQ(BillRows(page), expected);
+    EXPECT_EQ(RowStarting(page, "SUBTOTAL : ANI"),
+              (Row{"SUBTOTAL : ANI", "130,000", "0", "10,000", "12,000", "136,950"}));
+    EXPECT_EQ(RowStarting(page, "SUBTOTAL : BUDI"), (Row{"SUBTOTAL : BUDI", "3,015", "302", "0", "0", "2,714"}));
+    EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,664"}));
+    // One empty line between the code and its ruler.
+    const float code = Find(page, "KODE KASIR : ANI")->top;
+    EXPECT_EQ(TextsAt(page, code + 2 * 0.158f).size(), 8u);
+}
+
+TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills) {
+    c_rpt_JualJenisBayar().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    const auto& page = Shown().Page(0);
+    EXPECT_EQ(TextsAt(page, 0.974f), (Row{"No ", "Tanggal    ", "Nota           ", "   Gross Amount", "  Disc Amt",
+                                          "Tax Amount", " Net Amount", "   Pay Amount"}));
+    const std::vector<Row> expected{
+        {"1  ", "01-Dec-26  ", "N001          ", "100,000", "10,000", "9,000", "103,950", "103,950"},
+        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "2,714", "714"},
+        {"4  ", "01-Dec-26  ", "N006          ", "30,000", "0", "3,000", "33,000", "20,000"},
+        {"5  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "2,714", "2,000"}};
+    EXPECT_EQ(BillRows(page), expected);
+    const auto rows = Rows(page);
+    std::vector<std::string> heads, subtotals;
+    for (const auto& r : rows) {
+        if (r.size() == 1 && r[0].rfind("JENIS BAYAR: ", 0) == 0) heads.push_back(r[0]);
+        if (!r.empty() && r[0] == "SUB TOTAL : ") subtotals.push_back(r[1] + "|" + r[5]);
+    }
+    EXPECT_EQ(heads, (Row{"JENIS BAYAR: CASH", "JENIS BAYAR: VISA", "JENIS BAYAR: VOUCHER"}));
+    EXPECT_EQ(subtotals, (Row{"133,015|124,664", "3,015|2,000", "0|0"}));
+    EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "136,030", "10,603", "12,000", "142,377", "126,664"}));
+}
+
+TEST_F(BillListTest, PerPaymentMethodRecomputesTaxAndServiceCharge) {
+    // Net after item discounts 100,000, bill discount 0.1, tax 0.1, service 0.05:
+    // 10,000 off, tax 9,000, net 99,000 plus 4,950.
+    Bill("R1", true, "NULL", "ani", 0.1, 1, 1, 0.1, 0.05);
+    Line("R1", "A01", "Kopi", 4, 25000);
+    Pay("R1", D(2026, 12, 1, 16), "DISCOUNT", "NULL", 1);
+    c_rpt_JualJenisBayar().Preview(From(), To());
+    bool found = false;
+    for (const auto& r : Rows(Shown().Page(0)))
+        if (r.size() == 8 && r[2] == "R1            ") {
+            found = true;
+            EXPECT_EQ(r, (Row{"6  ", "01-Dec-26  ", "R1            ", "100,000", "10,000", "9,000", "103,950", "1"}));
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(BillListTest, PerPaymentMethodWithoutPaymentsSaysNoDataFound) {
+    c_rpt_JualJenisBayar().Preview(rt::DateTime::fromParts(2025, 1, 1), rt::DateTime::fromParts(2025, 1, 2));
+    EXPECT_EQ(ShownCount(), 0u);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "NO DATA FOUND !");
+}
+
+TEST(PaymentMethod, CardPaymentsGroupByTheirCardName) {
+    EXPECT_EQ(c_rpt_JualJenisBayar::payment_method(rt::Variant("CREDITCARD"), rt::Variant("0 - VISA")), "VISA");
+    EXPECT_EQ(c_rpt_JualJenisBayar::payment_method(rt::Variant("CREDITCARD"), rt::Variant("A - DEBIT CARD")),
+              "DEBIT CARD");
+    EXPECT_EQ(c_rpt_JualJenisBayar::payment_method(rt::Variant("CREDITCARD"), rt::Variant::Null()), "OTHERS");
+    EXPECT_EQ(c_rpt_JualJenisBayar::payment_method(rt::Variant::Null(), rt::Variant::Null()), "0");
+    EXPECT_EQ(c_rpt_JualJenisBayar::payment_method(rt::Variant("GIRO"), rt::Variant("0 - VISA")), "GIRO");
+}
+
+}  // namespace
