@@ -136,11 +136,19 @@ TEST_F(InventoryFormTest, DisplayOfNoItemAndDeleteKeepsComponents) {
     EXPECT_EQ(rec_->Last().prompt, "Tidak ada kode stock !");
 
     rec_->QueueAnswer(win::vbNo);
-    f.Delete("A1");
+    f.Delete(std::string("A1"));
     EXPECT_EQ(Count("Inventory WHERE [Item Number]='A1'"), 1);
     rec_->QueueAnswer(win::vbYes);
-    f.Delete("A1");
+    f.Delete(std::string("A1"));
     EXPECT_EQ(Count("Inventory WHERE [Item Number]='A1'"), 0);
     EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 1);
     EXPECT_EQ(rec_->Last().prompt, "Data terhapus, tolong di refresh ");
+}
+
+TEST_F(InventoryFormTest, TheBrowseWindowFindsItsOperationsByName) {
+    frmInventory f;
+    for (const char* op : {"Tambah()", "Display(QString)", "Delete(QString)", "Hapus(QString)"})
+        EXPECT_GE(f.metaObject()->indexOfMethod(op), 0) << op;
+    QMetaObject::invokeMethod(&f, "Hapus", Q_ARG(QString, "A1"));
+    EXPECT_EQ(rec_->Last().prompt, "Hapus A1");
 }

@@ -21,10 +21,14 @@ public:
     explicit frmInventory(QWidget* parent = nullptr);
     ~frmInventory() override;
 
-    void Tambah();
+    Q_INVOKABLE void Tambah();
     void Display(const std::string& kode);
     void Delete(const std::string& kode);
     void Hapus(const std::string& kode);
+    // The same, as the browse window calls its edit form by name.
+    Q_INVOKABLE void Display(const QString& kode) { Display(kode.toStdString()); }
+    Q_INVOKABLE void Delete(const QString& kode) { Delete(kode.toStdString()); }
+    Q_INVOKABLE void Hapus(const QString& kode) { Hapus(kode.toStdString()); }
 
     // What Tambah and Display do before the window is shown; PrepareDisplay
     // answers whether the item was found (the window is shown only then).
