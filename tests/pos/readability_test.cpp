@@ -84,8 +84,8 @@ TEST_F(ReadabilityTest, LoginAndSaleScreenTexts) {
     gWorkDate = rt::DateTime::fromParts(2026, 12, 13);
     frmPos pos;
     pos.show();
-    ASSERT_FALSE(ui::Find<QLabel>(&pos, "lblUser")->text().isEmpty());
-    ExpectReadable(&pos, ui::Find<QLabel>(&pos, "lblUser"));
+    for (QLabel* label : pos.picMainSkin->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->isVisible()) ExpectReadable(&pos, label);
 }
 
 TEST_F(ReadabilityTest, SplashIgnoresEsc) {

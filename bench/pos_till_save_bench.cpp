@@ -1,0 +1,190 @@
+// Saving a bill of 20 lines and reopening it, against the bare statements
+// that do the same work in one transaction on the same connection: the
+// header, the numbering, the booking, the table, a taxable lookup and an
+// insert per line; and the three reads of a reopening.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "db/schema/Schema.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/InvoiceEx.h"
+#include "pos/till/InvoiceLineitemsEX.h"
+#include "pos/till/modNota.h"
+
+namespace {
+
+constexpr int kLines = 20;
+
+struct Database {
+    std::string folder;
+    ado::ConnectionPtr conn;
+    Database() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-tillbench-XXXXXX").string();
+        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+        const std::string path = folder + "/data.mdb";
+        db::CreateDatabase(path);
+        conn = ado::Connection::Create();
+        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
+        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
+        conn->Execute("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('M1', 'Meja 1', 0, '')");
+        conn->Execute("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES ('BENCH', 1, '1', 'nil')");
+        gAdoConnection = conn;
+        tol::gobjConnection.replace(conn);
+    }
+    ~Database() {
+        conn->Close();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+Database& Db() {
+    static Database db;
+    return db;
+}
+
+int Counter(ado::Connection& conn) {
+    auto rs = conn.Execute("SELECT VarValue FROM [system variabel] WHERE VarName='BENCH'");
+    return static_cast<int>(rt::Val(rt::CStr(rs->Fields(0L).Value())));
+}
+
+std::string Number(int n) { return "B-" + std::to_string(n); }
+
+// The numbering's statements: read the counter, test the number, move it on.
+modNota::Numbering BenchNumbering(ado::Connection& conn) {
+    modNota::Numbering n;
+    n.NextNumber = [&conn] {
+        const std::string number = Number(Counter(conn));
+        conn.Execute("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+        return number;
+    };
+    n.Advance = [&conn] {
+        conn.Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(Counter(conn) + 1) +
+                     "' WHERE VarName='BENCH'");
+    };
+    return n;
+}
+
+modNota::SaveArgs Bill(ado::Connection& conn) {
+    modNota::SaveArgs a;
+    a.header.state = 1;
+    a.header.number = "provisional";
+    a.header.date = rt::DateTime::fromParts(2026, 3, 14, 12, 0, 0);
+    a.header.customer = "TUNAI";
+    a.header.salesman = "ANI";
+    a.header.comments = "POS-1-ani";
+    a.header.total = 150000;
+    a.booking.roomCode = "M1";
+    a.booking.totalPerson = "2";
+    a.booking.waiter = "Budi";
+    a.booking.firstSave = true;
+    for (int i = 0; i < kLines; ++i)
+        a.rows.push_back({"", i % 2 ? "TEH" : "KOPI", "Barang", "1", "PCS", "5000", "0", "0", "5000", ""});
+    a.billDiscRate = "0.1";
+    a.taxRate = 0.1f;
+    a.warehouse = "GD1";
+    a.revenueAcct = 4100;
+    a.numbering = BenchNumbering(conn);
+    return a;
+}
+
+void SaveNota(benchmark::State& state) {
+    Database& db = Db();
+    for (auto _ : state) {
+        auto r = modNota::SaveNota(db.conn, Bill(*db.conn));
+        benchmark::DoNotOptimize(r.lineNumbers.data());
+    }
+}
+BENCHMARK(SaveNota);
+
+void BareSave(benchmark::State& state) {
+    Database& db = Db();
+    ado::Connection& c = *db.conn;
+    for (auto _ : state) {
+        c.BeginTrans();
+        const int n = Counter(c);
+        const std::string no = tol::SqlQuote(Number(n));
+        c.Execute("select count(1) from Invoice where [Invoice Number]=" + no);
+        c.Execute("INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
+                  "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
+                  "[Payment Terms], Salesman, [Inv Amount], [Sales Tax Code], [Sales Tax Percent], Tax, "
+                  "[Sales Tax Percent 2], [Tax 2], Discount, Disc_Amount_1, Comments, Department, Paid) VALUES (" +
+                  no + ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
+                  "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
+        c.Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(n + 1) + "' WHERE VarName='BENCH'");
+        c.Execute("INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
+                  "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
+                  no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
+        c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
+        for (int i = 0; i < kLines; ++i) {
+            const std::string item = i % 2 ? "'TEH'" : "'KOPI'";
+            auto rs = c.Execute("SELECT Taxable FROM Inventory WHERE [Item Number]=" + item);
+            benchmark::DoNotOptimize(rs->Fields(0L).Value());
+            c.Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
+                      "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
+                      "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
+                      "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES (" +
+                      no + ", " + item + ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, "
+                      "5000, 'IDR', 1, 'PCS', 1, 5000, 0, 500, 450, 4950)");
+        }
+        c.CommitTrans();
+    }
+}
+BENCHMARK(BareSave);
+
+// A stored bill of 20 lines to reopen.
+const std::string& StoredBill() {
+    static const std::string number = [] {
+        Database& db = Db();
+        return modNota::SaveNota(db.conn, Bill(*db.conn)).number;
+    }();
+    return number;
+}
+
+void ReadAll(ado::Recordset& rs) {
+    for (; !rs.EOF_(); rs.MoveNext())
+        for (long i = 0; i < rs.FieldCount(); ++i) benchmark::DoNotOptimize(rs.Fields(i).Value());
+}
+
+void Reopen(benchmark::State& state) {
+    Database& db = Db();
+    const std::string number = StoredBill();
+    InvoiceEx header(db.conn);
+    InvoiceLineitemsEX lines(db.conn);
+    for (auto _ : state) {
+        header.Load(number);
+        ReadAll(*header.m_RST);
+        ado::RecordsetPtr rs;
+        lines.LoadAll(number, rs);
+        ReadAll(*rs);
+        auto booking = ado::Recordset::Create();
+        booking->Open("select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number), db.conn,
+                      ado::adOpenKeyset, ado::adLockOptimistic);
+        ReadAll(*booking);
+    }
+}
+BENCHMARK(Reopen);
+
+void BareReopen(benchmark::State& state) {
+    Database& db = Db();
+    const std::string no = tol::SqlQuote(StoredBill());
+    for (auto _ : state) {
+        ReadAll(*db.conn->Execute("select * from Invoice where [Invoice Number]=" + no));
+        ReadAll(*db.conn->Execute("select * from [Invoice Lineitems] where [Invoice Number]=" + no));
+        ReadAll(*db.conn->Execute("select * from [FB Room Reservation] where [invoice number]=" + no));
+    }
+}
+BENCHMARK(BareReopen);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+#pragma once
+// The database side of saving a bill of the sale screen: its header through
+// the library's Invoice, its number, its table booking and the table's
+// status, its lines and the merge of equal items, written in one transaction
+// so that a bill is stored whole or not at all. The screen hands in the
+// bill's values; nothing here touches a window or asks the cashier anything.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ado/Connection.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+
+namespace modNota {
+
+// The header of the bill on the screen (the sale screen's bill variables).
+struct Header {
+    int16_t state = 1;        // mState: 1 new bill, 2 reopened open bill, 3 saved bill
+    std::string number;       // mNo: a new bill's provisional number, a stored bill's number
+    rt::DateTime date;        // mTgl
+    std::string customer;     // mCustomer
+    std::string salesman;     // mSalesman
+    std::string comments;     // mComments
+    std::string dept;         // mDept
+    double total = 0;         // mTotal
+    float discPrc = 0;        // mDiscPrc (a fraction)
+    double discAmount = 0;    // mDiscAmount
+    float ppnPrc = 0;         // mPpnPrc
+    double ppnAmount = 0;     // mPpnAmount
+    float srvPrc = 0;         // mSrvPrc
+    double srvAmount = 0;     // mSrvAmount
+    bool retur = false;       // mRetur
+    std::string returNo;      // mReturNo
+};
+
+// The table booking as the screen shows it.
+struct Booking {
+    std::string roomCode;     // the table box
+    std::string totalPerson;  // the persons box as typed ("" counts as 1)
+    std::string waiter;       // mWaiter ("" is stored as "NIL")
+    bool firstSave = false;   // gNewNota: the first save of a new bill sets the start time
+};
+
+// One row of the item grid, its ten cells as the grid holds them (column 0
+// the stored line number or "", 1 item code, 2 description, 3 quantity,
+// 4 unit, 5 price, 6 discount amount, 7 discount rate, 8 line amount,
+// 9 promotion descriptor).
+using GridRow = std::array<std::string, 10>;
+
+// Where a new bill's number comes from: the next free number of the bill
+// numbering, and the step that moves the numbering on after a bill took it.
+struct Numbering {
+    std::function<std::string()> NextNumber;
+    std::function<void()> Advance;
+};
+
+struct SaveArgs {
+    Header header;
+    Booking booking;
+    std::vector<GridRow> rows;    // rows 1.. of the grid; the first without an item code ends the bill
+    std::string billDiscRate;     // the discount-rate box as typed (a fraction)
+    float taxRate = 0;            // the till's tax setting, the rate of each taxable line
+    std::string warehouse;        // the till's warehouse
+    int32_t revenueAcct = 0;      // the revenue account of every line (0: the preferences' one)
+    bool merge = false;           // merge equal items after the lines are written
+    Numbering numbering;          // for a new bill
+};
+
+struct SaveResult {
+    std::string number;                // the number the bill is stored under
+    std::string totalPerson;           // the persons box as stored ("1" for an empty one)
+    std::vector<int32_t> lineNumbers;  // each written grid row's [Line Number] (meaningless after a merge)
+    bool merged = false;               // the lines were merged: the screen reloads the bill
+};
+
+// Why a save did not happen. The header writer of the library has shown its
+// own box when shown is true; otherwise the caller reports the failure,
+// under the routine label procedure.
+struct SaveFailed : rt::Error {
+    SaveFailed(long number, const std::string& description, std::string procedure, bool shown = false)
+        : rt::Error(number, description), Procedure(std::move(procedure)), Shown(shown) {}
+    std::string Procedure;
+    bool Shown;
+};
+
+// Saves the bill in one transaction on conn, which must be the connection
+// the library writes on. Raises SaveFailed after rolling everything back;
+// the database then holds the bill exactly as before the call.
+SaveResult SaveNota(const ado::ConnectionPtr& conn, const SaveArgs& args);
+
+// Merges the equal items of a bill: the saved query sp_gabung_item_sama
+// builds tmp_item_gabung from the bill's lines, the lines are deleted and
+// sp_gabung_item_result writes the merged ones back. Runs inside the
+// caller's transaction; raises when a step fails, before any line is
+// deleted when the merge table cannot be built.
+void GabungItemSama(ado::Connection& conn, const std::string& number);
+
+// The message of a refused save of a paid bill.
+extern const char* const kPaidBillMessage;
+
+}  // namespace modNota

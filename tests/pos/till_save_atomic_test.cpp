@@ -1,0 +1,159 @@
+// A bill is stored whole or not at all: a failure in any step of the save
+// leaves the database as it was; two tills saving at once get different
+// numbers; a till killed in the middle of a save leaves whole bills only.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/ado/SavedQuery.h"
+#include "tests/pos/TillBillFixture.h"
+
+namespace {
+
+struct FailureCase {
+    const char* name;
+    std::string inject;        // SQLite statements that make one step fail
+    const char* brokenQuery;   // or a saved query replaced by one that fails
+    bool storedBill;           // the failing save is the second save of a stored bill (merging)
+    const char* procedure;     // the step the failure is reported under
+};
+
+// Cases show under their names.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace
+
+class TillSaveFailure : public TillBillFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
+    const FailureCase& c = GetParam();
+    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
+                      Row("KOPI", "2", "10000", "20000")});
+    if (c.storedBill) {
+        auto first = modNota::SaveNota(gAdoConnection, a);
+        a.header.state = 3;
+        a.header.number = first.number;
+        a.booking.firstSave = false;
+        for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.rows[i][0] = std::to_string(first.lineNumbers[i]);
+        a.rows[1][3] = "4";
+        a.merge = true;
+    }
+    if (!c.inject.empty()) RawExec(c.inject);
+    if (c.brokenQuery)
+        ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
+                       {"pNota"});
+    const std::string before = Dump();
+    try {
+        modNota::SaveNota(gAdoConnection, a);
+        FAIL() << "the save went through";
+    } catch (const modNota::SaveFailed& e) {
+        EXPECT_EQ(e.Procedure, c.procedure) << e.Description;
+    }
+    EXPECT_EQ(Dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TillSaveFailure,
+    ::testing::Values(
+        FailureCase{"Header", Abort("INSERT", "Invoice"), nullptr, false, "SaveNota"},
+        FailureCase{"Numbering", Abort("INSERT", "system variabel") + Abort("UPDATE", "system variabel"), nullptr,
+                    false, "SaveNota"},
+        FailureCase{"Booking", Abort("INSERT", "FB Room Reservation"), nullptr, false, "SaveRoom"},
+        FailureCase{"TableStatus", Abort("UPDATE", "FB Room"), nullptr, false, "SaveRoom"},
+        FailureCase{"ThirdLine", Abort("INSERT", "Invoice Lineitems", "NEW.Quantity = 2"), nullptr, false,
+                    "SaveNotaDetail"},
+        FailureCase{"StoredHeader", Abort("UPDATE", "Invoice"), nullptr, true, "SaveNota"},
+        FailureCase{"StoredLine", Abort("UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"), nullptr, true,
+                    "SaveNotaDetail"},
+        FailureCase{"MergeTable", "", "sp_gabung_item_sama", true, "GabungItemSama"},
+        FailureCase{"MergeDelete", Abort("DELETE", "Invoice Lineitems"), nullptr, true, "GabungItemSama"},
+        FailureCase{"MergeResult", "", "sp_gabung_item_result", true, "GabungItemSama"}),
+    [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+// ---- several tills --------------------------------------------------------------
+
+namespace {
+
+// In a child process: a connection of its own on the same file (the parent's
+// is never touched there), lent to the library as the program does.
+void OwnConnection(const std::string& path) {
+    new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
+    auto conn = ado::Connection::Create();
+    conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+    gAdoConnection = conn;
+    tol::gobjConnection.replace(conn);
+}
+
+}  // namespace
+
+class TillSaveTills : public TillBillFixture {
+protected:
+    // Each bill of this shape has 20 lines.
+    modNota::SaveArgs Bill20() {
+        std::vector<modNota::GridRow> rows;
+        for (int i = 0; i < 20; ++i) rows.push_back(Row(i % 2 ? "TEH" : "KOPI", "1", "5000", "5000"));
+        auto a = NewBill(rows);
+        a.booking.roomCode = "M2";
+        return a;
+    }
+    // Forks a till that saves `bills` bills (0: until it is killed); its exit
+    // code is the number of failed saves.
+    pid_t Till(int bills) {
+        const std::string path = dir_.file("data.mdb");
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int failed = 0;
+        try {
+            OwnConnection(path);
+            for (int i = 0; bills == 0 || i < bills; ++i) {
+                auto a = Bill20();
+                try {
+                    modNota::SaveNota(gAdoConnection, a);
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            }
+        } catch (...) {
+            ::_exit(100);
+        }
+        ::_exit(failed);
+    }
+    static int ExitCode(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Every stored bill has its booking and all its 20 lines; no line or
+    // booking is without its bill.
+    void ExpectWholeBills(long bills) {
+        EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), bills);
+        EXPECT_EQ(Count("SELECT count(*) FROM [FB Room Reservation]"), bills);
+        EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), bills * 20);
+        EXPECT_EQ(Count("SELECT count(*) FROM Invoice i WHERE (SELECT count(*) FROM [Invoice Lineitems] l "
+                        "WHERE l.[Invoice Number]=i.[Invoice Number]) <> 20"),
+                  0);
+        EXPECT_EQ(Count("SELECT count(*) FROM [FB Room Reservation] b LEFT JOIN Invoice i "
+                        "ON b.[Invoice Number]=i.[Invoice Number] WHERE i.[Invoice Number] Is Null"),
+                  0);
+    }
+};
+
+TEST_F(TillSaveTills, TwoTillsSavingAtOnceGetDifferentNumbers) {
+    const pid_t a = Till(12), b = Till(12);
+    EXPECT_EQ(ExitCode(a), 0);
+    EXPECT_EQ(ExitCode(b), 0);
+    ExpectWholeBills(24);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice)"), 24);
+}
+
+TEST_F(TillSaveTills, ATillKilledInTheMiddleOfASaveLeavesWholeBillsOnly) {
+    const pid_t till = Till(0);
+    // Let it store a few bills, then kill it wherever it is.
+    while (Count("SELECT count(*) FROM Invoice") < 3) ::usleep(2000);
+    ::kill(till, SIGKILL);
+    ::waitpid(till, nullptr, 0);
+    ExpectWholeBills(Count("SELECT count(*) FROM Invoice"));
+}
