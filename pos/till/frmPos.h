@@ -31,6 +31,8 @@
 class c_Lov;
 class InvoiceEx;
 class InvoiceLineitemsEX;
+struct NotaOnScreen;
+struct BillToPay;
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -244,6 +246,11 @@ private:
     void BuildControls();
     void BuildMenus();
     void PopupMenu(QMenu* menu);
+    // Printing and payments (frmPosPayments.cpp): the bill as they read it,
+    // and one payment command of the given kind.
+    NotaOnScreen NotaForPrint() const;
+    BillToPay BillForPayment() const;
+    void TakePayment(int kind);
     void Form_Load();
     void SetGridCell(int row, int col);
 

@@ -168,7 +168,7 @@ TEST_F(TillScreen, TheOpenBillsListReopensTheChosenBill) {
     int rows = -1;
     d.When("frmLov", [&](QWidget* w) {
         auto* lov = static_cast<frmLov*>(w);
-        rows = static_cast<int>(lov->Rows().Count());
+        rows = static_cast<int>(lov->Rows().RecordCount());
         QTest::keyClick(lov->grdList->grid, Qt::Key_Return);
     });
     pos_->DaftarNotaGantung();

@@ -1,0 +1,122 @@
+// A cash payment of a 20-line bill as the till books it (one transaction:
+// the bill marked paid, its table freed, the payment row through the
+// library, the stock of every line taken out) and prints its receipt part
+// to the receipt printer, against the bare statements doing the same database
+// work in one transaction.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/framework/Connect.h"
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "db/schema/Schema.h"
+#include "platform/ado/Connection.h"
+#include "platform/runtime/Clock.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/NotaPrint.h"
+#include "pos/till/PaymentPosting.h"
+#include "pos/till/modLPT.h"
+
+namespace {
+
+constexpr int kItems = 2000;
+constexpr int kLines = 20;
+
+std::string Item(int i) { return "ITEM" + std::to_string(i); }
+
+struct Till {
+    std::string folder;
+    ado::ConnectionPtr conn;
+    Till() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-paybench-XXXXXX").string();
+        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+        ::setenv("NUVERO_HOME", folder.c_str(), 1);
+        // The receipt goes to the printer port, here a device that takes
+        // everything (a print file would add the file system's truncation).
+        std::ofstream(folder + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
+        db::CreateDatabase(folder + "/data.mdb");
+        conn = ado::Connection::Create();
+        conn->Open(tol::Connect::BuildConnectionString(folder));
+        tol::gobjConnection.replace(conn);
+        conn->BeginTrans();
+        for (int i = 0; i < kItems; ++i)
+            conn->Execute("INSERT INTO Inventory ([Item Number],[Quantity in Stock],Assembly) VALUES (" +
+                          tol::SqlQuote(Item(i)) + ",1000000,0)");
+        conn->Execute("INSERT INTO [FB Room] ([Room Code],Status,Nota) VALUES ('M1',1,'B-1')");
+        conn->Execute("INSERT INTO Invoice ([Invoice Number],Paid) VALUES ('B-1',0)");
+        for (int l = 0; l < kLines; ++l)
+            conn->Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Line Number],[Item Number],Quantity) "
+                          "VALUES ('B-1'," + std::to_string(l + 1) + "," + tol::SqlQuote(Item(l * 97)) + ",2)");
+        conn->CommitTrans();
+        gCetakNota = true;
+        gUserID = "KASIR1";
+        modLPT::SetViewer(nullptr);
+    }
+    ~Till() {
+        conn->Close();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    // The bill unpaid again, without its payment row.
+    void Reset() {
+        conn->Execute("UPDATE Invoice SET Paid=0 WHERE [Invoice Number]='B-1'");
+        conn->Execute("DELETE * FROM Payments");
+    }
+};
+
+Till& Db() {
+    static Till till;
+    return till;
+}
+
+void BM_TillCashPayment(benchmark::State& state) {
+    Till& till = Db();
+    NotaPrint printer;
+    PaymentRequest r;
+    r.billNo = "B-1";
+    r.total = rt::Currency::fromInt(250000);
+    r.tendered = rt::Currency::fromInt(300000);
+    r.roomCode = "M1";
+    r.kind = payCash;
+    r.userId = "KASIR1";
+    const PaymentOnReceipt receipt{0, "300000", "50000", "250000", {}, {}, "C001", true};
+    for (auto _ : state) {
+        state.PauseTiming();
+        till.Reset();
+        state.ResumeTiming();
+        r.now = rt::Now();
+        PostPayment(*till.conn, r);
+        printer.PrintPayment(receipt);
+        modLPT::EndPrint();
+    }
+}
+BENCHMARK(BM_TillCashPayment)->Unit(benchmark::kMicrosecond);
+
+void BM_BareStatements(benchmark::State& state) {
+    Till& till = Db();
+    ado::Connection& c = *till.conn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        till.Reset();
+        state.ResumeTiming();
+        c.BeginTrans();
+        c.Execute("update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,[Disc Amount]=0,"
+                  "[PPN Amount]=0 where [invoice number] = 'B-1'");
+        c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");
+        c.Execute("INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[Amount Paid],[Amount Alloc],"
+                  "receipt_by,no_bukti) VALUES ('B-1',#12/14/2026#,'CASH',250000,300000,'KASIR1','B-11214')");
+        for (int l = 0; l < kLines; ++l)
+            c.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-2 where [item number]=" +
+                      tol::SqlQuote(Item(l * 97)));
+        c.CommitTrans();
+    }
+}
+BENCHMARK(BM_BareStatements)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,13 @@
+#pragma once
+// Takes a paid bill's sold quantities out of [Inventory].[Quantity in Stock]:
+// an ordinary item by the line's quantity, a package (assembly) by the line's
+// quantity times each component's quantity, on its components and not on
+// itself. A return note's negative quantities put stock back. Every change
+// is relative ("[Quantity in Stock]=[Quantity in Stock]-(n)"), so tills that
+// sell the same item at once lose nothing. Errors go to the caller (the
+// payment rolls back).
+#include <string>
+
+namespace ado { class Connection; }
+
+void DeductStock(ado::Connection& conn, const std::string& billNo);

@@ -1,0 +1,16 @@
+#pragma once
+// The till's cash book of its drawer in [Kas Kasir]: one row per opening
+// float (a positive amount) or pick-up (a negative amount). Several rows may
+// share a till and a day.
+#include <string>
+
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/DateTime.h"
+
+class KasKasir {
+public:
+    // Adds one row; a database error goes to the caller. The statement's
+    // form follows [Main] DatabaseType (1: the date as quoted text).
+    static void Ins(const std::string& comNo, rt::DateTime tanggal, rt::Currency jumlah, const std::string& supervisor,
+                    rt::Currency jmlAkhir);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What the till's payment and cash dialogs share: a skinned, borderless,
+// modal window centred on the screen with its title label, a key map that
+// sees every key first, a label-and-field row builder, and the closing
+// animation. Each dialog keeps its result in memory for its caller.
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/runtime/Currency.h"
+#include "platform/ui/FormKit.h"
+#include "platform/ui/SkinnedDialog.h"
+
+class TillDialog : public ui::SkinnedDialog {
+    Q_OBJECT
+public:
+    TillDialog(const char* objectName, const QString& caption, const QString& title, const QImage& skin,
+               QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A caption at the left and its field beside it, on row y.
+    QLineEdit* Row(const QString& caption, const char* name, int y, int fieldWidth = 200);
+    QDateEdit* DateRow(const QString& caption, const char* name, int y, const QString& format);
+    void Place(const QString& caption, QWidget* field, int y, int fieldWidth);
+    // Closes with the animation of the program's windows.
+    void Close();
+
+    ui::KeyMap keys_;
+    // The field that gets the focus when the window shows.
+    QWidget* firstField_ = nullptr;
+    // True: the key map sees keys typed into the fields too.
+    bool keysFirst_ = true;
+};
+
+// The amount typed in a box; 0 for an empty box or a text that is no number.
+rt::Currency AmountOf(const std::string& text);
+
+// A box for an amount: digits, one point and grouping commas.
+void MakeAmountBox(QLineEdit* box);

@@ -1,0 +1,233 @@
+// The payment and cash dialogs of the till, each shown on its own and its
+// result read from memory.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/win/Clipboard.h"
+#include "pos/till/frmBayar.h"
+#include "pos/till/frmCreditCard.h"
+#include "pos/till/frmKas.h"
+#include "pos/till/frmKembali.h"
+#include "pos/till/frmOnAccount.h"
+#include "pos/till/frmSplitPay.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+class DialogTest : public TillFixture {};
+
+rt::Currency Rp(const char* text) { return AmountOf(text); }
+
+TEST_F(DialogTest, ChangeInFiguresAndWords) {
+    struct Case {
+        double amount;
+        const char* figures;
+        const char* words;
+    } cases[] = {
+        {0, "0", "Nol Rupiah"},
+        {35794, "35,794", "Tiga puluh lima ribu tujuh ratus sembilan puluh empat Rupiah"},
+        {1000, "1,000", "Seribu Rupiah"},
+        {111000, "111,000", "Seratus sebelas ribu Rupiah"},
+        {2500000, "2,500,000", "Dua juta lima ratus ribu Rupiah"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frmKembali::AmountText(c.amount).toStdString(), c.figures);
+        EXPECT_EQ(frmKembali::WordsText(c.amount).toStdString(), c.words);
+    }
+}
+
+TEST_F(DialogTest, TenderedAmountComesBackInMemory) {
+    win::Clipboard().SetText("lama");
+    {
+        frmBayar f;
+        f.show();
+        auto* box = ui::Find<QLineEdit>(&f, "MaskEdBox1");
+        QTest::keyClick(box, Qt::Key_Return);  // nothing typed: stays open
+        EXPECT_TRUE(f.isVisible());
+        QTest::keyClicks(box, "150,000");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(f.Result(), "150000");
+        EXPECT_FALSE(f.isVisible());
+    }
+    {
+        frmBayar f;
+        f.show();
+        QTest::keyClicks(ui::Find<QLineEdit>(&f, "MaskEdBox1"), "5000");
+        QTest::keyClick(ui::Find<QLineEdit>(&f, "MaskEdBox1"), Qt::Key_Escape);
+        EXPECT_EQ(f.Result(), "");
+    }
+    EXPECT_EQ(win::Clipboard().GetText(), "lama");  // the clipboard is not the hand-off
+}
+
+TEST_F(DialogTest, CardDialogNeedsANumber) {
+    frmCreditCard f;
+    f.show();
+    auto* number = ui::Find<QLineEdit>(&f, "txtCCNumber");
+    QTest::keyClick(number, Qt::Key_F12);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Isi Nomor kartu.");
+    EXPECT_TRUE(f.isVisible());
+    ui::Find<QComboBox>(&f, "cbCCType")->setCurrentIndex(2);
+    ui::Find<QDateEdit>(&f, "txtCCExpire")->setDate(QDate(2028, 12, 31));
+    QTest::keyClicks(number, "4111111111111234");
+    QTest::keyClick(number, Qt::Key_F12);
+    CardDetails card = f.TakeResult();
+    EXPECT_EQ(card.type, "A - DEBIT CARD");
+    EXPECT_EQ(card.name, "");
+    EXPECT_EQ(card.number, "4111111111111234");
+    EXPECT_EQ(card.expiry, "12/31/2028");
+    EXPECT_TRUE(f.TakeResult().empty());  // handed over once, then gone
+    EXPECT_TRUE(number->text().isEmpty());
+    card.Clear();
+    EXPECT_TRUE(card.number.empty() && card.type.empty());
+}
+
+TEST_F(DialogTest, CardCancelledHandsNothingBack) {
+    frmCreditCard f;
+    f.show();
+    QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtCCNumber"), "4111");
+    QTest::keyClick(ui::Find<QLineEdit>(&f, "txtCCNumber"), Qt::Key_F3);
+    EXPECT_TRUE(f.TakeResult().empty());
+}
+
+TEST_F(DialogTest, MaskShowsOnlyTheLastFourDigits) {
+    struct Case {
+        const char* number;
+        const char* masked;
+    } cases[] = {{"4111111111111234", "************1234"}, {"4111-1111-1111-1234", "************1234"},
+                 {"************1234", "************1234"}, {"1234", "****"}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(MaskCardNumber(c.number), c.masked) << c.number;
+}
+
+// Amounts add up in fixed point: 0.1 and 0.2 pay 0.3.
+TEST_F(DialogTest, SplitPaySums) {
+    struct Case {
+        const char* total;
+        std::vector<const char*> amounts;
+        const char* warning;  // nullptr: saved
+    } cases[] = {
+        {"0.3", {"0.1", "0.2"}, nullptr},
+        {"64206", {"50,000", "14206"}, nullptr},
+        {"0.3", {"0.1"}, "Masih ada sisa !"},
+        {"100", {"60", "50"}, "Jumlah sisa bernilai minus, tidak bisa diteruskan."},
+        {"0", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        rec_->Clear();
+        frmSplitPay f;
+        f.Start(Rp(c.total));
+        f.show();
+        for (const char* a : c.amounts) {
+            rec_->QueueInput(a);
+            ui::Find<QPushButton>(&f, "cmdCash")->click();
+        }
+        f.cmdSimpan_Click();
+        if (c.warning) {
+            EXPECT_FALSE(f.Result().has_value()) << c.total;
+            ASSERT_GT(rec_->Count(), 0u);
+            EXPECT_EQ(rec_->Last().prompt, c.warning);
+            EXPECT_TRUE(f.isVisible());
+        } else {
+            ASSERT_TRUE(f.Result().has_value()) << c.total;
+            EXPECT_EQ(f.Result()->size(), c.amounts.size());
+            EXPECT_EQ(f.Sisa(), rt::Currency());
+        }
+    }
+}
+
+TEST_F(DialogTest, SplitPayWays) {
+    frmSplitPay f;
+    f.Start(Rp("30000"), "C001");
+    f.show();
+    rec_->QueueInputCancel();  // a cancelled amount still adds its way, at 0
+    ui::Find<QPushButton>(&f, "cmdDebit")->click();
+    rec_->QueueInput("");  // no voucher number
+    rec_->QueueInput("10000");
+    ui::Find<QPushButton>(&f, "cmbVoucher")->click();
+    rec_->QueueInput("20000");
+    ui::Find<QPushButton>(&f, "cmdBulat")->click();
+    const PayWays& ways = f.Ways();
+    ASSERT_EQ(ways.size(), 3u);
+    EXPECT_EQ(ways[0].way, "DEBITCARD");
+    EXPECT_EQ(ways[0].amount, rt::Currency());
+    EXPECT_EQ(ways[1].way, "VOUCHER");
+    EXPECT_EQ(ways[1].details[0], "999");
+    EXPECT_EQ(ways[2].way, "PEMBULATAN");
+    EXPECT_EQ(ui::Find<QLabel>(&f, "lblTotal")->text().toStdString(), "Sisa Rp. 0. Jumlah Rp. : 30,000.");
+    EXPECT_EQ(ui::Find<QLabel>(&f, "lblJumlahNota")->text().toStdString(), "Jumlah Nota Rp. : 30,000.");
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.Result().has_value());
+}
+
+TEST_F(DialogTest, OnAccountChecksTheCustomerAndItsCredit) {
+    AddCustomer("C001", 50000, 0);
+    {
+        frmOnAccount f;
+        f.show();
+        ui::Find<QLineEdit>(&f, "txtKode")->setText("NOBODY");
+        f.cmdOk_Click();
+        EXPECT_EQ(rec_->Last().prompt, "Kode Customer tidak ada !");
+        EXPECT_EQ(f.Result(), "");
+    }
+    struct Case {
+        int64_t amount;
+        win::MsgBoxResult answer;
+        const char* result;
+    } cases[] = {{40000, win::vbYes, "C001"}, {60000, win::vbNo, ""}, {60000, win::vbYes, "C001"}};
+    for (const Case& c : cases) {
+        rec_->Clear();
+        frmOnAccount f;
+        ui::Find<QLineEdit>(&f, "txtKode")->setText("C001");
+        f.ShowInfo();
+        EXPECT_EQ(ui::Find<QLabel>(&f, "lblInfo")->text().toStdString(),
+                  "Nama   : PT C001\nCrLimit: Rp. 1000000\nCrSaldo: Rp. 50000\nPiutang: Rp. 0");
+        f.show();
+        // The amount to be charged is checked against the credit left.
+        rec_->QueueAnswer(c.answer);
+        f.Start("C001", rt::Currency::fromInt(c.amount));
+        f.cmdOk_Click();
+        EXPECT_EQ(f.Result(), c.result) << c.amount;
+        EXPECT_EQ(rec_->Count(), c.amount > 50000 ? 1u : 0u);
+    }
+}
+
+TEST_F(DialogTest, CashFloatAndPickUp) {
+    struct Case {
+        bool pickUp;
+        const char* typed;
+        const char* stored;
+        const char* dbType;
+    } cases[] = {{false, "150000", "150000", "0"}, {true, "50000", "-50000", "0"}, {true, "1500.5", "-1500.5", "1"},
+                 {false, "-2000", "-2000", "1"}};
+    for (const Case& c : cases) {
+        Ini("Main", "DatabaseType", c.dbType);
+        std::unique_ptr<frmKas> f(c.pickUp ? static_cast<frmKas*>(new frmKasAmbil) : new frmKasAwal);
+        f->show();
+        ui::Find<QLineEdit>(f.get(), "txtSpv")->setText("O'Neil");
+        ui::Find<QLineEdit>(f.get(), "txtJumlah")->setText(c.typed);
+        ui::Find<QDateEdit>(f.get(), "txtTgl")->setDate(QDate(2026, 12, 13));
+        // The slip shows the amount as typed, also on a pick-up.
+        EXPECT_EQ(f->SlipText(), std::string("Comp No.: 3\r\nTanggal.: 12/13/2026\r\nJumlah. : ") + c.typed +
+                                     "\r\nSpv.    : O'Neil\r\n");
+        f->cmdCetak_Click();
+        EXPECT_EQ(ReadFile(dir_.file("LPT1.TXT")), f->SlipText());
+        f->cmdSimpan_Click();
+        EXPECT_FALSE(f->isVisible());
+    }
+    EXPECT_EQ(rec_->Count(), 0u);
+    auto rs = gAdoConnection->Execute("select ComNo, Tanggal, Jumlah, Supervisor, JmlAkhir from [Kas Kasir]");
+    for (const Case& c : cases) {
+        ASSERT_FALSE(rs->EOF_());
+        EXPECT_EQ(rt::CStr(rs->Fields(0).Value()), "3");
+        EXPECT_EQ(rt::CDate(rs->Fields(1).Value()).serial, rt::DateTime::fromParts(2026, 12, 13).serial);
+        EXPECT_EQ(rt::CStr(rs->Fields(2).Value()), c.stored);
+        EXPECT_EQ(rt::CStr(rs->Fields(3).Value()), "O'Neil");
+        EXPECT_EQ(rt::CStr(rs->Fields(4).Value()), "0");
+        rs->MoveNext();
+    }
+    EXPECT_TRUE(rs->EOF_());
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The sale screen's keys for the cash float and the cash payment.
+#include <QDateEdit>
+#include <QTest>
+
+#include "pos/till/frmPos.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+class SaleScreenPayTest : public TillFixture {};
+
+TEST_F(SaleScreenPayTest, F9TakesTheOpeningFloat) {
+    frmPos pos;
+    pos.show();
+    FormDriver driver;
+    driver.When("frmKasAwal", [](QWidget* w) {
+        ui::Find<QLineEdit>(w, "txtSpv")->setText("SPV");
+        ui::Find<QLineEdit>(w, "txtJumlah")->setText("200000");
+        QTest::keyClick(ui::Find<QLineEdit>(w, "txtJumlah"), Qt::Key_F12);
+    });
+    QTest::keyClick(&pos, Qt::Key_F9);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(Count("select count(*) from [Kas Kasir] where Jumlah=200000 and Supervisor='SPV'"), 1);
+}
+
+TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
+    AddItem("K01", 10);
+    AddTable("M1", "A-001");
+    AddBill("A-001", {{"K01", 2}});
+    frmPos pos;
+    pos.show();
+    ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
+    ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
+    frmPos::SetAmount(ui::Find<QLineEdit>(&pos, "txtTotal"), 30000);
+    pos.mState = frmPos::StateOpen;
+    pos.mSaved = true;
+    FormDriver driver;
+    driver.When("frmBayar", [](QWidget* w) {
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+        QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+    });
+    driver.When("frmKembali", [](QWidget* w) {
+        EXPECT_EQ(ui::Find<QLabel>(w, "lblAmount")->text().toStdString(), "20,000");
+        ui::Find<QPushButton>(w, "cmdClose")->click();
+    });
+    QTest::keyClick(&pos, Qt::Key_F5);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
+    EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+    EXPECT_TRUE(ui::Find<QLineEdit>(&pos, "txtNo")->text().isEmpty());  // the screen is cleared
+    EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtKembali")->text().toStdString(), "20000");
+    EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
+}
+
+}  // namespace
