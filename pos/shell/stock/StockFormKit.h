@@ -1,0 +1,20 @@
+#pragma once
+// Pieces the back-office stock windows share: the red "X" that closes a
+// window, and the text of a grid cell.
+#include <QPushButton>
+#include <QTableWidget>
+#include <string>
+
+namespace StockFormKit {
+
+// The red "X" at the top right corner of a borderless window; a click
+// closes the window through modEtc::CloseForm.
+QPushButton* CloseX(QWidget* parent, QWidget* form);
+
+// The cell's text ("" for an empty cell).
+std::string Cell(const QTableWidget* grid, int row, int column);
+void SetCell(QTableWidget* grid, int row, int column, const std::string& text);
+// Stores the cell being edited, when there is one (the grid's pending edit).
+void CommitEdit(QTableWidget* grid);
+
+}  // namespace StockFormKit

@@ -1,0 +1,174 @@
+#include "pos/shell/stock/frmPriceMgr.h"
+
+#include <QHeaderView>
+
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/FormKit.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/modNumeric.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/stock/PriceRules.h"
+
+namespace {
+const char* const kMoney = "#,###,##0.00";
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmPriceMgr");
+    setWindowTitle("Price Manager");
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(720, 560);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap::fromImage(gSkinBack3));
+    Image1->setGeometry(0, 0, width(), height());
+
+    ui::Label(this, "Pilih kategori yang ingin anda proses untuk perubahan harga  dibawah ini", QRect(16, 10, 560, 22));
+    ui::Label(this, "K a t e g o r  i :", QRect(16, 38, 110, 24));
+    cboKategori = new QComboBox(this);
+    cboKategori->setObjectName("cboKategori");
+    cboKategori->setGeometry(130, 38, 300, 24);
+
+    auto* fraMetode = new QGroupBox("Metode", this);
+    fraMetode->setGeometry(16, 72, 330, 150);
+    const char* names[] = {"optPersen", "optNominal", "optMarkup", "optMargin"};
+    const char* captions[] = {"Prosentase (%)", "Nominal", "% Mark-up", "% Margin"};
+    for (int i = 0; i < 4; ++i) {
+        optMethod[i] = new QRadioButton(captions[i], fraMetode);
+        optMethod[i]->setObjectName(names[i]);
+        optMethod[i]->setGeometry(12, 24 + i * 30, 140, 24);
+        connect(optMethod[i], &QRadioButton::clicked, this, [this, i] { ChooseMethod(i); });
+    }
+    optMethod[0]->setChecked(true);
+    txtSetting = ui::Box(fraMetode, "txtSetting", QRect(160, 24, 150, 24));
+    txtSetting->setAlignment(Qt::AlignRight);
+
+    fraDasar = new QGroupBox("Dasar Perhitungan", this);
+    fraDasar->setGeometry(360, 72, 340, 70);
+    optBeli = new QRadioButton("Harga Pembelian", fraDasar);
+    optBeli->setObjectName("optBeli");
+    optBeli->setGeometry(12, 28, 150, 24);
+    optBeli->setChecked(true);
+    optJual = new QRadioButton("Harga Penjualan", fraDasar);
+    optJual->setObjectName("optJual");
+    optJual->setGeometry(170, 28, 150, 24);
+
+    auto* fraHasil = new QGroupBox("Hasil Perhitungan Harga Jual Baru", this);
+    fraHasil->setGeometry(360, 148, 340, 74);
+    ui::Label(fraHasil, "Pembulatan:", QRect(12, 28, 80, 24));
+    cboBulat = new QComboBox(fraHasil);
+    cboBulat->setObjectName("cboBulat");
+    cboBulat->setGeometry(92, 28, 90, 24);
+    ui::Label(fraHasil, "Tingkat:", QRect(190, 28, 50, 24));
+    cboTingkat = new QComboBox(fraHasil);
+    cboTingkat->setObjectName("cboTingkat");
+    cboTingkat->setGeometry(240, 28, 92, 24);
+
+    ui::Button(this, "cmdPreview", "Mulai hitung dg aturan diatas", QRect(16, 230, 240, 30), [this] { cmdPreview_Click(); });
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setGeometry(16, 268, 688, 236);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setHeaderLabels({"Kode", "Description", "Harga Beli", "Harga Lama", "Harga Baru"});
+    ListView1->header()->resizeSection(0, 110);
+    ListView1->header()->resizeSection(1, 240);
+    ui::Button(this, "cmdProses", "&P r o s e s", QRect(440, 514, 130, 32), [this] { cmdProses_Click(); });
+    ui::Button(this, "cmdClose", "K e l u a r", QRect(576, 514, 128, 32), [this] { reject(); });
+
+    // Load
+    cboKategori->addItem("ALL");
+    try {
+        ado::RecordsetPtr rs = gAdoConnection->Execute("SELECT * FROM [Inventory Categories]");
+        for (; !rs->EOF_(); rs->MoveNext())
+            cboKategori->addItem(Q(modString::PadRight(rt::Nz(rs->Fields("Category").Value(), rt::Variant("")), 100) +
+                                   rt::CStr(rt::Nz(rs->Fields("Kode").Value(), rt::Variant("")))));
+        rs->Close();
+    } catch (...) {
+        modError::ShowError();
+    }
+    cboKategori->setCurrentIndex(0);
+    cboBulat->addItems({"(None)", "Ke atas", "Ke bawah"});
+    cboTingkat->addItems({"(None)", "Satuan", "Puluhan", "Ratusan", "Ribuan", "Puluh ribuan"});
+    txtSetting->setText("0");
+}
+
+void frmPriceMgr::ChooseMethod(int method) {
+    // The value box stands on the chosen method's row; moving it to another
+    // method starts that method's value at 0.
+    if (method != method_) txtSetting->setText("0");
+    method_ = method;
+    txtSetting->move(txtSetting->x(), 24 + method * 30);
+    fraDasar->setEnabled(method == PriceRules::Persen || method == PriceRules::Nominal);
+}
+
+std::string frmPriceMgr::SelectedCode() const {
+    const std::string entry = cboKategori->currentText().toStdString();
+    return entry.size() > 100 ? rt::Trim(entry.substr(100)) : std::string();
+}
+
+void frmPriceMgr::cmdPreview_Click() {
+    ListView1->clear();
+    try {
+        // The percent methods' value is typed in per cent (10 for 10 %).
+        double s = rt::CDbl(rt::Variant(modNumeric::TextToCurrency(txtSetting->text().toStdString())));
+        if (method_ != PriceRules::Nominal) s /= 100;
+        const auto method = static_cast<PriceRules::Method>(method_);
+        const auto base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
+        if (method == PriceRules::Margin) PriceRules::NewPrice(method, base, s, 0, 0);  // refuses a rate of 100 % or more
+        std::string sql = "SELECT [Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual] FROM Inventory";
+        if (cboKategori->currentIndex() > 0) sql += " WHERE Category = " + tol::SqlQuote(SelectedCode());
+        ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
+        QList<QTreeWidgetItem*> rows;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const rt::Variant desc = rs->Fields(1L).Value();
+            const double b = rt::CDbl(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
+            const double j = rt::CDbl(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
+            double p = PriceRules::NewPrice(method, base, s, b, j);
+            p = PriceRules::RoundPrice(p, cboTingkat->currentIndex(), cboBulat->currentIndex());
+            auto* row = new QTreeWidgetItem(
+                {Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
+                 rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),
+                 Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
+                 Q(rt::Format(rt::Variant(p), kMoney))});
+            row->setCheckState(0, Qt::Checked);
+            for (int c = 2; c < 5; ++c) row->setTextAlignment(c, Qt::AlignRight);
+            rows.append(row);
+        }
+        rs->Close();
+        ListView1->addTopLevelItems(rows);
+    } catch (...) {
+        modError::ShowError();
+    }
+}
+
+void frmPriceMgr::cmdProses_Click() {
+    // Every question is asked before anything is written, and the run is
+    // written whole: a No leaves every price as it was.
+    std::vector<PriceRules::NewRetail> prices;
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ListView1->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked) continue;
+        const std::string code = row->text(0).toStdString();
+        const double x = modNumeric::TextToCurrency(row->text(4).toStdString()).toDouble();
+        if (x <= 0 && win::MsgBox("Harga Jual " + code + " menjadi nol atau minus\nYakin mau diubah !??\n",
+                                  win::vbYesNo | win::vbExclamation) == win::vbNo)
+            return;
+        prices.push_back({code, x});
+    }
+    try {
+        PriceRules::WritePrices(*gAdoConnection, prices);
+    } catch (...) {
+        modError::ShowError();
+        return;
+    }
+    win::MsgBox("Data sudah diupdate!", win::vbInformation, "Info");
+}

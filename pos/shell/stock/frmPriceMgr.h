@@ -1,0 +1,37 @@
+#pragma once
+// The price manager: recomputes the sales price of the items of a category
+// (or of all items) by a method, a base price and a rounding rule, lists old
+// and new prices with a tick per row, and writes the ticked prices.
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+class frmPriceMgr : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPriceMgr(QWidget* parent = nullptr);
+
+    void cmdPreview_Click();
+    void cmdProses_Click();
+
+private:
+    void ChooseMethod(int method);
+    std::string SelectedCode() const;
+
+    QLabel* Image1 = nullptr;
+    QComboBox* cboKategori = nullptr;
+    QRadioButton* optMethod[4] = {};
+    QLineEdit* txtSetting = nullptr;
+    QGroupBox* fraDasar = nullptr;
+    QRadioButton* optBeli = nullptr;
+    QRadioButton* optJual = nullptr;
+    QComboBox* cboBulat = nullptr;
+    QComboBox* cboTingkat = nullptr;
+    QTreeWidget* ListView1 = nullptr;
+    int method_ = 0;
+};

@@ -1,0 +1,154 @@
+// The item master form: a new item, an item edited with its package
+// components, the refusals of its code, and the save done whole or not at all.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/runtime/Clock.h"
+#include "pos/shell/stock/frmInventory.h"
+#include "tests/pos/StockFixture.h"
+
+class InventoryFormTest : public StockFixture {
+protected:
+    void SetUp() override {
+        StockFixture::SetUp();
+        rt::SetClock(rt::DateTime(rt::DateSerial(2026, 3, 7).serial + rt::TimeSerial(9, 0, 0).serial));
+        AddCategory("MKN", "Makanan");
+        AddCategory("MNM", "Minuman");
+        AddItem("A1", "Paket Hemat", 9000, 15000, 6, "Makanan");
+        AddItem("C1", "Nasi", 2000, 5000, 50, "Makanan");
+        AddItem("C2", "Es Teh", 500, 3000, 80, "Minuman");
+        Exec("INSERT INTO [Inventory Assembly] ([Item Number], [Assembly Item Number], [Quantity]) VALUES ('A1', 'C1', 1)");
+    }
+    void TearDown() override {
+        rt::SetClock(std::nullopt);
+        StockFixture::TearDown();
+    }
+    QLineEdit* Box(frmInventory& f, const char* name) { return ui::Find<QLineEdit>(&f, name); }
+    void Type(frmInventory& f, const char* name, const char* text) {
+        QLineEdit* b = Box(f, name);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
+};
+
+TEST_F(InventoryFormTest, ANewItemIsStoredWithItsGoodsInLine) {
+    frmInventory f;
+    f.PrepareNew();
+    Show(f);
+    EXPECT_EQ(ui::Find<QComboBox>(&f, "txtKategori")->currentText(), "Makanan");
+    EXPECT_FALSE(Box(f, "txtJumlah")->isEnabled());
+    Type(f, "txtKode", "N1");
+    QTest::keyClick(Box(f, "txtKode"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box(f, "txtDesc"));
+    QTest::keyClicks(Box(f, "txtDesc"), "Kopi Susu");
+    Type(f, "txtSatuan", "Gls");
+    Type(f, "txtBeli", "4000");
+    Type(f, "txtJual", "9500");
+    Type(f, "txtDisc", "5");
+    rec_->QueueAnswer(win::vbYes);
+    QTest::keyClick(&f, Qt::Key_F12);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan, \nMau nambah data lagi ?");
+    EXPECT_EQ(rt::CStr(Value("SELECT Description & '|' & [Unit of Measure] & '|' & Retail & '|' & Cost & '|' & "
+                             "[Discount Percent] & '|' & Category FROM Inventory WHERE [Item Number]='N1'")),
+              "Kopi Susu|Gls|9500|4000|5|Makanan");
+    EXPECT_EQ(rt::CStr(Value("SELECT [Shipment ID] & '|' & [Quantity Received] & '|' & Nz(Cost,0) & '|' & "
+                             "Nz([Total Amount],0) FROM [Inventory Products] WHERE [Item Number]='N1'")),
+              "ETC-I-260307|0|0|0");
+    // Yes: the form is cleared for the next item and stays open.
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Box(f, "txtKode")->text(), "");
+    EXPECT_EQ(Box(f, "txtSatuan")->text(), "Pcs");
+}
+
+TEST_F(InventoryFormTest, ANewCodeThatExistsOrAnEmptyCodeIsRefused) {
+    frmInventory f;
+    f.PrepareNew();
+    Show(f);
+    Type(f, "txtKode", "A1");
+    QTest::keyClick(Box(f, "txtKode"), Qt::Key_Tab);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Kode barang sudah ada, tidak bisa diteruskan !");
+    EXPECT_EQ(QApplication::focusWidget(), Box(f, "txtKode"));
+    EXPECT_FALSE(f.Save());  // the save refuses it too
+    EXPECT_EQ(rec_->Last().prompt, "Kode barang sudah ada, tidak bisa diteruskan !");
+    EXPECT_EQ(Count("[Inventory Products]"), 0);
+    EXPECT_FLOAT_EQ(rt::CSng(Value("SELECT [Quantity in Stock] FROM Inventory WHERE [Item Number]='A1'")), 6);
+
+    Box(f, "txtKode")->clear();
+    EXPECT_FALSE(f.Save());
+    EXPECT_EQ(rec_->Last().prompt, "Kode barang tidak boleh kosong !");
+    EXPECT_EQ(Count("Inventory"), 3);
+}
+
+TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {
+    frmInventory f;
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(f.PrepareDisplay("A1"));
+    std::printf("item form opens an item: %lld ms\n", static_cast<long long>(t.elapsed()));
+    Show(f);
+    EXPECT_EQ(Box(f, "txtDesc")->text(), "Paket Hemat");
+    EXPECT_EQ(Box(f, "txtJumlah")->text(), "6");
+    auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
+    ASSERT_EQ(dg->rowCount(), 2);  // one component and the new-row line
+    EXPECT_EQ(dg->item(0, 2)->text(), "Nasi");
+    TypeCell(dg, 0, 0, "2");
+    TypeCell(dg, 1, 0, "1");
+    TypeCell(dg, 1, 1, "C2");
+    Type(f, "txtJual", "16000");
+    EXPECT_TRUE(f.Save());
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
+    EXPECT_EQ(rt::CStr(Value("SELECT Retail & '|' & [Quantity in Stock] & '|' & Assembly FROM Inventory "
+                             "WHERE [Item Number]='A1'")),
+              "16000|6|-1");
+    EXPECT_EQ(rt::CStr(Value("SELECT [Quantity] FROM [Inventory Assembly] WHERE [Assembly Item Number]='C1'")), "2");
+    EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 2);
+    EXPECT_FLOAT_EQ(rt::CSng(Value("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='A1'")), 6);
+}
+
+TEST_F(InventoryFormTest, AFailureUndoesTheWholeSaveAndKeepsTheForm) {
+    RefuseWrites("Inventory Assembly", "INSERT");
+    frmInventory f;
+    ASSERT_TRUE(f.PrepareDisplay("A1"));
+    Show(f);
+    auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
+    TypeCell(dg, 1, 0, "1");
+    TypeCell(dg, 1, 1, "C2");
+    Type(f, "txtJual", "17000");
+    EXPECT_FALSE(f.Save());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(Box(f, "txtJual")->text(), "17000");
+    EXPECT_EQ(rt::CStr(Value("SELECT Retail FROM Inventory WHERE [Item Number]='A1'")), "15000");
+    EXPECT_EQ(Count("[Inventory Products]"), 0);
+    EXPECT_EQ(Count("[Inventory Assembly]"), 1);
+}
+
+TEST_F(InventoryFormTest, DisplayOfNoItemAndDeleteKeepsComponents) {
+    frmInventory f;
+    EXPECT_FALSE(f.PrepareDisplay(""));
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_FALSE(f.PrepareDisplay("ZZ"));
+    EXPECT_EQ(rec_->Last().prompt, "Tidak ada kode stock !");
+
+    rec_->QueueAnswer(win::vbNo);
+    f.Delete(std::string("A1"));
+    EXPECT_EQ(Count("Inventory WHERE [Item Number]='A1'"), 1);
+    rec_->QueueAnswer(win::vbYes);
+    f.Delete(std::string("A1"));
+    EXPECT_EQ(Count("Inventory WHERE [Item Number]='A1'"), 0);
+    EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 1);
+    EXPECT_EQ(rec_->Last().prompt, "Data terhapus, tolong di refresh ");
+}
+
+TEST_F(InventoryFormTest, TheBrowseWindowFindsItsOperationsByName) {
+    frmInventory f;
+    for (const char* op : {"Tambah()", "Display(QString)", "Delete(QString)", "Hapus(QString)"})
+        EXPECT_GE(f.metaObject()->indexOfMethod(op), 0) << op;
+    QMetaObject::invokeMethod(&f, "Hapus", Q_ARG(QString, "A1"));
+    EXPECT_EQ(rec_->Last().prompt, "Hapus A1");
+}

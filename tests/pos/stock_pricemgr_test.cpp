@@ -1,0 +1,130 @@
+// The price manager: the methods and the rounding as a table of worked
+// examples, the margin's refusal of 100 %, and the run written whole.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "platform/runtime/Error.h"
+#include "pos/shell/stock/PriceRules.h"
+#include "pos/shell/stock/frmPriceMgr.h"
+#include "tests/pos/StockFixture.h"
+
+using namespace PriceRules;
+
+TEST(PriceRules, MethodsOnTheirBase) {
+    struct Case {
+        Method m;
+        Base base;
+        double s, b, j, want;
+    } cases[] = {
+        {Persen, HargaBeli, 0.10, 10000, 0, 11000},  {Persen, HargaJual, 0.10, 10000, 20000, 22000},
+        {Nominal, HargaBeli, 500, 10000, 20000, 10500}, {Nominal, HargaJual, 500, 10000, 20000, 20500},
+        {Markup, HargaJual, 0.25, 8000, 99999, 10000},  {Margin, HargaJual, 0.20, 8000, 99999, 10000},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(NewPrice(c.m, c.base, c.s, c.b, c.j), c.want) << c.m << " " << c.s;
+}
+
+TEST(PriceRules, MarginOfAHundredPercentOrMoreIsRefused) {
+    for (double s : {1.0, 1.5}) EXPECT_THROW(NewPrice(Margin, HargaBeli, s, 8000, 0), rt::Error) << s;
+    EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, 0.99, 8000, 0));
+}
+
+TEST(PriceRules, RoundingByUnitAndDirection) {
+    enum { None = 0, Up = 1, Down = 2 };
+    struct Case {
+        double p;
+        int tingkat, bulat;
+        double want;
+    } cases[] = {
+        {12345, 3, Up, 12400},     {12300, 3, Up, 12300},     {12000, 3, Up, 12000},
+        {12300.40, 3, Up, 12300},  {12999, 4, Down, 12000},   {12500, 4, None, 12000},
+        {13500, 4, None, 14000},   {12345.67, 0, Up, 12345.67}, {12345.67, 0, Down, 12345.67},
+        {7, 1, Up, 7},             {12345, 5, Up, 20000},     {12345, 2, Down, 12340},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(RoundPrice(c.p, c.tingkat, c.bulat), c.want) << c.p << " level " << c.tingkat << " dir " << c.bulat;
+    EXPECT_EQ(Unit(0), 0);
+    EXPECT_EQ(Unit(5), 10000);
+}
+
+class PriceMgrTest : public StockFixture {
+protected:
+    void SetUp() override {
+        StockFixture::SetUp();
+        AddCategory("MKN", "Makanan");
+        AddItem("A1", "Nasi", 10000, 12000, 0, "MKN");
+        AddItem("A2", "Mie", 8000, 9000, 0, "MKN");
+        AddItem("B1", "Teh", 2000, 3000, 0, "MNM");
+    }
+    double Retail(const std::string& code) {
+        return rt::CDbl(Value("SELECT Retail FROM Inventory WHERE [Item Number]='" + code + "'"));
+    }
+};
+
+TEST_F(PriceMgrTest, CategoryPercentOnCostListsAndWritesTickedRows) {
+    frmPriceMgr f;
+    auto* cbo = ui::Find<QComboBox>(&f, "cboKategori");
+    ASSERT_EQ(cbo->count(), 2);
+    EXPECT_EQ(cbo->itemText(0), "ALL");
+    cbo->setCurrentIndex(1);
+    auto* setting = ui::Find<QLineEdit>(&f, "txtSetting");
+    setting->clear();
+    QTest::keyClicks(setting, "10");
+    f.cmdPreview_Click();
+    auto* list = ui::Find<QTreeWidget>(&f, "ListView1");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* a1 = list->findItems("A1", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(a1);
+    EXPECT_EQ(a1->text(2), "10,000.00");
+    EXPECT_EQ(a1->text(3), "12,000.00");
+    EXPECT_EQ(a1->text(4), "11,000.00");
+    list->findItems("A2", Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+    f.cmdProses_Click();
+    EXPECT_DOUBLE_EQ(Retail("A1"), 11000);
+    EXPECT_DOUBLE_EQ(Retail("A2"), 9000);  // unticked
+    EXPECT_DOUBLE_EQ(Retail("B1"), 3000);  // another category
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+}
+
+TEST_F(PriceMgrTest, SwitchingMethodResetsTheValueAndTheMarginRefusesAHundredPercent) {
+    frmPriceMgr f;
+    Show(f);
+    auto* setting = ui::Find<QLineEdit>(&f, "txtSetting");
+    setting->setText("12");
+    QTest::mouseClick(ui::Find<QRadioButton>(&f, "optNominal"), Qt::LeftButton);
+    EXPECT_EQ(setting->text(), "0");
+    setting->setText("500");
+    QTest::mouseClick(ui::Find<QRadioButton>(&f, "optNominal"), Qt::LeftButton);
+    EXPECT_EQ(setting->text(), "500");
+    QTest::mouseClick(ui::Find<QRadioButton>(&f, "optMargin"), Qt::LeftButton);
+    setting->setText("100");
+    f.cmdPreview_Click();
+    EXPECT_EQ(ui::Find<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 0);
+    ASSERT_GE(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("Margin harus kurang dari 100% !"), std::string::npos);
+}
+
+TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
+    frmPriceMgr f;
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("0");
+    QTest::mouseClick(ui::Find<QRadioButton>(&f, "optNominal"), Qt::LeftButton);
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("-9000");  // A2 and B1 fall to zero or below
+    f.cmdPreview_Click();
+    rec_->QueueAnswer(win::vbYes);
+    rec_->QueueAnswer(win::vbNo);
+    f.cmdProses_Click();
+    for (const char* code : {"A1", "A2", "B1"}) EXPECT_NE(Retail(code), Retail(code) + 1);
+    EXPECT_DOUBLE_EQ(Retail("A1"), 12000);
+    EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
+
+    rec_->Clear();
+    RefuseWrites("Inventory", "UPDATE", "NEW.[Item Number]='B1'");
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("100");
+    f.cmdPreview_Click();
+    f.cmdProses_Click();
+    EXPECT_DOUBLE_EQ(Retail("A1"), 12000);  // the run is undone whole
+    EXPECT_NE(rec_->Last().prompt, "Data sudah diupdate!");
+}
