@@ -15,7 +15,14 @@
 #include "pos/shell/settings/frmSetNota.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/settings/frmUser.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modError.h"
+#include "pos/shell/stock/frmInventory.h"
+#include "pos/shell/stock/frmItemIN.h"
+#include "pos/shell/stock/frmItemOUT.h"
+#include "pos/shell/stock/frmPriceMgr.h"
+#include "pos/shell/stock/frmPrintLabel.h"
+#include "pos/shell/stock/frmPromosiItem.h"
 #include "pos/till/ItemExcel.h"
 #include "pos/till/TillBrowse.h"
 #include "pos/till/TillReports.h"
@@ -87,15 +94,45 @@ void ShowSalesReport(bool trapped) {
 
 }  // namespace
 
-// Forms of the back office that are not built here yet keep their entries
-// without a command.
-void frmPos::mnPrnLabel_Click() {}
-void frmPos::mnItemInAdd_Click() {}
-void frmPos::mnItemInLihat_Click() {}
-void frmPos::mnItemOutAdd_Click() {}
-void frmPos::mnItemOutLihat_Click() {}
-void frmPos::mnPriceMan_Click() {}
-void frmPos::mnPromo_Click() {}
+void frmPos::mnPrnLabel_Click() {
+    frmPrintLabel form(this);
+    form.exec();
+}
+
+void frmPos::mnItemInAdd_Click() {
+    if (win::MsgBox("Proses ini akan mengupdate quantity awal dan akhir dari setiap barang. \n"
+                    "Apakah anda mau teruskan proses ini.",
+                    win::vbInformation | win::vbYesNo) == win::vbNo)
+        return;
+    frmItemIN(this).Tambah();
+}
+
+void frmPos::mnItemOutAdd_Click() {
+    if (win::MsgBox("Proses ini akan mengupdate quantity dari setiap barang \nanda mau teruskan proses ini.",
+                    win::vbInformation | win::vbYesNo) == win::vbNo)
+        return;
+    frmItemOUT(this).Tambah();
+}
+
+void frmPos::mnItemInLihat_Click() {
+    std::string number;
+    if (TillBrowse::AskDocument(TillBrowse::Document::Receipt, number)) frmItemIN(this).Display(number);
+}
+
+void frmPos::mnItemOutLihat_Click() {
+    std::string number;
+    if (TillBrowse::AskDocument(TillBrowse::Document::Issue, number)) frmItemOUT(this).Display(number);
+}
+
+void frmPos::mnPriceMan_Click() {
+    frmPriceMgr form(this);
+    form.exec();
+}
+
+void frmPos::mnPromo_Click() {
+    frmPromosiItem form(this);
+    form.exec();
+}
 
 void frmPos::mnSetNota_Click() {
     frmSetNota form(this);
@@ -108,7 +145,7 @@ void frmPos::mnSetPass_Click() {
 }
 
 void frmPos::mnDafKodBar_Click() {
-    frmTemp form;
+    frmInventory form;
     TillBrowse::Show(TillBrowse::List::Items, &form);
 }
 
