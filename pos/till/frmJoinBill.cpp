@@ -10,7 +10,7 @@
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/till/BillJoin.h"
-#include "pos/till/SysVarShim.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/till/c_Nota.h"
 
 namespace {
