@@ -22,6 +22,7 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/TillDb.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
@@ -271,7 +272,7 @@ void frmPos::BuildControls() {
     // ---- box behaviour ----
     connect(txtCustomer, &QLineEdit::textChanged, this, [this](const QString& t) { mCustomer = S(t); });
     connect(txtCustomer, &QLineEdit::editingFinished, this, [this] {
-        if (!txtCustomer->hasFocus()) txtCustomer_Validate();
+        if (txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
     });
     connect(txtNo, &QLineEdit::textChanged, this, [] {});
     txtNo->installEventFilter(this);
@@ -319,8 +320,8 @@ void frmPos::Form_Load() {
 bool frmPos::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
+        if (delivering_) return false;
         Form_KeyDown(k, watched);
-        if (!isVisible() && !loaded_) return true;
         // The controls' own key handling, after the form's.
         if (watched == grdItems) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -335,10 +336,9 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
                 grdItems_KeyPress(k);
                 return true;
             }
-        } else if (watched == Text1 || watched == txtNo) {
+        } else if (watched == Text1 || (watched == txtNo && Text1->isVisible())) {
             Text1_KeyDown(k);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) return true;
-            if (watched == txtNo && !Text1->isVisible()) return false;
         } else if (watched == txtCustomer) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 SetGridCell(1, colKode);
@@ -357,11 +357,12 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-        return false;
+        return Deliver(watched, event);
     }
     if (event->type() == QEvent::KeyRelease) {
+        if (delivering_) return false;
         Form_KeyUp(static_cast<QKeyEvent*>(event));
-        return false;
+        return Deliver(watched, event);
     }
     if (event->type() == QEvent::FocusOut) {
         if (watched == Text1) Text1_LostFocus();
@@ -375,13 +376,23 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
     return SkinnedDialog::eventFilter(watched, event);
 }
 
+// The control gets the key after the form; a key it leaves unused travels on
+// to the form's own handler, which then knows it has seen it already.
+bool frmPos::Deliver(QObject* control, QEvent* event) {
+    delivering_ = true;
+    QCoreApplication::sendEvent(control, event);
+    delivering_ = false;
+    event->accept();  // it has travelled as far as it goes
+    return true;
+}
+
 void frmPos::keyPressEvent(QKeyEvent* event) {
-    Form_KeyDown(event, this);
+    if (!delivering_) Form_KeyDown(event, this);
     if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
 void frmPos::keyReleaseEvent(QKeyEvent* event) {
-    Form_KeyUp(event);
+    if (!delivering_) Form_KeyUp(event);
     SkinnedDialog::keyReleaseEvent(event);
 }
 
@@ -491,7 +502,7 @@ void frmPos::FixTaxRate() {
     if (!rt::ParseNumber(rt::Trim(answer.text), rate)) return;
     if (gNewNota || number.empty() || mState == StateVoided) return;
     if (rate > 1) rate /= 100;
-    gAdoConnection->Execute("update invoice set [sales tax percent]=" + rt::CStr(rt::Variant(static_cast<float>(rate))) +
+    Db().Execute("update invoice set [sales tax percent]=" + rt::CStr(rt::Variant(static_cast<float>(rate))) +
                             " where [invoice number]=" + tol::SqlQuote(number));
     EditNota(number);
 }
@@ -603,6 +614,7 @@ void frmPos::ClearControl() {
     SetAmount(txtSubTotal, 0);
     txtTotalPerson->clear();
     txtCustomer->clear();
+    custChecked_.clear();
     lblCust->clear();
     SetAmount(txtTtlQty, 0);
     update();

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Collection.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/till/LinePricing.h"
 
 class c_Lov;
 class InvoiceEx;
@@ -109,7 +111,8 @@ public:
 
     // ---- opening a bill ----
     void mnNew_Click();
-    void TambahNota();
+    // False when the bill on the screen could not be saved (it then stays).
+    bool TambahNota();
     void VarsDefault();
     void mnTdkSimpan_Click();
     // The customer check of the customer box (Enter or leaving the box).
@@ -135,6 +138,8 @@ public:
     static std::string ItemListSql();
 
     // ---- prices, discounts, promotions ----
+    // The item's active promotion now (the first one found), if any.
+    static std::optional<till::Promotion> ActivePromotion(const std::string& itemNumber);
     void FillItemRow(const std::string& itemNumber);
     void WriteItemRow(const std::string& itemNumber, const std::string& description, int32_t qty,
                       const std::string& unit, float rate, double price, const std::string& promo);
@@ -241,6 +246,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Deliver(QObject* control, QEvent* event);
 
 private:
     void BuildControls();
@@ -320,6 +326,9 @@ private:
     void MoveToTable(const std::string& table);
     std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
     std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
+    std::string custChecked_;  // the customer code the check last ran for
+    bool editorClosing_ = false;
+    bool delivering_ = false;  // a key the form has handled is on its way to the control
     bool loaded_ = false;
     ui::KeyMap keys_;
 };

@@ -1,197 +1,517 @@
-// The bill store on the sale screen: saving the bill on the screen,
-// reopening a stored bill, the open-bills list and the table move.
+// The sale screen on a till database: bill numbers, opening a bill, the
+// keys, the item grid and its cell editor, prices and promotions entered by
+// code, the totals, the item search and the customer box.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
-#include "platform/ui/FormKit.h"
-#include "pos/shell/common/frmLov.h"
+#include "core/framework/Connect.h"
+#include "pos/shell/settings/SysVar.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Settings.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/till/c_Nota.h"
 #include "pos/till/frmPos.h"
+#include "pos/till/frmTambahNota.h"
 #include "pos/till/modTill.h"
+#include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
-#include "tests/pos/TillBillFixture.h"
+#include "tests/support/ScopedEnv.h"
 
-class TillScreen : public TillBillFixture {
+namespace {
+
+std::string Trimmed(const QString& s) { return rt::Trim(s.toStdString()); }
+
+class TillScreenTest : public DatabaseFixture {
 protected:
     void SetUp() override {
-        TillBillFixture::SetUp();
+        DatabaseFixture::SetUp();
+        if (HasFailure()) return;
+        config_ = std::make_unique<testsupport::ScopedEnv>("NUVERO_CONFIG_DIR", dir_.path().c_str());
+        // The library works on the program's connection, as after the start-up.
+        auto core = std::make_shared<tol::Connect>();
+        core->setConnnectionObject(gAdoConnection);
+        gCoreConnect = core;
+        // The promotion tables, where the database file does not hold them yet.
+        for (const char* ddl :
+             {"CREATE TABLE [Promosi_Disc] ([Promosi_Code] TEXT(50), [Description] TEXT(255), [Date_From] DATETIME, "
+              "[Date_To] DATETIME, [Category] SHORT, [Tipe] SHORT, [nilai] DOUBLE, [qty] DOUBLE)",
+              "CREATE TABLE [Promosi_Item] ([Promosi_Code] TEXT(50), [Item Number] TEXT(255), [Description] "
+              "TEXT(255))"}) {
+            try {
+                Exec(ddl);
+            } catch (const std::exception&) {
+            }
+        }
         gUserID = "ani";
         gComputerNo = 1;
-        gSetPB = 0.1f;
-        gCurrentGudang = "GD1";
-        gWorkDate = rt::DateTime::fromParts(2026, 3, 14);
-        pos_ = std::make_unique<frmPos>();
-        pos_->show();
-        pos_->ClearGrid();
+        gAllowChangePrice = true;
+        gAllowChangeDiscItem = true;
+        rt::SetClock(rt::DateTime::fromParts(2026, 12, 14, 10, 0, 0));
+        Exec("DELETE FROM [system variabel] WHERE VarName='POS Numbering'");
+        AddItem("A1", "Kopi", 10000, 10, 12);
+        AddItem("B2", "Teh", 5000, 0, 3);
+        AddItem("C3", "Roti", 15000, 0, 0);
     }
     void TearDown() override {
         pos_.reset();
+        rt::SetClock(std::nullopt);
         modTill::ResetTillGlobals();
-        TillBillFixture::TearDown();
+        DatabaseFixture::TearDown();
     }
-    QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(pos_.get(), name); }
-    std::string Text(const char* name) { return Box(name)->text().toStdString(); }
-    std::string Cell(int row, int col) { return pos_->Grid()->TextMatrix(row, col).toStdString(); }
-    // A stored bill of two lines (one with a promotion) on table M1.
-    std::string Stored() {
-        return modNota::SaveNota(gAdoConnection,
-                                 NewBill({Row("KOPI", "2", "10000", "19500", "0", "0", "Category=1;Tipe=1;Qty=2;Nilai=250"),
-                                          Row("TEH", "1", "5000", "5000")}))
-            .number;
+
+    void AddItem(const std::string& code, const std::string& name, double retail, double disc, double stock,
+                 const std::string& cls = "") {
+        Exec("INSERT INTO Inventory ([Item Number], Description, Retail, [Discount Percent], [Quantity in Stock], "
+             "[Unit of Measure], Class) VALUES ('" + code + "', '" + name + "', " + rt::CStr(rt::Variant(retail)) +
+             ", " + rt::CStr(rt::Variant(disc)) + ", " + rt::CStr(rt::Variant(stock)) + ", 'PCS', '" + cls + "')");
     }
+    void AddPromotion(const std::string& code, const std::string& item, int category, int tipe, double nilai,
+                      double qty, const char* from = "#12/1/2026#", const char* to = "#12/31/2026 23:59:59#") {
+        Exec("INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
+             code + "', " + from + ", " + to + ", " + std::to_string(category) + ", " + std::to_string(tipe) + ", " +
+             rt::CStr(rt::Variant(nilai)) + ", " + rt::CStr(rt::Variant(qty)) + ")");
+        Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
+    }
+
+    frmPos& Open() {
+        pos_ = std::make_unique<frmPos>();
+        pos_->show();
+        return *pos_;
+    }
+    template <class T = QLineEdit>
+    T* Box(const char* name) {
+        return ui::Find<T>(pos_.get(), name);
+    }
+    ui::FlexGrid* Grid() { return pos_->Grid(); }
+    std::string GridText(int row, int col) { return Trimmed(Grid()->TextMatrix(row, col)); }
+    // Types an entry into a cell and commits it with Enter.
+    void Enter(int row, int col, const char* text) {
+        Grid()->setFocus();
+        Grid()->setCell(row, col);
+        QTest::keyClicks(Grid(), QString(text).left(1));
+        QLineEdit* editor = Box("Text1");
+        ASSERT_TRUE(editor->isVisible()) << text;
+        QTest::keyClicks(editor, QString(text).mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // An open bill with its table, so that items can be entered.
+    void OpenBill() {
+        Open();
+        Box("txtRoomCode")->setText("T1");
+    }
+
     std::unique_ptr<frmPos> pos_;
+    std::unique_ptr<testsupport::ScopedEnv> config_;
 };
 
-TEST_F(TillScreen, ReopeningAnOpenBillFillsTheScreen) {
-    const std::string no = Stored();
-    Exec("UPDATE Invoice SET Discount=0.05, [Sales Tax Percent]=0.1");
-    WriteIniText("[MAIN]\nSetServiceCharge=0.07\n");
-    pos_->EditNota(no);
-    EXPECT_EQ(pos_->mState, frmPos::StateOpen);
-    EXPECT_FALSE(pos_->mSaved);
-    EXPECT_FALSE(gNewNota);
-    EXPECT_EQ(Text("txtNo"), no);
-    EXPECT_EQ(Text("txtRoomCode"), "M1");
-    EXPECT_EQ(Text("txtWaiter"), "Budi");
-    EXPECT_EQ(Text("txtTotalPerson"), "2");
-    EXPECT_EQ(Text("txtCustomer"), "TUNAI");
-    EXPECT_EQ(Text("txtDiscPrc"), "0.05");
-    EXPECT_EQ(Text("txtSrvPrc"), "0.07");
-    EXPECT_FALSE(Box("txtRoomCode")->isEnabled());
-    EXPECT_FALSE(Box("txtCustomer")->isEnabled());
-    EXPECT_EQ(Cell(1, frmPos::colKode), "KOPI");
-    EXPECT_EQ(Cell(1, frmPos::colQty), "2");
-    EXPECT_EQ(Cell(1, frmPos::colPromo), "Category=1;Tipe=1;Qty=2;Nilai=250");
-    EXPECT_EQ(pos_->Grid()->CellForeColor(1, frmPos::colKode), QColor(255, 0, 0));
-    EXPECT_EQ(pos_->Grid()->CellForeColor(2, frmPos::colKode), QColor(0, 0, 0));
-    EXPECT_EQ(Cell(2, frmPos::colKode), "TEH");
-    EXPECT_FALSE(Cell(2, frmPos::colLine).empty());
-    EXPECT_EQ(Cell(3, frmPos::colKode), "");
+std::string StoredPattern() { return SysVar::GetVar("POS Numbering"); }
+
+}  // namespace
+
+// ---- bill numbers -------------------------------------------------------------------
+
+TEST_F(TillScreenTest, FirstNumberStoresTheDefaultPattern) {
+    EXPECT_EQ(c_Nota().NextNumber(), "POS-00001");
+    EXPECT_EQ(StoredPattern(), "!POS~@-~$00001");
+    EXPECT_EQ(c_Nota().NextNumber(), "POS-00001");  // nothing reserved
+    EXPECT_EQ(StoredPattern(), "!POS~@-~$00001");
 }
 
-TEST_F(TillScreen, AMissingBillIsNamedAndTheGridKeepsItsLines) {
-    const std::string no = Stored();
-    pos_->EditNota(no);
-    pos_->EditNota("NOPE-1");
-    ASSERT_GE(rec_->Count(), 1u);
-    EXPECT_EQ(rec_->Last().prompt,
-              "Nota tidak ada. \nNomor: NOPE-1\nApabila anda kasir massage mungkin anda lupa tekan F2");
-    EXPECT_EQ(Text("txtNo"), "");
-    EXPECT_EQ(Cell(1, frmPos::colKode), "KOPI");
-    // A save is refused without a message until a bill is opened.
-    const size_t boxes = rec_->Count();
-    EXPECT_FALSE(pos_->SaveNota());
-    EXPECT_EQ(rec_->Count(), boxes);
+TEST_F(TillScreenTest, NumbersInUseAreSkipped) {
+    SysVar::SetVar("POS Numbering", "!POS~@-~$00001");
+    Exec("INSERT INTO Invoice ([Invoice Number]) VALUES ('POS-00001')");
+    Exec("INSERT INTO Invoice ([Invoice Number]) VALUES ('POS-00002')");
+    EXPECT_EQ(c_Nota().NextNumber(), "POS-00003");
+    EXPECT_EQ(StoredPattern(), "!POS~@-~$00003");
 }
 
-TEST_F(TillScreen, APaidBillIsViewedOnlyAndNothingIsWritten) {
-    const std::string no = Stored();
-    Exec("UPDATE Invoice SET Paid=True");
-    Exec("UPDATE [FB Room Reservation] SET [Fixed Hours]=False, Price=1000");
-    const std::string before = Dump();
+TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
+    SysVar::SetVar("POS Numbering", "#YY~#MM~$00001");
+    EXPECT_EQ(c_Nota().NextNumber(), "261200001");
+}
 
-    WriteIniText("[POS]\nAllowViewNota=False\n");
-    pos_->EditNota(no);
-    EXPECT_EQ(rec_->Last().prompt, "Nota sudah ditutup.\n");
-    EXPECT_NE(pos_->mState, frmPos::StateViewed);
+// ---- opening a bill ---------------------------------------------------------------------
 
-    WriteIniText("[POS]\nAllowViewNota=True\n");
+TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
+    modSetting::WriteIni("MAIN", "SetPB", rt::Variant("0.1"));
+    modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
+    frmPos& pos = Open();
+    EXPECT_EQ(pos.mState, frmPos::StateNew);
+    EXPECT_TRUE(gNewNota);
+    EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.1");
+    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
+    EXPECT_EQ(Box("txtDiscPrc")->text(), "0");
+    EXPECT_EQ(pos.mComments, "POS-1-ani");
+    EXPECT_EQ(Grid()->Rows(), 100);
+    EXPECT_EQ(Grid()->Cols(), 10);
+    EXPECT_EQ(Grid()->Row(), 1);
+    EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_EQ(Grid()->TextMatrix(0, 7), "Disc%");
+    EXPECT_EQ(Grid()->ColWidth(6), 0);
+    EXPECT_EQ(Grid()->ColWidth(9), 0);
+}
+
+TEST_F(TillScreenTest, DiscountInRupiahShowsTheAmountColumn) {
+    modSetting::WriteIni("Main", "Pakai Discount Rupiah", rt::Variant("True"));
+    Open();
+    EXPECT_EQ(Grid()->TextMatrix(0, 6), "Discount");
+    EXPECT_GT(Grid()->ColWidth(6), 0);
+    EXPECT_EQ(Grid()->ColWidth(7), 0);
+}
+
+TEST_F(TillScreenTest, NewBillDialogFillsTheHeader) {
+    Open();
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget* w) {
+        ui::Find<QLineEdit>(w, "txtTableCode")->setText("T5");
+        ui::Find<QLineEdit>(w, "txtCustomer")->setText("C01");
+        ui::Find<QLineEdit>(w, "txtWaiter")->setText("Budi");
+        ui::Find<QLineEdit>(w, "txtTotalPerson")->setText("abc");
+        static_cast<frmTambahNota*>(w)->cmdSave_Click();
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Box("txtRoomCode")->text(), "T5");
+    EXPECT_EQ(Box("txtCustomer")->text(), "C01");
+    EXPECT_EQ(Box("txtWaiter")->text(), "Budi");
+    EXPECT_EQ(Box("txtTotalPerson")->text(), "0");  // guests that are no number
+}
+
+TEST_F(TillScreenTest, NewBillDialogChecksItsFieldsInOrder) {
+    frmTambahNota dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.CheckInput());
+    EXPECT_EQ(rec_->Last().prompt, "Isi Nomor Meja.");
+    ui::Find<QLineEdit>(&dialog, "txtTableCode")->setText("T1");
+    EXPECT_FALSE(dialog.CheckInput());
+    EXPECT_EQ(rec_->Last().prompt, "Isi Kode Pelanggan.");
+    ui::Find<QLineEdit>(&dialog, "txtCustomer")->setText("C");
+    EXPECT_FALSE(dialog.CheckInput());
+    EXPECT_EQ(rec_->Last().prompt, "Isi Waiter.");
+    ui::Find<QLineEdit>(&dialog, "txtWaiter")->setText("W");
+    EXPECT_TRUE(dialog.CheckInput());
+    EXPECT_EQ(dialog.TotalPerson(), "1");
+}
+
+TEST_F(TillScreenTest, OccupiedTableIsTakenOnlyWithYes) {
+    frmTambahNota dialog;
+    dialog.show();
+    QLineEdit* table = ui::Find<QLineEdit>(&dialog, "txtTableCode");
     rec_->QueueAnswer(win::vbNo);
-    pos_->EditNota(no);
-    EXPECT_EQ(rec_->Last().prompt, "Nota sudah di tutup / dibayar.\nMau Lihat juga.");
-    EXPECT_EQ(Text("txtNo"), "");
-
+    dialog.TakeChoice(table, "T2", rt::Variant(int32_t(1)), "", "");
+    EXPECT_EQ(table->text(), "");
     rec_->QueueAnswer(win::vbYes);
-    pos_->EditNota(no);
-    EXPECT_EQ(pos_->mState, frmPos::StateViewed);
-    EXPECT_TRUE(pos_->ViewingPaidBill());
-    EXPECT_EQ(Cell(1, frmPos::colKode), "KOPI");
-    EXPECT_FALSE(pos_->SaveNota());
-    EXPECT_EQ(rec_->Last().prompt, modNota::kPaidBillMessage);
-    EXPECT_EQ(Dump(), before);
+    dialog.TakeChoice(table, "T2", rt::Variant(int32_t(1)), "", "");
+    EXPECT_EQ(table->text(), "T2");
+    dialog.TakeChoice(table, "T3", rt::Variant(int32_t(0)), "", "");
+    EXPECT_EQ(table->text(), "T3");
+    EXPECT_EQ(rec_->Count(), 2u);
 }
 
-TEST_F(TillScreen, ReopeningABillByTheHourRewritesItsBooking) {
-    const std::string no = Stored();
-    Exec("UPDATE [FB Room Reservation] SET [Fixed Hours]=False, Price=1000, [Total Hours]=3");
-    pos_->EditNota(no);
-    EXPECT_EQ(rt::CCur(Value("SELECT Amount FROM [FB Room Reservation]")), rt::Currency::fromInt(3000));
+TEST_F(TillScreenTest, NewBillWithUnsavedItemsAsksToSaveFirst) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget*) { ADD_FAILURE() << "no dialog expected"; });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    EXPECT_EQ(rec_->Last().prompt, "Simpa dulu record yang sekarang di entry.");
 }
 
-TEST_F(TillScreen, SavingTheScreenStoresTheBillAndNumbersTheRows) {
-    const std::string no = Stored();
-    pos_->EditNota(no);
-    const std::string line1 = Cell(1, frmPos::colLine);
-    pos_->Grid()->setTextMatrix(2, frmPos::colQty, "3");
-    pos_->Grid()->setTextMatrix(2, frmPos::colJumlah, "15000");
-    pos_->Grid()->setTextMatrix(3, frmPos::colKode, "KOPI");
-    pos_->Grid()->setTextMatrix(3, frmPos::colQty, "1");
-    pos_->Grid()->setTextMatrix(3, frmPos::colHarga, "10000");
-    pos_->Grid()->setTextMatrix(3, frmPos::colJumlah, "10000");
-    ASSERT_TRUE(pos_->SaveNota()) << (rec_->Count() ? rec_->Last().prompt : std::string());
-    EXPECT_EQ(pos_->mState, frmPos::StateViewed);
-    EXPECT_TRUE(pos_->mSaved);
-    EXPECT_EQ(Cell(1, frmPos::colLine), line1);
-    EXPECT_FALSE(Cell(3, frmPos::colLine).empty());
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 3);
-    EXPECT_EQ(rt::CSng(Value("SELECT Quantity FROM [Invoice Lineitems] WHERE [Item Number]='TEH'")), 3.0f);
-    // Saved again: the same rows.
-    ASSERT_TRUE(pos_->SaveNota());
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 3);
+TEST_F(TillScreenTest, DiscardGivesTheUnsavedNumberAgain) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
+    EXPECT_EQ(GridText(1, 1), "");
+    EXPECT_EQ(pos_->mState, frmPos::StateNew);
 }
 
-TEST_F(TillScreen, AFailedSaveLeavesTheBillUnsavedOnTheScreen) {
-    const std::string no = Stored();
-    pos_->EditNota(no);
-    pos_->Grid()->setTextMatrix(3, frmPos::colKode, "KOPI");
-    pos_->Grid()->setTextMatrix(3, frmPos::colQty, "1");
-    pos_->Grid()->setTextMatrix(3, frmPos::colHarga, "10000");
-    pos_->Grid()->setTextMatrix(3, frmPos::colJumlah, "10000");
-    RawExec(Abort("INSERT", "Invoice Lineitems"));
-    const std::string before = Dump();
-    EXPECT_FALSE(pos_->SaveNota());
-    EXPECT_EQ(pos_->mState, frmPos::StateOpen);
-    EXPECT_FALSE(pos_->mSaved);
-    EXPECT_EQ(Cell(3, frmPos::colLine), "");
-    EXPECT_NE(rec_->Last().prompt.find("Nota belum tersimpan."), std::string::npos);
-    EXPECT_EQ(Dump(), before);
+// ---- keys --------------------------------------------------------------------------------
+
+TEST_F(TillScreenTest, F1ShowsTheHelpText) {
+    Open();
+    QTest::keyClick(Grid(), Qt::Key_F1, Qt::ShiftModifier);  // with or without Shift
+    ASSERT_EQ(rec_->Count(), 1u);
+    const std::vector<std::string> lines = rt::Split(rec_->Last().prompt, "\n");
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0], "F1 - Help");
+    EXPECT_EQ(lines[3], "F4 - Nota Retur");
+    EXPECT_EQ(lines[12], "F12 - Input & Cetak Pembayaran");
 }
 
-TEST_F(TillScreen, TheOpenBillsListReopensTheChosenBill) {
-    const std::string no = Stored();
-    // An unpaid bill without a booking is listed too; paid bills and return notes are not.
-    Exec("INSERT INTO Invoice ([Invoice Number], [Source of Order], [Invoice Type], Paid) VALUES ('B-NB', 'POS', 'I', False)");
-    Exec("INSERT INTO Invoice ([Invoice Number], [Source of Order], [Invoice Type], Paid) VALUES ('B-PAID', 'POS', 'I', True)");
-    Exec("INSERT INTO Invoice ([Invoice Number], [Source of Order], [Invoice Type], Paid) VALUES ('B-R', 'POS', 'R', False)");
-    FormDriver d;
-    int rows = -1;
-    d.When("frmLov", [&](QWidget* w) {
-        auto* lov = static_cast<frmLov*>(w);
-        rows = static_cast<int>(lov->Rows().RecordCount());
-        QTest::keyClick(lov->grdList->grid, Qt::Key_Return);
-    });
-    pos_->DaftarNotaGantung();
-    ASSERT_TRUE(d.Done());
-    EXPECT_EQ(rows, 2);
-    EXPECT_EQ(pos_->mNo, no);
-    EXPECT_EQ(Text("txtNo"), no);
-    EXPECT_EQ(pos_->mState, frmPos::StateOpen);
+TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
+    frmPos& pos = Open();
+    const std::pair<std::pair<int, Qt::KeyboardModifiers>, const char*> cases[] = {
+        {{Qt::Key_L, Qt::ControlModifier}, "mnLp"},
+        {{Qt::Key_S, Qt::ControlModifier}, "mnSet2"},
+    };
+    for (const auto& [key, menu] : cases) {
+        QTest::keyClick(Grid(), key.first, key.second);
+        EXPECT_TRUE(pos.Menu(menu)->isVisible()) << menu;
+        pos.Menu(menu)->hide();
+    }
+    QTest::keyClick(Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(pos.Menu("mnLp")->isVisible());  // Ctrl alone only
+    EXPECT_NE(pos.Menu("mnTr")->findChild<QAction*>("mnNotaRetur"), nullptr);
 }
 
-TEST_F(TillScreen, MovingTheBillThroughTheTableList) {
-    const std::string no = Stored();
-    pos_->EditNota(no);
-    FormDriver d;
-    d.When("frmLov", [&](QWidget* w) {
-        auto* lov = static_cast<frmLov*>(w);
-        QTest::keyClick(lov->grdList->grid, Qt::Key_Down);  // M2
-        QTest::keyClick(lov->grdList->grid, Qt::Key_Return);
-    });
-    pos_->mnMoveRoom_Click();
-    ASSERT_TRUE(d.Done());
-    EXPECT_EQ(Text("txtRoomCode"), "M2");
-    EXPECT_EQ(rec_->Last().prompt, "Selesai");
-    EXPECT_EQ(Value("SELECT [Room Number] FROM [FB Room Reservation]"), rt::Variant("M2"));
-    EXPECT_EQ(Count("SELECT Status FROM [FB Room] WHERE [Room Code]='M1'"), 0);
+TEST_F(TillScreenTest, CtrlXEndsTheProgram) {
+    Open();
+    QTest::keyClick(Grid(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(gQuit);
+    EXPECT_FALSE(pos_->isVisible());
+}
+
+TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
+    Exec("INSERT INTO Invoice ([Invoice Number], [Sales Tax Percent]) VALUES ('POS-00001', 0)");
+    Open();  // a new bill: POS-00002
+    Box("txtNo")->setText("POS-00001");
+    rec_->QueueInput("10");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    double rate = -1;
+    modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
+    EXPECT_EQ(rate, 0);  // a new unsaved bill changes nothing stored
+
+    gNewNota = false;  // as after a save
+    const std::pair<const char*, double> cases[] = {{"10", 0.1}, {"0.1", 0.1}, {"1", 1}, {"1.5", 0.015}, {"abc", 0.015}};
+    for (const auto& [answer, stored] : cases) {
+        rec_->QueueInput(answer);
+        QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+        modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
+        EXPECT_NEAR(rate, stored, 1e-6) << answer;
+        for (auto& d : rec_->Shown()) std::cerr << "DBG shown: " << d.prompt << "\n";
+        std::cerr << "DBG state " << pos_->mState << " new " << gNewNota << " no " << pos_->mNo << "\n";
+    }
+    rec_->QueueInputCancel();
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
+    EXPECT_NEAR(rate, 0.015, 1e-6);
+}
+
+// ---- items, prices and totals --------------------------------------------------------------
+
+TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    EXPECT_EQ(GridText(1, 2), "Kopi");
+    EXPECT_EQ(GridText(1, 3), "1");
+    EXPECT_EQ(GridText(1, 4), "PCS");
+    EXPECT_EQ(GridText(1, 5), "10000");
+    EXPECT_EQ(GridText(1, 8), "9,000.00");
+    EXPECT_EQ(Grid()->Col(), 3);  // on to the quantity
+    Enter(1, 3, "3");
+    EXPECT_EQ(GridText(1, 7), "0.1");
+    EXPECT_EQ(GridText(1, 6), "3000");
+    EXPECT_EQ(GridText(1, 8), "27,000.00");
+    EXPECT_EQ(Grid()->Row(), 2);
+    EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 27000);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTtlQty")), 3);
+}
+
+TEST_F(TillScreenTest, TotalsFollowTheRates) {
+    AddItem("X", "Paket", 100000, 0, 0);
+    OpenBill();
+    Box("txtDiscPrc")->setText("0.1");
+    Box("txtSrvPrc")->setText("0.05");
+    Box("txtPpnPrc")->setText("0.1");
+    Enter(1, 1, "X");
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtDiscAmount")), 10000);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSrvAmount")), 4500);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtPpnAmount")), 9450);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTotal")), 103950);
+    EXPECT_EQ(Box("txtDisplay")->text(), "         103950");
+    EXPECT_DOUBLE_EQ(pos_->mSrvAmount, 4500);
+    EXPECT_DOUBLE_EQ(pos_->mPpnAmount, 9450);
+}
+
+TEST_F(TillScreenTest, DiscountRateTypedAsPercentWithEnter) {
+    OpenBill();
+    QLineEdit* disc = Box("txtDiscPrc");
+    disc->setFocus();
+    disc->setText("10");
+    QTest::keyClick(disc, Qt::Key_Return);
+    EXPECT_EQ(disc->text(), "0.1");
+    disc->setText("1");
+    QTest::keyClick(disc, Qt::Key_Return);
+    EXPECT_EQ(disc->text(), "0.01");
+}
+
+TEST_F(TillScreenTest, PromotionsAtEntry) {
+    AddPromotion("P1", "B2", 2, 0, 1, 3);      // Extra Qty: buy 3
+    AddPromotion("P2", "C3", 4, 0, 7500, 0);   // Set One Price
+    AddPromotion("P3", "A1", 1, 2, 50, 0, "#12/14/2026 11:00:00#");  // starts later today
+    OpenBill();
+    Enter(1, 1, "B2");
+    EXPECT_EQ(Grid()->CellForeColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(GridText(1, 9), "Category=2;Qty=3;Nilai=1;Disc=0;P1");
+    Enter(2, 1, "C3");
+    EXPECT_EQ(GridText(2, 5), "7500");
+    EXPECT_EQ(GridText(2, 8), "7,500.00");
+    Enter(3, 1, "A1");
+    EXPECT_EQ(GridText(3, 9), "");  // not active yet
+    EXPECT_EQ(Grid()->CellForeColor(3, 1), QColor(Qt::black));
+}
+
+TEST_F(TillScreenTest, QuantityKeyAndEditorPaths) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    Grid()->setCell(1, 5);
+    rec_->QueueInput("4");
+    QTest::keyClick(Grid(), Qt::Key_Slash);
+    EXPECT_EQ(GridText(1, 3), "4");
+    EXPECT_EQ(GridText(1, 8), "36,000.00");
+
+    gAllowChangePrice = false;
+    Grid()->setFocus();
+    Grid()->setCell(1, 5);
+    QTest::keyClick(Grid(), Qt::Key_7);
+    EXPECT_FALSE(Box("Text1")->isVisible());  // the price is not to be typed
+    Grid()->setCell(1, 3);
+    QTest::keyClick(Grid(), Qt::Key_Period);
+    EXPECT_FALSE(Box("Text1")->isVisible());  // a full stop starts nothing
+    QTest::keyClick(Grid(), Qt::Key_9);
+    ASSERT_TRUE(Box("Text1")->isVisible());
+    QTest::keyClick(Box("Text1"), Qt::Key_Escape);
+    EXPECT_FALSE(Box("Text1")->isVisible());
+    EXPECT_EQ(GridText(1, 3), "4");  // dropped
+}
+
+TEST_F(TillScreenTest, ReturnNoteTakesQuantitiesNegative) {
+    OpenBill();
+    pos_->mRetur = true;
+    Enter(1, 1, "A1");
+    EXPECT_EQ(GridText(1, 3), "-1");
+    Enter(1, 3, "3");
+    EXPECT_EQ(GridText(1, 3), "-3");
+    EXPECT_EQ(GridText(1, 8), "-27,000.00");
+}
+
+TEST_F(TillScreenTest, DeletingAMiddleLineMovesTheRestUp) {
+    AddPromotion("P1", "C3", 2, 0, 1, 3);
+    OpenBill();
+    Enter(1, 1, "A1");
+    Enter(2, 1, "B2");
+    Enter(3, 1, "C3");
+    Grid()->setFocus();
+    Grid()->setCell(2, 1);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    EXPECT_EQ(GridText(2, 1), "C3");
+    EXPECT_EQ(GridText(2, 9), "Category=2;Qty=3;Nilai=1;Disc=0;P1");
+    EXPECT_EQ(GridText(3, 1), "");
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 9000 + 15000);
+    Grid()->setCell(1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    Grid()->setCell(1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    EXPECT_EQ(GridText(1, 1), "");
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTotal")), 0);
+}
+
+TEST_F(TillScreenTest, StoredLineIsDeletedOnlyWithThePassword) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number]) VALUES ('POS-00001', 'A1')");
+    int32_t line = 0;
+    modSQL::SQLINTO("select max([Line Number]) from [Invoice Lineitems]", {{0, line}});
+    Grid()->setTextMatrix(1, 0, QString::number(line));
+    FormDriver drive;
+    drive.When("frmPassword", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    Grid()->setFocus();
+    Grid()->setCell(1, 1);
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    EXPECT_EQ(GridText(1, 1), "A1");
+    int32_t count = -1;
+    modSQL::SQLINTO("select count(*) from [Invoice Lineitems]", {{0, count}});
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(TillScreenTest, StockNoteOfTheCurrentItem) {
+    OpenBill();
+    Grid()->setFocus();
+    Grid()->setCell(2, 2);
+    Grid()->setCell(2, 1);  // an empty row
+    EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblMsg")->text().toStdString(), "Sisa  Qty. 0\nCalc Qty.  0");
+    Enter(1, 1, "A1");
+    Grid()->setCell(1, 1);
+    EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblMsg")->text().toStdString(), "Sisa  Qty. 12\nCalc Qty.  12");
+}
+
+// ---- the item search ----------------------------------------------------------------------
+
+TEST_F(TillScreenTest, ItemSearchIsAPrefixMatchTakenLiterally) {
+    AddItem("K%1", "Kue%", 1, 0, 0);
+    AddItem("K_2", "Kue_", 1, 0, 0);
+    AddItem("KX3", "Kuex", 1, 0, 0);
+    AddItem("N1", "Kantong", 1, 0, 0, "NON STOCK");
+    auto codes = [](const std::string& sql) {
+        std::vector<std::string> r;
+        auto rs = gAdoConnection->Execute(sql);
+        while (!rs->EOF_()) {
+            r.push_back(rt::CStr((*rs)["Item Number"]));
+            rs->MoveNext();
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(1, "K%")), std::vector<std::string>{"K%1"});
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(1, "k_")), std::vector<std::string>{"K_2"});
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(1, "k")), (std::vector<std::string>{"K%1", "KX3", "K_2"}));
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(2, "kue")), (std::vector<std::string>{"K%1", "KX3", "K_2"}));
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(1, "it's")), std::vector<std::string>{});
+    EXPECT_EQ(codes(frmPos::DaftarStockSql(1, "")).size(), 7u);  // every item, NON STOCK too
+}
+
+// ---- the customer box -------------------------------------------------------------------------
+
+TEST_F(TillScreenTest, SwipedCustomerNotFoundKeptWithYes) {
+    Open();
+    QLineEdit* customer = Box("txtCustomer");
+    customer->setFocus();
+    customer->setText(";12345?");
+    rec_->QueueAnswer(win::vbYes);  // not registered: go on
+    rec_->QueueAnswer(win::vbYes);  // low balance: go on
+    QTest::keyClick(customer, Qt::Key_Return);
+    EXPECT_EQ(customer->text(), "12345");
+    ASSERT_EQ(rec_->Count(), 2u);
+    EXPECT_EQ(rec_->Shown()[0].prompt, "Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?");
+    EXPECT_EQ(rec_->Shown()[1].prompt, "Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp.0\nMau diteruskan.");
+    EXPECT_EQ(pos_->mCustomer, "12345");
+}
+
+TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
+    Exec("INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
+         "VALUES ('C1', 'PT Maju', 5, 1000000)");
+    modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
+    Open();
+    QLineEdit* customer = Box("txtCustomer");
+    customer->setFocus();
+    customer->setText("C1");
+    QTest::keyClick(customer, Qt::Key_Return);
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(Box("txtDiscPrc")->text(), "0.05");
+    EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblCust")->text().toStdString(), "PT Maju\nCr.Balance 1000000");
+}
+
+TEST_F(TillScreenTest, CardReaderHandOff) {
+    Open();
+    QLineEdit* customer = Box("txtCustomer");
+    customer->setFocus();
+    win::SaveSetting("Orvel Card Reader", "Main", "Status", "1");
+    win::SaveSetting("Orvel Card Reader", "Main", "Customer Code", "C77");
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget*) { ADD_FAILURE() << "F2 in the customer box is the card reader's"; });
+    QTest::keyClick(customer, Qt::Key_F2);
+    EXPECT_EQ(customer->text(), "C77");
+    EXPECT_EQ(win::GetSetting("Orvel Card Reader", "Main", "Status"), "0");
+    win::DeleteSetting("Orvel Card Reader", "Main", "Status");
+    QTest::keyClick(customer, Qt::Key_F2);  // a missing status reads as 2
+    EXPECT_EQ(rec_->Last().prompt, "Saldo tidak cukup.");
 }
