@@ -270,7 +270,8 @@ TEST_F(TillScreenTest, CtrlXEndsTheProgram) {
 }
 
 TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
-    Exec("INSERT INTO Invoice ([Invoice Number], [Sales Tax Percent]) VALUES ('POS-00001', 0)");
+    // A stored bill has its date, as every save writes it.
+    Exec("INSERT INTO Invoice ([Invoice Number], [Invoice Date], [Sales Tax Percent]) VALUES ('POS-00001', #3/14/2026#, 0)");
     Open();  // a new bill: POS-00002
     Box("txtNo")->setText("POS-00001");
     rec_->QueueInput("10");
@@ -286,8 +287,6 @@ TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
         QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
         modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
         EXPECT_NEAR(rate, stored, 1e-6) << answer;
-        for (auto& d : rec_->Shown()) std::cerr << "DBG shown: " << d.prompt << "\n";
-        std::cerr << "DBG state " << pos_->mState << " new " << gNewNota << " no " << pos_->mNo << "\n";
     }
     rec_->QueueInputCancel();
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
