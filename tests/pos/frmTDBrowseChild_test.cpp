@@ -99,7 +99,7 @@ TEST_F(BrowseTest, AnEmptyStatementOpensNothingAndAnEmptyCaptionShowsTheStatemen
     EXPECT_EQ(w->windowTitle().toStdString(), kItems);
 }
 
-TEST_F(BrowseTest, ColumnSpecification) {
+TEST_F(BrowseTest, ColumnList) {
     frmTDBrowseChild* w = Browse(kItems, "kode|1800|1|0||description|3000|0|1|select kode from [LovItem]|");
     ASSERT_NE(w, nullptr);
     QHeaderView* h = w->TDBGrid1->grid->horizontalHeader();
@@ -110,7 +110,7 @@ TEST_F(BrowseTest, ColumnSpecification) {
     EXPECT_FALSE(w->ColLov.Exists("kode"));
     delete w;
 
-    // Three fields or fewer are no specification.
+    // Three fields or fewer set no columns.
     w = Browse(kItems, "kode|1800|");
     ASSERT_NE(w, nullptr);
     EXPECT_NE(w->TDBGrid1->grid->horizontalHeader()->sectionSize(0), 120);

@@ -11,9 +11,9 @@ namespace modTDBrowse {
 
 namespace {
 
-// The column specification: read in steps of five fields up to the
-// second-to-last field (the text after the final "|" ends it); three
-// fields or fewer are no specification.
+// The column list: read in steps of five fields up to the second-to-last
+// field (the text after the final "|" ends it); three fields or fewer set
+// no columns.
 void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
     const std::vector<std::string> parts = rt::Split(columnSpec, "|");
     if (parts.size() <= 3) return;
