@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ScratchDatabase.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 
@@ -26,13 +27,8 @@ inline std::string itemNumber(int i) {
 }
 
 // The database file, made once for the whole run.
-struct Database {
-    std::string folder;
-    std::string path;
-    Database() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-bench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
-        path = folder + "/data.mdb";
+struct Database : benchfile::ScratchDatabase {
+    Database() : ScratchDatabase("nuvero-bench") {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);  // a real database file, not an empty one
@@ -59,15 +55,6 @@ struct Database {
         sqlite3_finalize(st);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-    }
-    ~Database() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    ado::ConnectionPtr connect() const {
-        ado::ConnectionPtr c = ado::Connection::Create();
-        c->Open("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + path + ";Mode=Share Deny None");
-        return c;
     }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "db/schema/Schema.h"
+#include "bench/ScratchDatabase.h"
 #include "platform/ado/Connection.h"
 
 namespace salesdb {
@@ -28,13 +29,8 @@ inline std::string Day(int day, int secondsOfDay) {
     return buf;
 }
 
-struct Database {
-    std::string folder, path;
-
-    Database() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-sales-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
-        path = folder + "/data.mdb";
+struct Database : benchfile::ScratchDatabase {
+    Database() : ScratchDatabase("nuvero-sales") {
         db::CreateDatabase(path);
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
@@ -42,15 +38,6 @@ struct Database {
         Fill(db);
         sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-    }
-    ~Database() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    ado::ConnectionPtr connect() const {
-        ado::ConnectionPtr c = ado::Connection::Create();
-        c->Open("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + path + ";Mode=Share Deny None");
-        return c;
     }
 
 private:
