@@ -46,7 +46,9 @@ ado::Error executeError(const ado::ConnectionPtr& c, const std::string& sql) {
         c->Execute(sql);
     } catch (const ado::Error& e) {
         EXPECT_EQ(c->GetErrors().Count(), 1);
-        if (c->GetErrors().Count() == 1) EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        if (c->GetErrors().Count() == 1) {
+            EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        }
         return e;
     }
     return ado::Error(0, "", "");
