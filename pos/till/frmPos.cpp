@@ -516,8 +516,11 @@ std::string frmPos::CommentStamp() {
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
 void frmPos::SetAmount(QLineEdit* box, double value) {
-    box->setProperty("amount", value);
-    box->setText(Q(rt::Format(rt::Variant(value), kAmountPicture)));
+    // Only what changed is written: each write of a box lays its text out anew.
+    const QVariant old = box->property("amount");
+    if (!old.isValid() || old.toDouble() != value) box->setProperty("amount", value);
+    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
+    if (box->text() != text) box->setText(text);
 }
 
 double frmPos::Amount(const QLineEdit* box) {
