@@ -3,6 +3,7 @@
 // code, the totals, the item search and the customer box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -260,6 +261,39 @@ TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
     QTest::keyClick(Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(pos.Menu("mnLp")->isVisible());  // Ctrl alone only
     EXPECT_NE(pos.Menu("mnTr")->findChild<QAction*>("mnNotaRetur"), nullptr);
+}
+
+TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
+    frmPos& pos = Open();
+    QMenu* menu = pos.Menu("mnBayar");
+    // With or without Shift, Ctrl or Alt; the menu opens at the pointer and
+    // takes the keys until it closes.
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        QTest::keyClick(Grid(), Qt::Key_F6, mods);
+        ASSERT_TRUE(menu->isVisible()) << mods;
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    std::vector<std::string> captions;
+    for (QAction* a : menu->actions()) captions.push_back(a->text().toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Pembayaran dengan Tunai / cash", "Pembayaran dengan Kartu Kredit",
+                                                  "Pembayaran dengan On Account / kredit",
+                                                  "Pembayaran dengan Banyak Cara"}));
+    // Each entry chosen from the keyboard runs its payment; a new bill not
+    // yet saved is refused by each the same way.
+    for (int entry = 0; entry < 4; ++entry) {
+        QTest::keyClick(Grid(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        for (int down = 0; down <= entry; ++down) QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), menu->actions()[entry]);
+        const size_t shown = rec_->Count();
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_FALSE(menu->isVisible());
+        ASSERT_EQ(rec_->Count(), shown + 1) << entry;
+        EXPECT_EQ(rec_->Last().prompt, "Cetak Nota dulu.");
+    }
 }
 
 TEST_F(TillScreenTest, CtrlXEndsTheProgram) {
