@@ -259,6 +259,7 @@ private:
     void TakePayment(int kind);
     void Form_Load();
     void SetGridCell(int row, int col);
+    void FitColumnsToGrid();
 
     // grid and cell editor
     void grdItems_EnterCell(int row, int col);

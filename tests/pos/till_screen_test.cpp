@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QTest>
 
@@ -157,6 +160,31 @@ TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
     EXPECT_EQ(Grid()->TextMatrix(0, 7), "Disc%");
     EXPECT_EQ(Grid()->ColWidth(6), 0);
     EXPECT_EQ(Grid()->ColWidth(9), 0);
+}
+
+TEST_F(TillScreenTest, GridColumnsFillTheGridAndShowHeadingsAndNumbersWhole) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    ui::FlexGrid* grid = Grid();
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    int shown = 0;
+    for (int c = 0; c < frmPos::GridCols; ++c) {
+        const int width = grid->columnWidth(c);
+        shown += width;
+        if (width == 0) continue;
+        EXPECT_GE(width, heading.horizontalAdvance(grid->TextMatrix(0, c).trimmed()) + 6) << c;
+    }
+    // As wide as the grid, leaving room for its scroll bar.
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    EXPECT_LE(shown, grid->viewport()->width());
+    EXPECT_GE(shown + scrollBar, grid->viewport()->width());
+    // A price is stored padded to 15 characters and shown as its number.
+    ASSERT_EQ(grid->TextMatrix(1, 5).size(), 15);
+    auto* cells = qobject_cast<QStyledItemDelegate*>(grid->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    const QString price = cells->displayText(grid->model()->index(1, 5).data(), grid->locale());
+    EXPECT_EQ(price, "10000");
+    EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(price));
 }
 
 TEST_F(TillScreenTest, DiscountInRupiahShowsTheAmountColumn) {
