@@ -247,9 +247,11 @@ void frmPos::CommitCell() {
                 grdItems->setTextMatrix(row, col, QString::fromStdString(text));
                 CalcLineAmount();
                 if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
+                // The editor goes first: the next row's code cell then keeps
+                // the pick button that entering it shows.
+                HideEditor();
                 SetGridCell(row + 1, colKode);
                 grdItems->setFocus();
-                HideEditor();
                 break;
             default:
                 HideEditor();

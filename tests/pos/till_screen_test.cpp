@@ -373,6 +373,7 @@ TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
     EXPECT_EQ(GridText(1, 8), "27,000.00");
     EXPECT_EQ(Grid()->Row(), 2);
     EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_TRUE(Box<QPushButton>("cmdLovStock")->isVisible());  // the pick button at the next code cell
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 27000);
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTtlQty")), 3);
 }
