@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -139,6 +140,20 @@ struct SaleScreen {
     void Commit() { Key(editor, Qt::Key_Return); }
 };
 
+// The mean time of one run of the work, in microseconds, over enough runs
+// to take a steady mean: the bare counterpart timed again inside a screen
+// benchmark, so that its counters give the ratio of the two in one run.
+template <class Work>
+double MeanMicros(Work work, int runs) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) work(i);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+std::string LookupSql(int i) {
+    return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
+}
+
 // ---- (a) an item by its code ------------------------------------------------------
 
 void BM_ItemByCode(benchmark::State& state) {
@@ -146,14 +161,21 @@ void BM_ItemByCode(benchmark::State& state) {
     SaleScreen screen;
     int i = 0;
     std::string code;
+    double spent = 0;
     for (auto _ : state) {
         state.PauseTiming();
         code = itemNumber((i++ * 7919) % kRows);
         screen.Type(frmPos::colKode, code);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         screen.Commit();
+        spent += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
+    const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
+    state.counters["screen_us"] = spent / static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bare;
+    state.counters["x_bare"] = spent / static_cast<double>(state.iterations()) / bare;
 }
 BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
 
@@ -161,11 +183,8 @@ BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
 void BM_ItemByCode_BareSql(benchmark::State& state) {
     StartTill(Items());
     int i = 0;
-    for (auto _ : state) {
-        const std::string sql =
-            "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i++ * 7919) % kRows));
-        if (benchdb::readEveryField(sql, gAdoConnection) != 1) state.SkipWithError("item missing");
-    }
+    for (auto _ : state)
+        if (benchdb::readEveryField(LookupSql(i++), gAdoConnection) != 1) state.SkipWithError("item missing");
 }
 BENCHMARK(BM_ItemByCode_BareSql)->Unit(benchmark::kMicrosecond);
 
@@ -189,6 +208,7 @@ void BM_ItemSearch(benchmark::State& state) {
     StartTill(Items());
     SaleScreen screen;
     long shown = -1;
+    double spent = 0;
     for (auto _ : state) {
         // The list, once it is up, is read and closed.
         QTimer::singleShot(0, [&shown] {
@@ -200,10 +220,16 @@ void BM_ItemSearch(benchmark::State& state) {
         state.PauseTiming();
         screen.Type(s.col, s.prefix);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         screen.Commit();
+        spent += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     if (shown != s.matches) state.SkipWithError("the list is not the items that begin with the prefix");
+    const std::string sql = frmPos::DaftarStockSql(static_cast<int16_t>(s.col), s.prefix);
+    const double bare = MeanMicros([&sql](int) { benchdb::readEveryField(sql, gAdoConnection); }, 20) / 1000;
     state.counters["rows"] = static_cast<double>(shown);
+    state.counters["screen_ms"] = spent / static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare;
 }
 BENCHMARK(BM_ItemSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
