@@ -213,6 +213,24 @@ TEST_F(TillScreenTest, NewBillDialogFillsTheHeader) {
     EXPECT_EQ(Box("txtTotalPerson")->text(), "0");  // guests that are no number
 }
 
+TEST_F(TillScreenTest, ScreenIsActiveAgainWhenTheNewBillDialogCloses) {
+    // Without a window manager nobody else gives the keyboard back to the
+    // sale screen: the cashier's next keys would go nowhere.
+    frmPos& pos = Open();
+    pos.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &pos);
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget* w) {
+        EXPECT_EQ(QApplication::activeWindow(), w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_TRUE(drive.Done());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &pos);
+}
+
 TEST_F(TillScreenTest, NewBillDialogChecksItsFieldsInOrder) {
     frmTambahNota dialog;
     dialog.show();
