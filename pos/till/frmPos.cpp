@@ -18,6 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);  // the colour value 65535 of the box that has the focus
+using ui::kYellow;  // the colour value 65535 of the box that has the focus
 const char* const kAmountPicture = "#,##0.00";
 
 // The fourteen buttons: caption and tooltip by index, and their order down the column.
@@ -111,8 +112,8 @@ public:
     }
 };
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 }  // namespace
 
