@@ -41,8 +41,10 @@ std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
                              : "select [Description],[Item Number],[Unit of measure] from inventory";
     if (text.empty()) return sql;  // every item, "NON STOCK" ones too
     const char* column = byCode ? "[Item Number]" : "[Description]";
-    return sql + " where ucase(iif(isnull(Class),'',Class))<>'NON STOCK' and " + column + ">=" + tol::SqlQuote(text) +
-           " and " + column + "<" + tol::SqlQuote(PrefixEnd(text));
+    // The prefix first: the class test then runs only for the items that
+    // begin with it, not for every item of the table.
+    return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
+           tol::SqlQuote(PrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
 }
 
 std::string frmPos::ItemListSql() {
@@ -245,9 +247,11 @@ void frmPos::CommitCell() {
                 grdItems->setTextMatrix(row, col, QString::fromStdString(text));
                 CalcLineAmount();
                 if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
+                // The editor goes first: the next row's code cell then keeps
+                // the pick button that entering it shows.
+                HideEditor();
                 SetGridCell(row + 1, colKode);
                 grdItems->setFocus();
-                HideEditor();
                 break;
             default:
                 HideEditor();
