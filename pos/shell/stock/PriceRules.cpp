@@ -1,6 +1,8 @@
 #include "pos/shell/stock/PriceRules.h"
 
-#include "core/framework/SqlQuote.h"
+#include <cmath>
+
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -36,11 +38,28 @@ double RoundPrice(double p, int tingkat, int bulat) {
     return u * whole;
 }
 
+namespace {
+// The value a price is written as. A whole price (every rounding level gives
+// one) is the exact amount it names; any other goes in as the number, which
+// the column rounds to its amount.
+rt::Variant Amount(double price) {
+    if (price == std::trunc(price) && std::fabs(price) < 1e14)
+        return rt::Variant(rt::Currency::fromInt(static_cast<int64_t>(price)));
+    return rt::Variant(price);
+}
+}  // namespace
+
 void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices) {
     ado::InTransaction(conn, [&] {
-        for (const auto& p : prices)
-            conn.Execute("UPDATE Inventory SET Retail=" + tol::SqlLiteral(rt::Variant(p.price), tol::ColType::Double) +
-                         " WHERE [Item Number]=" + tol::SqlQuote(p.itemNumber));
+        // One statement prepared for the whole run; each item binds its price and code.
+        ado::PreparedCommand update(conn, "UPDATE Inventory SET Retail=[pRetail] WHERE [Item Number]=[pKode]",
+                                    {"pRetail", "pKode"});
+        std::vector<rt::Variant> values(2);
+        for (const auto& p : prices) {
+            values[0] = Amount(p.price);
+            values[1] = rt::Variant(p.itemNumber);
+            update.Execute(values);
+        }
     });
 }
 
