@@ -10,12 +10,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTableWidget>
 #include <vector>
 
 #include "bench/InventoryDatabase.h"
+#include "bench/OffscreenMain.h"
 #include "core/framework/SharedConnection.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
@@ -190,12 +190,7 @@ BENCHMARK(BM_BareItemReads)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gAdoConnection.reset();
+    const int rc = benchqt::RunOffscreen(argc, argv);
     tol::gobjConnection.replace(ado::Connection::Create());
-    return 0;
+    return rc;
 }
