@@ -1,7 +1,9 @@
 // The back office against the bare work it stands on:
 // - the price manager's run over 100,000 items (the selection read, each new
 //   price computed and rounded, every price written in one transaction, one
-//   statement per item) against one bare UPDATE of the same rows in SQLite;
+//   statement per item) against one bare UPDATE of the same rows in SQLite,
+//   and beside the same read and per-item writes straight on SQLite (the
+//   floor of any run that writes one statement per item);
 // - the label window listing a category of 10,000 items (the window made,
 //   the category's items added, the window shown and painted) against the
 //   same query read through the database layer;
@@ -12,6 +14,8 @@
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/InventoryDatabase.h"
@@ -78,6 +82,39 @@ void BM_BareUpdate(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(BM_BareUpdate)->Unit(benchmark::kMillisecond);
+
+// The floor of any run that writes one statement per item: the rows read and
+// each written back by its code through one prepared UPDATE, straight on
+// SQLite, in one transaction.
+void BM_BarePerItemUpdates(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open(benchdb::database().path.c_str(), &db);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(db, "SELECT \"Item Number\", Retail FROM Inventory", -1, &read, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE Inventory SET Retail=? WHERE \"Item Number\"=?", -1, &write, nullptr);
+    for (auto _ : state) {
+        std::vector<std::pair<std::string, double>> prices;
+        prices.reserve(benchdb::kRows);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            prices.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)),
+                                sqlite3_column_double(read, 1) * 1.1);
+        sqlite3_reset(read);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& [code, price] : prices) {
+            sqlite3_bind_double(write, 1, price);
+            sqlite3_bind_text(write, 2, code.c_str(), static_cast<int>(code.size()), SQLITE_STATIC);
+            sqlite3_step(write);
+            sqlite3_reset(write);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * benchdb::kRows);
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BarePerItemUpdates)->Unit(benchmark::kMillisecond);
 
 // A database of the whole schema: a category of 10,000 items beside another
 // of 10,000, and a menu package of three of them.
