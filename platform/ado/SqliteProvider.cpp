@@ -402,8 +402,8 @@ private:
 
         long run(const std::vector<rt::Variant>& values) override {
             owner_.requireOpen();
-            if (plan_->retired) {
-                release(*plan_, st_);
+            if (!st_ || plan_->retired) {
+                if (st_) release(*plan_, st_);
                 st_ = nullptr;
                 take();
             }

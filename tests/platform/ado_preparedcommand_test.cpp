@@ -39,17 +39,19 @@ TEST_F(AdoPreparedCommand, EachRunBindsItsOwnValuesAndCountsItsRows) {
     EXPECT_EQ(Price("C").asCurrency(), rt::Currency::fromRaw(12346));  // the column's four places, half to even
 }
 
-TEST_F(AdoPreparedCommand, KeepsWorkingAcrossASchemaChangeAndAReopening) {
+TEST_F(AdoPreparedCommand, KeepsWorkingAcrossSchemaChangesAndAReopening) {
     ado::PreparedCommand update(*conn, "UPDATE [Item] SET [Qty]=[pQty] WHERE [Code]=[pCode]", {"pQty", "pCode"});
     update.Execute({rt::Variant(5L), S("A")});
     conn->Execute("CREATE TABLE [Other] ([ID] LONG)");
     update.Execute({rt::Variant(6L), S("B")});
+    conn->Execute("ALTER TABLE [Item] ADD COLUMN [Note] TEXT(10)");
+    update.Execute({rt::Variant(9L), S("A")});
     conn->Close();
     EXPECT_THROW(update.Execute({rt::Variant(7L), S("C")}), ado::Error);
     conn->Open(db.connectionString());
     update.Execute({rt::Variant(8L), S("C")});
     ado::RecordsetPtr rs = conn->Execute("SELECT [Qty] FROM [Item] ORDER BY [Code]");
-    for (long want : {5L, 6L, 8L}) {
+    for (long want : {9L, 6L, 8L}) {
         ASSERT_FALSE(rs->EOF_());
         EXPECT_EQ(rt::CLng(rs->Fields(0L).Value()), want);
         rs->MoveNext();
