@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ado/Enums.h"
 #include "platform/runtime/Variant.h"
 
@@ -109,5 +110,13 @@ public:
 };
 
 std::unique_ptr<Provider> CreateSqliteProvider();
+
+// For test programs only: databases opened from now on do not wait for each
+// commit to reach the disk. A killed process still loses nothing (the system
+// keeps what was written); only a power cut could, which a test's scratch
+// database never has to outlive. The program never calls this.
+TOL_API void SkipDiskFlushForTests(bool on = true);
+// Whether databases opened now wait for their commits to reach the disk.
+TOL_API bool CommitsReachTheDisk();
 
 }  // namespace ado

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,8 @@
 namespace ado {
 
 namespace {
+
+std::atomic<bool> gSkipDiskFlush{false};
 
 constexpr size_t kMaxPlans = 512;
 const char* const kSavedQueryTable = "sys_saved_query";
@@ -169,6 +172,7 @@ public:
             sqlite3_close_v2(db);
             throw unrecognized(path);
         }
+        if (gSkipDiskFlush) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         RegisterJetFunctions(db);
         db_ = db;
     }
@@ -749,5 +753,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Provider> CreateSqliteProvider() { return std::make_unique<SqliteProvider>(); }
+
+void SkipDiskFlushForTests(bool on) { gSkipDiskFlush = on; }
+bool CommitsReachTheDisk() { return !gSkipDiskFlush; }
 
 }  // namespace ado

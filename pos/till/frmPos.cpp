@@ -15,6 +15,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);  // the colour value 65535 of the box that has the focus
+using ui::kYellow;  // the colour value 65535 of the box that has the focus
 const char* const kAmountPicture = "#,##0.00";
 
 // The fourteen buttons: caption and tooltip by index, and their order down the column.
@@ -96,8 +97,8 @@ QLineEdit* RateBox(QWidget* parent, const char* name, const QRect& geometry) {
     return b;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 }  // namespace
 

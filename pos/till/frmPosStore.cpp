@@ -15,6 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ado/Transaction.h"
 #include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // A field of the open recordset's current row; Null as the fallback.
 rt::Variant FieldOr(ado::Recordset& rs, const char* name, const rt::Variant& fallback) {

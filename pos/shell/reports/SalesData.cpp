@@ -26,8 +26,6 @@ std::string BillKey(const std::string& number) { return rt::UCase(number); }
 
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
-std::string TextOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : rt::CStr(v); }
-
 LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {
     LineSums s;
     s.gross = price * quantity;
