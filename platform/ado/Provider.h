@@ -53,6 +53,17 @@ struct Command {
     const std::vector<rt::Variant>* parameters = nullptr;     // ... and their values
 };
 
+// An action statement (INSERT, UPDATE, DELETE) translated and compiled once
+// and run again with new values of its named parameters: a run binds the
+// values and steps the statement, nothing is parsed again.
+class PreparedStatement {
+public:
+    virtual ~PreparedStatement() = default;
+    // Runs with the values of the command's parameters, in the order of its
+    // parameterNames; the number of rows it touched. Raises ado::Error.
+    virtual long run(const std::vector<rt::Variant>& values) = 0;
+};
+
 // A query saved in the database file. One without parameters is a view.
 struct SavedQuery {
     std::string name;
@@ -72,6 +83,11 @@ public:
     // Runs a statement. A row-returning statement gives a cursor before its
     // first row; any other gives null and the number of rows it touched.
     virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
+
+    // Prepares an action statement with named parameters (Command's
+    // parameterNames; its parameters are not read). Raises ado::Error when
+    // the statement cannot be prepared, gives rows or is several statements.
+    virtual std::unique_ptr<PreparedStatement> prepare(const Command& command) = 0;
 
     // Row-identity writes of an updatable recordset over one table.
     virtual int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,

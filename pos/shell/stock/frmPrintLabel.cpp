@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <unordered_set>
+#include <QSignalBlocker>
+#include <memory>
 
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
@@ -22,6 +23,7 @@
 namespace {
 enum LabelCol { lblTick = 0, lblKode = 1, lblNama = 2, lblHarga = 3 };
 using ui::Q;
+std::string LabelText(const rt::Variant& v) { return rt::IsNull(v) ? std::string() : rt::CStr(v); }
 
 QTableWidgetItem* Tick(bool on) {
     auto* item = new QTableWidgetItem;
@@ -89,20 +91,24 @@ bool frmPrintLabel::RowEmpty(int row) const {
 void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        // The three columns the labels need, read in the list's order; a code
-        // that repeats is listed once, as the item list keeps it.
+        // The three columns the labels need, read in the order of the codes
+        // (`where` ends with it); a code that repeats is listed once, as the
+        // item list keeps it. The codes compare without regard to case, so a
+        // repeated one comes right after its first.
         ado::RecordsetPtr rs =
             gAdoConnection->Execute("SELECT [Item Number], [Description], [Retail] FROM [Inventory] " + where);
         struct Row {
             QString code, name, price;
         };
         std::vector<Row> rows;
-        std::unordered_set<std::string> seen;
+        std::string last;
         for (; !rs->EOF_(); rs->MoveNext()) {
-            std::string code = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
-            if (!seen.insert(rt::UCase(code)).second) continue;
-            rows.push_back({Q(code), Q(rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))),
-                            Q(rt::CStr(rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)))))});
+            std::string code = LabelText(rs->Fields(0L).Value());
+            if (!rows.empty() && rt::EqualsNoCase(code, last)) continue;
+            const rt::Variant price = rs->Fields(2L).Value();
+            rows.push_back({Q(code), Q(LabelText(rs->Fields(1L).Value())),
+                            Q(rt::CStr(rt::CCur(rt::IsNull(price) ? rt::Variant(0) : price)))});
+            last = std::move(code);
         }
         rs->Close();
         filling_ = true;
@@ -116,14 +122,21 @@ void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
             if (at > 0 && RowEmpty(at - 1)) --at;
         }
         dg->setRowCount(at + static_cast<int>(rows.size()));
-        for (const Row& r : rows) {
-            dg->setItem(at, lblTick, Tick(true));
-            dg->setItem(at, lblKode, new QTableWidgetItem(r.code));
-            dg->setItem(at, lblNama, new QTableWidgetItem(r.name));
-            dg->setItem(at, lblHarga, new QTableWidgetItem(r.price));
-            ++at;
+        {
+            // The view learns of the new rows once, from the row count and the
+            // repaint below, not from each of their cells.
+            const QSignalBlocker quiet(dg->model());
+            std::unique_ptr<QTableWidgetItem> ticked(Tick(true));
+            for (const Row& r : rows) {
+                dg->setItem(at, lblTick, ticked->clone());
+                dg->setItem(at, lblKode, new QTableWidgetItem(r.code));
+                dg->setItem(at, lblNama, new QTableWidgetItem(r.name));
+                dg->setItem(at, lblHarga, new QTableWidgetItem(r.price));
+                ++at;
+            }
         }
         dg->setUpdatesEnabled(true);
+        dg->viewport()->update();
         filling_ = false;
     } catch (...) {
         dg->setUpdatesEnabled(true);
