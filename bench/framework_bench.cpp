@@ -34,14 +34,13 @@ struct Database {
         std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-fwbench-XXXXXX").string();
         folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
         std::string path = folder + "/data.mdb";
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_close(db);
+        ado::Connection::CreateDatabaseFile(path);
         conn = ado::Connection::Create();
         conn->Open(tol::Connect::BuildConnectionString(folder));
         for (const std::string& sql : tol::SystemVariabel::Def().CreateStatements()) conn->Execute(sql);
         conn->Close();
 
+        sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* st = nullptr;

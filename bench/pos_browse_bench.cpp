@@ -5,9 +5,8 @@
 // (the filter applied to the rows in memory and the grid told).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "bench/InventoryDatabase.h"
+#include "bench/OffscreenMain.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
 #include "pos/shell/common/modTDBrowse.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -64,11 +63,4 @@ BENCHMARK(BM_BrowseFilterKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchqt::RunOffscreen(argc, argv); }

@@ -67,6 +67,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;
+    friend class PreparedCommand;
 };
 
 }  // namespace ado

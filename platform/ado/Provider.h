@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ado/Enums.h"
 #include "platform/runtime/Variant.h"
 
@@ -52,6 +53,17 @@ struct Command {
     const std::vector<rt::Variant>* parameters = nullptr;     // ... and their values
 };
 
+// An action statement (INSERT, UPDATE, DELETE) translated and compiled once
+// and run again with new values of its named parameters: a run binds the
+// values and steps the statement, nothing is parsed again.
+class PreparedStatement {
+public:
+    virtual ~PreparedStatement() = default;
+    // Runs with the values of the command's parameters, in the order of its
+    // parameterNames; the number of rows it touched. Raises ado::Error.
+    virtual long run(const std::vector<rt::Variant>& values) = 0;
+};
+
 // A query saved in the database file. One without parameters is a view.
 struct SavedQuery {
     std::string name;
@@ -71,6 +83,11 @@ public:
     // Runs a statement. A row-returning statement gives a cursor before its
     // first row; any other gives null and the number of rows it touched.
     virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
+
+    // Prepares an action statement with named parameters (Command's
+    // parameterNames; its parameters are not read). Raises ado::Error when
+    // the statement cannot be prepared, gives rows or is several statements.
+    virtual std::unique_ptr<PreparedStatement> prepare(const Command& command) = 0;
 
     // Row-identity writes of an updatable recordset over one table.
     virtual int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
@@ -93,5 +110,13 @@ public:
 };
 
 std::unique_ptr<Provider> CreateSqliteProvider();
+
+// For test programs only: databases opened from now on do not wait for each
+// commit to reach the disk. A killed process still loses nothing (the system
+// keeps what was written); only a power cut could, which a test's scratch
+// database never has to outlive. The program never calls this.
+TOL_API void SkipDiskFlushForTests(bool on = true);
+// Whether databases opened now wait for their commits to reach the disk.
+TOL_API bool CommitsReachTheDisk();
 
 }  // namespace ado

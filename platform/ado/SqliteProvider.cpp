@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,8 @@
 namespace ado {
 
 namespace {
+
+std::atomic<bool> gSkipDiskFlush{false};
 
 constexpr size_t kMaxPlans = 512;
 const char* const kSavedQueryTable = "sys_saved_query";
@@ -169,6 +172,7 @@ public:
             sqlite3_close_v2(db);
             throw unrecognized(path);
         }
+        if (gSkipDiskFlush) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         RegisterJetFunctions(db);
         db_ = db;
     }
@@ -204,19 +208,7 @@ public:
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         LexedStatement lx = LexJet(c.text, true);
-        std::string key = lx.shape;
-        key += c.withRowId ? "\x02R" : "\x02-";
-        if (c.parameterNames)
-            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
-        std::shared_ptr<Plan> plan;
-        auto it = plans_.find(key);
-        if (it != plans_.end()) {
-            plan = it->second;
-        } else {
-            plan = makePlan(lx, c);
-            if (plans_.size() >= kMaxPlans) retireAll();
-            plans_.emplace(std::move(key), plan);
-        }
+        std::shared_ptr<Plan> plan = planFor(lx, c);
         const Translation& tr = plan->tr;
         if (tr.kind == StatementKind::SelectInto) {
             selectInto(*plan, lx, c, affected);
@@ -252,6 +244,14 @@ public:
         if (affected) *affected = tr.kind == StatementKind::Definition ? 0 : sqlite3_changes(db_);
         if (tr.kind == StatementKind::Definition) retireAll();
         return nullptr;
+    }
+
+    std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
+        auto prepared = std::make_unique<Prepared>(*this, c);
+        const Translation& tr = prepared->plan().tr;
+        if (tr.kind != StatementKind::Action || tr.statements.size() != 1 || prepared->givesRows())
+            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", "SQLite");
+        return prepared;
     }
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
@@ -384,6 +384,64 @@ public:
     }
 
 private:
+    // A prepared action statement: it keeps its plan's statement for its
+    // whole life and binds the values at each run. A plan retired by a schema
+    // change or a reopening is replaced at the next run.
+    class Prepared : public PreparedStatement {
+    public:
+        Prepared(SqliteProvider& owner, const Command& c)
+            : owner_(owner), lx_(LexJet(c.text, true)), names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
+            command_.text = c.text;
+            command_.parameterNames = &names_;
+            take();
+        }
+        ~Prepared() override {
+            if (st_) release(*plan_, st_);
+        }
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+
+        const Plan& plan() const { return *plan_; }
+        bool givesRows() const { return sqlite3_column_count(st_) > 0; }
+
+        long run(const std::vector<rt::Variant>& values) override {
+            owner_.requireOpen();
+            if (!st_ || plan_->retired) {
+                if (st_) release(*plan_, st_);
+                st_ = nullptr;
+                take();
+            }
+            command_.parameters = &values;
+            try {
+                owner_.bind(st_, *plan_, lx_, command_);
+            } catch (...) {
+                command_.parameters = nullptr;
+                sqlite3_clear_bindings(st_);
+                throw;
+            }
+            command_.parameters = nullptr;
+            const int rc = sqlite3_step(st_);
+            sqlite3_reset(st_);
+            if (rc != SQLITE_DONE && rc != SQLITE_ROW) raise(owner_.db_, false);
+            return sqlite3_changes(owner_.db_);
+        }
+
+    private:
+        void take() {
+            plan_ = owner_.planFor(lx_, command_);
+            if (plan_->tr.statements.size() != 1)
+                throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", "SQLite");
+            st_ = owner_.acquire(*plan_);
+        }
+
+        SqliteProvider& owner_;
+        LexedStatement lx_;
+        std::vector<std::string> names_;
+        Command command_;
+        std::shared_ptr<Plan> plan_;
+        sqlite3_stmt* st_ = nullptr;
+    };
+
     void requireOpen() const {
         if (!db_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
     }
@@ -449,6 +507,20 @@ private:
         sqlite3_stmt* st = prepare(sql);
         writes_.emplace(sql, st);
         return st;
+    }
+
+    // The plan of a statement's shape, made when the shape is new.
+    std::shared_ptr<Plan> planFor(const LexedStatement& lx, const Command& c) {
+        std::string key = lx.shape;
+        key += c.withRowId ? "\x02R" : "\x02-";
+        if (c.parameterNames)
+            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
+        auto it = plans_.find(key);
+        if (it != plans_.end()) return it->second;
+        std::shared_ptr<Plan> plan = makePlan(lx, c);
+        if (plans_.size() >= kMaxPlans) retireAll();
+        plans_.emplace(std::move(key), plan);
+        return plan;
     }
 
     std::shared_ptr<Plan> makePlan(const LexedStatement& lx, const Command& c) {
@@ -522,7 +594,7 @@ private:
         return prepare(plan.tr.statements[0]);
     }
 
-    void release(Plan& plan, sqlite3_stmt* st) {
+    static void release(Plan& plan, sqlite3_stmt* st) {
         sqlite3_reset(st);
         if (plan.retired) sqlite3_finalize(st);
         else plan.idle.push_back(st);
@@ -681,5 +753,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Provider> CreateSqliteProvider() { return std::make_unique<SqliteProvider>(); }
+
+void SkipDiskFlushForTests(bool on) { gSkipDiskFlush = on; }
+bool CommitsReachTheDisk() { return !gSkipDiskFlush; }
 
 }  // namespace ado

@@ -32,7 +32,6 @@ DateTime systemNow(double& fraction) {
 // times before and after it come out right.
 long long linearSeconds(DateTime d) { return d.DayNumber() * 86400LL + d.SecondsOfDay(); }
 
-long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // The original's calendar: 1 Jan 100 to 31 Dec 9999 as days from the zero date.
 constexpr long kFirstDay = -657434, kLastDay = 2958465;
@@ -79,8 +78,8 @@ DateTime DateAdd(const std::string& interval, double number, DateTime d) {
     long n = static_cast<long>(std::trunc(number));
     auto addMonths = [&](long months) {
         long total = d.Year() * 12L + (d.Month() - 1) + months;
-        int y = static_cast<int>(floorDiv(total, 12));
-        int m = static_cast<int>(total - floorDiv(total, 12) * 12) + 1;
+        int y = static_cast<int>(FloorDiv(total, 12));
+        int m = static_cast<int>(total - FloorDiv(total, 12) * 12) + 1;
         if (y < 100 || y > 9999) Raise(errInvalidProcCall);
         int day = std::min(d.Day(), DaysInMonth(y, m));
         DateTime base = DateTime::fromParts(y, m, day);
@@ -88,9 +87,9 @@ DateTime DateAdd(const std::string& interval, double number, DateTime d) {
     };
     auto addSeconds = [&](long long secs) {
         long long t = linearSeconds(d) + secs;
-        long day = static_cast<long>(floorDiv(t, 86400));
+        long day = static_cast<long>(FloorDiv(t, 86400));
         if (day < kFirstDay || day > kLastDay) Raise(errInvalidProcCall);
-        return DateTime::fromDaySeconds(day, static_cast<long>(t - floorDiv(t, 86400) * 86400));
+        return DateTime::fromDaySeconds(day, static_cast<long>(t - FloorDiv(t, 86400) * 86400));
     };
     if (i == "yyyy") return addMonths(n * 12);
     if (i == "q") return addMonths(n * 3);
@@ -114,11 +113,11 @@ long DateDiff(const std::string& interval, DateTime d1, DateTime d2) {
     if (i == "w") return (d2.DayNumber() - d1.DayNumber()) / 7;
     if (i == "ww") {
         // Sundays crossed: weeks counted from the Sunday on or before each date.
-        auto week = [](DateTime d) { return floorDiv(d.DayNumber() - (d.Weekday() - 1), 7); };
+        auto week = [](DateTime d) { return FloorDiv(d.DayNumber() - (d.Weekday() - 1), 7); };
         return static_cast<long>(week(d2) - week(d1));
     }
-    if (i == "h") return static_cast<long>(floorDiv(s2, 3600) - floorDiv(s1, 3600));
-    if (i == "n") return static_cast<long>(floorDiv(s2, 60) - floorDiv(s1, 60));
+    if (i == "h") return static_cast<long>(FloorDiv(s2, 3600) - FloorDiv(s1, 3600));
+    if (i == "n") return static_cast<long>(FloorDiv(s2, 60) - FloorDiv(s1, 60));
     if (i == "s") return static_cast<long>(s2 - s1);
     Raise(errInvalidProcCall);
 }

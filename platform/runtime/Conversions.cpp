@@ -196,6 +196,8 @@ bool IsDate(const Variant& v) {
 bool IsNull(const Variant& v) { return v.isNull(); }
 bool IsEmpty(const Variant& v) { return v.isEmpty(); }
 
+std::string TextOf(const Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : CStr(v); }
+
 Variant Nz(const Variant& v, const Variant& fallback) {
     if (!v.isNull() && !v.isEmpty()) return v;
     return fallback.isEmpty() ? Variant(std::string()) : fallback;

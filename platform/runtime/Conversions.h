@@ -27,6 +27,8 @@ bool IsEmpty(const Variant& v);
 
 // Nz: Null or Empty gives the fallback (Empty gives "" when no fallback).
 Variant Nz(const Variant& v, const Variant& fallback = Variant());
+// The text of a value; Null and Empty give "".
+std::string TextOf(const Variant& v);
 
 // Converts a value to a given subtype, the way assigning to a typed variable does.
 Variant ConvertTo(const Variant& v, VarType t);

@@ -32,8 +32,6 @@ void civilFromDays(long z, int& y, int& m, int& d) {
 
 const long kZeroDay = daysFromCivil(1899, 12, 30);
 
-long floorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 struct Split { long day; long seconds; };
 
 // Serials further out than this are no dates at all (the calendar of the
@@ -59,15 +57,15 @@ void civil(const DateTime& t, int& y, int& m, int& d) { civilFromDays(kZeroDay +
 }  // namespace
 
 DateTime DateTime::fromDaySeconds(long day, long seconds) {
-    day += floorDiv(seconds, 86400);
-    seconds -= floorDiv(seconds, 86400) * 86400;
+    day += FloorDiv(seconds, 86400);
+    seconds -= FloorDiv(seconds, 86400) * 86400;
     double frac = seconds / 86400.0;
     return DateTime(day >= 0 ? day + frac : day - frac);
 }
 
 DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute, int second) {
-    long y = year + floorDiv(month - 1, 12);
-    long m = month - 1 - floorDiv(month - 1, 12) * 12 + 1;
+    long y = year + FloorDiv(month - 1, 12);
+    long m = month - 1 - FloorDiv(month - 1, 12) * 12 + 1;
     long dn = daysFromCivil(y, m, 1) - kZeroDay + day - 1;
     return fromDaySeconds(dn, hour * 3600L + minute * 60L + second);
 }

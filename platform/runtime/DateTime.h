@@ -48,4 +48,9 @@ int DaysInMonth(int year, int month);
 std::string MonthName(int month, bool abbreviate = false);
 std::string WeekdayName(int weekday, bool abbreviate = false);
 
+// Integer division rounded towards minus infinity (days and months before 1899).
+constexpr long long FloorDiv(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
 }  // namespace rt

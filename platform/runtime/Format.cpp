@@ -13,8 +13,6 @@ namespace rt {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // When picture[i] opens a literal (a backslash escape or text in double
 // quotes), gives its text and moves i to the literal's last character.
 bool readLiteral(const std::string& picture, size_t& i, std::string& text) {
@@ -55,7 +53,7 @@ enum class PictureKind { Number, Date, Text, Literal };
 PictureKind kindOf(const std::string& picture) {
     bool digits = false, text = false;
     for (size_t i = 0; i < picture.size(); ++i) {
-        char c = lower(picture[i]);
+        char c = LowerAscii(picture[i]);
         std::string literal;
         if (readLiteral(picture, i, literal)) continue;
         if (c == 'e' && i + 1 < picture.size() && (picture[i + 1] == '+' || picture[i + 1] == '-')) { ++i; continue; }
@@ -239,13 +237,13 @@ std::string formatDate(DateTime d, const std::string& picture) {
     size_t i = 0;
     auto run = [&](char c) {
         size_t r = 0;
-        while (i + r < picture.size() && lower(picture[i + r]) == c) ++r;
+        while (i + r < picture.size() && LowerAscii(picture[i + r]) == c) ++r;
         return r;
     };
     // True when the next date token after position j is seconds.
     auto secondsFollow = [&](size_t j) {
         while (j < picture.size()) {
-            char c = lower(picture[j]);
+            char c = LowerAscii(picture[j]);
             if (c == 's') return true;
             if (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 'w' || c == 'q') return false;
             ++j;
@@ -254,7 +252,7 @@ std::string formatDate(DateTime d, const std::string& picture) {
     };
     while (i < picture.size()) {
         char raw = picture[i];
-        char c = lower(raw);
+        char c = LowerAscii(raw);
         std::string text;
         if (readLiteral(picture, i, text)) {
             out += text;

@@ -9,10 +9,7 @@ namespace rt {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool sameChar(char a, char b, bool ignoreCase) { return ignoreCase ? lower(a) == lower(b) : a == b; }
+bool sameChar(char a, char b, bool ignoreCase) { return ignoreCase ? LowerAscii(a) == LowerAscii(b) : a == b; }
 
 void invalidCall() { Raise(errInvalidProcCall); }
 
@@ -111,13 +108,13 @@ std::string Trim(const std::string& s) { return LTrim(RTrim(s)); }
 
 std::string UCase(const std::string& s) {
     std::string r = s;
-    for (char& c : r) c = upper(c);
+    for (char& c : r) c = UpperAscii(c);
     return r;
 }
 
 std::string LCase(const std::string& s) {
     std::string r = s;
-    for (char& c : r) c = lower(c);
+    for (char& c : r) c = LowerAscii(c);
     return r;
 }
 
@@ -170,8 +167,8 @@ std::string Chr(int code) {
 int StrComp(const std::string& a, const std::string& b, int compare) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(compare == 1 ? lower(a[i]) : a[i]);
-        unsigned char y = static_cast<unsigned char>(compare == 1 ? lower(b[i]) : b[i]);
+        unsigned char x = static_cast<unsigned char>(compare == 1 ? LowerAscii(a[i]) : a[i]);
+        unsigned char y = static_cast<unsigned char>(compare == 1 ? LowerAscii(b[i]) : b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;
@@ -212,7 +209,7 @@ LikeElement readList(const std::string& p, size_t& i, bool ignoreCase) {
     for (; k < close; ++k) {
         char lo = p[k], hi = lo;
         if (k + 2 < close && p[k + 1] == '-') { hi = p[k + 2]; k += 2; }
-        if (ignoreCase) { lo = lower(lo); hi = lower(hi); }
+        if (ignoreCase) { lo = LowerAscii(lo); hi = LowerAscii(hi); }
         for (unsigned x = static_cast<unsigned char>(lo); x <= static_cast<unsigned char>(hi); ++x) e.chars.set(x);
     }
     i = close + 1;
@@ -246,7 +243,7 @@ bool matchesOne(const LikeElement& e, char c, bool ignoreCase) {
     case LikeElement::AnyChar: return true;
     case LikeElement::Digit: return c >= '0' && c <= '9';
     case LikeElement::List:
-        return e.chars.test(static_cast<unsigned char>(ignoreCase ? lower(c) : c)) != e.negate;
+        return e.chars.test(static_cast<unsigned char>(ignoreCase ? LowerAscii(c) : c)) != e.negate;
     case LikeElement::Unclosed: Raise(93, "Invalid pattern string");
     case LikeElement::Star: return false;
     default: return sameChar(c, e.c, ignoreCase);

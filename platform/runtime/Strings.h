@@ -35,6 +35,10 @@ bool EqualsNoCase(const std::string& a, const std::string& b);
 // LIKE of the original language: * ? # [a-z] [!a-z]; compare 1 = text
 bool Like(const std::string& s, const std::string& pattern, bool ignoreCase = false);
 
+// One ASCII letter in the other case; other bytes stay as they are.
+constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
 constexpr const char* vbCrLf = "\r\n";
 constexpr const char* vbCr = "\r";
 constexpr const char* vbLf = "\n";

@@ -1,5 +1,7 @@
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/DateConvert.h"
+
 namespace ui {
 
 DatePicker::DatePicker(QWidget* parent, const char* name, const QString& displayFormat) : QDateTimeEdit(parent) {
@@ -14,16 +16,5 @@ DatePicker::DatePicker(QWidget* parent, const char* name, const QString& display
 rt::DateTime DatePicker::Value() const { return FromQt(dateTime()); }
 
 void DatePicker::SetValue(rt::DateTime value) { setDateTime(ToQt(value)); }
-
-QDateTime DatePicker::ToQt(rt::DateTime value) {
-    return QDateTime(QDate(value.Year(), value.Month(), value.Day()),
-                     QTime(value.Hour(), value.Minute(), value.Second()));
-}
-
-rt::DateTime DatePicker::FromQt(const QDateTime& value) {
-    const QDate d = value.date();
-    const QTime t = value.time();
-    return rt::DateTime::fromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
-}
 
 }  // namespace ui

@@ -15,9 +15,6 @@ public:
 
     rt::DateTime Value() const;
     void SetValue(rt::DateTime value);
-
-    static QDateTime ToQt(rt::DateTime value);
-    static rt::DateTime FromQt(const QDateTime& value);
 };
 
 }  // namespace ui

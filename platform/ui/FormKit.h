@@ -8,6 +8,7 @@
 //     ui::Button(picMainSkin, "cmdOK", "&Teruskan - F6", {80, 200, 130, 30}, [this] { cmdOK_Click(); });
 //     keys_ = ui::KeyMap{{Qt::Key_F6, [this] { cmdOK_Click(); }}, {Qt::Key_Escape, nullptr}};
 //     // keyPressEvent: if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
+#include <QColor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,18 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace ui {
+
+// Text between the program's std::string and Qt.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+inline std::string S(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The colour of the box or grid cell that has the focus.
+inline const QColor kYellow{255, 255, 0};
 
 // A text on the window (word-wrapped), named when a test needs it.
 QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, const char* name = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/ui/SkinnedDialog.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include "platform/ui/ShapedRegion.h"
@@ -59,6 +60,20 @@ bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SkinnedDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QWidget* active = QApplication::activeWindow();
+    if (active != this) returnTo_ = active;
+}
+
+void SkinnedDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // Only while this window held the keyboard: one the person moved to since keeps it.
+    const QWidget* active = QApplication::activeWindow();
+    if (returnTo_ && returnTo_->isVisible() && (!active || active == this)) returnTo_->activateWindow();
+    returnTo_.clear();
 }
 
 }  // namespace ui

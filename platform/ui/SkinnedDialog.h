@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 
 namespace ui {
 
@@ -51,9 +52,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window that was active when this one was shown gets the keyboard
+    // back when this one closes: a window manager would give it; without
+    // one (a till on a bare X display) the keys would go nowhere.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TitleDrag drag_;
+    QPointer<QWidget> returnTo_;
 };
 
 }  // namespace ui

@@ -25,12 +25,12 @@ private:
     std::string text_;
 };
 
-struct PortState {
+struct ClipboardPortState {
     std::mutex mutex;
     std::shared_ptr<ClipboardPort> port = std::make_shared<MemoryClipboard>();
 };
-PortState& State() {
-    static PortState s;
+ClipboardPortState& ClipboardState() {
+    static ClipboardPortState s;
     return s;
 }
 
@@ -38,14 +38,14 @@ PortState& State() {
 
 std::shared_ptr<ClipboardPort> SetClipboardPort(std::shared_ptr<ClipboardPort> port) {
     if (!port) port = std::make_shared<MemoryClipboard>();
-    std::lock_guard lock(State().mutex);
-    std::swap(State().port, port);
+    std::lock_guard lock(ClipboardState().mutex);
+    std::swap(ClipboardState().port, port);
     return port;
 }
 
 ClipboardPort& Clipboard() {
-    std::lock_guard lock(State().mutex);
-    return *State().port;
+    std::lock_guard lock(ClipboardState().mutex);
+    return *ClipboardState().port;
 }
 
 }  // namespace win

@@ -43,20 +43,20 @@ public:
     }
 };
 
-struct PortState {
+struct DialogPortState {
     std::mutex mutex;
     std::shared_ptr<DialogPort> port = std::make_shared<StdErrPort>();
     std::string title;
     bool titleSet = false;
 };
-PortState& State() {
-    static PortState s;
+DialogPortState& DialogState() {
+    static DialogPortState s;
     return s;
 }
 
 std::shared_ptr<DialogPort> Current() {
-    std::lock_guard lock(State().mutex);
-    return State().port;
+    std::lock_guard lock(DialogState().mutex);
+    return DialogState().port;
 }
 
 std::string Caption(const std::string& title) { return title.empty() ? AppTitle() : title; }
@@ -70,13 +70,13 @@ MsgBoxResult DefaultAnswer(int buttons) {
 }
 
 void SetAppTitle(const std::string& title) {
-    std::lock_guard lock(State().mutex);
-    State().title = title;
-    State().titleSet = true;
+    std::lock_guard lock(DialogState().mutex);
+    DialogState().title = title;
+    DialogState().titleSet = true;
 }
 
 const std::string& AppTitle() {
-    PortState& s = State();
+    DialogPortState& s = DialogState();
     std::lock_guard lock(s.mutex);
     if (!s.titleSet) {
         // The project's name, as the original's App.Title: the program file's name.
@@ -90,8 +90,8 @@ const std::string& AppTitle() {
 
 std::shared_ptr<DialogPort> SetDialogPort(std::shared_ptr<DialogPort> port) {
     if (!port) port = std::make_shared<StdErrPort>();
-    std::lock_guard lock(State().mutex);
-    std::swap(State().port, port);
+    std::lock_guard lock(DialogState().mutex);
+    std::swap(DialogState().port, port);
     return port;
 }
 

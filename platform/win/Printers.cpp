@@ -18,7 +18,7 @@ struct SourceState {
     std::mutex mutex;
     PrinterSource source = FromLpstat;
 };
-SourceState& State() {
+SourceState& CurrentSource() {
     static SourceState s;
     return s;
 }
@@ -40,16 +40,16 @@ std::vector<std::string> ParseLpstat(const std::string& output) {
 std::vector<std::string> SystemPrinters() {
     PrinterSource source;
     {
-        std::lock_guard lock(State().mutex);
-        source = State().source;
+        std::lock_guard lock(CurrentSource().mutex);
+        source = CurrentSource().source;
     }
     return source();
 }
 
 PrinterSource SetPrinterSource(PrinterSource source) {
     if (!source) source = FromLpstat;
-    std::lock_guard lock(State().mutex);
-    std::swap(State().source, source);
+    std::lock_guard lock(CurrentSource().mutex);
+    std::swap(CurrentSource().source, source);
     return source;
 }
 

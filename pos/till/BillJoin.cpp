@@ -16,7 +16,7 @@ const char* const kLineColumns =
     "[Comments],[Cost],[Warehouse Code],[Revenue Acct ID],[Amount],[Currency Code],[Currency Rate],"
     "[Discount Amount],[Multi Unit],[MU Qty],[MU Harga],[PPN Amount],[Nett Amount],[SC Amount]";
 
-constexpr int kNumberDraws = 10;
+using modNota::kNumberDraws;
 
 using TillSql::BillExists;
 using TillSql::Exec;
@@ -25,7 +25,7 @@ using TillSql::Exec;
 
 // The next free bill number: one that another till stored meanwhile moves
 // the numbering on.
-std::string FreeNumber(const modNota::Numbering& numbering) {
+std::string FreeBillNumber(const modNota::Numbering& numbering) {
     for (int draw = 0; draw < kNumberDraws; ++draw) {
         const std::string n = numbering.NextNumber();
         if (!BillExists(n)) return n;
@@ -53,7 +53,7 @@ std::string Join(const std::vector<std::string>& bills, const modNota::Numbering
             if (BillExists(b, true))
                 Refuse("Nota " + b + " sudah dibayar, tidak bisa digabung.");
         }
-        const std::string number = FreeNumber(numbering);
+        const std::string number = FreeBillNumber(numbering);
         const std::string N = tol::SqlQuote(number);
         Exec("DROP TABLE IF EXISTS TMP_BILL");
         Exec("SELECT * INTO TMP_BILL FROM Invoice where [invoice number]=" + M);

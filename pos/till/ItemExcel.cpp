@@ -21,12 +21,12 @@ namespace ItemExcel {
 namespace {
 
 // The sheet's columns, in order, with the recordset field each one carries.
-struct Column {
+struct ExcelColumn {
     const char* heading;
     const char* field;
     bool number;
 };
-constexpr Column kColumns[] = {
+constexpr ExcelColumn kColumns[] = {
     {"KATEGORY", "Category", false},        {"KODE", "kode", false},
     {"NAMA BARANG", "Nama", false},         {"SATUAN", "Satuan", false},
     {"H.JUAL", "Harga Jual", true},         {"DISC%", "Discount Percent", true},
@@ -48,7 +48,7 @@ double NumberOf(const rt::Variant& v) {
     return rt::CDbl(v);
 }
 
-std::string TextOf(const rt::Variant& v) { return v.isEmpty() || v.isNull() ? std::string() : rt::CStr(v); }
+using rt::TextOf;
 
 // Codes compare as the database compares them: letter case ignored.
 std::string KeyOf(const std::string& code) { return rt::UCase(code); }

@@ -25,12 +25,12 @@ using modString::PadRight;
 
 // The mode and widths of the printout under way, read from the settings as
 // each part of it starts.
-struct Layout {
+struct NotaLayout {
     bool text = true;
     int lineLength = 50;
     int margin = 0;
 };
-Layout layout;
+NotaLayout layout;
 void ReadLayout() {
     layout.text = modSetting::GetDraft();
     layout.lineLength = modLPT::LineLength();
@@ -51,12 +51,12 @@ void Emit(const std::string& content) {
 }
 
 // A number read from a box of the sale screen.
-rt::Variant Num(const std::string& text) { return rt::Variant(rt::CDbl(rt::Variant(text))); }
+rt::Variant NumberOf(const std::string& text) { return rt::Variant(rt::CDbl(rt::Variant(text))); }
 
 // A rate (a fraction) as the per-cent figure printed: at most 15 significant digits.
 rt::Variant Percent(double rate) { return rt::Variant(rt::CDbl(rt::Variant(rt::CStr(rt::Variant(rate * 100.0))))); }
 
-void Report(const std::exception& e, const char* label) {
+void ReportFault(const std::exception& e, const char* label) {
     const auto* err = dynamic_cast<const rt::Error*>(&e);
     modError::LogError(err ? err->Number : 0, err ? err->Description : e.what(), label, "TOLVANE");
 }
@@ -167,7 +167,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             }
         }
     } catch (const std::exception& e) {
-        Report(e, "PrintDetail@frmPOS");
+        ReportFault(e, "PrintDetail@frmPOS");
     }
 }
 
@@ -181,8 +181,8 @@ void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
         const bool slip = !gPrinterName.empty();
         Emit(Rule(width));
         EmitTotal(S + PadRight("Jumlah : ", 10) + PadNumber(mSubTotal, 20));
-        EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(rt::CDbl(Num(nota.discPrc))), 5) + "%" +
-                  PadNumber(Num(nota.discAmount), 14));
+        EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(rt::CDbl(NumberOf(nota.discPrc))), 5) + "%" +
+                  PadNumber(NumberOf(nota.discAmount), 14));
         if (modSetting::GetCetakServiceCharge()) {
             const double srv = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(nota.srvPrc))));
             EmitTotal(S + PadRight("ServChg: ", 10) + PadLeft(Percent(srv), 5) + "%" + PadNumber(nota.srvAmount, 14));
@@ -190,10 +190,10 @@ void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
         if (modSetting::GetCetakCreditCard()) EmitTotal(S + PadRight("PPN    : ", 10) + PadNumber(nota.ppnAmount, 20));
         Emit(Rule(width));
         if (!text && slip) WinPrinter::SetFontSize(2 * gFontSize);
-        EmitTotal(S + PadRight("TOTAL  : ", 10) + PadNumber(Num(nota.total), 20));
+        EmitTotal(S + PadRight("TOTAL  : ", 10) + PadNumber(NumberOf(nota.total), 20));
         if (!text && slip) WinPrinter::SetFontSize(gFontSize);
     } catch (const std::exception& e) {
-        Report(e, "PrintFooter2");
+        ReportFault(e, "PrintFooter2");
     }
 }
 
@@ -203,15 +203,15 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
     const bool text = TextMode();
     const int width = L();
     if (!text && !gPrinterName.empty()) WinPrinter::SetFontSize(gFontSize);
-    Emit(PadRight("Bayar  : ", 10) + PadNumber(Num(pay.tendered), 20));
+    Emit(PadRight("Bayar  : ", 10) + PadNumber(NumberOf(pay.tendered), 20));
     switch (pay.payType) {
     case 2:
         Emit(PadRight("PaidBy : ", 10) + "G.LEDGER");
-        Emit(PadRight("Kredit : ", 10) + PadNumber(Num(pay.total), 20));
+        Emit(PadRight("Kredit : ", 10) + PadNumber(NumberOf(pay.total), 20));
         break;
     case 0:
         Emit(PadRight("PaidBy : ", 10) + "CASH");
-        Emit(PadRight("Kembali: ", 10) + PadNumber(Num(pay.change), 20));
+        Emit(PadRight("Kembali: ", 10) + PadNumber(NumberOf(pay.change), 20));
         break;
     case 1:
         Emit(PadRight("PaidBy : ", 10) + rt::Mid(pay.card.type, 5));

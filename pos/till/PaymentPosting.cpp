@@ -63,7 +63,7 @@ void ChargeCustomer(ado::Connection& conn, const std::string& customer, rt::Curr
     if (affected == 0) rt::Raise(errCustomerMissing, "Kode Customer tidak ada !");
 }
 
-void Save(tol::Payments& row) {
+void SavePayment(tol::Payments& row) {
     if (!row.Save(true)) rt::Raise(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
 }
 
@@ -87,7 +87,7 @@ void WriteWayRow(const PaymentRequest& r) {
         row->setAmountPaid(r.total);
         row->setAmountAlloc(alloc);
         row->setreceipt_by(r.userId);
-        Save(*row);
+        SavePayment(*row);
         return;
     }
     tol::Payments row;
@@ -99,7 +99,7 @@ void WriteWayRow(const PaymentRequest& r) {
         row.setAuthorization(r.card.name);
         row.setCreditCardNumber(MaskCardNumber(r.card.number));
     }
-    Save(row);
+    SavePayment(row);
 }
 
 // A date typed into a dialog, read as a date and written back as date text.
@@ -123,7 +123,7 @@ void WriteSplitRows(const PaymentRequest& r) {
         NewRow(row, r, how);
         row.setAmountPaid(w.amount);
         row.setAmountAlloc(r.total);
-        Save(row);
+        SavePayment(row);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "pos/till/modLPT.h"
 
 namespace {
-std::string Text(rt::Currency c) { return rt::CStr(rt::Variant(c)); }
+std::string AmountText(rt::Currency c) { return rt::CStr(rt::Variant(c)); }
 }  // namespace
 
 TillPayment::TillPayment(NotaPrint& printer) : printer_(printer) {
@@ -105,7 +105,7 @@ bool TillPayment::PayCash(const BillToPay& bill) {
     if (!Post(request, bill, "PayCash ")) return false;
     const rt::Currency change = paid - due;
     ShowChange(change.toDouble());
-    return Finish({payCash, tendered, Text(change), Text(bill.total), {}, {}, bill.customer, bill.printFooter});
+    return Finish({payCash, tendered, AmountText(change), AmountText(bill.total), {}, {}, bill.customer, bill.printFooter});
 }
 
 bool TillPayment::PayCard(const BillToPay& bill) {
@@ -122,7 +122,7 @@ bool TillPayment::PayCard(const BillToPay& bill) {
         return false;
     }
     const bool done =
-        Finish({payCard, Text(bill.total), "0", Text(bill.total), card, {}, bill.customer, bill.printFooter});
+        Finish({payCard, AmountText(bill.total), "0", AmountText(bill.total), card, {}, bill.customer, bill.printFooter});
     card.Clear();
     return done;
 }
@@ -135,7 +135,7 @@ bool TillPayment::PayOnAccount(const BillToPay& bill) {
     request.kind = payOnAccount;
     request.customer = customer;
     if (!Post(request, bill, "")) return false;
-    return Finish({payOnAccount, "0", "0", Text(bill.total), {}, {}, customer, bill.printFooter});
+    return Finish({payOnAccount, "0", "0", AmountText(bill.total), {}, {}, customer, bill.printFooter});
 }
 
 bool TillPayment::PaySplit(const BillToPay& bill) {
@@ -146,5 +146,5 @@ bool TillPayment::PaySplit(const BillToPay& bill) {
     request.kind = paySplit;
     request.ways = *ways;
     if (!Post(request, bill, "PayCash ")) return false;
-    return Finish({paySplit, Text(bill.total), "0", Text(bill.total), {}, *ways, bill.customer, bill.printFooter});
+    return Finish({paySplit, AmountText(bill.total), "0", AmountText(bill.total), {}, *ways, bill.customer, bill.printFooter});
 }

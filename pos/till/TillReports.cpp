@@ -15,15 +15,15 @@ namespace TillReports {
 namespace {
 
 // One column of a report: its width, and its number format (none: a text column).
-struct Column {
+struct ReportColumn {
     int width;
     const char* format = nullptr;
 };
 
 // The report's ruler and formats from its columns, each entry ended by a back-quote.
-void Lay(c_rpt_Simple& report, std::initializer_list<Column> columns) {
+void Lay(c_rpt_Simple& report, std::initializer_list<ReportColumn> columns) {
     std::string garis, format;
-    for (const Column& c : columns) {
+    for (const ReportColumn& c : columns) {
         garis += rt::String(c.width, '-') + rpt::kSep;
         format += (c.format ? std::string(c.format) : rt::String(c.width, '-')) + rpt::kSep;
     }

@@ -4,7 +4,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include "core/framework/SqlQuote.h"
@@ -15,6 +18,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/Centre.h"
 #include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
@@ -31,7 +35,7 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);  // the colour value 65535 of the box that has the focus
+using ui::kYellow;  // the colour value 65535 of the box that has the focus
 const char* const kAmountPicture = "#,##0.00";
 
 // The fourteen buttons: caption and tooltip by index, and their order down the column.
@@ -96,8 +100,20 @@ QLineEdit* RateBox(QWidget* parent, const char* name, const QRect& geometry) {
     return b;
 }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+// The grid's cells hold their numbers padded with blanks to a field of 15
+// characters (what the bill's other routines read back); on the screen the
+// blanks are left out, so that the column's alignment places the number and
+// a narrow column does not cut its digits off.
+class TrimmedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
+    }
+};
+
+using ui::Q;
+using ui::S;
 
 }  // namespace
 
@@ -144,15 +160,15 @@ void frmPos::BuildControls() {
     txtTgl->setObjectName("txtTgl");
     txtTgl->setDisplayFormat("dd-MMM-yyyy");
     txtTgl->setCalendarPopup(true);
-    txtTgl->setGeometry(250, 36, 130, 26);
+    txtTgl->setGeometry(262, 36, 118, 26);
     Caption(p, "No. Nota", QRect(392, 38, 70, 24));
     txtNo = ui::Box(p, "txtNo", QRect(462, 36, 150, 26));
     Caption(p, "Meja", QRect(180, 70, 70, 24));
-    txtRoomCode = ui::Box(p, "txtRoomCode", QRect(250, 68, 130, 26));
+    txtRoomCode = ui::Box(p, "txtRoomCode", QRect(262, 68, 118, 26));
     Caption(p, "Waiter", QRect(392, 70, 70, 24));
     txtWaiter = ui::Box(p, "txtWaiter", QRect(462, 68, 150, 26));
-    Caption(p, "Pelanggan", QRect(180, 102, 70, 24));
-    txtCustomer = ui::Box(p, "txtCustomer", QRect(250, 100, 130, 26));
+    Caption(p, "Pelanggan", QRect(180, 102, 80, 24));
+    txtCustomer = ui::Box(p, "txtCustomer", QRect(262, 100, 118, 26));
     Caption(p, "Orang", QRect(392, 102, 70, 24));
     txtTotalPerson = ui::Box(p, "txtTotalPerson", QRect(462, 100, 60, 26));
     for (QLineEdit* b : {txtNo, txtRoomCode}) {
@@ -173,6 +189,7 @@ void frmPos::BuildControls() {
     grdItems = new ui::FlexGrid(p);
     grdItems->setObjectName("grdItems");
     grdItems->setGeometry(180, 136, 805, 360);
+    grdItems->setItemDelegate(new TrimmedCells(grdItems));
     Text1 = ui::Box(p, "Text1", QRect(0, 0, 60, 20));
     Text1->setFrame(false);
     Text1->setFont(QFont("Tahoma", 9));
@@ -516,8 +533,11 @@ std::string frmPos::CommentStamp() {
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
 void frmPos::SetAmount(QLineEdit* box, double value) {
-    box->setProperty("amount", value);
-    box->setText(Q(rt::Format(rt::Variant(value), kAmountPicture)));
+    // Only what changed is written: each write of a box lays its text out anew.
+    const QVariant old = box->property("amount");
+    if (!old.isValid() || old.toDouble() != value) box->setProperty("amount", value);
+    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
+    if (box->text() != text) box->setText(text);
 }
 
 double frmPos::Amount(const QLineEdit* box) {
@@ -652,10 +672,31 @@ void frmPos::ClearGrid() {
     grdItems->setTextMatrix(0, colJumlah, "Jumlah");
     grdItems->setColWidth(colJumlah, 1305);
     grdItems->setColAlignment(colJumlah, right);
+    FitColumnsToGrid();
     SetGridCell(1, colKode);
     grdItems->setRedraw(true);
     Text1->hide();
     if (grdItems->isVisible()) grdItems->setFocus();
+}
+
+// The widths above are those of a narrower grid: the columns shown grow in
+// the same ratio until they fill this grid's width (the amount column takes
+// what rounding leaves), so that no heading is cut off and no blank strip
+// stands beside them.
+void frmPos::FitColumnsToGrid() {
+    const int scrollBar = grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdItems);
+    const int header = grdItems->verticalHeader()->isVisible() ? grdItems->verticalHeader()->width() : 0;
+    const int room = grdItems->width() - 2 * grdItems->frameWidth() - scrollBar - header;
+    int total = 0;
+    for (int c = 0; c < GridCols; ++c) total += grdItems->columnWidth(c);
+    if (total <= 0 || room <= total) return;
+    int used = 0;
+    for (int c = 0; c < GridCols; ++c) {
+        if (c == colJumlah || grdItems->columnWidth(c) == 0) continue;
+        grdItems->setColumnWidth(c, grdItems->columnWidth(c) * room / total);
+        used += grdItems->columnWidth(c);
+    }
+    grdItems->setColumnWidth(colJumlah, room - used);
 }
 
 void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }

@@ -259,6 +259,7 @@ private:
     void TakePayment(int kind);
     void Form_Load();
     void SetGridCell(int row, int col);
+    void FitColumnsToGrid();
 
     // grid and cell editor
     void grdItems_EnterCell(int row, int col);
@@ -327,6 +328,11 @@ private:
     std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
     std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
     std::string custChecked_;  // the customer code the check last ran for
+    // The number format of the line amounts, read from the settings as each
+    // bill opens and after the settings windows (not at every line: reading
+    // the settings file costs more than finding the item).
+    std::string amountFormat_;
+    void ReadAmountFormat();
     bool editorClosing_ = false;
     bool delivering_ = false;  // a key the form has handled is on its way to the control
     bool loaded_ = false;

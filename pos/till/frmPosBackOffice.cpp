@@ -137,11 +137,13 @@ void frmPos::mnPromo_Click() {
 void frmPos::mnSetNota_Click() {
     frmSetNota form(this);
     form.exec();
+    ReadAmountFormat();
 }
 
 void frmPos::mnSetPass_Click() {
     frmSetPass form(this);
     form.exec();
+    ReadAmountFormat();
 }
 
 void frmPos::mnDafKodBar_Click() {

@@ -22,9 +22,9 @@
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
+using ui::kYellow;
 
-std::string Cell(const ui::FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).toStdString(); }
+std::string GridText(const ui::FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).toStdString(); }
 
 // The upper bound of every text that begins with prefix, for a prefix match
 // by range that takes the typed text literally (no character of it is a
@@ -41,8 +41,10 @@ std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
                              : "select [Description],[Item Number],[Unit of measure] from inventory";
     if (text.empty()) return sql;  // every item, "NON STOCK" ones too
     const char* column = byCode ? "[Item Number]" : "[Description]";
-    return sql + " where ucase(iif(isnull(Class),'',Class))<>'NON STOCK' and " + column + ">=" + tol::SqlQuote(text) +
-           " and " + column + "<" + tol::SqlQuote(PrefixEnd(text));
+    // The prefix first: the class test then runs only for the items that
+    // begin with it, not for every item of the table.
+    return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
+           tol::SqlQuote(PrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
 }
 
 std::string frmPos::ItemListSql() {
@@ -115,7 +117,7 @@ void frmPos::grdItems_EnterCell(int row, int col) {
         cmdLovStock->setGeometry(cell.right() + 1, cell.top(), cmdLovStock->width(), cell.height());
         cmdLovStock->show();
         cmdLovStock->raise();
-        ShowStockNote(rt::Trim(Cell(grdItems, row, colKode)));
+        ShowStockNote(rt::Trim(GridText(grdItems, row, colKode)));
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "EnterCell", "TOLVANE");
     }
@@ -245,9 +247,11 @@ void frmPos::CommitCell() {
                 grdItems->setTextMatrix(row, col, QString::fromStdString(text));
                 CalcLineAmount();
                 if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
+                // The editor goes first: the next row's code cell then keeps
+                // the pick button that entering it shows.
+                HideEditor();
                 SetGridCell(row + 1, colKode);
                 grdItems->setFocus();
-                HideEditor();
                 break;
             default:
                 HideEditor();
@@ -263,7 +267,7 @@ void frmPos::CommitCell() {
 void frmPos::SetDescription(const std::string& text) {
     if (text.empty()) return;
     const int row = grdItems->Row();
-    if (rt::Trim(Cell(grdItems, row, colKode)) == "999") {
+    if (rt::Trim(GridText(grdItems, row, colKode)) == "999") {
         grdItems->setTextMatrix(row, colNama, QString::fromStdString(text));
         HideEditor();
         grdItems->setFocus();
@@ -275,7 +279,7 @@ void frmPos::SetDescription(const std::string& text) {
 void frmPos::MoveNextCell() {
     try {
         const int row = grdItems->Row(), col = grdItems->Col();
-        if (Cell(grdItems, row, colKode).empty()) {
+        if (GridText(grdItems, row, colKode).empty()) {
             cmdLovStock->hide();
             return;
         }
@@ -294,7 +298,7 @@ void frmPos::MoveNextCell() {
 void frmPos::DeleteItemRow() {
     try {
         const int row = grdItems->Row();
-        const std::string line = rt::Trim(Cell(grdItems, row, colLine));
+        const std::string line = rt::Trim(GridText(grdItems, row, colLine));
         if (!line.empty()) {
             // A stored line goes from the database at once, behind the password.
             if (!modPOS::CheckAdminPassword()) return;
@@ -311,7 +315,7 @@ void frmPos::DeleteItemRow() {
 
 std::string frmPos::GetRowText(int row) const {
     std::string text;
-    for (int c = 0; c < GridCols; ++c) text += Cell(grdItems, row, c) + "\t";
+    for (int c = 0; c < GridCols; ++c) text += GridText(grdItems, row, c) + "\t";
     return text;
 }
 
@@ -326,7 +330,7 @@ void frmPos::RemoveGridRow() {
     const int row = grdItems->Row();
     for (int c = 0; c < GridCols; ++c) grdItems->setTextMatrix(row, c, "");
     int last = row;
-    for (int r = row + 1; r < GridRows && !Cell(grdItems, r, colKode).empty(); ++r) {
+    for (int r = row + 1; r < GridRows && !GridText(grdItems, r, colKode).empty(); ++r) {
         SetRowText(r - 1, GetRowText(r));
         grdItems->setCellForeColor(r - 1, colKode, grdItems->CellForeColor(r, colKode));
         last = r;

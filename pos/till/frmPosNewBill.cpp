@@ -49,6 +49,7 @@ bool frmPos::TambahNota() {
         gNewNota = true;
         mState = StateNew;
         ResetNotaVars();
+        ReadAmountFormat();
         ClearGrid();
         ClearControl();
         VarsDefault();

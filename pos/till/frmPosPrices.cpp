@@ -73,6 +73,8 @@ void frmPos::WriteItemRow(const std::string& itemNumber, const std::string& desc
     CalcLineAmount();
 }
 
+void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric(); }
+
 void frmPos::CalcLineAmount() {
     try {
         const int row = grdItems->Row();
@@ -84,8 +86,9 @@ void frmPos::CalcLineAmount() {
                                 QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.discount))), 15)));
         grdItems->setTextMatrix(row, colDiscPrc,
                                 QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.rate))), 15)));
-        grdItems->setTextMatrix(row, colJumlah, QString::fromStdString(rt::Format(rt::Variant(line.amount),
-                                                                                  modSetting::GetFormatNumeric())));
+        if (amountFormat_.empty()) ReadAmountFormat();
+        grdItems->setTextMatrix(row, colJumlah,
+                                QString::fromStdString(rt::Format(rt::Variant(line.amount), amountFormat_)));
     } catch (const std::exception&) {
     }
     RecalcNota();

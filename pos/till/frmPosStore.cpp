@@ -15,6 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ado/Transaction.h"
 #include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using ui::Q;
+using ui::S;
 
 // A field of the open recordset's current row; Null as the fallback.
 rt::Variant FieldOr(ado::Recordset& rs, const char* name, const rt::Variant& fallback) {
@@ -148,6 +149,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         }
         mNo = number;
         mSaved = false;
+        ReadAmountFormat();
         ClearControl();
         gNewNota = false;
         if (!LoadInvoice()) return;
@@ -228,6 +230,7 @@ bool frmPos::LoadInvoice() {
 
 void frmPos::LoadItems() {
     try {
+        if (amountFormat_.empty()) ReadAmountFormat();
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
         ado::RecordsetPtr rs;
         const long rc = mLineitemsEX->LoadAll(mNo, rs);
@@ -253,7 +256,7 @@ void frmPos::LoadItems() {
             put(colDisc, modString::PadLeft(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))), 15), right);
             put(colDiscPrc,
                 modString::PadLeft(rt::Variant(rt::CSng(FieldOr(*rs, "Discount", rt::Variant(0.0f)))), 15), right);
-            put(colJumlah, rt::Format(FieldOr(*rs, "Amount", rt::Variant(0.0)), modSetting::GetFormatNumeric()), right);
+            put(colJumlah, rt::Format(FieldOr(*rs, "Amount", rt::Variant(0.0)), amountFormat_), right);
             put(colPromo, rt::CStr(comments), std::nullopt);
             // A line with a promotion shows its item code in red.
             grdItems->setCellForeColor(row, colKode, rt::CStr(comments).find(';') != std::string::npos

@@ -13,15 +13,15 @@
 
 namespace {
 
-enum Col { cKode, cNama, cQty, cUnit, cHarga, cDisc, cTaxable, cCols };
+enum SplitCol { cKode, cNama, cQty, cUnit, cHarga, cDisc, cTaxable, cCols };
 
-std::string Cell(const rt::Array2D& a, long r, long c) {
+std::string ArrayCell(const rt::Array2D& a, long r, long c) {
     const rt::Variant& v = a.Value(r, c);
     return v.isEmpty() || v.isNull() ? std::string() : rt::CStr(v);
 }
 
 // True and False as words, or a number (non-zero is true).
-bool Flag(const std::string& s) {
+bool IsFlagged(const std::string& s) {
     const std::string u = rt::UCase(rt::Trim(s));
     if (u == "TRUE") return true;
     if (u == "FALSE" || u.empty()) return false;
@@ -70,7 +70,7 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     connect(dgItems, &ui::ArrayGrid::DropDownPicked, this, [this](int row, int, int listRow) {
         const QStringList& picked = dropRows_.at(size_t(listRow));
         for (int c = cNama; c <= cTaxable && c < picked.size(); ++c)
-            items->SetValue(row, c, c == cTaxable ? rt::Variant(Flag(picked[c].toStdString()))
+            items->SetValue(row, c, c == cTaxable ? rt::Variant(IsFlagged(picked[c].toStdString()))
                                                   : rt::Variant(picked[c].toStdString()));
         dgItems->Refresh();
     });
@@ -124,17 +124,17 @@ bool frmSplitBillAed::Simpan() {
     const rt::Array2D& a = *items;
     for (long r = 0; r < a.RowCount(); ++r) {
         BillSplit::Line l;
-        l.item = rt::Trim(Cell(a, r, cKode));
+        l.item = rt::Trim(ArrayCell(a, r, cKode));
         if (l.item.empty()) {
             win::MsgBox("Tidak ada baris item.", win::vbExclamation);
             return false;
         }
-        l.description = Cell(a, r, cNama);
-        l.quantity = float(rt::Val(Cell(a, r, cQty)));
-        l.unit = Cell(a, r, cUnit);
-        l.price = rt::Val(Cell(a, r, cHarga));
-        l.discount = float(rt::Val(Cell(a, r, cDisc)));
-        l.taxable = Flag(Cell(a, r, cTaxable));
+        l.description = ArrayCell(a, r, cNama);
+        l.quantity = float(rt::Val(ArrayCell(a, r, cQty)));
+        l.unit = ArrayCell(a, r, cUnit);
+        l.price = rt::Val(ArrayCell(a, r, cHarga));
+        l.discount = float(rt::Val(ArrayCell(a, r, cDisc)));
+        l.taxable = IsFlagged(ArrayCell(a, r, cTaxable));
         bill.lines.push_back(l);
     }
     bill_ = std::move(bill);

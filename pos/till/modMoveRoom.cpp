@@ -18,7 +18,7 @@ bool SameCode(const std::string& a, const std::string& b) { return rt::EqualsNoC
 // A library save refused inside the move: it has shown its box already.
 struct Refused {};
 
-void Save(tol::TableRecord& record) {
+void SaveRecord(tol::TableRecord& record) {
     if (!record.Save(false)) throw Refused{};
 }
 
@@ -81,20 +81,20 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
         if (room.Nota().empty() || SameCode(room.Nota(), number)) {
             room.setStatus(0);
             room.setNota("");
-            Save(room);
+            SaveRecord(room);
         }
         booking.setRoomNumber(newRoom);
         booking.setSession("None");
         booking.setCewek("None");
         booking.setMamih("None");
-        Save(booking);
+        SaveRecord(booking);
         if (!target.Load(newRoom, true)) {
             result.message = kCannotMove;
             return result;
         }
         target.setStatus(1);
         target.setNota(number);
-        Save(target);
+        SaveRecord(target);
         tx.Commit();
     } catch (const Refused&) {
         result.message = "Tidak bisa pindah ";

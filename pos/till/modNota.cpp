@@ -21,10 +21,6 @@ const char* const kPaidBillMessage = "Nota sudah ditutup / dibayar, tidak bisa d
 
 namespace {
 
-// A new bill whose number another till stored meanwhile draws the next one;
-// after this many draws the save gives up.
-constexpr int kNumberDraws = 10;
-
 rt::Currency Cur(double d) { return rt::CCur(rt::Variant(d)); }
 
 // Raised inside the save; SaveNota rolls back and passes it on.
@@ -34,7 +30,7 @@ rt::Currency Cur(double d) { return rt::CCur(rt::Variant(d)); }
 }
 
 // A number cell of the grid: blank is 0; any other text must be a number.
-rt::Variant Cell(const std::string& text) {
+rt::Variant CellValue(const std::string& text) {
     return rt::Trim(text).empty() ? rt::Variant(int32_t(0)) : rt::Variant(text);
 }
 
@@ -160,11 +156,11 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Line_Number = static_cast<int32_t>(rt::Val(cell[0]));
         l.p_Item_Number = cell[1];
         l.p_Description = cell[2];
-        l.p_Quantity = rt::CSng(Cell(cell[3]));
+        l.p_Quantity = rt::CSng(CellValue(cell[3]));
         l.p_Unit = cell[4].empty() ? std::string("PCS") : cell[4];
-        l.p_Price = rt::CCur(Cell(cell[5]));
-        l.p_Discount = rt::CSng(Cell(cell[7]));
-        l.p_Amount = rt::CCur(Cell(cell[8]));
+        l.p_Price = rt::CCur(CellValue(cell[5]));
+        l.p_Discount = rt::CSng(CellValue(cell[7]));
+        l.p_Amount = rt::CCur(CellValue(cell[8]));
         l.p_Comments = cell[9];
         // A discount amount too long for its cell shows as asterisks: it is
         // worked out again from the quantity, the price and the rate.
@@ -172,7 +168,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
             l.p_Discount_Amount =
                 Cur(rt::Round(static_cast<double>(l.p_Quantity) * l.p_Price.toDouble()) * l.p_Discount);
         else
-            l.p_Discount_Amount = rt::CCur(Cell(cell[6]));
+            l.p_Discount_Amount = rt::CCur(CellValue(cell[6]));
         l.p_Taxable = ItemTaxable(conn, l.p_Item_Number);
         const double share = billDisc * l.p_Amount.toDouble();
         const double net = l.p_Amount.toDouble() - share;
@@ -197,7 +193,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
 
 // Runs one step of the save; an error becomes a failure under its label.
 template <class F>
-void Step(const char* procedure, F&& work) {
+void SaveStep(const char* procedure, F&& work) {
     try {
         work();
     } catch (const SaveFailed&) {
@@ -234,7 +230,7 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (args.header.number.empty()) Fail("SaveNota", "Nota belum dibuat.");
     SaveResult result;
     ado::Transaction tx(conn);
-    Step("SaveNota", [&] {
+    SaveStep("SaveNota", [&] {
         if (args.header.state == 1) {
             result.number = InsertNotaHeader(conn, args);
         } else {
@@ -242,10 +238,10 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
             result.number = args.header.number;
         }
     });
-    Step("SaveRoom", [&] { SaveRoom(conn, args, result.number, result); });
-    Step("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
+    SaveStep("SaveRoom", [&] { SaveRoom(conn, args, result.number, result); });
+    SaveStep("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
     if (args.merge) {
-        Step("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
+        SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
         result.merged = true;
     }
     tx.Commit();

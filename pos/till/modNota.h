@@ -16,6 +16,10 @@
 
 namespace modNota {
 
+// A new bill whose number another till stored meanwhile draws the next one;
+// after this many draws the save (or a join) gives up.
+constexpr int kNumberDraws = 10;
+
 // The header of the bill on the screen (the sale screen's bill variables).
 struct Header {
     int16_t state = 1;        // mState: 1 new bill, 2 reopened open bill, 3 saved bill

@@ -16,7 +16,7 @@ namespace {
 using tol::TableRecord;
 
 // An object of the class with every column set to a value of its own.
-std::shared_ptr<TableRecord> Filled(const std::string& className) {
+std::shared_ptr<TableRecord> FilledByName(const std::string& className) {
     const tol::TableDef* d = tol::FindTableDef(className);
     auto o = d->create();
     for (size_t i = 0; i < d->columns.size(); ++i) {
@@ -62,7 +62,7 @@ const ReadCase kReads[] = {
 
 TEST(InvoicesFieldAccess, GetDataReachesTheColumnsWhoseCleanedNameIsTheProperty) {
     for (const ReadCase& c : kReads) {
-        auto o = Filled(c.className);
+        auto o = FilledByName(c.className);
         rt::Variant v = o->GetData(c.field);
         if (c.reached) {
             EXPECT_TRUE(v == o->Value(c.field - 1)) << c.className << " field " << c.field;

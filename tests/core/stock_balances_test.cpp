@@ -14,7 +14,7 @@ using tol::ColType;
 using tol::InventoryBeginningBalance;
 using tol::InventoryBeginningBalanceList;
 
-const rt::DateTime kDay = rt::DateTime::fromParts(2026, 12, 1);
+const rt::DateTime kFirstDay = rt::DateTime::fromParts(2026, 12, 1);
 
 rt::Currency Money(int column) { return rt::Currency::fromRaw(10000 * column + 25); }
 
@@ -22,7 +22,7 @@ rt::Currency Money(int column) { return rt::Currency::fromRaw(10000 * column + 2
 rt::Variant Passed(ColType t, int column) {
     switch (t) {
     case ColType::Text: return rt::Variant("BRG-01");
-    case ColType::Date: return rt::Variant(kDay);
+    case ColType::Date: return rt::Variant(kFirstDay);
     case ColType::Currency: return rt::Variant(Money(column));
     case ColType::Single: return rt::Variant(static_cast<float>(column) + 0.5f);
     case ColType::Boolean: return rt::Variant(true);
@@ -34,7 +34,7 @@ using Balances = fwtest::FrameworkDb;
 
 TEST_F(Balances, AddTakesTheFortySevenValuesInTheColumnsOrderAndSaveStoresEachInItsColumn) {
     InventoryBeginningBalanceList list;
-    auto b = list.Add("BRG-01", kDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f,
+    auto b = list.Add("BRG-01", kFirstDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f,
                       13.5f, 14.5f, 15.5f, 16.5f, 17.5f, 18.5f, 19.5f, 20.5f, 21.5f, 22.5f, 23.5f, 24.5f, 25.5f, 26.5f,
                       27.5f, 28.5f, 29.5f, 30.5f, 31.5f, 32.5f, 33.5f, 34.5f, 35.5f, 36.5f, 37.5f, 38.5f, 39.5f,
                       Money(40), Money(41), true, Money(43), Money(44), 45.5f, Money(46), ":BRG-01");
@@ -100,7 +100,7 @@ TEST_F(Balances, RowsOfOneItemOnSeveralDatesAreReachedByTheClause) {
     ASSERT_TRUE(december);
     ASSERT_EQ(december->Count(), 1);
     auto b = december->Item(":BRG-01");
-    EXPECT_TRUE(b->Tanggal() == kDay);
+    EXPECT_TRUE(b->Tanggal() == kFirstDay);
     b->setQtyAwalGD1(9.5f);
     ASSERT_TRUE(b->Save());
     EXPECT_EQ(RowCount("Inventory Beginning Balance"), 2);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Clock.h"
@@ -45,7 +46,9 @@ ado::Error executeError(const ado::ConnectionPtr& c, const std::string& sql) {
         c->Execute(sql);
     } catch (const ado::Error& e) {
         EXPECT_EQ(c->GetErrors().Count(), 1);
-        if (c->GetErrors().Count() == 1) EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        if (c->GetErrors().Count() == 1) {
+            EXPECT_EQ(c->GetErrors().Item(0).Description, e.Description);
+        }
         return e;
     }
     return ado::Error(0, "", "");
@@ -65,6 +68,27 @@ protected:
     TempDatabase db;
     ado::ConnectionPtr conn;
 };
+
+// A database waits for each commit to reach the disk; only test programs
+// switch that off for their scratch files.
+TEST(AdoConnectionOpen, CommitsReachTheDiskUnlessATestProgramSwitchesItOff) {
+    TempDatabase db;
+    auto synchronous = [&] {
+        auto provider = ado::CreateSqliteProvider();
+        provider->open(db.path());
+        ado::Command pragma;
+        pragma.text = "PRAGMA synchronous";
+        auto cursor = provider->run(pragma, nullptr);
+        EXPECT_TRUE(cursor && cursor->next());
+        return cursor ? rt::CLng(cursor->value(0)) : -1;
+    };
+    const bool flushing = ado::CommitsReachTheDisk();
+    ado::SkipDiskFlushForTests(false);
+    EXPECT_EQ(synchronous(), 2);  // FULL: the program's setting
+    ado::SkipDiskFlushForTests(true);
+    EXPECT_EQ(synchronous(), 0);
+    ado::SkipDiskFlushForTests(!flushing);
+}
 
 TEST(AdoConnectionOpen, JetStringOpensTheFileNamedByDataSource) {
     TempDatabase db;

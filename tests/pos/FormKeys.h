@@ -8,6 +8,9 @@
 
 namespace formkeys {
 
+// A form's edit box by its name.
+inline QLineEdit* Box(QWidget* w, const char* name) { return ui::Find<QLineEdit>(w, name); }
+
 // Presses a button with the space bar, as from the keyboard after Tab.
 inline void Press(QWidget* w, const char* button) {
     auto* b = ui::Find<QPushButton>(w, button);
@@ -17,7 +20,7 @@ inline void Press(QWidget* w, const char* button) {
 
 // Replaces a box's text by typing, as a person does after the box selected its text.
 inline void Retype(QWidget* w, const char* name, const char* text) {
-    QLineEdit* box = ui::Find<QLineEdit>(w, name);
+    QLineEdit* box = Box(w, name);
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);

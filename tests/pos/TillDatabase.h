@@ -19,10 +19,14 @@ inline const std::string Kopi123 =
     "$argon2id$v=19$m=8,t=1,p=1$fLs3pGbxmTGMme0z7cS2jA$Ib3TlIlcoPhGTULUjIKTw92SfQyTEWUq5t8ifuorMj4";
 }  // namespace tillhash
 
-// A new database file, made once per test run and copied for each test.
+// A new database file: a copy of the one the build made with tolbase-mkdb
+// (NUVERO_TEMPLATE_DATABASE), or of one made once in this run without it.
 inline void MakeNewDatabase(const std::string& path) {
     static testsupport::TempDir dir;
     static const std::string made = [] {
+#ifdef NUVERO_TEMPLATE_DATABASE
+        if (std::filesystem::is_regular_file(NUVERO_TEMPLATE_DATABASE)) return std::string(NUVERO_TEMPLATE_DATABASE);
+#endif
         std::string p = dir.file("template.mdb");
         db::CreateDatabase(p);
         return p;

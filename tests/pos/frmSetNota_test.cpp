@@ -20,7 +20,7 @@
 
 namespace {
 
-QLineEdit* Box(QWidget* w, const char* name) { return ui::Find<QLineEdit>(w, name); }
+using formkeys::Box;
 
 
 bool Locked(QLineEdit* box) { return box->isReadOnly() && box->styleSheet().contains("palette(button)"); }

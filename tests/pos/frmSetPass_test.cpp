@@ -18,7 +18,7 @@
 
 namespace {
 
-QLineEdit* Box(QWidget* w, const char* name) { return ui::Find<QLineEdit>(w, name); }
+using formkeys::Box;
 
 
 }  // namespace

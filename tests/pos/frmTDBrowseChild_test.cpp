@@ -319,7 +319,8 @@ protected:
         path_ = std::make_unique<testsupport::ScopedEnv>("PATH", bin_ + ":" + std::getenv("PATH"));
     }
     std::string Opened() {
-        QTest::qWaitFor([&] { return std::filesystem::exists(dir_.file("opened.txt")); }, 3000);
+        // A file that never comes reads as "", which the caller's check reports.
+        (void)QTest::qWaitFor([&] { return std::filesystem::exists(dir_.file("opened.txt")); }, 3000);
         return ReadFile(dir_.file("opened.txt"));
     }
     std::string bin_;

@@ -40,6 +40,19 @@ TEST_F(LabelTest, AddOnAFreshFormListsExactlyTheCategoryTicked) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(dg->item(r, 0)->checkState(), Qt::Checked);
 }
 
+TEST_F(LabelTest, ACodeThatRepeatsIsListedOnceWhateverItsCase) {
+    AddItem("a1", "Nasi Goreng lagi", 1000, 1250000, 0, "Makanan");
+    AddItem("A2", "Mie Goreng lagi", 1000, 0, 0, "Makanan");
+    frmPrintLabel f;
+    auto* dg = ui::Find<QTableWidget>(&f, "dg");
+    Choose(f, "Makanan");
+    f.Add();
+    ASSERT_EQ(dg->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(QString::fromStdString(Cell(dg, r, 1)).toUpper().toStdString(), "A" + std::to_string(r + 1));
+    f.LoadAll();
+    EXPECT_EQ(dg->rowCount(), 4);
+}
+
 TEST_F(LabelTest, AddAppendsAfterFilledRowsAndNeverOverwritesATypedRow) {
     frmPrintLabel f;
     Show(f);

@@ -7,6 +7,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <iomanip>
+#include <vector>
+
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/frmPriceMgr.h"
@@ -48,6 +52,34 @@ TEST(PriceRules, RoundingByUnitAndDirection) {
         EXPECT_DOUBLE_EQ(RoundPrice(c.p, c.tingkat, c.bulat), c.want) << c.p << " level " << c.tingkat << " dir " << c.bulat;
     EXPECT_EQ(Unit(0), 0);
     EXPECT_EQ(Unit(5), 10000);
+}
+
+// The rounding reads a price's fraction from its bits where that cannot
+// differ from the 15 digits rt::Round reads: over prices a run computes, and
+// at, just off and far from the halves, it gives what rt::Round gives.
+TEST(PriceRules, RoundingAgreesWithTheDecimalRoundingOfEveryPrice) {
+    const auto decimalRoad = [](double p, int tingkat, int bulat) {
+        const double u = Unit(tingkat);
+        if (bulat == 0) return u * rt::Round(p / u);
+        const double w = rt::Round(p), whole = rt::Fix(w / u);
+        return bulat == 1 ? u * (whole + (whole * u == w ? 0 : 1)) : u * whole;
+    };
+    std::vector<double> prices = {0,          0.3,         0.5,          1.5,          2.5,         12345.5,
+                                  1.4999989,  1.4999995,   1.5000005,    1.5000011,    2.4999999999, 123456789.4999988,
+                                  123456789.5000012, 999999999.5, 999999999.4999989, 1e9 + 0.5, 2e9 + 1.5, 5e12 + 0.5,
+                                  1.4999999999999998, 999999999.4999996, -2.5, -3.5, -2.7, -0.3};
+    for (int i = 0; i < 500; ++i) {
+        const double j = 1000 + i * 7.25;
+        for (double rate : {0.1, 0.075, 0.125, 0.33}) {
+            prices.push_back(NewPrice(Persen, HargaJual, rate, 0, j));
+            prices.push_back(NewPrice(Margin, HargaBeli, rate, j, 0));
+        }
+    }
+    for (double p : prices)
+        for (int tingkat = 1; tingkat <= 5; ++tingkat)
+            for (int bulat = 0; bulat <= 2; ++bulat)
+                ASSERT_EQ(RoundPrice(p, tingkat, bulat), decimalRoad(p, tingkat, bulat))
+                    << std::setprecision(17) << p << " level " << tingkat << " dir " << bulat;
 }
 
 class PriceMgrTest : public StockFixture {

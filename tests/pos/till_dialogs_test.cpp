@@ -18,7 +18,7 @@ namespace {
 
 class DialogTest : public TillFixture {};
 
-rt::Currency Rp(const char* text) { return AmountOf(text); }
+rt::Currency RpText(const char* text) { return AmountOf(text); }
 
 TEST_F(DialogTest, ChangeInFiguresAndWords) {
     struct Case {
@@ -117,7 +117,7 @@ TEST_F(DialogTest, SplitPaySums) {
     for (const Case& c : cases) {
         rec_->Clear();
         frmSplitPay f;
-        f.Start(Rp(c.total));
+        f.Start(RpText(c.total));
         f.show();
         for (const char* a : c.amounts) {
             rec_->QueueInput(a);
@@ -139,7 +139,7 @@ TEST_F(DialogTest, SplitPaySums) {
 
 TEST_F(DialogTest, SplitPayWays) {
     frmSplitPay f;
-    f.Start(Rp("30000"), "C001");
+    f.Start(RpText("30000"), "C001");
     f.show();
     rec_->QueueInputCancel();  // a cancelled amount still adds its way, at 0
     ui::Find<QPushButton>(&f, "cmdDebit")->click();

@@ -3,6 +3,10 @@
 // code, the totals, the item search and the customer box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QTest>
 
@@ -158,6 +162,31 @@ TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
     EXPECT_EQ(Grid()->ColWidth(9), 0);
 }
 
+TEST_F(TillScreenTest, GridColumnsFillTheGridAndShowHeadingsAndNumbersWhole) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    ui::FlexGrid* grid = Grid();
+    const QFontMetrics heading(grid->horizontalHeader()->font());
+    int shown = 0;
+    for (int c = 0; c < frmPos::GridCols; ++c) {
+        const int width = grid->columnWidth(c);
+        shown += width;
+        if (width == 0) continue;
+        EXPECT_GE(width, heading.horizontalAdvance(grid->TextMatrix(0, c).trimmed()) + 6) << c;
+    }
+    // As wide as the grid, leaving room for its scroll bar.
+    const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    EXPECT_LE(shown, grid->viewport()->width());
+    EXPECT_GE(shown + scrollBar, grid->viewport()->width());
+    // A price is stored padded to 15 characters and shown as its number.
+    ASSERT_EQ(grid->TextMatrix(1, 5).size(), 15);
+    auto* cells = qobject_cast<QStyledItemDelegate*>(grid->itemDelegate());
+    ASSERT_NE(cells, nullptr);
+    const QString price = cells->displayText(grid->model()->index(1, 5).data(), grid->locale());
+    EXPECT_EQ(price, "10000");
+    EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(price));
+}
+
 TEST_F(TillScreenTest, DiscountInRupiahShowsTheAmountColumn) {
     modSetting::WriteIni("Main", "Pakai Discount Rupiah", rt::Variant("True"));
     Open();
@@ -182,6 +211,24 @@ TEST_F(TillScreenTest, NewBillDialogFillsTheHeader) {
     EXPECT_EQ(Box("txtCustomer")->text(), "C01");
     EXPECT_EQ(Box("txtWaiter")->text(), "Budi");
     EXPECT_EQ(Box("txtTotalPerson")->text(), "0");  // guests that are no number
+}
+
+TEST_F(TillScreenTest, ScreenIsActiveAgainWhenTheNewBillDialogCloses) {
+    // Without a window manager nobody else gives the keyboard back to the
+    // sale screen: the cashier's next keys would go nowhere.
+    frmPos& pos = Open();
+    pos.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &pos);
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget* w) {
+        EXPECT_EQ(QApplication::activeWindow(), w);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_TRUE(drive.Done());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &pos);
 }
 
 TEST_F(TillScreenTest, NewBillDialogChecksItsFieldsInOrder) {
@@ -262,6 +309,39 @@ TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
     EXPECT_NE(pos.Menu("mnTr")->findChild<QAction*>("mnNotaRetur"), nullptr);
 }
 
+TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
+    frmPos& pos = Open();
+    QMenu* menu = pos.Menu("mnBayar");
+    // With or without Shift, Ctrl or Alt; the menu opens at the pointer and
+    // takes the keys until it closes.
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        QTest::keyClick(Grid(), Qt::Key_F6, mods);
+        ASSERT_TRUE(menu->isVisible()) << mods;
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    std::vector<std::string> captions;
+    for (QAction* a : menu->actions()) captions.push_back(a->text().toStdString());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Pembayaran dengan Tunai / cash", "Pembayaran dengan Kartu Kredit",
+                                                  "Pembayaran dengan On Account / kredit",
+                                                  "Pembayaran dengan Banyak Cara"}));
+    // Each entry chosen from the keyboard runs its payment; a new bill not
+    // yet saved is refused by each the same way.
+    for (int entry = 0; entry < 4; ++entry) {
+        QTest::keyClick(Grid(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        for (int down = 0; down <= entry; ++down) QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), menu->actions()[entry]);
+        const size_t shown = rec_->Count();
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_FALSE(menu->isVisible());
+        ASSERT_EQ(rec_->Count(), shown + 1) << entry;
+        EXPECT_EQ(rec_->Last().prompt, "Cetak Nota dulu.");
+    }
+}
+
 TEST_F(TillScreenTest, CtrlXEndsTheProgram) {
     Open();
     QTest::keyClick(Grid(), Qt::Key_X, Qt::ControlModifier);
@@ -311,6 +391,7 @@ TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
     EXPECT_EQ(GridText(1, 8), "27,000.00");
     EXPECT_EQ(Grid()->Row(), 2);
     EXPECT_EQ(Grid()->Col(), 1);
+    EXPECT_TRUE(Box<QPushButton>("cmdLovStock")->isVisible());  // the pick button at the next code cell
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 27000);
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTtlQty")), 3);
 }

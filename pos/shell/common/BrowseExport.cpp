@@ -40,7 +40,6 @@ std::string Escaped(const std::string& s) {
     return r;
 }
 
-std::string Text(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : rt::CStr(v); }
 
 }  // namespace
 
@@ -77,7 +76,7 @@ std::string Html(const std::string& caption, const Sheet& sheet) {
     for (size_t r = 0; r < sheet.size(); ++r) {
         const char* cell = r == 0 ? "th" : "td";
         html += "<tr>";
-        for (const Cell& c : sheet[r]) html += std::string("<") + cell + ">" + Escaped(Text(c.value)) + "</" + cell + ">";
+        for (const Cell& c : sheet[r]) html += std::string("<") + cell + ">" + Escaped(rt::TextOf(c.value)) + "</" + cell + ">";
         html += "</tr>\n";
     }
     return html + "</table>\n</body>\n</html>\n";
@@ -121,7 +120,7 @@ void Print(frmTDBrowseChild& window, QPrinter& printer) {
         for (size_t c = 0; c < row.size() && c + 1 < x.size(); ++c) {
             if (h->isSectionHidden(static_cast<int>(c))) continue;
             const QRect cell(x[c] + 2, y, x[c + 1] - x[c] - 4, line);
-            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(Text(row[c].value)));
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(rt::TextOf(row[c].value)));
         }
     };
     decorate();

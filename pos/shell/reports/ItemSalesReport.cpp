@@ -14,7 +14,7 @@ namespace {
 
 const char* const kRuler = "---`-------------`-----------------------------`--------------`-------------`--------------";
 
-std::string Cell(const ItemTotals& t, double v) { return t.set ? AmountCell(v) : std::string(); }
+std::string TotalCell(const ItemTotals& t, double v) { return t.set ? AmountCell(v) : std::string(); }
 
 // The bills whose lines count: paid and not voided.
 BillSet CountedBills(const rt::DateTime& from, const rt::DateTime& to) {
@@ -68,7 +68,7 @@ void ItemSalesReport::PageHead() {
 void ItemSalesReport::PrintItem(long row, const std::string& item, const std::string& description,
                                 const ItemTotals& t) {
     rpt_.PrLN(rpt_.row() + rpt_.Sp(), std::to_string(row) + kSep + item + kSep + description + kSep +
-                                          Cell(t, t.gross) + kSep + Cell(t, t.discount) + kSep + Cell(t, t.net));
+                                          TotalCell(t, t.gross) + kSep + TotalCell(t, t.discount) + kSep + TotalCell(t, t.net));
 }
 
 void ItemSalesReport::PrintTotals(const std::string& label, const ItemTotals& t, bool closingRuler) {
@@ -76,9 +76,9 @@ void ItemSalesReport::PrintTotals(const std::string& label, const ItemTotals& t,
     rpt_.PrLN(rpt_.row() + rpt_.Sp(), kRuler);
     const float y = rpt_.row() + rpt_.Sp();
     rpt_.PrCol(2, y, label);
-    rpt_.PrCol(3, y, Cell(t, t.gross));
-    rpt_.PrCol(4, y, Cell(t, t.discount));
-    rpt_.PrCol(5, y, Cell(t, t.net));
+    rpt_.PrCol(3, y, TotalCell(t, t.gross));
+    rpt_.PrCol(4, y, TotalCell(t, t.discount));
+    rpt_.PrCol(5, y, TotalCell(t, t.net));
     rpt_.SetXY(rpt_.col(), y);
     if (closingRuler) rpt_.PrLN(y + rpt_.Sp(), kRuler);
     Bold(preview_, false);

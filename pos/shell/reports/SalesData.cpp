@@ -37,8 +37,6 @@ bool BillNumberEqual::operator()(const std::string& a, const std::string& b) con
 
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
-std::string TextOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? std::string() : rt::CStr(v); }
-
 LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {
     LineSums s;
     s.gross = price * quantity;

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/DateTime.h"
 
 namespace rpt {
@@ -33,7 +34,7 @@ using BillSet = std::unordered_set<std::string, BillNumberHash, BillNumberEqual>
 // A field's value as a number, NULL read as 0.
 double NumberOf(const rt::Variant& v);
 // A field's value as text, NULL read as the empty text.
-std::string TextOf(const rt::Variant& v);
+using rt::TextOf;
 
 // The sums over one bill's lines: gross (price times quantity), item
 // discount (the line's rate times its gross, rounded to discountPlaces half

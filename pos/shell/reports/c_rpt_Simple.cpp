@@ -26,7 +26,7 @@ bool IsTextType(ado::DataTypeEnum t) {
 
 // A date prints short enough for its column: month, day and year, and the
 // time when it is not midnight ("12/01/26 08:30").
-std::string TextOf(const rt::Variant& v) {
+std::string CellText(const rt::Variant& v) {
     if (v.isNull() || v.isEmpty()) return std::string();
     if (v.type() == rt::VarType::Date)
         return rt::Format(v, v.asDate().SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn");
@@ -103,7 +103,7 @@ void c_rpt_Simple::PrintRow() {
     const float y = rpt_.row() + rpt_.Sp();
     rpt_.SetXY(rpt::kLeft, y);
     for (size_t i = 0; i < names_.size(); ++i) {
-        const std::string text = TextOf(rs_->Fields(static_cast<long>(i)).Value());
+        const std::string text = CellText(rs_->Fields(static_cast<long>(i)).Value());
         if (!numeric_[i]) {
             rpt_.PrCol(static_cast<int>(i), y, FitColumn(i, text));
             continue;

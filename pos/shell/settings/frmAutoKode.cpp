@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Centre.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/settings/SysVar.h"
@@ -15,7 +16,7 @@ namespace {
 // A counter wider than this no longer reads back as the same number.
 constexpr int MaxCounterWidth = 15;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using ui::Q;
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Decimal(int v) { return QString::number(v); }
+QString NumberText(int v) { return QString::number(v); }
 
 // The layouts of cboNota. The widths in the order Kode, Qty, Harga, Total,
 // Panjang karakter, Nama, Satuan, Potongan, Margin Bawah, Margin Kiri.
@@ -142,16 +142,16 @@ void frmSetNota::Form_Load() {
         txtF[i]->setText(Q(footers[i]));
     }
     chkMultiline->setChecked(gPrintMultiLine != 0 && gPrintMultiLine != 1);
-    txtKode->setText(Decimal(gW_KodeBrg));
-    txtNama->setText(Decimal(gW_NamaBrg));
-    txtQty->setText(Decimal(gW_Qty));
-    txtSatuan->setText(Decimal(gW_Satuan));
-    txtHarga->setText(Decimal(gW_Harga));
-    txtPotongan->setText(Decimal(gW_Disc));
-    txtTotal->setText(Decimal(gW_Total));
-    txtMarginBawah->setText(Decimal(gMarginBawah));
-    txtMarginKiri->setText(Decimal(gMarginKiri));
-    txtLenChar->setText(Decimal(gLenChar));
+    txtKode->setText(NumberText(gW_KodeBrg));
+    txtNama->setText(NumberText(gW_NamaBrg));
+    txtQty->setText(NumberText(gW_Qty));
+    txtSatuan->setText(NumberText(gW_Satuan));
+    txtHarga->setText(NumberText(gW_Harga));
+    txtPotongan->setText(NumberText(gW_Disc));
+    txtTotal->setText(NumberText(gW_Total));
+    txtMarginBawah->setText(NumberText(gMarginBawah));
+    txtMarginKiri->setText(NumberText(gMarginKiri));
+    txtLenChar->setText(NumberText(gLenChar));
     chkDraft->setChecked(gDraft);
     chkPPN->setChecked(gCetakPPN != 0);
     chkCreditCard->setChecked(gCetakCreditCard != 0);
@@ -172,7 +172,7 @@ void frmSetNota::cboNota_Click() {
     const bool preset = index > 0;
     const std::vector<QLineEdit*> boxes = WidthBoxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
-        if (preset) boxes[i]->setText(Decimal(kPresets[index].widths[i]));
+        if (preset) boxes[i]->setText(NumberText(kPresets[index].widths[i]));
         boxes[i]->setReadOnly(preset);
         boxes[i]->setStyleSheet(preset ? "QLineEdit { background: palette(button); }"
                                        : "QLineEdit { background: #FFFFFF; }");

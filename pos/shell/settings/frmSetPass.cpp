@@ -13,9 +13,9 @@
 
 namespace {
 
-QString Decimal(float v) { return QString::fromStdString(rt::CStr(rt::Variant(v))); }
+QString DecimalText(float v) { return QString::fromStdString(rt::CStr(rt::Variant(v))); }
 
-QComboBox* List(QWidget* parent, const char* name, const QStringList& items, const QRect& geometry) {
+QComboBox* ComboList(QWidget* parent, const char* name, const QStringList& items, const QRect& geometry) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->addItems(items);
@@ -24,7 +24,7 @@ QComboBox* List(QWidget* parent, const char* name, const QStringList& items, con
 }
 
 // A caption whose & marks the key that takes the focus to its box.
-void Caption(QWidget* parent, const QString& text, const QRect& geometry, QWidget* buddy) {
+void CaptionFor(QWidget* parent, const QString& text, const QRect& geometry, QWidget* buddy) {
     ui::Label(parent, text, geometry)->setBuddy(buddy);
 }
 
@@ -38,20 +38,20 @@ frmSetPass::frmSetPass(QWidget* parent) : SettingsForm(parent) {
 
     const int lx = 30, bx = 180;
     txtComNo = ui::Box(p, "txtComNo", QRect(bx, 50, 80, 24), 5);
-    Caption(p, "&Computer No:", QRect(lx, 50, 145, 24), txtComNo);
+    CaptionFor(p, "&Computer No:", QRect(lx, 50, 145, 24), txtComNo);
     txtAdminPwd = ui::Box(p, "txtAdminPwd", QRect(bx, 84, 160, 24), modPOS::PasswordMaxLength, true);
-    Caption(p, "Admin Password:", QRect(lx, 84, 145, 24), txtAdminPwd);
+    CaptionFor(p, "Admin Password:", QRect(lx, 84, 145, 24), txtAdminPwd);
     txtSpvPwd = ui::Box(p, "txtSpvPwd", QRect(bx, 118, 160, 24), modPOS::PasswordMaxLength, true);
-    Caption(p, "Supervisor Pwd:", QRect(lx, 118, 145, 24), txtSpvPwd);
+    CaptionFor(p, "Supervisor Pwd:", QRect(lx, 118, 145, 24), txtSpvPwd);
     txtGudang = ui::Box(p, "txtGudang", QRect(bx, 152, 100, 24), 20);
-    Caption(p, "&Gudang:", QRect(lx, 152, 145, 24), txtGudang);
+    CaptionFor(p, "&Gudang:", QRect(lx, 152, 145, 24), txtGudang);
     txtDiscNota = ui::Box(p, "txtDiscNota", QRect(bx, 186, 80, 24), 10);
-    Caption(p, "Discount:", QRect(lx, 186, 145, 24), txtDiscNota);
+    CaptionFor(p, "Discount:", QRect(lx, 186, 145, 24), txtDiscNota);
     txtTaxCode = ui::Box(p, "txtTaxCode", QRect(bx, 220, 90, 24), 20);
-    Caption(p, "Kode Pajak  /    (%)", QRect(lx, 220, 145, 24), txtTaxCode);
+    CaptionFor(p, "Kode Pajak  /    (%)", QRect(lx, 220, 145, 24), txtTaxCode);
     txtPPN = ui::Box(p, "txtPPN", QRect(bx + 100, 220, 60, 24), 10);
     txtSrvCharge = ui::Box(p, "txtSrvCharge", QRect(bx, 254, 80, 24), 10);
-    Caption(p, "Service Charge (%)", QRect(lx, 254, 145, 24), txtSrvCharge);
+    CaptionFor(p, "Service Charge (%)", QRect(lx, 254, 145, 24), txtSrvCharge);
     for (QLineEdit* box : {txtAdminPwd, txtSpvPwd}) box->setPlaceholderText("(tidak diubah)");
 
     const int rx = 370;
@@ -60,9 +60,9 @@ frmSetPass::frmSetPass(QWidget* parent) : SettingsForm(parent) {
     chkGabungItem = Check(p, "chkGabungItem", "Digabungkan qty barang yang sama", QRect(rx, 110, 250, 24));
     chkDblStruk = Check(p, "chkDblStruk", "Nota dicetak dua kali / double struk.", QRect(rx, 140, 250, 24));
     ui::Label(p, "OnChange Item Number", QRect(rx, 180, 240, 22));
-    cbOnChItem = List(p, "cbOnChItem", {"0 - Move Cursor Right", "1 - Move Cursor Down"}, QRect(rx, 204, 240, 26));
+    cbOnChItem = ComboList(p, "cbOnChItem", {"0 - Move Cursor Right", "1 - Move Cursor Down"}, QRect(rx, 204, 240, 26));
     ui::Label(p, "Tema:", QRect(rx, 250, 50, 26));
-    cbSkin = List(p, "cbSkin", {"InDark", "UnderSea", "XP"}, QRect(rx + 50, 250, 190, 26));
+    cbSkin = ComboList(p, "cbSkin", {"InDark", "UnderSea", "XP"}, QRect(rx + 50, 250, 190, 26));
     ui::HighlightOnFocus({txtComNo, txtAdminPwd, txtSpvPwd, txtGudang, txtDiscNota, txtTaxCode, txtPPN, txtSrvCharge});
     AddButtons(410);
     firstControl_ = txtComNo;
@@ -77,11 +77,11 @@ void frmSetPass::Form_Load() {
     // The two passwords are kept as hashes and never come back into a box.
     txtAdminPwd->clear();
     txtSpvPwd->clear();
-    txtDiscNota->setText(Decimal(gSetDiscPrc));
-    txtPPN->setText(Decimal(gSetPB));
+    txtDiscNota->setText(DecimalText(gSetDiscPrc));
+    txtPPN->setText(DecimalText(gSetPB));
     txtGudang->setText(Q(gCurrentGudang));
     txtComNo->setText(Q(rt::CStr(rt::Variant(gComputerNo))));
-    txtSrvCharge->setText(Decimal(gSetServiceCharge));
+    txtSrvCharge->setText(DecimalText(gSetServiceCharge));
     chkAllowChPrice->setChecked(gAllowChangePrice);
     chkAllowChDiscItem->setChecked(gAllowChangeDiscItem);
     chkGabungItem->setChecked(gGabungQtyItemSama);

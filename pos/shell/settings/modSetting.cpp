@@ -11,8 +11,6 @@
 namespace modSetting {
 namespace {
 
-constexpr const char* Unknown = "unknown";
-
 // Reads a key; a missing one gets its default written and answered.
 std::string Get(const char* section, const char* key, const char* defaultText) {
     std::string v = ReadIni(section, key);
@@ -26,8 +24,6 @@ std::string Get(const char* section, const char* key, const char* defaultText) {
 rt::Variant V(const std::string& s) { return rt::Variant(s); }
 
 // Conversions of the key table.
-bool BoolText(const std::string& s) { return rt::CBool(V(s)); }
-int16_t IntLead(const std::string& s) { return rt::CInt(rt::Variant(rt::Val(s))); }
 int32_t LongLead(const std::string& s) { return rt::CLng(rt::Variant(rt::Val(s))); }
 int16_t StrictInt(const std::string& s) { return rt::CInt(V(s)); }
 
@@ -53,6 +49,9 @@ T Logged(F f, T fallback, const char* label) {
 }
 
 }  // namespace
+
+bool BoolText(const std::string& s) { return rt::CBool(V(s)); }
+int16_t IntLead(const std::string& s) { return rt::CInt(rt::Variant(rt::Val(s))); }
 
 std::string IniFile() { return win::ProgramFolder() + "\\tolvane.ini"; }
 

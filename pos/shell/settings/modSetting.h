@@ -13,6 +13,14 @@ namespace modSetting {
 // The full path of tolvane.ini.
 std::string IniFile();
 
+// What ReadIni answers for a missing or empty key.
+constexpr const char* Unknown = "unknown";
+
+// A stored text read as the key table reads it: a truth value, and the
+// whole number it starts with.
+bool BoolText(const std::string& s);
+int16_t IntLead(const std::string& s);
+
 std::string ReadIni(const std::string& section, const std::string& key);
 // False when the file refused the write (a read-only file or folder): the
 // value is not stored. A value that cannot become text raises to the caller.

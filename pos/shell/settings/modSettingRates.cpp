@@ -16,8 +16,6 @@
 namespace modSetting {
 namespace {
 
-constexpr const char* Unknown = "unknown";
-
 float LeadingSingle(const std::string& text) { return rt::CSng(rt::Variant(rt::Val(text))); }
 
 // A rate: the stored value (0 when missing), then the new value stored as

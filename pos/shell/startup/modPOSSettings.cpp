@@ -23,8 +23,8 @@ void Step(F f) {
 
 std::string Pos(const char* key) { return modSetting::ReadIni("POS", key); }
 std::string Main(const char* key) { return modSetting::ReadIni("MAIN", key); }
-int16_t IntLead(const std::string& s) { return rt::CInt(rt::Variant(rt::Val(s))); }
-bool BoolText(const std::string& s) { return rt::CBool(rt::Variant(s)); }
+using modSetting::BoolText;
+using modSetting::IntLead;
 float StrictSingle(const std::string& s) { return rt::CSng(rt::Variant(s)); }
 
 // The writes of one save: each key is one step, and a step that fails (the

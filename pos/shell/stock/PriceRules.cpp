@@ -1,6 +1,8 @@
 #include "pos/shell/stock/PriceRules.h"
 
-#include "core/framework/SqlQuote.h"
+#include <cmath>
+
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -26,11 +28,38 @@ int Unit(int tingkat) {
     return tingkat <= 0 ? 0 : unit;
 }
 
+namespace {
+// rt::Round to a whole number, which reads the 15 digits a Double shows (its
+// rounding of a half is to the even neighbour). Below 10^9 those digits are
+// within 5e-7 of the value, so a value whose fraction lies further than that
+// from the half rounds the same way from its own bits: only one at or near a
+// half takes the decimal road. A run over many items spends most of its
+// arithmetic here.
+double RoundWhole(double v) {
+    if (v >= 0 && v < 1e9) {
+        const double whole = std::floor(v);
+        const double fraction = v - whole;
+        if (fraction < 0.5 - 1e-6) return whole;
+        if (fraction > 0.5 + 1e-6) return whole + 1;
+    }
+    return rt::Round(v);
+}
+
+// The value a price is written as. A whole price (every rounding level gives
+// one) is the exact amount it names; any other goes in as the number, which
+// the column rounds to its amount.
+rt::Variant Amount(double price) {
+    if (price == std::trunc(price) && std::fabs(price) < 1e14)
+        return rt::Variant(rt::Currency::fromInt(static_cast<int64_t>(price)));
+    return rt::Variant(price);
+}
+}  // namespace
+
 double RoundPrice(double p, int tingkat, int bulat) {
     if (tingkat <= 0) return p;
     const double u = Unit(tingkat);
-    if (bulat == 0) return u * rt::Round(p / u);
-    const double w = rt::Round(p);
+    if (bulat == 0) return u * RoundWhole(p / u);
+    const double w = RoundWhole(p);
     const double whole = rt::Fix(w / u);
     if (bulat == 1) return u * (whole + (whole * u == w ? 0 : 1));
     return u * whole;
@@ -38,9 +67,15 @@ double RoundPrice(double p, int tingkat, int bulat) {
 
 void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices) {
     ado::InTransaction(conn, [&] {
-        for (const auto& p : prices)
-            conn.Execute("UPDATE Inventory SET Retail=" + tol::SqlLiteral(rt::Variant(p.price), tol::ColType::Double) +
-                         " WHERE [Item Number]=" + tol::SqlQuote(p.itemNumber));
+        // One statement prepared for the whole run; each item binds its price and code.
+        ado::PreparedCommand update(conn, "UPDATE Inventory SET Retail=[pRetail] WHERE [Item Number]=[pKode]",
+                                    {"pRetail", "pKode"});
+        std::vector<rt::Variant> values(2);
+        for (const auto& p : prices) {
+            values[0] = Amount(p.price);
+            values[1] = rt::Variant(p.itemNumber);
+            update.Execute(values);
+        }
     });
 }
 

@@ -12,9 +12,8 @@ namespace {
 using tol::SqlQuote;
 const std::string kSplit = "\t  ";
 
-std::string Num(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType::Double); }
+std::string SqlNumber(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType::Double); }
 std::string Date(const rt::DateTime& d) { return tol::SqlLiteral(rt::Variant(d), tol::ColType::Date); }
-std::string Text(const rt::Variant& v) { return rt::IsNull(v) ? std::string() : rt::CStr(v); }
 double Number(const rt::Variant& v) { return rt::CDbl(rt::Nz(v, rt::Variant(0))); }
 
 bool Any(ado::Connection& conn, const std::string& sql) {
@@ -28,7 +27,7 @@ std::vector<Item> Items(ado::Connection& conn, const std::string& table, const s
     std::vector<Item> items;
     ado::RecordsetPtr rs = conn.Execute("SELECT [Item Number], [Description] FROM [" + table +
                                         "] WHERE [Promosi_Code]=" + SqlQuote(code));
-    for (; !rs->EOF_(); rs->MoveNext()) items.push_back({Text(rs->Fields(0L).Value()), Text(rs->Fields(1L).Value())});
+    for (; !rs->EOF_(); rs->MoveNext()) items.push_back({rt::TextOf(rs->Fields(0L).Value()), rt::TextOf(rs->Fields(1L).Value())});
     rs->Close();
     return items;
 }
@@ -36,10 +35,10 @@ std::vector<Item> Items(ado::Connection& conn, const std::string& table, const s
 // The columns that carry the rule of the promotion's kind.
 std::vector<std::pair<std::string, std::string>> RuleColumns(const Promotion& p) {
     switch (p.kind) {
-    case 1: return {{"Category", "1"}, {"Tipe", Num(p.tipe)}, {"nilai", Num(p.nilai)}};
-    case 2: return {{"Category", "2"}, {"qty", Num(p.qty)}, {"nilai", Num(p.nilai)}, {"isSameItem", p.isSameItem ? "1" : "0"}};
-    case 3: return {{"Category", "3"}, {"Tipe", Num(p.tipe)}, {"qty", Num(p.qty)}, {"nilai", Num(p.nilai)}};
-    default: return {{"Category", "4"}, {"nilai", Num(p.nilai)}};
+    case 1: return {{"Category", "1"}, {"Tipe", SqlNumber(p.tipe)}, {"nilai", SqlNumber(p.nilai)}};
+    case 2: return {{"Category", "2"}, {"qty", SqlNumber(p.qty)}, {"nilai", SqlNumber(p.nilai)}, {"isSameItem", p.isSameItem ? "1" : "0"}};
+    case 3: return {{"Category", "3"}, {"Tipe", SqlNumber(p.tipe)}, {"qty", SqlNumber(p.qty)}, {"nilai", SqlNumber(p.nilai)}};
+    default: return {{"Category", "4"}, {"nilai", SqlNumber(p.nilai)}};
     }
 }
 
@@ -61,8 +60,8 @@ std::optional<Promotion> Load(ado::Connection& conn, const std::string& code) {
     ado::RecordsetPtr rs = conn.Execute("SELECT * FROM [Promosi_Disc] WHERE [Promosi_Code]=" + SqlQuote(code));
     if (rs->EOF_()) return std::nullopt;
     Promotion p;
-    p.code = Text(rs->Fields("Promosi_Code").Value());
-    p.description = Text(rs->Fields("Description").Value());
+    p.code = rt::TextOf(rs->Fields("Promosi_Code").Value());
+    p.description = rt::TextOf(rs->Fields("Description").Value());
     p.dateFrom = rt::CDate(rt::Nz(rs->Fields("Date_From").Value(), rt::Variant(rt::DateTime())));
     p.dateTo = rt::CDate(rt::Nz(rs->Fields("Date_To").Value(), rt::Variant(rt::DateTime())));
     p.kind = static_cast<int>(Number(rs->Fields("Category").Value()));
@@ -79,7 +78,7 @@ std::optional<Promotion> Load(ado::Connection& conn, const std::string& code) {
 std::string OtherPromotionOf(ado::Connection& conn, const std::string& item, const std::string& code) {
     // The values go to the saved query as quoted texts, bound by the connection.
     ado::RecordsetPtr rs = conn.Execute("qry_CheckItem " + SqlQuote(item) + "," + SqlQuote(code));
-    std::string other = rs->EOF_() ? std::string() : Text(rs->Fields("Promosi_Code").Value());
+    std::string other = rs->EOF_() ? std::string() : rt::TextOf(rs->Fields("Promosi_Code").Value());
     rs->Close();
     return other;
 }

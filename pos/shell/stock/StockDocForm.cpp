@@ -11,6 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
@@ -20,18 +21,13 @@
 #include "pos/shell/stock/StockFormKit.h"
 
 namespace {
-enum Col { colKode = 0, colNama = 1, colQty = 2 };
+enum DocCol { docKode = 0, docNama = 1, docQty = 2 };
 using StockFormKit::Cell;
 using StockFormKit::SetCell;
 
-QDateTime ToQt(const rt::DateTime& d) {
-    return QDateTime::fromString(QString::fromStdString(rt::Format(rt::Variant(d), "yyyy-mm-dd hh:nn:ss")),
-                                 "yyyy-MM-dd HH:mm:ss");
-}
-rt::DateTime FromQt(const QDateTime& d) {
-    return rt::CDate(rt::Variant(d.toString("M/d/yyyy h:mm:ss AP").toStdString()));
-}
-std::string Plain(double v) { return rt::CStr(rt::Variant(v)); }
+using ui::FromQt;
+using ui::ToQt;
+using StockFormKit::Plain;
 }  // namespace
 
 StockDocForm::StockDocForm(bool receipt, QWidget* parent) : SkinnedDialog(parent), receipt_(receipt) {
@@ -56,8 +52,8 @@ StockDocForm::StockDocForm(bool receipt, QWidget* parent) : SkinnedDialog(parent
     dg->setObjectName("dg");
     dg->setGeometry(16, 74, w - 32, 270);
     dg->setHorizontalHeaderLabels({"Kode", "Nama", "Quantity"});
-    dg->horizontalHeader()->resizeSection(colKode, 140);
-    dg->horizontalHeader()->resizeSection(colNama, 320);
+    dg->horizontalHeader()->resizeSection(docKode, 140);
+    dg->horizontalHeader()->resizeSection(docNama, 320);
     dg->horizontalHeader()->setStretchLastSection(true);
     dg->verticalHeader()->setDefaultSectionSize(22);
     connect(dg, &QTableWidget::cellChanged, this, &StockDocForm::dg_CellChanged);
@@ -98,10 +94,10 @@ void StockDocForm::LoadDocument(const std::string& number) {
         for (int i = 1; i <= n; ++i) {
             auto line = list->Item(i);
             tol::Inventory item;
-            SetCell(dg, i - 1, colKode, line->ItemNumber());
-            SetCell(dg, i - 1, colNama, item.Load(rt::Variant(line->ItemNumber())) ? item.Description() : "");
+            SetCell(dg, i - 1, docKode, line->ItemNumber());
+            SetCell(dg, i - 1, docNama, item.Load(rt::Variant(line->ItemNumber())) ? item.Description() : "");
             const double q = line->QuantityReceived();
-            SetCell(dg, i - 1, colQty, Plain(receipt_ ? q : std::fabs(q)));
+            SetCell(dg, i - 1, docQty, Plain(receipt_ ? q : std::fabs(q)));
             txtTanggal->setDateTime(ToQt(line->DateReceived()));
         }
         filling_ = false;
@@ -127,21 +123,21 @@ void StockDocForm::dg_CellChanged(int row, int column) {
     if (filling_) return;
     // A new row follows the last one as soon as it is typed into (the grid's new-row line).
     if (row == dg->rowCount() - 1 && !Cell(dg, row, column).empty()) dg->setRowCount(dg->rowCount() + 1);
-    if (column != colKode) {
+    if (column != docKode) {
         ShowInfo();
         return;
     }
-    const std::string code = Cell(dg, row, colKode);
+    const std::string code = Cell(dg, row, docKode);
     if (code.empty()) return;
     try {
         tol::Inventory item;
         filling_ = true;
         if (item.Load(rt::Variant(code))) {
-            SetCell(dg, row, colNama, item.Description());
+            SetCell(dg, row, docNama, item.Description());
             dataOf_[row] = code;
         } else {
             // A code that names no item is refused: the cell keeps its old value.
-            SetCell(dg, row, colKode, dataOf_.count(row) ? dataOf_[row] : std::string());
+            SetCell(dg, row, docKode, dataOf_.count(row) ? dataOf_[row] : std::string());
         }
         filling_ = false;
     } catch (...) {
@@ -156,10 +152,10 @@ void StockDocForm::ShowInfo() {
     try {
         const int row = dg->currentRow();
         if (row < 0) return;
-        const std::string code = Cell(dg, row, colKode);
+        const std::string code = Cell(dg, row, docKode);
         tol::Inventory item;
         if (code.empty() || !item.Load(rt::Variant(code))) return;
-        const double q = rt::Val(Cell(dg, row, colQty));
+        const double q = rt::Val(Cell(dg, row, docQty));
         const double stock = item.QuantityinStock();
         const std::string text = "Info: " + item.Description() + "\nQtyAwal   : " + Plain(item.qty_awal()) +
                                  "   QtySkrang : " + Plain(stock) + (receipt_ ? "   QtyInput: " : "   QtyKeluar: ") +
@@ -176,8 +172,8 @@ bool StockDocForm::Save() {
     std::vector<StockDocument::Line> lines;
     for (int r = 0; r < dg->rowCount(); ++r) {
         // The new-row line below the last typed row is no line of the document.
-        if (r == dg->rowCount() - 1 && r > 0 && Cell(dg, r, colKode).empty() && Cell(dg, r, colQty).empty()) break;
-        lines.push_back({Cell(dg, r, colKode), Cell(dg, r, colQty)});
+        if (r == dg->rowCount() - 1 && r > 0 && Cell(dg, r, docKode).empty() && Cell(dg, r, docQty).empty()) break;
+        lines.push_back({Cell(dg, r, docKode), Cell(dg, r, docQty)});
     }
     try {
         const std::string used = StockDocument::Save(*gAdoConnection, receipt_, txtNo->text().toStdString(),

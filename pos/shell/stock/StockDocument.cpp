@@ -11,7 +11,7 @@
 namespace StockDocument {
 namespace {
 
-std::string Num(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType::Double); }
+std::string SqlNumber(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType::Double); }
 
 std::string FreeNumber(ado::Connection& conn, const std::string& number) {
     if (!NumberTaken(conn, number)) return number;
@@ -31,7 +31,7 @@ void StoreLine(ado::Connection& conn, bool receipt, const std::string& number, c
     if (found) {
         const double before = rt::CDbl(rt::Nz(rs->Fields("Quantity in Stock").Value(), rt::Variant(0)));
         const rt::Currency c = rt::CCur(rt::Nz(rs->Fields("Cost").Value(), rt::Variant(0)));
-        stock = Num(before);
+        stock = SqlNumber(before);
         cost = tol::SqlLiteral(rt::Variant(c), tol::ColType::Currency);
         total = tol::SqlLiteral(rt::Variant(rt::CCur(rt::Variant(q * c.toDouble()))), tol::ColType::Currency);
     }
@@ -40,12 +40,12 @@ void StoreLine(ado::Connection& conn, bool receipt, const std::string& number, c
         "INSERT INTO [Inventory Products] ([Shipment ID], [Item Number], [Quantity Received], [Quantity In Stock], "
         "[Cost], [Warehouse Code], [Date Received], [Supplier Number], [Total Amount], [receipt_type], [receipt_by]) "
         "VALUES (" +
-        tol::SqlQuote(number) + ", " + tol::SqlQuote(line.code) + ", " + Num(q) + ", " + stock + ", " + cost + ", " +
+        tol::SqlQuote(number) + ", " + tol::SqlQuote(line.code) + ", " + SqlNumber(q) + ", " + stock + ", " + cost + ", " +
         tol::SqlQuote(gCurrentGudang) + ", " + tol::SqlLiteral(rt::Variant(date), tol::ColType::Date) +
         ", 'POS', " + total + ", 'ETC', " + tol::SqlQuote(gUserID) + ")");
     if (!found) return;
     // One statement moves the stock, so a sale of another till in between is kept.
-    const std::string moved = "Nz([Quantity in Stock],0)+" + Num(q);
+    const std::string moved = "Nz([Quantity in Stock],0)+" + SqlNumber(q);
     conn.Execute("UPDATE [Inventory] SET [Quantity in Stock]=" + moved + ", [Gudang 1]=" + moved +
                  (receipt ? ", [qty_awal]=" + moved : std::string()) + " WHERE [Item Number]=" +
                  tol::SqlQuote(line.code));

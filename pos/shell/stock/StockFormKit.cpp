@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/runtime/Conversions.h"
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/modEtc.h"
 
@@ -37,5 +38,7 @@ void CommitEdit(QTableWidget* grid) {
     grid->setCurrentCell(-1, -1);
     grid->setCurrentCell(row, column);
 }
+
+std::string Plain(double v) { return rt::CStr(rt::Variant(v)); }
 
 }  // namespace StockFormKit

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the back-office stock windows share: the red "X" that closes a
-// window, and the text of a grid cell.
+// window, the text of a grid cell and of a number in a box.
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
@@ -14,6 +14,8 @@ QPushButton* CloseX(QWidget* parent, QWidget* form);
 // The cell's text ("" for an empty cell).
 std::string Cell(const QTableWidget* grid, int row, int column);
 void SetCell(QTableWidget* grid, int row, int column, const std::string& text);
+// A number as the boxes show it (no thousands separators).
+std::string Plain(double v);
 // Stores the cell being edited, when there is one (the grid's pending edit).
 void CommitEdit(QTableWidget* grid);
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
@@ -23,13 +24,13 @@
 #include "pos/shell/stock/StockFormKit.h"
 
 namespace {
-enum Col { colQty = 0, colKode = 1, colKet = 2 };
+enum PartCol { partQty = 0, partKode = 1, partKet = 2 };
 using StockFormKit::Cell;
 using StockFormKit::SetCell;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* box) { return box->text().toStdString(); }
-std::string Plain(double v) { return rt::CStr(rt::Variant(v)); }
-double Number(const QLineEdit* box) { return rt::Val(rt::Replace(S(box), ",", "")); }
+using ui::Q;
+using ui::S;
+using StockFormKit::Plain;
+double BoxNumber(const QLineEdit* box) { return rt::Val(rt::Replace(S(box), ",", "")); }
 
 // A failed library save inside the item's transaction: the whole save is undone.
 struct SaveFailed {};
@@ -87,8 +88,8 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     dgItem->setObjectName("dgItem");
     dgItem->setGeometry(16, 238, std::max(width(), 640) - 32, 170);
     dgItem->setHorizontalHeaderLabels({"Qty", "Kode ...", "Keterangan"});
-    dgItem->horizontalHeader()->resizeSection(colQty, 60);
-    dgItem->horizontalHeader()->resizeSection(colKode, 140);
+    dgItem->horizontalHeader()->resizeSection(partQty, 60);
+    dgItem->horizontalHeader()->resizeSection(partKode, 140);
     dgItem->horizontalHeader()->setStretchLastSection(true);
     dgItem->verticalHeader()->setDefaultSectionSize(22);
     connect(dgItem, &QTableWidget::cellChanged, this, [this](int row, int) {
@@ -211,9 +212,9 @@ void frmInventory::RebuildComponents() {
             for (int i = 1; i <= list->Count(); ++i) {
                 auto row = list->Item(i);
                 tol::Inventory part;
-                SetCell(dgItem, i - 1, colQty, Plain(row->Quantity()));
-                SetCell(dgItem, i - 1, colKode, row->AssemblyItemNumber());
-                SetCell(dgItem, i - 1, colKet,
+                SetCell(dgItem, i - 1, partQty, Plain(row->Quantity()));
+                SetCell(dgItem, i - 1, partKode, row->AssemblyItemNumber());
+                SetCell(dgItem, i - 1, partKet,
                         part.Load(rt::Variant(row->AssemblyItemNumber())) ? part.Description() : std::string());
             }
         }
@@ -223,7 +224,7 @@ void frmInventory::RebuildComponents() {
 }
 
 void frmInventory::dgItem_ButtonClick(int column) {
-    if (column != colKode) return;
+    if (column != partKode) return;
     const int row = dgItem->currentRow() < 0 ? dgItem->rowCount() - 1 : dgItem->currentRow();
     LOV = std::make_unique<c_Lov>();
     LOV->ConnectionString = gAdoConnection->ConnectionString();
@@ -231,9 +232,9 @@ void frmInventory::dgItem_ButtonClick(int column) {
     LOV->AfterListClose = [this, row](QWidget* buddy, const LovResults& results) {
         try {
             if (!LOV->IsSuccess() || !buddy || buddy->objectName().toLower() != "txtlovkode") return;
-            SetCell(dgItem, row, colKode, rt::CStr(results.Item("kode")));
-            SetCell(dgItem, row, colKet, rt::CStr(results.Item("nama")));
-            if (rt::Val(Cell(dgItem, row, colQty)) == 0) SetCell(dgItem, row, colQty, "1");
+            SetCell(dgItem, row, partKode, rt::CStr(results.Item("kode")));
+            SetCell(dgItem, row, partKet, rt::CStr(results.Item("nama")));
+            if (rt::Val(Cell(dgItem, row, partQty)) == 0) SetCell(dgItem, row, partQty, "1");
         } catch (...) {
             // A pick that cannot be read leaves the row as it was.
         }
@@ -244,7 +245,7 @@ void frmInventory::dgItem_ButtonClick(int column) {
 void frmInventory::dgItem_DeleteRow() {
     const int row = dgItem->currentRow();
     if (row < 0) return;
-    const std::string part = Cell(dgItem, row, colKode);
+    const std::string part = Cell(dgItem, row, partKode);
     if (!part.empty()) {
         tol::InventoryAssembly asm_;
         auto list = asm_.LoadList(" where [item number]=" + tol::SqlQuote(S(txtKode)) +
@@ -265,7 +266,7 @@ void frmInventory::dgItem_DeleteRow() {
 void frmInventory::SaveComponents() {
     const std::string kode = S(txtKode);
     for (int r = 0; r < dgItem->rowCount(); ++r) {
-        const std::string part = Cell(dgItem, r, colKode);
+        const std::string part = Cell(dgItem, r, partKode);
         if (part.empty()) continue;
         tol::InventoryAssembly fresh;
         auto list = fresh.LoadList(" where [item number]=" + tol::SqlQuote(kode) +
@@ -274,7 +275,7 @@ void frmInventory::SaveComponents() {
             list && list->Count() > 0 ? list->Item(1) : std::make_shared<tol::InventoryAssembly>();
         row->setItemNumber(kode);
         row->setAssemblyItemNumber(part);
-        row->setQuantity(static_cast<float>(rt::Val(Cell(dgItem, r, colQty))));
+        row->setQuantity(static_cast<float>(rt::Val(Cell(dgItem, r, partQty))));
         if (!row->Save(true)) throw SaveFailed{};
     }
 }
@@ -288,7 +289,7 @@ bool frmInventory::Save() {
     }
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
-    for (int r = 0; r < dgItem->rowCount(); ++r) components += Cell(dgItem, r, colKode).empty() ? 0 : 1;
+    for (int r = 0; r < dgItem->rowCount(); ++r) components += Cell(dgItem, r, partKode).empty() ? 0 : 1;
     try {
         ado::Transaction tx(*gAdoConnection);
         tol::Inventory item;
@@ -300,7 +301,7 @@ bool frmInventory::Save() {
         }
         if (!found) {
             item.setItemNumber(kode);
-            item.setQuantityinStock(static_cast<float>(Number(txtJumlah)));
+            item.setQuantityinStock(static_cast<float>(BoxNumber(txtJumlah)));
         }
         // An item in edit mode keeps the stock just read: the box cannot
         // change it, and a sale of another till meanwhile is not overwritten.
@@ -313,7 +314,7 @@ bool frmInventory::Save() {
         // The goods-in line of the day's receipts.
         tol::InventoryProducts line;
         line.setItemNumber(kode);
-        line.setQuantityReceived(static_cast<float>(Number(txtJumlah)));
+        line.setQuantityReceived(static_cast<float>(BoxNumber(txtJumlah)));
         if (found) {
             line.setQuantityinStock(item.QuantityinStock());
             line.setCost(item.Cost());
@@ -327,10 +328,10 @@ bool frmInventory::Save() {
         line.setreceipt_by(gUserID);
         if (!line.Save(true)) throw SaveFailed{};
 
-        item.setDiscountPercent(Number(txtDisc));
+        item.setDiscountPercent(BoxNumber(txtDisc));
         item.setTaxable(chkPajak->isChecked());
         item.setAssembly(components > 0);
-        item.setqty_awal(Number(txtQtyAwal));
+        item.setqty_awal(BoxNumber(txtQtyAwal));
         if (!item.Save(true)) {
             win::MsgBox("Tidak bisa simpan !", win::vbExclamation);
             return false;

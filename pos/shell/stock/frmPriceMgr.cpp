@@ -17,7 +17,7 @@
 
 namespace {
 const char* const kMoney = "#,###,##0.00";
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using ui::Q;
 }  // namespace
 
 frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {

@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <unordered_set>
+#include <QSignalBlocker>
+#include <memory>
 
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
@@ -20,8 +21,9 @@
 #include "pos/shell/stock/StockFormKit.h"
 
 namespace {
-enum Col { colTick = 0, colKode = 1, colNama = 2, colHarga = 3 };
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+enum LabelCol { lblTick = 0, lblKode = 1, lblNama = 2, lblHarga = 3 };
+using ui::Q;
+std::string LabelText(const rt::Variant& v) { return rt::IsNull(v) ? std::string() : rt::CStr(v); }
 
 QTableWidgetItem* Tick(bool on) {
     auto* item = new QTableWidgetItem;
@@ -51,9 +53,9 @@ frmPrintLabel::frmPrintLabel(QWidget* parent) : SkinnedDialog(parent) {
     dg->setObjectName("dg");
     dg->setGeometry(16, 96, w - 32, 320);
     dg->setHorizontalHeaderLabels({"", "Kode", "Nama", "Harga"});
-    dg->horizontalHeader()->resizeSection(colTick, 28);
-    dg->horizontalHeader()->resizeSection(colKode, 120);
-    dg->horizontalHeader()->resizeSection(colNama, 300);
+    dg->horizontalHeader()->resizeSection(lblTick, 28);
+    dg->horizontalHeader()->resizeSection(lblKode, 120);
+    dg->horizontalHeader()->resizeSection(lblNama, 300);
     dg->horizontalHeader()->setStretchLastSection(true);
     dg->verticalHeader()->setDefaultSectionSize(22);
     connect(dg, &QTableWidget::cellChanged, this, &frmPrintLabel::dg_RowEdited);
@@ -81,7 +83,7 @@ frmPrintLabel::frmPrintLabel(QWidget* parent) : SkinnedDialog(parent) {
 }
 
 bool frmPrintLabel::RowEmpty(int row) const {
-    for (int c = colKode; c <= colHarga; ++c)
+    for (int c = lblKode; c <= lblHarga; ++c)
         if (dg->item(row, c) && !dg->item(row, c)->text().trimmed().isEmpty()) return false;
     return true;
 }
@@ -89,20 +91,24 @@ bool frmPrintLabel::RowEmpty(int row) const {
 void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        // The three columns the labels need, read in the list's order; a code
-        // that repeats is listed once, as the item list keeps it.
+        // The three columns the labels need, read in the order of the codes
+        // (`where` ends with it); a code that repeats is listed once, as the
+        // item list keeps it. The codes compare without regard to case, so a
+        // repeated one comes right after its first.
         ado::RecordsetPtr rs =
             gAdoConnection->Execute("SELECT [Item Number], [Description], [Retail] FROM [Inventory] " + where);
         struct Row {
             QString code, name, price;
         };
         std::vector<Row> rows;
-        std::unordered_set<std::string> seen;
+        std::string last;
         for (; !rs->EOF_(); rs->MoveNext()) {
-            std::string code = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
-            if (!seen.insert(rt::UCase(code)).second) continue;
-            rows.push_back({Q(code), Q(rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))),
-                            Q(rt::CStr(rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)))))});
+            std::string code = LabelText(rs->Fields(0L).Value());
+            if (!rows.empty() && rt::EqualsNoCase(code, last)) continue;
+            const rt::Variant price = rs->Fields(2L).Value();
+            rows.push_back({Q(code), Q(LabelText(rs->Fields(1L).Value())),
+                            Q(rt::CStr(rt::CCur(rt::IsNull(price) ? rt::Variant(0) : price)))});
+            last = std::move(code);
         }
         rs->Close();
         filling_ = true;
@@ -116,14 +122,21 @@ void frmPrintLabel::AppendItems(const std::string& where, bool replace) {
             if (at > 0 && RowEmpty(at - 1)) --at;
         }
         dg->setRowCount(at + static_cast<int>(rows.size()));
-        for (const Row& r : rows) {
-            dg->setItem(at, colTick, Tick(true));
-            dg->setItem(at, colKode, new QTableWidgetItem(r.code));
-            dg->setItem(at, colNama, new QTableWidgetItem(r.name));
-            dg->setItem(at, colHarga, new QTableWidgetItem(r.price));
-            ++at;
+        {
+            // The view learns of the new rows once, from the row count and the
+            // repaint below, not from each of their cells.
+            const QSignalBlocker quiet(dg->model());
+            std::unique_ptr<QTableWidgetItem> ticked(Tick(true));
+            for (const Row& r : rows) {
+                dg->setItem(at, lblTick, ticked->clone());
+                dg->setItem(at, lblKode, new QTableWidgetItem(r.code));
+                dg->setItem(at, lblNama, new QTableWidgetItem(r.name));
+                dg->setItem(at, lblHarga, new QTableWidgetItem(r.price));
+                ++at;
+            }
         }
         dg->setUpdatesEnabled(true);
+        dg->viewport()->update();
         filling_ = false;
     } catch (...) {
         dg->setUpdatesEnabled(true);
@@ -145,19 +158,19 @@ void frmPrintLabel::Add() {
 }
 
 void frmPrintLabel::dg_RowEdited(int row, int column) {
-    if (filling_ || column != colKode) return;
+    if (filling_ || column != lblKode) return;
     if (row == dg->rowCount() - 1) {
         filling_ = true;
         dg->setRowCount(row + 2);  // the new-row line below the typed row
         filling_ = false;
     }
-    const std::string code = dg->item(row, colKode) ? dg->item(row, colKode)->text().toStdString() : std::string();
+    const std::string code = dg->item(row, lblKode) ? dg->item(row, lblKode)->text().toStdString() : std::string();
     tol::Inventory item;
     if (!item.Load(rt::Variant(code))) return;
     filling_ = true;
-    dg->setItem(row, colNama, new QTableWidgetItem(Q(item.Description())));
-    dg->setItem(row, colHarga, new QTableWidgetItem(Q(rt::Format(rt::Variant(item.Retail()), "General Number"))));
-    if (!dg->item(row, colTick)) dg->setItem(row, colTick, Tick(false));
+    dg->setItem(row, lblNama, new QTableWidgetItem(Q(item.Description())));
+    dg->setItem(row, lblHarga, new QTableWidgetItem(Q(rt::Format(rt::Variant(item.Retail()), "General Number"))));
+    if (!dg->item(row, lblTick)) dg->setItem(row, lblTick, Tick(false));
     filling_ = false;
 }
 
@@ -165,8 +178,8 @@ void frmPrintLabel::Print(bool barcode) {
     try {
         std::vector<LabelRun::Row> rows;
         for (int r = 0; r < dg->rowCount(); ++r) {
-            const bool tick = dg->item(r, colTick) && dg->item(r, colTick)->checkState() == Qt::Checked;
-            rows.push_back({tick, dg->item(r, colKode) ? dg->item(r, colKode)->text().toStdString() : std::string()});
+            const bool tick = dg->item(r, lblTick) && dg->item(r, lblTick)->checkState() == Qt::Checked;
+            rows.push_back({tick, dg->item(r, lblKode) ? dg->item(r, lblKode)->text().toStdString() : std::string()});
         }
         LabelRun::Print(rows, barcode);
     } catch (...) {

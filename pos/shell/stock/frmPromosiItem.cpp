@@ -9,25 +9,23 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/stock/PromotionStore.h"
+#include "pos/shell/stock/StockFormKit.h"
 #include "pos/shell/stock/frmPromosi.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* box) { return box->text().toStdString(); }
-std::string Plain(double v) { return rt::CStr(rt::Variant(v)); }
+using ui::Q;
+using ui::S;
+using StockFormKit::Plain;
 
-QDateTime ToQt(const rt::DateTime& d) {
-    return QDateTime::fromString(Q(rt::Format(rt::Variant(d), "yyyy-mm-dd hh:nn:ss")), "yyyy-MM-dd HH:mm:ss");
-}
-rt::DateTime FromQt(const QDateTime& d) {
-    return rt::CDate(rt::Variant(d.toString("M/d/yyyy h:mm:ss AP").toStdString()));
-}
+using ui::FromQt;
+using ui::ToQt;
 
 QLineEdit* Field(QWidget* parent, const QString& caption, const char* name, int x, int y, int w = 100) {
     ui::Label(parent, caption, QRect(x, y, 80, 24));
@@ -44,7 +42,7 @@ QComboBox* TypeList(QWidget* parent, const char* name, int x, int y) {
     return cbo;
 }
 
-QListWidget* List(QWidget* parent, const char* name, const QRect& r) {
+QListWidget* ListBox(QWidget* parent, const char* name, const QRect& r) {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setGeometry(r);
@@ -115,7 +113,7 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     isSameItem->setObjectName("isSameItem");
     isSameItem->setGeometry(10, 76, 160, 24);
     ui::Label(tabExtra, "Bonus Item", QRect(290, 4, 100, 20));
-    List3 = List(tabExtra, "List3", QRect(290, 24, 380, 88));
+    List3 = ListBox(tabExtra, "List3", QRect(290, 24, 380, 88));
     cmdAddXtraItem = ui::Button(tabExtra, "cmdAddXtraItem", "+", QRect(676, 24, 30, 26), [this] { cmdAddXtraItem_Click(); });
     cmdRemoveXtraItem =
         ui::Button(tabExtra, "cmdRemoveXtraItem", "_", QRect(676, 56, 30, 26), [this] { cmdRemoveXtraItem_Click(); });
@@ -140,9 +138,9 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     cboCategory->setObjectName("cboCategory");
     cboCategory->setGeometry(86, 276, 200, 24);
     cmdSearchCat = ui::Button(this, "cmdSearchCat", "...", QRect(290, 276, 30, 24), [this] { cmdSearchCat_Click(); });
-    List1 = List(this, "List1", QRect(12, 306, 320, 240));
+    List1 = ListBox(this, "List1", QRect(12, 306, 320, 240));
     ui::Label(this, "Daftar Item dikenakan Promosi", QRect(428, 280, 300, 22));
-    List2 = List(this, "List2", QRect(428, 306, 320, 240));
+    List2 = ListBox(this, "List2", QRect(428, 306, 320, 240));
     const char* moves[] = {">>", ">", "<", "<<"};
     const char* moveNames[] = {"cmdMoveAllRight", "cmdMoveRight", "cmdMoveLeft", "cmdMoveAllLeft"};
     for (int i = 0; i < 4; ++i) {

@@ -1,0 +1,294 @@
+// The sale screen at work, on a program folder set up as a till's: an item
+// entered by its code among 100,000 items (the code typed into the item
+// grid's cell editor and committed with Enter: the item found, its price and
+// promotion looked up, its row filled and the bill's totals recomputed)
+// against the bare lookup of that item by code; the item search (a prefix
+// typed into the cell editor that matches no code: the pick list of the
+// items that begin with it, up on the screen) against its bare statement;
+// and the sale screen ready after a login (built, its new bill opened,
+// shown and painted) on a new till's database, against the statements its
+// opening runs. The screen runs on the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bench/InventoryDatabase.h"
+#include "bench/ScratchDatabase.h"
+#include "core/framework/SqlQuote.h"
+#include "db/schema/Schema.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/FormKit.h"
+#include "pos/shell/common/frmLov.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modPOS.h"
+#include "pos/till/frmPos.h"
+
+namespace {
+
+using benchdb::itemNumber;
+using benchdb::kRows;
+
+const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path().parent_path();
+
+// A till's program folder: the skin pictures, the starter settings file and
+// a database made as a new till makes it, with 100,000 items when asked.
+struct ProgramFolder : benchfile::ScratchDatabase {
+    explicit ProgramFolder(bool withItems) : ScratchDatabase("nuvero-tillscreen") {
+        namespace fs = std::filesystem;
+        for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
+            fs::copy_file(kSource / "resources/skin" / f, fs::path(folder) / f);
+        fs::copy_file(kSource / "resources/tolvane.ini", fs::path(folder) / "tolvane.ini");
+        db::CreateDatabase(path);
+        if (withItems) AddItems();
+    }
+
+private:
+    void AddItems() const {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Inventory (\"Item Number\", Description, Retail, \"Discount Percent\", "
+                           "\"Quantity in Stock\", \"Unit of Measure\", Class) VALUES (?,?,?,?,?,'PCS','')",
+                           -1, &st, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const std::string no = itemNumber(i), desc = "Item number " + std::to_string(i);
+            sqlite3_bind_text(st, 1, no.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, desc.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(st, 3, 1000.0 + (i % 400) * 250);
+            sqlite3_bind_double(st, 4, i % 10 == 0 ? 5 : 0);
+            sqlite3_bind_double(st, 5, i % 500);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+};
+
+ProgramFolder& Items() {
+    static ProgramFolder f(true);
+    return f;
+}
+ProgramFolder& NewTill() {
+    static ProgramFolder f(false);
+    return f;
+}
+
+void LoadPicture(const std::string& folder, const char* name, QImage& into) {
+    into.load(QString::fromStdString(folder + "/" + name));
+}
+
+// The start-up up to the login, on the folder: the settings, the skins and
+// the database as the program opens them; then the login's globals.
+void StartTill(ProgramFolder& f) {
+    static const ProgramFolder* current = nullptr;
+    if (current == &f) return;
+    gCoreConnect.reset();
+    gConnect.reset();
+    gAdoConnection.reset();
+    ::setenv("NUVERO_HOME", f.folder.c_str(), 1);
+    modPOS::LoadSettings();
+    LoadPicture(f.folder, "back.gif", gSkinBack);
+    LoadPicture(f.folder, "back2.gif", gSkinBack2);
+    LoadPicture(f.folder, "back4.gif", gSkinBack4);
+    LoadPicture(f.folder, "back3.gif", gSkinBack3);
+    modPOS::OpenDatabase();
+    gUserID = "ADMIN";
+    gWorkDate = rt::Now();
+    current = &f;
+}
+
+void Key(QWidget* to, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+// The sale screen with a bill open on table T1, ready for items.
+struct SaleScreen {
+    frmPos pos;
+    ui::FlexGrid* grid;
+    QLineEdit* editor;
+    SaleScreen() : grid(pos.Grid()), editor(ui::Find<QLineEdit>(&pos, "Text1")) {
+        pos.show();
+        ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("T1");
+    }
+    // Types the text into the first row's cell of the column, as a cashier
+    // does: the first character opens the cell editor.
+    void Type(int col, const std::string& text) {
+        grid->setFocus();
+        grid->setCell(1, col);
+        const QString t = QString::fromStdString(text);
+        Key(grid, t.at(0).toUpper().unicode(), t.left(1));
+        editor->setText(t);
+    }
+    // Enter commits it.
+    void Commit() { Key(editor, Qt::Key_Return); }
+};
+
+// The mean time of one run of the work, in microseconds, over enough runs
+// to take a steady mean: the bare counterpart timed again inside a screen
+// benchmark, so that its counters give the ratio of the two in one run.
+template <class Work>
+double MeanMicros(Work work, int runs) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) work(i);
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+}
+
+std::string LookupSql(int i) {
+    return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
+}
+
+// ---- (a) an item by its code ------------------------------------------------------
+
+void BM_ItemByCode(benchmark::State& state) {
+    StartTill(Items());
+    SaleScreen screen;
+    int i = 0;
+    std::string code;
+    double spent = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        code = itemNumber((i++ * 7919) % kRows);
+        screen.Type(frmPos::colKode, code);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        screen.Commit();
+        spent += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
+    const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
+    state.counters["screen_us"] = spent / static_cast<double>(state.iterations());
+    state.counters["bare_us"] = bare;
+    state.counters["x_bare"] = spent / static_cast<double>(state.iterations()) / bare;
+}
+BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
+
+// The bare lookup: the item's row by its code, every field read.
+void BM_ItemByCode_BareSql(benchmark::State& state) {
+    StartTill(Items());
+    int i = 0;
+    for (auto _ : state)
+        if (benchdb::readEveryField(LookupSql(i++), gAdoConnection) != 1) state.SkipWithError("item missing");
+}
+BENCHMARK(BM_ItemByCode_BareSql)->Unit(benchmark::kMicrosecond);
+
+// ---- (b) the item search ------------------------------------------------------------
+
+// A prefix typed into the code or the description column.
+struct Search {
+    int col;
+    const char* prefix;
+    long matches;
+};
+const Search kSearches[] = {
+    {frmPos::colKode, "ITEM0123", 100},
+    {frmPos::colKode, "ITEM012", 1000},
+    {frmPos::colNama, "Item number 12", 1111},
+    {frmPos::colNama, "Item number 1", 11111},
+};
+
+void BM_ItemSearch(benchmark::State& state) {
+    const Search& s = kSearches[state.range(0)];
+    StartTill(Items());
+    SaleScreen screen;
+    long shown = -1;
+    double spent = 0;
+    for (auto _ : state) {
+        // The list, once it is up, is read and closed.
+        QTimer::singleShot(0, [&shown] {
+            auto* list = qobject_cast<frmLov*>(QApplication::activeModalWidget());
+            if (!list) return;
+            shown = list->Rows().RecordCount();
+            list->reject();
+        });
+        state.PauseTiming();
+        screen.Type(s.col, s.prefix);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        screen.Commit();
+        spent += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (shown != s.matches) state.SkipWithError("the list is not the items that begin with the prefix");
+    const std::string sql = frmPos::DaftarStockSql(static_cast<int16_t>(s.col), s.prefix);
+    const double bare = MeanMicros([&sql](int) { benchdb::readEveryField(sql, gAdoConnection); }, 20) / 1000;
+    state.counters["rows"] = static_cast<double>(shown);
+    state.counters["screen_ms"] = spent / static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare;
+}
+BENCHMARK(BM_ItemSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The bare statement: the search's own, every field of every row read.
+void BM_ItemSearch_BareSql(benchmark::State& state) {
+    const Search& s = kSearches[state.range(0)];
+    StartTill(Items());
+    const std::string sql = frmPos::DaftarStockSql(static_cast<int16_t>(s.col), s.prefix);
+    long rows = 0;
+    for (auto _ : state) rows = benchdb::readEveryField(sql, gAdoConnection);
+    if (rows != s.matches) state.SkipWithError("rows missing");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_ItemSearch_BareSql)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// ---- (c) the sale screen after a login ---------------------------------------------------
+
+void BM_SaleScreenReady(benchmark::State& state) {
+    StartTill(NewTill());
+    for (auto _ : state) {
+        auto pos = std::make_unique<frmPos>();
+        pos->show();
+        pos->repaint();
+        state.PauseTiming();
+        if (pos->mNo.empty()) state.SkipWithError("no bill opened");
+        pos.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaleScreenReady)->Unit(benchmark::kMillisecond);
+
+// The statements the opening runs: the numbering pattern read and its
+// number tested against the stored bills.
+void BM_SaleScreenReady_BareSql(benchmark::State& state) {
+    StartTill(NewTill());
+    for (auto _ : state) {
+        benchdb::readEveryField("select * from [system variabel] where VarName='POS Numbering'", gAdoConnection);
+        benchdb::readEveryField("select count(1) from Invoice where [Invoice Number]='POS-00001'", gAdoConnection);
+    }
+}
+BENCHMARK(BM_SaleScreenReady_BareSql)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The till runs only under the English (United States) regional setting.
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    // The skinned windows ask for a window mask, which the offscreen platform
+    // cannot give; its warning at every window is dropped.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
+        if (!msg.contains("window masks")) std::fprintf(stderr, "%s\n", qPrintable(msg));
+    });
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gCoreConnect.reset();
+    gConnect.reset();
+    gAdoConnection.reset();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One action statement run many times with new values, as a command prepared
+// once: the Jet text names its parameters and is translated and compiled on
+// the first use only; each Execute binds the values (in the order of the
+// names), never pasting them into the text. A failure goes into the
+// connection's Errors and on to the caller, as Execute's does.
+//
+//     ado::PreparedCommand update(conn, "UPDATE Inventory SET Retail=[pRetail] WHERE [Item Number]=[pKode]",
+//                                 {"pRetail", "pKode"});
+//     update.Execute({rt::Variant(12000.0), rt::Variant(std::string("A1"))});
+//
+// A parameter's name must be no column's name: every bare or bracketed word
+// spelled like it stands for the value.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Export.h"
+#include "platform/ado/Connection.h"
+#include "platform/runtime/Variant.h"
+
+namespace ado {
+
+class PreparedStatement;
+
+class TOL_API PreparedCommand {
+public:
+    // Prepares on an open connection, which must outlive the command. Raises
+    // ado::Error when the text is no single INSERT, UPDATE or DELETE.
+    PreparedCommand(Connection& conn, const std::string& commandText, std::vector<std::string> parameterNames);
+    ~PreparedCommand();
+    PreparedCommand(const PreparedCommand&) = delete;
+    PreparedCommand& operator=(const PreparedCommand&) = delete;
+
+    // Runs with one value for each parameter; the number of rows touched.
+    long Execute(const std::vector<rt::Variant>& values);
+
+private:
+    Connection& conn_;
+    std::unique_ptr<PreparedStatement> statement_;
+};
+
+}  // namespace ado
