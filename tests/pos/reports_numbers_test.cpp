@@ -57,3 +57,21 @@ TEST(ReportNumbers, WhatTheRuntimeRefusesIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportNumbers, RowDateIsTheRuntimesShortDate) {
+    const rt::DateTime dates[] = {rt::DateTime::fromParts(2026, 11, 5, 9, 7, 0),
+                                  rt::DateTime::fromParts(2026, 12, 31, 0, 0, 0),
+                                  rt::DateTime::fromParts(1999, 1, 1, 23, 59, 59),
+                                  rt::DateTime::fromParts(2000, 2, 29, 0, 0, 30),
+                                  rt::DateTime::fromParts(1899, 12, 30, 0, 0, 0),
+                                  rt::DateTime::fromParts(1850, 6, 15, 12, 30, 0),
+                                  rt::DateTime::fromParts(100, 1, 1, 0, 1, 0),
+                                  rt::DateTime::fromParts(9999, 12, 31, 23, 59, 0)};
+    for (const rt::DateTime& d : dates)
+        EXPECT_EQ(rpt::RowDate(d), rt::Format(rt::Variant(d), d.SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn"))
+            << d.toIso();
+}
+
+}  // namespace

@@ -58,4 +58,25 @@ std::string WholeAmount(double v) {
     return out;
 }
 
+std::string RowDate(const rt::DateTime& d) {
+    std::string out;
+    out.reserve(14);
+    auto two = [&](int v) {
+        out += static_cast<char>('0' + v / 10 % 10);
+        out += static_cast<char>('0' + v % 10);
+    };
+    two(d.Month());
+    out += '/';
+    two(d.Day());
+    out += '/';
+    two(d.Year() % 100);
+    if (d.SecondsOfDay() != 0) {
+        out += ' ';
+        two(d.Hour());
+        out += ':';
+        two(d.Minute());
+    }
+    return out;
+}
+
 }  // namespace rpt

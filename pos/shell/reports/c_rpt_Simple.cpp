@@ -28,8 +28,7 @@ bool IsTextType(ado::DataTypeEnum t) {
 // time when it is not midnight ("12/01/26 08:30").
 std::string CellText(const rt::Variant& v) {
     if (v.isNull() || v.isEmpty()) return std::string();
-    if (v.type() == rt::VarType::Date)
-        return rt::Format(v, v.asDate().SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn");
+    if (v.type() == rt::VarType::Date) return rpt::RowDate(v.asDate());
     return rt::CStr(v);
 }
 
