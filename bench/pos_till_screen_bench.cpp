@@ -154,6 +154,14 @@ std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
 
+// The item's active promotion, as the screen asks for it.
+std::string PromotionSql(int i) {
+    return "SELECT a.* FROM [Promosi_Disc] a INNER JOIN [Promosi_Item] b ON a.[Promosi_Code]=b.[Promosi_Code] "
+           "WHERE b.[Item Number]=" +
+           tol::SqlQuote(itemNumber((i * 7919) % kRows)) + " AND " +
+           tol::SqlLiteral(rt::Variant(rt::Now()), tol::ColType::Date) + " BETWEEN a.[Date_From] AND a.[Date_To]";
+}
+
 // ---- (a) an item by its code ------------------------------------------------------
 
 void BM_ItemByCode(benchmark::State& state) {
@@ -173,9 +181,23 @@ void BM_ItemByCode(benchmark::State& state) {
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
-    state.counters["screen_us"] = spent / static_cast<double>(state.iterations());
+    // The statements the entry runs, bare: the item and its promotion to fill
+    // the row, and both again for the stock note of the cell the cursor then
+    // enters (the quantity of the same row).
+    const double statements = MeanMicros(
+        [](int n) {
+            for (int k = 0; k < 2; ++k) {
+                benchdb::readEveryField(LookupSql(n), gAdoConnection);
+                benchdb::readEveryField(PromotionSql(n), gAdoConnection);
+            }
+        },
+        2000);
+    const double screenUs = spent / static_cast<double>(state.iterations());
+    state.counters["screen_us"] = screenUs;
     state.counters["bare_us"] = bare;
-    state.counters["x_bare"] = spent / static_cast<double>(state.iterations()) / bare;
+    state.counters["x_bare"] = screenUs / bare;
+    state.counters["statements_us"] = statements;
+    state.counters["x_statements"] = screenUs / statements;
 }
 BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
 
