@@ -3,10 +3,12 @@
 // window shows it, against the bare statements that gather the same rows
 // (run through the database layer, every field of every row read). The
 // resident memory while the finished report is held for the preview is
-// reported as rss_MB.
+// reported as rss_MB, and the peak while it was built and painted as peak_MB
+// (the process's high-water mark, set back before each report).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -40,6 +42,25 @@ double ResidentMB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The high-water mark of resident memory (VmHWM), and setting it back to the
+// present resident size (Linux: "5" to /proc/self/clear_refs).
+double PeakMB() {
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+void ResetPeak() {
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+
 void Connect() {
     if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
 }
@@ -47,8 +68,11 @@ void Connect() {
 // One report: its Preview, then the first page painted for the screen.
 void RunReport(benchmark::State& state, const std::function<void()>& preview) {
     Connect();
-    double rss = 0, pages = 0;
+    double rss = 0, peak = 0, pages = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        ResetPeak();
+        state.ResumeTiming();
         ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
         preview();
         if (rec->Count() != 1 || rec->Last().PageCount() == 0) {
@@ -58,9 +82,11 @@ void RunReport(benchmark::State& state, const std::function<void()>& preview) {
         QImage first = ui::RenderPage(rec->Last(), 0, 96);
         benchmark::DoNotOptimize(first);
         rss = ResidentMB();
+        peak = std::max(peak, PeakMB());
         pages = static_cast<double>(rec->Last().PageCount());
     }
     state.counters["rss_MB"] = rss;
+    state.counters["peak_MB"] = peak;
     state.counters["pages"] = pages;
 }
 

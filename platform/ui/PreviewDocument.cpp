@@ -21,7 +21,8 @@ const PageFont& PreviewPage::CurrentFont() const { return doc_->Fonts().at(font_
 PreviewDocument::PreviewDocument() { fonts_.push_back({"Courier New", 8.5f, false}); }
 
 PreviewPage& PreviewDocument::AddPage(float width, float height, uint16_t font) {
-    pages_.emplace_back(this, width, height, font);
+    const size_t expected = pages_.empty() ? 0 : pages_.back().Texts().size();
+    pages_.emplace_back(this, width, height, font, expected);
     return pages_.back();
 }
 

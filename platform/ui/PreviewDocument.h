@@ -34,8 +34,11 @@ class PreviewDocument;
 
 class PreviewPage {
 public:
-    PreviewPage(PreviewDocument* doc, float width, float height, uint16_t font)
-        : doc_(doc), width_(width), height_(height), font_(font) {}
+    // expectedTexts: room made for that many texts at once.
+    PreviewPage(PreviewDocument* doc, float width, float height, uint16_t font, size_t expectedTexts = 0)
+        : doc_(doc), width_(width), height_(height), font_(font) {
+        texts_.reserve(expectedTexts);
+    }
 
     // The font of the texts drawn on this page from now on. The five further
     // values of the component's call (italic, underline, ...) are not kept.
@@ -65,7 +68,9 @@ public:
     PreviewDocument(const PreviewDocument&) = delete;
     PreviewDocument& operator=(const PreviewDocument&) = delete;
 
-    // Pages are never moved once begun (a deque), so a page reference stays good.
+    // Pages are never moved once begun (a deque), so a page reference stays
+    // good. A new page has room for as many texts as the page before it held
+    // (the pages of a report are alike), so it fills without regrowing.
     PreviewPage& AddPage(float width, float height, uint16_t font);
     size_t PageCount() const { return pages_.size(); }
     const PreviewPage& Page(size_t index) const { return pages_.at(index); }  // from 0

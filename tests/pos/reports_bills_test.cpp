@@ -169,3 +169,64 @@ TEST(PaymentMethod, CardPaymentsGroupByTheirCardName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of a page's line at y whose box holds an amount column (3 to 7),
+// left to right, and the dash ruler's runs on the line above it.
+struct AmountLine {
+    std::vector<const ui::PageText*> amounts, rulers;
+};
+AmountLine AmountsAndRulerAbove(const ui::PreviewPage& page, float y) {
+    AmountLine l;
+    for (const auto& t : page.Texts()) {
+        if (std::fabs(t.top - y) < 0.01f && t.align == ui::TextAlign::Right) l.amounts.push_back(&t);
+        if (std::fabs(t.top - (y - 0.158f)) < 0.01f && !t.text.empty() &&
+            t.text.find_first_not_of('-') == std::string::npos)
+            l.rulers.push_back(&t);
+    }
+    auto byLeft = [](auto* a, auto* b) { return a->left < b->left; };
+    std::sort(l.amounts.begin(), l.amounts.end(), byLeft);
+    std::sort(l.rulers.begin(), l.rulers.end(), byLeft);
+    return l;
+}
+
+class WideTotalsTest : public ReportFixture {};
+
+// Bills of a busy month: the grand totals take more digits than the columns
+// of the item discount, the bill discount and the tax hold.
+TEST_F(WideTotalsTest, GrandTotalAmountsKeepWithinTheirRulers) {
+    for (int i = 0; i < 30; ++i) {
+        const std::string n = "W" + std::to_string(100 + i);
+        Bill(n, true, "NULL", "ani", 0.05, 90000000, 0, 0.1, 0);
+        Line(n, "A01", "Kopi", 300, 987654.5, 0.1);
+        Pay(n, D(2026, 12, 1, 10), "CASH", "NULL", 1);
+    }
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    const auto& page = Shown().Page(0);
+    const ui::PageText* label = Find(page, "GRAND TOTAL : ");
+    ASSERT_NE(label, nullptr);
+    const AmountLine l = AmountsAndRulerAbove(page, label->top);
+    ASSERT_EQ(l.amounts.size(), 5u);
+    ASSERT_EQ(l.rulers.size(), 8u);
+    EXPECT_EQ(l.amounts[1]->text, "888,889,063");  // 11 digits and separators in a column of 10
+    float previousEnd = label->left + label->text.size() * kCh;
+    for (size_t i = 0; i < 5; ++i) {
+        const ui::PageText& a = *l.amounts[i];
+        const ui::PageText& r = *l.rulers[3 + i];
+        const float rulerEnd = r.left + r.text.size() * kCh;
+        // The amount ends under the last dash of its ruler...
+        EXPECT_NEAR(a.left + a.width, rulerEnd, 1e-4) << a.text;
+        // ...and, at the size it is printed in, starts no sooner than the ruler.
+        const float printed = a.text.size() * kCh * page.FontOf(a).size / 8.5f;
+        EXPECT_GE(a.left + a.width - printed, r.left - 1e-4) << a.text;
+        EXPECT_GT(a.left + a.width - printed, previousEnd) << a.text << " runs into the amount before it";
+        previousEnd = a.left + a.width;
+        EXPECT_TRUE(page.FontOf(a).bold);
+    }
+    // Amounts that fit keep the report's size.
+    EXPECT_FLOAT_EQ(page.FontOf(*l.amounts[0]).size, 8.5f);
+}
+
+}  // namespace

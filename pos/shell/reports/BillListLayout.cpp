@@ -64,17 +64,50 @@ void BillListLayout::PageHead() {
 
 void BillListLayout::Row(long rowNumber, const rt::Variant& date, const std::string& number,
                          const Amounts& amounts) {
-    std::string cells = modString::PadRight(rt::Variant(static_cast<int32_t>(rowNumber)), 3) + kSep +
-                        modString::PadRight(rt::Variant(rt::Format(date, "dd-mmm-yy")), 11) + kSep +
-                        modString::PadRight(rt::Variant(number), 14);
-    for (double a : amounts) cells += kSep + AmountCell(a);
-    rpt_.PrLN(NextLine(), cells);
+    const float y = NextLine();
+    rpt_.PrCol(0, y, modString::PadRight(rt::Variant(static_cast<int32_t>(rowNumber)), 3));
+    rpt_.PrCol(1, y, DateCell(date));
+    rpt_.PrCol(2, y, modString::PadRight(rt::Variant(number), 14));
+    for (size_t i = 0; i < amounts.size(); ++i) Amount(static_cast<int>(3 + i), y, amounts[i]);
+}
+
+void BillListLayout::Amount(int column, float y, double amount) {
+    const std::string cell = AmountCell(amount);
+    const auto& columns = rpt_.Columns();
+    const float room = column < static_cast<int>(columns.size())
+                           ? columns[static_cast<size_t>(column)].width / rpt_.FontWidth
+                           : 0.0f;
+    const float needed = static_cast<float>(cell.size() - 1);  // less the ">"
+    if (room <= 0 || needed <= room) {
+        rpt_.PrCol(column, y, cell);
+        return;
+    }
+    // A month's totals run to more digits than their column holds: in the
+    // report's own face they would start under the amount before them and
+    // the two would read as one number. Such an amount is set in a smaller
+    // size, so that it still ends under the last dash of its own ruler.
+    ui::PreviewPage& page = preview_.Printer().CurrentPage();
+    const ui::PageFont font = page.CurrentFont();
+    page.Font(font.name, font.size * room / needed, font.bold);
+    rpt_.PrCol(column, y, cell);
+    page.Font(font.name, font.size, font.bold);
+}
+
+const std::string& BillListLayout::DateCell(const rt::Variant& date) {
+    // A page of bills holds few days: the text of the last day is kept.
+    const bool isDate = date.type() == rt::VarType::Date;
+    const long day = isDate ? date.asDate().DayNumber() : 0;
+    if (!isDate || !lastDay_ || *lastDay_ != day) {
+        lastDayText_ = modString::PadRight(rt::Variant(rt::Format(date, "dd-mmm-yy")), 11);
+        if (isDate) lastDay_ = day; else lastDay_.reset();
+    }
+    return lastDayText_;
 }
 
 void BillListLayout::LabelWithAmounts(const std::string& label, const Amounts& amounts) {
     const float y = NextLine();
     rpt_.PrintXY(kLeft, y, label);
-    for (int i = 0; i < 5; ++i) rpt_.PrCol(3 + i, y, AmountCell(amounts[static_cast<size_t>(i)]));
+    for (int i = 0; i < 5; ++i) Amount(3 + i, y, amounts[static_cast<size_t>(i)]);
 }
 
 void BillListLayout::DashRuler() { rpt_.PrLN(NextLine(), Ruler('-')); }

@@ -6,6 +6,7 @@
 //
 // Columns start 0, 4, 16, 31, 47, 59, 71 and 84 characters from the margin.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/DateTime.h"
@@ -44,11 +45,19 @@ public:
     static std::string Ruler(char c);
 
 private:
+    // An amount cell in an amount column; one wider than its column is set
+    // smaller so that it keeps within it.
+    void Amount(int column, float y, double amount);
+    // The date cell of a row: the date as "dd-mmm-yy", 11 wide.
+    const std::string& DateCell(const rt::Variant& date);
+
     ui::PrintPreview preview_;
     c_Rpt rpt_;
     std::string title_;
     Heads heads_;
     rt::DateTime from_, to_;
+    std::optional<long> lastDay_;
+    std::string lastDayText_;
 };
 
 }  // namespace rpt

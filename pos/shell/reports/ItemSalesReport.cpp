@@ -17,10 +17,10 @@ const char* const kRuler = "---`-------------`-----------------------------`----
 std::string TotalCell(const ItemTotals& t, double v) { return t.set ? AmountCell(v) : std::string(); }
 
 // The bills whose lines count: paid and not voided.
-std::unordered_set<std::string> CountedBills(const rt::DateTime& from, const rt::DateTime& to) {
-    std::unordered_set<std::string> counted;
+BillSet CountedBills(const rt::DateTime& from, const rt::DateTime& to) {
+    BillSet counted;
     ForEachBill(from, to, "", [&](const Bill& b) {
-        if (b.paid && !b.voided) counted.insert(BillKey(b.number));
+        if (b.paid && !b.voided) counted.insert(b.number);
     });
     return counted;
 }
@@ -109,15 +109,21 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
         return;
     }
     try {
-        const std::unordered_set<std::string> counted = CountedBills(dateFrom, dateTo);
+        const BillSet counted = CountedBills(dateFrom, dateTo);
         const auto names = perCategory_ ? CategoryNames() : std::unordered_map<std::string, std::string>();
         PageHead();
         long row = 0;
         ItemTotals grand, category;
         std::string currentCategory;
         bool inCategory = false;
+        // The category and item of the current line, each read once.
+        std::string cat, item;
+        auto readKey = [&] {
+            if (perCategory_) cat = TextOf(rs->Fields(0L).Value());
+            item = TextOf(rs->Fields(2L).Value());
+        };
+        readKey();
         while (!rs->EOF_()) {
-            const std::string cat = TextOf(rs->Fields(0L).Value());
             if (perCategory_ && (!inCategory || cat != currentCategory)) {
                 if (inCategory) {
                     PrintTotals("SUB TOTAL : ", category, false);
@@ -137,21 +143,21 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
                 currentCategory = cat;
                 inCategory = true;
             }
-            const std::string item = TextOf(rs->Fields(2L).Value());
+            const std::string groupItem = item;
             const std::string description = TextOf(rs->Fields(3L).Value());
             if (!perCategory_) ++row;
             ItemTotals totals;
-            while (!rs->EOF_() && TextOf(rs->Fields(2L).Value()) == item &&
-                   (!perCategory_ || TextOf(rs->Fields(0L).Value()) == currentCategory)) {
-                if (counted.count(BillKey(TextOf(rs->Fields(1L).Value())))) {
+            while (!rs->EOF_() && item == groupItem && (!perCategory_ || cat == currentCategory)) {
+                if (counted.count(TextOf(rs->Fields(1L).Value()))) {
                     const LineSums line = LineAmounts(NumberOf(rs->Fields(4L).Value()), NumberOf(rs->Fields(5L).Value()),
                                                       NumberOf(rs->Fields(6L).Value()), 0);
                     totals.Add({true, line.gross, line.discount, line.net()});
                 }
                 rs->MoveNext();
+                if (!rs->EOF_()) readKey();
             }
             if (perCategory_) ++row;
-            PrintItem(row, item, description, totals);
+            PrintItem(row, groupItem, description, totals);
             if (perCategory_) {
                 ++lines_;
                 category.Add(totals);

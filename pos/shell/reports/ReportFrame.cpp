@@ -6,6 +6,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/startup/modError.h"
 
 namespace rpt {
@@ -28,7 +29,7 @@ void Bold(ui::PrintPreview& preview, bool bold) {
     preview.Printer().CurrentPage().Font(kFontName, kFontSize, bold, 0, 0, 0, 0, 0);
 }
 
-std::string AmountCell(double amount) { return ">" + rt::Format(rt::Variant(amount), "###,###,##0"); }
+std::string AmountCell(double amount) { return ">" + WholeAmount(amount); }
 
 std::string HeadDate(const rt::DateTime& d) { return rt::Format(rt::Variant(d), "dd-mmm-yy hh:nn"); }
 

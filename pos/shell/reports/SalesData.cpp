@@ -3,6 +3,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/modString.h"
+#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace rpt {
@@ -22,14 +23,24 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
            ")";
 }
 
-std::string BillKey(const std::string& number) { return rt::UCase(number); }
+size_t BillNumberHash::operator()(const std::string& number) const {
+    // FNV-1a over the letters as capitals (the database ignores letter case).
+    size_t h = 14695981039346656037ull;
+    for (char c : number) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool BillNumberEqual::operator()(const std::string& a, const std::string& b) const { return rt::EqualsNoCase(a, b); }
 
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
 LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {
     LineSums s;
     s.gross = price * quantity;
-    s.discount = rt::Round(discountRate * s.gross, discountPlaces);
+    s.discount = RoundAmount(discountRate * s.gross, discountPlaces);
     return s;
 }
 
@@ -40,10 +51,11 @@ BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int di
     std::string lastNumber;
     LineSums* current = nullptr;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const std::string number = TextOf(rs->Fields(0L).Value());
+        // The lines come bill by bill: the map is looked up once per bill.
+        std::string number = TextOf(rs->Fields(0L).Value());
         if (!current || number != lastNumber) {
-            current = &sums[BillKey(number)];
-            lastNumber = number;
+            lastNumber = std::move(number);
+            current = &sums[lastNumber];
         }
         const LineSums line = LineAmounts(NumberOf(rs->Fields(1L).Value()), NumberOf(rs->Fields(2L).Value()),
                                           NumberOf(rs->Fields(3L).Value()), discountPlaces);
@@ -65,7 +77,8 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
         b.date = rs->Fields(1L).Value();
         const rt::Variant paid = rs->Fields(2L).Value();
         b.paid = !paid.isNull() && !paid.isEmpty() && rt::CBool(paid);
-        b.voided = rt::UCase(TextOf(rs->Fields(3L).Value())) == "CANCELED";
+        const rt::Variant terms = rs->Fields(3L).Value();
+        b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
         b.salesman = TextOf(rs->Fields(4L).Value());
         b.discountRate = NumberOf(rs->Fields(5L).Value());
         b.tax = NumberOf(rs->Fields(6L).Value());
@@ -76,9 +89,9 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
     }
 }
 
-std::unordered_map<std::string, Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to) {
-    std::unordered_map<std::string, Bill> bills;
-    ForEachBill(from, to, "", [&](const Bill& b) { bills.emplace(BillKey(b.number), b); });
+ByBill<Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to) {
+    ByBill<Bill> bills;
+    ForEachBill(from, to, "", [&](const Bill& b) { bills.emplace(b.number, b); });
     return bills;
 }
 

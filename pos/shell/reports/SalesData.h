@@ -19,8 +19,17 @@ namespace rpt {
 // [date paid]<=#to#)": the bills with a payment in the period, both ends included.
 std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
 
-// A bill number as the database compares it (letter case ignored).
-std::string BillKey(const std::string& number);
+// Hash and equality of bill numbers as the database compares them, so that a
+// map by bill number is looked up with the number as read, no copy made.
+struct BillNumberHash {
+    size_t operator()(const std::string& number) const;
+};
+struct BillNumberEqual {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+template <class T>
+using ByBill = std::unordered_map<std::string, T, BillNumberHash, BillNumberEqual>;
+using BillSet = std::unordered_set<std::string, BillNumberHash, BillNumberEqual>;
 
 // A field's value as a number, NULL read as 0.
 double NumberOf(const rt::Variant& v);
@@ -35,7 +44,7 @@ struct LineSums {
     double discount = 0;
     double net() const { return gross - discount; }
 };
-using BillLines = std::unordered_map<std::string, LineSums>;  // by BillKey
+using BillLines = ByBill<LineSums>;  // by bill number
 
 // The line sums of every bill paid within the period.
 BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
@@ -56,7 +65,7 @@ struct Bill {
 // database's order or, with orderBy, in that order; fn sees each in turn.
 void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
                  const std::function<void(const Bill&)>& fn);
-// The same bills by BillKey.
-std::unordered_map<std::string, Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to);
+// The same bills by number.
+ByBill<Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to);
 
 }  // namespace rpt

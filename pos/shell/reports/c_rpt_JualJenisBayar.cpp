@@ -98,7 +98,7 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
                 const std::string number = rpt::TextOf(rs->Fields(0L).Value());
                 const double paidAmount = rpt::NumberOf(rs->Fields(3L).Value());
                 ++row;
-                const auto bill = bills.find(rpt::BillKey(number));
+                const auto bill = bills.find(number);
                 if (bill == bills.end() || !bill->second.paid || bill->second.voided) {
                     rs->MoveNext();
                     if (!rs->EOF_()) method = methodOf();

@@ -9,6 +9,7 @@
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ReportFrame.h"
+#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/reports/SalesData.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -61,14 +62,14 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
                                                                    const rt::DateTime& dateTo) {
     Figures f;
     // Every payment of the period's bills, whatever its date.
-    std::unordered_map<std::string, std::vector<Payment>> payments;
+    rpt::ByBill<std::vector<Payment>> payments;
     {
         auto rs = ado::Recordset::Create();
         rs->Open("select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments "
                  "where [invoice number]" + rpt::PaidWithin(dateFrom, dateTo),
                  gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         for (; !rs->EOF_(); rs->MoveNext())
-            payments[rpt::BillKey(rpt::TextOf(rs->Fields(0L).Value()))].push_back(
+            payments[rpt::TextOf(rs->Fields(0L).Value())].push_back(
                 {PaymentLine(rs->Fields(1L).Value(), rs->Fields(2L).Value()),
                  rpt::NumberOf(rs->Fields(3L).Value())});
     }
@@ -77,11 +78,11 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
     const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
     rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
         if (!bill.paid) return;
-        const auto it = lines.find(rpt::BillKey(bill.number));
+        const auto it = lines.find(bill.number);
         const double net = it == lines.end() ? 0.0 : it->second.net();
-        const double billDiscount = rt::Round(bill.discountRate * net, 0);
-        const double tax = rt::Round(bill.taxRate * (net - billDiscount), 2);
-        const double service = rt::Round(bill.serviceRate * (net - billDiscount + tax), 0);
+        const double billDiscount = rpt::RoundAmount(bill.discountRate * net, 0);
+        const double tax = rpt::RoundAmount(bill.taxRate * (net - billDiscount), 2);
+        const double service = rpt::RoundAmount(bill.serviceRate * (net - billDiscount + tax), 0);
         if (bill.voided) {
             ++f.voided;
             f.voidAmount += net - billDiscount + tax + service;
@@ -92,7 +93,7 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
             f.tax += tax;
             f.service += service;
         }
-        const auto paid = payments.find(rpt::BillKey(bill.number));
+        const auto paid = payments.find(bill.number);
         if (paid == payments.end()) return;
         for (const Payment& p : paid->second) {
             if (p.line < 0) continue;

@@ -7,6 +7,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/reports/ReportFrame.h"
+#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace {
@@ -27,9 +28,16 @@ bool IsTextType(ado::DataTypeEnum t) {
 // time when it is not midnight ("12/01/26 08:30").
 std::string CellText(const rt::Variant& v) {
     if (v.isNull() || v.isEmpty()) return std::string();
-    if (v.type() == rt::VarType::Date)
-        return rt::Format(v, v.asDate().SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn");
+    if (v.type() == rt::VarType::Date) return rpt::RowDate(v.asDate());
     return rt::CStr(v);
+}
+
+// A number under its column's format piece (the default one unless the piece
+// begins with "#"); the two whole-unit pictures take the quick path.
+std::string AmountText(double v, const std::string& piece) {
+    const std::string& picture = piece.rfind('#', 0) == 0 ? piece : std::string(kDefaultFormat);
+    if (picture == kDefaultFormat || picture == "#,##0") return rpt::WholeAmount(v);
+    return rt::Format(rt::Variant(v), picture);
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ void c_rpt_Simple::PrintRow() {
         const double v = rt::Val(text);
         std::string fmt = FormatPiece(i);
         if (std::floor(v) == v && fmt.find('.') != std::string::npos) fmt = fmt.substr(0, fmt.find('.'));
-        const std::string cell = rt::Format(rt::Variant(v), fmt.rfind('#', 0) == 0 ? fmt : kDefaultFormat);
+        const std::string cell = AmountText(v, fmt);
         rpt_.PrCol(static_cast<int>(i), y, ">" + cell + " ");
         totals_[i] += v;
     }
@@ -117,7 +125,7 @@ void c_rpt_Simple::Foot() {
         if (!numeric_[i]) continue;
         const std::string fmt = FormatPiece(i);
         rpt_.PrCol(static_cast<int>(i), y + rpt_.Sp(),
-                   ">" + rt::Format(rt::Variant(totals_[i]), fmt.rfind('#', 0) == 0 ? fmt : kDefaultFormat) + " ");
+                   ">" + AmountText(totals_[i], fmt) + " ");
     }
     rpt_.SetXY(rpt::kLeft, y + rpt_.Sp());
     rpt_.PrLN(y + 2 * rpt_.Sp(), ruler_);

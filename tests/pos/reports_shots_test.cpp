@@ -1,0 +1,52 @@
+// Pictures of the first page of every sales and stock report over the small
+// day of sales, for a person to look at: run with
+// --gtest_also_run_disabled_tests; the PNGs go to /tmp (report_*.png).
+#include <QString>
+
+#include "platform/ui/PageRenderer.h"
+#include "pos/shell/reports/ItemSalesReport.h"
+#include "pos/shell/reports/c_rpt_JualJenisBayar.h"
+#include "pos/shell/reports/c_rpt_Penjualan.h"
+#include "pos/shell/reports/c_rpt_PenjualanKasir.h"
+#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
+#include "pos/shell/reports/modLaporan.h"
+#include "tests/pos/ReportFixture.h"
+
+namespace {
+
+class ReportShots : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        MakeDay();
+        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+             "[receipt_type]) VALUES ('ETC-I-261201','A01'," + D(2026, 12, 1, 8) + ",10,'ETC')");
+        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+             "[receipt_type]) VALUES ('ETC-O-261201','B01'," + D(2026, 12, 1, 9) + ",-3,'ETC')");
+    }
+    void Shot(const char* name) {
+        ASSERT_GE(ShownCount(), 1u);
+        ui::RenderPage(Shown(), 0, 110).save(QString("/tmp/report_%1.png").arg(name));
+    }
+};
+
+TEST_F(ReportShots, DISABLED_FirstPages) {
+    c_rpt_Penjualan().Preview(From(), To());
+    Shot("per_bill");
+    c_rpt_PenjualanKasir().Preview(From(), To());
+    Shot("per_cashier");
+    c_rpt_JualJenisBayar().Preview(From(), To());
+    Shot("per_payment");
+    c_rpt_JualItem().Preview(From(), To());
+    Shot("per_item");
+    c_rpt_JualItemCat().Preview(From(), To());
+    Shot("per_category");
+    c_rpt_RangkumanPenjualan().Preview(From(), To());
+    Shot("daily_summary");
+    modLaporan::PrintStockList(modLaporan::StockList::ByDate, From(), To());
+    Shot("stock_by_date");
+    modLaporan::PrintStockList(modLaporan::StockList::ByDocument, From(), To());
+    Shot("stock_by_document");
+}
+
+}  // namespace
