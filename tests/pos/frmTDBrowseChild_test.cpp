@@ -314,7 +314,10 @@ protected:
         // The desktop's "open" is a stand-in that notes the file it was given.
         bin_ = dir_.file("bin");
         std::filesystem::create_directories(bin_);
-        std::ofstream(bin_ + "/xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir_.file("opened.txt") << "\"\n";
+        // It writes the note aside and renames it, so that the note appears whole.
+        std::ofstream(bin_ + "/xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir_.file("opened.tmp")
+                                          << "\" && mv \"" << dir_.file("opened.tmp") << "\" \""
+                                          << dir_.file("opened.txt") << "\"\n";
         std::filesystem::permissions(bin_ + "/xdg-open", std::filesystem::perms::owner_all);
         path_ = std::make_unique<testsupport::ScopedEnv>("PATH", bin_ + ":" + std::getenv("PATH"));
     }
