@@ -6,15 +6,18 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "pos/shell/startup/modGlobal.h"
 
 namespace benchqt {
 
-inline int RunOffscreen(int argc, char** argv) {
+// prepare runs once Qt is up, before any timing (a database to make).
+inline int RunOffscreen(int argc, char** argv, const std::function<void()>& prepare = nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (prepare) prepare();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gAdoConnection.reset();

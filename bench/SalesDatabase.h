@@ -164,3 +164,8 @@ inline Database& database() {
 }
 
 }  // namespace salesdb
+
+// A report's benchmark and its bare SQL's, each run three times over the month.
+#define SALES_REPORT_BENCHMARK(name)                                    \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);      \
+    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);

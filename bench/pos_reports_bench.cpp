@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/PageRenderer.h"
@@ -159,26 +160,16 @@ void BM_StockByDate_BareSql(benchmark::State& s) {
     RunBare(s, {modLaporan::StockListSql(modLaporan::StockList::ByDate, kFrom, kTo)});
 }
 
-#define REPORT(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
-    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
-REPORT(BM_PerBill)
-REPORT(BM_PerCashier)
-REPORT(BM_PerPaymentMethod)
-REPORT(BM_PerItem)
-REPORT(BM_PerCategory)
-REPORT(BM_DailySummary)
-REPORT(BM_StockByDate)
+SALES_REPORT_BENCHMARK(BM_PerBill)
+SALES_REPORT_BENCHMARK(BM_PerCashier)
+SALES_REPORT_BENCHMARK(BM_PerPaymentMethod)
+SALES_REPORT_BENCHMARK(BM_PerItem)
+SALES_REPORT_BENCHMARK(BM_PerCategory)
+SALES_REPORT_BENCHMARK(BM_DailySummary)
+SALES_REPORT_BENCHMARK(BM_StockByDate)
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);  // fonts for painting the first page
-    benchmark::Initialize(&argc, argv);
-    salesdb::database();  // made before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gAdoConnection.reset();
-    return 0;
+    return benchqt::RunOffscreen(argc, argv, [] { salesdb::database(); });  // made before any timing
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/PreviewRecorder.h"
@@ -92,22 +93,12 @@ void BM_Profit_BareSql(benchmark::State& s) {
                Period("[date paid]") + ") group by a.[Item Number], a.Description");
 }
 
-#define REPORT(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
-    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
-REPORT(BM_BestSellers)
-REPORT(BM_WorstSellers)
-REPORT(BM_Profit)
+SALES_REPORT_BENCHMARK(BM_BestSellers)
+SALES_REPORT_BENCHMARK(BM_WorstSellers)
+SALES_REPORT_BENCHMARK(BM_Profit)
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    salesdb::database();  // made before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gAdoConnection.reset();
-    return 0;
+    return benchqt::RunOffscreen(argc, argv, [] { salesdb::database(); });  // made before any timing
 }

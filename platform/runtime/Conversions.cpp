@@ -225,9 +225,19 @@ Variant ConvertTo(const Variant& v, VarType t) {
 double Round(double d, int places) {
     if (places < 0) Raise(errInvalidProcCall);
     if (!std::isfinite(d)) Raise(errOverflow);
-    detail::Decimal dec = detail::ToDecimal(d);
-    detail::RoundDecimal(dec, places, true);
-    return detail::ToDouble(dec);
+    // Amounts are rounded for every bill line and report cell: where the
+    // double leaves no doubt about the side of the half, the answer comes
+    // from it directly, without writing out the digits.
+    static const double kScale[] = {1, 10, 100, 1000, 10000};
+    if (places <= 4) {
+        const double scale = kScale[places];
+        const int64_t n = detail::ClearWhole(std::fabs(d) * scale);
+        if (n == 0) return 0.0;  // as the digits give it, whatever the sign
+        // n and the scale are exact, so the quotient is the double nearest
+        // the decimal result, as reading the rounded digits gives.
+        if (n > 0) return (d < 0 ? -1.0 : 1.0) * (static_cast<double>(n) / scale);
+    }
+    return detail::RoundDigits(d, places);
 }
 
 Currency Round(Currency c, int places) {

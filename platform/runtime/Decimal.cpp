@@ -100,4 +100,23 @@ bool ToScaledInt(const Decimal& d, int places, int64_t& out) {
     return true;
 }
 
+// The digits lie within 5e-15 of the value (relative); with a margin for the
+// scaling, a fraction farther than this from one half rounds the same way on
+// the double. Whole parts below 10^15 are exact in a double and an int64.
+int64_t ClearWhole(double a) {
+    constexpr double kDoubt = 2e-14;
+    constexpr double kLargest = 1e15;
+    if (!(a < kLargest)) return -1;
+    const double whole = std::floor(a);
+    const double fraction = a - whole;
+    if (std::fabs(fraction - 0.5) <= a * kDoubt) return -1;
+    return static_cast<int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
+double RoundDigits(double d, int places) {
+    Decimal dec = ToDecimal(d);
+    RoundDecimal(dec, places, true);
+    return ToDouble(dec);
+}
+
 }  // namespace rt::detail

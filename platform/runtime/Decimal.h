@@ -30,4 +30,11 @@ double ToDouble(const Decimal& d);
 // does not fit in 64 bits.
 bool ToScaledInt(const Decimal& d, int places, int64_t& out);
 
+// The whole number a (>= 0) rounds to when its fraction lies clearly off one
+// half, so that rounding its 15 digits and rounding the double itself agree;
+// -1 when it is too near a half (or too large) to tell without the digits.
+int64_t ClearWhole(double a);
+// Round's answer worked out on the 15 digits alone (what its quick path must match).
+double RoundDigits(double d, int places);
+
 }  // namespace rt::detail

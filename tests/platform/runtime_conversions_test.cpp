@@ -6,9 +6,11 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Regional.h"
 #include "tests/platform/ErrorOf.h"
+#include "tests/support/RoundingCases.h"
 
 using namespace rt;
 using rt::test::errorOf;
@@ -268,4 +270,17 @@ TEST(VariantEquality, ComparesValuesAcrossSubtypes) {
     EXPECT_FALSE(Variant(0.1f) == Variant(0.1));
     EXPECT_TRUE(Variant("12") == Variant(12));
     EXPECT_FALSE(Variant("x") == Variant(0));
+}
+
+// Round answers from the double itself where the side of a half is clear;
+// it must give what rounding the 15 digits gives, sign of a zero included.
+TEST(Round, QuickPathGivesTheDigitsAnswer) {
+    for (double v : testsupport::RoundingCases())
+        for (int places = 0; places <= 6; ++places) {
+            const double quick = rt::Round(v, places), digits = rt::detail::RoundDigits(v, places);
+            ASSERT_EQ(quick, digits) << v << " to " << places;
+            ASSERT_EQ(std::signbit(quick), std::signbit(digits)) << v << " to " << places;
+        }
+    EXPECT_THROW(rt::Round(std::numeric_limits<double>::quiet_NaN(), 2), rt::Error);
+    EXPECT_THROW(rt::Round(1.5, -1), rt::Error);
 }

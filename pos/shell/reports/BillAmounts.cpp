@@ -1,6 +1,6 @@
 #include "pos/shell/reports/BillAmounts.h"
 
-#include "pos/shell/reports/ReportNumbers.h"
+#include "platform/runtime/Conversions.h"
 
 namespace rpt {
 
@@ -8,7 +8,7 @@ BillAmounts StoredTaxAmounts(const Bill& bill, const LineSums& lines) {
     BillAmounts a;
     a.gross = lines.gross;
     a.itemDiscount = lines.discount;
-    a.billDiscount = RoundAmount(bill.discountRate * lines.net(), 2);
+    a.billDiscount = rt::Round(bill.discountRate * lines.net(), 2);
     a.tax = bill.tax;
     a.netAmount = lines.net() - a.billDiscount + bill.tax + bill.tax2;
     return a;
@@ -18,10 +18,10 @@ BillAmounts RecomputedAmounts(const Bill& bill, const LineSums& lines) {
     BillAmounts a;
     a.gross = lines.gross;
     a.itemDiscount = lines.discount;
-    a.billDiscount = RoundAmount(bill.discountRate * lines.net(), 2);
-    a.tax = RoundAmount(bill.taxRate * (lines.net() - a.billDiscount), 2);
+    a.billDiscount = rt::Round(bill.discountRate * lines.net(), 2);
+    a.tax = rt::Round(bill.taxRate * (lines.net() - a.billDiscount), 2);
     const double beforeService = lines.net() - a.billDiscount + a.tax;
-    a.netAmount = beforeService + RoundAmount(bill.serviceRate * beforeService, 0);
+    a.netAmount = beforeService + rt::Round(bill.serviceRate * beforeService, 0);
     return a;
 }
 

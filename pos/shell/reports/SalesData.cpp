@@ -3,7 +3,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/modString.h"
-#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace rpt {
@@ -40,7 +39,7 @@ double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 :
 LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {
     LineSums s;
     s.gross = price * quantity;
-    s.discount = RoundAmount(discountRate * s.gross, discountPlaces);
+    s.discount = rt::Round(discountRate * s.gross, discountPlaces);
     return s;
 }
 

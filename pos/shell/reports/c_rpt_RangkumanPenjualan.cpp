@@ -9,7 +9,6 @@
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ReportFrame.h"
-#include "pos/shell/reports/ReportNumbers.h"
 #include "pos/shell/reports/SalesData.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -80,9 +79,9 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
         if (!bill.paid) return;
         const auto it = lines.find(bill.number);
         const double net = it == lines.end() ? 0.0 : it->second.net();
-        const double billDiscount = rpt::RoundAmount(bill.discountRate * net, 0);
-        const double tax = rpt::RoundAmount(bill.taxRate * (net - billDiscount), 2);
-        const double service = rpt::RoundAmount(bill.serviceRate * (net - billDiscount + tax), 0);
+        const double billDiscount = rt::Round(bill.discountRate * net, 0);
+        const double tax = rt::Round(bill.taxRate * (net - billDiscount), 2);
+        const double service = rt::Round(bill.serviceRate * (net - billDiscount + tax), 0);
         if (bill.voided) {
             ++f.voided;
             f.voidAmount += net - billDiscount + tax + service;

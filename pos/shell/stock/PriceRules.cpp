@@ -29,22 +29,6 @@ int Unit(int tingkat) {
 }
 
 namespace {
-// rt::Round to a whole number, which reads the 15 digits a Double shows (its
-// rounding of a half is to the even neighbour). Below 10^9 those digits are
-// within 5e-7 of the value, so a value whose fraction lies further than that
-// from the half rounds the same way from its own bits: only one at or near a
-// half takes the decimal road. A run over many items spends most of its
-// arithmetic here.
-double RoundWhole(double v) {
-    if (v >= 0 && v < 1e9) {
-        const double whole = std::floor(v);
-        const double fraction = v - whole;
-        if (fraction < 0.5 - 1e-6) return whole;
-        if (fraction > 0.5 + 1e-6) return whole + 1;
-    }
-    return rt::Round(v);
-}
-
 // The value a price is written as. A whole price (every rounding level gives
 // one) is the exact amount it names; any other goes in as the number, which
 // the column rounds to its amount.
@@ -58,8 +42,8 @@ rt::Variant Amount(double price) {
 double RoundPrice(double p, int tingkat, int bulat) {
     if (tingkat <= 0) return p;
     const double u = Unit(tingkat);
-    if (bulat == 0) return u * RoundWhole(p / u);
-    const double w = RoundWhole(p);
+    if (bulat == 0) return u * rt::Round(p / u);
+    const double w = rt::Round(p);
     const double whole = rt::Fix(w / u);
     if (bulat == 1) return u * (whole + (whole * u == w ? 0 : 1));
     return u * whole;

@@ -5,8 +5,23 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/modEtc.h"
+#include "pos/shell/startup/modGlobal.h"
 
 namespace StockFormKit {
+
+QLabel* SkinnedToolWindow(QDialog* form, const char* name, const char* caption, QSize size) {
+    form->setObjectName(name);
+    form->setWindowTitle(caption);
+    form->setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    form->setModal(true);
+    form->setFixedSize(size);
+    auto* background = new QLabel(form);
+    background->setObjectName("Image1");
+    background->setScaledContents(true);
+    background->setPixmap(QPixmap::fromImage(gSkinBack3));
+    background->setGeometry(0, 0, size.width(), size.height());
+    return background;
+}
 
 QPushButton* CloseX(QWidget* parent, QWidget* form) {
     auto* x = ui::Button(parent, "cmdClose", "X", QRect(parent->width() - 28, 4, 22, 22),

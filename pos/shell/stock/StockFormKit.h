@@ -1,11 +1,17 @@
 #pragma once
-// Pieces the back-office stock windows share: the red "X" that closes a
-// window, the text of a grid cell and of a number in a box.
+// Pieces the back-office stock windows share: the tool window on its skin,
+// the red "X" that closes a window, the text of a grid cell and of a number in a box.
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
 
 namespace StockFormKit {
+
+// A back-office tool window of a fixed size: its name, caption, modality and
+// the skin picture stretched over it as its background (named "Image1").
+QLabel* SkinnedToolWindow(QDialog* form, const char* name, const char* caption, QSize size);
 
 // The red "X" at the top right corner of a borderless window; a click
 // closes the window through modEtc::CloseForm.

@@ -14,6 +14,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/stock/PriceRules.h"
+#include "pos/shell/stock/StockFormKit.h"
 
 namespace {
 const char* const kMoney = "#,###,##0.00";
@@ -21,16 +22,7 @@ using ui::Q;
 }  // namespace
 
 frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmPriceMgr");
-    setWindowTitle("Price Manager");
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    setFixedSize(720, 560);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(gSkinBack3));
-    Image1->setGeometry(0, 0, width(), height());
+    Image1 = StockFormKit::SkinnedToolWindow(this, "frmPriceMgr", "Price Manager", QSize(720, 560));
 
     ui::Label(this, "Pilih kategori yang ingin anda proses untuk perubahan harga  dibawah ini", QRect(16, 10, 560, 22));
     ui::Label(this, "K a t e g o r  i :", QRect(16, 38, 110, 24));

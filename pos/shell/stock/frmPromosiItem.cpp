@@ -52,15 +52,8 @@ QListWidget* ListBox(QWidget* parent, const char* name, const QRect& r) {
 }  // namespace
 
 frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmPromosiItem");
-    setWindowTitle("Pengaturan Barang-barang promosi.");
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    setFixedSize(760, 600);
-    Image1 = new QLabel(this);
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap::fromImage(gSkinBack3));
-    Image1->setGeometry(0, 0, width(), height());
+    Image1 = StockFormKit::SkinnedToolWindow(this, "frmPromosiItem", "Pengaturan Barang-barang promosi.",
+                                             QSize(760, 600));
 
     // The command row.
     struct Cmd {
