@@ -124,6 +124,7 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     LoadSkin();
     BuildControls();
     BuildMenus();
+    ReadAmountFormat();
     // A dialog window closes on Esc; the sale screen has no such key.
     keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
     // The form sees every key before the control that has the focus.
@@ -533,9 +534,8 @@ std::string frmPos::CommentStamp() {
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
 void frmPos::SetAmount(QLineEdit* box, double value) {
-    // Only what changed is written: each write of a box lays its text out anew.
-    const QVariant old = box->property("amount");
-    if (!old.isValid() || old.toDouble() != value) box->setProperty("amount", value);
+    box->setProperty("amount", value);
+    // The text only when it changed: each write of a box lays its text out anew.
     const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
     if (box->text() != text) box->setText(text);
 }

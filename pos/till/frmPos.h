@@ -328,9 +328,9 @@ private:
     std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
     std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
     std::string custChecked_;  // the customer code the check last ran for
-    // The number format of the line amounts, read from the settings as each
-    // bill opens and after the settings windows (not at every line: reading
-    // the settings file costs more than finding the item).
+    // The number format of the line amounts, read from the settings when the
+    // screen is made, as each bill opens and after the settings windows (not
+    // at every line: reading the settings file costs more than finding the item).
     std::string amountFormat_;
     void ReadAmountFormat();
     bool editorClosing_ = false;

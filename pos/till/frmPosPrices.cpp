@@ -86,7 +86,6 @@ void frmPos::CalcLineAmount() {
                                 QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.discount))), 15)));
         grdItems->setTextMatrix(row, colDiscPrc,
                                 QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.rate))), 15)));
-        if (amountFormat_.empty()) ReadAmountFormat();
         grdItems->setTextMatrix(row, colJumlah,
                                 QString::fromStdString(rt::Format(rt::Variant(line.amount), amountFormat_)));
     } catch (const std::exception&) {

@@ -230,7 +230,6 @@ bool frmPos::LoadInvoice() {
 
 void frmPos::LoadItems() {
     try {
-        if (amountFormat_.empty()) ReadAmountFormat();
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
         ado::RecordsetPtr rs;
         const long rc = mLineitemsEX->LoadAll(mNo, rs);
