@@ -29,7 +29,11 @@ QFont QtFont(const PageFont& f, const QPaintDevice* device, double dpi) {
     const double natural = metrics.horizontalAdvance(QLatin1Char('0'));
     if (natural > 0 && natural == metrics.horizontalAdvance(QLatin1Char('W'))) {
         const double cell = font.pointSizeF() * kCellPerPoint * dpi;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, cell - natural);
+        // Qt takes absolute letter spacing in pixels on a screen or an image
+        // but in points on a paged device (PDF, printer): given there in
+        // pixels, a PDF's letters spread and its columns ran into each other.
+        const double unit = dynamic_cast<const QPagedPaintDevice*>(device) ? 72.0 / dpi : 1.0;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, (cell - natural) * unit);
     }
     return font;
 }

@@ -1,9 +1,12 @@
 // Pictures of the first page of every sales and stock report over the small
-// day of sales, for a person to look at: run with
-// --gtest_also_run_disabled_tests; the PNGs go to /tmp (report_*.png).
+// day of sales, and of the preview window with its PDF, for a person to look
+// at: run with --gtest_also_run_disabled_tests; the files go to /tmp
+// (report_*.png, report_window.png, report_per_bill.pdf).
+#include <QApplication>
 #include <QString>
 
 #include "platform/ui/PageRenderer.h"
+#include "platform/ui/PreviewWindow.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
@@ -47,6 +50,17 @@ TEST_F(ReportShots, DISABLED_FirstPages) {
     Shot("stock_by_date");
     modLaporan::PrintStockList(modLaporan::StockList::ByDocument, From(), To());
     Shot("stock_by_document");
+}
+
+TEST_F(ReportShots, DISABLED_PreviewWindowAndPdf) {
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_GE(ShownCount(), 1u);
+    ui::PreviewWindow window(preview_->LastShared());
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    window.grab().save("/tmp/report_window.png");
+    EXPECT_TRUE(window.SavePdf("/tmp/report_per_bill.pdf"));
 }
 
 }  // namespace
