@@ -135,17 +135,15 @@ void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
                 Lines(), Bills()});
 }
 void BM_PerItem(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); }); }
-void BM_PerItem_BareSql(benchmark::State& s) {
-    RunBare(s, {"select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] from "
-                "[Invoice Lineitems] Where [Invoice Number]" + PaidWithin() + " order by [Item Number]",
-                Bills()});
+std::string ItemLines() {
+    return "select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] from "
+           "[Invoice Lineitems] Where [Invoice Number]" + PaidWithin() + " order by [Invoice Number]";
 }
+void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {ItemLines(), Bills()}); }
 void BM_PerCategory(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); }); }
 void BM_PerCategory_BareSql(benchmark::State& s) {
-    RunBare(s, {"select s.[Category],i.[Invoice Number],i.[Item Number],i.[Description],i.[Quantity],i.[Price],"
-                "i.[Discount] from [Invoice Lineitems] i LEFT JOIN [Inventory] s ON i.[Item Number]=s.[item number] "
-                "Where i.[Invoice Number]" + PaidWithin() + " order by s.[Category],i.[Item Number]",
-                Bills(), "select kode,category from [inventory categories]"});
+    RunBare(s, {ItemLines(), Bills(), "select [item number],[category] from [inventory]",
+                "select kode,category from [inventory categories]"});
 }
 void BM_DailySummary(benchmark::State& s) { RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); }); }
 void BM_DailySummary_BareSql(benchmark::State& s) {

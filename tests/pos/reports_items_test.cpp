@@ -61,6 +61,31 @@ TEST_F(ItemSalesTest, PerCategoryGroupsUnderEachCategoryWithSubtotals) {
     EXPECT_NE(Find(page, "Page: 1"), nullptr);
 }
 
+// An item typed in other letter case on some lines is still one item (the
+// database takes "a01" for "A01"): one row, under the code its first line
+// gives, in its category. Codes come in the database's order, which compares
+// A-Z as a-z: "_E1" (an underscore sorts below the small letters) before "A01".
+TEST_F(ItemSalesTest, ItemsInOtherLetterCaseAreOneRowInTheDatabasesOrder) {
+    Line("N001", "a01", "Kopi", 1, 1000);
+    Line("N006", "_E1", "Es", 1, 500);
+    Line("N006", "A01", "Kopi", 1, 2000);
+    Item("_E1", "Es", "mnm");
+    c_rpt_JualItem().Preview(From(), To());
+    const auto& page = Shown().Page(0);
+    EXPECT_EQ(RowStarting(page, "1"), (Row{"1", "_E1", "Es", "500", "0", "500"}));
+    EXPECT_EQ(RowStarting(page, "2"), (Row{"2", "A01", "Kopi", "56,015", "302", "55,713"}));
+    EXPECT_EQ(RowStarting(page, "3"), (Row{"3", "B01", "Teh", "50,000", "0", "50,000"}));
+    EXPECT_TRUE(RowStarting(page, "6").empty());
+
+    c_rpt_JualItemCat().Preview(From(), To());
+    std::vector<Row> heads;
+    for (const auto& r : Rows(Shown().Page(0)))
+        if (!r.empty() && r[0].rfind("KELOMPOK", 0) == 0) heads.push_back(r);
+    // The category "mnm" of the new item and "MNM" of the others are one.
+    EXPECT_EQ(heads, (std::vector<Row>{{"KELOMPOK : []  "}, {"KELOMPOK : [MKN]  Makanan"}, {"KELOMPOK : [mnm]  Minuman"}}));
+    EXPECT_EQ(RowStarting(Shown().Page(0), "3"), (Row{"3", "B01", "Teh", "50,000", "0", "50,000"}));
+}
+
 TEST_F(ItemSalesTest, FifteenItemRowsAPage) {
     for (int i = 10; i < 22; ++i) Line("N001", "Z" + std::to_string(i), "Tambahan", 1, 100);
     c_rpt_JualItem().Preview(From(), To());  // 16 items

@@ -1,6 +1,8 @@
 #include "pos/shell/reports/ItemSalesReport.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 #include <unordered_set>
 
 #include "platform/ado/Recordset.h"
@@ -32,6 +34,60 @@ std::unordered_map<std::string, std::string> CategoryNames() {
     rs->Open("select kode,category from [inventory categories]", gAdoConnection);
     for (; !rs->EOF_(); rs->MoveNext()) names.emplace(rt::UCase(TextOf(rs->Fields(0L).Value())), TextOf(rs->Fields(1L).Value()));
     return names;
+}
+
+// One row of the report: an item as its first line names it, its category
+// ("" when it has none) and the sums of its lines on counted bills (unset
+// when it was sold only on bills that do not count).
+struct ItemRow {
+    std::string item, description, category;
+    ItemTotals totals;
+};
+
+// The category of every item, by item number.
+ByCode<std::string> ItemCategories() {
+    ByCode<std::string> categories;
+    auto rs = ado::Recordset::Create();
+    rs->Open("select [item number],[category] from [inventory]", gAdoConnection, ado::adOpenForwardOnly,
+             ado::adLockReadOnly);
+    for (; !rs->EOF_(); rs->MoveNext()) categories.emplace(TextOf(rs->Fields(0L).Value()), TextOf(rs->Fields(1L).Value()));
+    return categories;
+}
+
+// The items of the open lines, each once, in the order first read; the lines
+// are summed into their item as they come, so no sort of the lines is needed.
+std::vector<ItemRow> ReadItemRows(ado::Recordset& rs, const BillSet& counted, const ByCode<std::string>* categories) {
+    std::vector<ItemRow> rows;
+    ByCode<size_t> at;  // item number -> its row
+    std::string bill;
+    bool billCounts = false, first = true;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        // The lines come bill by bill: the counted bills are looked up once per bill.
+        std::string number = TextOf(rs.Fields(0L).Value());
+        if (first || number != bill) {
+            billCounts = counted.count(number) > 0;
+            bill = std::move(number);
+            first = false;
+        }
+        std::string item = TextOf(rs.Fields(1L).Value());
+        auto [found, added] = at.try_emplace(item, rows.size());
+        if (added) {
+            ItemRow row;
+            row.description = TextOf(rs.Fields(2L).Value());
+            if (categories) {
+                const auto c = categories->find(item);
+                if (c != categories->end()) row.category = c->second;
+            }
+            row.item = std::move(item);
+            rows.push_back(std::move(row));
+        }
+        if (billCounts) {
+            const LineSums line = LineAmounts(NumberOf(rs.Fields(3L).Value()), NumberOf(rs.Fields(4L).Value()),
+                                              NumberOf(rs.Fields(5L).Value()), 0);
+            rows[found->second].totals.Add({true, line.gross, line.discount, line.net()});
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -88,18 +144,13 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
     HourGlass hourglass;
     from_ = dateFrom;
     to_ = dateTo;
-    const std::string paid = PaidWithin(dateFrom, dateTo);
     ado::RecordsetPtr rs;
     try {
         rs = ado::Recordset::Create();
-        const std::string sql =
-            perCategory_ ? "select s.[Category],i.[Invoice Number],i.[Item Number],i.[Description],i.[Quantity],"
-                           "i.[Price],i.[Discount] from [Invoice Lineitems] i "
-                           " LEFT JOIN [Inventory] s ON i.[Item Number]=s.[item number] "
-                           " Where i.[Invoice Number] " + paid + " order by s.[Category],i.[Item Number] "
-                         : "select Null,[Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] "
-                           "from [Invoice Lineitems] Where [Invoice Number] " + paid + " order by [Item Number] ";
-        rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        rs->Open("select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] "
+                 "from [Invoice Lineitems] Where [Invoice Number] " + PaidWithin(dateFrom, dateTo) +
+                     " order by [Invoice Number]",
+                 gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         if (rs->EOF_()) {
             NoDataFound();
             return;
@@ -110,60 +161,50 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
     }
     try {
         const BillSet counted = CountedBills(dateFrom, dateTo);
+        const ByCode<std::string> categories = perCategory_ ? ItemCategories() : ByCode<std::string>();
+        std::vector<ItemRow> items = ReadItemRows(*rs, counted, perCategory_ ? &categories : nullptr);
+        rs.reset();
+        // By item number, within their category in the second report, as the
+        // database orders codes (letter case ignored; no category first).
+        std::sort(items.begin(), items.end(), [this](const ItemRow& a, const ItemRow& b) {
+            if (perCategory_) {
+                const int c = rt::StrComp(a.category, b.category, 1);
+                if (c != 0) return c < 0;
+            }
+            return NoCaseLess(a.item, b.item);
+        });
         const auto names = perCategory_ ? CategoryNames() : std::unordered_map<std::string, std::string>();
         PageHead();
         long row = 0;
         ItemTotals grand, category;
-        std::string currentCategory;
-        bool inCategory = false;
-        // The category and item of the current line, each read once.
-        std::string cat, item;
-        auto readKey = [&] {
-            if (perCategory_) cat = TextOf(rs->Fields(0L).Value());
-            item = TextOf(rs->Fields(2L).Value());
-        };
-        readKey();
-        while (!rs->EOF_()) {
-            if (perCategory_ && (!inCategory || cat != currentCategory)) {
-                if (inCategory) {
+        const ItemRow* categoryHead = nullptr;  // the first item of the current category
+        for (const ItemRow& it : items) {
+            if (perCategory_ && (!categoryHead || !rt::EqualsNoCase(it.category, categoryHead->category))) {
+                if (categoryHead) {
                     PrintTotals("SUB TOTAL : ", category, false);
                     lines_ += 3;
                     grand.Add(category);
                 }
-                const auto name = names.find(rt::UCase(cat));
+                const auto name = names.find(rt::UCase(it.category));
                 Bold(preview_, true);
                 rpt_.PrintXY(kLeft, rpt_.row() + rpt_.Sp(), " ");
                 rpt_.PrintXY(kLeft, rpt_.row() + rpt_.Sp(),
-                             "KELOMPOK : [" + cat + "]  " + (name == names.end() ? std::string() : name->second));
+                             "KELOMPOK : [" + it.category + "]  " + (name == names.end() ? std::string() : name->second));
                 rpt_.PrLN(rpt_.row() + rpt_.Sp(), kRuler);
                 Bold(preview_, false);
                 lines_ += 3;
                 row = 0;
                 category = ItemTotals();
-                currentCategory = cat;
-                inCategory = true;
+                categoryHead = &it;
             }
-            const std::string groupItem = item;
-            const std::string description = TextOf(rs->Fields(3L).Value());
-            if (!perCategory_) ++row;
-            ItemTotals totals;
-            while (!rs->EOF_() && item == groupItem && (!perCategory_ || cat == currentCategory)) {
-                if (counted.count(TextOf(rs->Fields(1L).Value()))) {
-                    const LineSums line = LineAmounts(NumberOf(rs->Fields(4L).Value()), NumberOf(rs->Fields(5L).Value()),
-                                                      NumberOf(rs->Fields(6L).Value()), 0);
-                    totals.Add({true, line.gross, line.discount, line.net()});
-                }
-                rs->MoveNext();
-                if (!rs->EOF_()) readKey();
-            }
-            if (perCategory_) ++row;
-            PrintItem(row, groupItem, description, totals);
+            ++row;
+            PrintItem(row, it.item, it.description, it.totals);
             if (perCategory_) {
                 ++lines_;
-                category.Add(totals);
+                category.Add(it.totals);
             } else {
                 lines_ += 3;
-                grand.Add(totals);
+                grand.Add(it.totals);
             }
             if (lines_ > kLastLine) PageHead();
         }
@@ -173,7 +214,6 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
             grand.Add(category);
         }
         PrintTotals("GRAND TOTAL: ", grand, true);
-        rs.reset();
         preview_.Show();
     } catch (...) {
         ReportError(perCategory_ ? "Preview@c_rpt_JualItemCat" : "Preview@c_rpt_JualItem");

@@ -19,17 +19,22 @@ namespace rpt {
 // [date paid]<=#to#)": the bills with a payment in the period, both ends included.
 std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
 
-// Hash and equality of bill numbers as the database compares them, so that a
-// map by bill number is looked up with the number as read, no copy made.
-struct BillNumberHash {
-    size_t operator()(const std::string& number) const;
+// Hash, equality and order of codes (bill and item numbers, categories) as
+// the database compares them (letter case ignored, A-Z only), so that a map by
+// code is looked up with the code as read, no copy made, and sorted codes come
+// in the order the database's ORDER BY gives them.
+struct NoCaseHash {
+    size_t operator()(const std::string& code) const;
 };
-struct BillNumberEqual {
+struct NoCaseEqual {
     bool operator()(const std::string& a, const std::string& b) const;
 };
+bool NoCaseLess(const std::string& a, const std::string& b);
 template <class T>
-using ByBill = std::unordered_map<std::string, T, BillNumberHash, BillNumberEqual>;
-using BillSet = std::unordered_set<std::string, BillNumberHash, BillNumberEqual>;
+using ByBill = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
+using BillSet = std::unordered_set<std::string, NoCaseHash, NoCaseEqual>;
+template <class T>
+using ByCode = ByBill<T>;
 
 // A field's value as a number, NULL read as 0.
 double NumberOf(const rt::Variant& v);
