@@ -181,17 +181,15 @@ void BM_ItemByCode(benchmark::State& state) {
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
-    // The statements the entry runs, bare: the item and its promotion to fill
-    // the row, and both again for the stock note of the cell the cursor then
-    // enters (the quantity of the same row).
+    // The statements the entry runs, bare: the item and its active promotion,
+    // which fill the row (the cursor then moves to the quantity cell, which
+    // shows no stock note).
     const double statements = MeanMicros(
         [](int n) {
-            for (int k = 0; k < 2; ++k) {
-                benchdb::readEveryField(LookupSql(n), gAdoConnection);
-                benchdb::readEveryField(PromotionSql(n), gAdoConnection);
-            }
+            benchdb::readEveryField(LookupSql(n), gAdoConnection);
+            benchdb::readEveryField(PromotionSql(n), gAdoConnection);
         },
-        2000);
+        4000);
     const double screenUs = spent / static_cast<double>(state.iterations());
     state.counters["screen_us"] = screenUs;
     state.counters["bare_us"] = bare;

@@ -10,6 +10,7 @@
 
 #include "platform/Export.h"
 #include "platform/ado/Enums.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
 
 namespace ado {
@@ -26,7 +27,7 @@ struct ColumnInfo {
 // The columns of a result, shared by every run of the same statement.
 struct ColumnSet {
     std::vector<ColumnInfo> columns;
-    std::unordered_map<std::string, int> byName;  // lower-case name -> first column with it
+    std::unordered_map<std::string, int, rt::NoCaseHash, rt::NoCaseEqual> byName;  // name -> first column with it
     int indexOf(const std::string& name) const;   // -1 when absent; without regard to case
     void index();                                  // fills byName
 };

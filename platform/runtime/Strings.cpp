@@ -179,6 +179,13 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && StrComp(a, b, 1) == 0;
 }
 
+size_t NoCaseHash::operator()(const std::string& s) const noexcept {
+    // FNV-1a over the letters as small letters.
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
+    return h;
+}
+
 namespace {
 
 // One element of a Like pattern. Every element but the star stands for

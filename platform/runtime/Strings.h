@@ -37,6 +37,15 @@ bool Like(const std::string& s, const std::string& pattern, bool ignoreCase = fa
 
 // One ASCII letter in the other case; other bytes stay as they are.
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Hash and equality of texts with A-Z taken as a-z, as names and codes are
+// compared: a map keyed by them is looked up with the text as it stands.
+struct NoCaseHash {
+    size_t operator()(const std::string& s) const noexcept;
+};
+struct NoCaseEqual {
+    bool operator()(const std::string& a, const std::string& b) const noexcept { return EqualsNoCase(a, b); }
+};
 constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 constexpr const char* vbCrLf = "\r\n";

@@ -22,18 +22,6 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
            ")";
 }
 
-size_t NoCaseHash::operator()(const std::string& code) const {
-    // FNV-1a over the letters as capitals (the database ignores letter case).
-    size_t h = 14695981039346656037ull;
-    for (char c : code) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return h;
-}
-
-bool NoCaseEqual::operator()(const std::string& a, const std::string& b) const { return rt::EqualsNoCase(a, b); }
-
 bool NoCaseLess(const std::string& a, const std::string& b) { return rt::StrComp(a, b, 1) < 0; }
 
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }

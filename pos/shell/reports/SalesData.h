@@ -12,6 +12,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Strings.h"
 
 namespace rpt {
 
@@ -23,12 +24,8 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
 // the database compares them (letter case ignored, A-Z only), so that a map by
 // code is looked up with the code as read, no copy made, and sorted codes come
 // in the order the database's ORDER BY gives them.
-struct NoCaseHash {
-    size_t operator()(const std::string& code) const;
-};
-struct NoCaseEqual {
-    bool operator()(const std::string& a, const std::string& b) const;
-};
+using rt::NoCaseEqual;
+using rt::NoCaseHash;
 bool NoCaseLess(const std::string& a, const std::string& b);
 template <class T>
 using ByBill = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
