@@ -45,6 +45,8 @@ bool RowReader::Next() { return cur_->next(); }
 
 int RowReader::IndexOf(const std::string& name) const { return cur_->columns().indexOf(name); }
 
+int RowReader::IndexOf(const std::string& name, int hint) const { return cur_->columns().indexOf(name, hint); }
+
 int RowReader::Column(const std::string& name) const {
     int i = IndexOf(name);
     if (i < 0) NotFound();

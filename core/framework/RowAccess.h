@@ -25,6 +25,7 @@ public:
     ~RowReader();
     bool Next();                                     // the next row; false at the end
     int IndexOf(const std::string& name) const;      // letter case ignored; -1 when absent
+    int IndexOf(const std::string& name, int hint) const;  // the same, the column at hint tried first
     int Column(const std::string& name) const;       // as IndexOf, but raises "Item cannot be found..."
     rt::Variant Value(int column) const;             // of the row just read
     std::optional<int64_t> RowId() const;            // its identity; none when rows carry none

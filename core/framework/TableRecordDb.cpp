@@ -169,10 +169,12 @@ bool TableRecord::Load(const rt::Variant& vKey, bool) {
         // A query that cannot run finds nothing; Load reports nothing.
         return false;
     }
+    int next = 0;  // the row's columns mostly come in the class's order
     for (size_t i = 0; i < values_.size(); ++i) {
         if (def_.columns[i].has(colNoLoad)) continue;
-        int at = rows->IndexOf(def_.columns[i].name);
+        int at = rows->IndexOf(def_.columns[i].name, next);
         if (at < 0) continue;  // a column the row lacks keeps its Clear value
+        next = at + 1;
         try {
             values_[i] = ReadColumn(rows->Value(at), static_cast<int>(i), false);
         } catch (const std::exception&) {

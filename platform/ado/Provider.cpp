@@ -15,4 +15,12 @@ int ColumnSet::indexOf(const std::string& name) const {
     return it == byName.end() ? -1 : it->second;
 }
 
+int ColumnSet::indexOf(const std::string& name, int hint) const {
+    // Only where no two columns share a name: else the first of them is the answer.
+    if (hint >= 0 && static_cast<size_t>(hint) < columns.size() && byName.size() == columns.size() &&
+        rt::EqualsNoCase(columns[static_cast<size_t>(hint)].name, name))
+        return hint;
+    return indexOf(name);
+}
+
 }  // namespace ado

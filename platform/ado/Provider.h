@@ -29,6 +29,9 @@ struct ColumnSet {
     std::vector<ColumnInfo> columns;
     std::unordered_map<std::string, int, rt::NoCaseHash, rt::NoCaseEqual> byName;  // name -> first column with it
     int indexOf(const std::string& name) const;   // -1 when absent; without regard to case
+    // The same, trying the column at hint first (a reader that knows the
+    // order the columns usually come in saves the look-up).
+    int indexOf(const std::string& name, int hint) const;
     void index();                                  // fills byName
 };
 

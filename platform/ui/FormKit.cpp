@@ -47,7 +47,10 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, const
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const QRect& geometry, int maxLength, bool password) {
-    auto* box = new QLineEdit(parent);
+    return Box(new QLineEdit(parent), name, geometry, maxLength, password);
+}
+
+QLineEdit* Box(QLineEdit* box, const char* name, const QRect& geometry, int maxLength, bool password) {
     box->setObjectName(name);
     box->setGeometry(geometry);
     if (maxLength > 0) box->setMaxLength(maxLength);

@@ -36,6 +36,8 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, const
 // An edit box with a white background; maxLength 0 leaves the length free.
 // password: the text shows as "*".
 QLineEdit* Box(QWidget* parent, const char* name, const QRect& geometry, int maxLength = 0, bool password = false);
+// The same for a box of a class of the window's own, made by the caller.
+QLineEdit* Box(QLineEdit* box, const char* name, const QRect& geometry, int maxLength = 0, bool password = false);
 
 // A button with its caption (the caption names its key: "&OK - F12"), which
 // never takes Enter as a default button would; clicked runs onClick.

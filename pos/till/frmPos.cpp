@@ -84,8 +84,15 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry) {
     return l;
 }
 
+// A box of an amount: the amount is kept as a number beside the text it shows.
+class AmountBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    double amount = 0;
+};
+
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
-    QLineEdit* b = ui::Box(parent, name, geometry);
+    QLineEdit* b = ui::Box(new AmountBox(parent), name, geometry);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
@@ -534,13 +541,15 @@ std::string frmPos::CommentStamp() {
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
 void frmPos::SetAmount(QLineEdit* box, double value) {
-    box->setProperty("amount", value);
+    if (auto* amount = dynamic_cast<AmountBox*>(box)) amount->amount = value;
+    else box->setProperty("amount", value);
     // The text only when it changed: each write of a box lays its text out anew.
     const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
     if (box->text() != text) box->setText(text);
 }
 
 double frmPos::Amount(const QLineEdit* box) {
+    if (const auto* amount = dynamic_cast<const AmountBox*>(box)) return amount->amount;
     const QVariant v = box->property("amount");
     return v.isValid() ? v.toDouble() : rt::Val(rt::Replace(S(box->text()), ",", ""));
 }

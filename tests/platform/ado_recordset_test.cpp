@@ -709,3 +709,39 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+ado::ColumnSet Columns(std::initializer_list<const char*> names) {
+    ado::ColumnSet set;
+    for (const char* n : names) {
+        ado::ColumnInfo c;
+        c.name = n;
+        set.columns.push_back(c);
+    }
+    set.index();
+    return set;
+}
+
+// A reader that knows the usual order of the columns gives a hint; the answer
+// is the one without it: letter case ignored, the first of two columns of
+// one name, -1 for a name that is not there, any hint out of range ignored.
+TEST(AdoColumnSet, AHintNeverChangesTheAnswer) {
+    const ado::ColumnSet shared = Columns({"Kode", "Nama", "kode", "Harga"});
+    const ado::ColumnSet unique = Columns({"Kode", "Nama", "Harga"});
+    struct Case {
+        const ado::ColumnSet* set;
+        const char* name;
+        int hint, want;
+    } cases[] = {
+        {&shared, "KODE", 2, 0}, {&shared, "kode", 0, 0}, {&shared, "nama", 1, 1},  {&shared, "Harga", 0, 3},
+        {&shared, "stok", 1, -1}, {&unique, "harga", 2, 2}, {&unique, "HARGA", 0, 2}, {&unique, "nama", -1, 1},
+        {&unique, "nama", 9, 1},  {&unique, "Stok", 2, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.set->indexOf(c.name, c.hint), c.want) << c.name << " hint " << c.hint;
+        EXPECT_EQ(c.set->indexOf(c.name), c.want) << c.name;
+    }
+}
+
+}  // namespace
