@@ -183,6 +183,11 @@ public:
             throw Error(dbErrFail, "Database '" + path + "' already exists.", "SQLite");
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Pages of 8 KiB: a report reading a month of bills and their lines
+        // reads half as many pages as with the engine's 4 KiB (a bill and a
+        // bill line have over forty columns each). Set before the file is
+        // first written; a file made earlier keeps its own size.
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA page_size=8192", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             Error e(dbErrFail, db ? sqlite3_errmsg(db) : "out of memory", "SQLite");

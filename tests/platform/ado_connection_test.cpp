@@ -129,6 +129,7 @@ TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
     EXPECT_THROW(ado::Connection::CreateDatabaseFile(path), ado::Error);  // never over an existing file
     c->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path);
     EXPECT_EQ(c->Execute("SELECT * FROM [T]")->FieldCount(), 1);
+    EXPECT_EQ(rt::CLng(c->Execute("PRAGMA page_size")->Fields(0L).Value()), 8192);  // a new file's pages
     c->Close();
 
     // An empty file (a name reserved for the new database) is taken; a file with anything in it is not.
