@@ -232,6 +232,7 @@ Named namedFormat(const std::string& picture) {
     return Named::None;
 }
 
+// The dates come first in Named, then the numbers.
 bool isDateName(Named n) { return n >= Named::GeneralDate && n <= Named::ShortTime; }
 bool isNumberName(Named n) { return n >= Named::GeneralNumber; }
 
@@ -529,15 +530,15 @@ Value classify(const Variant& v) {
 
 }  // namespace
 
-std::string Format(const Variant& v, const std::string& text) {
+std::string Format(const Variant& v, const std::string& picture) {
     if (v.isNull()) {
-        if (text.empty()) return "";
+        if (picture.empty()) return "";
         // The fourth section of a number picture is the text for Null.
-        PictureRef p = parsedPicture(text);
+        PictureRef p = parsedPicture(picture);
         return p->sections.size() >= 4 && p->kind == PictureKind::Number ? writeNumber(detail::Decimal{}, p->numbers[3]) : "";
     }
-    if (text.empty()) return v.isEmpty() ? "" : CStr(v);
-    PictureRef p = parsedPicture(text);
+    if (picture.empty()) return v.isEmpty() ? "" : CStr(v);
+    PictureRef p = parsedPicture(picture);
     // Empty reads as 0 for a number picture and as nothing for the others.
     if (v.isEmpty() && !isNumberName(p->named) && p->kind != PictureKind::Number) return "";
     Value val = classify(v);
@@ -552,7 +553,7 @@ std::string Format(const Variant& v, const std::string& text) {
 
     switch (p->kind) {
     case PictureKind::Date:
-        return formatDate(val.kind == Value::Date ? val.date : CDate(Variant(number)), text);
+        return formatDate(val.kind == Value::Date ? val.date : CDate(Variant(number)), picture);
     case PictureKind::Text:
         return formatText(val.kind == Value::Date ? CStr(Variant(val.date)) : CStr(v), p->sections[0]);
     default:
