@@ -7,7 +7,73 @@
 
 namespace rt::detail {
 
+namespace {
+
+// 10^0 .. 10^15, all exact in a double.
+constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// Just under half a unit of the last of `significant` digits, on the scale
+// of n below (a x 10^k): for n of `significant - j` digits, 0.5 x 10^-j,
+// shrunk by a margin that covers the rounding of this constant and of the
+// residual that is set against it.
+constexpr double kUnderHalf[] = {0.4995,     0.4995e-1,  0.4995e-2,  0.4995e-3,  0.4995e-4,  0.4995e-5,
+                                 0.4995e-6,  0.4995e-7,  0.4995e-8,  0.4995e-9,  0.4995e-10, 0.4995e-11,
+                                 0.4995e-12, 0.4995e-13, 0.4995e-14, 0.4995e-15, 0.4995e-16};
+// Amounts carry at most this many places; past them the quick path gives up.
+constexpr int kQuickPlaces = 6;
+
+int digitCount(uint64_t n) {
+    int count = 1;
+    while (n >= 10) { n /= 10; ++count; }
+    return count;
+}
+
+// The digits of a (> 0) rounded to `significant` digits, found without
+// printing it: a lies within half a unit of the last of those digits from
+// c = n / 10^k, n a whole number of at most `significant` digits and k a few
+// places, so c is the nearest such decimal and its digits are n's. The unit
+// is c's; a cannot lie in the decade above c's (c, a multiple of 10^-k, is
+// then at least a whole unit away), and lies in the decade below only when c
+// is a power of ten, where a's unit is a tenth of c's: the bound is then a
+// tenth as wide. False where no such n turns up (too many places, too many
+// digits, or too near a half to tell): the printed digits decide.
+bool fewPlaces(double a, int significant, Decimal& r) {
+    const double limit = kPowers[significant];
+    for (int k = 0; k <= kQuickPlaces; ++k) {
+        const double scaled = a * kPowers[k];
+        if (!(scaled < limit)) return false;  // more places only make it larger
+        const double n = std::nearbyint(scaled);
+        if (n < 1) continue;
+        const uint64_t whole = static_cast<uint64_t>(n);
+        const int length = digitCount(whole);
+        if (length > significant) return false;
+        // a x 10^k - n with one rounding; the margin in kUnderHalf covers it.
+        const double residual = std::fabs(std::fma(a, kPowers[k], -n));
+        const bool powerOfTen = n == kPowers[length - 1];
+        if (!(residual < kUnderHalf[significant - length + (powerOfTen ? 1 : 0)])) continue;
+        char buf[24];
+        char* end = buf + sizeof buf;
+        char* p = end;
+        for (uint64_t v = whole; v; v /= 10) *--p = static_cast<char>('0' + v % 10);
+        while (end[-1] == '0') --end;
+        r.digits.assign(p, end);
+        r.exponent = length - k;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Decimal ToDecimal(double d, int significant) {
+    Decimal r;
+    if (d == 0.0 || !std::isfinite(d)) return r;
+    r.negative = d < 0;
+    if (significant >= 1 && significant <= 15 && fewPlaces(std::fabs(d), significant, r)) return r;
+    return PrintedDecimal(d, significant);
+}
+
+Decimal PrintedDecimal(double d, int significant) {
     Decimal r;
     if (d == 0.0 || !std::isfinite(d)) return r;
     r.negative = d < 0;

@@ -20,6 +20,10 @@ struct Decimal {
 };
 
 Decimal ToDecimal(double d, int significant = 15);
+// The same digits read from the value printed in full ("%.14e"): the general
+// path, and what ToDecimal's quick path for whole numbers and amounts with a
+// few places must match.
+Decimal PrintedDecimal(double d, int significant = 15);
 // Rounds to `places` digits after the point: an exact half goes to the even
 // neighbour (halfEven) or away from zero.
 void RoundDecimal(Decimal& d, int places, bool halfEven);

@@ -1,6 +1,9 @@
 #include "platform/runtime/Format.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/runtime/Conversions.h"
@@ -200,25 +203,103 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
     return p.prefix + out + p.suffix;
 }
 
-std::string formatNumber(const detail::Decimal& value, const std::string& picture) {
-    std::vector<std::string> secs = sections(picture);
-    const std::string* sec = &secs[0];
+// ---- pictures read once ----------------------------------------------------
+
+// The named formats; a picture that names one is not read as a picture.
+enum class Named {
+    None,
+    GeneralDate, LongDate, MediumDate, ShortDate, LongTime, MediumTime, ShortTime,
+    GeneralNumber, Currency, Fixed, Standard, Percent, Scientific, YesNo, TrueFalse, OnOff,
+};
+
+struct NamedFormat {
+    const char* name;
+    Named which;
+};
+
+constexpr NamedFormat kNamedFormats[] = {
+    {"General Date", Named::GeneralDate}, {"Long Date", Named::LongDate},     {"Medium Date", Named::MediumDate},
+    {"Short Date", Named::ShortDate},     {"Long Time", Named::LongTime},     {"Medium Time", Named::MediumTime},
+    {"Short Time", Named::ShortTime},     {"General Number", Named::GeneralNumber},
+    {"Currency", Named::Currency},        {"Fixed", Named::Fixed},            {"Standard", Named::Standard},
+    {"Percent", Named::Percent},          {"Scientific", Named::Scientific},  {"Yes/No", Named::YesNo},
+    {"True/False", Named::TrueFalse},     {"On/Off", Named::OnOff},
+};
+
+Named namedFormat(const std::string& picture) {
+    for (const NamedFormat& f : kNamedFormats)
+        if (EqualsNoCase(picture, f.name)) return f.which;
+    return Named::None;
+}
+
+// The dates come first in Named, then the numbers.
+bool isDateName(Named n) { return n >= Named::GeneralDate && n <= Named::ShortTime; }
+bool isNumberName(Named n) { return n >= Named::GeneralNumber; }
+
+// What a picture's text is worked out to. Separators and names are not part
+// of it: they are read from the regional settings when a value is written.
+struct Picture {
+    std::string text;
+    Named named = Named::None;
+    PictureKind kind = PictureKind::Literal;
+    std::vector<std::string> sections;
+    std::vector<NumberPicture> numbers;  // each section read as a number picture
+};
+
+Picture readPicture(const std::string& text) {
+    Picture p;
+    p.text = text;
+    p.named = namedFormat(text);
+    p.kind = kindOf(text);
+    p.sections = sections(text);
+    for (const std::string& s : p.sections) p.numbers.push_back(readNumberPicture(s));
+    return p;
+}
+
+// The screens and reports use a few pictures over and over: each thread keeps
+// the ones it read last, the most recent first, so a picture is read once.
+// Entries are shared so that one handed out stays whole while a nested call
+// (a named format's own picture) brings another in.
+using PictureRef = std::shared_ptr<const Picture>;
+
+const PictureRef& parsedPicture(const std::string& text) {
+    constexpr size_t kKept = 16;
+    thread_local std::array<PictureRef, kKept> kept;
+    thread_local size_t used = 0;
+    size_t i = 0;
+    while (i < used && kept[i]->text != text) ++i;
+    if (i == used) {
+        if (used < kKept) ++used;
+        i = used - 1;
+        kept[i] = std::make_shared<const Picture>(readPicture(text));
+    }
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    return kept[0];
+}
+
+std::string formatNumber(const detail::Decimal& value, const Picture& picture) {
+    const std::vector<std::string>& secs = picture.sections;
+    size_t sec = 0;
     bool useSign = value.negative;
     if (value.negative && secs.size() >= 2 && !secs[1].empty()) {
-        sec = &secs[1];
+        sec = 1;
         useSign = false;
     } else if (value.isZero() && secs.size() >= 3 && !secs[2].empty()) {
-        sec = &secs[2];
+        sec = 2;
     }
-    NumberPicture p = readNumberPicture(*sec);
-    std::string body = writeNumber(value, p);
+    std::string body = writeNumber(value, picture.numbers[sec]);
     // A negative value that rounds to nothing shows no minus sign.
     if (useSign && body.find_first_of("123456789") != std::string::npos) return "-" + body;
     return body;
 }
 
-std::string formatNumber(double value, int significant, const std::string& picture) {
+std::string formatNumber(double value, int significant, const Picture& picture) {
     return formatNumber(detail::ToDecimal(value, significant), picture);
+}
+
+std::string formatNumber(double value, int significant, const std::string& text) {
+    PictureRef p = parsedPicture(text);
+    return formatNumber(value, significant, *p);
 }
 
 // ---- dates ---------------------------------------------------------------
@@ -341,8 +422,8 @@ std::string formatDate(DateTime d, const std::string& picture) {
 
 // ---- text ----------------------------------------------------------------
 
-std::string formatText(const std::string& s, const std::string& picture) {
-    std::string section = sections(picture)[0];
+// `section` is the picture's first section.
+std::string formatText(const std::string& s, const std::string& section) {
     bool toUpper = section.find('>') != std::string::npos;
     bool toLower = section.find('<') != std::string::npos;
     bool leftToRight = section.find('!') != std::string::npos;
@@ -380,38 +461,33 @@ std::string formatText(const std::string& s, const std::string& picture) {
 
 // ---- named formats ---------------------------------------------------------
 
-bool namedDate(DateTime d, const std::string& name, std::string& out) {
-    if (EqualsNoCase(name, "General Date")) out = generalDate(d);
-    else if (EqualsNoCase(name, "Long Date")) out = FormatDatePattern(d, Regional().longDate);
-    else if (EqualsNoCase(name, "Medium Date")) out = formatDate(d, "dd-mmm-yy");
-    else if (EqualsNoCase(name, "Short Date")) out = ShortDateText(d);
-    else if (EqualsNoCase(name, "Long Time")) out = LongTimeText(d);
-    else if (EqualsNoCase(name, "Medium Time")) out = formatDate(d, "hh:mm AMPM");
-    else if (EqualsNoCase(name, "Short Time")) out = formatDate(d, "hh:nn");
-    else return false;
-    return true;
+std::string namedDate(DateTime d, Named name) {
+    switch (name) {
+    case Named::GeneralDate: return generalDate(d);
+    case Named::LongDate: return FormatDatePattern(d, Regional().longDate);
+    case Named::MediumDate: return formatDate(d, "dd-mmm-yy");
+    case Named::ShortDate: return ShortDateText(d);
+    case Named::LongTime: return LongTimeText(d);
+    case Named::MediumTime: return formatDate(d, "hh:mm AMPM");
+    default: return formatDate(d, "hh:nn");
+    }
 }
 
-bool namedNumber(double v, int significant, const std::string& name, std::string& out) {
-    if (EqualsNoCase(name, "General Number")) {
-        out = CStr(significant == 7 ? Variant(static_cast<float>(v)) : Variant(v));
-    } else if (EqualsNoCase(name, "Currency")) {
+std::string namedNumber(double v, int significant, Named name) {
+    switch (name) {
+    case Named::GeneralNumber: return CStr(significant == 7 ? Variant(static_cast<float>(v)) : Variant(v));
+    case Named::Currency: {
         std::string sym = "\"" + Regional().currencySymbol + "\"";
-        out = formatNumber(v, significant, sym + "#,##0.00;(" + sym + "#,##0.00)");
-    } else if (EqualsNoCase(name, "Fixed")) out = formatNumber(v, significant, "0.00");
-    else if (EqualsNoCase(name, "Standard")) out = formatNumber(v, significant, "#,##0.00");
-    else if (EqualsNoCase(name, "Percent")) out = formatNumber(v, significant, "0.00%");
-    else if (EqualsNoCase(name, "Scientific")) out = formatNumber(v, significant, "0.00E+00");
-    else if (EqualsNoCase(name, "Yes/No")) out = v != 0 ? "Yes" : "No";
-    else if (EqualsNoCase(name, "True/False")) out = v != 0 ? "True" : "False";
-    else if (EqualsNoCase(name, "On/Off")) out = v != 0 ? "On" : "Off";
-    else return false;
-    return true;
-}
-
-bool isNamedDate(const std::string& name) {
-    std::string out;
-    return namedDate(DateTime(), name, out);
+        return formatNumber(v, significant, sym + "#,##0.00;(" + sym + "#,##0.00)");
+    }
+    case Named::Fixed: return formatNumber(v, significant, "0.00");
+    case Named::Standard: return formatNumber(v, significant, "#,##0.00");
+    case Named::Percent: return formatNumber(v, significant, "0.00%");
+    case Named::Scientific: return formatNumber(v, significant, "0.00E+00");
+    case Named::YesNo: return v != 0 ? "Yes" : "No";
+    case Named::TrueFalse: return v != 0 ? "True" : "False";
+    default: return v != 0 ? "On" : "Off";
+    }
 }
 
 // What the value becomes under a picture: a number, a date or text.
@@ -456,35 +532,32 @@ Value classify(const Variant& v) {
 
 std::string Format(const Variant& v, const std::string& picture) {
     if (v.isNull()) {
+        if (picture.empty()) return "";
         // The fourth section of a number picture is the text for Null.
-        std::vector<std::string> secs = sections(picture);
-        return secs.size() >= 4 && kindOf(picture) == PictureKind::Number ? formatNumber(detail::Decimal{}, secs[3]) : "";
+        PictureRef p = parsedPicture(picture);
+        return p->sections.size() >= 4 && p->kind == PictureKind::Number ? writeNumber(detail::Decimal{}, p->numbers[3]) : "";
     }
     if (picture.empty()) return v.isEmpty() ? "" : CStr(v);
-    std::string out;
+    PictureRef p = parsedPicture(picture);
     // Empty reads as 0 for a number picture and as nothing for the others.
-    if (v.isEmpty() && !namedNumber(0, 15, picture, out) && kindOf(picture) != PictureKind::Number) return "";
+    if (v.isEmpty() && !isNumberName(p->named) && p->kind != PictureKind::Number) return "";
     Value val = classify(v);
 
     if (val.kind == Value::Text) {
         // Text is formatted only by a text picture; any other leaves it as it stands.
-        return kindOf(picture) == PictureKind::Text ? formatText(val.text, picture) : val.text;
+        return p->kind == PictureKind::Text ? formatText(val.text, p->sections[0]) : val.text;
     }
-    if (isNamedDate(picture)) {
-        DateTime d = val.kind == Value::Date ? val.date : CDate(Variant(val.number));
-        namedDate(d, picture, out);
-        return out;
-    }
+    if (isDateName(p->named)) return namedDate(val.kind == Value::Date ? val.date : CDate(Variant(val.number)), p->named);
     double number = val.kind == Value::Date ? val.date.serial : val.number;
-    if (namedNumber(number, val.significant, picture, out)) return out;
+    if (isNumberName(p->named)) return namedNumber(number, val.significant, p->named);
 
-    switch (kindOf(picture)) {
+    switch (p->kind) {
     case PictureKind::Date:
         return formatDate(val.kind == Value::Date ? val.date : CDate(Variant(number)), picture);
     case PictureKind::Text:
-        return formatText(val.kind == Value::Date ? CStr(Variant(val.date)) : CStr(v), picture);
+        return formatText(val.kind == Value::Date ? CStr(Variant(val.date)) : CStr(v), p->sections[0]);
     default:
-        return val.exact ? formatNumber(val.decimal, picture) : formatNumber(number, val.significant, picture);
+        return val.exact ? formatNumber(val.decimal, *p) : formatNumber(number, val.significant, *p);
     }
 }
 
@@ -503,11 +576,9 @@ std::string FormatNumber(const Variant& v, int digitsAfter) {
 std::string FormatDateTime(const Variant& v, int namedFormat) {
     if (v.isNull()) return "";
     DateTime d = CDate(v);
-    static const char* names[] = {"General Date", "Long Date", "Short Date", "Long Time", "Short Time"};
+    static const Named names[] = {Named::GeneralDate, Named::LongDate, Named::ShortDate, Named::LongTime, Named::ShortTime};
     if (namedFormat < 0 || namedFormat > 4) Raise(errInvalidProcCall);
-    std::string out;
-    namedDate(d, names[namedFormat], out);
-    return out;
+    return namedDate(d, names[namedFormat]);
 }
 
 }  // namespace rt

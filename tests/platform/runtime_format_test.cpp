@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Regional.h"
@@ -215,6 +218,96 @@ TEST(FormatRegional, SeparatorsAndShortDateFollowTheSettings) {
     EXPECT_EQ(Format(Variant(1234.5), "#,##0.00"), "1.234,50");
     EXPECT_EQ(Format(Variant(DateTime::fromParts(2006, 12, 5)), "Short Date"), "05/12/2006");
     EXPECT_EQ(FormatNumber(Variant(1234.5)), "1.234,50");
+}
+
+// Each thread keeps the pictures it has read. A picture's text must come out
+// the same whether the picture was read by this call or kept from an earlier
+// one: each case runs twice on a thread of its own (nothing kept yet), then
+// the table runs twice on this thread, through more pictures than are kept,
+// so that some are dropped and read again. Pictures that differ by a
+// character sit side by side.
+TEST(FormatPictures, SameTextWhetherThePictureIsReadNowOrKept) {
+    const std::vector<FormatCase> cases = {
+        {Variant(1234567.0), "#,##0", "1,234,567"},
+        {Variant(1234567.0), "#,##0 ", "1,234,567 "},
+        {Variant(1234567.0), "#,##0.0", "1,234,567.0"},
+        {Variant(12.5), "0.00", "12.50"},
+        {Variant(12.5), "0.000", "12.500"},
+        {Variant(12.5), "0.0%", "1250.0%"},
+        {Variant(-12.5), "0.00", "-12.50"},
+        {Variant(0.1 + 0.2), "0.00000000000000", "0.30000000000000"},
+        {Variant(0.05 * 3), "0.0000000000000000", "0.1500000000000000"},
+        {Variant(1.0 / 3), "0.000000000000000000", "0.333333333333333000"},
+        {Variant(123456789012345.0), "#,##0", "123,456,789,012,345"},
+        {Variant(1234567890123456.0), "0", "1234567890123460"},
+        {Variant(999999999999999.5), "#,##0", "1,000,000,000,000,000"},
+        {Variant(1e20), "#,##0", "100,000,000,000,000,000,000"},
+        {Variant(9.995), "0.00", "10.00"},
+        {Variant(99.995), "#,##0.00", "100.00"},
+        {Variant(1234.5678), "#,##0.000", "1,234.568"},
+        {Variant(0.000123), "0.000000", "0.000123"},
+        {Variant(0.5), "0", "1"},
+        {Variant(-2.5), "0", "-3"},
+        {Variant(1234.56f), "#,##0.00", "1,234.56"},
+        {Variant(0.1f), "0.000000000", "0.100000000"},
+        {Variant(16777216.0f), "#,##0", "16,777,220"},
+        {Variant(int16_t{-32768}), "#,##0", "-32,768"},
+        {Variant(Currency::fromRaw(123455)), "0.00", "12.35"},
+        {Variant("12.5"), "0.00", "12.50"},
+        {Variant(0.125), "0%", "13%"},
+        {Variant(-0.125), "0.00%;(0.00%)", "(12.50%)"},
+        {Variant(1234567890), "#,##0,,", "1,235"},
+        {Variant(0), "0.00E+00", "0.00E+00"},
+        {Variant(-0.00012345), "0.000E-00", "-1.235E-04"},
+        {Variant(7), "\"No. \"000\" pcs\"", "No. 007 pcs"},
+        {Variant(12.5), "0.00\\;\"a;b\"0", "12.50;a;b0"},
+        {Variant(-3), "#,##0;(#,##0);\"zero\";\"none\"", "(3)"},
+        {Variant(), "#,##0;(#,##0);\"zero\";\"none\"", "zero"},
+        {Variant::Null(), "#,##0;(#,##0);\"zero\";\"none\"", "none"},
+        {Variant::Null(), "#,##0;(#,##0);\"zero\"", ""},
+        {Variant(1234.5), "@@@@@@@@", "  1234.5"},
+        {Variant(), "@", ""},
+        {Variant(), "Standard", "0.00"},
+        {Variant(), "Yes/No", "No"},
+        {Variant(), "Short Date", ""},
+        {Variant(1234.5), "STANDARD", "1,234.50"},
+        {Variant(-1234.5), "fixed", "-1234.50"},
+        {Variant(DateTime(36526.75)), "Fixed", "36526.75"},
+        {Variant(1.5), "Scientific", "1.50E+00"},
+        {Variant(2), "On/Off", "On"},
+        {Variant(36526.5), "Medium Date", "01-Jan-00"},
+        {Variant(36526.5), "dd-mmm-yyyy hh:nn", "01-Jan-2000 12:00"},
+    };
+    auto where = [](const FormatCase& c) { return TypeName(c.value) + " with \"" + c.picture + "\""; };
+    for (const auto& c : cases) {
+        std::string read, kept;
+        std::thread([&] {
+            read = Format(c.value, c.picture);
+            kept = Format(c.value, c.picture);
+        }).join();
+        EXPECT_EQ(read, c.text) << where(c) << ", picture read";
+        EXPECT_EQ(kept, c.text) << where(c) << ", picture kept";
+    }
+    for (int pass = 1; pass <= 2; ++pass)
+        for (const auto& c : cases) EXPECT_EQ(Format(c.value, c.picture), c.text) << where(c) << ", pass " << pass;
+}
+
+// The separators and the currency symbol are the settings' at the moment of
+// writing, not those in force when the picture was first read.
+TEST(FormatRegional, SettingsChangedBetweenTwoCallsWithTheSamePicture) {
+    RegionalScope keep;
+    EXPECT_EQ(Format(Variant(1234567.5), "#,##0.00"), "1,234,567.50");
+    EXPECT_EQ(Format(Variant(-1234.5), "Currency"), "($1,234.50)");
+    EXPECT_EQ(FormatNumber(Variant(1234.5)), "1,234.50");
+    Regional().decimal = ',';
+    Regional().grouping = '.';
+    Regional().currencySymbol = "Rp";
+    EXPECT_EQ(Format(Variant(1234567.5), "#,##0.00"), "1.234.567,50");
+    EXPECT_EQ(Format(Variant(-1234.5), "Currency"), "(Rp1.234,50)");
+    EXPECT_EQ(FormatNumber(Variant(1234.5)), "1.234,50");
+    Regional().decimal = '.';
+    Regional().grouping = ' ';
+    EXPECT_EQ(Format(Variant(1234567.5), "#,##0.00"), "1 234 567.50");
 }
 
 TEST(FormatFunctions, FormatNumberAndFormatDateTime) {
