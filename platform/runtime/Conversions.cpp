@@ -19,14 +19,43 @@ namespace {
 
 // The original's text for a floating-point number: up to `precision`
 // significant digits, exponent form ("1E+16", "1.5E-05") outside the plain range.
+// It is C's "%.*G", written from the value's rounded digits (which come
+// without printing for whole numbers and amounts of a few places).
 std::string floatText(double d, int precision) {
     if (!std::isfinite(d)) Raise(errOverflow);
     if (d == 0.0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, d);
-    std::string s = buf;
-    size_t point = s.find('.');
-    if (point != std::string::npos) s[point] = Regional().decimal;
+    const detail::Decimal dec = detail::ToDecimal(d, precision);
+    if (dec.isZero()) return "0";
+    const std::string& digits = dec.digits;  // no trailing zeros
+    const int power = dec.exponent - 1;      // of the first digit
+    const char point = Regional().decimal;
+    std::string s = dec.negative ? "-" : "";
+    if (power < -4 || power >= precision) {
+        s += digits[0];
+        if (digits.size() > 1) {
+            s += point;
+            s.append(digits, 1, std::string::npos);
+        }
+        s += power < 0 ? "E-" : "E+";
+        const std::string e = std::to_string(power < 0 ? -power : power);
+        if (e.size() < 2) s += '0';
+        s += e;
+    } else if (power < 0) {
+        s += '0';
+        s += point;
+        s.append(static_cast<size_t>(-power - 1), '0');
+        s += digits;
+    } else {
+        const size_t whole = static_cast<size_t>(power) + 1;
+        if (digits.size() <= whole) {
+            s += digits;
+            s.append(whole - digits.size(), '0');
+        } else {
+            s.append(digits, 0, whole);
+            s += point;
+            s.append(digits, whole, std::string::npos);
+        }
+    }
     return s;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -54,6 +57,41 @@ TEST(CStr, WritesEachSubtypeAsTheOriginal) {
         {Variant("text"), "text"},
     };
     for (const auto& c : cases) EXPECT_EQ(CStr(c.value), c.text) << TypeName(c.value);
+}
+
+// A Double's and a Single's text is C's "%.15G" and "%.7G" (the original's
+// digits and its exponent form), written here from the rounded digits: the
+// same text over halves, near-halves, amounts, every power of ten and its
+// neighbours, and spread values, on both sides of zero.
+TEST(CStr, FloatingTextIsPrintfsG) {
+    auto printed = [](double d, int precision) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*G", precision, d);
+        return std::string(buf);
+    };
+    std::vector<double> values = testsupport::RoundingCases();
+    for (int e = -30; e <= 30; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.99999995, p * 9.9999999999999995,
+                         p * 1.5, p * 123.456789})
+            values.push_back(v);
+    }
+    uint64_t seed = 42;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        values.push_back(mantissa * std::pow(10.0, static_cast<int>(seed % 41) - 20));
+    }
+    for (double v : values) {
+        if (v == 0.0) continue;
+        for (double d : {v, -v}) {
+            EXPECT_EQ(CStr(Variant(d)), printed(d, 15)) << d;
+            const float f = static_cast<float>(d);
+            if (std::isfinite(f) && f != 0.0f) {
+                EXPECT_EQ(CStr(Variant(f)), printed(f, 7)) << f;
+            }
+        }
+    }
 }
 
 TEST(CStr, FollowsTheRegionalDecimalAndDate) {
