@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <vector>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Strings.h"
@@ -54,8 +54,8 @@ ByCode<std::string> ItemCategories() {
     return categories;
 }
 
-// The items of the open lines, each once, in the order first read; the lines
-// are summed into their item as they come, so no sort of the lines is needed.
+// The items of the period's lines, each once, in the order first read; the
+// lines are summed into their item as they come, so no sort of the lines is needed.
 std::vector<ItemRow> ReadItemRows(ado::Recordset& rs, const BillSet& counted, const ByCode<std::string>* categories) {
     std::vector<ItemRow> rows;
     ByCode<size_t> at;  // item number -> its row
