@@ -33,6 +33,16 @@ inline const QColor kYellow{255, 255, 0};
 // A text on the window (word-wrapped), named when a test needs it.
 QLabel* Label(QWidget* parent, const QString& text, const QRect& geometry, const char* name = nullptr);
 
+// A control of class W on the window, named (tests and key maps find it by
+// name) and placed.
+template <class W>
+W* Make(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
 // An edit box with a white background; maxLength 0 leaves the length free.
 // password: the text shows as "*".
 QLineEdit* Box(QWidget* parent, const char* name, const QRect& geometry, int maxLength = 0, bool password = false);

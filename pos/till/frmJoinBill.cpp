@@ -46,9 +46,7 @@ frmJoinBill::frmJoinBill(std::function<void(const std::string&)> openBill, QWidg
     ui::Label(picMainSkin, "* Nomor bill yang teratas dari daftar dibawah ini dianggap bill master untuk nomor bill "
                            "yang baru",
               QRect(20, 202, w - 40, 36));
-    lstBill = new QListWidget(picMainSkin);
-    lstBill->setObjectName("lstBill");
-    lstBill->setGeometry(20, 240, w - 40, 120);
+    lstBill = ui::Make<QListWidget>(picMainSkin, "lstBill", QRect(20, 240, w - 40, 120));
     cmdButtons[1] =
         ui::Button(picMainSkin, "cmdProses", "&P r o s e s", QRect(w / 2 - 130, 370, 120, 30), [this] { ProsesJoin(); });
     cmdButtons[2] = ui::Button(picMainSkin, "cmdBatal", "&B a t a l", QRect(w / 2 + 10, 370, 120, 30),

@@ -253,9 +253,7 @@ void frmPos::BuildControls() {
     ui::HighlightOnFocus({txtCustomer, txtDiscPrc, txtPpnPrc, txtSrvPrc});
 
     // ---- the panel at the foot ----
-    picHeader = new QWidget(p);
-    picHeader->setObjectName("picHeader");
-    picHeader->setGeometry(450, 506, 230, 180);
+    picHeader = ui::Make<QWidget>(p, "picHeader", QRect(450, 506, 230, 180));
     lblCust = ui::Label(picHeader, "", QRect(0, 0, 230, 64), "lblCust");
     lblCust->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");
     txtSession = ui::Box(picHeader, "txtSession", QRect(0, 70, 100, 24));
@@ -285,12 +283,8 @@ void frmPos::BuildControls() {
     });
 
     // ---- the progress of the Excel export and import ----
-    picPgs = new QWidget(p);
-    picPgs->setObjectName("picPgs");
-    picPgs->setGeometry(180, 646, 420, 40);
-    auto* pgs = new QProgressBar(picPgs);
-    pgs->setObjectName("pgs");
-    pgs->setGeometry(0, 0, 420, 18);
+    picPgs = ui::Make<QWidget>(p, "picPgs", QRect(180, 646, 420, 40));
+    ui::Make<QProgressBar>(picPgs, "pgs", QRect(0, 0, 420, 18));
     lblPgsMsg = ui::Label(picPgs, "Ready", QRect(0, 20, 420, 18), "lblPgsMsg");
     picPgs->hide();
 

@@ -24,9 +24,7 @@ frmSplitBill::frmSplitBill(BillSplit::Source source, std::vector<BillSplit::Bill
     ui::Label(picMainSkin, "Tekan tombol TAMBAH untuk menambah nota baru dan memilih item-itemnya.",
               QRect(20, 76, w - 40, 20));
     ui::Label(picMainSkin, "Tekan tombol HAPUS untuk menghapus didalam daftar dibawah ini.", QRect(20, 96, w - 40, 20));
-    lstNota = new QListWidget(picMainSkin);
-    lstNota->setObjectName("lstNota");
-    lstNota->setGeometry(20, 122, w - 180, 170);
+    lstNota = ui::Make<QListWidget>(picMainSkin, "lstNota", QRect(20, 122, w - 180, 170));
     connect(lstNota, &QListWidget::itemDoubleClicked, this, [this] { cmdUbah_Click(); });
     const int x = w - 150;
     cmdButtons[0] = ui::Button(picMainSkin, "cmdTambah", "&T a m b a h", QRect(x, 122, 130, 30), [this] { cmdTambah_Click(); });

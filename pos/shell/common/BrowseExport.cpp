@@ -40,7 +40,6 @@ std::string Escaped(const std::string& s) {
     return r;
 }
 
-
 }  // namespace
 
 Sheet MakeSheet(const RecordsetModel& model) {

@@ -29,9 +29,7 @@ frmAutoKode::frmAutoKode(QWidget* parent) : SkinnedDialog(parent) {
 
     ui::Label(picMainSkin, "AutoNumber key:", QRect(30, 48, 120, 24));
     txtKey = ui::Box(picMainSkin, "txtKey", QRect(150, 48, 250, 24), 50);
-    List1 = new QListWidget(picMainSkin);
-    List1->setObjectName("List1");
-    List1->setGeometry(30, 86, 370, 300);
+    List1 = ui::Make<QListWidget>(picMainSkin, "List1", QRect(30, 86, 370, 300));
 
     struct Add {
         const char* name;

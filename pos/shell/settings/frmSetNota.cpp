@@ -28,9 +28,7 @@ const Preset kPresets[] = {
 
 // A panel on the skin's stretched background picture.
 QLabel* Panel(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
+    auto* panel = ui::Make<QLabel>(parent, name, geometry);
     panel->setScaledContents(true);
     panel->setFrameShape(QFrame::Panel);
     if (!gSkinBack3.isNull()) panel->setPixmap(QPixmap::fromImage(gSkinBack3));
@@ -63,9 +61,7 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
     for (int i = 0; i < 3; ++i)
         txtF[i] = ui::Box(p, ("txtF" + std::to_string(i + 1)).c_str(), QRect(20, 198 + 28 * i, 290, 24), 100);
     ui::Label(p, "Pilih Setting bentuk nota yang dipakai", QRect(20, 288, 300, 22));
-    cboNota = new QComboBox(p);
-    cboNota->setObjectName("cboNota");
-    cboNota->setGeometry(20, 310, 240, 26);
+    cboNota = ui::Make<QComboBox>(p, "cboNota", QRect(20, 310, 240, 26));
     auto* cmdPreset = ui::Button(p, "cmdPreset", "...", QRect(266, 310, 44, 26), [this] { cmdPreset_Click(); });
     (void)cmdPreset;
 

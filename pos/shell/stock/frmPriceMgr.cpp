@@ -26,9 +26,7 @@ frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
 
     ui::Label(this, "Pilih kategori yang ingin anda proses untuk perubahan harga  dibawah ini", QRect(16, 10, 560, 22));
     ui::Label(this, "K a t e g o r  i :", QRect(16, 38, 110, 24));
-    cboKategori = new QComboBox(this);
-    cboKategori->setObjectName("cboKategori");
-    cboKategori->setGeometry(130, 38, 300, 24);
+    cboKategori = ui::Make<QComboBox>(this, "cboKategori", QRect(130, 38, 300, 24));
 
     auto* fraMetode = new QGroupBox("Metode", this);
     fraMetode->setGeometry(16, 72, 330, 150);
@@ -57,18 +55,12 @@ frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
     auto* fraHasil = new QGroupBox("Hasil Perhitungan Harga Jual Baru", this);
     fraHasil->setGeometry(360, 148, 340, 74);
     ui::Label(fraHasil, "Pembulatan:", QRect(12, 28, 80, 24));
-    cboBulat = new QComboBox(fraHasil);
-    cboBulat->setObjectName("cboBulat");
-    cboBulat->setGeometry(92, 28, 90, 24);
+    cboBulat = ui::Make<QComboBox>(fraHasil, "cboBulat", QRect(92, 28, 90, 24));
     ui::Label(fraHasil, "Tingkat:", QRect(190, 28, 50, 24));
-    cboTingkat = new QComboBox(fraHasil);
-    cboTingkat->setObjectName("cboTingkat");
-    cboTingkat->setGeometry(240, 28, 92, 24);
+    cboTingkat = ui::Make<QComboBox>(fraHasil, "cboTingkat", QRect(240, 28, 92, 24));
 
     ui::Button(this, "cmdPreview", "Mulai hitung dg aturan diatas", QRect(16, 230, 240, 30), [this] { cmdPreview_Click(); });
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setGeometry(16, 268, 688, 236);
+    ListView1 = ui::Make<QTreeWidget>(this, "ListView1", QRect(16, 268, 688, 236));
     ListView1->setRootIsDecorated(false);
     ListView1->setHeaderLabels({"Kode", "Description", "Harga Beli", "Harga Lama", "Harga Baru"});
     ListView1->header()->resizeSection(0, 110);

@@ -43,9 +43,7 @@ frmPrintLabel::frmPrintLabel(QWidget* parent) : SkinnedDialog(parent) {
 
     ui::Label(picMainSkin, "Pilihlah barang-barang yang akan dicetak labelnya", QRect(16, 34, 400, 22));
     ui::Label(picMainSkin, "Kategory:", QRect(16, 62, 70, 24));
-    cbCategory = new QComboBox(picMainSkin);
-    cbCategory->setObjectName("cbCategory");
-    cbCategory->setGeometry(90, 62, 260, 24);
+    cbCategory = ui::Make<QComboBox>(picMainSkin, "cbCategory", QRect(90, 62, 260, 24));
     ui::Button(picMainSkin, "cmdItems0", "Load All", QRect(360, 60, 100, 28), [this] { LoadAll(); });
     ui::Button(picMainSkin, "cmdItems1", "Add", QRect(466, 60, 100, 28), [this] { Add(); });
 

@@ -34,18 +34,14 @@ QLineEdit* Field(QWidget* parent, const QString& caption, const char* name, int 
 
 QComboBox* TypeList(QWidget* parent, const char* name, int x, int y) {
     ui::Label(parent, "Jenis Potongan", QRect(x, y, 100, 24));
-    auto* cbo = new QComboBox(parent);
-    cbo->setObjectName(name);
-    cbo->setGeometry(x + 104, y, 120, 24);
+    auto* cbo = ui::Make<QComboBox>(parent, name, QRect(x + 104, y, 120, 24));
     cbo->addItem("Nominal", 1);
     cbo->addItem("Discount", 2);
     return cbo;
 }
 
 QListWidget* ListBox(QWidget* parent, const char* name, const QRect& r) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(r);
+    auto* list = ui::Make<QListWidget>(parent, name, r);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     return list;
 }
@@ -81,21 +77,15 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     cmdSearchPromo = ui::Button(this, "cmdSearchPromo", "...", QRect(242, 52, 30, 24), [this] { cmdSearchPromo_Click(); });
     txtDesc = Field(this, "Nama:", "txtDesc", 12, 82, 300);
     ui::Label(this, "Tgl. Mulai:", QRect(420, 52, 90, 24));
-    dtpStart = new QDateTimeEdit(this);
-    dtpStart->setObjectName("dtpStart");
-    dtpStart->setGeometry(514, 52, 170, 24);
+    dtpStart = ui::Make<QDateTimeEdit>(this, "dtpStart", QRect(514, 52, 170, 24));
     ui::Label(this, "Tgl. berakhir:", QRect(420, 82, 90, 24));
-    dtpFinish = new QDateTimeEdit(this);
-    dtpFinish->setObjectName("dtpFinish");
-    dtpFinish->setGeometry(514, 82, 170, 24);
+    dtpFinish = ui::Make<QDateTimeEdit>(this, "dtpFinish", QRect(514, 82, 170, 24));
     for (QDateTimeEdit* d : {dtpStart, dtpFinish}) {
         d->setDisplayFormat("dd MMM yyyy HH:mm");
         d->setCalendarPopup(true);
     }
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName("SSTab1");
-    SSTab1->setGeometry(12, 116, 736, 150);
+    SSTab1 = ui::Make<QTabWidget>(this, "SSTab1", QRect(12, 116, 736, 150));
     auto* tabRegular = new QWidget;
     cboType = TypeList(tabRegular, "cboType", 10, 12);
     txtNilai = Field(tabRegular, "Nilai:", "txtNilai", 10, 44, 120);
@@ -127,9 +117,7 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     Text2->hide();
 
     ui::Label(this, "Category", QRect(12, 276, 70, 24));
-    cboCategory = new QComboBox(this);
-    cboCategory->setObjectName("cboCategory");
-    cboCategory->setGeometry(86, 276, 200, 24);
+    cboCategory = ui::Make<QComboBox>(this, "cboCategory", QRect(86, 276, 200, 24));
     cmdSearchCat = ui::Button(this, "cmdSearchCat", "...", QRect(290, 276, 30, 24), [this] { cmdSearchCat_Click(); });
     List1 = ListBox(this, "List1", QRect(12, 306, 320, 240));
     ui::Label(this, "Daftar Item dikenakan Promosi", QRect(428, 280, 300, 22));
