@@ -535,8 +535,8 @@ std::string frmPos::CommentStamp() {
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
 void frmPos::SetAmount(QLineEdit* box, double value) {
+    // An amount box keeps the number; any other box has only its text.
     if (auto* amount = dynamic_cast<AmountBox*>(box)) amount->amount = value;
-    else box->setProperty("amount", value);
     // The text only when it changed: each write of a box lays its text out anew.
     const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
     if (box->text() != text) box->setText(text);
@@ -544,8 +544,7 @@ void frmPos::SetAmount(QLineEdit* box, double value) {
 
 double frmPos::Amount(const QLineEdit* box) {
     if (const auto* amount = dynamic_cast<const AmountBox*>(box)) return amount->amount;
-    const QVariant v = box->property("amount");
-    return v.isValid() ? v.toDouble() : rt::Val(rt::Replace(S(box->text()), ",", ""));
+    return rt::Val(rt::Replace(S(box->text()), ",", ""));
 }
 
 void frmPos::SyncNotaFields(bool toScreen) {

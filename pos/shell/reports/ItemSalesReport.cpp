@@ -167,11 +167,8 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
         // By item number, within their category in the second report, as the
         // database orders codes (letter case ignored; no category first).
         std::sort(items.begin(), items.end(), [this](const ItemRow& a, const ItemRow& b) {
-            if (perCategory_) {
-                const int c = rt::StrComp(a.category, b.category, 1);
-                if (c != 0) return c < 0;
-            }
-            return NoCaseLess(a.item, b.item);
+            const int c = perCategory_ ? rt::StrComp(a.category, b.category, 1) : 0;
+            return c != 0 ? c < 0 : rt::StrComp(a.item, b.item, 1) < 0;
         });
         const auto names = perCategory_ ? CategoryNames() : std::unordered_map<std::string, std::string>();
         PageHead();

@@ -22,8 +22,6 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
            ")";
 }
 
-bool NoCaseLess(const std::string& a, const std::string& b) { return rt::StrComp(a, b, 1) < 0; }
-
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
 LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {

@@ -20,13 +20,10 @@ namespace rpt {
 // [date paid]<=#to#)": the bills with a payment in the period, both ends included.
 std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
 
-// Hash, equality and order of codes (bill and item numbers, categories) as
-// the database compares them (letter case ignored, A-Z only), so that a map by
-// code is looked up with the code as read, no copy made, and sorted codes come
-// in the order the database's ORDER BY gives them.
+// Maps by code (bill and item numbers) compared as the database compares them
+// (letter case ignored, A-Z only), looked up with the code as read, no copy made.
 using rt::NoCaseEqual;
 using rt::NoCaseHash;
-bool NoCaseLess(const std::string& a, const std::string& b);
 template <class T>
 using ByBill = std::unordered_map<std::string, T, NoCaseHash, NoCaseEqual>;
 using BillSet = std::unordered_set<std::string, NoCaseHash, NoCaseEqual>;
