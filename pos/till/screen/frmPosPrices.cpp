@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "core/framework/SqlQuote.h"
-#include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -14,6 +13,7 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
 
 std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNumber) {
@@ -36,16 +36,16 @@ std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNu
 
 void frmPos::FillItemRow(const std::string& itemNumber) {
     try {
-        tol::Inventory item;
-        if (!item.Load(rt::Variant(itemNumber), true)) {
+        const std::optional<till::ItemForEntry> item = till::FindItemForEntry(Db(), itemNumber, rt::Now());
+        if (!item) {
             DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
             return;
         }
         const int row = grdItems->Row();
         // The item's own discount is a percent; the line's rate a fraction.
-        const till::ItemPrice price = till::PriceItem(
-            item.Retail(), till::RateFraction(rt::Exact::fromDouble(item.DiscountPercent())), ActivePromotion(itemNumber));
-        mBill.EnterItem(row - 1, itemNumber, item.Description(), item.UnitofMeasure(), price, mRetur);
+        const till::ItemPrice price =
+            till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion);
+        mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur);
         CalcLineAmount();
         grdItems->setFocus();
         if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
