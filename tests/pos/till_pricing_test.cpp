@@ -18,7 +18,7 @@ Promotion Promo(int category, rt::Variant tipe, rt::Variant nilai, rt::Variant q
     return Promotion{rt::Variant(int16_t(category)), tipe, nilai, qty, "PR1"};
 }
 Currency Cur(double v) { return Currency::fromDouble(v); }
-Exact Ex(const char* text) {
+Exact PricingExact(const char* text) {
     Exact e;
     EXPECT_TRUE(Exact::parse(text, e)) << text;
     return e;
@@ -38,7 +38,8 @@ TEST(TillPricing, ItemPriceByPromotion) {
     const rt::Variant none;
     const Case cases[] = {
         {"no promotion", 10000, "0.1", std::nullopt, "0.1", 10000, ""},
-        {"regular nominal", 15000, "0.1", Promo(1, int16_t(1), 1000.0), "0.0667", 15000, "Category=1;Tipe=1;Nilai=1000"},
+        {"regular nominal", 15000, "0.1", Promo(1, int16_t(1), 1000.0), "0.0667", 15000,
+         "Category=1;Tipe=1;Nilai=1000"},
         {"regular discount", 10000, "0.1", Promo(1, int16_t(2), 10.0), "10", 10000, "Category=1;Tipe=2;Nilai=10"},
         {"regular discount from a Single column", 10000, "0.1", Promo(1, int16_t(2), 0.05f), "0.05", 10000,
          "Category=1;Tipe=2;Nilai=0.05"},
@@ -57,8 +58,8 @@ TEST(TillPricing, ItemPriceByPromotion) {
         {"unknown category", 10000, "0.1", Promo(9, none, 7500.0), "0", 10000, ""},
     };
     for (const Case& c : cases) {
-        const till::ItemPrice p = PriceItem(Cur(c.retail), Ex(c.itemRate), c.promo);
-        EXPECT_EQ(p.rate, Ex(c.rate)) << c.what;
+        const till::ItemPrice p = PriceItem(Cur(c.retail), PricingExact(c.itemRate), c.promo);
+        EXPECT_EQ(p.rate, PricingExact(c.rate)) << c.what;
         EXPECT_EQ(p.price, Cur(c.price)) << c.what;
         EXPECT_EQ(p.promo, c.descriptor) << c.what;
     }
@@ -103,28 +104,31 @@ TEST(TillPricing, LineDiscountAndAmount) {
         {"quantity 0 charges one unit", "0", 10000, "0.1", "", 0, "0.1", 10000, false},
         {"return note", "-1", 10000, "0", "", 0, "0", -10000, false},
         {"a part of a unit", "0.333", 12345678, "0", "", 0, "0", 4111110.774, false},
-        {"descriptor stored padded", "3", 10000, "0.10",
-         "                      Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 0, "0", 30000, true},
-        {"descriptor too long", "3", 10000, "0.10", "**************************************************", 3000,
-         "0.1", 27000, false},
+        {"descriptor stored padded", "3", 10000, "0.10", "                      Category=2;Qty=3;Nilai=1;Disc=0.1;PR1",
+         0, "0", 30000, true},
+        {"descriptor too long", "3", 10000, "0.10", "**************************************************", 3000, "0.1",
+         27000, false},
         {"promotion with an empty value counts as none", "3", 10000, "0.10", "Category=2;Qty=;Nilai=;Disc=0.1;PR1",
          3000, "0.1", 27000, false},
     };
     for (const Case& c : cases) {
-        const till::LineAmount l = CalcLine(Ex(c.qty), Cur(c.price), Ex(c.rate), c.promo);
+        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
         EXPECT_EQ(l.discount, Cur(c.discount)) << c.what;
-        EXPECT_EQ(l.rate, Ex(c.rate_after)) << c.what;
+        EXPECT_EQ(l.rate, PricingExact(c.rate_after)) << c.what;
         EXPECT_EQ(l.amount, Cur(c.amount)) << c.what;
         EXPECT_EQ(l.promotion, c.red) << c.what;
     }
 }
 
 TEST(TillPricing, RateAsTheLineShowsIt) {
-    const struct { const char* rate; const char* shown; } cases[] = {
-        {"0.0667", "0.07"}, {"0.125", "0.13"}, {"0.1", "0.1"}, {"10", "10"}, {"99.99", "99.99"},
+    const struct {
+        const char* rate;
+        const char* shown;
+    } cases[] = {
+        {"0.0667", "0.07"}, {"0.125", "0.13"}, {"0.1", "0.1"},      {"10", "10"},       {"99.99", "99.99"},
         {"99.995", "0"},    {"100", "0"},      {"-0.125", "-0.13"}, {"-9.99", "-9.99"}, {"-10", "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(till::ShownRate(Ex(c.rate)), Ex(c.shown)) << c.rate;
+    for (const auto& c : cases) EXPECT_EQ(till::ShownRate(PricingExact(c.rate)), PricingExact(c.shown)) << c.rate;
 }
 
 TEST(TillPricing, BillTotals) {
@@ -140,13 +144,14 @@ TEST(TillPricing, BillTotals) {
         {0, "0.1", "0.05", "0.1", 0, 0, 0, 0},
         {1000, "10", "0", "0", 10000, 0, 0, -9000},  // a rate of 10 left unconverted takes ten times the subtotal
         {1000, "0", "10", "0", 0, 10000, 0, 11000},
-        {18810, "0", "0.05", "0", 0, 940, 0, 19750},     // 940.5: half to even
-        {18830, "0", "0.05", "0", 0, 942, 0, 19772},     // 941.5
+        {18810, "0", "0.05", "0", 0, 940, 0, 19750},  // 940.5: half to even
+        {18830, "0", "0.05", "0", 0, 942, 0, 19772},  // 941.5
         {100000, "0", "0", "0.1", 0, 0, 10000, 110000},
         {99999999999, "0", "0", "0", 0, 0, 0, 99999999999},
     };
     for (const Case& c : cases) {
-        const till::NotaTotals t = CalcTotals(Cur(c.sub), Ex(c.disc), Ex(c.srv), Ex(c.ppn));
+        const till::NotaTotals t =
+            CalcTotals(Cur(c.sub), PricingExact(c.disc), PricingExact(c.srv), PricingExact(c.ppn));
         EXPECT_EQ(t.discount, Cur(c.discount)) << c.sub;
         EXPECT_EQ(t.service, Cur(c.service)) << c.sub;
         EXPECT_EQ(t.tax, Cur(c.tax)) << c.sub;
@@ -160,43 +165,44 @@ TEST(TillPricing, BillTotals) {
 
 TEST(TillBill, EnteringItemsAndTheirQuantities) {
     Bill b;
-    b.SetQuantity(0, Ex("2.6"));  // typed before the item: made whole at entry
-    b.EnterItem(0, "KOPI", "Kopi\tSusu", "PCS", PriceItem(Cur(15000), Ex("0.1"), Promo(1, int16_t(1), 1000.0)), false);
+    b.SetQuantity(0, PricingExact("2.6"));  // typed before the item: made whole at entry
+    b.EnterItem(0, "KOPI", "Kopi\tSusu", "PCS",
+                PriceItem(Cur(15000), PricingExact("0.1"), Promo(1, int16_t(1), 1000.0)), false);
     const till::BillLine& l = b.Line(0);
     EXPECT_EQ(l.description, "KopiSusu");
-    EXPECT_EQ(l.qty, Ex("3"));
-    EXPECT_EQ(l.rate, Ex("0.07"));  // 0.0667 as the line shows it
+    EXPECT_EQ(l.qty, PricingExact("3"));
+    EXPECT_EQ(l.rate, PricingExact("0.07"));  // 0.0667 as the line shows it
     EXPECT_EQ(l.discount, Cur(3150));
     EXPECT_EQ(l.amount, Cur(41850));
     EXPECT_TRUE(l.promotion);
     EXPECT_EQ(l.promo.size(), 50u);  // stored right-aligned in 50
 
     b.EnterItem(1, "TEH", "Teh", "GLS", PriceItem(Cur(5000), Exact(), std::nullopt), true);
-    EXPECT_EQ(b.Line(1).qty, Ex("-1"));  // a return note starts at -1
+    EXPECT_EQ(b.Line(1).qty, PricingExact("-1"));  // a return note starts at -1
     b.EnterItem(2, "AIR", "Air", "BTL", PriceItem(Cur(3000), Exact(), std::nullopt), false);
     EXPECT_EQ(b.Count(), 3);
 
-    b.SetQuantity(2, Ex("4"));
-    b.SetRate(2, Ex("10"));  // typed as a percent
+    b.SetQuantity(2, PricingExact("4"));
+    b.SetRate(2, PricingExact("10"));  // typed as a percent
     b.Recompute(2);
-    EXPECT_EQ(b.Line(2).rate, Ex("0.1"));
+    EXPECT_EQ(b.Line(2).rate, PricingExact("0.1"));
     EXPECT_EQ(b.Line(2).amount, Cur(10800));
 
     b.Remove(1);
     EXPECT_EQ(b.Count(), 2);
     EXPECT_EQ(b.Line(1).item, "AIR");
-    b.discountRate = Ex("0.1");
+    b.discountRate = PricingExact("0.1");
     b.serviceRate = Exact::fromSingle(0.05f);
-    b.taxRate = Ex("0.1");
+    b.taxRate = PricingExact("0.1");
     const till::BillTotals t = b.Totals();
-    EXPECT_EQ(t.qty, Ex("7"));
+    EXPECT_EQ(t.qty, PricingExact("7"));
     EXPECT_EQ(t.subTotal, Cur(52650));
     EXPECT_EQ(t.discount, Cur(5265));
-    EXPECT_EQ(t.service, Cur(2369));   // 2369.25
-    EXPECT_EQ(t.tax, Cur(4975));       // 4975.4
+    EXPECT_EQ(t.service, Cur(2369));  // 2369.25
+    EXPECT_EQ(t.tax, Cur(4975));      // 4975.4
     EXPECT_EQ(t.total, Cur(54729));
 
-    EXPECT_THROW(b.SetQuantity(Bill::MaxLines, Ex("1")), rt::Error);
+    EXPECT_THROW(b.SetQuantity(Bill::MaxLines, PricingExact("1")), rt::Error);
     b.Clear();
     EXPECT_EQ(b.Count(), 0);
     EXPECT_EQ(b.Totals().total, Currency());
@@ -205,23 +211,23 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
 TEST(TillBill, TheFirstLineWithoutAnItemEndsTheBill) {
     Bill b;
     b.EnterItem(0, "KOPI", "Kopi", "PCS", PriceItem(Cur(10000), Exact(), std::nullopt), false);
-    b.SetQuantity(1, Ex("5"));  // waiting for its item
+    b.SetQuantity(1, PricingExact("5"));  // waiting for its item
     b.SetPrice(1, Cur(999));
     b.Recompute(1);
     EXPECT_EQ(b.Count(), 1);
     EXPECT_EQ(b.Totals().subTotal, Cur(10000));
-    EXPECT_EQ(b.Totals().qty, Ex("1"));
+    EXPECT_EQ(b.Totals().qty, PricingExact("1"));
 }
 
 // Prices keep every digit up to the largest amount the till takes.
 TEST(TillBill, PricesKeepEveryDigit) {
-    const double prices[] = {1, 999, 1000000, 9999999, 12345678, 23456789, 99999999, 123456789, 9876543210,
-                             99999999999};
+    const double prices[] = {1,        999,      1000000,   9999999,    12345678,
+                             23456789, 99999999, 123456789, 9876543210, 99999999999};
     for (const double price : prices) {
         Bill b;
         b.EnterItem(0, "X", "X", "PCS", PriceItem(Cur(price), Exact(), std::nullopt), false);
         b.EnterItem(1, "Y", "Y", "PCS", PriceItem(Cur(1), Exact(), std::nullopt), false);
-        b.SetQuantity(1, Ex("2"));
+        b.SetQuantity(1, PricingExact("2"));
         b.Recompute(1);
         EXPECT_EQ(b.Line(0).price, Cur(price));
         EXPECT_EQ(b.Line(0).amount, Cur(price));

@@ -11,24 +11,24 @@ std::string B(size_t n) { return std::string(n, ' '); }
 std::string D(size_t n) { return std::string(n, '-'); }
 std::string Ln(const std::string& s) { return s + "\r\n"; }
 
-rt::Exact Num(const char* text) {
+rt::Exact PrintExact(const char* text) {
     rt::Exact e;
     rt::Exact::parse(text, e);
     return e;
 }
 
 // A stored line of the bill: line number, code, description, quantity, price, rate, amount, descriptor.
-till::BillLine Stored(int32_t number, const char* code, const char* description, const char* qty, const char* price,
+till::BillLine PrintLine(int32_t number, const char* code, const char* description, const char* qty, const char* price,
                       const char* rate, const char* amount, const char* promo = "") {
     till::BillLine l;
     l.lineNumber = number;
     l.item = code;
     l.description = description;
-    l.qty = Num(qty);
+    l.qty = PrintExact(qty);
     l.unit = "PCS";
-    l.price = Num(price).toCurrency();
-    l.rate = Num(rate);
-    l.amount = Num(amount).toCurrency();
+    l.price = PrintExact(price).toCurrency();
+    l.rate = PrintExact(rate);
+    l.amount = PrintExact(amount).toCurrency();
     l.promo = promo;
     return l;
 }
@@ -51,10 +51,10 @@ protected:
         gMarginBawah = 1;
         nota.number = "A-001";
         nota.date = rt::DateTime::fromParts(2026, 12, 14);
-        nota.lines = {Stored(1, "K01", "Kopi Susu", "2", "15000", "0", "30000"),
-                      Stored(2, "T01", "Teh\x07", "7", "5000", "0.1", "31500",
+        nota.lines = {PrintLine(1, "K01", "Kopi Susu", "2", "15000", "0", "30000"),
+                      PrintLine(2, "T01", "Teh\x07", "7", "5000", "0.1", "31500",
                              "     Category=2;Qty=3;Nilai=1;Disc=0;PROMO1")};
-        nota.discPrc = Num("0.1");
+        nota.discPrc = PrintExact("0.1");
         nota.discAmount = rt::Currency::fromInt(6150);
         nota.srvPrc = rt::Exact::fromSingle(0.05f);
         nota.srvAmount = rt::Currency::fromInt(2768);
@@ -124,7 +124,7 @@ TEST_F(PrintTest, TotalsKeepEveryDigitWithAMargin) {
     for (const Case& c : cases) {
         gMarginKiri = static_cast<int16_t>(c.margin);
         Ini("POS", "LenChar", c.lenChar);
-        nota.total = Num("1234567.5").toCurrency();
+        nota.total = PrintExact("1234567.5").toCurrency();
         printer.PrintFooter(nota);
         modLPT::EndPrint();
         const std::string text = Printed();

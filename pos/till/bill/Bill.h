@@ -20,22 +20,22 @@
 namespace till {
 
 struct BillLine {
-    int32_t lineNumber = 0;   // [Line Number] once the line is stored; 0 before
-    std::string item;         // item number; empty: no line (yet)
+    int32_t lineNumber = 0;  // [Line Number] once the line is stored; 0 before
+    std::string item;        // item number; empty: no line (yet)
     std::string description;
-    rt::Exact qty;            // as typed; 0 charges one unit
+    rt::Exact qty;  // as typed; 0 charges one unit
     std::string unit;
-    rt::Currency price;       // unit price
-    rt::Currency discount;    // the line's discount amount
-    rt::Exact rate;           // the line's discount rate (a fraction; above 1 a percent as typed)
-    rt::Currency amount;      // qty x price - discount
-    std::string promo;        // promotion descriptor, as stored (right-aligned in 50)
-    bool promotion = false;   // the line carries a promotion (its code shows red)
+    rt::Currency price;      // unit price
+    rt::Currency discount;   // the line's discount amount
+    rt::Exact rate;          // the line's discount rate (a fraction; above 1 a percent as typed)
+    rt::Currency amount;     // qty x price - discount
+    std::string promo;       // promotion descriptor, as stored (right-aligned in 50)
+    bool promotion = false;  // the line carries a promotion (its code shows red)
 };
 
 struct BillTotals {
-    rt::Exact qty;            // the lines' quantities
-    rt::Currency subTotal;    // the lines' amounts
+    rt::Exact qty;          // the lines' quantities
+    rt::Currency subTotal;  // the lines' amounts
     rt::Currency discount;
     rt::Currency service;
     rt::Currency tax;

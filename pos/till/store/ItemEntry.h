@@ -17,8 +17,8 @@ struct ItemForEntry {
     std::string description;
     std::string unit;
     rt::Currency retail;
-    rt::Exact discountPercent;                // the item's own discount, a percent
-    std::optional<Promotion> promotion;       // active at the moment asked for (the first found)
+    rt::Exact discountPercent;           // the item's own discount, a percent
+    std::optional<Promotion> promotion;  // active at the moment asked for (the first found)
 };
 
 // The statement: the item by its code with its promotions active at `now`.
