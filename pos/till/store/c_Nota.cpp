@@ -1,11 +1,42 @@
 #include "pos/till/store/c_Nota.h"
 
+#include <exception>
+
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
+#include "core/framework/SysVar.h"
+#include "platform/runtime/Error.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/SysVar.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace {
+
+// Makes sure the pattern of the bill numbers can be read: a failing read (a
+// missing [system variabel] table) raises, saying so, instead of reading as
+// no pattern and giving an empty number; a missing pattern is stored as the
+// default first.
+void EnsureNumberingPattern() {
+    std::string why;
+    try {
+        if (!gAdoConnection) throw rt::Error(3704, "Operation is not allowed when the object is closed.");
+        std::string pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+        if (pattern.empty()) {
+            SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern);
+            pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+        }
+        if (!pattern.empty()) return;
+        why = std::string("pola \"") + c_Nota::NumberingName + "\" tidak bisa disimpan.";
+    } catch (const std::exception& e) {
+        why = tol::ErrDescriptionOf(e);
+    }
+    throw rt::Error(0, "Penomoran nota tidak bisa dibaca: " + why, "c_Nota");
+}
+
+}  // namespace
 
 std::string c_Nota::NextNumber() {
-    if (SysVar::FormatNumbering(NumberingName).empty()) SysVar::SetVar(NumberingName, DefaultPattern);
+    EnsureNumberingPattern();
     for (;;) {
         const std::string number = SysVar::FormatNumbering(NumberingName);
         int32_t count = 0;
