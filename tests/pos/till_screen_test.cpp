@@ -446,6 +446,23 @@ TEST_F(TillScreenTest, ServiceRateOfTheSettingsIsTheDecimalTyped) {
     EXPECT_EQ(Box("txtSrvAmount")->text(), "940.00");
 }
 
+// What is typed into the grid goes to the bill model as the decimal typed.
+TEST_F(TillScreenTest, TypedQuantityAndPriceGoToTheModelExactly) {
+    OpenBill();
+    Enter(1, 1, "C3");
+    Enter(1, 3, "0.333");
+    Enter(1, 5, "12345678");
+    const till::BillLine& line = pos_->mBill.Line(0);
+    EXPECT_EQ(line.qty, rt::Exact::fromRaw(333000));
+    EXPECT_EQ(line.price, rt::Currency::fromInt(12345678));
+    EXPECT_EQ(line.amount, rt::Currency::fromRaw(41111107740));  // 4,111,110.774
+    EXPECT_EQ(GridText(1, 8), "4,111,110.77");
+    EXPECT_EQ(pos_->mBill.Totals().total, rt::Currency::fromRaw(41111107740));
+    Enter(1, 7, "10");  // a rate typed as a percent
+    EXPECT_EQ(pos_->mBill.Line(0).rate, rt::Exact::fromRaw(100000));
+    EXPECT_EQ(pos_->mBill.Line(0).discount, rt::Currency::fromInt(411111));  // 411,111.0774 to whole Rupiah
+}
+
 // Prices of up to eleven digits keep every digit from the entry through the
 // line amount, the totals, the save, the reopening and the receipt.
 TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
