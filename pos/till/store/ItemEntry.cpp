@@ -1,7 +1,7 @@
 #include "pos/till/store/ItemEntry.h"
 
-#include "core/framework/RowAccess.h"
 #include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 
 namespace till {
@@ -17,24 +17,26 @@ std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& n
 
 std::optional<ItemForEntry> FindItemForEntry(ado::Connection& conn, const std::string& itemNumber,
                                              const rt::DateTime& now) {
-    tol::RowReader rows(conn, ItemForEntrySql(itemNumber, now));
-    if (!rows.Next()) return std::nullopt;
-    auto text = [&](int c) {
-        const rt::Variant v = rows.Value(c);
+    // A forward-only read: no row identities are wanted.
+    const ado::RecordsetPtr rs = conn.Execute(ItemForEntrySql(itemNumber, now));
+    if (!rs || rs->EOF_()) return std::nullopt;
+    auto value = [&](long c) { return rs->Fields(c).Value(); };
+    auto text = [&](long c) {
+        const rt::Variant v = value(c);
         return v.isNull() ? std::string() : rt::CStr(v);
     };
     ItemForEntry item;
     item.description = text(0);
     item.unit = text(1);
-    const rt::Variant retail = rows.Value(2);
+    const rt::Variant retail = value(2);
     item.retail = retail.isNull() ? rt::Currency() : rt::CCur(retail);
-    item.discountPercent = rt::ExactOf(rows.Value(3));
-    if (!rows.Value(8).isNull()) {
+    item.discountPercent = rt::ExactOf(value(3));
+    if (!value(8).isNull()) {
         Promotion p;
-        p.category = rows.Value(4);
-        p.tipe = rows.Value(5);
-        p.nilai = rows.Value(6);
-        p.qty = rows.Value(7);
+        p.category = value(4);
+        p.tipe = value(5);
+        p.nilai = value(6);
+        p.qty = value(7);
         p.code = text(8);
         item.promotion = p;
     }
