@@ -25,6 +25,8 @@ CREATE TABLE sys_saved_query (name citext PRIMARY KEY, sql text, parameters text
 )SQL";
 
 const char* const kPgFunctionsSql = R"SQL(
+-- The functions call one another; each is checked when called, not in the order made.
+SET LOCAL check_function_bodies = off;
 CREATE FUNCTION jet_even(x numeric, places int) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
     SELECT CASE WHEN abs(x * 10 ^ places - trunc(x * 10 ^ places)) = 0.5
                 THEN 2 * round(x * 10 ^ places / 2) / 10 ^ places
@@ -109,10 +111,19 @@ CREATE FUNCTION jet_cdbl(s text) RETURNS double precision LANGUAGE sql IMMUTABLE
 CREATE FUNCTION jet_csng(x double precision) RETURNS real LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT x::real $$;
 CREATE FUNCTION jet_ccur(x numeric) RETURNS numeric(19,4) LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_even(x, 4)::numeric(19,4) $$;
 CREATE FUNCTION jet_ccur(s text) RETURNS numeric(19,4) LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_even(s::numeric, 4)::numeric(19,4) $$;
-CREATE FUNCTION jet_cstr(v anyelement) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT v::text::citext $$;
+CREATE FUNCTION jet_cstr(d timestamp) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_format(d, '') $$;
 CREATE FUNCTION jet_cstr(v text) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT v::citext $$;
 CREATE FUNCTION jet_cstr(v numeric) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$
     SELECT CASE WHEN v = trunc(v) THEN trunc(v)::text ELSE rtrim(v::text, '0') END::citext $$;
+CREATE FUNCTION jet_cstr(v double precision) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN v = trunc(v) AND abs(v) < 1e15 THEN trunc(v)::bigint::text ELSE v::text END::citext $$;
+-- a & b & ...: the texts joined, Null as the empty text; Null only when every part is Null.
+CREATE FUNCTION jet_concat(VARIADIC p text[]) RETURNS citext LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_remove(p, NULL) = '{}' THEN NULL ELSE array_to_string(p, '') END::citext $$;
+-- a Mod b: both rounded to whole numbers first, as Jet does.
+CREATE FUNCTION jet_mod(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT jet_even(a, 0) % jet_even(b, 0) $$;
+CREATE OPERATOR #% (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = jet_mod);
 CREATE FUNCTION jet_cbool(x numeric) RETURNS smallint LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN x <> 0 THEN -1 ELSE 0 END::smallint $$;
 CREATE FUNCTION jet_int(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT floor(x) $$;
 CREATE FUNCTION jet_fix(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT trunc(x) $$;
@@ -220,7 +231,9 @@ BEGIN
     IF s ~ '^\d{4}-\d{2}-\d{2}' THEN RETURN jet_format(s::timestamp, pic); END IF;
     RETURN s::citext;
 END $$;
-CREATE FUNCTION jet_format(v anyelement) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_cstr(v) $$;
+CREATE FUNCTION jet_format(x numeric) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_cstr(x) $$;
+CREATE FUNCTION jet_format(d timestamp) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT jet_format(d, '') $$;
+CREATE FUNCTION jet_format(s text) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT s::citext $$;
 )SQL";
 
 }  // namespace ado

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/PostgresFunctions.h"
@@ -56,6 +57,8 @@ Error pgError(const PGresult* r, PGconn* conn) {
         // A text beyond its column's width: the constraint jet_width_<n>_<column> says which.
         const char* c = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
         std::string constraint = c ? c : "";
+        if (constraint.rfind("jet_byte_", 0) == 0) return WriteOverflow(constraint.substr(9), adUnsignedTinyInt);
+        if (constraint.rfind("jet_amount_", 0) == 0) return WriteOverflow(constraint.substr(11), adCurrency);
         if (constraint.rfind("jet_width_", 0) == 0) {
             size_t sep = constraint.find('_', 10);
             if (sep != std::string::npos)
@@ -183,6 +186,12 @@ public:
         LexedStatement lx = LexJet(c.text, true);
         const Translation& tr = planFor(lx, c);
         if (tr.kind != StatementKind::Action || tr.statements.size() != 1)
+            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
+        // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
+        PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
+        PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
+        if (PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
             throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
         return std::make_unique<Prepared>(*this, c);
     }
@@ -567,11 +576,14 @@ private:
         inScript([&] {
             PgResultPtr shape(execute("SELECT * FROM (" + tr.statements[0] + ") jet_q LIMIT 0", p), PQclear);
             std::string create = "CREATE TABLE [" + tr.intoTable + "] (";
-            std::string names;
+            std::string names, picked, aliases;
             std::vector<std::pair<std::string, std::string>> declared;
             for (int i = 0; i < PQnfields(shape.get()); ++i) {
                 std::string name = PQfname(shape.get(), i);
+                // The query's columns by place: a name may stand twice, the hidden identity is left out.
+                aliases += (i ? ", c" : "c") + std::to_string(i);
                 if (name.rfind(kPgRowIdColumn, 0) == 0) continue;
+                picked += (declared.empty() ? "c" : ", c") + std::to_string(i);
                 std::string jet;
                 if (const PgColumnMeta* m = metaOf(shape.get(), i)) {
                     jet = m->jetType;
@@ -593,7 +605,9 @@ private:
             Translation made = TranslateJet(LexJet(create, false), options(false, {}));
             for (const std::string& s : made.statements) execute(s, {});
             for (const auto& [name, jet] : declared) declare(tr.intoTable, name, jet);
-            PgResultPtr r(execute("INSERT INTO " + QuotePgName(tr.intoTable) + " (" + names + ") " + tr.statements[0], p),
+            PgResultPtr r(execute("INSERT INTO " + QuotePgName(tr.intoTable) + " (" + names + ") SELECT " + picked +
+                                      " FROM (" + tr.statements[0] + ") AS jet_q (" + aliases + ")",
+                                  p),
                           PQclear);
             if (affected) *affected = std::atol(PQcmdTuples(r.get()));
         });

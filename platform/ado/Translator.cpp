@@ -573,9 +573,8 @@ public:
             }
             else if (!member && !call && iequals(t.text, "true")) raw("-1", space);
             else if (!member && !call && iequals(t.text, "false")) raw("0", space);
-            else if (!member && iequals(t.text, "mod")) raw("%", true);
+            else if (!member && iequals(t.text, "mod")) raw(pg() ? "#%" : "%", true);  // #%: jet_mod
             else if (iequals(t.text, "distinctrow")) raw("DISTINCT", space);
-            else if (pg() && call && t.text == "jet_concat") raw("concat", space);
             else if (pg() && !call && iequals(t.text, "rowid")) raw(kPgRowIdColumn, space);
             else raw(t.text, space);
             break;
@@ -705,7 +704,14 @@ public:
                         " CHECK (char_length(" + name(toks[b].text) + ")<=" + std::to_string(tw.maxLength) + ")",
                     true);
             else if (JetFieldType(upper(word), type, definedSize) && type == adUnsignedTinyInt)
-                raw("CHECK (" + name(toks[b].text) + " BETWEEN 0 AND 255)", true);
+                raw("CONSTRAINT " + QuoteSqlName("jet_byte_" + toks[b].text) + " CHECK (" + name(toks[b].text) +
+                        " BETWEEN 0 AND 255)",
+                    true);
+            else if (JetFieldType(upper(word), type, definedSize) && type == adCurrency)
+                // The same amounts as on SQLite, so that a database moves between the engines whole.
+                raw("CONSTRAINT " + QuoteSqlName("jet_amount_" + toks[b].text) + " CHECK (abs(" + name(toks[b].text) +
+                        ")<=" + std::to_string(static_cast<long long>(kExactAmountLimit)) + ")",
+                    true);
         } else if (!tw.counter && JetFieldType(tw.decl, type, definedSize)) {
             raw(ColumnCheck(toks[b].text, type, tw.maxLength), true);
         }
@@ -893,7 +899,9 @@ bool endsOperand(const SqlToken& t) {
     return false;
 }
 
-void rewriteConcatenation(std::vector<SqlToken>& t) {
+// asText (PostgreSQL): each operand becomes jet_cstr(operand), so that a
+// number joins as CStr writes it and the server's concatenation takes texts.
+void rewriteConcatenation(std::vector<SqlToken>& t, bool asText) {
     for (;;) {
         size_t amp = 0;
         while (amp < t.size() && !isOp(t[amp], "&")) ++amp;
@@ -929,6 +937,23 @@ void rewriteConcatenation(std::vector<SqlToken>& t) {
             break;
         }
         if (left >= amp || right == amp + 1) syntaxError("Syntax error in query expression: '&' without an operand.");
+        if (asText) {
+            // From the back, so that the places still to wrap stay where they are.
+            std::vector<size_t> starts{left};
+            for (size_t i = left, d = 0; i < right; ++i) {
+                if (isOp(t[i], "(")) ++d;
+                else if (isOp(t[i], ")")) --d;
+                else if (d == 0 && i > left && isOp(t[i], ",")) starts.push_back(i + 1);
+            }
+            size_t end = right;
+            for (size_t k = starts.size(); k-- > 0;) {
+                t.insert(t.begin() + static_cast<long>(end), SqlToken{TokenKind::Op, ")", false, -1});
+                t.insert(t.begin() + static_cast<long>(starts[k]), SqlToken{TokenKind::Op, "(", false, -1});
+                t.insert(t.begin() + static_cast<long>(starts[k]), SqlToken{TokenKind::Word, "jet_cstr", false, -1});
+                right += 3;
+                end = starts[k] - 1;  // the comma before this operand
+            }
+        }
         t.insert(t.begin() + static_cast<long>(right), SqlToken{TokenKind::Op, ")", false, -1});
         bool space = t[left].spaceBefore;
         t[left].spaceBefore = false;
@@ -946,7 +971,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
                                  [](const SqlToken& x) { return isOp(x, "&"); });
     if (hasConcat) {
         concatenated.tokens = source.tokens;
-        rewriteConcatenation(concatenated.tokens);
+        rewriteConcatenation(concatenated.tokens, options.dialect == Dialect::Postgres);
     }
     const LexedStatement& lexed = hasConcat ? concatenated : source;
     const auto& t = lexed.tokens;
