@@ -558,8 +558,8 @@ public:
             placeholder(space, false);
             return;
         }
-        if (bareCondition(i)) {
-            raw("(" + nameOf(t) + "<>0)", space);
+        if (bareCondition(i)) {  // NOT binds more loosely than <>: NOT Paid<>0 is NOT (Paid<>0)
+            raw(nameOf(t) + "<>0", space);
             return;
         }
         switch (t.kind) {
