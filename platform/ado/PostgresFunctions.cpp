@@ -22,6 +22,10 @@ CREATE TABLE jet_columns (
 
 -- Saved queries called with arguments (those without are views).
 CREATE TABLE sys_saved_query (name citext PRIMARY KEY, sql text, parameters text);
+
+-- The Jet SQL of each view, so that a view a dropped table took with it is
+-- made again when the table is.
+CREATE TABLE jet_views (name text PRIMARY KEY, sql text NOT NULL);
 )SQL";
 
 const char* const kPgFunctionsSql = R"SQL(

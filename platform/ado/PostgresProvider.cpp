@@ -293,29 +293,10 @@ public:
         inScript([&] {
             command("DROP VIEW IF EXISTS " + QuotePgName(q.name));
             execute("DELETE FROM sys_saved_query WHERE name=$1", {{0, false, q.name}});
+            execute("DELETE FROM jet_views WHERE name=$1", {{kPgText, false, rt::LCase(q.name)}});
             if (q.parameters.empty()) {
-                LexedStatement lx = LexJet(q.sql, false);
-                TranslateOptions opt = options(false, {});
-                Translation tr = TranslateJet(lx, opt);
-                // A name the query gives twice (SELECT *, Invoice.* ...) is
-                // numbered as SQLite does: "Invoice Number:1".
-                PgResultPtr origin(execute("SELECT * FROM (" + tr.statements[0] + ") jet_q LIMIT 0", {}), PQclear);
-                std::vector<std::string> names;
-                std::unordered_map<std::string, int> seen;
-                for (int i = 0; i < PQnfields(origin.get()); ++i) {
-                    std::string name = PQfname(origin.get(), i);
-                    if (const PgColumnMeta* m = metaOf(origin.get(), i))
-                        if (rt::EqualsNoCase(m->name, name)) name = m->name;
-                    int n = seen[rt::LCase(name)]++;
-                    names.push_back(n ? name + ":" + std::to_string(n) : name);
-                }
-                std::string list;
-                for (const std::string& n : names) list += (list.empty() ? "" : ", ") + QuotePgName(n);
-                command("CREATE VIEW " + QuotePgName(q.name) + " (" + list + ") AS " + tr.statements[0]);
-                // The view's columns keep the Jet types of the columns they show.
-                for (int i = 0; i < PQnfields(origin.get()); ++i)
-                    if (const PgColumnMeta* m = metaOf(origin.get(), i))
-                        declare(q.name, names[static_cast<size_t>(i)], m->jetType);
+                createView(q.name, q.sql);
+                execute("INSERT INTO jet_views (name, sql) VALUES ($1,$2)", {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
             } else {
                 std::string names;
                 for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
@@ -324,10 +305,52 @@ public:
             }
         });
         savedLoaded_ = false;
-        loadCatalog();
+        refresh(q.name);
     }
 
 private:
+    // A view of a saved query; its columns keep the Jet types of the columns they show.
+    void createView(const std::string& name, const std::string& jetSql) {
+        Translation tr = TranslateJet(LexJet(jetSql, false), options(false, {}));
+        // A name the query gives twice (SELECT *, Invoice.* ...) is
+        // numbered as SQLite does: "Invoice Number:1".
+        PgResultPtr origin(execute("SELECT * FROM (" + tr.statements[0] + ") jet_q LIMIT 0", {}), PQclear);
+        std::vector<std::string> names;
+        std::unordered_map<std::string, int> seen;
+        for (int i = 0; i < PQnfields(origin.get()); ++i) {
+            std::string column = PQfname(origin.get(), i);
+            if (const PgColumnMeta* m = metaOf(origin.get(), i))
+                if (rt::EqualsNoCase(m->name, column)) column = m->name;
+            int n = seen[rt::LCase(column)]++;
+            names.push_back(n ? column + ":" + std::to_string(n) : column);
+        }
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : ", ") + QuotePgName(n);
+        command("CREATE VIEW " + QuotePgName(name) + " (" + list + ") AS " + tr.statements[0]);
+        for (int i = 0; i < PQnfields(origin.get()); ++i)
+            if (const PgColumnMeta* m = metaOf(origin.get(), i))
+                declare(name, names[static_cast<size_t>(i)], m->jetType);
+    }
+
+    // The views a dropped table took with it, made again once the tables
+    // they read are there (a table dropped and made anew keeps its views, as
+    // on SQLite, where a view is only its text).
+    void restoreViews() {
+        PgResultPtr r(execute("SELECT name, sql FROM jet_views WHERE to_regclass(quote_ident(name)) IS NULL", {}),
+                      PQclear);
+        int missing = 0;
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            const std::string name = PQgetvalue(r.get(), i, 0);
+            try {
+                inScript([&] { createView(name, PQgetvalue(r.get(), i, 1)); });
+                refresh(name);
+            } catch (const Error&) {
+                ++missing;  // a table it reads is not there yet
+            }
+        }
+        viewsGone_ = missing > 0;
+    }
+
     // A prepared action statement: translated once, run with new values.
     class Prepared : public PreparedStatement {
     public:
@@ -547,18 +570,50 @@ private:
     // CREATE / ALTER / DROP: run whole, and the catalog follows.
     void define(const Translation& tr) {
         inScript([&] {
-            for (const std::string& s : tr.statements) execute(s, {});
+            for (const std::string& s : tr.statements) {
+                // Its views go with a table, and come back when it is made again.
+                execute(tr.droppedTable.empty() ? s : s + " CASCADE", {});
+                viewsGone_ = viewsGone_ || !tr.droppedTable.empty();
+            }
             for (const Translation::DeclaredColumn& d : tr.declared) declare(d.table, d.column, d.jetType);
             // A table or column dropped leaves the catalog too.
-            if (rt::EqualsNoCase(tr.statements[0].substr(0, 4), "DROP") ||
-                rt::EqualsNoCase(tr.statements[0].substr(0, 5), "ALTER"))
+            if (!tr.droppedTable.empty())
+                execute("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
+            else if (rt::EqualsNoCase(tr.statements[0].substr(0, 5), "ALTER"))
                 command("DELETE FROM jet_columns j WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE "
                     "a.attrelid = to_regclass(quote_ident(j.table_name)) AND a.attname = j.column_key AND NOT "
                     "a.attisdropped)");
         });
-        plans_.clear();
         savedLoaded_ = false;
-        loadCatalog();
+        // Only the tables the definition named are read again (a new table, a
+        // dropped one); another definition (an index, a view) reads them all.
+        if (!tr.droppedTable.empty()) forget(tr.droppedTable);
+        else if (!tr.declared.empty()) refresh(tr.declared.front().table);
+        else loadCatalog();
+        const bool made = !tr.declared.empty();
+        plans_.clear();  // tr is one of them
+        if (made && viewsGone_) restoreViews();
+    }
+
+    // The catalog holds a table no more.
+    void forget(const std::string& table) {
+        const std::string key = rt::LCase(table);
+        for (auto it = meta_.begin(); it != meta_.end();)
+            it = it->second.table == key ? meta_.erase(it) : std::next(it);
+        columnsOf_.erase(key);
+        tables_.erase(key);
+    }
+
+    void refresh(const std::string& table) {
+        forget(table);
+        readCatalog("AND j.table_name = $1", {{kPgText, false, rt::LCase(table)}});
+        rebuildYesNo();
+    }
+
+    void rebuildYesNo() {
+        yesNo_.clear();
+        for (const auto& [where, m] : meta_)
+            if (m.typed && m.type == adBoolean) yesNo_.insert(rt::LCase(m.name));
     }
 
     void declare(const std::string& table, const std::string& column, const std::string& jetType) {
@@ -611,8 +666,8 @@ private:
                           PQclear);
             if (affected) *affected = std::atol(PQcmdTuples(r.get()));
         });
-        plans_.clear();
-        loadCatalog();
+        refresh(tr.intoTable);
+        plans_.clear();  // last: tr is one of them
     }
 
     // The catalog's columns with the relation and place PostgreSQL gives them.
@@ -620,12 +675,22 @@ private:
         meta_.clear();
         columnsOf_.clear();
         tables_.clear();
-        yesNo_.clear();
+        readCatalog("", {});
+        rebuildYesNo();
+        // A table made outside the catalog (none of this system's) is still a table.
+        PgResultPtr t(execute("SELECT relname FROM pg_class WHERE relkind = 'r' AND relnamespace = "
+                              "current_schema()::regnamespace",
+                              {}),
+                      PQclear);
+        for (int i = 0; i < PQntuples(t.get()); ++i) tables_.insert(PQgetvalue(t.get(), i, 0));
+    }
+
+    void readCatalog(const std::string& where, const std::vector<PgParameter>& p) {
         PgResultPtr r(execute("SELECT c.oid, a.attnum, j.table_name, j.column_name, j.jet_type, c.relkind "
                               "FROM jet_columns j JOIN pg_class c ON c.oid = to_regclass(quote_ident(j.table_name)) "
                               "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attname = j.column_key "
-                              "ORDER BY c.oid, a.attnum",
-                              {}),
+                              "WHERE true " + where + " ORDER BY c.oid, a.attnum",
+                              p),
                       PQclear);
         for (int i = 0; i < PQntuples(r.get()); ++i) {
             PgColumnMeta m;
@@ -633,7 +698,6 @@ private:
             m.name = PQgetvalue(r.get(), i, 3);
             m.jetType = PQgetvalue(r.get(), i, 4);
             m.typed = JetFieldType(m.jetType, m.type, m.size);
-            if (m.type == adBoolean) yesNo_.insert(rt::LCase(m.name));
             if (*PQgetvalue(r.get(), i, 5) == 'r') {
                 tables_.insert(m.table);
                 columnsOf_[m.table].push_back(m);
@@ -642,12 +706,6 @@ private:
                                          std::atoi(PQgetvalue(r.get(), i, 1))),
                           std::move(m));
         }
-        // A table made outside the catalog (none of this system's) is still a table.
-        PgResultPtr t(execute("SELECT relname FROM pg_class WHERE relkind = 'r' AND relnamespace = "
-                              "current_schema()::regnamespace",
-                              {}),
-                      PQclear);
-        for (int i = 0; i < PQntuples(t.get()); ++i) tables_.insert(PQgetvalue(t.get(), i, 0));
     }
 
     void loadSavedQueries() {
@@ -686,6 +744,7 @@ private:
     std::unordered_set<std::string> yesNo_;
     std::unordered_map<std::string, SavedQuery> saved_;
     bool savedLoaded_ = false;
+    bool viewsGone_ = false;  // a dropped table took views with it
 };
 
 }  // namespace

@@ -133,7 +133,9 @@ PgParameter PgVariantParameter(const rt::Variant& v) {
 PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
     PgParameter p;
     switch (lit.kind) {
-    case SqlLiteral::Integer: p.type = kPgInt8; p.text = std::to_string(lit.i); break;
+    // A whole number takes the type of what it is compared with (a VARIANT
+    // column is text): the server infers it.
+    case SqlLiteral::Integer: p.text = std::to_string(lit.i); break;
     case SqlLiteral::Real: p.type = kPgNumeric; p.text = decimal(lit.d); break;
     case SqlLiteral::Date: p.type = kPgTimestamp; p.text = lit.s; break;
     case SqlLiteral::Text: p.text = likePattern ? JetLikePattern(lit.s) : lit.s; break;

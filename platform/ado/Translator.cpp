@@ -1109,6 +1109,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         finish();
     } else if (isWord(t[0], "create") || isWord(t[0], "drop")) {
         tr.kind = StatementKind::Definition;
+        if (isWord(t[0], "drop") && e > 2 && isWord(t[1], "table") && isNamed(t[2])) tr.droppedTable = t[2].text;
         size_t with = findTop(t, 0, e, "with");  // CREATE INDEX ... WITH PRIMARY / IGNORE NULL
         if (!(e > 1 && isWord(t[1], "view"))) em.range(0, with);
         else em.range(0, e);

@@ -71,6 +71,7 @@ struct Translation {
         std::string table, column, jetType;
     };
     std::vector<DeclaredColumn> declared;
+    std::string droppedTable;  // DROP TABLE: the table
 };
 
 // The engine a statement is translated for. PostgreSQL: names fold to lower

@@ -83,7 +83,8 @@ TempDatabase::TempDatabase() {
     pgAdmin(programDatabaseName(), "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_ +
                                        "; CREATE TABLE " + schema_ + ".jet_columns (LIKE public.jet_columns INCLUDING ALL)"
                                        "; CREATE TABLE " + schema_ +
-                                       ".sys_saved_query (LIKE public.sys_saved_query INCLUDING ALL)");
+                                       ".sys_saved_query (LIKE public.sys_saved_query INCLUDING ALL); CREATE TABLE " +
+                                       schema_ + ".jet_views (LIKE public.jet_views INCLUDING ALL)");
 }
 
 TempDatabase::~TempDatabase() {
