@@ -575,7 +575,7 @@ private:
                 execute(tr.droppedTable.empty() ? s : s + " CASCADE", {});
                 viewsGone_ = viewsGone_ || !tr.droppedTable.empty();
             }
-            for (const Translation::DeclaredColumn& d : tr.declared) declare(d.table, d.column, d.jetType);
+            declareAll(tr.declared);
             // A table or column dropped leaves the catalog too.
             if (!tr.droppedTable.empty())
                 execute("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
@@ -616,12 +616,35 @@ private:
             if (m.typed && m.type == adBoolean) yesNo_.insert(rt::LCase(m.name));
     }
 
-    void declare(const std::string& table, const std::string& column, const std::string& jetType) {
-        execute("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) VALUES ($1,$2,$3,$4) "
+    // A table's columns in one statement (a round trip per column would cost more than the table).
+    void declareAll(const std::vector<Translation::DeclaredColumn>& columns) {
+        if (columns.empty()) return;
+        std::string tables = "{", keys = "{", names = "{", types = "{";
+        auto item = [](std::string& list, const std::string& v) {
+            if (list.size() > 1) list += ',';
+            list += '"';
+            for (char c : v) {
+                if (c == '"' || c == '\\') list += '\\';
+                list += c;
+            }
+            list += '"';
+        };
+        for (const Translation::DeclaredColumn& d : columns) {
+            item(tables, rt::LCase(d.table));
+            item(keys, rt::LCase(d.column));
+            item(names, d.column);
+            item(types, d.jetType);
+        }
+        execute("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
+                "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[]) "
                 "ON CONFLICT (table_name, column_key) DO UPDATE SET column_name = EXCLUDED.column_name, "
                 "jet_type = EXCLUDED.jet_type",
-                {{kPgText, false, rt::LCase(table)}, {kPgText, false, rt::LCase(column)}, {kPgText, false, column},
-                 {kPgText, false, jetType}});
+                {{kPgText, false, tables + "}"}, {kPgText, false, keys + "}"}, {kPgText, false, names + "}"},
+                 {kPgText, false, types + "}"}});
+    }
+
+    void declare(const std::string& table, const std::string& column, const std::string& jetType) {
+        declareAll({{table, column, jetType}});
     }
 
     // SELECT ... INTO t: a new table with the Jet types of the selected
