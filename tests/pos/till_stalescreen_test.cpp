@@ -2,12 +2,16 @@
 // database file: a bill changed elsewhere is reloaded, never saved, printed,
 // paid or voided from the old screen. Also the screen's header boxes after
 // a reopening, the return note's printout after a save and the help text.
+#include <QAction>
 #include <QDateEdit>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 
 #include "platform/runtime/Strings.h"
+#include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmSplitBill.h"
 #include "pos/till/store/BillStamp.h"
 #include "pos/till/store/modNota.h"
 #include "tests/pos/FormDriver.h"
@@ -107,6 +111,11 @@ public:
         });
     }
     using StaleScreenTest::Password;
+    void Trigger(const char* menu, const char* entry) {
+        QAction* action = pos_.Menu(menu)->findChild<QAction*>(entry);
+        ASSERT_NE(action, nullptr) << entry;
+        action->trigger();
+    }
 };
 
 const KeyCase kKeys[] = {
@@ -132,6 +141,18 @@ const KeyCase kKeys[] = {
      [](StaleBillKeys& t, FormDriver& drive) {
          StaleBillKeys::Password(drive);
          t.Key(Qt::Key_F8);
+     }},
+    {"split_from_the_menu", false,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         drive.When("frmSplitBill", [](QWidget* w) {
+             BillSplit::Line kopi;
+             kopi.item = "K01";
+             kopi.quantity = 2;
+             kopi.price = 50000;
+             static_cast<frmSplitBill*>(w)->Bills() = {{"A-001-1", {kopi}}};
+             ui::Find<QPushButton>(w, "cmdProses")->click();
+         });
+         t.Trigger("mnTr", "mnSplitBill");
      }},
     {"Delete_stored_line", false,
      [](StaleBillKeys& t, FormDriver& drive) {
@@ -177,6 +198,32 @@ TEST_P(StaleBillKeys, ReloadTheBillAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(OtherTill, StaleBillKeys, ::testing::ValuesIn(kKeys),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The join window stamps each bill as it is listed: a bill changed at
+// another till before the join is refused, and joined once listed again.
+TEST_F(StaleScreenTest, JoinOfABillChangedAfterItWasListed) {
+    Exec("INSERT INTO Invoice ([Invoice Number],Paid,[Payment Terms]) VALUES ('B-001',0,'CASH')");
+    AddLine("B-001", "K01", 1, 50000);
+    FormDriver drive;
+    drive.When("frmJoinBill", [this](QWidget* w) {
+        auto* join = static_cast<frmJoinBill*>(w);
+        for (const char* bill : {"A-001", "B-001"}) {
+            join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(bill));
+            join->cmdAdd_Click();
+        }
+        TillBAddsATea();
+        const std::string before = Stored();
+        join->cmdButtons[1]->click();  // Proses
+        EXPECT_EQ(rec_->Last().prompt, BillStamp::kChangedMessage);
+        EXPECT_EQ(Stored(), before);
+        join->cmdButtons[1]->click();
+    });
+    pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED'"), 2);
+    EXPECT_EQ(GridText(3, frmPos::colKode), "K01");  // the joined bill on the screen: A's two lines and B's
+    EXPECT_EQ(Count("select count(*) from [FB Room] where [Room Code]='M1' and Nota=" + tol::SqlQuote(Box("txtNo")->text().toStdString())), 1);
+}
 
 // A bill paid at another till keeps its stored lines: Delete on one is refused.
 TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {

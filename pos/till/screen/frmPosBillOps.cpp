@@ -32,8 +32,11 @@ void frmPos::mnNotaRetur_Click() {
 
 void frmPos::mnChangeBillNo_Click() {
     try {
-        if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded))
+        if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded)) {
             txtNo->setText(QString::fromStdString(*fresh));
+            // The void acts on mNo: it names the bill by its new number too.
+            mNo = *fresh;
+        }
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
     }
