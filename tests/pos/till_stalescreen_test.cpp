@@ -26,20 +26,26 @@ protected:
         AddItem("K01", 10);
         AddItem("T01", 20);
         // Bill A-001 on table M1: two coffees, 100,000.
-        Exec("INSERT INTO Invoice ([Invoice Number],[Sold to Customer],[Payment Terms],Paid,[Source of Order],"
-             "[Invoice Type],[Inv Amount],[Invoice Date]) VALUES ('A-001','TUNAI','CASH',0,'POS','I',100000,#12/14/2026#)");
+        Exec(
+            "INSERT INTO Invoice ([Invoice Number],[Sold to Customer],[Payment Terms],Paid,[Source of Order],"
+            "[Invoice Type],[Inv Amount],[Invoice Date]) VALUES "
+            "('A-001','TUNAI','CASH',0,'POS','I',100000,#12/14/2026#)");
         AddLine("A-001", "K01", 2, 50000);
-        Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Waiter,[Total Person]) VALUES "
-             "('A-001','M1','BUDI',2)");
+        Exec(
+            "INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Waiter,[Total Person]) VALUES "
+            "('A-001','M1','BUDI',2)");
         AddTable("M1", "A-001");
         pos_.show();
     }
 
-    void AddLine(const std::string& bill, const std::string& item, int qty, int price, ado::Connection* conn = nullptr) {
+    void AddLine(const std::string& bill, const std::string& item, int qty, int price,
+                 ado::Connection* conn = nullptr) {
         (conn ? *conn : *gAdoConnection)
-            .Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],Description,Quantity,Unit,Price,"
-                     "Amount) VALUES (" + tol::SqlQuote(bill) + "," + tol::SqlQuote(item) + ",'Barang " + item + "'," +
-                     std::to_string(qty) + ",'PCS'," + std::to_string(price) + "," + std::to_string(qty * price) + ")");
+            .Execute(
+                "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],Description,Quantity,Unit,Price,"
+                "Amount) VALUES (" +
+                tol::SqlQuote(bill) + "," + tol::SqlQuote(item) + ",'Barang " + item + "'," + std::to_string(qty) +
+                ",'PCS'," + std::to_string(price) + "," + std::to_string(qty * price) + ")");
     }
     // The cashier opens the bill by its number (a double click on the number box).
     void Reopen(const char* number) {
@@ -95,9 +101,7 @@ struct KeyCase {
 
 class StaleBillKeys : public StaleScreenTest, public ::testing::WithParamInterface<KeyCase> {
 public:
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(pos_.Grid(), Qt::Key(key), mods);
-    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(pos_.Grid(), Qt::Key(key), mods); }
     void AnswerInput(const char* text) { rec_->QueueInput(text); }
     void DeleteFirstLine() {
         pos_.Grid()->setFocus();
@@ -222,7 +226,9 @@ TEST_F(StaleScreenTest, JoinOfABillChangedAfterItWasListed) {
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED'"), 2);
     EXPECT_EQ(GridText(3, frmPos::colKode), "K01");  // the joined bill on the screen: A's two lines and B's
-    EXPECT_EQ(Count("select count(*) from [FB Room] where [Room Code]='M1' and Nota=" + tol::SqlQuote(Box("txtNo")->text().toStdString())), 1);
+    EXPECT_EQ(Count("select count(*) from [FB Room] where [Room Code]='M1' and Nota=" +
+                    tol::SqlQuote(Box("txtNo")->text().toStdString())),
+              1);
 }
 
 // A bill paid at another till keeps its stored lines: Delete on one is refused.
@@ -260,9 +266,9 @@ TEST_F(StaleScreenTest, ReturnNoteAfterAReopeningTakesItsTable) {
     pos_.Grid()->setTextMatrix(1, frmPos::colHarga, "50000");
     pos_.Grid()->setTextMatrix(1, frmPos::colJumlah, "-50000");
     QTest::keyClick(pos_.Grid(), Qt::Key_F3);
-    EXPECT_EQ(Count("select count(*) from Invoice where [Invoice Type]='R' and [Invoice Number]=" +
-                    tol::SqlQuote(number)),
-              1);
+    EXPECT_EQ(
+        Count("select count(*) from Invoice where [Invoice Type]='R' and [Invoice Number]=" + tol::SqlQuote(number)),
+        1);
     EXPECT_EQ(Count("select count(*) from [FB Room Reservation] where [Room Number]='M2' and [Invoice Number]=" +
                     tol::SqlQuote(number)),
               1);

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         TillBillFixture::SetUp();
         // Till A stores a bill of two coffees on table M1 and keeps it on its screen.
-        const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, NewBill({Row("KOPI", "2", "10000", "20000")}));
+        const modNota::SaveResult saved =
+            modNota::SaveNota(gAdoConnection, NewBill({Row("KOPI", "2", "10000", "20000")}));
         number_ = saved.number;
         loaded_ = saved.stamp;
         line_ = saved.lineNumbers.at(0);
@@ -84,7 +85,8 @@ protected:
                                 "SELECT [Invoice Number],[Room Number] FROM [FB Room Reservation]"}) {
             auto rs = gAdoConnection->Execute(sql);
             for (; !rs->EOF_(); rs->MoveNext())
-                for (long i = 0; i < rs->FieldCount(); ++i) out += rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(""))) + "|";
+                for (long i = 0; i < rs->FieldCount(); ++i)
+                    out += rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(""))) + "|";
         }
         return out;
     }
@@ -119,10 +121,9 @@ public:
 };
 
 const Command kCommands[] = {
-    {"save", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
-         modNota::SaveNota(gAdoConnection, t.Save(s));
-     }},
-    {"pay", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
+    {"save", [](StaleBillCommand& t, const BillStamp::Stamp& s) { modNota::SaveNota(gAdoConnection, t.Save(s)); }},
+    {"pay",
+     [](StaleBillCommand& t, const BillStamp::Stamp& s) {
          PaymentRequest r;
          r.billNo = t.Number();
          r.total = rt::Currency::fromInt(20000);
@@ -132,24 +133,24 @@ const Command kCommands[] = {
          r.loaded = s;
          PostPayment(*gAdoConnection, r);
      }},
-    {"split", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
-         t.SplitAll(s);
-     }},
-    {"join", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
+    {"split", [](StaleBillCommand& t, const BillStamp::Stamp& s) { t.SplitAll(s); }},
+    {"join",
+     [](StaleBillCommand& t, const BillStamp::Stamp& s) {
          BillJoin::Join({s, t.OtherBill()}, TestNumbering(gAdoConnection));
      }},
-    {"move", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
-         modMoveRoom::MoveRoom(gAdoConnection, t.Number(), "M1", "M3",
-                               [] { return true; }, s);
+    {"move",
+     [](StaleBillCommand& t, const BillStamp::Stamp& s) {
+         modMoveRoom::MoveRoom(
+             gAdoConnection, t.Number(), "M1", "M3", [] { return true; }, s);
      }},
-    {"void", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
-         BillCommands::VoidBill(t.Number(), s);
-     }},
-    {"renumber", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
+    {"void", [](StaleBillCommand& t, const BillStamp::Stamp& s) { BillCommands::VoidBill(t.Number(), s); }},
+    {"renumber",
+     [](StaleBillCommand& t, const BillStamp::Stamp& s) {
          BillStamp::Stamp stamp = s;
          BillCommands::RenumberBill(t.Number(), "X-9", stamp);
      }},
-    {"line delete", [](StaleBillCommand& t, const BillStamp::Stamp& s) {
+    {"line delete",
+     [](StaleBillCommand& t, const BillStamp::Stamp& s) {
          modNota::DeleteLine(*gAdoConnection, t.Number(), t.LineNumber(), s);
      }},
 };
@@ -164,13 +165,12 @@ TEST_P(StaleBillCommand, IsRefusedWithNothingWritten) {
     EXPECT_NE(Stored(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherTill, StaleBillCommand, ::testing::ValuesIn(kCommands),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(OtherTill, StaleBillCommand, ::testing::ValuesIn(kCommands), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 TEST_F(OtherTillTest, StampFollowsWhatIsStoredNotWhoReadsIt) {
     AtTillB([&](const ado::ConnectionPtr& b) { EXPECT_EQ(BillStamp::Of(*b, number_), loaded_); });
@@ -221,9 +221,13 @@ TEST_F(OtherTillTest, CancelledBillIsRefusedAsCancelled) {
     EXPECT_EQ(refusal([&] { modNota::SaveNota(gAdoConnection, a); }), modNota::kCancelledBillMessage);
     EXPECT_EQ(refusal([&] { modNota::DeleteLine(*gAdoConnection, number_, line_, now); }),
               modNota::kCancelledBillMessage);
-    EXPECT_EQ(refusal([&] { Split(number_, now, 2, {{number_ + "-1", 2}}); }),
+    EXPECT_EQ(refusal([&] {
+                  Split(number_, now, 2, {{number_ + "-1", 2}});
+              }),
               "Nota sudah dibatalkan, tidak bisa di split.");
-    EXPECT_EQ(refusal([&] { BillJoin::Join({now, other_}, TestNumbering(gAdoConnection)); }),
+    EXPECT_EQ(refusal([&] {
+                  BillJoin::Join({now, other_}, TestNumbering(gAdoConnection));
+              }),
               "Nota " + number_ + " sudah dibatalkan, tidak bisa digabung.");
     {
         FormDriver drive;
@@ -249,12 +253,11 @@ TEST_F(OtherTillTest, PaidBillKeepsItsLines) {
 // gives it the joined bill.
 TEST_F(OtherTillTest, SplitThenJoinKeepsTheTable) {
     Split(number_, loaded_, 2, {{"S-1", 1}, {"S-2", 1}});
-    const std::string joined =
-        BillJoin::Join({BillStamp::Of(*gAdoConnection, "S-1"), BillStamp::Of(*gAdoConnection, "S-2")},
-                       TestNumbering(gAdoConnection));
-    EXPECT_EQ(Count("select count(1) from [FB Room] where [Room Code]='M1' and Status=1 and Nota=" +
-                    tol::SqlQuote(joined)),
-              1);
+    const std::string joined = BillJoin::Join(
+        {BillStamp::Of(*gAdoConnection, "S-1"), BillStamp::Of(*gAdoConnection, "S-2")}, TestNumbering(gAdoConnection));
+    EXPECT_EQ(
+        Count("select count(1) from [FB Room] where [Room Code]='M1' and Status=1 and Nota=" + tol::SqlQuote(joined)),
+        1);
     EXPECT_EQ(Count("select count(1) from [FB Room] where Nota in ('S-1','S-2')"), 0);
 }
 

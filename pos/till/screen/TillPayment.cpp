@@ -58,8 +58,10 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
         PostPayment(*gAdoConnection, request);
         return true;
     } catch (const BillStamp::BillChanged&) {
-        if (BillChanged) BillChanged();
-        else win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+        if (BillChanged)
+            BillChanged();
+        else
+            win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, label, "TOLVANE");
     } catch (const std::exception& e) {

@@ -3,10 +3,10 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/screen/TillPayment.h"
 #include "pos/till/screen/frmKas.h"
-#include "pos/shell/startup/modGlobal.h"
 #include "pos/till/store/TillSql.h"
 
 namespace {

@@ -81,7 +81,8 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
         // The master's table holds the joined bill, also when it held
         // another bill of the list (the last new bill of a split does).
         Exec("UPDATE [FB Room] set status=1,nota=" + N +
-             " where [Room Code] in (select [Room Number] from [FB Room Reservation] where [Invoice Number]=" + N + ")");
+             " where [Room Code] in (select [Room Number] from [FB Room Reservation] where [Invoice Number]=" + N +
+             ")");
         numbering.Advance();
         return number;
     });

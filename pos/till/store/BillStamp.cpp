@@ -57,9 +57,8 @@ Stamp Of(ado::Connection& conn, const std::string& number) {
     AddRows(text, conn, "select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
     // The booking's times and charge are written again at each reopening:
     // only who sits where counts.
-    AddRows(text, conn,
-            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-            "where [Invoice Number]=" + no + " order by [Room Number]");
+    const std::string booking = "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation]";
+    AddRows(text, conn, booking + " where [Invoice Number]=" + no + " order by [Room Number]");
     return {number, Digest(text)};
 }
 

@@ -41,7 +41,7 @@ constexpr long errNotaPaid = 513;      // the bill is paid already
 constexpr long errNotaMissing = 514;   // no bill of that number
 constexpr long errCustomerMissing = 515;
 constexpr long errPaymentRow = 516;    // a payment row could not be saved
-constexpr long errNotaCancelled = 518; // the bill was cancelled (void, split or join)
+constexpr long errNotaCancelled = 518;  // the bill was cancelled (void, split or join)
 
 // The connection must be the one the library uses on this thread (its
 // payment rows are written through the library's Payments class).

@@ -27,7 +27,7 @@ BillState StateOf(ado::Connection& conn, const std::string& number) {
     if (paid.isNull() || !rt::CBool(paid)) return BillState::Open;
     const rt::Variant terms = rs->Fields(1L).Value();
     return !terms.isNull() && rt::EqualsNoCase(rt::Trim(rt::CStr(terms)), "CANCELED") ? BillState::Cancelled
-                                                                                       : BillState::Paid;
+                                                                                      : BillState::Paid;
 }
 
 std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number) {
