@@ -6,7 +6,9 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "platform/ui/FormKit.h"
 #include "pos/till/screen/BillCommands.h"
@@ -183,6 +185,58 @@ TEST_F(OtherTillTest, StampFollowsWhatIsStoredNotWhoReadsIt) {
         EXPECT_NE(BillStamp::Of(*gAdoConnection, number_).digest, loaded_.digest) << change;
     }
     EXPECT_FALSE(BillStamp::Of(*gAdoConnection, "NONE").Stored());
+}
+
+// Till A pays and till B saves an added line at the same moment, both from
+// the bill as they loaded it: at most one of them goes through, and what is
+// stored is that one's bill whole.
+TEST_F(OtherTillTest, PaymentAndSaveAtOnceNeverMix) {
+    const std::string connection = gAdoConnection->ConnectionString();
+    const auto asTill = [&](const std::function<void(const ado::ConnectionPtr&)>& work) {
+        return [&connection, work](std::atomic<int>& done) {
+            auto conn = ado::Connection::Create();
+            conn->Open(connection);
+            tol::gobjConnection.replace(conn);
+            try {
+                work(conn);
+                ++done;
+            } catch (const std::exception&) {
+            }
+            tol::gobjConnection.reset();
+            conn->Close();
+        };
+    };
+    for (int round = 0; round < 6; ++round) {
+        const modNota::SaveResult bill = modNota::SaveNota(gAdoConnection, NewBill({Row("KOPI", "2", "10000", "20000")}));
+        Exec("UPDATE [FB Room] SET Status=0, Nota=''");
+        std::atomic<int> paid{0}, saved{0};
+        auto pay = asTill([&](const ado::ConnectionPtr& conn) {
+            PaymentRequest r;
+            r.billNo = bill.number;
+            r.total = rt::Currency::fromInt(20000);
+            r.tendered = r.total;
+            r.loaded = bill.stamp;
+            PostPayment(*conn, r);
+        });
+        auto save = asTill([&](const ado::ConnectionPtr& conn) {
+            modNota::SaveArgs a = NewBill({Row("KOPI", "2", "10000", "20000"), Row("TEH", "1", "5000", "5000")});
+            a.rows[0][0] = std::to_string(bill.lineNumbers.at(0));
+            a.header.state = 2;
+            a.header.number = bill.number;
+            a.header.total = 25000;
+            a.loaded = bill.stamp;
+            modNota::SaveNota(conn, a);
+        });
+        std::thread a(pay, std::ref(paid)), b(save, std::ref(saved));
+        a.join();
+        b.join();
+        EXPECT_LE(paid + saved, 1) << round;
+        const std::string no = tol::SqlQuote(bill.number);
+        const long lines = Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + no);
+        const long isPaid = Count("select count(1) from Invoice where Paid<>0 and [Invoice Number]=" + no);
+        EXPECT_EQ(lines, saved ? 2 : 1) << round;
+        EXPECT_EQ(isPaid, paid ? 1 : 0) << round;
+    }
 }
 
 // A new bill on A's screen whose proposed number B stored meanwhile: A's

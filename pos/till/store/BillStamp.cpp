@@ -63,6 +63,11 @@ Stamp Of(ado::Connection& conn, const std::string& number) {
 }
 
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
+    // The bill's row is locked first (a write of the value it holds), so that
+    // no other till changes the bill between this check and the command's
+    // own writes: on a server another till's command waits for this one, on
+    // a database file the transaction holds the file's write lock from here.
+    conn.Execute("update Invoice set Paid=Paid where [Invoice Number]=" + tol::SqlQuote(number));
     const Stamp now = Of(conn, number);
     const bool sameBill = !loaded.Stored() || rt::EqualsNoCase(rt::Trim(loaded.number), rt::Trim(number));
     if (!sameBill || now.digest != loaded.digest) throw BillChanged(number);

@@ -30,7 +30,8 @@ struct BillChanged : rt::Error {
 
 // Raises BillChanged unless what is stored under number is still what the
 // screen loaded: the same bill with the same header, lines and table, or,
-// for a screen whose bill was never stored, no bill at all.
+// for a screen whose bill was never stored, no bill at all. Called inside
+// the command's transaction; it locks the bill's row for the rest of it.
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded);
 
 // What the cashier reads when a command was refused this way: the bill on
