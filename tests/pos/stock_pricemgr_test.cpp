@@ -159,4 +159,23 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     f.cmdProses_Click();
     EXPECT_DOUBLE_EQ(Retail("A1"), 12000);  // the run is undone whole
     EXPECT_NE(rec_->Last().prompt, "Data sudah diupdate!");
+
+    // Nothing of the failed run is left behind: the same run goes through once the item takes writes.
+    Raw("DROP TRIGGER refuse_UPDATE");
+    rec_->Clear();
+    f.cmdProses_Click();
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A1"), 10100);  // cost plus 100
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2100);
+}
+
+// The run's prices are written by item code, whatever the letter case of the
+// listed code, each to its own item, and a run of no rows writes nothing.
+TEST_F(PriceMgrTest, WritesEachPriceToItsOwnItem) {
+    WritePrices(*gAdoConnection, {{"a1", 15000.5}, {"B1", 2500}});
+    EXPECT_DOUBLE_EQ(Retail("A1"), 15000.5);
+    EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
+    WritePrices(*gAdoConnection, {});
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
 }

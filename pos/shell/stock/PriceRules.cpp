@@ -50,16 +50,24 @@ double RoundPrice(double p, int tingkat, int bulat) {
 }
 
 void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices) {
+    if (prices.empty()) return;
+    // Set-based: the run's prices go into a scratch table, and one joined
+    // UPDATE writes them all; the table lives only inside the transaction.
     ado::InTransaction(conn, [&] {
-        // One statement prepared for the whole run; each item binds its price and code.
-        ado::PreparedCommand update(conn, "UPDATE Inventory SET Retail=[pRetail] WHERE [Item Number]=[pKode]",
-                                    {"pRetail", "pKode"});
-        std::vector<rt::Variant> values(2);
-        for (const auto& p : prices) {
-            values[0] = Amount(p.price);
-            values[1] = rt::Variant(p.itemNumber);
-            update.Execute(values);
+        conn.Execute("CREATE TABLE [TMP_HARGA_BARU] ([Item Number] TEXT(50), [Retail] CURRENCY)");
+        {
+            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_BARU] ([Item Number], [Retail]) VALUES ([pKode], [pRetail])",
+                                        {"pKode", "pRetail"});
+            std::vector<rt::Variant> values(2);
+            for (const auto& p : prices) {
+                values[0] = rt::Variant(p.itemNumber);
+                values[1] = Amount(p.price);
+                insert.Execute(values);
+            }
         }
+        conn.Execute("UPDATE Inventory INNER JOIN [TMP_HARGA_BARU] ON Inventory.[Item Number] = "
+                     "[TMP_HARGA_BARU].[Item Number] SET Inventory.Retail = [TMP_HARGA_BARU].[Retail]");
+        conn.Execute("DROP TABLE [TMP_HARGA_BARU]");
     });
 }
 
