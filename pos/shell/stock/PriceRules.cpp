@@ -5,19 +5,25 @@
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 
 namespace PriceRules {
 
-double NewPrice(Method method, Base base, double s, double b, double j) {
-    const double basePrice = base == HargaBeli ? b : j;
+rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j) {
+    const rt::Currency basePrice = base == HargaBeli ? b : j;
+    const rt::Exact one = rt::Exact::fromInt(1);
     switch (method) {
-    case Persen: return basePrice * (1 + s);
-    case Nominal: return basePrice + s;
-    case Markup: return b * (1 + s);
-    case Margin:
-        if (s >= 1) throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
-        return b / (1 - s);
+    case Persen: return (one + s) * basePrice;
+    case Nominal: return basePrice + s.toCurrency();
+    case Markup: return (one + s) * b;
+    case Margin: {
+        if (s >= one) throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
+        // b / (1 - s): the amount's raw value over the rate's, rounded once.
+        const __int128 q = rt::detail::DivideHalfEven(static_cast<__int128>(b.raw) * rt::Exact::Scale, (one - s).raw);
+        if (q > INT64_MAX || q < INT64_MIN) rt::Raise(rt::errOverflow);
+        return rt::Currency::fromRaw(static_cast<int64_t>(q));
+    }
     }
     return basePrice;
 }
