@@ -1,9 +1,10 @@
 // The back office against the bare work it stands on:
 // - the price manager's run over 100,000 items (the selection read, each new
-//   price computed and rounded, every price written in one transaction, one
-//   statement per item) against one bare UPDATE of the same rows in SQLite,
-//   and beside the same read and per-item writes straight on SQLite (the
-//   floor of any run that writes one statement per item);
+//   price computed and rounded, the prices put in a scratch table and
+//   written by one joined UPDATE, in one transaction) against one bare
+//   UPDATE of the same rows in SQLite, and beside the same read and per-item
+//   writes straight on SQLite (the floor of a run that writes one statement
+//   per item);
 // - the label window listing a category of 10,000 items (the window made,
 //   the category's items added, the window shown and painted) against the
 //   same query read through the database layer;

@@ -80,4 +80,16 @@ TEST(ReportNumbers, RatePartIsExactAndRoundsHalfToEven) {
     EXPECT_EQ(b.net(), rt::Currency::fromInt(11111));
 }
 
+// A quantity or rate field's quick path for whole numbers gives what the
+// runtime's reading gives, and leaves everything else to it.
+TEST(ReportNumbers, ExactFieldIsTheRuntimesReading) {
+    std::vector<float> singles{0.0f, -0.0f, 1.0f, -1.0f, 3.0f, 0.05f, 0.1f, 1.5f, -2.5f, 9999999.0f, 10000000.0f,
+                               16777216.0f, 123456.7f, 1e-7f, 0.333f};
+    for (int i = -2000; i <= 2000; i += 7) singles.push_back(static_cast<float>(i) / 4);
+    for (float f : singles) EXPECT_EQ(rpt::ExactField(rt::Variant(f)), rt::ExactOf(rt::Variant(f))) << f;
+    for (const rt::Variant& v : {rt::Variant::Null(), rt::Variant(2.5), rt::Variant(int16_t(4)),
+                                 rt::Variant(rt::Currency::fromRaw(12345))})
+        EXPECT_EQ(rpt::ExactField(v), rt::ExactOf(v));
+}
+
 }  // namespace

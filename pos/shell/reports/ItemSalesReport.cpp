@@ -82,8 +82,8 @@ std::vector<ItemRow> ReadItemRows(ado::Recordset& rs, const BillSet& counted, co
             rows.push_back(std::move(row));
         }
         if (billCounts) {
-            const LineSums line = LineAmounts(rt::ExactOf(rs.Fields(3L).Value()), AmountOf(rs.Fields(4L).Value()),
-                                              rt::ExactOf(rs.Fields(5L).Value()), 0);
+            const LineSums line = LineAmounts(ExactField(rs.Fields(3L).Value()), AmountOf(rs.Fields(4L).Value()),
+                                              ExactField(rs.Fields(5L).Value()), 0);
             rows[found->second].totals.Add(
                 {true, line.gross.toDouble(), line.discount.toDouble(), line.net().toDouble()});
         }

@@ -1,5 +1,7 @@
 #include "pos/shell/reports/SalesData.h"
 
+#include <cmath>
+
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
@@ -27,6 +29,15 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
 rt::Currency AmountOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? rt::Currency() : rt::CCur(v); }
+
+rt::Exact ExactField(const rt::Variant& v) {
+    if (v.type() == rt::VarType::Single) {
+        // A whole Single below 10^7 shows exactly its own digits.
+        const float f = v.asSingle();
+        if (f == std::trunc(f) && std::fabs(f) < 1e7f) return rt::Exact::fromInt(static_cast<int64_t>(f));
+    }
+    return rt::ExactOf(v);
+}
 
 rt::Currency RatePart(rt::Exact rate, rt::Currency amount, int places) {
     // The exact product has 6 + 4 places; it is divided down to `places` in one step.
@@ -60,8 +71,8 @@ BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int di
             lastNumber = std::move(number);
             current = &sums[lastNumber];
         }
-        const LineSums line = LineAmounts(rt::ExactOf(rs->Fields(1L).Value()), AmountOf(rs->Fields(2L).Value()),
-                                          rt::ExactOf(rs->Fields(3L).Value()), discountPlaces);
+        const LineSums line = LineAmounts(ExactField(rs->Fields(1L).Value()), AmountOf(rs->Fields(2L).Value()),
+                                          ExactField(rs->Fields(3L).Value()), discountPlaces);
         current->gross += line.gross;
         current->discount += line.discount;
     }
@@ -83,7 +94,7 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
         const rt::Variant terms = rs->Fields(3L).Value();
         b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
         b.salesman = TextOf(rs->Fields(4L).Value());
-        b.discountRate = rt::ExactOf(rs->Fields(5L).Value());
+        b.discountRate = ExactField(rs->Fields(5L).Value());
         b.tax = AmountOf(rs->Fields(6L).Value());
         b.tax2 = AmountOf(rs->Fields(7L).Value());
         fn(b);

@@ -36,6 +36,10 @@ using ByCode = ByBill<T>;
 double NumberOf(const rt::Variant& v);
 // A field's value as an amount, NULL read as 0.
 rt::Currency AmountOf(const rt::Variant& v);
+// A quantity or rate field as the decimal it was written as (rt::ExactOf),
+// NULL read as 0; whole numbers, most quantities and every line without a
+// discount, without working out their digits.
+rt::Exact ExactField(const rt::Variant& v);
 // A field's value as text, NULL read as the empty text.
 using rt::TextOf;
 
