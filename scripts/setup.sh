@@ -2,11 +2,11 @@
 # Installs the Debian packages the project needs when they are missing.
 set -euo pipefail
 # xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
-# libxlsxwriter, libzip and pugixml: writing and reading .xlsx spreadsheets (platform/office);
+# libxlsxwriter, libzip and expat: writing and reading .xlsx spreadsheets (platform/office);
 # python3-openpyxl: the tests read the till's exported workbooks with a reader of its own.
 PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
       qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11vnc
-      libxlsxwriter-dev libzip-dev libpugixml-dev python3-openpyxl"
+      libxlsxwriter-dev libzip-dev libexpat1-dev python3-openpyxl"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
