@@ -41,6 +41,7 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     pos.mBill.AddStored(line);
     pos.mState = frmPos::StateOpen;
     pos.mSaved = true;
+    pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
     FormDriver driver;
     driver.When("frmBayar", [](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");

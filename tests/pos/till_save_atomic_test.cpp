@@ -36,6 +36,7 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         auto first = modNota::SaveNota(gAdoConnection, a);
         a.header.state = 3;
         a.header.number = first.number;
+        a.loaded = first.stamp;
         a.booking.firstSave = false;
         for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.lines[i].lineNumber = first.lineNumbers[i];
         a.lines[1].qty = rt::Exact::fromInt(4);
