@@ -3,6 +3,7 @@
 // ("Provider=Microsoft.Jet.OLEDB.4.0;...Data Source=<path>;...") opens the
 // SQLite file at <path>; a missing file is an error as Jet's would be.
 // Every statement is Jet SQL and passes through the translator (Translator.h).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,5 +70,10 @@ private:
     friend class Recordset;
     friend class PreparedCommand;
 };
+
+// Every statement given to a connection's Execute is handed to the observer
+// first, so that tests can count the statements a piece of the program runs.
+// An empty observer: none.
+void ObserveStatementsForTests(std::function<void(const std::string&)> observer);
 
 }  // namespace ado
