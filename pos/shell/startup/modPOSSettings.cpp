@@ -48,16 +48,21 @@ struct SaveSteps {
     bool recording = false;
     bool ok = true;
     std::set<std::string> written;  // the keys this save wrote
+    // At the load: notes the key's text and answers false. At a save: whether
+    // the text differs from what the load or the last save left in the file.
+    bool Changed(const std::string& slot, const std::string& text) {
+        if (recording) {
+            gSavedSettingText[slot] = text;
+            return false;
+        }
+        const auto known = gSavedSettingText.find(slot);
+        return known == gSavedSettingText.end() || known->second != text;
+    }
     void Put(const char* section, const char* key, const rt::Variant& v) {
         try {
             const std::string text = rt::CStr(v);
             const std::string slot = SettingSlot(section, key);
-            if (recording) {
-                gSavedSettingText[slot] = text;
-                return;
-            }
-            const auto known = gSavedSettingText.find(slot);
-            if (known != gSavedSettingText.end() && known->second == text) return;
+            if (!Changed(slot, text)) return;
             if (!modSetting::WriteIni(section, key, v)) {
                 ok = false;
                 return;
@@ -74,14 +79,7 @@ struct SaveSteps {
     // is not what the load found (the routine itself writes only a change).
     template <class F>
     void Store(const char* section, const char* key, const rt::Variant& v, F store) {
-        const std::string text = rt::CStr(v);
-        const std::string slot = SettingSlot(section, key);
-        if (recording) {
-            gSavedSettingText[slot] = text;
-            return;
-        }
-        const auto known = gSavedSettingText.find(slot);
-        if (known == gSavedSettingText.end() || known->second != text) store();
+        if (Changed(SettingSlot(section, key), rt::CStr(v))) store();
     }
     // A routine that stores a key once more, run only when this save wrote it.
     template <class F>
