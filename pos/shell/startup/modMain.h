@@ -17,4 +17,12 @@ void WriteSysLog(const std::string& text);
 void End(int exitCode);
 bool Ending();
 
+// Lets go of the database: the library's holder, the program's, then the
+// shared connection itself (its close writes the log into the file).
+void ReleaseDatabase();
+// Ends the process at once with exitCode, after closing the database and
+// the error log; for a signal from outside (EndSignals), whatever window
+// or dialog is open. A transaction under way is rolled back by the close.
+[[noreturn]] void EndNow(int exitCode);
+
 }  // namespace modMain
