@@ -1,9 +1,10 @@
 // The back office against the bare work it stands on:
 // - the price manager's run over 100,000 items (the selection read, each new
-//   price computed and rounded, every price written in one transaction, one
-//   statement per item) against one bare UPDATE of the same rows in SQLite,
-//   and beside the same read and per-item writes straight on SQLite (the
-//   floor of any run that writes one statement per item);
+//   price computed and rounded, the prices put in a scratch table and
+//   written by one joined UPDATE, in one transaction) against one bare
+//   UPDATE of the same rows in SQLite, and beside the same read and per-item
+//   writes straight on SQLite (the floor of a run that writes one statement
+//   per item);
 // - the label window listing a category of 10,000 items (the window made,
 //   the category's items added, the window shown and painted) against the
 //   same query read through the database layer;
@@ -32,6 +33,8 @@
 
 namespace {
 
+const rt::Exact kTenPercent = rt::Exact::fromRaw(100000);  // 0.1
+
 void BM_PriceManagerRun(benchmark::State& state) {
     ado::ConnectionPtr conn = benchdb::database().connect();
     for (auto _ : state) {
@@ -39,9 +42,9 @@ void BM_PriceManagerRun(benchmark::State& state) {
         prices.reserve(benchdb::kRows);
         ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
         for (; !rs->EOF_(); rs->MoveNext()) {
-            const double j = rt::CDbl(rs->Fields(1L).Value());
-            const double p = PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, 0.1, 0, j);
-            prices.push_back({rt::CStr(rs->Fields(0L).Value()), PriceRules::RoundPrice(p, 3, 1)});
+            const rt::Currency j = rt::CCur(rs->Fields(1L).Value());
+            const rt::Currency p = PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, kTenPercent, {}, j);
+            prices.push_back({rt::CStr(rs->Fields(0L).Value()), PriceRules::RoundPrice(p.toDouble(), 3, 1)});
         }
         rs->Close();
         PriceRules::WritePrices(*conn, prices);
@@ -59,9 +62,9 @@ void BM_PriceManagerComputeOnly(benchmark::State& state) {
         size_t n = 0;
         ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
         for (; !rs->EOF_(); rs->MoveNext()) {
-            const double j = rt::CDbl(rs->Fields(1L).Value());
+            const rt::Currency j = rt::CCur(rs->Fields(1L).Value());
             benchmark::DoNotOptimize(PriceRules::RoundPrice(
-                PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, 0.1, 0, j), 3, 1));
+                PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, kTenPercent, {}, j).toDouble(), 3, 1));
             benchmark::DoNotOptimize(rt::CStr(rs->Fields(0L).Value()));
             ++n;
         }

@@ -119,8 +119,8 @@ std::string Lines() {
            PaidWithin() + " order by [Invoice Number]";
 }
 std::string Bills(const std::string& order = "") {
-    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2],"
-           "[sales tax percent],[sales tax percent 2] from Invoice Where [Invoice Number]" + PaidWithin() + order;
+    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2] "
+           "from Invoice Where [Invoice Number]" + PaidWithin() + order;
 }
 
 void BM_PerBill(benchmark::State& s) { RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); }); }

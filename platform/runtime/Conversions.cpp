@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <ostream>
 
 #include "platform/runtime/Decimal.h"
@@ -59,21 +58,27 @@ std::string floatText(double d, int precision) {
     return s;
 }
 
+// The scaled integer's digits with the point put in four places from the
+// right, trailing zeros of the fraction dropped.
 std::string currencyText(Currency c) {
-    int64_t raw = c.raw;
-    bool neg = raw < 0;
-    uint64_t mag = neg ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-    std::string s = std::to_string(mag / 10000);
-    uint64_t frac = mag % 10000;
-    if (frac) {
-        char buf[8];
-        std::snprintf(buf, sizeof buf, "%04u", static_cast<unsigned>(frac));
-        std::string f = buf;
-        f.erase(f.find_last_not_of('0') + 1);
-        s += Regional().decimal;
-        s += f;
+    const bool neg = c.raw < 0;
+    uint64_t mag = neg ? 0 - static_cast<uint64_t>(c.raw) : static_cast<uint64_t>(c.raw);
+    char buf[32];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    unsigned places = 4;
+    while (places > 0 && mag % 10 == 0) {  // fraction digits that are zeros are not written
+        mag /= 10;
+        --places;
     }
-    return neg ? "-" + s : s;
+    for (; places > 0; --places, mag /= 10) *--p = static_cast<char>('0' + mag % 10);
+    if (p != end) *--p = Regional().decimal;
+    do {
+        *--p = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+    } while (mag);
+    if (neg) *--p = '-';
+    return std::string(p, end);
 }
 
 double textToDouble(const std::string& s) {

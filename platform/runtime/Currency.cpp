@@ -26,7 +26,21 @@ Currency fromDigits(double d, int significant) {
 
 Currency Currency::fromDouble(double d) { return fromDigits(d, 15); }
 
-Currency Currency::nearest(double d) { return fromDigits(d, 17); }
+Currency Currency::nearest(double d) {
+    // A stored amount lies within a hair of its whole number of ten-thousandths:
+    // when d x 10^4 is clearly off a half from the whole number n, its 17 digits
+    // round to n too (they lie within 0.05 of a unit below 10^15), and n is the
+    // answer without writing the digits out. Near a half, or larger, the digits decide.
+    constexpr double kQuickLimit = 1e15;
+    constexpr double kClear = 0.4;
+    const double scaled = d * Scale;
+    if (std::fabs(scaled) < kQuickLimit) {
+        const double n = std::nearbyint(scaled);
+        // d x 10^4 - n with one rounding.
+        if (std::fabs(std::fma(d, static_cast<double>(Scale), -n)) < kClear) return fromRaw(static_cast<int64_t>(n));
+    }
+    return fromDigits(d, 17);
+}
 
 Currency Currency::operator*(Currency o) const {
     return checked(detail::DivideHalfEven(static_cast<__int128>(raw) * o.raw, Scale));

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
+#include "tests/support/RoundingCases.h"
 #include "tests/platform/ErrorOf.h"
 
 using namespace rt;
@@ -46,4 +54,79 @@ TEST(Currency, ErrorsOnOverflowAndDivisionByZero) {
     EXPECT_EQ(errorOf([] { Currency::fromDouble(-1e300); }), 6);
     EXPECT_EQ(errorOf([] { cur(10000) / cur(0); }), 11);
     EXPECT_EQ(errorOf([] { Currency::fromInt(900000000000000) * Currency::fromInt(100); }), 6);
+}
+
+namespace {
+
+// Raw amounts that try the text: zero, the limits, negatives, and values
+// with one to four places, with and without zeros inside the fraction.
+std::vector<int64_t> rawAmounts() {
+    std::vector<int64_t> v{0, 1, -1, 5, 10, 100, 1000, 9999, 10000, 10001, 10010, 10100, 11000, 12345678, -12345678,
+                           94050000, INT64_MAX, INT64_MIN, INT64_MAX - 9999, INT64_MIN + 10000, 5000000000000000,
+                           -5000000000000000};
+    for (int64_t whole : {0LL, 1LL, 7LL, 940LL, 18810LL, 123456789LL, 500000000000LL})
+        for (int64_t frac : {0, 1, 9, 10, 50, 99, 100, 500, 1000, 1234, 5000, 9000, 9999}) {
+            v.push_back(whole * 10000 + frac);
+            v.push_back(-(whole * 10000 + frac));
+        }
+    for (int64_t r = -300007; r <= 300007; r += 13) v.push_back(r);
+    return v;
+}
+
+}  // namespace
+
+// A Currency's text is its scaled integer's digits: the same text as the
+// whole part and the printed four places with their trailing zeros dropped.
+TEST(Currency, TextIsTheScaledDigits) {
+    auto printed = [](int64_t raw) {
+        const bool neg = raw < 0;
+        const uint64_t mag = neg ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+        std::string s = std::to_string(mag / 10000);
+        if (const uint64_t frac = mag % 10000) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "%04u", static_cast<unsigned>(frac));
+            std::string f = buf;
+            f.erase(f.find_last_not_of('0') + 1);
+            s += "." + f;
+        }
+        return neg ? "-" + s : s;
+    };
+    for (int64_t raw : rawAmounts()) ASSERT_EQ(CStr(Variant(cur(raw))), printed(raw)) << raw;
+}
+
+// A REAL read as an amount: the quick path gives the amount its 17 digits
+// round to, over stored amounts, their neighbours a few ulps off, halves of
+// the fourth place, the largest storable amounts and spread values.
+TEST(Currency, NearestIsTheAmountOfAllDigits) {
+    auto byDigits = [](double d) {
+        int64_t raw = 0;
+        if (!rt::detail::ToScaledInt(rt::detail::PrintedDecimal(d, 17), 4, raw)) return INT64_MIN;
+        return raw;
+    };
+    std::vector<double> values = testsupport::RoundingCases();
+    for (int64_t raw : rawAmounts())
+        if (raw > -5000000000000000 && raw < 5000000000000000) values.push_back(static_cast<double>(raw) / 10000);
+    for (double d : {0.00005, 0.00015, 0.00025, 1.23455, 940.50005, 549755813887.9999, 549755813888.0001,
+                     499999999999.99995, 99999999999.99995, 1e11 + 0.00005, 0.1 + 0.2, 1.0 / 3})
+        values.push_back(d);
+    const size_t n = values.size();
+    for (size_t i = 0; i < n; ++i) {
+        double down = values[i], up = values[i];
+        for (int k = 0; k < 3; ++k) {
+            down = std::nextafter(down, -1e300);
+            up = std::nextafter(up, 1e300);
+            values.push_back(down);
+            values.push_back(up);
+        }
+    }
+    for (double d : values) {
+        for (double v : {d, -d}) {
+            const int64_t expected = byDigits(v);
+            if (expected == INT64_MIN) {
+                EXPECT_EQ(errorOf([&] { Currency::nearest(v); }), 6) << v;
+                continue;
+            }
+            ASSERT_EQ(Currency::nearest(v).raw, expected) << std::hexfloat << v;
+        }
+    }
 }

@@ -136,18 +136,20 @@ TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills)
               (Row{"GRAND TOTAL : ", "136,030", "10,603", "12,000", "142,377", "126,664"}));
 }
 
-TEST_F(BillListTest, PerPaymentMethodRecomputesTaxAndServiceCharge) {
-    // Net after item discounts 100,000, bill discount 0.1, tax 0.1, service 0.05:
-    // 10,000 off, tax 9,000, net 99,000 plus 4,950.
-    Bill("R1", true, "NULL", "ani", 0.1, 1, 1, 0.1, 0.05);
+TEST_F(BillListTest, PerPaymentMethodShowsTheTaxTheBillCharged) {
+    // Net after item discounts 100,000, bill discount 0.1, service 0.05 and tax
+    // 0.1 as the till charges them: service 4,500 on 90,000, tax 9,450 on
+    // 94,500; the row shows them, not the tax worked out again from the rate.
+    Bill("R1", true, "NULL", "ani", 0.1, 9450, 4500, 0.1, 0.05);
     Line("R1", "A01", "Kopi", 4, 25000);
-    Pay("R1", D(2026, 12, 1, 16), "DISCOUNT", "NULL", 1);
+    Pay("R1", D(2026, 12, 1, 16), "DISCOUNT", "NULL", 103950);
     c_rpt_JualJenisBayar().Preview(From(), To());
     bool found = false;
     for (const auto& r : Rows(Shown().Page(0)))
         if (r.size() == 8 && r[2] == "R1            ") {
             found = true;
-            EXPECT_EQ(r, (Row{"6  ", "01-Dec-26  ", "R1            ", "100,000", "10,000", "9,000", "103,950", "1"}));
+            EXPECT_EQ(r, (Row{"6  ", "01-Dec-26  ", "R1            ", "100,000", "10,000", "9,450", "103,950",
+                              "103,950"}));
         }
     EXPECT_TRUE(found);
 }
@@ -210,7 +212,7 @@ TEST_F(WideTotalsTest, GrandTotalAmountsKeepWithinTheirRulers) {
     const AmountLine l = AmountsAndRulerAbove(page, label->top);
     ASSERT_EQ(l.amounts.size(), 5u);
     ASSERT_EQ(l.rulers.size(), 8u);
-    EXPECT_EQ(l.amounts[1]->text, "888,889,063");  // 11 digits and separators in a column of 10
+    EXPECT_EQ(l.amounts[1]->text, "888,889,050");  // 11 digits and separators in a column of 10
     float previousEnd = label->left + label->text.size() * kCh;
     for (size_t i = 0; i < 5; ++i) {
         const ui::PageText& a = *l.amounts[i];

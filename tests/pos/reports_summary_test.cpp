@@ -97,6 +97,62 @@ TEST_F(SummaryTest, AnEmptyRangeStillShowsTheCashFloatOfItsStartDay) {
     EXPECT_EQ(f.pickUps, 0);
 }
 
+// A day of bills as the till charges them: service charge first, on the bill
+// less its discount, then the tax on that plus the service charge, each in
+// whole units (an exact half to the even unit); the bill total is what was paid.
+class ChargedDayTest : public ReportFixture {
+protected:
+    struct Charged {
+        const char* number;
+        double qty, price;  // one line
+        double discountRate, serviceRate, taxRate;
+        double service, tax, total;  // as the till stored them
+    };
+    static constexpr Charged kBills[] = {
+        // 18,810 x 0.05 = 940.5: 940; 19,750 x 0.1 = 1,975
+        {"T001", 1, 18810, 0, 0.05, 0.1, 940, 1975, 21725},
+        // 100,000 less 10,000; 4,500 on 90,000; 9,450 on 94,500
+        {"T002", 4, 25000, 0.1, 0.05, 0.1, 4500, 9450, 103950},
+        // 37,035 less 1,852 (1,851.75); 1,759 (1,759.15); 3,694 (3,694.2) on 36,942
+        {"T003", 3, 12345, 0.05, 0.05, 0.1, 1759, 3694, 40636},
+        // a discount of 0.05 (as the single-precision column holds it) on 18,810: 940.5 gives 940
+        {"T004", 1, 18810, 0.05, 0, 0, 0, 0, 17870},
+    };
+    void SetUp() override {
+        ReportFixture::SetUp();
+        for (const Charged& b : kBills) {
+            Bill(b.number, true, "CASH", "ani", b.discountRate, b.tax, b.service, b.taxRate, b.serviceRate);
+            Exec("UPDATE Invoice SET [Inv Amount]=" + Num(b.total) + " WHERE [Invoice Number]=" + Q(b.number));
+            Line(b.number, "A01", "Kopi", b.qty, b.price);
+        }
+        Pay("T001", D(2026, 12, 1, 10), "CASH", "NULL", 21725);
+        Pay("T002", D(2026, 12, 1, 11), "CREDITCARD", "0 - VISA", 50000);
+        Pay("T002", D(2026, 12, 1, 11), "CASH", "NULL", 53950);
+        Pay("T003", D(2026, 12, 1, 12), "CASH", "NULL", 40636);
+        Pay("T004", D(2026, 12, 1, 13), "CASH", "NULL", 17870);
+    }
+    double Sum(const std::string& sql) { return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+};
+
+TEST_F(ChargedDayTest, TaxServiceAndNetSalesAgreeWithTheBillsAndPayments) {
+    const auto f = c_rpt_RangkumanPenjualan::Gather(From(), To());
+    EXPECT_EQ(f.bills, 4);
+    EXPECT_EQ(f.gross, 174655);
+    EXPECT_EQ(f.discount, 12792);
+    EXPECT_EQ(f.tax, 15119);
+    EXPECT_EQ(f.service, 7199);
+    EXPECT_EQ(f.tax, Sum("select sum([Tax]) from Invoice"));
+    EXPECT_EQ(f.service, Sum("select sum([Tax 2]) from Invoice"));
+    const double netSales = f.gross - f.discount + f.tax + f.service;
+    EXPECT_EQ(netSales, Sum("select sum([Inv Amount]) from Invoice"));
+    EXPECT_EQ(netSales, Sum("select sum([Amount Paid]) from Payments"));
+    double paid = 0;
+    for (double a : f.amounts) paid += a;
+    EXPECT_EQ(netSales, paid);
+    EXPECT_EQ(f.counts[0], 4);
+    EXPECT_EQ(f.amounts[1], 50000);
+}
+
 TEST(SummaryPaymentLines, EachPaymentOnItsLine) {
     using R = c_rpt_RangkumanPenjualan;
     const rt::Variant none = rt::Variant::Null();

@@ -12,12 +12,22 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/frmPriceMgr.h"
 #include "tests/pos/StockFixture.h"
 
 using namespace PriceRules;
 
+namespace {
+rt::Exact X(double v) { return rt::Exact::fromDouble(v); }
+rt::Currency C(double v) { return rt::Currency::fromDouble(v); }
+}  // namespace
+
+// The worked examples, and prices that a double misses by a hair: 1,001 plus
+// 0.5 % is 1,006.005 (a half cent that the list's format rounds up), 7.5 % on
+// 12,345.67 is 13,271.59525 (half to even at the fourth place), a margin of
+// 25 % on 10,000 is 13,333.3333.
 TEST(PriceRules, MethodsOnTheirBase) {
     struct Case {
         Method m;
@@ -27,13 +37,18 @@ TEST(PriceRules, MethodsOnTheirBase) {
         {Persen, HargaBeli, 0.10, 10000, 0, 11000},  {Persen, HargaJual, 0.10, 10000, 20000, 22000},
         {Nominal, HargaBeli, 500, 10000, 20000, 10500}, {Nominal, HargaJual, 500, 10000, 20000, 20500},
         {Markup, HargaJual, 0.25, 8000, 99999, 10000},  {Margin, HargaJual, 0.20, 8000, 99999, 10000},
+        {Persen, HargaJual, 0.005, 0, 1001, 1006.005},  {Persen, HargaJual, 0.075, 0, 12345.67, 13271.5952},
+        {Margin, HargaBeli, 0.25, 10000, 0, 13333.3333}, {Persen, HargaJual, -0.1, 0, 12345, 11110.5},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(NewPrice(c.m, c.base, c.s, c.b, c.j), c.want) << c.m << " " << c.s;
+    for (const Case& c : cases)
+        EXPECT_EQ(NewPrice(c.m, c.base, X(c.s), C(c.b), C(c.j)), C(c.want)) << c.m << " " << c.s;
+    EXPECT_EQ(rt::Format(rt::Variant(NewPrice(Persen, HargaJual, X(0.005), {}, C(1001))), "#,###,##0.00"),
+              "1,006.01");
 }
 
 TEST(PriceRules, MarginOfAHundredPercentOrMoreIsRefused) {
-    for (double s : {1.0, 1.5}) EXPECT_THROW(NewPrice(Margin, HargaBeli, s, 8000, 0), rt::Error) << s;
-    EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, 0.99, 8000, 0));
+    for (double s : {1.0, 1.5}) EXPECT_THROW(NewPrice(Margin, HargaBeli, X(s), C(8000), {}), rt::Error) << s;
+    EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, X(0.99), C(8000), {}));
 }
 
 TEST(PriceRules, RoundingByUnitAndDirection) {
@@ -71,8 +86,8 @@ TEST(PriceRules, RoundingAgreesWithTheDecimalRoundingOfEveryPrice) {
     for (int i = 0; i < 500; ++i) {
         const double j = 1000 + i * 7.25;
         for (double rate : {0.1, 0.075, 0.125, 0.33}) {
-            prices.push_back(NewPrice(Persen, HargaJual, rate, 0, j));
-            prices.push_back(NewPrice(Margin, HargaBeli, rate, j, 0));
+            prices.push_back(NewPrice(Persen, HargaJual, X(rate), {}, C(j)).toDouble());
+            prices.push_back(NewPrice(Margin, HargaBeli, X(rate), C(j), {}).toDouble());
         }
     }
     for (double p : prices)
@@ -159,4 +174,23 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     f.cmdProses_Click();
     EXPECT_DOUBLE_EQ(Retail("A1"), 12000);  // the run is undone whole
     EXPECT_NE(rec_->Last().prompt, "Data sudah diupdate!");
+
+    // Nothing of the failed run is left behind: the same run goes through once the item takes writes.
+    Raw("DROP TRIGGER refuse_UPDATE");
+    rec_->Clear();
+    f.cmdProses_Click();
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A1"), 10100);  // cost plus 100
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2100);
+}
+
+// The run's prices are written by item code, whatever the letter case of the
+// listed code, each to its own item, and a run of no rows writes nothing.
+TEST_F(PriceMgrTest, WritesEachPriceToItsOwnItem) {
+    WritePrices(*gAdoConnection, {{"a1", 15000.5}, {"B1", 2500}});
+    EXPECT_DOUBLE_EQ(Retail("A1"), 15000.5);
+    EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
+    WritePrices(*gAdoConnection, {});
+    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
 }

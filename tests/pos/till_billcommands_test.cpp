@@ -27,6 +27,8 @@ protected:
         Exec("UPDATE [FB Room] SET Status=1, Nota='N-1' WHERE [Room Code]='M1'");
     }
     long Count(const std::string& sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+    // The bill as a sale screen that loaded it now holds it.
+    static BillStamp::Stamp Loaded(const std::string& number) { return BillStamp::Of(*gAdoConnection, number); }
     std::string Text(const std::string& sql) { return rt::CStr(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
     long Logged(const std::string& text) {
         return Count("select count(1) from SysLog where LogText=" + tol::SqlQuote(text));
@@ -44,7 +46,7 @@ protected:
 TEST_F(BillCommandsTest, VoidCancelsTheBillAndFreesItsTable) {
     FormDriver drive;
     Password(drive, "Supervisor");
-    EXPECT_TRUE(BillCommands::mnBatalNota_Click("N-1"));
+    EXPECT_TRUE(BillCommands::mnBatalNota_Click("N-1", Loaded("N-1")));
     EXPECT_EQ(Text("select [Payment Terms] from Invoice where [Invoice Number]='N-1'"), "CANCELED");
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number]='N-1' and Paid<>0"), 1);
     EXPECT_EQ(Count("select count(1) from [FB Room] where Status=0 and Nota='' and [Room Code]='M1'"), 1);
@@ -55,14 +57,14 @@ TEST_F(BillCommandsTest, VoidRefusals) {
     {  // a wrong password changes nothing and logs nothing
         FormDriver drive;
         Password(drive, "salah");
-        EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-1"));
+        EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-1", Loaded("N-1")));
     }
     EXPECT_EQ(Count("select count(1) from Invoice where [Payment Terms]='CANCELED'"), 0);
     EXPECT_EQ(Logged("Dibatalkan nomor nota N-1"), 0);
     {  // a paid bill is not voided
         FormDriver drive;
         Password(drive, "Supervisor");
-        EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-2"));
+        EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-2", Loaded("N-2")));
     }
     EXPECT_EQ(rec_->Last().prompt, "Nota sudah dibayar, tidak bisa dibatalkan.");
     EXPECT_EQ(Count("select count(1) from Invoice where [Payment Terms]='CANCELED'"), 0);
@@ -72,7 +74,7 @@ TEST_F(BillCommandsTest, VoidIsWholeOrNothing) {
     Exec(Abort("UPDATE", "FB Room"));
     FormDriver drive;
     Password(drive, "Supervisor");
-    EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-1"));
+    EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-1", Loaded("N-1")));
     EXPECT_NE(rec_->Last().prompt.find("tidak ada data yang diubah"), std::string::npos);
     EXPECT_EQ(Count("select count(1) from Invoice where [Payment Terms]='CANCELED'"), 0);
     EXPECT_EQ(Logged("Dibatalkan nomor nota N-1"), 0);
@@ -82,7 +84,9 @@ TEST_F(BillCommandsTest, RenumberMovesTheBillWithItsPayments) {
     FormDriver drive;
     Password(drive, "Supervisor");
     rec_->QueueInput("N-9");
-    EXPECT_EQ(BillCommands::mnChangeBillNo_Click("N-1"), std::optional<std::string>("N-9"));
+    BillStamp::Stamp stamp = Loaded("N-1");
+    EXPECT_EQ(BillCommands::mnChangeBillNo_Click("N-1", stamp), std::optional<std::string>("N-9"));
+    EXPECT_EQ(stamp, Loaded("N-9"));  // the screen holds the bill under its new number
     for (const char* table : {"Invoice", "[Invoice Lineitems]", "Payments", "Inv_Pay", "[FB Room Reservation]"}) {
         EXPECT_EQ(Count(std::string("select count(1) from ") + table + " where [Invoice Number]='N-9'"), 1) << table;
         EXPECT_EQ(Count(std::string("select count(1) from ") + table + " where [Invoice Number]='N-1'"), 0) << table;
@@ -97,14 +101,16 @@ TEST_F(BillCommandsTest, RenumberRefusals) {
         FormDriver drive;
         Password(drive, "Supervisor");
         rec_->QueueInput("N-2");
-        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("N-1"));
+        BillStamp::Stamp stamp = Loaded("N-1");
+        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("N-1", stamp));
         EXPECT_EQ(rec_->Last().prompt, "Nomor Bill pengganti sudah ada \nTidak bisa diteruskan ?");
     }
     {  // an empty number box: no question after the password
         FormDriver drive;
         Password(drive, "Supervisor");
         rec_->Clear();
-        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("  "));
+        BillStamp::Stamp stamp;
+        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("  ", stamp));
         EXPECT_EQ(rec_->Count(), 0u);
     }
     {  // a failing step keeps everything under the old number
@@ -112,7 +118,8 @@ TEST_F(BillCommandsTest, RenumberRefusals) {
         FormDriver drive;
         Password(drive, "Supervisor");
         rec_->QueueInput("N-9");
-        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("N-1"));
+        BillStamp::Stamp stamp = Loaded("N-1");
+        EXPECT_FALSE(BillCommands::mnChangeBillNo_Click("N-1", stamp));
     }
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number]='N-1'"), 1);
     EXPECT_EQ(Count("select count(1) from Payments where [Invoice Number]='N-1'"), 1);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/frmDateFromTo.h"
@@ -58,6 +59,39 @@ TEST_F(TillMenusTest, AWrongPasswordEndsTheCommandBeforeThePeriod) {
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "Password  salah.");
     EXPECT_EQ(FormDriver::Find("frmDateFromTo"), nullptr);
+}
+
+// The commands that ask the password themselves ask it once, after their
+// Yes/No question; No asks none.
+TEST_F(TillMenusTest, PasswordOnceAfterTheQuestion) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        std::function<void(win::DialogRecorder&)> answer;  // the command's questions
+        size_t passwords;
+    };
+    const Case cases[] = {
+        {"mnSet2", "mnResetNota", [](win::DialogRecorder& r) { r.QueueAnswer(win::vbNo); }, 0},
+        {"mnSet2", "mnDelTrans", [](win::DialogRecorder& r) { r.QueueAnswer(win::vbNo); }, 0},
+        {"mnSet2", "mnDelStock", [](win::DialogRecorder& r) { r.QueueAnswer(win::vbNo); }, 0},
+        {"mnSet2", "mnResetNota", [](win::DialogRecorder& r) { r.QueueAnswer(win::vbYes); }, 1},
+        {"mnSet2", "mnDelStock", [](win::DialogRecorder& r) { r.QueueAnswer(win::vbYes); }, 1},
+        {"mnTr", "mnChangeBillNo", [](win::DialogRecorder& r) { r.QueueInputCancel(); }, 1},
+    };
+    for (const Case& c : cases) {
+        frmPos pos;
+        pos.show();
+        rec_->Clear();
+        c.answer(*rec_);
+        FormDriver drive;
+        // Room for a second password window: it must not come.
+        for (int i = 0; i < 2; ++i) drive.When("frmPassword", [](QWidget* w) { Password(w, "Supervisor"); });
+        Trigger(pos, c.menu, c.item);
+        QTest::qWait(50);
+        EXPECT_EQ(drive.Seen().size(), c.passwords) << c.item;
+        ASSERT_FALSE(rec_->Shown().empty()) << c.item;
+        EXPECT_NE(rec_->Shown().front().prompt, "Password  salah.") << c.item;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ protected:
     rt::Variant BookedRoom() {
         return Value("SELECT [Room Number] FROM [FB Room Reservation] WHERE [Invoice Number]=" + tol::SqlQuote(number_));
     }
+    // The bill as the sale screen that moves it has loaded it.
+    static BillStamp::Stamp Loaded(const std::string& number) { return BillStamp::Of(*gAdoConnection, number); }
     static std::function<bool()> Answer(bool yes, int* asked = nullptr) {
         return [yes, asked] {
             if (asked) ++*asked;
@@ -33,7 +35,7 @@ protected:
 
 TEST_F(TillMove, ToAFreeTable) {
     int asked = 0;
-    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true, &asked));
+    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true, &asked), Loaded(number_));
     EXPECT_TRUE(r.moved);
     EXPECT_EQ(r.message, "Selesai");
     EXPECT_EQ(r.room, "M2");
@@ -52,13 +54,13 @@ TEST_F(TillMove, ToAnOccupiedTableOnlyWhenTheCashierSaysSo) {
     Exec("UPDATE [FB Room] SET Status=1, Nota='OTHER-1' WHERE [Room Code]='M2'");
     const std::string before = Dump();
     int asked = 0;
-    auto no = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(false, &asked));
+    auto no = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(false, &asked), Loaded(number_));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(no.moved);
     EXPECT_EQ(no.message, "");
     EXPECT_EQ(Dump(), before);
 
-    auto yes = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true));
+    auto yes = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true), Loaded(number_));
     EXPECT_TRUE(yes.moved);
     EXPECT_EQ(Nota("M2"), rt::Variant(number_));
     EXPECT_EQ(Status("M1"), 0);
@@ -66,7 +68,7 @@ TEST_F(TillMove, ToAnOccupiedTableOnlyWhenTheCashierSaysSo) {
 
 TEST_F(TillMove, SameTableInOtherCaseOrBlanksIsNoQuestion) {
     int asked = 0;
-    auto r = MoveRoom(gAdoConnection, number_, "M1", " m1 ", Answer(false, &asked));
+    auto r = MoveRoom(gAdoConnection, number_, "M1", " m1 ", Answer(false, &asked), Loaded(number_));
     EXPECT_TRUE(r.moved);
     EXPECT_EQ(r.room, "M1");
     EXPECT_EQ(asked, 0);
@@ -82,7 +84,7 @@ TEST_F(TillMove, NothingIsWrittenWhenATableOrTheBookingIsMissing) {
     };
     for (const Case& c : {Case{number_, "", "M2"}, Case{number_, "M1", "NOPE"}, Case{number_, "NOPE", "M2"},
                           Case{"NOT-SAVED", "M1", "M2"}, Case{"", "M1", "M2"}}) {
-        auto r = MoveRoom(gAdoConnection, c.number, c.oldRoom, c.newRoom, Answer(true));
+        auto r = MoveRoom(gAdoConnection, c.number, c.oldRoom, c.newRoom, Answer(true), Loaded(c.number));
         EXPECT_FALSE(r.moved) << c.number << " " << c.oldRoom << " -> " << c.newRoom;
         EXPECT_EQ(r.message, "Tidak bisa pindah meja");
     }
@@ -91,7 +93,7 @@ TEST_F(TillMove, NothingIsWrittenWhenATableOrTheBookingIsMissing) {
 
 TEST_F(TillMove, TheOldTableOfAnotherBillIsNotFreed) {
     Exec("UPDATE [FB Room] SET Status=1, Nota='OTHER-1' WHERE [Room Code]='M1'");
-    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true));
+    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true), Loaded(number_));
     EXPECT_TRUE(r.moved);
     EXPECT_EQ(Status("M1"), 1);
     EXPECT_EQ(Nota("M1"), rt::Variant("OTHER-1"));
@@ -101,10 +103,13 @@ TEST_F(TillMove, TheOldTableOfAnotherBillIsNotFreed) {
 TEST_F(TillMove, ATableTakenAfterTheQuestionStopsTheMove) {
     Exec("UPDATE [FB Room] SET Status=1, Nota='OTHER-1' WHERE [Room Code]='M2'");
     // Another till puts its bill on the table while the question is open.
-    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", [this] {
-        Exec("UPDATE [FB Room] SET Nota='OTHER-2' WHERE [Room Code]='M2'");
-        return true;
-    });
+    auto r = MoveRoom(
+        gAdoConnection, number_, "M1", "M2",
+        [this] {
+            Exec("UPDATE [FB Room] SET Nota='OTHER-2' WHERE [Room Code]='M2'");
+            return true;
+        },
+        Loaded(number_));
     EXPECT_FALSE(r.moved);
     EXPECT_NE(r.message.find("Tidak bisa pindah meja"), std::string::npos);
     EXPECT_EQ(Nota("M2"), rt::Variant("OTHER-2"));
@@ -116,7 +121,7 @@ TEST_F(TillMove, AFailedSaveUndoesTheWholeMove) {
     // The library refuses the last write, the new table's.
     RawExec(Abort("UPDATE", "FB Room", "NEW.[Room Code] = 'M2'"));
     const std::string before = Dump();
-    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true));
+    auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true), Loaded(number_));
     EXPECT_FALSE(r.moved);
     EXPECT_EQ(r.message, "Tidak bisa pindah ");
     EXPECT_EQ(Dump(), before);

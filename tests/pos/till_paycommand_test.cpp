@@ -17,6 +17,7 @@ protected:
         bill.total = rt::Currency::fromInt(64206);
         bill.roomCode = "M1";
         bill.customer = "C001";
+        bill.loaded = BillStamp::Of(*gAdoConnection, "A-001");
         pay.AskTendered = [this] { return tendered; };
         pay.ShowChange = [this](double change) { changes.push_back(change); };
         pay.AskCard = [this] { return card; };

@@ -29,8 +29,11 @@ protected:
         AddCustomer("C001", 100000, 5000);
     }
 
-    PaymentRequest Request(PayKind kind, const std::string& bill = "A-001") {
+    // The payment of a bill as a sale screen on conn (the test's own when
+    // none) has it loaded.
+    PaymentRequest Request(PayKind kind, const std::string& bill = "A-001", ado::Connection* conn = nullptr) {
         PaymentRequest r;
+        r.loaded = BillStamp::Of(conn ? *conn : *gAdoConnection, bill);
         r.billNo = bill;
         r.total = Rp(64206);
         r.discAmount = Rp(6150);
@@ -234,7 +237,7 @@ TEST_F(PaymentTest, TwoTillsPayingAtOnce) {
         conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
         tol::gobjConnection.replace(conn);
         for (int i = 0; i < bills; ++i) {
-            PaymentRequest r = Request(payOnAccount, "R-" + std::to_string(i));
+            PaymentRequest r = Request(payOnAccount, "R-" + std::to_string(i), conn.get());
             r.total = Rp(1000);
             r.customer = "C001";
             try {
@@ -265,7 +268,7 @@ TEST_F(PaymentTest, TwoTillsPayingAtOnce) {
         conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
         tol::gobjConnection.replace(conn);
         for (int i; (i = next++) < bills;) {
-            PaymentRequest r = Request(payOnAccount, "S-" + std::to_string(i));
+            PaymentRequest r = Request(payOnAccount, "S-" + std::to_string(i), conn.get());
             r.total = Rp(500);
             r.customer = "C001";
             PostPayment(*conn, r);

@@ -35,6 +35,7 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     frmPos::SetAmount(ui::Find<QLineEdit>(&pos, "txtTotal"), 30000);
     pos.mState = frmPos::StateOpen;
     pos.mSaved = true;
+    pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
     FormDriver driver;
     driver.When("frmBayar", [](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");

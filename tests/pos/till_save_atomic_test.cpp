@@ -36,6 +36,7 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         auto first = modNota::SaveNota(gAdoConnection, a);
         a.header.state = 3;
         a.header.number = first.number;
+        a.loaded = first.stamp;
         a.booking.firstSave = false;
         for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.rows[i][0] = std::to_string(first.lineNumbers[i]);
         a.rows[1][3] = "4";

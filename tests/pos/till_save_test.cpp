@@ -135,6 +135,7 @@ TEST_F(TillSave, SecondSaveRewritesTheSameRowsAndKeepsTheTableAndStartTime) {
 
     a.header.state = 3;
     a.header.number = first.number;
+    a.loaded = first.stamp;
     a.booking.firstSave = false;
     a.header.total = 35000;
     for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.rows[i][0] = std::to_string(first.lineNumbers[i]);
@@ -168,6 +169,7 @@ TEST_F(TillSave, ASavedBillRewritesOnlyItsChangeableHeaderColumns) {
     auto first = SaveNota(gAdoConnection, a);
     a.header.state = 2;
     a.header.number = first.number;
+    a.loaded = first.stamp;
     a.header.customer = "C001";
     a.header.salesman = "OTHER";
     a.header.comments = "POS-2-budi";
@@ -210,6 +212,7 @@ TEST_F(TillSave, AReopenedBillWithoutBookingGetsOneButTheTableIsNotMarked) {
     auto a = NewBill({Row("KOPI", "1", "10000", "10000")});
     a.header.state = 2;
     a.header.number = "B-1";
+    a.loaded = BillStamp::Of(*gAdoConnection, "B-1");
     a.booking.firstSave = false;
     SaveNota(gAdoConnection, a);
     EXPECT_EQ(Value("SELECT [Room Number] FROM [FB Room Reservation] WHERE [Invoice Number]='B-1'"), rt::Variant("M1"));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <algorithm>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -314,10 +316,28 @@ TEST_F(TillScreenTest, F1ShowsTheHelpText) {
     QTest::keyClick(Grid(), Qt::Key_F1, Qt::ShiftModifier);  // with or without Shift
     ASSERT_EQ(rec_->Count(), 1u);
     const std::vector<std::string> lines = rt::Split(rec_->Last().prompt, "\n");
-    ASSERT_EQ(lines.size(), 13u);
-    EXPECT_EQ(lines[0], "F1 - Help");
-    EXPECT_EQ(lines[3], "F4 - Nota Retur");
-    EXPECT_EQ(lines[12], "F12 - Input & Cetak Pembayaran");
+    auto line = [&](const std::string& key) {
+        for (const std::string& l : lines)
+            if (l.rfind(key + " - ", 0) == 0) return l;
+        return std::string();
+    };
+    auto squeezed = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        return rt::LCase(text);
+    };
+    // A function key that does what a button does is listed with the button's words.
+    const std::pair<const char*, int> keyButtons[] = {{"F2", 0},  {"F3", 3}, {"F4", 1}, {"F5", 2}, {"F6", 10},
+                                                      {"F7", 4},  {"F8", 5}, {"F9", 7}, {"F10", 8}};
+    for (const auto& [key, button] : keyButtons) {
+        const std::string caption = Box<QPushButton>(("cmdButtons" + std::to_string(button)).c_str())->text().toStdString();
+        const std::string words = squeezed(caption.substr(0, caption.rfind('-')));
+        EXPECT_NE(squeezed(line(key)).find(words), std::string::npos) << key << ": " << line(key) << " / " << caption;
+    }
+    EXPECT_EQ(line("F1"), "F1 - Help");
+    EXPECT_EQ(line("Shift+F4"), "Shift+F4 - Nota Retur");
+    EXPECT_EQ(line("DEL"), "DEL - Hapus satu baris nota.");
+    EXPECT_EQ(line("F11"), "F11 - Cetak Order");
+    EXPECT_EQ(line("F12"), "");  // no key of that name acts
 }
 
 TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {

@@ -46,6 +46,7 @@ protected:
         s.date = rt::DateTime::fromParts(2026, 12, 14);
         s.roomCode = "M1";
         s.totalPerson = 2;
+        s.loaded = BillStamp::Of(*gAdoConnection, "B7");
         return s;
     }
     const std::vector<BillRow> grid_{{"KOPI", 3}, {"TEH", 2}};
@@ -55,6 +56,12 @@ protected:
         l.quantity = qty;
         l.price = price;
         return l;
+    }
+    // The bills as a join window lists them.
+    static std::vector<BillStamp::Stamp> Listed(const std::vector<std::string>& bills) {
+        std::vector<BillStamp::Stamp> listed;
+        for (const std::string& b : bills) listed.push_back(BillStamp::Of(*gAdoConnection, b));
+        return listed;
     }
     // Numbering that hands out J-1, J-2, ...
     modNota::Numbering Numbers() {
@@ -126,7 +133,7 @@ TEST_F(SplitJoinTest, SplitWholeOrNothing) {
 TEST_F(SplitJoinTest, JoinCopiesEveryLineUnderTheNewNumber) {
     const double before = Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number] in ('B7','B8')");
     EXPECT_EQ(BillJoin::QuotedList({"B7", "B8"}), "'B7','B8'");
-    EXPECT_EQ(BillJoin::Join({"B7", "B8"}, Numbers()), "J-1");
+    EXPECT_EQ(BillJoin::Join(Listed({"B7", "B8"}), Numbers()), "J-1");
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-1'"), 3);
     EXPECT_EQ(Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number]='J-1'"), before);
     EXPECT_EQ(Text("select [Sold to Customer] from Invoice where [Invoice Number]='J-1' and Paid=0"), "UMUM");
@@ -138,17 +145,17 @@ TEST_F(SplitJoinTest, JoinCopiesEveryLineUnderTheNewNumber) {
     EXPECT_EQ(Count("select count(1) from [FB Room] where [Room Code]='M2' and Status=0 and Nota=''"), 1);
     // Again: the scratch tables of the last join are made afresh.
     AddBill("B9", "M3", {{"KOPI", 1, 10000}});
-    EXPECT_EQ(BillJoin::Join({"B9"}, Numbers()), "J-2");
+    EXPECT_EQ(BillJoin::Join(Listed({"B9"}), Numbers()), "J-2");
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-2'"), 1);
 }
 
 TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
     AddBill("LUNAS", "M3", {{"KOPI", 1, 1}}, true);
-    EXPECT_THROW(BillJoin::Join({}, Numbers()), rt::Error);
-    EXPECT_THROW(BillJoin::Join({"B7", "LUNAS"}, Numbers()), rt::Error);
-    EXPECT_THROW(BillJoin::Join({"B7", "NONE"}, Numbers()), rt::Error);
+    EXPECT_THROW(BillJoin::Join(Listed({}), Numbers()), rt::Error);
+    EXPECT_THROW(BillJoin::Join(Listed({"B7", "LUNAS"}), Numbers()), rt::Error);
+    EXPECT_THROW(BillJoin::Join(Listed({"B7", "NONE"}), Numbers()), rt::Error);
     Exec(Abort("UPDATE", "FB Room"));
-    EXPECT_THROW(BillJoin::Join({"B7", "B8"}, Numbers()), std::exception);
+    EXPECT_THROW(BillJoin::Join(Listed({"B7", "B8"}), Numbers()), std::exception);
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'J-%'"), 0);
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number] like 'J-%'"), 0);
     EXPECT_EQ(Count("select count(1) from Invoice where [Payment Terms]='CANCELED'"), 0);

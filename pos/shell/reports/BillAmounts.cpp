@@ -6,22 +6,12 @@ namespace rpt {
 
 BillAmounts StoredTaxAmounts(const Bill& bill, const LineSums& lines) {
     BillAmounts a;
-    a.gross = lines.gross;
-    a.itemDiscount = lines.discount;
-    a.billDiscount = rt::Round(bill.discountRate * lines.net(), 2);
-    a.tax = bill.tax;
-    a.netAmount = lines.net() - a.billDiscount + bill.tax + bill.tax2;
-    return a;
-}
-
-BillAmounts RecomputedAmounts(const Bill& bill, const LineSums& lines) {
-    BillAmounts a;
-    a.gross = lines.gross;
-    a.itemDiscount = lines.discount;
-    a.billDiscount = rt::Round(bill.discountRate * lines.net(), 2);
-    a.tax = rt::Round(bill.taxRate * (lines.net() - a.billDiscount), 2);
-    const double beforeService = lines.net() - a.billDiscount + a.tax;
-    a.netAmount = beforeService + rt::Round(bill.serviceRate * beforeService, 0);
+    const rt::Currency billDiscount = RatePart(bill.discountRate, lines.net(), 2);
+    a.gross = lines.gross.toDouble();
+    a.itemDiscount = lines.discount.toDouble();
+    a.billDiscount = billDiscount.toDouble();
+    a.tax = bill.tax.toDouble();
+    a.netAmount = (lines.net() - billDiscount + bill.tax + bill.tax2).toDouble();
     return a;
 }
 

@@ -13,13 +13,10 @@ struct BillAmounts {
     double netAmount = 0;
 };
 
-// The lists per bill and per cashier: the bill discount rounded to 2
-// decimals, the tax as stored, the net amount with the stored tax and
-// service charge.
+// The lists per bill, per cashier and per payment method: the bill discount
+// rounded to 2 decimals, the tax as stored (the tax amount the bill charged),
+// the net amount with the stored tax and service charge.
 BillAmounts StoredTaxAmounts(const Bill& bill, const LineSums& lines);
-// The list per payment method: the tax at the bill's rate (2 decimals), the
-// service charge at its rate on the bill plus tax (whole units).
-BillAmounts RecomputedAmounts(const Bill& bill, const LineSums& lines);
 
 // The line sums of a bill (none when it has no lines).
 const LineSums& LinesOf(const BillLines& lines, const std::string& number);

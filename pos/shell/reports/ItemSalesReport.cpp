@@ -82,9 +82,10 @@ std::vector<ItemRow> ReadItemRows(ado::Recordset& rs, const BillSet& counted, co
             rows.push_back(std::move(row));
         }
         if (billCounts) {
-            const LineSums line = LineAmounts(NumberOf(rs.Fields(3L).Value()), NumberOf(rs.Fields(4L).Value()),
-                                              NumberOf(rs.Fields(5L).Value()), 0);
-            rows[found->second].totals.Add({true, line.gross, line.discount, line.net()});
+            const LineSums line = LineAmounts(ExactField(rs.Fields(3L).Value()), AmountOf(rs.Fields(4L).Value()),
+                                              ExactField(rs.Fields(5L).Value()), 0);
+            rows[found->second].totals.Add(
+                {true, line.gross.toDouble(), line.discount.toDouble(), line.net().toDouble()});
         }
     }
     return rows;

@@ -1,6 +1,10 @@
 #include "pos/shell/reports/SalesData.h"
 
+#include <cmath>
+
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -24,10 +28,33 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
 
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
-LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces) {
+rt::Currency AmountOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? rt::Currency() : rt::CCur(v); }
+
+rt::Exact ExactField(const rt::Variant& v) {
+    if (v.type() == rt::VarType::Single) {
+        // A whole Single below 10^7 shows exactly its own digits.
+        const float f = v.asSingle();
+        if (f == std::trunc(f) && std::fabs(f) < 1e7f) return rt::Exact::fromInt(static_cast<int64_t>(f));
+    }
+    return rt::ExactOf(v);
+}
+
+rt::Currency RatePart(rt::Exact rate, rt::Currency amount, int places) {
+    // The exact product has 6 + 4 places; it is divided down to `places` in one step.
+    static constexpr int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                          1000000000, 10000000000};
+    const int keep = places < 0 ? 0 : places > 4 ? 4 : places;
+    const __int128 product = static_cast<__int128>(rate.raw) * amount.raw;
+    const __int128 rounded =
+        rt::detail::DivideHalfEven(product, kPowers[rt::Exact::Places + 4 - keep]) * kPowers[4 - keep];
+    if (rounded > INT64_MAX || rounded < INT64_MIN) rt::Raise(rt::errOverflow);
+    return rt::Currency::fromRaw(static_cast<int64_t>(rounded));
+}
+
+LineSums LineAmounts(rt::Exact quantity, rt::Currency price, rt::Exact discountRate, int discountPlaces) {
     LineSums s;
-    s.gross = price * quantity;
-    s.discount = rt::Round(discountRate * s.gross, discountPlaces);
+    s.gross = quantity * price;
+    s.discount = RatePart(discountRate, s.gross, discountPlaces);
     return s;
 }
 
@@ -44,8 +71,8 @@ BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int di
             lastNumber = std::move(number);
             current = &sums[lastNumber];
         }
-        const LineSums line = LineAmounts(NumberOf(rs->Fields(1L).Value()), NumberOf(rs->Fields(2L).Value()),
-                                          NumberOf(rs->Fields(3L).Value()), discountPlaces);
+        const LineSums line = LineAmounts(ExactField(rs->Fields(1L).Value()), AmountOf(rs->Fields(2L).Value()),
+                                          ExactField(rs->Fields(3L).Value()), discountPlaces);
         current->gross += line.gross;
         current->discount += line.discount;
     }
@@ -55,8 +82,8 @@ BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int di
 void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
                  const std::function<void(const Bill&)>& fn) {
     auto rs = OpenForward(
-        "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2],"
-        "[sales tax percent],[sales tax percent 2] from Invoice  Where [Invoice Number] " +
+        "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2] "
+        "from Invoice  Where [Invoice Number] " +
         PaidWithin(from, to) + orderBy);
     Bill b;
     for (; !rs->EOF_(); rs->MoveNext()) {
@@ -67,11 +94,9 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
         const rt::Variant terms = rs->Fields(3L).Value();
         b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
         b.salesman = TextOf(rs->Fields(4L).Value());
-        b.discountRate = NumberOf(rs->Fields(5L).Value());
-        b.tax = NumberOf(rs->Fields(6L).Value());
-        b.tax2 = NumberOf(rs->Fields(7L).Value());
-        b.taxRate = NumberOf(rs->Fields(8L).Value());
-        b.serviceRate = NumberOf(rs->Fields(9L).Value());
+        b.discountRate = ExactField(rs->Fields(5L).Value());
+        b.tax = AmountOf(rs->Fields(6L).Value());
+        b.tax2 = AmountOf(rs->Fields(7L).Value());
         fn(b);
     }
 }

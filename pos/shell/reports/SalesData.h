@@ -11,7 +11,9 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
 
 namespace rpt {
@@ -32,23 +34,34 @@ using ByCode = ByBill<T>;
 
 // A field's value as a number, NULL read as 0.
 double NumberOf(const rt::Variant& v);
+// A field's value as an amount, NULL read as 0.
+rt::Currency AmountOf(const rt::Variant& v);
+// A quantity or rate field as the decimal it was written as (rt::ExactOf),
+// NULL read as 0; whole numbers, most quantities and every line without a
+// discount, without working out their digits.
+rt::Exact ExactField(const rt::Variant& v);
 // A field's value as text, NULL read as the empty text.
 using rt::TextOf;
+
+// rate x amount worked out exactly and rounded once, half to even, to
+// `places` decimals (0 to 4): a rate from a single-precision column counts as
+// the decimal it was typed as (0.05 x 18,810 is 940.5, which gives 940).
+rt::Currency RatePart(rt::Exact rate, rt::Currency amount, int places);
 
 // The sums over one bill's lines: gross (price times quantity), item
 // discount (the line's rate times its gross, rounded to discountPlaces half
 // to even) and their difference.
 struct LineSums {
-    double gross = 0;
-    double discount = 0;
-    double net() const { return gross - discount; }
+    rt::Currency gross;
+    rt::Currency discount;
+    rt::Currency net() const { return gross - discount; }
 };
 using BillLines = ByBill<LineSums>;  // by bill number
 
 // The line sums of every bill paid within the period.
 BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
 // The amount of one line: gross and item discount.
-LineSums LineAmounts(double quantity, double price, double discountRate, int discountPlaces);
+LineSums LineAmounts(rt::Exact quantity, rt::Currency price, rt::Exact discountRate, int discountPlaces);
 
 // One row of [Invoice], as the reports read it.
 struct Bill {
@@ -57,7 +70,8 @@ struct Bill {
     bool paid = false;
     bool voided = false;   // [payment terms] reads "CANCELED" in any letter case
     std::string salesman;  // NULL read as empty
-    double discountRate = 0, tax = 0, tax2 = 0, taxRate = 0, serviceRate = 0;
+    rt::Exact discountRate;  // [Discount], a fraction
+    rt::Currency tax, tax2;  // what the bill charged: [Tax] and [tax 2] (the service charge)
 };
 
 // The bills paid within the period (the columns the reports use), in the

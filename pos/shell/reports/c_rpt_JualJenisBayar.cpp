@@ -104,7 +104,7 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
                     if (!rs->EOF_()) method = methodOf();
                     continue;
                 }
-                const rpt::BillAmounts a = rpt::RecomputedAmounts(bill->second, rpt::LinesOf(lines, number));
+                const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill->second, rpt::LinesOf(lines, number));
                 const Amounts amounts{a.gross, a.itemDiscount + a.billDiscount, a.tax, a.netAmount, paidAmount};
                 page_->Row(row, bill->second.date, number, amounts);
                 ++page_->lines;

@@ -20,7 +20,7 @@ const char* const kLabels[c_rpt_RangkumanPenjualan::kPaymentLines] = {
 
 struct Payment {
     int line;
-    double amount;
+    rt::Currency amount;
 };
 
 // One day's sum of [Kas Kasir] amounts of one sign, over every till.
@@ -70,36 +70,44 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
         for (; !rs->EOF_(); rs->MoveNext())
             payments[rpt::TextOf(rs->Fields(0L).Value())].push_back(
                 {PaymentLine(rs->Fields(1L).Value(), rs->Fields(2L).Value()),
-                 rpt::NumberOf(rs->Fields(3L).Value())});
+                 rpt::AmountOf(rs->Fields(3L).Value())});
     }
     f.openingFloat = CashFloat(dateFrom, ">");
     f.pickUps = CashFloat(dateFrom, "<");
     const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
+    // The money is summed exactly, as amounts.
+    rt::Currency gross, discount, tax, service, voidAmount;
+    std::array<rt::Currency, kPaymentLines> paidPerLine{};
     rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
         if (!bill.paid) return;
         const auto it = lines.find(bill.number);
-        const double net = it == lines.end() ? 0.0 : it->second.net();
-        const double billDiscount = rt::Round(bill.discountRate * net, 0);
-        const double tax = rt::Round(bill.taxRate * (net - billDiscount), 2);
-        const double service = rt::Round(bill.serviceRate * (net - billDiscount + tax), 0);
+        const rt::Currency net = it == lines.end() ? rt::Currency() : it->second.net();
+        const rt::Currency billDiscount = rpt::RatePart(bill.discountRate, net, 0);
+        // The tax and service charge the bill charged, as stored with it.
         if (bill.voided) {
             ++f.voided;
-            f.voidAmount += net - billDiscount + tax + service;
+            voidAmount += net - billDiscount + bill.tax + bill.tax2;
         } else {
             ++f.bills;
-            f.gross += net;
-            f.discount += billDiscount;
-            f.tax += tax;
-            f.service += service;
+            gross += net;
+            discount += billDiscount;
+            tax += bill.tax;
+            service += bill.tax2;
         }
         const auto paid = payments.find(bill.number);
         if (paid == payments.end()) return;
         for (const Payment& p : paid->second) {
             if (p.line < 0) continue;
-            f.amounts[static_cast<size_t>(p.line)] += p.amount;
+            paidPerLine[static_cast<size_t>(p.line)] += p.amount;
             ++f.counts[static_cast<size_t>(p.line)];
         }
     });
+    f.gross = gross.toDouble();
+    f.discount = discount.toDouble();
+    f.tax = tax.toDouble();
+    f.service = service.toDouble();
+    f.voidAmount = voidAmount.toDouble();
+    for (size_t i = 0; i < paidPerLine.size(); ++i) f.amounts[i] = paidPerLine[i].toDouble();
     return f;
 }
 

@@ -3,8 +3,9 @@
 // sales, discount, tax, service charge and net sales; the payments by method
 // with their number and amount; the voided bills; and the cash float of the
 // start date (opening float, pick-ups, cash payments, closing cash). It
-// covers the bills of every till, and only reads: the taxes it works out are
-// never written back into the bills.
+// covers the bills of every till and only reads: tax and service charge are
+// what each bill charged ([Tax] and [tax 2] as stored), so that net sales
+// agree with the payments of the bills.
 #include <array>
 #include <string>
 #include <vector>

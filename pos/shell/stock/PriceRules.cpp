@@ -5,19 +5,25 @@
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 
 namespace PriceRules {
 
-double NewPrice(Method method, Base base, double s, double b, double j) {
-    const double basePrice = base == HargaBeli ? b : j;
+rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j) {
+    const rt::Currency basePrice = base == HargaBeli ? b : j;
+    const rt::Exact one = rt::Exact::fromInt(1);
     switch (method) {
-    case Persen: return basePrice * (1 + s);
-    case Nominal: return basePrice + s;
-    case Markup: return b * (1 + s);
-    case Margin:
-        if (s >= 1) throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
-        return b / (1 - s);
+    case Persen: return (one + s) * basePrice;
+    case Nominal: return basePrice + s.toCurrency();
+    case Markup: return (one + s) * b;
+    case Margin: {
+        if (s >= one) throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
+        // b / (1 - s): the amount's raw value over the rate's, rounded once.
+        const __int128 q = rt::detail::DivideHalfEven(static_cast<__int128>(b.raw) * rt::Exact::Scale, (one - s).raw);
+        if (q > INT64_MAX || q < INT64_MIN) rt::Raise(rt::errOverflow);
+        return rt::Currency::fromRaw(static_cast<int64_t>(q));
+    }
     }
     return basePrice;
 }
@@ -50,16 +56,24 @@ double RoundPrice(double p, int tingkat, int bulat) {
 }
 
 void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices) {
+    if (prices.empty()) return;
+    // Set-based: the run's prices go into a scratch table, and one joined
+    // UPDATE writes them all; the table lives only inside the transaction.
     ado::InTransaction(conn, [&] {
-        // One statement prepared for the whole run; each item binds its price and code.
-        ado::PreparedCommand update(conn, "UPDATE Inventory SET Retail=[pRetail] WHERE [Item Number]=[pKode]",
-                                    {"pRetail", "pKode"});
-        std::vector<rt::Variant> values(2);
-        for (const auto& p : prices) {
-            values[0] = Amount(p.price);
-            values[1] = rt::Variant(p.itemNumber);
-            update.Execute(values);
+        conn.Execute("CREATE TABLE [TMP_HARGA_BARU] ([Item Number] TEXT(50), [Retail] CURRENCY)");
+        {
+            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_BARU] ([Item Number], [Retail]) VALUES ([pKode], [pRetail])",
+                                        {"pKode", "pRetail"});
+            std::vector<rt::Variant> values(2);
+            for (const auto& p : prices) {
+                values[0] = rt::Variant(p.itemNumber);
+                values[1] = Amount(p.price);
+                insert.Execute(values);
+            }
         }
+        conn.Execute("UPDATE Inventory INNER JOIN [TMP_HARGA_BARU] ON Inventory.[Item Number] = "
+                     "[TMP_HARGA_BARU].[Item Number] SET Inventory.Retail = [TMP_HARGA_BARU].[Retail]");
+        conn.Execute("DROP TABLE [TMP_HARGA_BARU]");
     });
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/ado/Connection.h"
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Exact.h"
 
 namespace PriceRules {
 
@@ -16,10 +18,11 @@ enum Base { HargaBeli = 0, HargaJual = 1 };
 
 // The new price from the method's value s (a fraction for the percent
 // methods, an amount for the nominal one), the purchase price b and the
-// sales price j. The margin method refuses a rate of 1 (100 %) or more
+// sales price j, worked out exactly and rounded half to even at the fourth
+// place. The margin method refuses a rate of 1 (100 %) or more
 // (rt::Error 5, "Margin harus kurang dari 100% !"): the price would be a
 // division by zero or negative.
-double NewPrice(Method method, Base base, double s, double b, double j);
+rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j);
 
 // The unit of a rounding level (list index 0..5): 0 none, then 1, 10, 100,
 // 1000, 10000.

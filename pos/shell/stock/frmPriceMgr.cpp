@@ -102,22 +102,23 @@ std::string frmPriceMgr::SelectedCode() const {
 void frmPriceMgr::cmdPreview_Click() {
     ListView1->clear();
     try {
-        // The percent methods' value is typed in per cent (10 for 10 %).
-        double s = rt::CDbl(rt::Variant(modNumeric::TextToCurrency(txtSetting->text().toStdString())));
-        if (method_ != PriceRules::Nominal) s /= 100;
+        // The percent methods' value is typed in per cent (10 for 10 %); it
+        // counts as the decimal typed.
+        rt::Exact s = rt::Exact::fromCurrency(modNumeric::TextToCurrency(txtSetting->text().toStdString()));
+        if (method_ != PriceRules::Nominal) s = s / rt::Exact::fromInt(100);
         const auto method = static_cast<PriceRules::Method>(method_);
         const auto base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
-        if (method == PriceRules::Margin) PriceRules::NewPrice(method, base, s, 0, 0);  // refuses a rate of 100 % or more
+        if (method == PriceRules::Margin) PriceRules::NewPrice(method, base, s, {}, {});  // refuses a rate of 100 % or more
         std::string sql = "SELECT [Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual] FROM Inventory";
         if (cboKategori->currentIndex() > 0) sql += " WHERE Category = " + tol::SqlQuote(SelectedCode());
         ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
         QList<QTreeWidgetItem*> rows;
         for (; !rs->EOF_(); rs->MoveNext()) {
             const rt::Variant desc = rs->Fields(1L).Value();
-            const double b = rt::CDbl(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
-            const double j = rt::CDbl(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
-            double p = PriceRules::NewPrice(method, base, s, b, j);
-            p = PriceRules::RoundPrice(p, cboTingkat->currentIndex(), cboBulat->currentIndex());
+            const rt::Currency b = rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
+            const rt::Currency j = rt::CCur(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
+            const double p = PriceRules::RoundPrice(PriceRules::NewPrice(method, base, s, b, j).toDouble(),
+                                                    cboTingkat->currentIndex(), cboBulat->currentIndex());
             auto* row = new QTreeWidgetItem(
                 {Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
                  rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),

@@ -27,11 +27,15 @@ ado::Connection& Conn() { return *gAdoConnection; }
 
 // Runs a command's work with the busy pointer; a failure is said and the
 // transaction inside the work has rolled back. True when it went through.
+// A bill changed at another till goes on to the sale screen.
 bool Attempt(const std::string& what, const std::function<void()>& work) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string error;
     try {
         work();
+    } catch (const BillStamp::BillChanged&) {
+        QApplication::restoreOverrideCursor();
+        throw;
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -47,25 +51,36 @@ bool Confirmed(const std::string& question) {
 
 }  // namespace
 
-VoidResult VoidBill(const std::string& number) {
+VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
     const std::string no = tol::SqlQuote(number);
     return ado::InTransaction(Conn(), [&] {
-        if (BillExists(number, true)) return VoidResult::Paid;
+        if (!loaded.Stored()) return VoidResult::Voided;
+        switch (TillSql::StateOf(Conn(), number)) {
+        case TillSql::BillState::Paid: return VoidResult::Paid;
+        case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
+        default: break;
+        }
+        BillStamp::Check(Conn(), number, loaded);
         Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
         Exec("update [fb room] set status=0, nota='' where nota=" + no);
         return VoidResult::Voided;
     });
 }
 
-RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber) {
+RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp) {
     const std::string o = tol::SqlQuote(oldNumber), n = tol::SqlQuote(newNumber);
-    return ado::InTransaction(Conn(), [&] {
+    BillStamp::Stamp renumbered;
+    const RenumberResult result = ado::InTransaction(Conn(), [&] {
         if (BillExists(newNumber)) return RenumberResult::Exists;
+        BillStamp::Check(Conn(), oldNumber, stamp);
         for (const char* table : {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
             Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
         Exec("update [fb room] set nota=" + n + " where nota=" + o);
+        renumbered = BillStamp::Of(Conn(), newNumber);
         return RenumberResult::Renumbered;
     });
+    if (result == RenumberResult::Renumbered) stamp = renumbered;
+    return result;
 }
 
 bool ResetNumbering() {
@@ -92,26 +107,30 @@ void DeleteAllStock() {
     });
 }
 
-bool mnBatalNota_Click(const std::string& mNo) {
+bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded) {
     if (!modPOS::CheckAdminPassword()) return false;
     VoidResult result = VoidResult::Voided;
-    if (!Attempt("Pembatalan nota", [&] { result = VoidBill(mNo); })) return false;
+    if (!Attempt("Pembatalan nota", [&] { result = VoidBill(mNo, loaded); })) return false;
     if (result == VoidResult::Paid) {
         win::MsgBox("Nota sudah dibayar, tidak bisa dibatalkan.", win::vbExclamation, "Pesan");
+        return false;
+    }
+    if (result == VoidResult::Cancelled) {
+        win::MsgBox("Nota sudah dibatalkan.", win::vbExclamation, "Pesan");
         return false;
     }
     modMain::WriteSysLog("Dibatalkan nomor nota " + mNo);
     return true;
 }
 
-std::optional<std::string> mnChangeBillNo_Click(const std::string& numberBox) {
+std::optional<std::string> mnChangeBillNo_Click(const std::string& numberBox, BillStamp::Stamp& stamp) {
     if (!modPOS::CheckAdminPassword()) return std::nullopt;
     const std::string old = rt::Trim(numberBox);
     if (old.empty()) return std::nullopt;
     const std::string fresh = rt::Trim(win::InputBox("Masukkan nomor pengganti ?", "Ganti Nomor Bill"));
     if (fresh.empty()) return std::nullopt;
     RenumberResult result = RenumberResult::Renumbered;
-    if (!Attempt("Penggantian nomor nota", [&] { result = RenumberBill(old, fresh); })) return std::nullopt;
+    if (!Attempt("Penggantian nomor nota", [&] { result = RenumberBill(old, fresh, stamp); })) return std::nullopt;
     if (result == RenumberResult::Exists) {
         win::MsgBox("Nomor Bill pengganti sudah ada \nTidak bisa diteruskan ?", win::vbInformation);
         return std::nullopt;

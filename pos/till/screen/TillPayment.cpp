@@ -53,9 +53,15 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     request.roomCode = bill.roomCode;
     request.userId = gUserID;
     request.now = rt::Now();
+    request.loaded = bill.loaded;
     try {
         PostPayment(*gAdoConnection, request);
         return true;
+    } catch (const BillStamp::BillChanged&) {
+        if (BillChanged)
+            BillChanged();
+        else
+            win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, label, "TOLVANE");
     } catch (const std::exception& e) {

@@ -24,6 +24,7 @@ struct BillToPay {
     std::string roomCode;      // txtRoomCode
     std::string customer;      // txtCustomer / mCustomer
     bool printFooter = true;   // mPrintFooter
+    BillStamp::Stamp loaded;   // mLoaded: the bill as the screen loaded it
 };
 
 class TillPayment {
@@ -43,6 +44,9 @@ public:
     std::function<std::string(const std::string& customer, rt::Currency amount)> AskCustomer;
     std::function<std::optional<PayWays>(rt::Currency total, const std::string& customer)> AskWays;
     std::function<void()> ClearScreen;
+    // A payment refused because another till changed the bill: the screen
+    // tells the cashier and reloads the bill (without it, only the message).
+    std::function<void()> BillChanged;
 
     // Left for the receipt's payment part by the last payment.
     int mPayType = 0;

@@ -76,6 +76,20 @@ void frmJoinBill::cmdAdd_Click() {
     for (int i = 0; i < lstBill->count(); ++i)
         if (lstBill->item(i)->text().trimmed() == chosen) return;
     lstBill->addItem(chosen);
+    Stamp(lstBill->item(lstBill->count() - 1));
+}
+
+void frmJoinBill::Stamp(QListWidgetItem* item) {
+    const BillStamp::Stamp stamp = BillStamp::Of(*gAdoConnection, item->text().trimmed().toStdString());
+    item->setData(Qt::UserRole, QString::fromStdString(stamp.digest));
+}
+
+std::vector<BillStamp::Stamp> frmJoinBill::Listed() const {
+    std::vector<BillStamp::Stamp> listed;
+    for (int i = 0; i < lstBill->count(); ++i)
+        listed.push_back({lstBill->item(i)->text().trimmed().toStdString(),
+                          lstBill->item(i)->data(Qt::UserRole).toString().toStdString()});
+    return listed;
 }
 
 std::vector<std::string> frmJoinBill::Bills() const {
@@ -95,7 +109,13 @@ void frmJoinBill::ProsesJoin() {
     const std::vector<std::string> bills = Bills();
     std::string number;
     try {
-        number = BillJoin::Join(bills, BillNumbering());
+        number = BillJoin::Join(Listed(), BillNumbering());
+    } catch (const BillStamp::BillChanged&) {
+        // The list is read again as it is stored now: the cashier checks it and joins again.
+        win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+        LoadBills();
+        for (int i = 0; i < lstBill->count(); ++i) Stamp(lstBill->item(i));
+        return;
     } catch (const std::exception& e) {
         win::MsgBox(std::string("Gabung bill gagal, tidak ada data yang diubah.\n") + e.what(), win::vbExclamation);
         return;

@@ -11,6 +11,7 @@
 
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/till/store/BillStamp.h"
 
 class frmJoinBill : public ui::SkinnedDialog {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     bool Valid();
     void ProsesJoin();
     std::vector<std::string> Bills() const;
+    // The listed bills as they were stored when they were added to the list.
+    std::vector<BillStamp::Stamp> Listed() const;
 
     QLineEdit* txtNoBill = nullptr;
     QComboBox* cbDaftarBill = nullptr;
@@ -33,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Each listed bill keeps its stamp with it (taken when it was added).
+    void Stamp(QListWidgetItem* item);
     std::function<void(const std::string&)> openBill_;
     ui::KeyMap keys_;
 };

@@ -61,20 +61,22 @@ const ButtonDef kButtons[14] = {
 };
 const int kButtonOrder[14] = {0, 3, 1, 2, 10, 4, 5, 7, 8, 11, 6, 9, 13, 12};
 
-const char* const kHelpLines[13] = {
+// The help of F1: the keys as the key handlers below act on them.
+const char* const kHelpLines[] = {
     "F1 - Help",
-    "F2 - Tambah Nota",
-    "F3 - Edit/Ubah No Nota.",
-    "F4 - Nota Retur",
+    "F2 - Buat Nota baru",
+    "F3 - Simpan Nota",
+    "F4 - Cetak Nota",
+    "Shift+F4 - Nota Retur",
     "DEL - Hapus satu baris nota.",
-    "F5 - Penerimaan Barang ",
-    "F6 - Pengeluaran Barang",
-    "F7 - Recalc / Hitung ulang nota.",
-    "F8 - Transfer Data to Server",
-    "F9 - Batal Transaksi / Nota",
-    "F10 - Setting",
+    "F5 - Bayar Cash / Tunai",
+    "F6 - Menu Bayar",
+    "F7 - Nota Open / Buka nota yang belum dibayar",
+    "F8 - Void Nota",
+    "F9 - Kas Awal",
+    "F10 - Ambil Kas",
     "F11 - Cetak Order",
-    "F12 - Input & Cetak Pembayaran",
+    "Ctrl+D - Batal / tidak menyimpan nota",
 };
 
 QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -508,7 +510,7 @@ void frmPos::cmdQuit_Click() {
 
 void frmPos::ShowHelp() {
     std::string text;
-    for (int i = 0; i < 13; ++i) text += (i ? "\n" : "") + std::string(kHelpLines[i]);
+    for (const char* line : kHelpLines) text += (text.empty() ? "" : "\n") + std::string(line);
     win::MsgBox(text, win::vbInformation);
 }
 

@@ -29,6 +29,7 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 #include "pos/till/bill/LinePricing.h"
+#include "pos/till/store/BillStamp.h"
 
 class c_Lov;
 class InvoiceEx;
@@ -161,6 +162,12 @@ public:
     // A paid bill opened for viewing: it is not saved, and its lines are not edited.
     bool ViewingPaidBill() const;
     bool mPaidView = false;   // the bill on the screen was opened as a paid bill
+    // The stored bill as this screen loaded or last wrote it (no bill for a
+    // new one); every command on the stored bill checks it first.
+    BillStamp::Stamp mLoaded;
+    // A command was refused because another till changed the bill: the
+    // cashier is told and the stored bill is loaded again.
+    void BillChangedElsewhere();
 
     // ---- voids, returns, renumbering, resets, split and join ----
     void mnBatalNota_Click();    // F8, button 5

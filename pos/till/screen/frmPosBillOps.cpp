@@ -9,7 +9,12 @@
 #include "pos/till/screen/frmSplitBill.h"
 
 void frmPos::mnBatalNota_Click() {
-    if (!BillCommands::mnBatalNota_Click(mNo)) return;
+    try {
+        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) return;
+    } catch (const BillStamp::BillChanged&) {
+        BillChangedElsewhere();
+        return;
+    }
     mState = StateVoided;  // the voided bill is not saved when the next one opens
     TambahNota();
 }
@@ -17,15 +22,24 @@ void frmPos::mnBatalNota_Click() {
 void frmPos::mnNotaRetur_Click() {
     const auto note = BillCommands::mnNotaRetur_Click();
     if (!note) return;
-    TambahNota();
+    // The bill on the screen is saved first; when it cannot be, it stays
+    // as it was and no return note opens.
+    if (!TambahNota()) return;
     txtDiscPrc->setText(QString::fromStdString(note->discount));
     mReturNo = note->number;
     mRetur = true;
 }
 
 void frmPos::mnChangeBillNo_Click() {
-    if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString()))
-        txtNo->setText(QString::fromStdString(*fresh));
+    try {
+        if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded)) {
+            txtNo->setText(QString::fromStdString(*fresh));
+            // The void acts on mNo: it names the bill by its new number too.
+            mNo = *fresh;
+        }
+    } catch (const BillStamp::BillChanged&) {
+        BillChangedElsewhere();
+    }
 }
 
 void frmPos::mnDelTrans_Click() { BillCommands::mnDelTrans_Click(); }
@@ -47,6 +61,7 @@ void frmPos::mnSplitBill_Click() {
     source.waiter = text(txtWaiter);
     source.roomCode = text(txtRoomCode);
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));
+    source.loaded = mLoaded;
     std::vector<BillSplit::BillRow> rows;
     for (int r = 1; r < GridRows; ++r) {
         const std::string code = grdItems->TextMatrix(r, colKode).trimmed().toStdString();
@@ -55,9 +70,12 @@ void frmPos::mnSplitBill_Click() {
     }
     frmSplitBill split(source, rows, this);
     split.exec();
-    if (split.Processed()) {
+    if (split.ChangedElsewhere()) {
+        BillChangedElsewhere();
+    } else if (split.Processed()) {
         ClearControl();
         ClearGrid();
+        mLoaded = {};
     }
 }
 

@@ -19,6 +19,7 @@
 #include "pos/till/store/TillDb.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/store/modNota.h"
 
 namespace {
 
@@ -300,10 +301,19 @@ void frmPos::DeleteItemRow() {
         const int row = grdItems->Row();
         const std::string line = rt::Trim(GridText(grdItems, row, colLine));
         if (!line.empty()) {
-            // A stored line goes from the database at once, behind the password.
+            // A stored line goes from the database at once, behind the
+            // password, and only from an open bill still as it was loaded.
             if (!modPOS::CheckAdminPassword()) return;
-            Db().Execute("Delete from [Invoice Lineitems] where [Line Number]=" +
-                                    std::to_string(rt::CLng(rt::Variant(line))));
+            try {
+                mLoaded = modNota::DeleteLine(Db(), GetNotaNo(), rt::CLng(rt::Variant(line)), mLoaded);
+            } catch (const BillStamp::BillChanged&) {
+                BillChangedElsewhere();
+                return;
+            } catch (const modNota::SaveFailed& f) {
+                if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
+                win::MsgBox(f.Description + "\nBaris tidak dihapus.", win::vbExclamation);
+                return;
+            }
         }
         RemoveGridRow();
         RecalcNota();

@@ -10,6 +10,8 @@ namespace {
 struct MenuEntry {
     const char* name;  // empty: a separator
     const char* caption;
+    // The entry asks the password first. Commands that ask it themselves
+    // (after their questions) have false here, so that it is asked once.
     bool admin;
     void (frmPos::*command)();  // null: an entry without an action
     bool visible = true;
@@ -24,7 +26,7 @@ const MenuEntry kTransaksi[] = {
     {"mnMoveRoom", "&Perpindahan Meja", false, &frmPos::mnMoveRoom_Click},
     {"mnSplitBill", "Split Bill / Memecah Nomor Bill", false, &frmPos::mnSplitBill_Click},
     {"mnGabungBill", "Join Bill / Menggabungkan Nomor Bill", false, &frmPos::mnGabungBill_Click},
-    {"mnChangeBillNo", "Ganti Nomor Bill", true, &frmPos::mnChangeBillNo_Click},
+    {"mnChangeBillNo", "Ganti Nomor Bill", false, &frmPos::mnChangeBillNo_Click},
     // The return note's only visible way in besides Shift+F4.
     {"mnNotaRetur", "Nota Retur", false, &frmPos::mnNotaRetur_Click},
 };
@@ -41,11 +43,11 @@ const MenuEntry kSetting[] = {
     {"mnDafLgn", "Daftar Pelanggan", true, &frmPos::mnDafLgn_Click},
     {"mnDafUsrLev", "Daftar Pemakai / User Level", true, &frmPos::mnDafUsrLev_Click},
     {"mnBakDb", "Backup Database", false, &frmPos::mnBakDb_Click},
-    {"mnDelTrans", "Hapus semua transaksi penjualan", true, &frmPos::mnDelTrans_Click},
-    {"mnDelStock", "Hapus semua data master stock", true, &frmPos::mnDelStock_Click},
+    {"mnDelTrans", "Hapus semua transaksi penjualan", false, &frmPos::mnDelTrans_Click},
+    {"mnDelStock", "Hapus semua data master stock", false, &frmPos::mnDelStock_Click},
     {"mnExpExcel", "Export data master stock ke EXCEL", false, &frmPos::mnExpExcel_Click},
     {"mnImpExcel", "Import data master stock dari EXCEL", false, &frmPos::mnImpExcel_Click},
-    {"mnResetNota", "Reset nomor nota jadi 0", true, &frmPos::mnResetNota_Click},
+    {"mnResetNota", "Reset nomor nota jadi 0", false, &frmPos::mnResetNota_Click},
 };
 
 // The reports: the stock-movement lists ask the password inside their own routine.

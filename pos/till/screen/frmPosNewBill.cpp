@@ -48,6 +48,7 @@ bool frmPos::TambahNota() {
         }
         gNewNota = true;
         mState = StateNew;
+        mLoaded = {};
         ResetNotaVars();
         ReadAmountFormat();
         ClearGrid();
@@ -57,6 +58,8 @@ bool frmPos::TambahNota() {
         txtStartTime->hide();
         txtEndTime->hide();
         txtTtlHour->hide();
+        // A reopened bill's header was read-only; a new bill's is typed in.
+        for (QLineEdit* box : {txtRoomCode, txtWaiter, txtCustomer}) box->setEnabled(true);
         grdItems->setCellBackColor(1, colKode, QColor(255, 255, 0));
         return true;
     } catch (const rt::Error&) {

@@ -3,9 +3,11 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/screen/TillPayment.h"
 #include "pos/till/screen/frmKas.h"
+#include "pos/till/store/TillSql.h"
 
 namespace {
 
@@ -52,22 +54,35 @@ BillToPay frmPos::BillForPayment() const {
     bill.roomCode = txtRoomCode->text().toStdString();
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;
+    bill.loaded = mLoaded;
     return bill;
 }
 
 void frmPos::PrintBill() {
-    // Saving clears the return-note marks; the printout needs them.
-    const bool retur = mRetur;
-    const std::string returNo = mReturNo;
-    if (!mSaved && !SaveNota()) return;
-    mRetur = retur;
-    mReturNo = returNo;
-    Printer().PrintBill(NotaForPrint());
+    if (!mSaved) {
+        if (!SaveNota()) return;
+    } else {
+        // Printed as saved here: not when another till has changed it since.
+        try {
+            BillStamp::Check(*gAdoConnection, txtNo->text().toStdString(), mLoaded);
+        } catch (const BillStamp::BillChanged&) {
+            BillChangedElsewhere();
+            return;
+        }
+    }
+    NotaOnScreen nota = NotaForPrint();
+    // The save ends return mode: a stored return note names its sold bill itself.
+    if (const auto returned = TillSql::ReturnedBill(*gAdoConnection, nota.number)) {
+        nota.retur = true;
+        nota.returNo = *returned;
+    }
+    Printer().PrintBill(nota);
 }
 
 void frmPos::TakePayment(int kind) {
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
+    pay.BillChanged = [this] { BillChangedElsewhere(); };
     pay.ClearScreen = [this] {
         ClearControl();
         ClearGrid();
@@ -80,6 +95,7 @@ void frmPos::TakePayment(int kind) {
     default: paid = pay.PaySplit(bill); break;
     }
     if (!paid) return;
+    mLoaded = {};  // the screen is cleared
     // What the receipt showed stays on the screen until the next bill.
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));

@@ -87,10 +87,14 @@ bool frmPos::SaveNota() {
         a.merge = gGabungQtyItemSama;
         a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
         a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
+        a.loaded = mLoaded;
 
         modNota::SaveResult saved;
         try {
             saved = modNota::SaveNota(gAdoConnection, a);
+        } catch (const BillStamp::BillChanged&) {
+            BillChangedElsewhere();
+            return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
             if (!f.Shown) {
@@ -103,6 +107,7 @@ bool frmPos::SaveNota() {
         mNo = saved.number;
         gCurrentNota = saved.number;
         txtTotalPerson->setText(Q(saved.totalPerson));
+        mLoaded = saved.stamp;
         if (saved.merged) {
             // The merged lines have new numbers: the bill comes back from the database.
             EditNota(saved.number);
@@ -140,6 +145,17 @@ void frmPos::GabungItemSama() {
 
 bool frmPos::ViewingPaidBill() const { return mState == StateViewed && mPaidView; }
 
+void frmPos::BillChangedElsewhere() {
+    if (!mLoaded.Stored()) {
+        // A new bill: its proposed number is another till's bill now; the
+        // bill stays on the screen and takes a free number when it is saved.
+        win::MsgBox(BillStamp::kNumberTakenMessage, win::vbExclamation);
+        return;
+    }
+    win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+    EditNota(mLoaded.number);
+}
+
 void frmPos::EditNota(const std::string& vNotaNo) {
     try {
         std::string number = vNotaNo;
@@ -147,6 +163,9 @@ void frmPos::EditNota(const std::string& vNotaNo) {
             number = win::InputBox("Nomor Nota untuk diedit ?:", "Edit Nota");
             if (number.empty()) return;
         }
+        // Taken before the bill is read: a change made meanwhile at another
+        // till then shows as a change, never the other way round.
+        mLoaded = BillStamp::Of(*gAdoConnection, number);
         mNo = number;
         mSaved = false;
         ReadAmountFormat();
@@ -355,10 +374,22 @@ void frmPos::LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant
 }
 
 void frmPos::MoveToTable(const std::string& table) {
-    const auto moved = modMoveRoom::MoveRoom(gAdoConnection, S(txtNo->text()), S(txtRoomCode->text()), table, [] {
-        return win::MsgBox("Meja yang dipilih masih ditempati, mau diteruskan ?", win::vbYesNo | win::vbQuestion) ==
-               win::vbYes;
-    });
-    if (moved.moved) txtRoomCode->setText(Q(moved.room));
+    modMoveRoom::MoveResult moved;
+    try {
+        moved = modMoveRoom::MoveRoom(
+            gAdoConnection, S(txtNo->text()), S(txtRoomCode->text()), table,
+            [] {
+                return win::MsgBox("Meja yang dipilih masih ditempati, mau diteruskan ?",
+                                   win::vbYesNo | win::vbQuestion) == win::vbYes;
+            },
+            mLoaded);
+    } catch (const BillStamp::BillChanged&) {
+        BillChangedElsewhere();
+        return;
+    }
+    if (moved.moved) {
+        txtRoomCode->setText(Q(moved.room));
+        mLoaded = moved.stamp;
+    }
     if (!moved.message.empty()) win::MsgBox(moved.message, win::vbInformation);
 }

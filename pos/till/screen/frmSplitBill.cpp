@@ -93,6 +93,10 @@ bool frmSplitBill::ProsesSplit() {
     }
     try {
         BillSplit::Process(source_, rows_, bills_);
+    } catch (const BillStamp::BillChanged&) {
+        changedElsewhere_ = true;
+        modEtc::CloseForm(this);
+        return false;
     } catch (const std::exception& e) {
         win::MsgBox(std::string("Split bill gagal, tidak ada data yang diubah.\n") + e.what(), win::vbExclamation);
         return false;

@@ -25,6 +25,9 @@ public:
     // True when the new bills were written and the bill split cancelled.
     bool ProsesSplit();
     bool Processed() const { return processed_; }
+    // The split was refused because another till changed the bill since the
+    // sale screen loaded it: the window closed, the sale screen reloads.
+    bool ChangedElsewhere() const { return changedElsewhere_; }
 
     std::vector<BillSplit::NewBill>& Bills() { return bills_; }
     const BillSplit::Source& Source() const { return source_; }
@@ -37,5 +40,6 @@ private:
     std::vector<BillSplit::BillRow> rows_;
     std::vector<BillSplit::NewBill> bills_;  // in the order they were added
     bool processed_ = false;
+    bool changedElsewhere_ = false;
     BillSplit::NewBill* Selected();
 };

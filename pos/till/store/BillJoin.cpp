@@ -42,16 +42,23 @@ std::string QuotedList(const std::vector<std::string>& bills) {
     return list;
 }
 
-std::string Join(const std::vector<std::string>& bills, const modNota::Numbering& numbering) {
-    if (bills.empty()) Refuse("Belum diisi daftar nota !");
+std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Numbering& numbering) {
+    if (listed.empty()) Refuse("Belum diisi daftar nota !");
     if (!numbering.NextNumber || !numbering.Advance) Refuse("The bill numbering is not set.");
+    std::vector<std::string> bills;
+    for (const BillStamp::Stamp& b : listed) bills.push_back(b.number);
     const std::string L = QuotedList(bills);
     const std::string M = tol::SqlQuote(bills.front());
-    return ado::InTransaction(*gAdoConnection, [&] {
-        for (const std::string& b : bills) {
-            if (!BillExists(b)) Refuse("Nota " + b + " tidak ada.");
-            if (BillExists(b, true))
-                Refuse("Nota " + b + " sudah dibayar, tidak bisa digabung.");
+    ado::Connection& conn = *gAdoConnection;
+    return ado::InTransaction(conn, [&] {
+        for (const BillStamp::Stamp& b : listed) {
+            switch (TillSql::StateOf(conn, b.number)) {
+            case TillSql::BillState::Missing: Refuse("Nota " + b.number + " tidak ada.");
+            case TillSql::BillState::Paid: Refuse("Nota " + b.number + " sudah dibayar, tidak bisa digabung.");
+            case TillSql::BillState::Cancelled: Refuse("Nota " + b.number + " sudah dibatalkan, tidak bisa digabung.");
+            case TillSql::BillState::Open: break;
+            }
+            BillStamp::Check(conn, b.number, b);
         }
         const std::string number = FreeBillNumber(numbering);
         const std::string N = tol::SqlQuote(number);
@@ -71,6 +78,11 @@ std::string Join(const std::vector<std::string>& bills, const modNota::Numbering
         Exec("UPDATE Invoice set [Payment Terms]='CANCELED',Paid=-1 where [invoice number] in (" + L + ")");
         Exec("UPDATE [FB Room] set nota=" + N + " where nota=" + M);
         Exec("UPDATE [FB Room] set nota='',status=0 where nota in (" + L + ")");
+        // The master's table holds the joined bill, also when it held
+        // another bill of the list (the last new bill of a split does).
+        Exec("UPDATE [FB Room] set status=1,nota=" + N +
+             " where [Room Code] in (select [Room Number] from [FB Room Reservation] where [Invoice Number]=" + N +
+             ")");
         numbering.Advance();
         return number;
     });

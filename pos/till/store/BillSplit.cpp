@@ -123,7 +123,14 @@ void Process(const Source& source, const std::vector<BillRow>& bill, const std::
         // Checked again inside: another till may have taken a number meanwhile.
         const std::string refusal = Check(bill, bills);
         if (!refusal.empty()) Refuse(refusal);
-        if (TillSql::BillExists(source.number, true)) Refuse("Nota sudah dibayar, tidak bisa di split.");
+        switch (TillSql::StateOf(*gAdoConnection, source.number)) {
+        case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
+        case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
+        default: break;
+        }
+        // The lines split are those the screen showed: a bill changed at
+        // another till meanwhile would leave its new lines on none of the new bills.
+        BillStamp::Check(*gAdoConnection, source.number, source.loaded);
         for (const NewBill& b : bills)
             if (Listed(b)) WriteBill(source, b);
         TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
+#include "pos/till/store/BillStamp.h"
 
 namespace BillSplit {
 
@@ -45,6 +46,7 @@ struct Source {
     std::string waiter;
     std::string roomCode;
     long totalPerson = 0;
+    BillStamp::Stamp loaded;  // the bill as the sale screen loaded it
 };
 
 // Why a split may not be processed; the empty text when it may. The bill's
@@ -54,7 +56,9 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
 
 // The check, then every new bill written and the bill split cancelled, in one
 // transaction on the shared connection (which the library writes on). Raises
-// with the check's text or the failing step; nothing is written then.
+// with the check's text or the failing step, or BillStamp::BillChanged when
+// another till changed the bill since the screen loaded it; nothing is
+// written then.
 void Process(const Source& source, const std::vector<BillRow>& bill, const std::vector<NewBill>& bills);
 
 }  // namespace BillSplit

@@ -3,14 +3,17 @@
 // the bill paid with its terms and amounts, frees its table, writes the
 // payment rows, takes the sold stock out and, on account, books the bill on
 // the customer's balances and writes the customer into the bill. A bill that
-// is already paid (another till was first) is refused inside the transaction,
-// so no bill is paid or deducted twice. Any failure rolls everything back and
-// raises to the caller.
+// is already paid or cancelled (another till was first) is refused inside the
+// transaction, so no bill is paid or deducted twice; so is a bill that another
+// till changed since the screen loaded it (BillStamp::BillChanged), so that
+// what is charged is what the stock deduction takes. Any failure rolls
+// everything back and raises to the caller.
 #include <string>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "pos/till/bill/PayWays.h"
+#include "pos/till/store/BillStamp.h"
 
 namespace ado { class Connection; }
 
@@ -30,6 +33,7 @@ struct PaymentRequest {
     std::string customer;     // on account: the customer charged
     std::string userId;       // the cashier
     rt::DateTime now;         // the time of payment
+    BillStamp::Stamp loaded;  // the bill as the screen loaded it
 };
 
 // Error numbers of a refused payment.
@@ -37,6 +41,7 @@ constexpr long errNotaPaid = 513;      // the bill is paid already
 constexpr long errNotaMissing = 514;   // no bill of that number
 constexpr long errCustomerMissing = 515;
 constexpr long errPaymentRow = 516;    // a payment row could not be saved
+constexpr long errNotaCancelled = 518;  // the bill was cancelled (void, split or join)
 
 // The connection must be the one the library uses on this thread (its
 // payment rows are written through the library's Payments class).

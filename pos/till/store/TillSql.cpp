@@ -3,6 +3,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace TillSql {
@@ -17,6 +18,24 @@ long Count(const std::string& sql) {
 bool BillExists(const std::string& number, bool paidOnly) {
     return Count(std::string("select count(1) from Invoice where ") + (paidOnly ? "Paid<>0 and " : "") +
                  "[Invoice Number]=" + tol::SqlQuote(number)) != 0;
+}
+
+BillState StateOf(ado::Connection& conn, const std::string& number) {
+    auto rs = conn.Execute("select Paid,[Payment Terms] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+    if (rs->EOF_()) return BillState::Missing;
+    const rt::Variant paid = rs->Fields(0L).Value();
+    if (paid.isNull() || !rt::CBool(paid)) return BillState::Open;
+    const rt::Variant terms = rs->Fields(1L).Value();
+    return !terms.isNull() && rt::EqualsNoCase(rt::Trim(rt::CStr(terms)), "CANCELED") ? BillState::Cancelled
+                                                                                      : BillState::Paid;
+}
+
+std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number) {
+    auto rs = conn.Execute("select [Your Order #] from Invoice where [Invoice Type]='R' and [Invoice Number]=" +
+                           tol::SqlQuote(number));
+    if (rs->EOF_()) return std::nullopt;
+    const rt::Variant returned = rs->Fields(0L).Value();
+    return returned.isNull() ? std::string() : rt::CStr(returned);
 }
 
 }  // namespace TillSql

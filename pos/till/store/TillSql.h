@@ -1,7 +1,10 @@
 #pragma once
 // Plain statements of the till's bill commands on the shared connection;
 // a failing statement raises to the caller (whose transaction rolls back).
+#include <optional>
 #include <string>
+
+#include "platform/ado/Connection.h"
 
 namespace TillSql {
 
@@ -10,5 +13,15 @@ void Exec(const std::string& sql);
 long Count(const std::string& sql);
 // Whether a bill of that number is stored; paidOnly: a paid one.
 bool BillExists(const std::string& number, bool paidOnly = false);
+
+// How a stored bill stands: open, paid, or closed by a void, a split or a
+// join ('CANCELED' and paid), or not stored at all. A command refusing a
+// closed bill says which of the two it is.
+enum class BillState { Missing, Open, Paid, Cancelled };
+BillState StateOf(ado::Connection& conn, const std::string& number);
+
+// The number of the bill a stored return note returns against; none when
+// the bill is no return note (or not stored).
+std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
 
 }  // namespace TillSql

@@ -25,7 +25,8 @@ void SaveRecord(tol::TableRecord& record) {
 }  // namespace
 
 MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, const std::string& oldRoom,
-                    const std::string& pickedRoom, const std::function<bool()>& askOccupied) {
+                    const std::string& pickedRoom, const std::function<bool()>& askOccupied,
+                    const BillStamp::Stamp& loaded) {
     MoveResult result;
     // The library writes the tables: it must write on the connection of this transaction.
     if (!conn || tol::gobjConnection.empty() || tol::gobjConnection.get() != conn) {
@@ -59,6 +60,7 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
     }
     try {
         ado::Transaction tx(*conn);
+        BillStamp::Check(*conn, number, loaded);
         if (!booking.Load(number, true)) {
             result.message = kCannotMove;
             return result;
@@ -95,6 +97,7 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
         target.setStatus(1);
         target.setNota(number);
         SaveRecord(target);
+        result.stamp = BillStamp::Of(*conn, number);
         tx.Commit();
     } catch (const Refused&) {
         result.message = "Tidak bisa pindah ";

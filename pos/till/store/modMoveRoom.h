@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ado/Connection.h"
+#include "pos/till/store/BillStamp.h"
 
 namespace modMoveRoom {
 
@@ -16,6 +17,7 @@ struct MoveResult {
     // What the cashier is told ("Selesai" after a move; empty when the
     // cashier declined or the library has shown its own box).
     std::string message;
+    BillStamp::Stamp stamp;  // after a move: the bill as it is now stored
 };
 
 // Moves the bill `number` from table oldRoom to newRoom. Before anything is
@@ -24,8 +26,11 @@ struct MoveResult {
 // happens). Inside the transaction the new table is read again: when it was
 // taken by another bill since the question, nothing is written. The old table
 // is freed only while it belongs to this bill (or to none). Codes that differ
-// only in letter case or surrounding blanks name the same table.
+// only in letter case or surrounding blanks name the same table. A bill that
+// another till changed since the screen loaded it (loaded) raises
+// BillStamp::BillChanged inside the transaction, with nothing written.
 MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, const std::string& oldRoom,
-                    const std::string& newRoom, const std::function<bool()>& askOccupied);
+                    const std::string& newRoom, const std::function<bool()>& askOccupied,
+                    const BillStamp::Stamp& loaded);
 
 }  // namespace modMoveRoom

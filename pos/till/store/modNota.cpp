@@ -14,10 +14,12 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/TillSql.h"
 
 namespace modNota {
 
 const char* const kPaidBillMessage = "Nota sudah ditutup / dibayar, tidak bisa diubah.";
+const char* const kCancelledBillMessage = "Nota sudah dibatalkan, tidak bisa diubah.";
 
 namespace {
 
@@ -90,12 +92,24 @@ std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     Fail("SaveNota", "Nomor nota tidak bisa diambil.");
 }
 
+// A stored bill is changed only while it is open and still what the screen loaded.
+void CheckOpen(ado::Connection& conn, const std::string& procedure, const std::string& number,
+               const BillStamp::Stamp& loaded) {
+    switch (TillSql::StateOf(conn, number)) {
+    case TillSql::BillState::Missing: Fail(procedure, "Nota tidak ada. Nomor: " + number);
+    case TillSql::BillState::Paid: Fail(procedure, kPaidBillMessage);
+    case TillSql::BillState::Cancelled: Fail(procedure, kCancelledBillMessage);
+    case TillSql::BillState::Open: break;
+    }
+    BillStamp::Check(conn, number, loaded);
+}
+
 // The header of a stored bill: only the columns a later save may change.
-void UpdateNotaHeader(const SaveArgs& args) {
+void UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     const Header& h = args.header;
+    CheckOpen(conn, "SaveNota", h.number, args.loaded);
     tol::Invoice inv;
     if (!inv.Load(h.number, true)) Fail("SaveNota", "Nota tidak ada. Nomor: " + h.number);
-    if (inv.Paid()) Fail("SaveNota", kPaidBillMessage);
     SetChangeable(inv, h);
     if (!inv.Save(false)) Fail("SaveNota", tol::gstrErrDescription, tol::glngErrNumber, true);
 }
@@ -198,6 +212,8 @@ void SaveStep(const char* procedure, F&& work) {
         work();
     } catch (const SaveFailed&) {
         throw;
+    } catch (const BillStamp::BillChanged&) {
+        throw;
     } catch (const std::exception& e) {
         Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e));
     }
@@ -220,6 +236,20 @@ void GabungItemSama(ado::Connection& conn, const std::string& number) {
     conn.Execute("sp_gabung_item_result " + tol::SqlQuote(number));
 }
 
+BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
+                            const BillStamp::Stamp& loaded) {
+    ado::Transaction tx(conn);
+    BillStamp::Stamp after;
+    SaveStep("DeleteLine", [&] {
+        CheckOpen(conn, "DeleteLine", number, loaded);
+        conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
+                     " and [Invoice Number]=" + tol::SqlQuote(number));
+        after = BillStamp::Of(conn, number);
+    });
+    tx.Commit();
+    return after;
+}
+
 SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (!connPtr) Fail("SaveNota", "Operation is not allowed when the object is closed.", 3704);
     ado::Connection& conn = *connPtr;
@@ -234,7 +264,7 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
         if (args.header.state == 1) {
             result.number = InsertNotaHeader(conn, args);
         } else {
-            UpdateNotaHeader(args);
+            UpdateNotaHeader(conn, args);
             result.number = args.header.number;
         }
     });
@@ -244,6 +274,7 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
         SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
         result.merged = true;
     }
+    SaveStep("SaveNota", [&] { result.stamp = BillStamp::Of(conn, result.number); });
     tx.Commit();
     return result;
 }

@@ -13,6 +13,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
+#include "pos/till/store/BillStamp.h"
 
 namespace modNota {
 
@@ -71,6 +72,7 @@ struct SaveArgs {
     int32_t revenueAcct = 0;      // the revenue account of every line (0: the preferences' one)
     bool merge = false;           // merge equal items after the lines are written
     Numbering numbering;          // for a new bill
+    BillStamp::Stamp loaded;      // a stored bill: what the screen loaded of it
 };
 
 struct SaveResult {
@@ -78,6 +80,7 @@ struct SaveResult {
     std::string totalPerson;           // the persons box as stored ("1" for an empty one)
     std::vector<int32_t> lineNumbers;  // each written grid row's [Line Number] (meaningless after a merge)
     bool merged = false;               // the lines were merged: the screen reloads the bill
+    BillStamp::Stamp stamp;            // the bill as this save stored it
 };
 
 // Why a save did not happen. The header writer of the library has shown its
@@ -92,7 +95,9 @@ struct SaveFailed : rt::Error {
 
 // Saves the bill in one transaction on conn, which must be the connection
 // the library writes on. Raises SaveFailed after rolling everything back;
-// the database then holds the bill exactly as before the call.
+// the database then holds the bill exactly as before the call. A stored
+// bill that another till changed since the screen loaded it raises
+// BillStamp::BillChanged instead, with nothing written either.
 SaveResult SaveNota(const ado::ConnectionPtr& conn, const SaveArgs& args);
 
 // Merges the equal items of a bill: the saved query sp_gabung_item_sama
@@ -102,7 +107,15 @@ SaveResult SaveNota(const ado::ConnectionPtr& conn, const SaveArgs& args);
 // deleted when the merge table cannot be built.
 void GabungItemSama(ado::Connection& conn, const std::string& number);
 
-// The message of a refused save of a paid bill.
+// Deletes the stored line lineNumber of the bill in one transaction, after
+// the checks of a save: the bill must be stored, open and still what the
+// screen loaded. Returns the bill as it is then stored; raises SaveFailed
+// or BillStamp::BillChanged with nothing deleted.
+BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
+                            const BillStamp::Stamp& loaded);
+
+// The messages of a refused save of a paid bill and of a cancelled one.
 extern const char* const kPaidBillMessage;
+extern const char* const kCancelledBillMessage;
 
 }  // namespace modNota

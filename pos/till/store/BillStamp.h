@@ -1,0 +1,43 @@
+#pragma once
+// What a till's screen loaded of a stored bill, and the check that every
+// command on a stored bill makes inside its transaction before it writes:
+// another till may have saved, paid, split, moved or renumbered the bill
+// since this screen read it. The stamp is a digest of the stored header,
+// the lines and the table booking (the columns a reopening writes left
+// out), so that nothing new has to be stored with a bill.
+#include <string>
+
+#include "platform/ado/Connection.h"
+#include "platform/runtime/Error.h"
+
+namespace BillStamp {
+
+struct Stamp {
+    std::string number;  // the bill the screen loaded ("" for a bill never stored)
+    std::string digest;  // "" when no bill of that number was stored
+    bool Stored() const { return !digest.empty(); }
+    bool operator==(const Stamp&) const = default;
+};
+
+// The bill of that number as it is stored now (an empty digest when there is none).
+Stamp Of(ado::Connection& conn, const std::string& number);
+
+// Raised by Check; the caller's transaction rolls back, so nothing is written.
+struct BillChanged : rt::Error {
+    explicit BillChanged(std::string number);
+    std::string Number;  // the bill the command was to act on
+};
+
+// Raises BillChanged unless what is stored under number is still what the
+// screen loaded: the same bill with the same header, lines and table, or,
+// for a screen whose bill was never stored, no bill at all. Called inside
+// the command's transaction; it locks the bill's row for the rest of it.
+void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded);
+
+// What the cashier reads when a command was refused this way: the bill on
+// the screen was changed elsewhere (and is loaded again), or, for a bill the
+// screen has not stored yet, its number was taken by another till's bill.
+extern const char* const kChangedMessage;
+extern const char* const kNumberTakenMessage;
+
+}  // namespace BillStamp

@@ -1,0 +1,293 @@
+// The sale screen driven by its keys while another till works on the same
+// database file: a bill changed elsewhere is reloaded, never saved, printed,
+// paid or voided from the old screen. Also the screen's header boxes after
+// a reopening, the return note's printout after a save and the help text.
+#include <QAction>
+#include <QDateEdit>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+#include "platform/runtime/Strings.h"
+#include "pos/till/screen/frmJoinBill.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmSplitBill.h"
+#include "pos/till/store/BillStamp.h"
+#include "pos/till/store/modNota.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+class StaleScreenTest : public TillFixture {
+protected:
+    void SetUp() override {
+        TillFixture::SetUp();
+        AddItem("K01", 10);
+        AddItem("T01", 20);
+        // Bill A-001 on table M1: two coffees, 100,000.
+        Exec(
+            "INSERT INTO Invoice ([Invoice Number],[Sold to Customer],[Payment Terms],Paid,[Source of Order],"
+            "[Invoice Type],[Inv Amount],[Invoice Date]) VALUES "
+            "('A-001','TUNAI','CASH',0,'POS','I',100000,#12/14/2026#)");
+        AddLine("A-001", "K01", 2, 50000);
+        Exec(
+            "INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Waiter,[Total Person]) VALUES "
+            "('A-001','M1','BUDI',2)");
+        AddTable("M1", "A-001");
+        pos_.show();
+    }
+
+    void AddLine(const std::string& bill, const std::string& item, int qty, int price,
+                 ado::Connection* conn = nullptr) {
+        (conn ? *conn : *gAdoConnection)
+            .Execute(
+                "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],Description,Quantity,Unit,Price,"
+                "Amount) VALUES (" +
+                tol::SqlQuote(bill) + "," + tol::SqlQuote(item) + ",'Barang " + item + "'," + std::to_string(qty) +
+                ",'PCS'," + std::to_string(price) + "," + std::to_string(qty * price) + ")");
+    }
+    // The cashier opens the bill by its number (a double click on the number box).
+    void Reopen(const char* number) {
+        QLineEdit* box = Box("txtNo");
+        box->setText(number);
+        QTest::mouseDClick(box, Qt::LeftButton);
+    }
+    // Till B, on its own connection to the database file, adds a tea of
+    // 25,000 to the bill and stores the new total.
+    void TillBAddsATea() {
+        auto b = ado::Connection::Create();
+        b->Open(gAdoConnection->ConnectionString());
+        AddLine("A-001", "T01", 1, 25000, b.get());
+        b->Execute("UPDATE Invoice SET [Inv Amount]=125000 WHERE [Invoice Number]='A-001'");
+        b->Close();
+    }
+    QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }
+    std::string GridText(int row, int col) { return rt::Trim(pos_.Grid()->TextMatrix(row, col).toStdString()); }
+    static void Password(FormDriver& drive) {
+        drive.When("frmPassword", [](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+            QTest::keyClicks(box, "Supervisor");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+    // What a command on a bill may write (the booking's times left out: a
+    // reopening writes them).
+    std::string Stored() {
+        std::string out;
+        for (const char* sql : {"SELECT * FROM Invoice", "SELECT * FROM [Invoice Lineitems]", "SELECT * FROM Payments",
+                                "SELECT * FROM [FB Room]", "SELECT [Item Number],[Quantity in Stock] FROM Inventory",
+                                "SELECT [Invoice Number],[Room Number],Waiter FROM [FB Room Reservation]"}) {
+            auto rs = gAdoConnection->Execute(sql);
+            for (; !rs->EOF_(); rs->MoveNext())
+                for (long i = 0; i < rs->FieldCount(); ++i)
+                    out += rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(""))) + "|";
+            out += "\n";
+        }
+        return out;
+    }
+
+    frmPos pos_;
+};
+
+class StaleBillKeys;
+
+// A command of the sale screen, by its key.
+struct KeyCase {
+    const char* name;
+    bool savedFirst;  // the cashier saved (F3) before the other till changed the bill
+    void (*press)(StaleBillKeys&, FormDriver&);
+};
+
+class StaleBillKeys : public StaleScreenTest, public ::testing::WithParamInterface<KeyCase> {
+public:
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(pos_.Grid(), Qt::Key(key), mods); }
+    void AnswerInput(const char* text) { rec_->QueueInput(text); }
+    void DeleteFirstLine() {
+        pos_.Grid()->setFocus();
+        pos_.Grid()->setCell(1, frmPos::colKode);
+        QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
+    }
+    static void Tender(FormDriver& drive) {
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "500000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+    }
+    using StaleScreenTest::Password;
+    void Trigger(const char* menu, const char* entry) {
+        QAction* action = pos_.Menu(menu)->findChild<QAction*>(entry);
+        ASSERT_NE(action, nullptr) << entry;
+        action->trigger();
+    }
+};
+
+const KeyCase kKeys[] = {
+    {"F3_save", false, [](StaleBillKeys& t, FormDriver&) { t.Key(Qt::Key_F3); }},
+    {"F4_print", false, [](StaleBillKeys& t, FormDriver&) { t.Key(Qt::Key_F4); }},
+    {"F4_print_after_F3", true, [](StaleBillKeys& t, FormDriver&) { t.Key(Qt::Key_F4); }},
+    {"F5_pay", false,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         StaleBillKeys::Tender(drive);
+         t.Key(Qt::Key_F5);
+     }},
+    {"F5_pay_after_F3", true,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         StaleBillKeys::Tender(drive);
+         t.Key(Qt::Key_F5);
+     }},
+    {"ShiftF4_return_note", false,
+     [](StaleBillKeys& t, FormDriver&) {
+         t.AnswerInput("A-001");
+         t.Key(Qt::Key_F4, Qt::ShiftModifier);
+     }},
+    {"F8_void", false,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         StaleBillKeys::Password(drive);
+         t.Key(Qt::Key_F8);
+     }},
+    {"split_from_the_menu", false,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         drive.When("frmSplitBill", [](QWidget* w) {
+             BillSplit::Line kopi;
+             kopi.item = "K01";
+             kopi.quantity = 2;
+             kopi.price = 50000;
+             static_cast<frmSplitBill*>(w)->Bills() = {{"A-001-1", {kopi}}};
+             ui::Find<QPushButton>(w, "cmdProses")->click();
+         });
+         t.Trigger("mnTr", "mnSplitBill");
+     }},
+    {"Delete_stored_line", false,
+     [](StaleBillKeys& t, FormDriver& drive) {
+         StaleBillKeys::Password(drive);
+         t.DeleteFirstLine();
+     }},
+};
+
+TEST_P(StaleBillKeys, ReloadTheBillAndWriteNothing) {
+    Reopen("A-001");
+    ASSERT_EQ(GridText(1, frmPos::colKode), "K01");
+    if (GetParam().savedFirst) {
+        QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+    }
+    TillBAddsATea();
+    const std::string before = Stored();
+    const std::string printed = Printed();
+    rec_->Clear();
+    {
+        FormDriver drive;
+        GetParam().press(*this, drive);
+        EXPECT_TRUE(drive.Done());
+    }
+    bool told = false;
+    for (const win::ShownBox& box : rec_->Shown()) told = told || box.prompt == BillStamp::kChangedMessage;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(Printed(), printed);
+    // The screen shows the bill as till B left it.
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), "A-001");
+    EXPECT_EQ(GridText(2, frmPos::colKode), "T01");
+    EXPECT_FALSE(pos_.mRetur);
+    // Paid now from the reloaded screen, the tea is charged too.
+    FormDriver drive;
+    Tender(drive);
+    drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+    QTest::keyClick(pos_.Grid(), Qt::Key_F5);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Inv Amount]>=125000"), 1);
+    EXPECT_DOUBLE_EQ(Stock("T01"), 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherTill, StaleBillKeys, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The join window stamps each bill as it is listed: a bill changed at
+// another till before the join is refused, and joined once listed again.
+TEST_F(StaleScreenTest, JoinOfABillChangedAfterItWasListed) {
+    Exec("INSERT INTO Invoice ([Invoice Number],Paid,[Payment Terms]) VALUES ('B-001',0,'CASH')");
+    AddLine("B-001", "K01", 1, 50000);
+    FormDriver drive;
+    drive.When("frmJoinBill", [this](QWidget* w) {
+        auto* join = static_cast<frmJoinBill*>(w);
+        for (const char* bill : {"A-001", "B-001"}) {
+            join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(bill));
+            join->cmdAdd_Click();
+        }
+        TillBAddsATea();
+        const std::string before = Stored();
+        join->cmdButtons[1]->click();  // Proses
+        EXPECT_EQ(rec_->Last().prompt, BillStamp::kChangedMessage);
+        EXPECT_EQ(Stored(), before);
+        join->cmdButtons[1]->click();
+    });
+    pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED'"), 2);
+    EXPECT_EQ(GridText(3, frmPos::colKode), "K01");  // the joined bill on the screen: A's two lines and B's
+    EXPECT_EQ(Count("select count(*) from [FB Room] where [Room Code]='M1' and Nota=" +
+                    tol::SqlQuote(Box("txtNo")->text().toStdString())),
+              1);
+}
+
+// A bill paid at another till keeps its stored lines: Delete on one is refused.
+TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {
+    Reopen("A-001");
+    Exec("UPDATE Invoice SET Paid=-1,[Payment Terms]='Cash' WHERE [Invoice Number]='A-001'");
+    FormDriver drive;
+    Password(drive);
+    pos_.Grid()->setFocus();
+    pos_.Grid()->setCell(1, frmPos::colKode);
+    QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rec_->Last().prompt, std::string(modNota::kPaidBillMessage) + "\nBaris tidak dihapus.");
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
+    EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
+}
+
+// After a reopening, a return note starts with its header boxes usable: the
+// table typed goes into the table box and the note is saved.
+TEST_F(StaleScreenTest, ReturnNoteAfterAReopeningTakesItsTable) {
+    Reopen("A-001");
+    EXPECT_FALSE(Box("txtRoomCode")->isEnabled());  // a reopened bill's table moves only by the move command
+    QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+    rec_->QueueInput("A-001");
+    QTest::keyClick(pos_.Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_TRUE(pos_.mRetur);
+    for (const char* name : {"txtRoomCode", "txtWaiter", "txtCustomer"}) EXPECT_TRUE(Box(name)->isEnabled()) << name;
+    QTest::mouseClick(Box("txtRoomCode"), Qt::LeftButton);
+    QTest::keyClicks(Box("txtRoomCode"), "M2");
+    EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "M2");
+    EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), "0");
+    const std::string number = Box("txtNo")->text().toStdString();
+    pos_.Grid()->setTextMatrix(1, frmPos::colKode, "K01");
+    pos_.Grid()->setTextMatrix(1, frmPos::colQty, "-1");
+    pos_.Grid()->setTextMatrix(1, frmPos::colHarga, "50000");
+    pos_.Grid()->setTextMatrix(1, frmPos::colJumlah, "-50000");
+    QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+    EXPECT_EQ(
+        Count("select count(*) from Invoice where [Invoice Type]='R' and [Invoice Number]=" + tol::SqlQuote(number)),
+        1);
+    EXPECT_EQ(Count("select count(*) from [FB Room Reservation] where [Room Number]='M2' and [Invoice Number]=" +
+                    tol::SqlQuote(number)),
+              1);
+}
+
+// A return note printed after its save still names the bill it returns.
+TEST_F(StaleScreenTest, ReturnNotePrintedAfterASaveNamesTheSoldBill) {
+    rec_->QueueInput("A-001");
+    QTest::keyClick(pos_.Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_TRUE(pos_.mRetur);
+    Box("txtRoomCode")->setText("M2");
+    pos_.Grid()->setTextMatrix(1, frmPos::colKode, "K01");
+    pos_.Grid()->setTextMatrix(1, frmPos::colQty, "-1");
+    pos_.Grid()->setTextMatrix(1, frmPos::colHarga, "50000");
+    pos_.Grid()->setTextMatrix(1, frmPos::colJumlah, "-50000");
+    QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    QTest::keyClick(pos_.Grid(), Qt::Key_F4);
+    EXPECT_NE(Printed().find("Nota RETUR: A-001"), std::string::npos) << Printed();
+}
+
+}  // namespace
