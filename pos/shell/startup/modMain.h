@@ -16,6 +16,8 @@ void WriteSysLog(const std::string& text);
 // exitCode, without running its remaining steps.
 void End(int exitCode);
 bool Ending();
+// Forgets an end asked for earlier: the next run starts afresh (Main begins so).
+void ClearEnd();
 
 // Lets go of the database: the library's holder, the program's, then the
 // shared connection itself (its close writes the log into the file).
