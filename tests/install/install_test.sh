@@ -15,13 +15,36 @@ fail() {
   exit 1
 }
 
+# The ids of the process's children (from /proc, as every system has it).
+children_of() {
+  local stat line fields
+  for stat in /proc/[0-9]*/stat; do
+    read -r line <"$stat" 2>/dev/null || continue
+    read -ra fields <<<"${line##*) }"  # after the command's name: state, parent, ...
+    [ "${fields[1]}" = "$1" ] && echo "${stat//[^0-9]/}"
+  done
+  return 0
+}
+
+# Ends the process and every process under it (script starts the till in a
+# session of its own, which a signal to script alone may not reach).
+end_tree() {
+  local child
+  for child in $(children_of "$1"); do end_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/nuvero-install-XXXXXX")
 TILL_PID=
-clean_up() {
+stop_till() {
   if [ -n "$TILL_PID" ]; then
-    kill "$TILL_PID" 2>/dev/null || true
+    end_tree "$TILL_PID"
     wait "$TILL_PID" 2>/dev/null || true
+    TILL_PID=
   fi
+}
+clean_up() {
+  stop_till
   rm -rf "$SCRATCH"
 }
 trap clean_up EXIT
@@ -67,11 +90,9 @@ USER_HOME=$SCRATCH/home
 RUNTIME=$SCRATCH/runtime
 mkdir -p "$USER_HOME" && mkdir -m 700 "$RUNTIME"
 # A desktop session's environment, nothing of this one's.
-till_env() {
-  env -i PATH="$PATH" HOME="$USER_HOME" XDG_RUNTIME_DIR="$RUNTIME" \
-    LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 QT_QPA_PLATFORM=offscreen \
-    QT_LOGGING_RULES=qt.widgets.painting=true QT_FORCE_STDERR_LOGGING=1 "$@"
-}
+TILL_ENV=(env -i PATH="$PATH" HOME="$USER_HOME" XDG_RUNTIME_DIR="$RUNTIME"
+  LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 QT_QPA_PLATFORM=offscreen
+  QT_LOGGING_RULES=qt.widgets.painting=true QT_FORCE_STDERR_LOGGING=1)
 
 # Waits until the file holds the text, while the till runs (20 s at most).
 wait_for() {
@@ -86,18 +107,12 @@ wait_for() {
   fail "the till did not come to: $text"
 }
 
-stop_till() {
-  kill "$TILL_PID" 2>/dev/null || true
-  wait "$TILL_PID" 2>/dev/null || true
-  TILL_PID=
-}
-
 # The first start: the launcher makes the per-user program folder, the till
 # asks for the administrator password (in the terminal, as when started
 # from one), then shows its splash and asks whether to show the background
 # window, a question of the first start.
 mkfifo "$SCRATCH/keys"
-till_env NUVERO_SETUP_PROMPT=terminal script -qfec "$(printf '%q' "$LAUNCHER")" /dev/null \
+"${TILL_ENV[@]}" NUVERO_SETUP_PROMPT=terminal script -qfec "$(printf '%q' "$LAUNCHER")" /dev/null \
   <"$SCRATCH/keys" >"$SCRATCH/first.log" 2>&1 &
 TILL_PID=$!
 exec 3>"$SCRATCH/keys"
@@ -124,7 +139,7 @@ grep -q '^Admin Password=\$argon2id\$' "$HOME_FOLDER/tolvane.ini" || fail "the a
 OTHER=$SCRATCH/till2
 mv "$HOME_FOLDER" "$OTHER"
 sed -i 's/^\[POS\]$/[POS]\nBackground=False/' "$OTHER/tolvane.ini"
-till_env NUVERO_HOME="$OTHER" "$LAUNCHER" </dev/null >"$SCRATCH/second.log" 2>&1 &
+"${TILL_ENV[@]}" NUVERO_HOME="$OTHER" "$LAUNCHER" </dev/null >"$SCRATCH/second.log" 2>&1 &
 TILL_PID=$!
 wait_for "$SCRATCH/second.log" 'name="frmLogin"'
 stop_till
