@@ -17,9 +17,9 @@
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Clock.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/NotaPrint.h"
-#include "pos/till/PaymentPosting.h"
-#include "pos/till/modLPT.h"
+#include "pos/till/print/NotaPrint.h"
+#include "pos/till/store/PaymentPosting.h"
+#include "pos/till/print/modLPT.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/PreviewRecorder.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/TillReports.h"
+#include "pos/till/print/TillReports.h"
 
 namespace {
 

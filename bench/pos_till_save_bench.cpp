@@ -15,9 +15,9 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/InvoiceEx.h"
-#include "pos/till/InvoiceLineitemsEX.h"
-#include "pos/till/modNota.h"
+#include "pos/till/store/InvoiceEx.h"
+#include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/modNota.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 
 namespace {
 

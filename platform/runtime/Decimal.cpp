@@ -152,6 +152,17 @@ double ToDouble(const Decimal& d) {
     return std::strtod(s.c_str(), nullptr);
 }
 
+__int128 DivideHalfEven(__int128 num, __int128 den) {
+    if (den < 0) { num = -num; den = -den; }
+    __int128 q = num / den;
+    __int128 r = num % den;
+    if (r == 0) return q;
+    __int128 twice = (r < 0 ? -r : r) * 2;
+    int sign = num < 0 ? -1 : 1;
+    if (twice > den || (twice == den && (q % 2 != 0))) q += sign;
+    return q;
+}
+
 bool ToScaledInt(const Decimal& d, int places, int64_t& out) {
     Decimal r = d;
     RoundDecimal(r, places, true);

@@ -30,6 +30,9 @@ void RoundDecimal(Decimal& d, int places, bool halfEven);
 // The exact value of a whole number scaled by 10^places (a Currency's raw value).
 Decimal FromScaled(int64_t value, int places);
 double ToDouble(const Decimal& d);
+// num / den with the quotient rounded half to even (den != 0): the exact
+// products and quotients of the fixed-point types.
+__int128 DivideHalfEven(__int128 num, __int128 den);
 // The value times 10^places as a whole number, after rounding; false when it
 // does not fit in 64 bits.
 bool ToScaledInt(const Decimal& d, int places, int64_t& out);

@@ -12,7 +12,7 @@
 #include "core/framework/SysVar.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
-#include "pos/till/modNota.h"
+#include "pos/till/store/modNota.h"
 #include "tests/pos/DatabaseFixture.h"
 
 // A numbering over [system variabel] for the tests of the save's database

@@ -14,7 +14,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/settings/modSetting.h"
-#include "pos/till/modLPT.h"
+#include "pos/till/print/modLPT.h"
 #include "tests/pos/DatabaseFixture.h"
 
 class TillFixture : public DatabaseFixture {

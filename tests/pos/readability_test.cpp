@@ -15,7 +15,7 @@
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
 #include "pos/shell/startup/frmSplash.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/ShellFixture.h"
 
 namespace {

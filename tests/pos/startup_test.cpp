@@ -19,7 +19,7 @@
 #include "pos/shell/startup/frmSplash.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillDatabase.h"
 #include "tests/pos/ShellFixture.h"

@@ -10,8 +10,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
-#include "pos/till/modBackup.h"
-#include "pos/till/modHelp.h"
+#include "pos/till/store/modBackup.h"
+#include "pos/till/screen/modHelp.h"
 #include "tests/pos/TillBillFixture.h"
 #include "tests/support/ScopedEnv.h"
 

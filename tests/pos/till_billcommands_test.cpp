@@ -8,7 +8,7 @@
 
 #include "core/framework/SysVar.h"
 #include "platform/ui/FormKit.h"
-#include "pos/till/BillCommands.h"
+#include "pos/till/screen/BillCommands.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillBillFixture.h"
 

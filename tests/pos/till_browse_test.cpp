@@ -1,5 +1,5 @@
 // The till's lookup of a stock document by its number.
-#include "pos/till/TillBrowse.h"
+#include "pos/till/screen/TillBrowse.h"
 
 #include "tests/pos/ReportFixture.h"
 

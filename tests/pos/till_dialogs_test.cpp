@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "platform/win/Clipboard.h"
-#include "pos/till/frmBayar.h"
-#include "pos/till/frmCreditCard.h"
-#include "pos/till/frmKas.h"
-#include "pos/till/frmKembali.h"
-#include "pos/till/frmOnAccount.h"
-#include "pos/till/frmSplitPay.h"
+#include "pos/till/screen/frmBayar.h"
+#include "pos/till/screen/frmCreditCard.h"
+#include "pos/till/screen/frmKas.h"
+#include "pos/till/screen/frmKembali.h"
+#include "pos/till/screen/frmOnAccount.h"
+#include "pos/till/screen/frmSplitPay.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/office/XlsxWriter.h"
 #include "platform/win/Shell.h"
-#include "pos/till/ItemExcel.h"
+#include "pos/till/screen/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The till's line store and header reader on their own.
 #include <gtest/gtest.h>
 
-#include "pos/till/InvoiceEx.h"
-#include "pos/till/InvoiceLineitemsEX.h"
+#include "pos/till/store/InvoiceEx.h"
+#include "pos/till/store/InvoiceLineitemsEX.h"
 #include "tests/pos/TillBillFixture.h"
 
 class TillLineStore : public TillBillFixture {

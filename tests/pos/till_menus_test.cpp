@@ -7,7 +7,7 @@
 
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/frmDateFromTo.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
 

@@ -1,7 +1,7 @@
 // Moving a bill to another table in one transaction.
 #include <gtest/gtest.h>
 
-#include "pos/till/modMoveRoom.h"
+#include "pos/till/store/modMoveRoom.h"
 #include "tests/pos/TillBillFixture.h"
 
 using modMoveRoom::MoveRoom;

@@ -1,6 +1,6 @@
 // The payment commands of the sale screen: the guard, the dialogs' results,
 // the change window, the cleared screen and the printed payment part.
-#include "pos/till/TillPayment.h"
+#include "pos/till/screen/TillPayment.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "core/receivables/Payments.h"
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Error.h"
-#include "pos/till/DeductStock.h"
-#include "pos/till/PaymentPosting.h"
+#include "pos/till/store/DeductStock.h"
+#include "pos/till/store/PaymentPosting.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {

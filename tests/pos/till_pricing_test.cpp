@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Error.h"
-#include "pos/till/LinePricing.h"
+#include "pos/till/bill/LinePricing.h"
 
 using till::CalcLine;
 using till::CalcTotals;

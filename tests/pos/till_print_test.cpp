@@ -1,8 +1,8 @@
 // The bill printout and the receipt's payment part, read back as the bytes
 // the receipt printer gets.
-#include "pos/till/NotaPrint.h"
+#include "pos/till/print/NotaPrint.h"
 #include "platform/ui/SystemTextPrinter.h"
-#include "pos/till/WinPrinter.h"
+#include "pos/till/print/WinPrinter.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The till's analyses: best and worst sellers, profit, stock movement and
 // the stock lists, over a small period whose figures are worked out by hand.
-#include "pos/till/TillReports.h"
+#include "pos/till/print/TillReports.h"
 
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"

@@ -2,7 +2,7 @@
 #include <QDateEdit>
 #include <QTest>
 
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
 

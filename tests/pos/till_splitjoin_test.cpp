@@ -3,8 +3,8 @@
 // not at all.
 #include <gtest/gtest.h>
 
-#include "pos/till/BillJoin.h"
-#include "pos/till/BillSplit.h"
+#include "pos/till/store/BillJoin.h"
+#include "pos/till/store/BillSplit.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -156,8 +156,8 @@ TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
 
 }  // namespace
 
-#include "pos/till/frmJoinBill.h"
-#include "pos/till/frmSplitBill.h"
+#include "pos/till/screen/frmJoinBill.h"
+#include "pos/till/screen/frmSplitBill.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "pos/shell/startup/frmHandle.h"
 #include "pos/shell/startup/frmSplash.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/ShellFixture.h"
 
 class WindowsTest : public ShellFixture {};

@@ -19,7 +19,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
-#include "pos/till/frmPos.h"
+#include "pos/till/screen/frmPos.h"
 
 namespace modMain {
 namespace {

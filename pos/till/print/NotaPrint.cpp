@@ -1,0 +1,257 @@
+#include "pos/till/print/NotaPrint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/print/WinPrinter.h"
+#include "pos/till/print/modLPT.h"
+
+namespace {
+
+using modString::PadCenter;
+using modString::PadLeft;
+using modString::PadNumber;
+using modString::PadRight;
+
+// The mode and widths of the printout under way, read from the settings as
+// each part of it starts.
+struct NotaLayout {
+    bool text = true;
+    int lineLength = 50;
+    int margin = 0;
+};
+NotaLayout layout;
+void ReadLayout() {
+    layout.text = modSetting::GetDraft();
+    layout.lineLength = modLPT::LineLength();
+    layout.margin = std::max<int>(gMarginKiri, 0);
+}
+
+bool TextMode() { return layout.text; }
+int Margin() { return layout.margin; }
+std::string M() { return std::string(static_cast<size_t>(Margin()), ' '); }
+int L() { return layout.lineLength; }
+std::string Rule(int width) { return std::string(static_cast<size_t>(std::max(width, 0)), '-'); }
+
+// A line in either mode: in text mode with the left margin in front, in
+// Windows-printer mode as it is.
+void Emit(const std::string& content) {
+    if (TextMode()) modLPT::PrintLine(M() + content);
+    else WinPrinter::PrintLine(content);
+}
+
+// A number read from a box of the sale screen.
+rt::Variant NumberOf(const std::string& text) { return rt::Variant(rt::CDbl(rt::Variant(text))); }
+
+// A rate (a fraction) as the per-cent figure printed: at most 15 significant digits.
+rt::Variant Percent(double rate) { return rt::Variant(rt::CDbl(rt::Variant(rt::CStr(rt::Variant(rate * 100.0))))); }
+
+void ReportFault(const std::exception& e, const char* label) {
+    const auto* err = dynamic_cast<const rt::Error*>(&e);
+    modError::LogError(err ? err->Number : 0, err ? err->Description : e.what(), label, "TOLVANE");
+}
+
+// A label-and-amount block of the totals. In text mode it is right-aligned to
+// the line length less the left margin, so that margin and block together fit
+// the line and the channel's cut takes no digit; a block wider than that
+// loses the front of its label, never its amount.
+void EmitTotal(const std::string& block) {
+    if (!TextMode()) {
+        WinPrinter::PrintLine(block);
+        return;
+    }
+    const size_t width = static_cast<size_t>(std::max(L() - Margin(), 0));
+    std::string content = block.size() >= width ? block.substr(block.size() - width)
+                                                : std::string(width - block.size(), ' ') + block;
+    modLPT::PrintLine(M() + content);
+}
+
+}  // namespace
+
+long NotaPrint::ExtraQty(const std::string& quantity, const std::string& descriptor) {
+    const std::vector<std::string> piece = rt::Split(descriptor, ";");
+    if (piece.empty() || piece[0].empty() || piece[0].back() != '2' || piece.size() < 3) return 0;
+    const long q = rt::CLng(rt::Variant(quantity));
+    const long buy = rt::CLng(rt::Variant(piece[1].size() > 4 ? piece[1].substr(4) : std::string()));
+    const long free = rt::CLng(rt::Variant(piece[2].size() > 6 ? piece[2].substr(6) : std::string()));
+    if (buy == 0) rt::Raise(11, "Division by zero");
+    return (q / buy) * free;
+}
+
+void NotaPrint::PrintBill(const NotaOnScreen& nota) {
+    for (int copy = 0; copy < (gIsDoubleStruk ? 2 : 1); ++copy) {
+        try {
+            PrintHeader(nota);
+        } catch (const std::exception&) {
+            // the header's own failure is passed over; the lines still print
+        }
+        PrintDetail(nota);
+        PrintFooter(nota);
+        modLPT::EndPrint();
+    }
+}
+
+void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
+    if (!gCetakNota) return;
+    ReadLayout();
+    const int width = L();
+    if (TextMode()) {
+        for (int i = 0; i < modSetting::GetMarginAtas(); ++i) modLPT::PrintLine(M() + " ");
+        if (!rt::Trim(gHeader1).empty()) {
+            modLPT::PrintLine(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn + M() + PadCenter(gHeader1, width));
+            modLPT::PrintLine(M() + PadCenter(gHeader2, width));
+            modLPT::PrintLine(M() + PadCenter(gHeader3, width));
+        }
+        if (nota.retur) modLPT::PrintLine(M() + "Nota RETUR: " + nota.returNo);
+        modLPT::PrintLine(modLPT::PicaCondensed + modLPT::BoldOn + M() + "Order#: " + nota.number);
+        const rt::DateTime stamp(std::floor(nota.date.serial) + rt::Time().serial);
+        modLPT::PrintLine(M() + rt::Format(rt::Variant(stamp), "dd-mmm-yy hh:nn:ss"));
+        modLPT::PrintLine(modLPT::BoldOff + modLPT::PicaCondensed + M() + Rule(width));
+        return;
+    }
+    const bool slip = !gPrinterName.empty();
+    if (slip) {
+        WinPrinter::SetPrinter(modSetting::GetPrinterName());
+        WinPrinter::SetFont(modSetting::GetPrinterFontName(), 2 * gFontSize);
+    } else {
+        WinPrinter::SetFont("Courier New", gFontSize);
+    }
+    if (nota.retur) WinPrinter::PrintLine("Nota RETUR: " + nota.returNo);
+    WinPrinter::PrintLine(PadCenter(gHeader1, width));
+    if (slip) WinPrinter::SetFontSize(gFontSize);
+    WinPrinter::PrintLine(PadCenter(gHeader2, width));
+    WinPrinter::PrintLine(PadCenter(gHeader3, width));
+    WinPrinter::PrintLine(Rule(width));
+}
+
+void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
+    if (!gCetakNota) return;
+    ReadLayout();
+    mSubTotal = 0;
+    mExtraQty = 0;
+    try {
+        const int perPage = modSetting::GetLinesPerPage();
+        const int multiLine = modSetting::GetPrintMultiLine();
+        int j = 0;
+        for (size_t i = 0;; ++i) {
+            if (++j == perPage) {
+                modLPT::EndPrint();
+                win::MsgBox("Tolong ganti kertas. !", win::vbOKOnly);
+                for (int k = 0; k < modSetting::GetMarginAtas(); ++k) Emit(" ");
+                j = 0;
+            }
+            if (i >= nota.rows.size() || rt::Trim(nota.rows[i][0]).empty()) break;
+            const auto& row = nota.rows[i];
+            const std::string name = modString::StripControlChars(rt::Trim(row[2]));
+            const rt::Variant price(rt::CCur(rt::Variant(row[5])));
+            const rt::Variant rate(rt::CCur(rt::Variant(row[7])));
+            const rt::Variant amount(rt::CCur(rt::Variant(row[8])));
+            mSubTotal += rt::CDbl(amount);
+            mExtraQty += static_cast<int>(ExtraQty(row[3], row[9]));
+            if (multiLine == 1) {
+                Emit(PadRight(name, gW_NamaBrg) + " " + PadNumber(price, gW_Harga) + PadNumber(amount, gW_Total));
+            } else {
+                Emit(PadRight(row[1], gW_KodeBrg) + PadRight(name, gW_NamaBrg));
+                Emit(PadRight(row[3], gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadNumber(rate, gW_Disc) +
+                     PadNumber(amount, gW_Total));
+            }
+        }
+    } catch (const std::exception& e) {
+        ReportFault(e, "PrintDetail@frmPOS");
+    }
+}
+
+void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
+    if (!gCetakNota || !nota.printFooter) return;
+    ReadLayout();
+    try {
+        const bool text = TextMode();
+        const int width = text ? L() - Margin() : L();
+        const std::string S = text ? std::string(static_cast<size_t>(std::max(width - 30, 0)), ' ') : "";
+        const bool slip = !gPrinterName.empty();
+        Emit(Rule(width));
+        EmitTotal(S + PadRight("Jumlah : ", 10) + PadNumber(mSubTotal, 20));
+        EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(rt::CDbl(NumberOf(nota.discPrc))), 5) + "%" +
+                  PadNumber(NumberOf(nota.discAmount), 14));
+        if (modSetting::GetCetakServiceCharge()) {
+            const double srv = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(nota.srvPrc))));
+            EmitTotal(S + PadRight("ServChg: ", 10) + PadLeft(Percent(srv), 5) + "%" + PadNumber(nota.srvAmount, 14));
+        }
+        if (modSetting::GetCetakCreditCard()) EmitTotal(S + PadRight("PPN    : ", 10) + PadNumber(nota.ppnAmount, 20));
+        Emit(Rule(width));
+        if (!text && slip) WinPrinter::SetFontSize(2 * gFontSize);
+        EmitTotal(S + PadRight("TOTAL  : ", 10) + PadNumber(NumberOf(nota.total), 20));
+        if (!text && slip) WinPrinter::SetFontSize(gFontSize);
+    } catch (const std::exception& e) {
+        ReportFault(e, "PrintFooter2");
+    }
+}
+
+void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
+    if (!gCetakNota || !pay.printFooter) return;
+    ReadLayout();
+    const bool text = TextMode();
+    const int width = L();
+    if (!text && !gPrinterName.empty()) WinPrinter::SetFontSize(gFontSize);
+    Emit(PadRight("Bayar  : ", 10) + PadNumber(NumberOf(pay.tendered), 20));
+    switch (pay.payType) {
+    case 2:
+        Emit(PadRight("PaidBy : ", 10) + "G.LEDGER");
+        Emit(PadRight("Kredit : ", 10) + PadNumber(NumberOf(pay.total), 20));
+        break;
+    case 0:
+        Emit(PadRight("PaidBy : ", 10) + "CASH");
+        Emit(PadRight("Kembali: ", 10) + PadNumber(NumberOf(pay.change), 20));
+        break;
+    case 1:
+        Emit(PadRight("PaidBy : ", 10) + rt::Mid(pay.card.type, 5));
+        Emit(PadRight("CCNumbr: ", 10) + MaskCardNumber(pay.card.number));
+        break;
+    default:
+        break;
+    }
+    if (mExtraQty > 0) {
+        Emit("");
+        Emit("Extra Qty=" + std::to_string(mExtraQty));
+    }
+    if (pay.payType == 9) {
+        Emit(PadRight(">>> PAID BY SPLIT <<<", 30));
+        for (const PayWay& w : pay.ways) {
+            Emit(std::string(28, '-'));
+            Emit("PaidBy  : " + w.way);
+            Emit("Amount  : " + PadNumber(rt::Variant(w.amount), 20));
+            if (rt::UCase(w.way) == "VOUCHER") {
+                Emit("Voucher : " + w.details[0]);
+            } else if (w.way == "CREDITCARD") {
+                Emit("Type    : " + w.details[0]);
+                Emit("Name    : " + w.details[1]);
+                Emit("Number  : " + w.details[2]);
+                Emit("Expire  : " + w.details[3]);
+            } else if (w.way == "GIRO") {
+                Emit("Number  : " + w.details[0]);
+                Emit("Bank    : " + w.details[1]);
+                Emit("J Tempo : " + w.details[2]);
+            }
+        }
+    }
+    Emit(Rule(width));
+    for (const std::string* footer : {&gFooter1, &gFooter2, &gFooter3})
+        if (footer->size() > 1) Emit(PadCenter(*footer, width));
+    Emit(PadCenter("ID Kasir: " + std::to_string(gComputerNo) + "-" + gUserID, width));
+    for (int i = 0; i < gMarginBawah; ++i) {
+        if (text) modLPT::PrintLine(M() + " ");
+        else WinPrinter::PrintLine(M() + " ");
+    }
+    if (!pay.customer.empty()) Emit(PadCenter("Cust     : " + pay.customer, width));
+    if (!text) WinPrinter::EndDoc();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The bill printout (header, item lines, totals) and the receipt's payment
+// part, composed from what the sale screen shows. In text mode each line goes
+// through the receipt channel (modLPT) with its left margin and ESC/P codes;
+// in Windows-printer mode nearly the same texts go to the system printer.
+// Nothing prints unless printing is on ([POS] "Cetak Nota").
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/DateTime.h"
+#include "pos/till/bill/PayWays.h"
+
+// The bill as the sale screen shows it.
+struct NotaOnScreen {
+    std::string number;                           // txtNo
+    rt::DateTime date;                            // txtTgl
+    std::vector<std::array<std::string, 10>> rows;  // grid rows from row 1, by grid column
+    std::string discPrc = "0";                    // txtDiscPrc, a fraction
+    std::string discAmount = "0";                 // txtDiscAmount
+    std::string total = "0";                      // txtTotal
+    float srvPrc = 0;                             // mSrvPrc, a fraction
+    double srvAmount = 0;                         // mSrvAmount
+    double ppnAmount = 0;                         // mPpnAmount
+    bool retur = false;                           // mRetur
+    std::string returNo;                          // mReturNo
+    bool printFooter = true;                      // mPrintFooter
+};
+
+// What the payment leaves for the receipt's payment part.
+struct PaymentOnReceipt {
+    int payType = 0;          // 0 cash, 1 card, 2 on account, 9 several ways
+    std::string tendered;     // txtBayar
+    std::string change;       // txtKembali
+    std::string total;        // txtTotal
+    CardDetails card;         // card payment: the card dialog's details
+    PayWays ways;             // several ways
+    std::string customer;     // mCustomer
+    bool printFooter = true;  // mPrintFooter
+};
+
+class NotaPrint {
+public:
+    // Prints the bill (header, lines, totals, end of document), twice as two
+    // documents when the double receipt is on.
+    void PrintBill(const NotaOnScreen& nota);
+    void PrintHeader(const NotaOnScreen& nota);
+    void PrintDetail(const NotaOnScreen& nota);
+    void PrintFooter(const NotaOnScreen& nota);
+    // The payment part; the caller ends the document (modLPT::EndPrint).
+    void PrintPayment(const PaymentOnReceipt& pay);
+
+    // Counted by the last item printout: the sum of its line amounts and the
+    // free quantity of its buy-and-get-free promotions.
+    double mSubTotal = 0;
+    int mExtraQty = 0;
+
+    // The free quantity that a line's promotion descriptor gives for its
+    // quantity (0 unless it is a buy-Q-get-N promotion); raises for Q = 0.
+    static long ExtraQty(const std::string& quantity, const std::string& descriptor);
+};

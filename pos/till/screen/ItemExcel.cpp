@@ -1,0 +1,196 @@
+#include "pos/till/screen/ItemExcel.h"
+
+#include <cstdio>
+#include <exception>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/ado/Transaction.h"
+#include "platform/office/XlsxReader.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Paths.h"
+#include "pos/shell/common/modAPI.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace ItemExcel {
+namespace {
+
+// The sheet's columns, in order, with the recordset field each one carries.
+struct ExcelColumn {
+    const char* heading;
+    const char* field;
+    bool number;
+};
+constexpr ExcelColumn kColumns[] = {
+    {"KATEGORY", "Category", false},        {"KODE", "kode", false},
+    {"NAMA BARANG", "Nama", false},         {"SATUAN", "Satuan", false},
+    {"H.JUAL", "Harga Jual", true},         {"DISC%", "Discount Percent", true},
+    {"KENA PPN", "taxable", true},          {"H.BELI", "harga beli", true},
+    {"QTY", "quantity in stock", true},
+};
+constexpr long kTaxableColumn = 7;
+constexpr long kCodeColumn = 2;
+
+const char* const kItems =
+    "select [Category],[description] as [Nama],[item number] as [kode],[unit of measure] as [Satuan],"
+    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock] from [inventory]";
+
+// A number of a cell or field: a number as it is, a text by its leading number, else 0.
+double NumberOf(const rt::Variant& v) {
+    if (v.isEmpty() || v.isNull()) return 0;
+    if (v.isString()) return rt::Val(v.asString());
+    if (v.type() == rt::VarType::Boolean) return v.asBoolean() ? 1 : 0;
+    return rt::CDbl(v);
+}
+
+using rt::TextOf;
+
+// Codes compare as the database compares them: letter case ignored.
+std::string KeyOf(const std::string& code) { return rt::UCase(code); }
+
+ado::RecordsetPtr OpenItems(const ado::ConnectionPtr& conn, ado::CursorTypeEnum cursor, ado::LockTypeEnum lock) {
+    auto rs = ado::Recordset::Create();
+    rs->Open(kItems, conn, cursor, lock);
+    return rs;
+}
+
+}  // namespace
+
+Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress) {
+    Result r;
+    try {
+        office::XlsxWriter book;
+        auto& sheet = book.Sheet("Sheet1");
+        for (long c = 1; c <= 9; ++c) sheet.SetText(1, c, kColumns[c - 1].heading);
+        // Read once, front to back: the count first, for the progress.
+        const long total = rt::CLng(conn->Execute("select count(1) from [inventory]")->Fields(0L).Value());
+        auto rs = OpenItems(conn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        std::vector<long> field(9);
+        for (long c = 0; c < 9; ++c)
+            for (long f = 0; f < rs->FieldCount(); ++f)
+                if (rt::UCase(rs->Fields(f).Name()) == rt::UCase(kColumns[c].field)) field[size_t(c)] = f;
+        for (long i = 0; !rs->EOF_(); ++i, rs->MoveNext()) {
+            const long row = i + 2;
+            for (long c = 1; c <= 9; ++c) {
+                const rt::Variant v = rs->Fields(field[size_t(c - 1)]).Value();
+                if (c == kTaxableColumn) sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
+                else if (kColumns[c - 1].number) sheet.SetNumber(row, c, NumberOf(v));
+                else if (!TextOf(v).empty()) sheet.SetText(row, c, TextOf(v));
+            }
+            ++r.rows;
+            if (progress && !progress(i, total,
+                                      "Export: " + TextOf(rs->Fields(field[1]).Value()) + "/" +
+                                          TextOf(rs->Fields(field[2]).Value()))) {
+                r.stopped = true;
+                return r;
+            }
+        }
+        rs->Close();
+        if (!book.Save(path)) {
+            r.error = book.LastError();
+            return r;
+        }
+        r.ok = true;
+    } catch (const std::exception& e) {
+        r.error = e.what();
+    }
+    return r;
+}
+
+Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress) {
+    Result r;
+    office::XlsxReader sheet;
+    if (!sheet.Open(path)) {
+        r.error = sheet.LastError();
+        return r;
+    }
+    long row = 2;
+    try {
+        ado::Transaction tx(*conn);
+        auto rs = OpenItems(conn, ado::adOpenKeyset, ado::adLockOptimistic);
+        // Each code's row, found by its value, never by a criterion made from it.
+        std::unordered_map<std::string, rt::Variant> rowOf;
+        for (; !rs->EOF_(); rs->MoveNext()) rowOf.emplace(KeyOf(TextOf(rs->Fields("kode").Value())), rs->Bookmark());
+        const long total = sheet.LastRow() > 1 ? sheet.LastRow() - 1 : 0;
+        for (; row <= sheet.LastRow(); ++row) {
+            const std::string code = TextOf(sheet.Cell(row, kCodeColumn));
+            if (code.empty()) break;
+            auto found = rowOf.find(KeyOf(code));
+            if (found == rowOf.end()) {
+                rs->AddNew();
+                rs->Fields("kode").setValue(rt::Variant(code));
+            } else {
+                rs->setBookmark(found->second);
+            }
+            for (long c = 1; c <= 9; ++c) {
+                if (c == kCodeColumn) continue;
+                const rt::Variant& cell = sheet.Cell(row, c);
+                rt::Variant value;
+                if (c == kTaxableColumn) value = rt::Variant(NumberOf(cell) != 0);
+                else if (kColumns[c - 1].number) value = rt::Variant(NumberOf(cell));
+                else value = cell.isEmpty() ? rt::Variant::Null() : cell;
+                rs->Fields(kColumns[c - 1].field).setValue(value);
+            }
+            rs->Update();
+            if (found == rowOf.end()) rowOf.emplace(KeyOf(code), rs->Bookmark());
+            ++r.rows;
+            if (progress && !progress(row - 2, total, "Import: " + code + "\\" + TextOf(sheet.Cell(row, 3)))) {
+                r.stopped = true;
+                r.badRow = row;
+                return r;  // the transaction rolls back: nothing is kept
+            }
+        }
+        rs->Close();
+        tx.Commit();
+        r.ok = true;
+    } catch (const std::exception& e) {
+        r.rows = 0;
+        r.badRow = row;
+        r.error = e.what();
+    }
+    return r;
+}
+
+namespace {
+std::string gLastExport;  // offered to the next import
+}
+
+bool mnExpExcel_Click(const Progress& progress) {
+    const rt::DateTime now = rt::Now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string path = win::MapPath(win::ProgramFolder() + "\\MasterStock-" + stamp + ".xlsx");
+    const Result r = ExportItems(gAdoConnection, path, progress);
+    if (r.stopped) return false;
+    if (!r.ok) {
+        win::MsgBox("Export ke Excel gagal:\n" + r.error, win::vbExclamation, "Export");
+        return false;
+    }
+    gLastExport = path;
+    modAPI::OpenUrl(path);
+    return true;
+}
+
+bool mnImpExcel_Click(const Progress& progress) {
+    const std::string path = win::InputBox("Nama file Excel yang akan di import:", "Import", gLastExport);
+    if (path.empty()) return false;
+    const Result r = ImportItems(gAdoConnection, win::MapPath(path), progress);
+    if (r.ok) {
+        win::MsgBox("FINISH");
+        return true;
+    }
+    if (r.stopped) return false;
+    win::MsgBox(r.badRow > 0 ? "Import berhenti di baris " + std::to_string(r.badRow) + ":\n" + r.error +
+                                   "\nTidak ada data yang disimpan."
+                             : "File tidak bisa dibaca:\n" + r.error,
+                win::vbExclamation, "Import");
+    return false;
+}
+
+}  // namespace ItemExcel

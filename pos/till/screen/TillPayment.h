@@ -1,0 +1,60 @@
+#pragma once
+// The sale screen's payment commands: cash (F5), card, on account and
+// several ways. Each checks that the bill may be paid, asks its dialog, books
+// the payment whole or not at all (PaymentPosting.h), shows the change of a
+// cash payment, lets the screen clear itself and prints the receipt's payment
+// part (twice with the double receipt). A failure is reported, leaves the
+// bill as it was, and prints nothing.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Currency.h"
+#include "pos/till/print/NotaPrint.h"
+#include "pos/till/store/PaymentPosting.h"
+
+// The bill on the sale screen, as the payment reads it.
+struct BillToPay {
+    std::string number;        // txtNo
+    int state = 2;             // mState: 1 new bill
+    bool saved = true;         // mSaved
+    rt::Currency total;        // txtTotal
+    rt::Currency discAmount;   // txtDiscAmount
+    rt::Currency ppnAmount;    // txtPpnAmount
+    std::string roomCode;      // txtRoomCode
+    std::string customer;      // txtCustomer / mCustomer
+    bool printFooter = true;   // mPrintFooter
+};
+
+class TillPayment {
+public:
+    explicit TillPayment(NotaPrint& printer);
+
+    bool PayCash(const BillToPay& bill);
+    bool PayCard(const BillToPay& bill);
+    bool PayOnAccount(const BillToPay& bill);
+    bool PaySplit(const BillToPay& bill);
+
+    // The dialogs, and what clears the sale screen after a payment. Each
+    // starts as the program's own; tests put theirs here.
+    std::function<std::string()> AskTendered;
+    std::function<void(double change)> ShowChange;
+    std::function<CardDetails()> AskCard;
+    std::function<std::string(const std::string& customer, rt::Currency amount)> AskCustomer;
+    std::function<std::optional<PayWays>(rt::Currency total, const std::string& customer)> AskWays;
+    std::function<void()> ClearScreen;
+
+    // Left for the receipt's payment part by the last payment.
+    int mPayType = 0;
+    PaymentOnReceipt receipt;
+
+private:
+    bool MayPay(const BillToPay& bill) const;
+    // Books the payment; false after reporting a failure under label.
+    bool Post(PaymentRequest& request, const BillToPay& bill, const char* label);
+    // After a payment: the receipt's values kept, the screen cleared, the
+    // payment part printed; true.
+    bool Finish(PaymentOnReceipt paid);
+    void PrintReceipt();
+    NotaPrint& printer_;
+};

@@ -1,0 +1,31 @@
+#include "pos/till/screen/frmBayar.h"
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "pos/shell/common/modNumeric.h"
+#include "pos/shell/startup/modGlobal.h"
+
+frmBayar::frmBayar(QWidget* parent) : TillDialog("frmBayar", "Pembayaran", "Pembayaran Tunai", gSkinBack2, parent) {
+    MaskEdBox1 = Row("Pembayaran Tunai:", "MaskEdBox1", 90, 200);
+    MakeAmountBox(MaskEdBox1);
+    connect(MaskEdBox1, &QLineEdit::returnPressed, this, &frmBayar::MaskEdBox1_Enter);
+    keys_ = ui::KeyMap{{Qt::Key_Escape, [this] { Cancel(); }}};
+}
+
+void frmBayar::MaskEdBox1_Enter() {
+    const std::string text = rt::Trim(MaskEdBox1->text().toStdString());
+    if (text.empty()) return;
+    result_ = rt::CStr(rt::Variant(modNumeric::TextToCurrency(text)));
+    Close();
+}
+
+void frmBayar::Cancel() {
+    result_.clear();
+    Close();
+}
+
+std::string frmBayar::Ask() {
+    frmBayar f;
+    f.exec();
+    return f.Result();
+}

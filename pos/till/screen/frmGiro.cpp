@@ -1,0 +1,39 @@
+#include "pos/till/screen/frmGiro.h"
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+#include "pos/shell/startup/modGlobal.h"
+
+frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg Giro", gSkinBack2, parent) {
+    const int w = width();
+    txtGiro = Row("Nomor Giro", "txtGiro", 45);
+    txtBank = Row("Nama Bank", "txtBank", 78);
+    txtTgl = DateRow("Tgl. J.Tempo", "txtTgl", 111, "dd-MMM-yy");
+    txtJumlah = Row("Jumlah Rp.", "txtJumlah", 144, 160);
+    MakeAmountBox(txtJumlah);
+    ui::Button(picMainSkin, "cmdSave", "&S i m p a n - F12", QRect(w / 2 - 165, 195, 155, 30), [this] { cmdSave_Click(); });
+    ui::Button(picMainSkin, "cmdExit", "&K e l u a r - ESC", QRect(w / 2 + 10, 195, 155, 30), [this] { cmdExit_Click(); });
+    auto* cmdClose = ui::Button(picMainSkin, "cmdClose", "X", QRect(w - 34, 6, 26, 24), [this] { cmdExit_Click(); });
+    cmdClose->setStyleSheet("QPushButton { color: red; font-weight: bold; }");
+    ui::HighlightOnFocus({txtGiro, txtBank, txtJumlah});
+    keys_ = ui::KeyMap{{Qt::Key_F12, [this] { cmdSave_Click(); }}, {Qt::Key_Escape, [this] { cmdExit_Click(); }}};
+}
+
+void frmGiro::cmdSave_Click() {
+    const QDate d = txtTgl->date();
+    result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
+                          rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
+                          AmountOf(txtJumlah->text().toStdString())};
+    Close();
+}
+
+void frmGiro::cmdExit_Click() {
+    result_.reset();
+    Close();
+}
+
+std::optional<GiroDetails> frmGiro::Ask() {
+    frmGiro f;
+    f.exec();
+    return f.Result();
+}

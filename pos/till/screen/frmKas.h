@@ -1,0 +1,43 @@
+#pragma once
+// The two cash-book dialogs of the till: the opening float a supervisor puts
+// in the drawer (frmKasAwal) and a pick-up of cash taken out of it
+// (frmKasAmbil). Each saves one row of [Kas Kasir] (a pick-up negated) and
+// prints a short slip straight to the receipt printer on request.
+#include <QDateEdit>
+#include <QLineEdit>
+#include <string>
+
+#include "pos/till/screen/TillDialog.h"
+
+class frmKas : public TillDialog {
+    Q_OBJECT
+public:
+    void cmdSimpan_Click();
+    void cmdCetak_Click();
+    void cmdKeluar_Click();
+    // The slip's four lines, each ended by CR LF.
+    std::string SlipText() const;
+
+protected:
+    frmKas(const char* objectName, const QString& caption, const QString& title, const QString& notice, bool pickUp,
+           QWidget* parent);
+
+private:
+    QLineEdit* txtComNo = nullptr;
+    QDateEdit* txtTgl = nullptr;
+    QLineEdit* txtSpv = nullptr;
+    QLineEdit* txtJumlah = nullptr;
+    bool pickUp_;
+};
+
+class frmKasAwal : public frmKas {
+    Q_OBJECT
+public:
+    explicit frmKasAwal(QWidget* parent = nullptr);
+};
+
+class frmKasAmbil : public frmKas {
+    Q_OBJECT
+public:
+    explicit frmKasAmbil(QWidget* parent = nullptr);
+};

@@ -1,0 +1,708 @@
+#include "pos/till/screen/frmPos.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "core/framework/SqlQuote.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/Centre.h"
+#include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/c_Lov.h"
+#include "pos/shell/common/modEtc.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillDb.h"
+#include "pos/shell/startup/modMain.h"
+#include "pos/shell/startup/modPOS.h"
+#include "pos/shell/startup/modRegionalSetting.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/till/bill/modTill.h"
+
+namespace {
+
+using ui::kYellow;  // the colour value 65535 of the box that has the focus
+const char* const kAmountPicture = "#,##0.00";
+
+// The fourteen buttons: caption and tooltip by index, and their order down the column.
+struct ButtonDef {
+    const char* caption;
+    const char* tip;
+};
+const ButtonDef kButtons[14] = {
+    {"Buat Nota   - F2", "Buat nota baru."},
+    {"C e t a k     - F4", "Cetak nota sekarang."},
+    {"Bayar Cash - F5", "Input pembayaran dengan cash atau tunai"},
+    {"S i m p a n  - F3", "Simpan nota sekarang."},
+    {"Nota Open - F7", "Batal / tidak menyimpan nota yang sekarang."},
+    {"Void Nota -F8", "Hapus nota yang sekarang."},
+    {"Laporan - Ctrl+L", "Tampil daftar laporan."},
+    {"K a s  Awal - F9", "Input kas awal atau modal untuk kasir."},
+    {"Ambil  Kas - F10", "Ambil kas kasir."},
+    {"Setting  - Ctrl+S", "Tampil setting untuk aplikasi ini."},
+    {"Menu Bayar- F6", "Input pembayaran dengan kartu kredit."},
+    {"&Proses       - F12", "Ambil kas kasir."},
+    {"Keluar   - Ctrl+X", "Keluar dari program."},
+    {"Help - F1", "Keluar dari program."},
+};
+const int kButtonOrder[14] = {0, 3, 1, 2, 10, 4, 5, 7, 8, 11, 6, 9, 13, 12};
+
+const char* const kHelpLines[13] = {
+    "F1 - Help",
+    "F2 - Tambah Nota",
+    "F3 - Edit/Ubah No Nota.",
+    "F4 - Nota Retur",
+    "DEL - Hapus satu baris nota.",
+    "F5 - Penerimaan Barang ",
+    "F6 - Pengeluaran Barang",
+    "F7 - Recalc / Hitung ulang nota.",
+    "F8 - Transfer Data to Server",
+    "F9 - Batal Transaksi / Nota",
+    "F10 - Setting",
+    "F11 - Cetak Order",
+    "F12 - Input & Cetak Pembayaran",
+};
+
+QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry) {
+    QLabel* l = ui::Label(parent, text, geometry);
+    l->setWordWrap(false);
+    l->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");
+    return l;
+}
+
+// A box of an amount: the amount is kept as a number beside the text it shows.
+class AmountBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    double amount = 0;
+};
+
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
+    QLineEdit* b = ui::Box(new AmountBox(parent), name, geometry);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setReadOnly(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    frmPos::SetAmount(b, 0);
+    return b;
+}
+
+QLineEdit* RateBox(QWidget* parent, const char* name, const QRect& geometry) {
+    QLineEdit* b = ui::Box(parent, name, geometry);
+    b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    b->setText("0");
+    return b;
+}
+
+// The grid's cells hold their numbers padded with blanks to a field of 15
+// characters (what the bill's other routines read back); on the screen the
+// blanks are left out, so that the column's alignment places the number and
+// a narrow column does not cut its digits off.
+class TrimmedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QStyledItemDelegate::displayText(value, locale).trimmed();
+    }
+};
+
+using ui::Q;
+using ui::S;
+
+}  // namespace
+
+frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
+    setObjectName("frmPos");
+    setWindowTitle("Nuvero Point Of Sales");
+    setModal(true);
+    LoadSkin();
+    BuildControls();
+    BuildMenus();
+    ReadAmountFormat();
+    // A dialog window closes on Esc; the sale screen has no such key.
+    keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
+    // The form sees every key before the control that has the focus.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+frmPos::~frmPos() = default;
+
+void frmPos::LoadSkin() {
+    ApplySkin(gSkinBack);
+    // Red, in a light tint that stays readable on the skin's blue title band.
+    bar->setText("N u v e r o     (Point Of Sales)   -    Ver 3.0.1");
+    bar->setAlignment(Qt::AlignCenter);
+    bar->setStyleSheet(
+        "QLabel { color: rgb(255, 180, 180); font-family: 'Times New Roman'; font-size: 12pt; font-weight: bold; }");
+}
+
+void frmPos::BuildControls() {
+    QWidget* p = picMainSkin;
+    // ---- the command buttons down the left ----
+    for (int pos = 0; pos < 14; ++pos) {
+        const int index = kButtonOrder[pos];
+        const std::string name = "cmdButtons" + std::to_string(index);
+        QPushButton* b = ui::Button(p, name.c_str(), kButtons[index].caption, QRect(14, 36 + pos * 46, 150, 40),
+                                    [this, index] { cmdButtons_Click(index); });
+        b->setToolTip(kButtons[index].tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        cmdButtons[index] = b;
+    }
+
+    // ---- header ----
+    Caption(p, "Tanggal", QRect(180, 38, 70, 24));
+    txtTgl = new QDateTimeEdit(p);
+    txtTgl->setObjectName("txtTgl");
+    txtTgl->setDisplayFormat("dd-MMM-yyyy");
+    txtTgl->setCalendarPopup(true);
+    txtTgl->setGeometry(262, 36, 118, 26);
+    Caption(p, "No. Nota", QRect(392, 38, 70, 24));
+    txtNo = ui::Box(p, "txtNo", QRect(462, 36, 150, 26));
+    Caption(p, "Meja", QRect(180, 70, 70, 24));
+    txtRoomCode = ui::Box(p, "txtRoomCode", QRect(262, 68, 118, 26));
+    Caption(p, "Waiter", QRect(392, 70, 70, 24));
+    txtWaiter = ui::Box(p, "txtWaiter", QRect(462, 68, 150, 26));
+    Caption(p, "Pelanggan", QRect(180, 102, 80, 24));
+    txtCustomer = ui::Box(p, "txtCustomer", QRect(262, 100, 118, 26));
+    Caption(p, "Orang", QRect(392, 102, 70, 24));
+    txtTotalPerson = ui::Box(p, "txtTotalPerson", QRect(462, 100, 60, 26));
+    for (QLineEdit* b : {txtNo, txtRoomCode}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+        b->setAlignment(Qt::AlignCenter);
+    }
+    txtDisplay = ui::Box(p, "txtDisplay", QRect(630, 36, 355, 90));
+    txtDisplay->setReadOnly(true);
+    txtDisplay->setFocusPolicy(Qt::NoFocus);
+    txtDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDisplay->setStyleSheet(
+        "QLineEdit { background: black; color: rgb(0, 255, 0); font-family: 'Courier New', monospace; "
+        "font-size: 34px; font-weight: bold; }");
+
+    // ---- the item grid and its cell editor ----
+    grdItems = new ui::FlexGrid(p);
+    grdItems->setObjectName("grdItems");
+    grdItems->setGeometry(180, 136, 805, 360);
+    grdItems->setItemDelegate(new TrimmedCells(grdItems));
+    Text1 = ui::Box(p, "Text1", QRect(0, 0, 60, 20));
+    Text1->setFrame(false);
+    Text1->setFont(QFont("Tahoma", 9));
+    Text1->hide();
+    cmdLovStock = ui::Button(p, "cmdLovStock", QString(QChar(0x25BC)), QRect(0, 0, 18, 20),
+                             [this] { cmdLovStock_Click(); });
+    cmdLovStock->setFocusPolicy(Qt::NoFocus);
+    cmdLovStock->hide();
+    connect(grdItems, &ui::FlexGrid::EnterCell, this, &frmPos::grdItems_EnterCell);
+    connect(grdItems, &ui::FlexGrid::LeaveCell, this, &frmPos::grdItems_LeaveCell);
+    connect(grdItems, &QTableWidget::cellDoubleClicked, this, [this] { grdItems_DblClick(); });
+    connect(grdItems->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        HideEditor();
+        QApplication::processEvents();
+    });
+
+    // ---- the stock note and the total quantity ----
+    lblMsg = ui::Label(p, "Sisa Qty", QRect(180, 506, 260, 96), "lblMsg");
+    lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMsg->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-family: 'Courier New', monospace; }");
+    Caption(p, "Total Qty", QRect(180, 612, 80, 24));
+    txtTtlQty = NumberBox(p, "txtTtlQty", QRect(262, 610, 100, 26));
+
+    // ---- totals ----
+    // Each line: its caption, the rate box (none for the subtotal) and the amount box.
+    struct TotalLine {
+        const char* caption;
+        const char* rateName;
+        QLineEdit** rate;
+        const char* amountName;
+        QLineEdit** amount;
+    };
+    const TotalLine lines[] = {
+        {"Sub Total", nullptr, nullptr, "txtSubTotal", &txtSubTotal},
+        {"Discount (-)", "txtDiscPrc", &txtDiscPrc, "txtDiscAmount", &txtDiscAmount},
+        {"Service Charge", "txtSrvPrc", &txtSrvPrc, "txtSrvAmount", &txtSrvAmount},
+        {"P P N  ", "txtPpnPrc", &txtPpnPrc, "txtPpnAmount", &txtPpnAmount},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int y = 506 + 32 * i;
+        Caption(p, lines[i].caption, QRect(690, y + 2, 110, 24));
+        if (lines[i].rate) *lines[i].rate = RateBox(p, lines[i].rateName, QRect(800, y, 50, 26));
+        *lines[i].amount = NumberBox(p, lines[i].amountName, QRect(855, y, 130, 26));
+    }
+    Caption(p, "T O T A L ", QRect(690, 642, 110, 24));
+    txtTotal = NumberBox(p, "txtTotal", QRect(800, 638, 185, 30));
+    {
+        QFont f = txtTotal->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        txtTotal->setFont(f);
+    }
+    ui::HighlightOnFocus({txtCustomer, txtDiscPrc, txtPpnPrc, txtSrvPrc});
+
+    // ---- the panel at the foot ----
+    picHeader = ui::Make<QWidget>(p, "picHeader", QRect(450, 506, 230, 180));
+    lblCust = ui::Label(picHeader, "", QRect(0, 0, 230, 64), "lblCust");
+    lblCust->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");
+    txtSession = ui::Box(picHeader, "txtSession", QRect(0, 70, 100, 24));
+    txtSession->hide();
+    txtRoom = ui::Box(picHeader, "txtRoom", QRect(110, 70, 100, 24));
+    txtRoom->hide();
+    txtStartTime = new QDateTimeEdit(picHeader);
+    txtStartTime->setObjectName("txtStartTime");
+    txtStartTime->setDisplayFormat("hh:mm");
+    txtStartTime->setGeometry(0, 100, 80, 24);
+    txtStartTime->hide();
+    txtEndTime = new QDateTimeEdit(picHeader);
+    txtEndTime->setObjectName("txtEndTime");
+    txtEndTime->setDisplayFormat("hh:mm");
+    txtEndTime->setGeometry(90, 100, 80, 24);
+    txtEndTime->hide();
+    txtTtlHour = ui::Box(picHeader, "txtTtlHour", QRect(180, 100, 40, 24));
+    txtTtlHour->hide();
+    txtBayar = NumberBox(picHeader, "txtBayar", QRect(0, 130, 100, 24));
+    txtBayar->hide();
+    txtKembali = NumberBox(picHeader, "txtKembali", QRect(110, 130, 100, 24));
+    txtKembali->hide();
+    // The hours box follows the end time: whole hours from the start, 0 to 23.
+    connect(txtEndTime, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        const int secs = txtStartTime->time().secsTo(txtEndTime->time());
+        txtTtlHour->setText(QString::number(((secs / 3600) % 24 + 24) % 24));
+    });
+
+    // ---- the progress of the Excel export and import ----
+    picPgs = ui::Make<QWidget>(p, "picPgs", QRect(180, 646, 420, 40));
+    ui::Make<QProgressBar>(picPgs, "pgs", QRect(0, 0, 420, 18));
+    lblPgsMsg = ui::Label(picPgs, "Ready", QRect(0, 20, 420, 18), "lblPgsMsg");
+    picPgs->hide();
+
+    // ---- box behaviour ----
+    connect(txtCustomer, &QLineEdit::textChanged, this, [this](const QString& t) { mCustomer = S(t); });
+    connect(txtCustomer, &QLineEdit::editingFinished, this, [this] {
+        if (txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
+    });
+    connect(txtNo, &QLineEdit::textChanged, this, [] {});
+    txtNo->installEventFilter(this);
+}
+
+QMenu* frmPos::Menu(const char* name) const {
+    for (QMenu* m : {mnTr, mnSet2, mnLp, mnBayar, mnHelp})
+        if (m && m->objectName() == QLatin1String(name)) return m;
+    return nullptr;
+}
+
+void frmPos::PopupMenu(QMenu* menu) {
+    if (menu) menu->popup(QCursor::pos());
+}
+
+// ---- load ----------------------------------------------------------------------
+
+void frmPos::showEvent(QShowEvent* event) {
+    SkinnedDialog::showEvent(event);
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void frmPos::Form_Load() {
+    try {
+        ui::CentreOnScreen(this);
+        gCurrentForm = this;
+        if (!modRegionalSetting::IsCountryUnitedStates()) {
+            QTimer::singleShot(0, this, [this] { modEtc::CloseForm(this); });
+            return;
+        }
+        SetAmount(txtDisplay, 0);
+        txtDisplay->setText("0");
+        txtTgl->setDateTime(ui::ToQt(gWorkDate));
+        TambahNota();
+        grdItems->setFocus();
+    } catch (const rt::Error&) {
+        modError::ShowError();
+    }
+}
+
+// ---- keys ------------------------------------------------------------------------
+
+bool frmPos::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (delivering_) return false;
+        Form_KeyDown(k, watched);
+        // The controls' own key handling, after the form's.
+        if (watched == grdItems) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                MoveNextCell();
+                return true;
+            }
+            if (k->key() == Qt::Key_Delete) {
+                DeleteItemRow();
+                return true;
+            }
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+                grdItems_KeyPress(k);
+                return true;
+            }
+        } else if (watched == Text1 || (watched == txtNo && Text1->isVisible())) {
+            Text1_KeyDown(k);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) return true;
+        } else if (watched == txtCustomer) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                SetGridCell(1, colKode);
+                txtCustomer_Validate();
+                grdItems->setFocus();
+                return true;
+            }
+            if (k->key() == Qt::Key_F2) {
+                ReadCardReader();
+                return true;
+            }
+        } else if (watched == txtDiscPrc || watched == txtPpnPrc) {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                RateBox_Enter(static_cast<QLineEdit*>(watched), watched == txtPpnPrc);
+                focusNextChild();
+                return true;
+            }
+        }
+        return Deliver(watched, event);
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        if (delivering_) return false;
+        Form_KeyUp(static_cast<QKeyEvent*>(event));
+        return Deliver(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Text1) Text1_LostFocus();
+        else if (watched == txtDiscPrc || watched == txtPpnPrc) RecalcNota();
+    }
+    if (event->type() == QEvent::FocusIn && watched == grdItems) grdItems_EnterCell(grdItems->Row(), grdItems->Col());
+    if (event->type() == QEvent::MouseButtonDblClick && watched == txtNo) {
+        if (!txtNo->text().trimmed().isEmpty()) EditNota(GetNotaNo());
+        return true;
+    }
+    return SkinnedDialog::eventFilter(watched, event);
+}
+
+// The control gets the key after the form; a key it leaves unused travels on
+// to the form's own handler, which then knows it has seen it already.
+bool frmPos::Deliver(QObject* control, QEvent* event) {
+    delivering_ = true;
+    QCoreApplication::sendEvent(control, event);
+    delivering_ = false;
+    event->accept();  // it has travelled as far as it goes
+    return true;
+}
+
+void frmPos::keyPressEvent(QKeyEvent* event) {
+    if (!delivering_) Form_KeyDown(event, this);
+    if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
+}
+
+void frmPos::keyReleaseEvent(QKeyEvent* event) {
+    if (!delivering_) Form_KeyUp(event);
+    SkinnedDialog::keyReleaseEvent(event);
+}
+
+void frmPos::Form_KeyDown(QKeyEvent* event, QObject* target) {
+    if (event->isAutoRepeat() && event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) return;
+    try {
+        const Qt::KeyboardModifiers mods =
+            event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        switch (event->key()) {
+            case Qt::Key_F1: ShowHelp(); break;
+            case Qt::Key_F2:
+                // In the customer box F2 belongs to the card reader.
+                if (target != txtCustomer) cmdButtons_Click(0);
+                break;
+            case Qt::Key_F3: cmdButtons_Click(3); break;
+            case Qt::Key_F4:
+                // The return note has no button: Shift+F4 reaches it.
+                if (mods == Qt::ShiftModifier) mnNotaRetur_Click();
+                else cmdButtons_Click(1);
+                break;
+            case Qt::Key_F5: cmdButtons_Click(2); break;
+            case Qt::Key_F6: cmdButtons_Click(10); break;
+            case Qt::Key_F7: cmdButtons_Click(4); break;
+            case Qt::Key_F8: cmdButtons_Click(5); break;
+            case Qt::Key_F9: mnInKas_Click(); break;
+            case Qt::Key_F10: mnAmbilKas_Click(); break;
+            case Qt::Key_F11:
+                if (mods == Qt::NoModifier) mnCetakOrder_Click();
+                break;
+            case Qt::Key_D:
+                if (mods == Qt::ControlModifier) mnTdkSimpan_Click();
+                break;
+            case Qt::Key_A:
+                if (mods == Qt::ControlModifier) mnInKas_Click();
+                break;
+            case Qt::Key_B:
+                if (mods == Qt::ControlModifier) mnAmbilKas_Click();
+                break;
+            default: break;
+        }
+    } catch (const rt::Error&) {
+        modError::ShowError();
+    }
+    // A key pressed while the skin panel has the focus sends it to the grid.
+    if (QApplication::focusWidget() == picMainSkin || QApplication::focusWidget() == this) grdItems->setFocus();
+}
+
+void frmPos::Form_KeyUp(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (mods != Qt::ControlModifier) return;
+    try {
+        switch (event->key()) {
+            case Qt::Key_L: PopupMenu(mnLp); break;
+            case Qt::Key_S: PopupMenu(mnSet2); break;
+            case Qt::Key_P: FixTaxRate(); break;
+            case Qt::Key_X:
+                modEtc::CloseForm(this);
+                gQuit = true;
+                modMain::End(0);
+                break;
+            default: break;
+        }
+    } catch (const rt::Error&) {
+        modError::ShowError();
+    }
+}
+
+void frmPos::cmdButtons_Click(int index) {
+    switch (index) {
+        case 0: mnNew_Click(); break;
+        case 1: PrintBill(); break;
+        case 2: PayCash(); break;
+        case 3: Simpan(); break;
+        case 4: DaftarNotaGantung(); break;
+        case 5: mnBatalNota_Click(); break;
+        case 6: PopupMenu(mnLp); break;
+        case 7: mnInKas_Click(); break;
+        case 8: mnAmbilKas_Click(); break;
+        case 9: PopupMenu(mnSet2); break;
+        case 10: PopupMenu(mnBayar); break;
+        case 11: PopupMenu(mnTr); break;
+        case 12: cmdQuit_Click(); break;
+        case 13: PopupMenu(mnHelp); break;
+        default: break;
+    }
+}
+
+void frmPos::cmdQuit_Click() {
+    modEtc::CloseForm(this);
+    gQuit = true;
+}
+
+void frmPos::ShowHelp() {
+    std::string text;
+    for (int i = 0; i < 13; ++i) text += (i ? "\n" : "") + std::string(kHelpLines[i]);
+    win::MsgBox(text, win::vbInformation);
+}
+
+void frmPos::FixTaxRate() {
+    // Only a bill that this screen stored or reopened has a row to change.
+    const std::string number = GetNotaNo();
+    const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
+    if (answer.cancelled) return;
+    double rate = 0;
+    if (!rt::ParseNumber(rt::Trim(answer.text), rate)) return;
+    if (gNewNota || number.empty() || mState == StateVoided) return;
+    if (rate > 1) rate /= 100;
+    Db().Execute("update invoice set [sales tax percent]=" + rt::CStr(rt::Variant(static_cast<float>(rate))) +
+                            " where [invoice number]=" + tol::SqlQuote(number));
+    EditNota(number);
+}
+
+// ---- header to and from the variables ---------------------------------------------
+
+std::string frmPos::CommentStamp() {
+    return "POS-" + rt::Replace(std::to_string(gComputerNo), " ", "") + "-" + gUserID;
+}
+
+std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
+
+void frmPos::SetAmount(QLineEdit* box, double value) {
+    // An amount box keeps the number; any other box has only its text.
+    if (auto* amount = dynamic_cast<AmountBox*>(box)) amount->amount = value;
+    // The text only when it changed: each write of a box lays its text out anew.
+    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
+    if (box->text() != text) box->setText(text);
+}
+
+double frmPos::Amount(const QLineEdit* box) {
+    if (const auto* amount = dynamic_cast<const AmountBox*>(box)) return amount->amount;
+    return rt::Val(rt::Replace(S(box->text()), ",", ""));
+}
+
+void frmPos::SyncNotaFields(bool toScreen) {
+    // Each step on its own: a value that cannot be taken leaves its target as it was.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    if (toScreen) {
+        step([&] { txtNo->setText(Q(mNo)); });
+        step([&] { txtTgl->setDateTime(ui::ToQt(mTgl)); });
+        step([&] { txtCustomer->setText(Q(mCustomer)); });
+        step([&] { SetAmount(txtTotal, mTotal); });
+        step([&] { SetAmount(txtSubTotal, mSubTotal); });
+        step([&] { txtDiscPrc->setText(Q(rt::CStr(rt::Variant(mDiscPrc)))); });
+        step([&] { SetAmount(txtDiscAmount, mDiscAmount); });
+        step([&] { txtPpnPrc->setText(Q(rt::CStr(rt::Variant(mPpnPrc)))); });
+        step([&] { SetAmount(txtPpnAmount, mPpnAmount); });
+        step([&] { txtSrvPrc->setText(Q(rt::CStr(rt::Variant(mSrvPrc)))); });
+        step([&] { SetAmount(txtSrvAmount, mSrvAmount); });
+        step([&] { mComments = CommentStamp(); });
+        step([&] { txtRoomCode->setText(Q(mRoomCode)); });
+        step([&] { txtTotalPerson->setText(QString::number(mTotalPerson)); });
+        step([&] { txtWaiter->setText(Q(mWaiter)); });
+        step([&] { txtSession->setText(Q(mSession)); });
+        step([&] { txtStartTime->setDateTime(ui::ToQt(mStartTime)); });
+        step([&] { txtEndTime->setDateTime(ui::ToQt(mEndTime)); });
+        step([&] { txtTtlHour->setText(QString::number(mTtlHour)); });
+        return;
+    }
+    step([&] { mNo = S(txtNo->text()); });
+    step([&] { gCurrentNota = mNo; });
+    step([&] { mTgl = ui::FromQt(txtTgl->dateTime()); });
+    step([&] { mCustomer = S(txtCustomer->text()); });
+    step([&] { mSalesman = rt::UCase(gUserID); });
+    step([&] { mTotal = Amount(txtTotal); });
+    step([&] { mSubTotal = Amount(txtSubTotal); });
+    step([&] { mDiscPrc = rt::CSng(rt::Variant(S(txtDiscPrc->text()))); });
+    step([&] { mDiscAmount = Amount(txtDiscAmount); });
+    step([&] { mPpnPrc = rt::CSng(rt::Variant(S(txtPpnPrc->text()))); });
+    step([&] { mPpnAmount = Amount(txtPpnAmount); });
+    step([&] { mSrvPrc = rt::CSng(rt::Variant(S(txtSrvPrc->text()))); });
+    step([&] { mSrvAmount = Amount(txtSrvAmount); });
+    step([&] { mComments = CommentStamp(); });
+    step([&] { mRoomCode = S(txtRoomCode->text()); });
+    step([&] { mTotalPerson = static_cast<int16_t>(rt::Round(rt::Val(S(txtTotalPerson->text())))); });
+    step([&] { mWaiter = S(txtWaiter->text()); });
+    step([&] { mSession = S(txtSession->text()); });
+    step([&] { mStartTime = ui::FromQt(txtStartTime->dateTime()); });
+    step([&] { mEndTime = ui::FromQt(txtEndTime->dateTime()); });
+    step([&] { mTtlHour = rt::CInt(rt::Variant(S(txtTtlHour->text()))); });
+}
+
+void frmPos::ResetNotaVars() {
+    mSaved = false;
+    mPrintFooter = true;
+    mTotal = 0;
+    mDiscPrc = 0;
+    mDiscAmount = 0;
+    mPpnPrc = 0;
+    mPpnAmount = 0;
+    mSrvPrc = 0;
+    mSrvAmount = 0;
+    mPayType = 0;
+    mTotalPerson = 0;
+    mSalesman.clear();
+    mCustomer.clear();
+    mRoomCode.clear();
+    mWaiter.clear();
+    mSession.clear();
+}
+
+void frmPos::ClearControl() {
+    ResetNotaVars();
+    SyncNotaFields(true);
+    txtDisplay->setText("0");
+    txtNo->clear();
+    SetAmount(txtTotal, 0);
+    txtRoomCode->clear();
+    txtWaiter->clear();
+    txtDiscPrc->setText("0");
+    SetAmount(txtDiscAmount, 0);
+    txtPpnPrc->setText("0");
+    SetAmount(txtPpnAmount, 0);
+    txtSrvPrc->setText("0");
+    SetAmount(txtSrvAmount, 0);
+    SetAmount(txtSubTotal, 0);
+    txtTotalPerson->clear();
+    txtCustomer->clear();
+    custChecked_.clear();
+    lblCust->clear();
+    SetAmount(txtTtlQty, 0);
+    update();
+    cmdLovStock->hide();
+}
+
+void frmPos::ClearGrid() {
+    grdItems->setRedraw(false);
+    grdItems->setRows(1);
+    grdItems->setCols(GridCols);
+    grdItems->setRows(GridRows);
+    struct Heading {
+        const char* text;
+        int width;
+        Qt::Alignment align;
+    };
+    const Qt::Alignment general = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Heading headings[6] = {{"#", 200, general},           {"Kode", 1115, Qt::AlignLeft | Qt::AlignTop},
+                                 {"Nama Barang", 3180, general}, {"Qty", 705, right},
+                                 {"Satuan", 645, general},       {"Harga ", 1005, right}};
+    for (int c = 0; c < 6; ++c) {
+        grdItems->setTextMatrix(0, c, headings[c].text);
+        grdItems->setColWidth(c, headings[c].width);
+        grdItems->setColAlignment(c, headings[c].align);
+    }
+    const bool rupiah = modSetting::UseDiscRupiah("");
+    grdItems->setTextMatrix(0, colDisc, rupiah ? "Discount" : "");
+    grdItems->setTextMatrix(0, colDiscPrc, rupiah ? "" : "Disc%");
+    grdItems->setColAlignment(colDisc, right);
+    grdItems->setColAlignment(colDiscPrc, right);
+    grdItems->setColWidth(rupiah ? colDisc : colDiscPrc, -1);
+    grdItems->setColWidth(rupiah ? colDiscPrc : colDisc, 0);
+    grdItems->setColWidth(colPromo, 0);
+    grdItems->setTextMatrix(0, colJumlah, "Jumlah");
+    grdItems->setColWidth(colJumlah, 1305);
+    grdItems->setColAlignment(colJumlah, right);
+    FitColumnsToGrid();
+    SetGridCell(1, colKode);
+    grdItems->setRedraw(true);
+    Text1->hide();
+    if (grdItems->isVisible()) grdItems->setFocus();
+}
+
+// The widths above are those of a narrower grid: the columns shown grow in
+// the same ratio until they fill this grid's width (the amount column takes
+// what rounding leaves), so that no heading is cut off and no blank strip
+// stands beside them.
+void frmPos::FitColumnsToGrid() {
+    const int scrollBar = grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdItems);
+    const int header = grdItems->verticalHeader()->isVisible() ? grdItems->verticalHeader()->width() : 0;
+    const int room = grdItems->width() - 2 * grdItems->frameWidth() - scrollBar - header;
+    int total = 0;
+    for (int c = 0; c < GridCols; ++c) total += grdItems->columnWidth(c);
+    if (total <= 0 || room <= total) return;
+    int used = 0;
+    for (int c = 0; c < GridCols; ++c) {
+        if (c == colJumlah || grdItems->columnWidth(c) == 0) continue;
+        grdItems->setColumnWidth(c, grdItems->columnWidth(c) * room / total);
+        used += grdItems->columnWidth(c);
+    }
+    grdItems->setColumnWidth(colJumlah, room - used);
+}
+
+void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }
+
+void frmPos::mnCetakOrder_Click() {
+    if (!txtNo->text().isEmpty()) PrintBill();
+}

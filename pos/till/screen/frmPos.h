@@ -1,0 +1,340 @@
+#pragma once
+// The sale screen: the cashier's working window, shown modally after each
+// login until the cashier quits. It holds one bill at a time (a header, the
+// item grid grdItems and the totals under it) and starts every till command
+// from its function keys, its fourteen buttons on the left and the menus
+// that pop up at the pointer.
+//
+// The bill on the screen lives in the public bill variables below; the
+// boxes show it, SyncNotaFields moves it between the two. The grid's
+// columns are always addressed by the column numbers of GridCol.
+//
+// The commands are members; each group lives in a file of its own
+// (frmPos*.cpp), so that a command is filled in where it is declared.
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Collection.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Variant.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormKit.h"
+#include "platform/ui/SkinnedDialog.h"
+#include "pos/till/bill/LinePricing.h"
+
+class c_Lov;
+class InvoiceEx;
+class InvoiceLineitemsEX;
+struct NotaOnScreen;
+struct BillToPay;
+
+class frmPos : public ui::SkinnedDialog {
+    Q_OBJECT
+public:
+    explicit frmPos(QWidget* parent = nullptr);
+    ~frmPos() override;
+
+    // ---- the bill modes (mState) ----
+    enum NotaState : int16_t {
+        StateNew = 1,      // a new bill
+        StateOpen = 2,     // a stored open bill reopened for editing
+        StateViewed = 3,   // a saved bill, or a paid bill opened for viewing
+        StateVoided = 4,   // voided or discarded: not saved before the next bill opens
+    };
+
+    // ---- the columns and rows of the item grid ----
+    enum GridCol : int {
+        colLine = 0,     // [Line Number] once the line is stored; empty before
+        colKode = 1,     // item number
+        colNama = 2,     // description
+        colQty = 3,      // quantity
+        colSatuan = 4,   // unit
+        colHarga = 5,    // unit price
+        colDisc = 6,     // line discount amount
+        colDiscPrc = 7,  // line discount rate (a fraction)
+        colJumlah = 8,   // line amount
+        colPromo = 9,    // promotion descriptor (hidden)
+    };
+    static constexpr int GridCols = 10;
+    static constexpr int GridRows = 100;  // row 0 headings, rows 1-99 lines
+
+    // ---- the bill variables ----
+    int16_t mState = StateNew;
+    bool mSaved = false;
+    std::string mNo;
+    rt::DateTime mTgl;
+    std::string mCustomer;
+    std::string mSalesman;
+    double mTotal = 0;
+    double mSubTotal = 0;
+    float mDiscPrc = 0;
+    double mDiscAmount = 0;
+    float mPpnPrc = 0;
+    double mPpnAmount = 0;
+    float mSrvPrc = 0;
+    double mSrvAmount = 0;
+    std::string mComments;
+    std::string mRoomCode;
+    int16_t mTotalPerson = 0;
+    std::string mWaiter;
+    std::string mSession;
+    rt::DateTime mStartTime;
+    rt::DateTime mEndTime;
+    int16_t mTtlHour = 0;
+    std::string mDept;
+    int32_t mAccountID = 0;
+    int16_t mPayType = 0;  // 0 cash, 1 card, 2 on account, 9 several ways
+    bool mPrintFooter = true;
+    bool mRetur = false;
+    std::string mReturNo;
+
+    // ---- the screen (Part of the sale screen itself) ----
+    // True: the variables into the boxes; False: the boxes into the variables.
+    void SyncNotaFields(bool toScreen);
+    void ResetNotaVars();
+    void ClearControl();
+    void ClearGrid();
+    // The number box in capitals.
+    std::string GetNotaNo() const;
+    void ShowHelp();
+    void LoadSkin();
+    // The comment stamp "POS-" till "-" user.
+    static std::string CommentStamp();
+
+    // ---- opening a bill ----
+    void mnNew_Click();
+    // False when the bill on the screen could not be saved (it then stays).
+    bool TambahNota();
+    void VarsDefault();
+    void mnTdkSimpan_Click();
+    // The customer check of the customer box (Enter or leaving the box).
+    void txtCustomer_Validate();
+    // The card-reader hand-off (F2 in the customer box).
+    void ReadCardReader();
+
+    // ---- the item grid ----
+    void CommitCell();
+    void MoveNextCell();
+    void SetDescription(const std::string& text);
+    void DaftarStock(int16_t col, const std::string& text);
+    void DeleteItemRow();
+    void RemoveGridRow();
+    std::string GetRowText(int row) const;
+    void SetRowText(int row, const std::string& text);
+    void cmdLovStock_Click();
+    // A row of an item list was chosen for the cell editor.
+    void ItemChosen(const std::string& itemNumber);
+    // The SQL of the item search (by code for column 1, else by description).
+    static std::string DaftarStockSql(int16_t col, const std::string& text);
+    // The SQL of the full item list.
+    static std::string ItemListSql();
+
+    // ---- prices, discounts, promotions ----
+    // The item's active promotion now (the first one found), if any.
+    static std::optional<till::Promotion> ActivePromotion(const std::string& itemNumber);
+    void FillItemRow(const std::string& itemNumber);
+    void WriteItemRow(const std::string& itemNumber, const std::string& description, int32_t qty,
+                      const std::string& unit, float rate, double price, const std::string& promo);
+    void CalcLineAmount();
+
+    // ---- totals ----
+    void RecalcNota();
+
+    // ---- saving, reopening, moving (the bill store) ----
+    void Simpan();                              // F3, button 3
+    bool SaveNota();                            // True when the bill was stored
+    void EditNota(const std::string& number);   // reopens a stored bill
+    void DaftarNotaGantung();                   // F7, button 4: the open bills
+    void mnMoveRoom_Click();
+    bool LoadInvoice();       // the header of the bill mNo; True when it may be shown
+    void LoadItems();         // the lines of the bill mNo into the grid
+    void LoadRooms();         // the booking of the bill in the number box
+    void GabungItemSama();    // merges the equal items of the bill in the number box
+    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
+    bool ViewingPaidBill() const;
+    bool mPaidView = false;   // the bill on the screen was opened as a paid bill
+
+    // ---- voids, returns, renumbering, resets, split and join ----
+    void mnBatalNota_Click();    // F8, button 5
+    void mnNotaRetur_Click();    // Shift+F4
+    void mnChangeBillNo_Click();
+    void mnDelTrans_Click();
+    void mnDelStock_Click();
+    void mnResetNota_Click();
+    void mnSplitBill_Click();
+    void mnGabungBill_Click();
+
+    // ---- printing and payments, the cash float ----
+    void PrintBill();            // F4, button 1
+    void mnCetakOrder_Click();   // F11
+    void PayCash();              // F5, button 2
+    void mnCash_Click();
+    void mnBayarKartuKredit_Click();
+    void mnBayarOnAccount_Click();
+    void mnBayarCara_Click();
+    void mnInKas_Click();        // F9, button 7, Ctrl+A
+    void mnAmbilKas_Click();     // F10, button 8, Ctrl+B
+
+    // ---- reports, lists and settings opened from the till ----
+    void mnPrnLabel_Click();
+    void mnItemInAdd_Click();
+    void mnItemInLihat_Click();
+    void mnItemOutAdd_Click();
+    void mnItemOutLihat_Click();
+    void mnSetNota_Click();
+    void mnSetPass_Click();
+    void mnDafKodBar_Click();
+    void mnDafKatBar_Click();
+    void mnPriceMan_Click();
+    void mnPromo_Click();
+    void mnDafMeja_Click();
+    void mnDafWaiter_Click();
+    void mnDafLgn_Click();
+    void mnDafUsrLev_Click();
+    void mnRanJual_Click();
+    void mnDafIn_Click();
+    void mnDafInItem_Click();
+    void mnDafInNo_Click();
+    void mnDafOut_Click();
+    void mnJualNota_Click();
+    void mnJualKasir_Click();
+    void mnDafBayar_Click();
+    void mnItemDetail_Click();
+    void mnJualItemCat_Click();
+    void mnDafInOut_Click();
+    void mnLaku_Click();
+    void mnTakLaku_Click();
+    void mnRugiLaba_Click();
+    void mnLapByKode_Click();
+    void mnLapStock_Click();
+    void mnExpExcel_Click();
+    void mnImpExcel_Click();
+    void mnBakDb_Click();
+    void mnDnUpdate_Click();
+    void mnOpenWeb_Click();
+    void mnAbout_Click();
+
+    // ---- the screen's own commands ----
+    void cmdButtons_Click(int index);
+    void cmdQuit_Click();  // button 12
+    // Ctrl+P: the tax rate of the stored bill.
+    void FixTaxRate();
+
+    // The key handlers (the form sees every key before its controls).
+    void Form_KeyDown(QKeyEvent* event, QObject* target);
+    void Form_KeyUp(QKeyEvent* event);
+
+    // For windows of the till that read the bill's lines.
+    ui::FlexGrid* Grid() const { return grdItems; }
+    // The popup menus by name (mnTr, mnSet2, mnLp, mnBayar, mnHelp).
+    QMenu* Menu(const char* name) const;
+
+    // Amount boxes hold a number; they show it formatted.
+    static void SetAmount(QLineEdit* box, double value);
+    static double Amount(const QLineEdit* box);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Deliver(QObject* control, QEvent* event);
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void PopupMenu(QMenu* menu);
+    // Printing and payments (frmPosPayments.cpp): the bill as they read it,
+    // and one payment command of the given kind.
+    NotaOnScreen NotaForPrint() const;
+    BillToPay BillForPayment() const;
+    void TakePayment(int kind);
+    void Form_Load();
+    void SetGridCell(int row, int col);
+    void FitColumnsToGrid();
+
+    // grid and cell editor
+    void grdItems_EnterCell(int row, int col);
+    void grdItems_LeaveCell(int row, int col);
+    void grdItems_KeyPress(QKeyEvent* event);
+    void grdItems_DblClick();
+    void Text1_KeyDown(QKeyEvent* event);
+    void Text1_LostFocus();
+    void ShowEditor(const QString& text, bool selectAll);
+    void HideEditor();
+    void ShowStockNote(const std::string& itemNumber);
+    void OpenItemList(const std::string& sql);
+
+    // rate boxes of the totals
+    void RateBox_Enter(QLineEdit* box, bool divideAlways);
+
+    // header
+    QDateTimeEdit* txtTgl = nullptr;
+    QLineEdit* txtNo = nullptr;
+    QLineEdit* txtRoomCode = nullptr;
+    QLineEdit* txtDisplay = nullptr;
+    QLineEdit* txtCustomer = nullptr;
+    QLineEdit* txtWaiter = nullptr;
+    QLineEdit* txtTotalPerson = nullptr;
+    // grid
+    ui::FlexGrid* grdItems = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* cmdLovStock = nullptr;
+    QLabel* lblMsg = nullptr;
+    // totals
+    QLineEdit* txtTtlQty = nullptr;
+    QLineEdit* txtSubTotal = nullptr;
+    QLineEdit* txtDiscPrc = nullptr;
+    QLineEdit* txtDiscAmount = nullptr;
+    QLineEdit* txtSrvPrc = nullptr;
+    QLineEdit* txtSrvAmount = nullptr;
+    QLineEdit* txtPpnPrc = nullptr;
+    QLineEdit* txtPpnAmount = nullptr;
+    QLineEdit* txtTotal = nullptr;
+    // the panel at the foot
+    QWidget* picHeader = nullptr;
+    QLineEdit* txtSession = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QDateTimeEdit* txtStartTime = nullptr;
+    QDateTimeEdit* txtEndTime = nullptr;
+    QLineEdit* txtTtlHour = nullptr;
+    QLineEdit* txtBayar = nullptr;
+    QLineEdit* txtKembali = nullptr;
+    QLabel* lblCust = nullptr;
+    // progress of the Excel export and import
+    QWidget* picPgs = nullptr;
+    QLabel* lblPgsMsg = nullptr;
+
+    std::array<QPushButton*, 14> cmdButtons{};
+    QMenu* mnTr = nullptr;
+    QMenu* mnSet2 = nullptr;
+    QMenu* mnLp = nullptr;
+    QMenu* mnBayar = nullptr;
+    QMenu* mnHelp = nullptr;
+
+    std::unique_ptr<c_Lov> LOV;
+    // The pick lists of the bill store: the open bills and the tables.
+    void OpenLov(QWidget* buddy, const std::string& source);
+    void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);
+    void MoveToTable(const std::string& table);
+    std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
+    std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
+    std::string custChecked_;  // the customer code the check last ran for
+    // The number format of the line amounts, read from the settings when the
+    // screen is made, as each bill opens and after the settings windows (not
+    // at every line: reading the settings file costs more than finding the item).
+    std::string amountFormat_;
+    void ReadAmountFormat();
+    bool editorClosing_ = false;
+    bool delivering_ = false;  // a key the form has handled is on its way to the control
+    bool loaded_ = false;
+    ui::KeyMap keys_;
+};

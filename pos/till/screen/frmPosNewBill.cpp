@@ -1,0 +1,161 @@
+// Opening a bill on the sale screen: the new-bill command, the defaults of a
+// new bill, the discard command and the customer box.
+#include "core/framework/SqlQuote.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Settings.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/till/bill/LinePricing.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/till/store/c_Nota.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmTambahNota.h"
+#include "pos/till/bill/modTill.h"
+
+namespace {
+const char* const kCardReader = "Orvel Card Reader";
+}
+
+void frmPos::mnNew_Click() {
+    if (!rt::Trim(grdItems->TextMatrix(1, colKode).toStdString()).empty() && mState == StateNew) {
+        win::MsgBox("Simpa dulu record yang sekarang di entry.", win::vbExclamation);
+        return;
+    }
+    mRetur = false;
+    mReturNo.clear();
+    frmTambahNota dialog(this);
+    dialog.exec();
+    if (!dialog.Accepted()) return;
+    // When the bill on the screen could not be saved it stays, untouched.
+    if (!TambahNota()) return;
+    txtRoomCode->setText(QString::fromStdString(dialog.TableCode()));
+    txtCustomer->setText(QString::fromStdString(dialog.CustomerCode()));
+    txtWaiter->setText(QString::fromStdString(dialog.Waiter()));
+    txtTotalPerson->setText(QString::fromStdString(dialog.TotalPerson()));
+    custChecked_ = txtCustomer->text().toStdString();
+}
+
+bool frmPos::TambahNota() {
+    try {
+        gCurrentNota = GetNotaNo();
+        if ((mState == StateNew || mState == StateOpen) &&
+            !rt::Trim(grdItems->TextMatrix(1, colKode).toStdString()).empty() && !mSaved) {
+            if (!SaveNota()) return false;
+        }
+        gNewNota = true;
+        mState = StateNew;
+        ResetNotaVars();
+        ReadAmountFormat();
+        ClearGrid();
+        ClearControl();
+        VarsDefault();
+        SyncNotaFields(true);
+        txtStartTime->hide();
+        txtEndTime->hide();
+        txtTtlHour->hide();
+        grdItems->setCellBackColor(1, colKode, QColor(255, 255, 0));
+        return true;
+    } catch (const rt::Error&) {
+        modError::ShowError();
+        return false;
+    }
+}
+
+void frmPos::VarsDefault() {
+    try {
+        // Only proposed here: the bill takes its number for good when it is saved.
+        mNo = c_Nota().NextNumber();
+        mCustomer.clear();
+        mTgl = rt::Now();
+        mSalesman.clear();
+        mPpnPrc = modSetting::GetPBRate("");
+        mSrvPrc = modSetting::ServiceChargeRate("");
+        mDiscPrc = modSetting::DiscountRate("");
+        mTotal = 0;
+        mSubTotal = 0;
+        mComments.clear();
+    } catch (const rt::Error& e) {
+        modError::LogErrObject(e, e.Description, "VarsDefault", rt::Variant());
+    }
+}
+
+void frmPos::mnTdkSimpan_Click() {
+    try {
+        mState = StateVoided;  // the bill on the screen is not saved first
+        TambahNota();
+        mReturNo.clear();
+        mRetur = false;
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "BatalNota", "TOLVANE");
+    }
+}
+
+void frmPos::ReadCardReader() {
+    const std::string statusText = win::GetSetting(kCardReader, "Main", "Status", "2");
+    double status = 0;
+    // A status that is no whole number counts as nothing to take.
+    if (rt::ParseNumber(rt::Trim(statusText), status) && status == static_cast<long>(status)) {
+        switch (static_cast<long>(status)) {
+            case 1: txtCustomer->setText(QString::fromStdString(win::GetSetting(kCardReader, "Main", "Customer Code", ""))); break;
+            case 2: win::MsgBox("Saldo tidak cukup."); break;
+            case 0:
+            case 3: break;
+            default: txtCustomer->clear(); break;
+        }
+    }
+    win::SaveSetting(kCardReader, "Main", "Status", "0");
+}
+
+void frmPos::txtCustomer_Validate() {
+    try {
+        const std::string text = txtCustomer->text().toStdString();
+        custChecked_ = text;
+        if (text.empty()) {
+            lblCust->clear();
+            return;
+        }
+        std::string code = text;
+        if (text.find(';') != std::string::npos) {
+            // The raw text of a card swipe: ;12345? or a longer track.
+            const std::vector<std::string> parts = rt::Split(text, ";");
+            if (parts.size() == 2) code = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
+            else code = parts[2].empty() ? "" : parts[2].substr(0, parts[2].size() - 1);
+            txtCustomer->setText(QString::fromStdString(code));
+            custChecked_ = code;
+        }
+        std::string number, company;
+        double disc = 0;
+        modSQL::SQLINTO("select [Customer Number],Company,[Discount Percent] from Customers where [Customer Number]=" +
+                            tol::SqlQuote(code),
+                        {{0, number}, {1, company}, {2, disc}});
+        if (number.empty() &&
+            win::MsgBox("Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
+                        win::vbYesNo | win::vbExclamation) == win::vbNo) {
+            txtCustomer->clear();
+            custChecked_.clear();
+            return;
+        }
+        double balance = 0;
+        modSQL::SQLINTO("select [credit balance] from customers where [Customer Number]=" + tol::SqlQuote(code),
+                        {{0, balance}});
+        // Yes to the warning keeps the customer on the bill.
+        if (!(balance > modSetting::GetBatasSaldoCustomer().toDouble()) &&
+            win::MsgBox("Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp." +
+                            rt::CStr(rt::Variant(balance)) + "\nMau diteruskan.",
+                        win::vbYesNo | win::vbExclamation) == win::vbNo) {
+            txtCustomer->clear();
+            custChecked_.clear();
+            return;
+        }
+        lblCust->setText(QString::fromStdString(company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
+        // The customer's discount is a percent; the bill's rate a fraction.
+        txtDiscPrc->setText(QString::fromStdString(rt::CStr(rt::Variant(till::RateFraction(disc)))));
+        grdItems->setFocus();
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");
+    }
+}

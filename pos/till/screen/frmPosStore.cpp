@@ -1,0 +1,364 @@
+// Saving, reopening and moving the bill on the sale screen: the header, the
+// table booking and the lines in the database. The database side of each
+// command is one transaction (modNota, modMoveRoom); here the screen hands
+// it the bill and shows what came back.
+#include <QApplication>
+#include <QColor>
+#include <optional>
+
+#include "core/framework/RowAccess.h"
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/ado/Transaction.h"
+#include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/c_Lov.h"
+#include "pos/shell/common/modNumeric.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/InvoiceEx.h"
+#include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/shell/settings/SysVar.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/till/store/c_Nota.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/store/modMoveRoom.h"
+#include "pos/till/store/modNota.h"
+#include "pos/till/bill/modTill.h"
+
+namespace {
+
+using ui::Q;
+using ui::S;
+
+// A field of the open recordset's current row; Null as the fallback.
+rt::Variant FieldOr(ado::Recordset& rs, const char* name, const rt::Variant& fallback) {
+    return modNumeric::NullToDefault(rs.Fields(name).Value(), fallback);
+}
+
+}  // namespace
+
+// ---- saving -----------------------------------------------------------------------
+
+void frmPos::Simpan() {
+    try {
+        SaveNota();
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "Simpan", "TOLVANE");
+    }
+}
+
+bool frmPos::SaveNota() {
+    if (mState == StateVoided) return false;
+    try {
+        if (S(txtNo->text()).empty()) return false;
+        if (S(txtRoomCode->text()).empty()) {
+            win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
+            return false;
+        }
+        if (ViewingPaidBill()) {
+            win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
+            return false;
+        }
+        SyncNotaFields(false);
+        if (mNo.empty()) return false;
+
+        modNota::SaveArgs a;
+        a.header = {mState,     mNo,        mTgl,       mCustomer,  mSalesman, mComments, mDept,  mTotal,
+                    mDiscPrc,   mDiscAmount, mPpnPrc,   mPpnAmount, mSrvPrc,   mSrvAmount, mRetur, mReturNo};
+        a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
+        for (int row = 1; row < grdItems->Rows(); ++row) {
+            modNota::GridRow cells;
+            for (int col = 0; col < GridCols; ++col) cells[static_cast<size_t>(col)] = S(grdItems->TextMatrix(row, col));
+            if (cells[colKode].empty()) break;
+            a.rows.push_back(cells);
+        }
+        a.billDiscRate = S(txtDiscPrc->text());
+        a.taxRate = gSetPB;
+        a.warehouse = gCurrentGudang;
+        a.revenueAcct = 0;  // the revenue account of the company's preferences
+        a.merge = gGabungQtyItemSama;
+        a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
+        a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
+
+        modNota::SaveResult saved;
+        try {
+            saved = modNota::SaveNota(gAdoConnection, a);
+        } catch (const modNota::SaveFailed& f) {
+            // Nothing was stored: the bill stays on the screen as it was, to be saved again.
+            if (!f.Shown) {
+                if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
+                win::MsgBox(f.Description + "\nNota belum tersimpan.", win::vbExclamation);
+            }
+            return false;
+        }
+        txtNo->setText(Q(saved.number));
+        mNo = saved.number;
+        gCurrentNota = saved.number;
+        txtTotalPerson->setText(Q(saved.totalPerson));
+        if (saved.merged) {
+            // The merged lines have new numbers: the bill comes back from the database.
+            EditNota(saved.number);
+        } else {
+            for (size_t i = 0; i < saved.lineNumbers.size(); ++i)
+                grdItems->setTextMatrix(static_cast<int>(i) + 1, colLine, QString::number(saved.lineNumbers[i]));
+        }
+        mRetur = false;
+        mReturNo.clear();
+        gNewNota = false;
+        mSaved = true;
+        mPaidView = false;
+        mState = StateViewed;
+        return true;
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "", "TOLVANE");
+        return false;
+    }
+}
+
+void frmPos::GabungItemSama() {
+    // The merge runs inside a save (a transaction of its own here); it
+    // deletes nothing when its merge table cannot be built.
+    const std::string number = S(txtNo->text());
+    try {
+        ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "GabungItemSama", "TOLVANE");
+        return;
+    }
+    EditNota(number);
+}
+
+// ---- reopening ----------------------------------------------------------------------
+
+bool frmPos::ViewingPaidBill() const { return mState == StateViewed && mPaidView; }
+
+void frmPos::EditNota(const std::string& vNotaNo) {
+    try {
+        std::string number = vNotaNo;
+        if (number.empty()) {
+            number = win::InputBox("Nomor Nota untuk diedit ?:", "Edit Nota");
+            if (number.empty()) return;
+        }
+        mNo = number;
+        mSaved = false;
+        ReadAmountFormat();
+        ClearControl();
+        gNewNota = false;
+        if (!LoadInvoice()) return;
+        txtNo->setText(Q(mNo));
+        LoadItems();
+        CalcLineAmount();
+        grdItems->setCell(1, colKode);
+    } catch (const std::exception&) {
+        modError::ShowError();
+        return;
+    }
+    // From here on a step that fails is passed over.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    step([&] { grdItems->setFocus(); });
+    step([&] { LoadRooms(); });
+    step([&] { mPpnPrc = modSetting::GetPBRate(""); });
+    step([&] { mSrvPrc = modSetting::ServiceChargeRate(""); });
+    step([&] { mDiscPrc = modSetting::DiscountRate(""); });
+    mTotal = 0;
+    mSubTotal = 0;
+    txtRoomCode->setEnabled(false);
+    txtWaiter->setEnabled(false);
+    txtCustomer->setEnabled(false);
+    step([&] { txtSrvPrc->setText(Q(rt::CStr(rt::Variant(mSrvPrc)))); });
+    step([&] {
+        grdItems->setCell(1, colKode);
+        CalcLineAmount();
+    });
+}
+
+bool frmPos::LoadInvoice() {
+    try {
+        if (!mInvoiceEx) mInvoiceEx = std::make_shared<InvoiceEx>();
+        const long rc = mInvoiceEx->Load(mNo);
+        if (rc != 0) throw rt::Error(rc, "Nota tidak bisa dibaca.");
+        ado::Recordset& rs = *mInvoiceEx->m_RST;
+        if (rs.EOF_()) {
+            QApplication::beep();
+            win::MsgBox("Nota tidak ada. \nNomor: " + mNo + "\nApabila anda kasir massage mungkin anda lupa tekan F2",
+                        win::vbExclamation);
+            return false;
+        }
+        const rt::Variant paid = rs.Fields("Paid").Value();
+        bool viewing = false;
+        if (paid.isNull() || !rt::CBool(paid)) {
+            mState = StateOpen;
+        } else {
+            QApplication::beep();
+            if (!modSetting::GetAllowViewNota()) {
+                win::MsgBox("Nota sudah ditutup.\n", win::vbExclamation);
+                return false;
+            }
+            if (win::MsgBox("Nota sudah di tutup / dibayar.\nMau Lihat juga.", win::vbYesNo | win::vbExclamation) !=
+                win::vbYes)
+                return false;
+            mState = StateViewed;
+            viewing = true;
+        }
+        mPaidView = viewing;
+        txtTgl->setDateTime(ui::ToQt(rt::CDate(rs.Fields("Invoice Date").Value())));
+        mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
+        txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
+        mSalesman = rt::CStr(FieldOr(rs, "Salesman", rt::Variant("OFFICE")));
+        txtPpnPrc->setText(Q(rt::CStr(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f)))));
+        txtDiscPrc->setText(Q(rt::CStr(FieldOr(rs, "Discount", rt::Variant(0.0f)))));
+        mPpnPrc = static_cast<float>(modNumeric::TextToCurrency(S(txtPpnPrc->text())).toDouble());
+        return true;
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadInvoice", "TOLVANE");
+        return false;
+    }
+}
+
+void frmPos::LoadItems() {
+    try {
+        if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
+        ado::RecordsetPtr rs;
+        const long rc = mLineitemsEX->LoadAll(mNo, rs);
+        if (rc != 0 || !rs) return;  // shown by LoadAll
+        grdItems->setRows(1);
+        grdItems->setRows(GridRows);
+        const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop, right = Qt::AlignRight | Qt::AlignTop;
+        int row = 0;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            ++row;
+            if (row >= GridRows) throw rt::Error(rt::errSubscriptOutOfRange, "Subscript out of range");
+            auto put = [&](int col, const std::string& text, std::optional<Qt::Alignment> align) {
+                grdItems->setTextMatrix(row, col, Q(text));
+                if (align) grdItems->setColAlignment(col, *align);
+            };
+            const rt::Variant comments = FieldOr(*rs, "Comments", rt::Variant(""));
+            put(colLine, rt::CStr(rs->Fields("Line Number").Value()), std::nullopt);
+            put(colKode, rt::CStr(FieldOr(*rs, "Item Number", rt::Variant(""))), left);
+            put(colNama, rt::CStr(FieldOr(*rs, "Description", rt::Variant(""))), left);
+            put(colQty, rt::CStr(rt::Variant(rt::CSng(FieldOr(*rs, "Quantity", rt::Variant(0.0f))))), right);
+            put(colSatuan, rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS"))), left);
+            put(colHarga, rt::CStr(rt::Variant(rt::CDbl(FieldOr(*rs, "Price", rt::Variant(0.0))))), right);
+            put(colDisc, modString::PadLeft(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))), 15), right);
+            put(colDiscPrc,
+                modString::PadLeft(rt::Variant(rt::CSng(FieldOr(*rs, "Discount", rt::Variant(0.0f)))), 15), right);
+            put(colJumlah, rt::Format(FieldOr(*rs, "Amount", rt::Variant(0.0)), amountFormat_), right);
+            put(colPromo, rt::CStr(comments), std::nullopt);
+            // A line with a promotion shows its item code in red.
+            grdItems->setCellForeColor(row, colKode, rt::CStr(comments).find(';') != std::string::npos
+                                                          ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        }
+        if (row > 0) grdItems->setRow(row);
+    } catch (const std::exception&) {
+        modError::ShowError();
+    }
+}
+
+void frmPos::LoadRooms() {
+    try {
+        ado::Connection& conn = *gAdoConnection;
+        tol::RowReader rows(conn, "select * from [FB Room Reservation] where [invoice number]=" +
+                                      tol::SqlQuote(S(txtNo->text())));
+        // The bill's current booking: the first row whose status is 0 or Null.
+        bool found = false;
+        while (rows.Next()) {
+            const rt::Variant status = rows.Value(rows.Column("Status"));
+            if (status.isNull() || rt::CDbl(status) == 0) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) return;
+        auto value = [&](const char* name) { return rows.Value(rows.Column(name)); };
+        const rt::Variant fixed = value("Fixed Hours");
+        // A paid bill opened for viewing writes nothing.
+        if (!fixed.isNull() && !rt::CBool(fixed) && !mPaidView && rows.RowId()) {
+            tol::RowWrite row(&rows);
+            row.Set("End Time", rt::Now());
+            const double price = rt::Val(rt::CStr(modNumeric::NullToDefault(value("Price"), rt::Variant(int32_t(0)))));
+            row.Set("Amount", rt::Variant(price * rt::Val(rt::CStr(modNumeric::NullToDefault(value("Total Hours"),
+                                                                                           rt::Variant(int32_t(0)))))));
+            tol::UpdateRow(conn, "FB Room Reservation", *rows.RowId(), row);
+        }
+        txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Room Number"), rt::Variant("")))));
+        txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Total Person"), rt::Variant(int32_t(0))))));
+        txtWaiter->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Waiter"), rt::Variant("")))));
+        const rt::Variant start = value("Start Time");
+        if (!start.isNull()) txtStartTime->setDateTime(ui::ToQt(rt::CDate(start)));
+        txtEndTime->setDateTime(ui::ToQt(rt::Now()));
+        txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Total Hours"), rt::Variant(int32_t(0))))));
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "", "TOLVANE");
+    }
+}
+
+// ---- the pick lists: open bills and tables ----------------------------------------
+
+void frmPos::OpenLov(QWidget* buddy, const std::string& source) {
+    LOV = std::make_unique<c_Lov>();
+    LOV->ConnectionString = gAdoConnection ? gAdoConnection->ConnectionString() : std::string();
+    LOV->RecordSource = source;
+    LOV->AfterListClose = [this](QWidget* b, const rt::Collection<rt::Variant>& results) { LOV_AfterListClose(b, results); };
+    LOV->OpenList(buddy, -1, -1);
+}
+
+void frmPos::DaftarNotaGantung() {
+    try {
+        OpenLov(txtNo, std::string("select a.[Invoice Number] as Nota, b.[Room Number] as Meja, c.[Room Name] as Nama ") +
+                           " from ([Invoice] AS a LEFT JOIN [FB Room Reservation] b " +
+                           " ON a.[Invoice Number]=b.[Invoice Number]) LEFT JOIN [fb room] c ON b.[Room Number]=c.[Room Code]" +
+                           " WHERE a.[Source of Order]='POS' AND a.Paid=0 AND a.[Invoice Type]='I'");
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DaftarNotaGantung", "TOLVANE");
+    }
+}
+
+void frmPos::mnMoveRoom_Click() {
+    try {
+        OpenLov(txtRoomCode, "select [Room Code] as Meja,[Status],[Nota],[Room Name] as Nama From [FB Room]");
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "AfterListClos@LOV", "POS");
+    }
+}
+
+void frmPos::LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results) {
+    try {
+        auto field = [&](const char* name) {
+            const rt::Variant v = results.Item(name);
+            return v.isNull() ? std::string() : rt::CStr(v);
+        };
+        if (buddy == txtRoomCode) {
+            MoveToTable(field("Meja"));
+        } else if (buddy == Text1) {
+            ItemChosen(field("Item Number"));
+        } else if (buddy == txtNo) {
+            EditNota(field("Nota"));
+        }
+        QCoreApplication::processEvents();
+        grdItems->viewport()->update();
+    } catch (const std::exception& e) {
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "AfterListClos@LOV", "POS");
+    }
+}
+
+void frmPos::MoveToTable(const std::string& table) {
+    const auto moved = modMoveRoom::MoveRoom(gAdoConnection, S(txtNo->text()), S(txtRoomCode->text()), table, [] {
+        return win::MsgBox("Meja yang dipilih masih ditempati, mau diteruskan ?", win::vbYesNo | win::vbQuestion) ==
+               win::vbYes;
+    });
+    if (moved.moved) txtRoomCode->setText(Q(moved.room));
+    if (!moved.message.empty()) win::MsgBox(moved.message, win::vbInformation);
+}

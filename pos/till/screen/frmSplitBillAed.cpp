@@ -1,0 +1,143 @@
+#include "pos/till/screen/frmSplitBillAed.h"
+
+#include <QApplication>
+
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/modEtc.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace {
+
+enum SplitCol { cKode, cNama, cQty, cUnit, cHarga, cDisc, cTaxable, cCols };
+
+std::string ArrayCell(const rt::Array2D& a, long r, long c) {
+    const rt::Variant& v = a.Value(r, c);
+    return v.isEmpty() || v.isNull() ? std::string() : rt::CStr(v);
+}
+
+// True and False as words, or a number (non-zero is true).
+bool IsFlagged(const std::string& s) {
+    const std::string u = rt::UCase(rt::Trim(s));
+    if (u == "TRUE") return true;
+    if (u == "FALSE" || u.empty()) return false;
+    return rt::Val(u) != 0;
+}
+
+}  // namespace
+
+frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBill bill, QWidget* parent)
+    : SkinnedDialog(parent), billNumber_(billNumber), bill_(std::move(bill)) {
+    setObjectName("frmSplitBillAed");
+    setWindowTitle("Add/Edit Split Bill");
+    setModal(true);
+    ApplySkin(gSkinBack4);
+    bar->setText("Add/Edit Split Bill");
+    const int w = width();
+    ui::Label(picMainSkin, "Nomor Bill Baru#", QRect(20, 36, 130, 22));
+    txtBill = ui::Box(picMainSkin, "txtBill", QRect(150, 34, 160, 24));
+    txtBill->setText(QString::fromStdString(bill_.number));
+    ui::Label(picMainSkin, "Pilih item-item yang diikut sertakan dalam bill ini:", QRect(20, 64, w - 40, 22));
+    dgItems = new ui::ArrayGrid(picMainSkin, "dgItems");
+    dgItems->setGeometry(20, 90, w - 40, 200);
+    dgItems->SetColumns({{"Kode", 80, ui::ArrayGrid::DropDown},
+                         {"Nama", 150},
+                         {"Qty", 50, ui::ArrayGrid::Text, "General Number"},
+                         {"Unit", 50},
+                         {"Harga", 80, ui::ArrayGrid::Text, "#,##0"},
+                         {"Disc%", 50, ui::ArrayGrid::Text, "General Number"},
+                         {"Taxable", 50, ui::ArrayGrid::Tick}});
+    dgItems->SetAllowAddNew(true);
+    dgItems->SetAllowDelete(true);
+    items = std::make_shared<rt::Array2D>(long(bill_.lines.size()) - 1, long(cCols));
+    for (size_t i = 0; i < bill_.lines.size(); ++i) {
+        const BillSplit::Line& l = bill_.lines[i];
+        const long r = long(i);
+        items->SetValue(r, cKode, rt::Variant(l.item));
+        items->SetValue(r, cNama, rt::Variant(l.description));
+        items->SetValue(r, cQty, rt::Variant(double(l.quantity)));
+        items->SetValue(r, cUnit, rt::Variant(l.unit));
+        items->SetValue(r, cHarga, rt::Variant(l.price));
+        items->SetValue(r, cDisc, rt::Variant(double(l.discount)));
+        items->SetValue(r, cTaxable, rt::Variant(l.taxable));
+    }
+    if (bill_.lines.empty()) items->ReDim(0, cCols);  // one empty row to start from
+    dgItems->SetArray(items);
+    connect(dgItems, &ui::ArrayGrid::DropDownPicked, this, [this](int row, int, int listRow) {
+        const QStringList& picked = dropRows_.at(size_t(listRow));
+        for (int c = cNama; c <= cTaxable && c < picked.size(); ++c)
+            items->SetValue(row, c, c == cTaxable ? rt::Variant(IsFlagged(picked[c].toStdString()))
+                                                  : rt::Variant(picked[c].toStdString()));
+        dgItems->Refresh();
+    });
+    cmdButtons[3] = ui::Button(picMainSkin, "cmdSimpan", "&S i m p an", QRect(w / 2 - 130, 300, 120, 30),
+                               [this] {
+                                   if (Simpan()) modEtc::CloseForm(this);
+                               });
+    cmdButtons[4] = ui::Button(picMainSkin, "cmdBatal", "&B a t a l", QRect(w / 2 + 10, 300, 120, 30),
+                               [this] { modEtc::CloseForm(this); });
+    BindItems();
+}
+
+void frmSplitBillAed::BindItems() {
+    if (rt::Trim(billNumber_).empty()) {
+        win::MsgBox("Invalid Bill Number !", win::vbExclamation);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        dropRows_.clear();
+        auto rs = gAdoConnection->Execute(
+            "select [item number] as Kode, [Description] as Nama, Quantity as Qty, Unit, Price, Discount, Taxable "
+            "from [Invoice Lineitems] where [Invoice Number]=" +
+            tol::SqlQuote(billNumber_));
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            QStringList row;
+            for (long c = 0; c < cCols; ++c) {
+                const rt::Variant v = rs->Fields(c).Value();
+                row << QString::fromStdString(v.isNull() ? std::string() : rt::CStr(v));
+            }
+            dropRows_.push_back(row);
+        }
+        dgItems->SetDropDownRows(cKode, {"Kode", "Nama", "Qty", "Unit", "Harga", "Disc%", "Taxable"}, dropRows_);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        modError::ShowError();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+bool frmSplitBillAed::Simpan() {
+    const std::string number = rt::Trim(txtBill->text().toStdString());
+    if (number.empty()) {
+        win::MsgBox("Nomor Bill tolong diisi ", win::vbExclamation);
+        txtBill->setFocus();
+        return false;
+    }
+    dgItems->CommitEdit();
+    BillSplit::NewBill bill{number, {}};
+    const rt::Array2D& a = *items;
+    for (long r = 0; r < a.RowCount(); ++r) {
+        BillSplit::Line l;
+        l.item = rt::Trim(ArrayCell(a, r, cKode));
+        if (l.item.empty()) {
+            win::MsgBox("Tidak ada baris item.", win::vbExclamation);
+            return false;
+        }
+        l.description = ArrayCell(a, r, cNama);
+        l.quantity = float(rt::Val(ArrayCell(a, r, cQty)));
+        l.unit = ArrayCell(a, r, cUnit);
+        l.price = rt::Val(ArrayCell(a, r, cHarga));
+        l.discount = float(rt::Val(ArrayCell(a, r, cDisc)));
+        l.taxable = IsFlagged(ArrayCell(a, r, cTaxable));
+        bill.lines.push_back(l);
+    }
+    bill_ = std::move(bill);
+    saved_ = true;
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "pos/till/store/BillSplit.h"
+
+#include <map>
+#include <set>
+
+#include "core/bookings/FBRoomReservation.h"
+#include "core/framework/SharedConnection.h"
+#include "core/framework/SqlQuote.h"
+#include "core/invoices/Invoice.h"
+#include "core/invoices/InvoiceLineitems.h"
+#include "platform/ado/Transaction.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillSql.h"
+
+namespace BillSplit {
+namespace {
+
+const char* const kQuantityMessage = "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !";
+
+bool Listed(const NewBill& b) { return !b.lines.empty(); }
+
+std::string Key(const std::string& item) { return rt::UCase(rt::Trim(item)); }
+
+
+[[noreturn]] void Refuse(const std::string& text) { throw rt::Error(5, text, "ProsesSplit"); }
+
+void SaveOrFail(tol::TableRecord& record, const std::string& what) {
+    if (!record.Save(false)) Refuse(what + " tidak bisa disimpan: " + tol::gstrErrDescription);
+}
+
+void WriteBill(const Source& s, const NewBill& b) {
+    tol::Invoice inv;
+    inv.setInvoiceNumber(b.number);
+    inv.setSoldtoCustomer(s.customer);
+    inv.setShiptoCustomer(s.customer);
+    inv.setInvoiceDate(s.date);
+    inv.setSalesTaxPercent(s.ppnPrc);
+    inv.setSalesTaxPercent2(s.srvPrc);
+    inv.setDiscount(s.discPrc);
+    inv.setInvoiceType("I");
+    inv.setTypeofInvoice("Simple");
+    inv.setAccountID(int32_t(0));
+    inv.setSourceOfOrder("POS");
+    inv.setPaymentTerms("CASH");
+    inv.setSalesman(s.waiter);
+    inv.setSalesTaxCode("PPN");
+    inv.setDepartment("DEFAULT");
+    SaveOrFail(inv, "Nota " + b.number);
+
+    tol::FBRoomReservation room;
+    const rt::DateTime now = rt::Now();
+    room.setInvoiceNumber(b.number);
+    room.setRoomNumber(s.roomCode);
+    room.setCustomerCode(s.customer);
+    room.setWaiter(s.waiter);
+    room.setStartTime(now);
+    room.setEndTime(now);
+    room.setTotalHours(int32_t(1));
+    room.setDept("RESTO");
+    room.setTotalPerson(int32_t(s.totalPerson));
+    room.setSession("DEFAULT");
+    room.setCewek("DEFAULT");
+    room.setMamih("DEFAULT");
+    SaveOrFail(room, "Booking meja nota " + b.number);
+    TillSql::Exec("UPDATE [FB Room] set status=1,nota=" + tol::SqlQuote(b.number) +
+                            " where [room code]=" + tol::SqlQuote(s.roomCode));
+
+    for (const Line& l : b.lines) {
+        tol::InvoiceLineitems line;
+        line.setInvoiceNumber(b.number);
+        line.setItemNumber(l.item);
+        line.setDescription(l.description);
+        line.setQuantity(l.quantity);
+        line.setUnit(l.unit);
+        line.setPrice(rt::CCur(rt::Variant(l.price)));
+        line.setDiscount(l.discount);
+        line.setTaxable(l.taxable);
+        const double gross = rt::Round(double(l.quantity) * l.price);
+        const rt::Currency discount = rt::CCur(rt::Variant(l.discount * gross));
+        line.setDiscountAmount(discount);
+        line.setAmount(rt::CCur(rt::Variant(double(l.quantity) * l.price - rt::CDbl(rt::Variant(discount)))));
+        SaveOrFail(line, "Item " + l.item + " nota " + b.number);
+    }
+}
+
+}  // namespace
+
+std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& bills) {
+    bool any = false;
+    for (const NewBill& b : bills) any = any || Listed(b);
+    if (!any) return "Belum ada nota baru.";
+    // The bill's quantity of each item against the sum over the new bills.
+    std::map<std::string, std::pair<double, double>> tally;
+    for (const BillRow& r : bill) {
+        if (rt::Trim(r.item).empty()) break;
+        tally[Key(r.item)].first += r.quantity;
+    }
+    std::set<std::string> numbers;
+    for (const NewBill& b : bills) {
+        if (!Listed(b)) continue;
+        if (rt::Trim(b.number).empty()) return "Nomor Bill tolong diisi ";
+        if (!numbers.insert(Key(b.number)).second) return "Nomor bill " + b.number + " dipakai dua kali.";
+        for (const Line& l : b.lines) {
+            auto t = tally.find(Key(l.item));
+            if (t == tally.end()) return "Item " + l.item + " tidak ada di nota ini.";
+            t->second.second += l.quantity;
+        }
+        if (TillSql::BillExists(b.number))
+            return "Nomor invoice ini " + b.number + " sudah ada, tidak bisa diteruskan \n Periksa lagi !!!";
+    }
+    // Sums of single-precision quantities, compared at the grid's precision.
+    for (const auto& [item, q] : tally)
+        if (rt::Round(q.first - q.second, 4) != 0) return kQuantityMessage;
+    return "";
+}
+
+void Process(const Source& source, const std::vector<BillRow>& bill, const std::vector<NewBill>& bills) {
+    ado::InTransaction(*gAdoConnection, [&] {
+        // Checked again inside: another till may have taken a number meanwhile.
+        const std::string refusal = Check(bill, bills);
+        if (!refusal.empty()) Refuse(refusal);
+        if (TillSql::BillExists(source.number, true)) Refuse("Nota sudah dibayar, tidak bisa di split.");
+        for (const NewBill& b : bills)
+            if (Listed(b)) WriteBill(source, b);
+        TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
+                                tol::SqlQuote(source.number));
+    });
+}
+
+}  // namespace BillSplit

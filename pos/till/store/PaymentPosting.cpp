@@ -1,0 +1,143 @@
+#include "pos/till/store/PaymentPosting.h"
+
+#include "core/framework/SqlQuote.h"
+#include "core/receivables/Payments.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/Transaction.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "pos/till/store/DeductStock.h"
+
+namespace {
+
+std::string Money(rt::Currency c) { return tol::SqlLiteral(rt::Variant(c), tol::ColType::Currency); }
+
+const char* Terms(PayKind kind) {
+    switch (kind) {
+    case payCash: return "Cash";
+    case payCard: return "CreditCard";
+    case payOnAccount: return "PO Net 30";
+    default: return "CASH";
+    }
+}
+
+const char* HowPaid(PayKind kind) {
+    switch (kind) {
+    case payCard: return "CREDITCARD";
+    case payOnAccount: return "ONACCOUNT";
+    default: return "CASH";
+    }
+}
+
+void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
+    std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) +
+                      ",[Inv Amount]=" + Money(r.total) + ",[Disc Amount]=" + Money(r.discAmount) +
+                      ",[PPN Amount]=" + Money(r.ppnAmount);
+    if (r.kind == payOnAccount)
+        sql += ",[Sold to Customer]=" + tol::SqlQuote(r.customer) + ",[Ship to Customer]=" + tol::SqlQuote(r.customer);
+    sql += " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
+    long affected = 0;
+    conn.Execute(sql, &affected);
+    if (affected > 0) return;
+    auto rs = conn.Execute("select count(*) from Invoice where [invoice number] = " + tol::SqlQuote(r.billNo));
+    if (rt::CLng(rs->Fields(0).Value()) > 0) rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
+    rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+}
+
+void FreeTable(ado::Connection& conn, const std::string& roomCode) {
+    if (roomCode.empty()) return;
+    conn.Execute("update [fb room] set status=0,nota='' where [room code]=" + tol::SqlQuote(roomCode));
+}
+
+// The customer's credit left goes down and the debt up by the amount, in one
+// relative statement: two tills charging one customer at once both count.
+void ChargeCustomer(ado::Connection& conn, const std::string& customer, rt::Currency amount) {
+    long affected = 0;
+    conn.Execute("update Customers set [Credit Balance]=[Credit Balance]-(" + Money(amount) +
+                     "),[Current Balance]=[Current Balance]+(" + Money(amount) +
+                     ") where [Customer Number]=" + tol::SqlQuote(customer),
+                 &affected);
+    if (affected == 0) rt::Raise(errCustomerMissing, "Kode Customer tidak ada !");
+}
+
+void SavePayment(tol::Payments& row) {
+    if (!row.Save(true)) rt::Raise(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
+}
+
+void NewRow(tol::Payments& row, const PaymentRequest& r, const std::string& howPaid) {
+    row.setInvoiceNumber(r.billNo);
+    row.setDatePaid(r.now);
+    row.setHowPaid(howPaid);
+    row.setreceipt_by(r.userId);
+    row.setno_bukti(r.billNo + rt::Format(rt::Variant(r.now), "MMDD"));
+}
+
+// The row of the way for this bill: found by bill and way and updated, or added.
+void WriteWayRow(const PaymentRequest& r) {
+    const std::string how = HowPaid(r.kind);
+    const rt::Currency alloc = r.kind == payCash ? r.tendered : r.total;
+    tol::Payments finder;
+    auto list = finder.LoadList(" where [invoice number]=" + tol::SqlQuote(r.billNo) + " and [How Paid]=" +
+                                tol::SqlQuote(how));
+    if (list && list->Count() > 0) {
+        auto row = list->Item(1);
+        row->setAmountPaid(r.total);
+        row->setAmountAlloc(alloc);
+        row->setreceipt_by(r.userId);
+        SavePayment(*row);
+        return;
+    }
+    tol::Payments row;
+    NewRow(row, r, how);
+    row.setAmountPaid(r.total);
+    row.setAmountAlloc(alloc);
+    if (r.kind == payCard) {
+        row.setcredit_card_type(r.card.type);
+        row.setAuthorization(r.card.name);
+        row.setCreditCardNumber(MaskCardNumber(r.card.number));
+    }
+    SavePayment(row);
+}
+
+// A date typed into a dialog, read as a date and written back as date text.
+std::string DateText(const std::string& text) { return rt::CStr(rt::Variant(rt::CDate(rt::Variant(text)))); }
+
+void WriteSplitRows(const PaymentRequest& r) {
+    for (const PayWay& w : r.ways) {
+        tol::Payments row;
+        const std::string how = rt::UCase(w.way);
+        if (how == "CREDITCARD") {
+            row.setCreditCardNumber(MaskCardNumber(w.details[2]));
+            row.setAuthorization(w.details[1]);
+            row.setcredit_card_type(w.details[0]);
+        } else if (how == "VOUCHER") {
+            row.setCreditCardNumber(w.details[0]);
+        } else if (how == "GIRO") {
+            row.setAuthorization(w.details[0]);
+            row.setcredit_card_type(w.details[1]);
+            row.setExpirationDate(DateText(w.details[2]));
+        }
+        NewRow(row, r, how);
+        row.setAmountPaid(w.amount);
+        row.setAmountAlloc(r.total);
+        SavePayment(row);
+    }
+}
+
+}  // namespace
+
+void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
+    ado::InTransaction(conn, [&] {
+        MarkPaid(conn, r);
+        FreeTable(conn, r.roomCode);
+        if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
+        for (const PayWay& w : r.ways)
+            if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
+        if (r.kind == paySplit) WriteSplitRows(r);
+        else WriteWayRow(r);
+        DeductStock(conn, r.billNo);
+    });
+}

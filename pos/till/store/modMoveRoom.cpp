@@ -1,0 +1,109 @@
+#include "pos/till/store/modMoveRoom.h"
+
+#include "core/bookings/FBRoomReservation.h"
+#include "core/framework/SharedConnection.h"
+#include "core/venue/FBRoom.h"
+#include "platform/ado/Transaction.h"
+#include "platform/runtime/Strings.h"
+
+namespace modMoveRoom {
+
+namespace {
+
+const char* const kCannotMove = "Tidak bisa pindah meja";
+const char* const kTakenMeanwhile = "Meja yang dipilih sudah ditempati nota lain. Tidak bisa pindah meja";
+
+bool SameCode(const std::string& a, const std::string& b) { return rt::EqualsNoCase(rt::Trim(a), rt::Trim(b)); }
+
+// A library save refused inside the move: it has shown its box already.
+struct Refused {};
+
+void SaveRecord(tol::TableRecord& record) {
+    if (!record.Save(false)) throw Refused{};
+}
+
+}  // namespace
+
+MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, const std::string& oldRoom,
+                    const std::string& pickedRoom, const std::function<bool()>& askOccupied) {
+    MoveResult result;
+    // The library writes the tables: it must write on the connection of this transaction.
+    if (!conn || tol::gobjConnection.empty() || tol::gobjConnection.get() != conn) {
+        result.message = kCannotMove;
+        return result;
+    }
+    const bool same = SameCode(oldRoom, pickedRoom);
+    // The same table picked again (in other letters or with blanks) is the bill's own table.
+    const std::string& newRoom = same ? oldRoom : pickedRoom;
+    tol::FBRoomReservation booking;
+    tol::FBRoom room;
+    // The bill's booking first: a bill without one has no table to leave.
+    if (number.empty() || !booking.Load(number, true)) {
+        result.message = kCannotMove;
+        return result;
+    }
+    std::string seenNota;  // who held the new table when the cashier was asked
+    if (!same) {
+        if (!room.Load(newRoom, true)) {
+            result.message = kCannotMove;
+            return result;
+        }
+        if (room.Status() == 1) {
+            if (!askOccupied || !askOccupied()) return result;
+            seenNota = room.Nota();
+        }
+    }
+    if (!room.Load(oldRoom, true)) {
+        result.message = kCannotMove;
+        return result;
+    }
+    try {
+        ado::Transaction tx(*conn);
+        if (!booking.Load(number, true)) {
+            result.message = kCannotMove;
+            return result;
+        }
+        tol::FBRoom target;
+        if (!target.Load(newRoom, true)) {
+            result.message = kCannotMove;
+            return result;
+        }
+        // Taken by another bill since the cashier looked at it.
+        if (!same && target.Status() == 1 && !SameCode(target.Nota(), number) && !SameCode(target.Nota(), seenNota)) {
+            result.message = kTakenMeanwhile;
+            return result;
+        }
+        if (!room.Load(oldRoom, true)) {
+            result.message = kCannotMove;
+            return result;
+        }
+        // The old table is freed only while no other bill sits on it.
+        if (room.Nota().empty() || SameCode(room.Nota(), number)) {
+            room.setStatus(0);
+            room.setNota("");
+            SaveRecord(room);
+        }
+        booking.setRoomNumber(newRoom);
+        booking.setSession("None");
+        booking.setCewek("None");
+        booking.setMamih("None");
+        SaveRecord(booking);
+        if (!target.Load(newRoom, true)) {
+            result.message = kCannotMove;
+            return result;
+        }
+        target.setStatus(1);
+        target.setNota(number);
+        SaveRecord(target);
+        tx.Commit();
+    } catch (const Refused&) {
+        result.message = "Tidak bisa pindah ";
+        return result;
+    }
+    result.moved = true;
+    result.room = newRoom;
+    result.message = "Selesai";
+    return result;
+}
+
+}  // namespace modMoveRoom
