@@ -19,7 +19,7 @@ fail() {
 children_of() {
   local stat line fields
   for stat in /proc/[0-9]*/stat; do
-    read -r line <"$stat" 2>/dev/null || continue
+    { read -r line <"$stat"; } 2>/dev/null || continue
     read -ra fields <<<"${line##*) }"  # after the command's name: state, parent, ...
     [ "${fields[1]}" = "$1" ] && echo "${stat//[^0-9]/}"
   done
