@@ -48,7 +48,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The run-time libraries come from the binaries (dpkg-shlibdeps): Qt's
 # widgets and print support, SQLite, libsodium, libxlsxwriter, libzip,
-# pugixml. locales: the postinst makes sure en_US.UTF-8 is there.
+# expat, libpq. locales: the postinst makes sure en_US.UTF-8 is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "locales")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/postinst)

@@ -7,15 +7,17 @@
 set -euo pipefail
 
 # Building the program and running it.
-# libxlsxwriter, libzip and pugixml: writing and reading .xlsx spreadsheets (platform/office);
+# libxlsxwriter, libzip and expat: writing and reading .xlsx spreadsheets (platform/office);
+# libpq-dev: the PostgreSQL provider;
 # xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
 RUN_PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
-          qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libpugixml-dev
+          qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev
           xvfb xauth x11vnc"
 
 # The tests, the benchmarks and the Debian package (dpkg-dev: dpkg-shlibdeps).
-# python3-openpyxl: the tests read the till's exported workbooks with a reader of its own.
-TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl dpkg-dev"
+# python3-openpyxl: the tests read the till's exported workbooks with a reader of its own;
+# postgresql-15: the tests' throwaway server (scripts/pg-test-server.sh; citext comes with it).
+TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 dpkg-dev"
 
 case "${1:-run}" in
   run) PKGS=$RUN_PKGS ;;
@@ -33,6 +35,11 @@ done
 if [ -n "$missing" ]; then
   echo "Installing:$missing"
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  # The tests start a server of their own; the package makes and starts no cluster of its own.
+  if [[ "$missing" == *postgresql-15* ]]; then
+    $SUDO mkdir -p /etc/postgresql-common/createcluster.d
+    echo "create_main_cluster = false" | $SUDO tee /etc/postgresql-common/createcluster.d/nuvero.conf >/dev/null
+  fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
 fi

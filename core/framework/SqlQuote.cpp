@@ -17,7 +17,8 @@ std::string SqlQuote(const std::string& text) {
 std::string SqlLiteral(const rt::Variant& value, ColType type) { return FactsOf(type).literal(value); }
 
 std::string KeyTextOf(const rt::Variant& value) {
-    if (value.type() == rt::VarType::Date) return JetDateText(value.asDate());
+    // A date's text follows the regional settings as they are now.
+    if (value.type() == rt::VarType::Date) return rt::DateText(value.asDate());
     return rt::CStr(value);
 }
 

@@ -15,8 +15,9 @@ TOL_API std::string SqlQuote(const std::string& text);                 // 'it''s
 // The literal of a value of the given column type; the value is converted
 // to that type first.
 TOL_API std::string SqlLiteral(const rt::Variant& value, ColType type);
-// The ordinary text form of a key value (text unchanged, a date in its US
-// text, CStr otherwise).
+// The ordinary text form of a key value, a list's key after its ":" (text
+// unchanged, CStr otherwise: a date in the regional settings in force at the
+// call).
 TOL_API std::string KeyTextOf(const rt::Variant& value);
 // A date as the database reads it between # signs, month first: the ordinary
 // text under the US settings (3/15/2024, 3/15/2024 10:30:00 AM, 12:00:00 AM

@@ -56,6 +56,8 @@ struct ClassDecl {
     const char* listIid = "";
     const char* listEventsIid = "";
     bool keyAutoNumber = false;    // the database numbers the key: Save never writes it
+    bool keyWrittenWhenSet = false;  // with keyAutoNumber: a new row takes a key the caller set (not
+                                     // 0); the database numbers only a row whose key is left 0
     bool keyUnique = false;        // db/ gives the key a unique index (a plain one otherwise)
     bool keyRequired = false;      // Save refuses an empty text key (the broken-rules box)
     // A column that, beside a key that repeats, names the row Save looks for:

@@ -58,7 +58,9 @@
  * Load takes the key as a Variant (Load("A"), Load(17), Load(rt::DateTime));
  * the engine converts it to the key's type and writes it into SQL through the
  * one quoting helper (SqlQuote.h). A key the database numbers on insert:
- * .keyAutoNumber = true (Save never writes it and reads it back).
+ * .keyAutoNumber = true (Save never writes it and reads it back); with
+ * .keyWrittenWhenSet = true as well, a new row takes a key the caller set and
+ * the database numbers only one whose key is left 0.
  *
  * Departures, each a small addition to the declaration:
  * - per column, in a departures function named in the ClassDecl:
@@ -197,6 +199,8 @@ protected:
     // adding (and never when the database numbers it). row.Get gives what
     // the row holds meanwhile.
     virtual void WriteColumns(RowWrite& row, bool adding);
+    // A key the database would number that the caller has set: a new row takes it.
+    bool WritesGivenKey() const;
     // One column's value as Load (forList False) or LoadList reads it, Null
     // mapped and converted to the column's type.
     virtual rt::Variant ReadColumn(const rt::Variant& stored, int column, bool forList) const;

@@ -21,13 +21,17 @@ void TableRecord::WriteColumns(RowWrite& row, bool adding) {
     for (size_t i = 0; i < def_.columns.size(); ++i) {
         const ColumnDef& c = def_.columns[i];
         if (static_cast<int>(i) == def_.key) {
-            if (!adding || def_.decl.keyAutoNumber) continue;
+            if (!adding || (def_.decl.keyAutoNumber && !WritesGivenKey())) continue;
         } else if (c.has(colNoSave)) {
             continue;
         }
         // An empty text goes in as an empty text, never as Null.
         row.Set(c.name, values_[i]);
     }
+}
+
+bool TableRecord::WritesGivenKey() const {
+    return def_.decl.keyWrittenWhenSet && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(def_.keyColumn().type));
 }
 
 void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId) {

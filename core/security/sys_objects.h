@@ -1,7 +1,8 @@
 #pragma once
 // sys_objects: one stored property value of a form's control for one user, a
-// row of [sys_objects]. The database numbers [id] when a row is added, so
-// every stored value has a number of its own; Save reads it back.
+// row of [sys_objects]. A new row takes the ID the caller set; with ID 0 the
+// database numbers [id], so every stored value has a number of its own; Save
+// reads it back.
 #include "core/framework/TableRecord.h"
 
 namespace tol {

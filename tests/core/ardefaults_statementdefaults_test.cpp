@@ -38,8 +38,9 @@ protected:
     const DateTime may3 = DateTime::fromParts(2024, 5, 3);
 };
 
-// On a machine set to day before month the aging date still reaches SQL and
-// the list's keys month first: 5 March is found as 5 March, never as 3 May.
+// On a machine set to day before month the aging date still reaches SQL
+// month first, and the list's keys are the machine's text: 5 March is found
+// as 5 March, never as 3 May.
 TEST_F(StatementDefaultsDates, AgingDateFindsItsOwnRowOnADayMonthMachine) {
     rt::Regional().shortDate = "dd/MM/yyyy";
     rt::Regional().longTime = "HH:mm:ss";
@@ -62,8 +63,8 @@ TEST_F(StatementDefaultsDates, AgingDateFindsItsOwnRowOnADayMonthMachine) {
     auto list = d.LoadList(" ORDER BY a.[Aging Date]");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 2);
-    EXPECT_EQ(list->Key(*list->Item(1)), ":3/5/2024");
-    EXPECT_EQ(list->Item(":5/3/2024")->CurrentMessage(), "May");
+    EXPECT_EQ(list->Key(*list->Item(1)), ":05/03/2024");  // the machine's text
+    EXPECT_EQ(list->Item(":03/05/2024")->CurrentMessage(), "May");
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 

@@ -36,7 +36,7 @@ TEST_F(AssetsTables, RatesOfOneDateAreEachSavedInTheirOwnRow) {
     auto all = first.LoadList("");
     ASSERT_TRUE(all);
     EXPECT_EQ(all->Count(), 1);  // one list key for the date
-    EXPECT_TRUE(all->Item(":3/4/2026 4:00:00 PM"));
+    EXPECT_TRUE(all->Item(":04/03/2026 16:00:00"));
     auto sgd = first.LoadList("WHERE a.[TargetCurrency]='SGD'");
     ASSERT_TRUE(sgd);
     ASSERT_EQ(sgd->Count(), 1);

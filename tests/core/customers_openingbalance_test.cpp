@@ -36,22 +36,24 @@ protected:
     const DateTime may3 = DateTime::fromParts(2024, 5, 3);
 };
 
-TEST_F(OpeningBalances, DateKeyTextIsUsWhateverTheLocale) {
+// The statements read a date month first whatever the machine's settings; a
+// list's key is the date's text in those settings.
+TEST_F(OpeningBalances, DateLiteralIsUsAndTheListKeyTheMachinesText) {
     DayMonthMachine();
     ASSERT_EQ(win::UserCountryName(), "United Kingdom");
     ASSERT_EQ(rt::CStr(rt::Variant(march5)), "05/03/2024");  // the machine's own text
-    struct Case { DateTime date; const char* text; };
+    struct Case { DateTime date; const char* literal; const char* key; };
     const Case cases[] = {
-        {march5, "3/5/2024"},
-        {DateTime::fromParts(2024, 3, 15, 10, 30, 0), "3/15/2024 10:30:00 AM"},
-        {DateTime::fromParts(2024, 12, 31, 23, 59, 59), "12/31/2024 11:59:59 PM"},
-        {DateTime(), "12:00:00 AM"},
+        {march5, "3/5/2024", "05/03/2024"},
+        {DateTime::fromParts(2024, 3, 15, 10, 30, 0), "3/15/2024 10:30:00 AM", "15/03/2024 10:30:00"},
+        {DateTime::fromParts(2024, 12, 31, 23, 59, 59), "12/31/2024 11:59:59 PM", "31/12/2024 23:59:59"},
+        {DateTime(), "12:00:00 AM", "00:00:00"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(tol::SqlLiteral(rt::Variant(c.date), tol::ColType::Date), "#" + std::string(c.text) + "#");
+        EXPECT_EQ(tol::SqlLiteral(rt::Variant(c.date), tol::ColType::Date), "#" + std::string(c.literal) + "#");
         CustomerBeginningBalance b;
         b.setTanggal(c.date);
-        EXPECT_EQ(tol::CustomerBeginningBalanceList().Key(b), ":" + std::string(c.text));
+        EXPECT_EQ(tol::CustomerBeginningBalanceList().Key(b), ":" + std::string(c.key));
     }
 }
 
@@ -76,9 +78,9 @@ TEST_F(OpeningBalances, DayMonthMachineStoresLoadsAndListsTheDateMeant) {
     auto list = b.LoadList("ORDER BY a.[Tanggal]");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 2);
-    EXPECT_EQ(list->Item(":3/5/2024")->CustomerNumber(), "C001");
-    EXPECT_EQ(list->Item(":5/3/2024")->CustomerNumber(), "C002");
-    EXPECT_EQ(list->Key(*list->Item(1)), ":3/5/2024");
+    EXPECT_EQ(list->Item(":05/03/2024")->CustomerNumber(), "C001");
+    EXPECT_EQ(list->Item(":03/05/2024")->CustomerNumber(), "C002");
+    EXPECT_EQ(list->Key(*list->Item(1)), ":05/03/2024");
 
     auto may = b.LoadList("WHERE a.[Tanggal]=" + tol::SqlLiteral(rt::Variant(may3), tol::ColType::Date));
     ASSERT_TRUE(may);

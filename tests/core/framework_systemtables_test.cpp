@@ -67,6 +67,36 @@ TEST_F(SystemTables, SysLogEntriesOfOneSecondAreBothKeptButListedOnce) {
     EXPECT_EQ(list->Item(":12/14/2026 9:30:15 AM")->LogText(), "Split bill nomor 1");
 }
 
+TEST_F(SystemTables, SysLogListKeysFollowTheRegionalSettingsOfEachCall) {
+    const rt::DateTime stamp = rt::DateTime::fromParts(2026, 3, 4, 17, 5, 9);
+    SysLog log;
+    log.setTglJam(stamp);
+    log.setLogText("Login");
+    ASSERT_TRUE(log.Save());
+    rt::RegionalScope keep;
+    struct Case {
+        const char* shortDate;
+        const char* longTime;
+        const char* key;
+    };
+    for (const Case& c : {Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"},
+                          Case{"dd/MM/yyyy", "HH:mm:ss", ":04/03/2026 17:05:09"},
+                          Case{"yyyy-MM-dd", "H:mm:ss", ":2026-03-04 17:05:09"},
+                          Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"}}) {
+        SCOPED_TRACE(c.key);
+        rt::Regional().shortDate = c.shortDate;
+        rt::Regional().longTime = c.longTime;
+        SysLog one;
+        ASSERT_TRUE(one.Load(rt::Variant(stamp)));  // the statement's literal stays month first
+        auto list = one.LoadList();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->Count(), 1);
+        EXPECT_EQ(list->Key(one), c.key);
+        ASSERT_TRUE(list->Item(c.key));
+        EXPECT_EQ(list->Item(c.key)->LogText(), "Login");
+    }
+}
+
 TEST_F(SystemTables, SysLogWithoutAStampIsStoredAtMidnightOfToday) {
     SysLog log;
     log.setLogText("Reset nomor nota.");

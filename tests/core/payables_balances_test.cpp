@@ -40,19 +40,20 @@ TEST_F(SupplierBalances, EachRowOfADateKeepsToItselfOnADayMonthMachine) {
     ASSERT_TRUE(first.Load(rt::Variant(feb3)));
     EXPECT_EQ(first.SupplierNumber(), "S3");
 
-    // The list files a date once, under its US text.
+    // The list files a date once, under its text in the machine's settings.
     auto all = first.LoadList(" ORDER BY a.[Tanggal]");
     ASSERT_TRUE(all);
     ASSERT_EQ(all->Count(), 2);
-    EXPECT_EQ(all->Key(*all->Item(1)), ":2/3/2024");
-    EXPECT_EQ(all->Item(":3/2/2024")->Tanggal(), march2);
+    EXPECT_EQ(all->Key(*all->Item(1)), ":03/02/2024");
+    ASSERT_TRUE(all->Item(":02/03/2024"));
+    EXPECT_EQ(all->Item(":02/03/2024")->Tanggal(), march2);
 
     // S2's row, listed by its supplier, is changed and then deleted; S1's row
     // of the same date is left as it was.
     auto s2 = first.LoadList(" WHERE a.[Supplier Number]='S2'");
     ASSERT_TRUE(s2);
     ASSERT_EQ(s2->Count(), 1);
-    auto b = s2->Item(":3/2/2024");
+    auto b = s2->Item(":02/03/2024");
     ASSERT_TRUE(b);
     b->setHutang(rt::Currency::fromInt(250));
     ASSERT_TRUE(b->Save());

@@ -68,9 +68,11 @@ TEST_F(SalesmenKeys, ACommissionRecordIsFoundByItsStampOnADayFirstMachine) {
     auto list = back.LoadList("");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 3);
-    EXPECT_EQ(list->Key(*list->Item(1)), ":3/4/2026 9:30:15 AM");
-    EXPECT_EQ(list->Key(*list->Item(2)), ":3/4/2026");
-    EXPECT_EQ(list->Item(":12:00:00 AM")->GroupID(), "G2");
+    // The statements read dates month first; a list key is the date's text
+    // under the machine's settings.
+    EXPECT_EQ(list->Key(*list->Item(1)), ":04/03/2026 09:30:15");
+    EXPECT_EQ(list->Key(*list->Item(2)), ":04/03/2026");
+    EXPECT_EQ(list->Item(":00:00:00")->GroupID(), "G2");
 
     auto first = list->Item(1);
     first->setKeterangan("dibayar");

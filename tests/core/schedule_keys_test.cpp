@@ -145,8 +145,8 @@ TEST_F(ScheduleKeys, ANoteIsFoundOnlyUnderItsOwnDateAndTime) {
     auto list = back.LoadList("");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 2);
-    EXPECT_EQ(list->Key(*list->Item(1)), ":3/4/2026 10:15:00 AM");
-    auto listed = list->Item(":3/4/2026");
+    EXPECT_EQ(list->Key(*list->Item(1)), ":04/03/2026 10:15:00");  // the list keys follow the settings
+    auto listed = list->Item(":04/03/2026");
     ASSERT_TRUE(listed);
     listed->setNoteLongText("Kantor tutup");
     ASSERT_TRUE(listed->Save());

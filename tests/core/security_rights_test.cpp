@@ -137,26 +137,42 @@ TEST_F(SecurityDb, EachRightOfAGroupIsSavedAndDeletedOnItsOwn) {
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 
-TEST_F(SecurityDb, StoredControlSettingsAreNumberedByTheDatabase) {
+TEST_F(SecurityDb, StoredControlSettingsKeepTheirGivenIdOrAreNumbered) {
     Exec(
         "INSERT INTO [sys_objects] ([obj_form], [user_id], [prop_name], [prop_value]) "
         "VALUES ('frmPos', 'ADMIN', 'Width', '800')");
-    sys_objects s;
-    s.setID(500);  // a number the caller gives is not stored: the database numbers each row
-    s.setobj_form("frmPos");
-    s.setuser_id("ADMIN");
-    s.setprop_name("Height");
-    s.setprop_value("600");
-    ASSERT_TRUE(s.Save());
-    EXPECT_NE(s.ID(), 500);
-    EXPECT_GT(s.ID(), 0);
-    sys_objects back;
-    ASSERT_TRUE(back.Load(rt::Variant(s.ID())));
-    EXPECT_EQ(back.prop_value(), "600");
+    struct Case {
+        int32_t given;  // 0: the database numbers the row
+        const char* prop;
+    };
+    std::vector<int32_t> ids;
+    for (const Case& c : {Case{42, "Height"}, Case{0, "Top"}, Case{7, "Left"}}) {
+        SCOPED_TRACE(c.given);
+        sys_objects s;
+        s.setID(c.given);
+        s.setobj_form("frmPos");
+        s.setuser_id("ADMIN");
+        s.setprop_name(c.prop);
+        s.setprop_value("600");
+        ASSERT_TRUE(s.Save());
+        if (c.given != 0) EXPECT_EQ(s.ID(), c.given);
+        else EXPECT_GT(s.ID(), 42);  // past every number in use
+        ids.push_back(s.ID());
+        sys_objects back;
+        ASSERT_TRUE(back.Load(rt::Variant(s.ID())));
+        EXPECT_EQ(back.prop_name(), c.prop);
+    }
+    sys_objects taken;
+    taken.setID(42);
+    taken.setprop_name("Again");
+    EXPECT_FALSE(taken.Save());  // a number in use is not stored twice
+    EXPECT_EQ(Boxes().Count(), 1u);
     auto list = sys_objects().LoadList(" WHERE a.[user_id]='ADMIN'");
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->Count(), 2);
-    EXPECT_EQ(list->Item(":" + std::to_string(s.ID()))->prop_name(), "Height");
+    EXPECT_EQ(list->Count(), 4);
+    EXPECT_EQ(list->Item(":42")->prop_name(), "Height");
+    EXPECT_EQ(list->Item(":" + std::to_string(ids[1]))->prop_name(), "Top");
+    EXPECT_EQ(list->Item(":7")->prop_name(), "Left");
 }
 
 }  // namespace

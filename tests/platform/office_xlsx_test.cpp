@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/office/CellRef.h"
 #include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/XlsxCells.h"
+#include "tests/support/ZipDirectory.h"
 
-using office::XlsxReader;
+using XlsxReader = testsupport::XlsxCells;  // the sheet read whole, cell by cell
 using office::XlsxWriter;
 using rt::Variant;
 
@@ -107,13 +113,16 @@ namespace {
 // A workbook put together by hand, as another spreadsheet program may write
 // one: inline and rich shared strings, a text formula result, an error,
 // cells without references, namespace prefixes, the sheet elsewhere.
-void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
+void WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts,
+              bool stored = false) {
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     ASSERT_NE(z, nullptr);
     for (const auto& [name, text] : parts) {
         zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
-        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0);
+        const zip_int64_t entry = zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE);
+        ASSERT_GE(entry, 0);
+        if (stored) zip_set_file_compression(z, zip_uint64_t(entry), ZIP_CM_STORE, 0);
     }
     ASSERT_EQ(zip_close(z), 0);
 }
@@ -161,4 +170,148 @@ TEST(Xlsx, FilesThatAreNoWorkbookAreRefused) {
     WriteZip(dir.file("broken.xlsx"), {{"xl/workbook.xml", "<workbook><sheets><sheet name='S' r:id='rId1'"}});
     EXPECT_FALSE(in.Open(dir.file("broken.xlsx")));
     EXPECT_TRUE(in.Cell(1, 1).isEmpty());
+}
+
+namespace {
+
+const std::string kSheetNs = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+
+// A workbook of one sheet, "Barang", from the sheet's <sheetData> rows (and
+// what comes before them) and the shared texts.
+void WriteBook(const std::string& path, const std::string& beforeData, const std::string& rows,
+               const std::string& shared = "<si><t>KOPI</t></si>", bool stored = false) {
+    WriteZip(path, {
+        {"xl/workbook.xml", "<workbook " + kSheetNs + "><sheets><sheet name=\"Barang\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+        {"xl/sharedStrings.xml", "<sst " + kSheetNs + ">" + shared + "</sst>"},
+        {"xl/worksheets/sheet1.xml", "<worksheet " + kSheetNs + ">" + beforeData + "<sheetData>" + rows + "</sheetData></worksheet>"},
+    }, stored);
+}
+
+std::string ItemRow(long row) {
+    return "<row r=\"" + std::to_string(row) + "\"><c r=\"B" + std::to_string(row) + "\" t=\"s\"><v>0</v></c><c r=\"E" +
+           std::to_string(row) + "\"><v>" + std::to_string(row) + "</v></c></row>";
+}
+
+}  // namespace
+
+TEST(Xlsx, RowsComeOneAtATimeInTheOrderOfTheFile) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("rows.xlsx");
+    WriteBook(path, "<dimension ref=\"A1:E7\"/>", ItemRow(2) + "<row r=\"3\"/>" + ItemRow(5) + ItemRow(7));
+    office::XlsxReader in;
+    ASSERT_TRUE(in.Open(path)) << in.LastError();
+    EXPECT_EQ(in.SheetName(), "Barang");
+    EXPECT_EQ(in.DeclaredRows(), 7);
+    for (long row : {2, 5, 7}) {  // a row without cells is passed over
+        ASSERT_TRUE(in.NextRow()) << row;
+        EXPECT_EQ(in.Row(), row);
+        EXPECT_EQ(in.LastColumn(), 5);
+        EXPECT_EQ(in.Cell(2), Variant("KOPI"));
+        EXPECT_TRUE(in.Cell(3).isEmpty());
+        EXPECT_EQ(in.Cell(5), Variant(double(row)));
+        EXPECT_TRUE(in.Cell(6).isEmpty());
+    }
+    EXPECT_FALSE(in.NextRow());
+    EXPECT_EQ(in.LastError(), "");
+    EXPECT_TRUE(in.Cell(2).isEmpty());
+}
+
+// Each limit refuses the workbook with a message that states it: sizes from
+// the package's directory before anything is unpacked (the parts below are
+// small, their directory claims they are not), rows from the sheet's own
+// dimension or from a row that holds a cell.
+TEST(Xlsx, AWorkbookPastItsLimitsIsRefusedSayingWhichLimit) {
+    testsupport::TempDir dir;
+    struct Case {
+        const char* name;
+        std::string dimension;
+        std::string rows;
+        const char* entry;     // the part whose directory size is rewritten
+        uint32_t claimed;      // to this many bytes
+        bool opens;            // the refusal comes only at the row past the limit
+        const char* message;
+    };
+    const uint32_t mb = 1024 * 1024;
+    const Case cases[] = {
+        {"sheet", "", ItemRow(2), "xl/worksheets/sheet1.xml", 250 * mb, false,
+         "Workbook terlalu besar: sheet Barang berisi 250 MB setelah dibuka (paling besar 200 MB)"},
+        {"texts", "", ItemRow(2), "xl/sharedStrings.xml", 60 * mb, false,
+         "Workbook terlalu besar: teks bersamanya berisi 60 MB setelah dibuka (paling besar 50 MB)"},
+        {"book", "", ItemRow(2), "xl/workbook.xml", 9 * mb, false, "Bagian xl/workbook.xml terlalu besar"},
+        {"dimension", "<dimension ref=\"A1:I600000\"/>", ItemRow(2), nullptr, 0, false,
+         "Sheet Barang terlalu panjang: lebih dari 500000 baris (paling banyak 500000 baris yang bisa dibaca)"},
+        {"row", "", ItemRow(2) + "<row r=\"500001\"/>" + ItemRow(500002), nullptr, 0, true,
+         "Sheet Barang terlalu panjang: lebih dari 500000 baris (paling banyak 500000 baris yang bisa dibaca)"},
+        {"doctype", "", "", nullptr, 0, false, "Bagian xl/worksheets/sheet1.xml bukan XML yang sah"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(std::string(c.name) + ".xlsx");
+        WriteBook(path, c.dimension, c.rows);
+        if (c.entry) {
+            ASSERT_TRUE(testsupport::DeclareUnpackedSize(path, c.entry, c.claimed));
+        }
+        if (std::string(c.name) == "doctype")
+            WriteZip(path, {{"xl/workbook.xml", "<workbook " + kSheetNs + "><sheets><sheet name=\"B\" r:id=\"rId1\"/></sheets></workbook>"},
+                            {"xl/worksheets/sheet1.xml", "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+                                                         "<worksheet><sheetData><row r=\"2\"><c t=\"str\"><v>&b;</v></c></row></sheetData></worksheet>"}});
+        office::XlsxReader in;
+        if (!c.opens) {
+            EXPECT_FALSE(in.Open(path));
+            EXPECT_EQ(in.LastError(), c.message);
+            EXPECT_FALSE(in.NextRow());
+            continue;
+        }
+        ASSERT_TRUE(in.Open(path)) << in.LastError();
+        ASSERT_TRUE(in.NextRow());
+        EXPECT_EQ(in.Row(), 2);
+        EXPECT_FALSE(in.NextRow());
+        EXPECT_EQ(in.LastError(), c.message);
+    }
+}
+
+// The memory the reader needs does not grow with the sheet: a sheet of
+// 32 MB is read to its end in a child process allowed 16 MB more than it
+// holds when it starts.
+TEST(Xlsx, ALargeSheetIsReadInALittleMemory) {
+    testsupport::TempDir dir;
+    const std::string path = dir.file("large.xlsx");
+    long rows = 1;
+    {
+        // Rows of some 300 bytes, an item's name written out in each.
+        const std::string name = "<c t=\"inlineStr\"><is><t>" + std::string(240, 'x') + "</t></is></c>";
+        std::string data;
+        data.reserve(34 * 1024 * 1024);
+        while (data.size() < 32u * 1024 * 1024) {
+            std::string row = ItemRow(++rows);
+            data += row.insert(row.size() - 6, name);
+        }
+        ASSERT_LT(rows, office::MaxSheetRows);
+        WriteBook(path, "", data, "<si><t>KOPI</t></si>", true);  // stored as it is: quicker to write and read
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        long vmSize = 0;  // kB
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0) vmSize = std::atol(line.c_str() + 7);
+        const rlimit limit{rlim_t(vmSize + 16 * 1024) * 1024, rlim_t(vmSize + 16 * 1024) * 1024};
+        if (vmSize == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        office::XlsxReader in;
+        if (!in.Open(path)) _exit(4);
+        long seen = 0;
+        double sum = 0;
+        while (in.NextRow()) {
+            ++seen;
+            sum += in.Cell(5).asDouble();
+            if (in.Cell(6).asString().size() != 240) _exit(6);
+        }
+        _exit(in.LastError().empty() && seen == rows - 1 && sum == double(rows) * double(rows + 1) / 2 - 1 ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the reader ran out of memory (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

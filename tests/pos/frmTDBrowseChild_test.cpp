@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/office/XlsxReader.h"
+#include "tests/support/XlsxCells.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/common/BrowseExport.h"
 #include "tests/support/ScopedEnv.h"
@@ -336,7 +336,7 @@ TEST_F(BrowseExportTest, TheSpreadsheetButtonWritesAWorkbookAndOpensIt) {
     w->cmdExcel->click();
     const std::string file = Opened();
     ASSERT_FALSE(file.empty());
-    office::XlsxReader book;
+    testsupport::XlsxCells book;
     ASSERT_TRUE(book.Open(file)) << book.LastError();
     EXPECT_EQ(book.LastRow(), 2);
     EXPECT_EQ(book.LastColumn(), 30);
@@ -358,7 +358,7 @@ TEST_F(BrowseExportTest, NumbersStayNumbersAndTheFilterApplies) {
     QTest::keyClicks(w->TDBGrid1->filters[0], "B");
     const std::string file = dir_.file("items.xlsx");
     BrowseExport::WriteWorkbook(BrowseExport::MakeSheet(*w->Model()), file);
-    office::XlsxReader book;
+    testsupport::XlsxCells book;
     ASSERT_TRUE(book.Open(file)) << book.LastError();
     EXPECT_EQ(book.LastRow(), 3);
     EXPECT_EQ(rt::CStr(book.Cell(3, 1)), "B02");

@@ -166,28 +166,36 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
     login.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
     RealBoxes boxes;
+    enum class Confirm { Enter, F6, Click };
     struct Case {
         const char* user;
         const char* password;
-        const char* focused;
+        const char* typedIn;   // the box the person is in when confirming
+        Confirm confirm;
+        const char* focused;   // the box that has the focus after the message
     } cases[] = {
-        {"KASIR1", "salah", "txtPassword"},   // a wrong password, Enter in its box
-        {"NOBODY", "Kopi123", "txtUsername"}, // an unknown user, F6 from the user id
+        {"KASIR1", "salah", "txtPassword", Confirm::Enter, "txtPassword"},    // a wrong password, Enter in its box
+        {"NOBODY", "Kopi123", "txtUsername", Confirm::F6, "txtUsername"},     // an unknown user, F6 from the user id
+        {"KASIR1", "salah", "txtPassword", Confirm::Click, "txtPassword"},    // Teruskan clicked with the mouse
+        {"NOBODY", "Kopi123", "txtUsername", Confirm::Click, "txtPassword"},
     };
+    QPushButton* teruskan = ui::Find<QPushButton>(&login, "cmdOK");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.user);
-        QLineEdit* box = ui::Find<QLineEdit>(&login, c.focused);
+        SCOPED_TRACE(std::string(c.user) + " " + c.typedIn + " " + std::to_string(int(c.confirm)));
+        QLineEdit* typedIn = ui::Find<QLineEdit>(&login, c.typedIn);
         form.txtUsername->setText(c.user);
         form.txtPassword->setText(c.password);
-        box->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(box, box == form.txtPassword ? Qt::Key_Return : Qt::Key_F6);
+        typedIn->setFocus(Qt::TabFocusReason);
+        if (c.confirm == Confirm::Click) QTest::mouseClick(teruskan, Qt::LeftButton);
+        else QTest::keyClick(typedIn, c.confirm == Confirm::Enter ? Qt::Key_Return : Qt::Key_F6);
         ASSERT_FALSE(boxes.texts.empty());
         EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
         QApplication::processEvents();
-        EXPECT_TRUE(Highlighted(box));
+        EXPECT_TRUE(Highlighted(ui::Find<QLineEdit>(&login, c.focused)));
+        EXPECT_FALSE(teruskan->hasFocus());
     }
-    EXPECT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts.size(), 4u);
 }
 
 TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {

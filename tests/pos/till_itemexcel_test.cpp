@@ -9,6 +9,7 @@
 #include "platform/win/Shell.h"
 #include "pos/till/screen/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
+#include "tests/support/ZipDirectory.h"
 
 namespace {
 
@@ -147,6 +148,45 @@ TEST_F(ItemExcelTest, ImportCommandSaysWhichRowStopped) {
     rec_->QueueInput(dir_.file("missing.xlsx"));
     EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
     EXPECT_NE(rec_->Last().prompt.find("File tidak bisa dibaca"), std::string::npos);
+}
+
+// A workbook past the reader's limits is refused with the limit in the
+// message, before anything is stored: one whose directory claims a sheet of
+// 250 MB (a small file that would unpack to that), one whose sheet reaches
+// row 600000.
+TEST_F(ItemExcelTest, ImportRefusesAWorkbookPastItsLimits) {
+    const std::vector<std::vector<rt::Variant>> items = {
+        {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), N(1)},
+        {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)},
+    };
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c : {Case{"besar", "File tidak bisa dibaca:\nWorkbook terlalu besar: sheet Sheet1 berisi 250 MB "
+                                        "setelah dibuka (paling besar 200 MB)"},
+                          Case{"panjang", "File tidak bisa dibaca:\nSheet Sheet1 terlalu panjang: lebih dari 500000 "
+                                          "baris (paling banyak 500000 baris yang bisa dibaca)"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_.file(std::string(c.name) + ".xlsx");
+        {
+            office::XlsxWriter book;
+            auto& sheet = book.Sheet("Sheet1");
+            sheet.SetText(1, 2, "KODE");
+            for (size_t r = 0; r < items.size(); ++r)
+                for (size_t col = 0; col < items[r].size(); ++col) sheet.SetValue(long(r) + 2, long(col) + 1, items[r][col]);
+            if (std::string(c.name) == "panjang") sheet.SetText(600000, 2, "JAUH");
+            ASSERT_TRUE(book.Save(path)) << book.LastError();
+        }
+        if (std::string(c.name) == "besar") {
+            ASSERT_TRUE(testsupport::DeclareUnpackedSize(path, "xl/worksheets/sheet1.xml", 250u * 1024 * 1024));
+        }
+        rec_->QueueInput(path);
+        EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
+        EXPECT_EQ(rec_->Last().prompt, c.message);
+        EXPECT_EQ(Count("select count(1) from Inventory"), 2);
+        EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
+    }
 }
 
 }  // namespace

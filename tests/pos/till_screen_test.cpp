@@ -140,6 +140,22 @@ TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
     EXPECT_EQ(c_Nota().NextNumber(), "261200001");
 }
 
+TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead) {
+    OpenBill();
+    ASSERT_EQ(Box("txtNo")->text(), "POS-00001");
+    Enter(1, 1, "A1");
+    Exec("DROP TABLE [system variabel]");
+    const size_t before = rec_->Count();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_GT(rec_->Count(), before);
+    EXPECT_EQ(rec_->Last().prompt.find("Penomoran nota tidak bisa dibaca: "), 0u) << rec_->Last().prompt;
+    EXPECT_NE(rec_->Last().prompt.find("Nota belum tersimpan."), std::string::npos) << rec_->Last().prompt;
+    for (size_t i = before; i < rec_->Count(); ++i)
+        EXPECT_EQ(rec_->Shown()[i].prompt.find("fields must be filled"), std::string::npos) << rec_->Shown()[i].prompt;
+    EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value()), 0);
+    EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
+}
+
 // ---- opening a bill ---------------------------------------------------------------------
 
 TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {

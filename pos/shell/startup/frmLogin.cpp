@@ -75,6 +75,10 @@ void frmLogin::cmdOK_Click() {
             Unload();
         } else {
             win::MsgBox("UserID atau Password salah.\n", win::vbExclamation);
+            // Confirmed with the mouse, the button holds the focus: the
+            // password is typed again, as after Enter in its box.
+            const QWidget* last = focusWidget();
+            if (last != txtTanggal && last != txtUsername && last != txtPassword) txtPassword->setFocus();
         }
     } catch (const rt::Error& e) {
         win::MsgBox(e.Description, win::vbExclamation);

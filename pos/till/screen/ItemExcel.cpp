@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -104,6 +105,7 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
 
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress) {
     Result r;
+    // The sheet is read a row at a time as the items are stored.
     office::XlsxReader sheet;
     if (!sheet.Open(path)) {
         r.error = sheet.LastError();
@@ -116,9 +118,12 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         // Each code's row, found by its value, never by a criterion made from it.
         std::unordered_map<std::string, rt::Variant> rowOf;
         for (; !rs->EOF_(); rs->MoveNext()) rowOf.emplace(KeyOf(TextOf(rs->Fields("kode").Value())), rs->Bookmark());
-        const long total = sheet.LastRow() > 1 ? sheet.LastRow() - 1 : 0;
-        for (; row <= sheet.LastRow(); ++row) {
-            const std::string code = TextOf(sheet.Cell(row, kCodeColumn));
+        const long total = sheet.DeclaredRows() > 1 ? sheet.DeclaredRows() - 1 : 0;
+        bool more = sheet.NextRow();
+        for (;; ++row, more = sheet.NextRow()) {
+            while (more && sheet.Row() < row) more = sheet.NextRow();  // the headings
+            if (!more || sheet.Row() != row) break;  // the end, or a blank row
+            const std::string code = TextOf(sheet.Cell(kCodeColumn));
             if (code.empty()) break;
             auto found = rowOf.find(KeyOf(code));
             if (found == rowOf.end()) {
@@ -129,7 +134,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             }
             for (long c = 1; c <= 9; ++c) {
                 if (c == kCodeColumn) continue;
-                const rt::Variant& cell = sheet.Cell(row, c);
+                const rt::Variant& cell = sheet.Cell(c);
                 rt::Variant value;
                 if (c == kTaxableColumn) value = rt::Variant(NumberOf(cell) != 0);
                 else if (kColumns[c - 1].number) value = rt::Variant(NumberOf(cell));
@@ -139,12 +144,14 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             rs->Update();
             if (found == rowOf.end()) rowOf.emplace(KeyOf(code), rs->Bookmark());
             ++r.rows;
-            if (progress && !progress(row - 2, total, "Import: " + code + "\\" + TextOf(sheet.Cell(row, 3)))) {
+            if (progress && !progress(row - 2, total, "Import: " + code + "\\" + TextOf(sheet.Cell(3)))) {
                 r.stopped = true;
                 r.badRow = row;
                 return r;  // the transaction rolls back: nothing is kept
             }
         }
+        // A sheet that could not be read to its end keeps nothing either.
+        if (!sheet.LastError().empty()) throw std::runtime_error(sheet.LastError());
         rs->Close();
         tx.Commit();
         r.ok = true;

@@ -30,10 +30,12 @@ struct Result {
 Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // Reads the first sheet of the workbook at path from row 2 down to the first
-// blank code in column B: a code already in [Inventory] (any letter case)
-// updates that item, any other adds one. Everything in one transaction: a
-// row that cannot be stored stops the import, nothing is kept, and badRow
-// says which row it was.
+// blank code in column B, a row at a time: a code already in [Inventory]
+// (any letter case) updates that item, any other adds one. Everything in one
+// transaction: a row that cannot be stored or read stops the import, nothing
+// is kept, and badRow says which row it was. A workbook past the reader's
+// limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is
+// refused before anything is read from it.
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // The menu commands: the export writes a workbook named with the moment into

@@ -1,16 +1,47 @@
 #include "pos/till/store/c_Nota.h"
 
+#include <exception>
+
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
+#include "core/framework/SysVar.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Error.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/SysVar.h"
+#include "pos/shell/startup/modGlobal.h"
+
+namespace {
+
+// The stored pattern of the bill numbers. A failing read (a missing [system
+// variabel] table) raises, saying so, instead of reading as no pattern and
+// giving an empty number; a missing pattern is stored as the default first.
+std::string ReadNumberingPattern() {
+    std::string why;
+    try {
+        if (!gAdoConnection) throw rt::Error(3704, "Operation is not allowed when the object is closed.");
+        std::string pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+        if (pattern.empty()) {
+            SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern);
+            pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+        }
+        if (!pattern.empty()) return pattern;
+        why = std::string("pola \"") + c_Nota::NumberingName + "\" tidak bisa disimpan.";
+    } catch (const std::exception& e) {
+        why = tol::ErrDescriptionOf(e);
+    }
+    throw rt::Error(0, "Penomoran nota tidak bisa dibaca: " + why, "c_Nota");
+}
+
+}  // namespace
 
 std::string c_Nota::NextNumber() {
-    if (SysVar::FormatNumbering(NumberingName).empty()) SysVar::SetVar(NumberingName, DefaultPattern);
+    std::string number = SysVar::WalkPattern(ReadNumberingPattern(), rt::Date()).number;
     for (;;) {
-        const std::string number = SysVar::FormatNumbering(NumberingName);
         int32_t count = 0;
         modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number), {{0, count}});
         if (count == 0) return number;
         SysVar::AdvanceNumbering(NumberingName);
+        number = SysVar::FormatNumbering(NumberingName);
     }
 }

@@ -11,6 +11,7 @@ public:
     // The first number of the stored pattern that no stored bill uses; the
     // stored counter is advanced past the numbers taken. Nothing is reserved:
     // two calls without a bill saved in between give the same number. A
-    // missing pattern is stored as the default first. Errors raise.
+    // missing pattern is stored as the default first. Errors raise; a pattern
+    // that cannot be read raises "Penomoran nota tidak bisa dibaca: ...".
     std::string NextNumber();
 };
