@@ -13,6 +13,7 @@
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Strings.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +85,36 @@ void CreateDatabase(const std::string& path, const CreateOptions& options) {
     CreateDatabase(path, options, Schema::Registered());
 }
 
+namespace {
+
+// A database on a server: the connection string names it ("Provider=PostgreSQL;
+// Host=...;Database=..."). The database itself is made by the server's
+// administrator (or the tests' script); it gets the tables here.
+bool IsConnectionString(const std::string& target) {
+    return target.size() > 9 && rt::EqualsNoCase(target.substr(0, 9), "Provider=");
+}
+
+void CreateServerDatabase(const std::string& connection, const CreateOptions& options, const Schema& schema) {
+    ado::Connection::CreateDatabaseFile(connection);
+    ado::ConnectionPtr conn = ado::Connection::Create();
+    conn->Open(connection);
+    try {
+        BuildSchema(*conn, options, schema);
+    } catch (...) {
+        try {
+            conn->Close();
+        } catch (...) {
+            rt::LogDropped("CreateDatabase close");
+        }
+        throw;
+    }
+    conn->Close();
+}
+
+}  // namespace
+
 void CreateDatabase(const std::string& path, const CreateOptions& options, const Schema& schema) {
+    if (IsConnectionString(path)) return CreateServerDatabase(path, options, schema);
     std::error_code ec;
     if (fs::exists(path, ec) && !options.overwrite)
         throw rt::Error(errFileAlreadyExists, "File already exists", path);

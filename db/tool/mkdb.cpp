@@ -1,6 +1,8 @@
 // tolbase-mkdb: creates a new database file with its starter rows.
 //   tolbase-mkdb <file> [--force]
-// Refuses to replace an existing file unless --force is given. Exit status 0
+//   tolbase-mkdb "Provider=PostgreSQL;Host=...;Database=...;User ID=..."
+// Refuses to replace an existing file unless --force is given. A database on
+// a server must exist and be empty; it gets every table, view and starter row. Exit status 0
 // on success, 1 on a failure (nothing is left behind), 2 on a wrong call.
 #include <cstring>
 #include <iostream>

@@ -32,6 +32,7 @@ bool sameText(const std::string& a, const char* b) {
 struct ConnectionParts {
     std::string provider;
     std::string dataSource;
+    std::vector<std::pair<std::string, std::string>> pairs;  // every key and value, as given
 };
 
 // "Provider=...;Data Source=<path>;Extended Properties="";..." (values may be quoted).
@@ -66,6 +67,7 @@ ConnectionParts parseConnectionString(const std::string& cs) {
             value = trimmed(cs.substr(v, semi == std::string::npos ? std::string::npos : semi - v));
             i = semi == std::string::npos ? cs.size() : semi + 1;
         }
+        parts.pairs.push_back({key, value});
         if (sameText(key, "Provider")) parts.provider = value;
         else if (sameText(key, "Data Source") || sameText(key, "DBQ")) parts.dataSource = value;
     }
@@ -79,6 +81,58 @@ bool isSqliteProvider(const std::string& p) {
     std::string u;
     for (char c : p) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u.rfind("MICROSOFT.JET.OLEDB", 0) == 0 || u.rfind("MICROSOFT.ACE.OLEDB", 0) == 0 || u == "SQLITE";
+}
+
+bool isPostgresProvider(const std::string& p) {
+    return sameText(p, "PostgreSQL") || sameText(p, "Postgres") || sameText(p, "PGSQL");
+}
+
+// A libpq value between single quotes, a quote or backslash inside escaped.
+std::string conninfoValue(const std::string& v) {
+    std::string r = "'";
+    for (char c : v) {
+        if (c == '\\' || c == '\'') r += '\\';
+        r += c;
+    }
+    return r + "'";
+}
+
+// "Provider=PostgreSQL;Host=...;Port=...;Database=...;User ID=...;Password File=...[;Schema=...]"
+// as libpq's connection string. A password is never taken from the
+// connection string (it would stand in tolvane.ini in the clear): the server
+// gets it from the password file named, or from PostgreSQL's own ~/.pgpass.
+std::string postgresConninfo(const ConnectionParts& parts) {
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"Host", "host"}, {"Server", "host"}, {"Port", "port"}, {"Database", "dbname"},
+        {"Initial Catalog", "dbname"}, {"User ID", "user"}, {"User", "user"}, {"UID", "user"},
+        {"Password File", "passfile"}, {"SSL Mode", "sslmode"}, {"Connect Timeout", "connect_timeout"},
+    };
+    std::string info;
+    std::string schema;
+    for (const auto& [key, value] : parts.pairs) {
+        if (sameText(key, "Schema")) schema = value;  // the database's tables in a schema of their own
+        if (sameText(key, "Password") || sameText(key, "PWD"))
+            throw Error(adErrProviderNotFound,
+                        "A password in the connection string is not taken: put it in the password file named by "
+                        "'Password File' (readable by its owner only) or in PostgreSQL's own password file.",
+                        "Connection");
+        for (const auto& [ours, theirs] : kKeys)
+            if (sameText(key, ours) && !value.empty()) info += std::string(info.empty() ? "" : " ") + theirs + "=" + conninfoValue(value);
+    }
+    if (!schema.empty()) info += " options=" + conninfoValue("-c search_path=" + schema + ",public");
+    return info + " application_name='tolbase'";
+}
+
+std::unique_ptr<Provider> providerFor(const ConnectionParts& parts) {
+    if (isPostgresProvider(parts.provider)) return CreatePostgresProvider();
+    if (!isSqliteProvider(parts.provider))
+        throw Error(adErrProviderNotFound, "Provider cannot be found. It may not be properly installed.", "Connection");
+    return CreateSqliteProvider();
+}
+
+// What the provider opens: the file, or the server's connection string.
+std::string providerSource(const ConnectionParts& parts) {
+    return isPostgresProvider(parts.provider) ? postgresConninfo(parts) : parts.dataSource;
 }
 
 }  // namespace
@@ -153,9 +207,7 @@ ConnectionPtr Connection::Create() { return ConnectionPtr(new Connection()); }
 
 void Connection::CreateDatabaseFile(const std::string& connectionString) {
     ConnectionParts parts = parseConnectionString(connectionString);
-    if (!isSqliteProvider(parts.provider))
-        throw Error(adErrProviderNotFound, "Provider cannot be found. It may not be properly installed.", "Connection");
-    CreateSqliteProvider()->create(parts.dataSource);
+    providerFor(parts)->create(providerSource(parts));
 }
 
 void Connection::Open(const std::string& connectionString, const std::string&, const std::string&, long) {
@@ -163,10 +215,14 @@ void Connection::Open(const std::string& connectionString, const std::string&, c
         if (d->open) throw Error(adErrObjectOpen, "Operation is not allowed when the object is open.", "Connection");
         std::string cs = connectionString.empty() ? d->connectionString : connectionString;
         ConnectionParts parts = parseConnectionString(cs);
-        if (!isSqliteProvider(parts.provider))
-            throw Error(adErrProviderNotFound, "Provider cannot be found. It may not be properly installed.",
-                        "Connection");
-        d->provider->open(parts.dataSource);
+        // The same engine keeps its provider object: prepared commands hold on to it across a reopening.
+        const bool server = isPostgresProvider(parts.provider);
+        if (!server && !isSqliteProvider(parts.provider)) providerFor(parts);  // raises: no such provider
+        if (server != d->onServer) {
+            d->provider = server ? CreatePostgresProvider() : CreateSqliteProvider();
+            d->onServer = server;
+        }
+        d->provider->open(providerSource(parts));
         d->connectionString = cs;
         d->open = true;
         d->level = 0;

@@ -2,6 +2,8 @@
 // Connection: one open database. The Jet connection string of the system
 // ("Provider=Microsoft.Jet.OLEDB.4.0;...Data Source=<path>;...") opens the
 // SQLite file at <path>; a missing file is an error as Jet's would be.
+// "Provider=PostgreSQL;Host=...;Port=...;Database=...;User ID=...;Password File=..."
+// opens a database on a PostgreSQL server (PostgresProvider.cpp).
 // Every statement is Jet SQL and passes through the translator (Translator.h).
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@ namespace ado {
 
 struct Connection::Impl {
     std::unique_ptr<Provider> provider = CreateSqliteProvider();
+    bool onServer = false;  // the provider is PostgreSQL's
     std::string connectionString;
     CursorLocationEnum cursorLocation = adUseServer;
     long commandTimeout = 30;

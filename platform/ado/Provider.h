@@ -1,7 +1,7 @@
 #pragma once
 // The engine behind a Connection. The connection and the recordset speak only
-// to this interface; SqliteProvider is the embedded default (a PostgreSQL
-// provider for several tills can implement the same interface).
+// to this interface; SqliteProvider is the embedded default, PostgresProvider
+// the server that tills on several machines share.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -114,6 +114,9 @@ public:
 };
 
 std::unique_ptr<Provider> CreateSqliteProvider();
+// The server provider; it opens and creates with a libpq connection string
+// ("host=... dbname=... user=...").
+std::unique_ptr<Provider> CreatePostgresProvider();
 
 // For test programs only: databases opened from now on do not wait for each
 // commit to reach the disk. A killed process still loses nothing (the system

@@ -139,4 +139,25 @@ void SaveQuery(Connection& connection, const std::string& name, const std::strin
     }
 }
 
+void StripQueryParameters(SavedQuery& q) {
+    size_t i = 0;
+    while (i < q.sql.size() && std::isspace(static_cast<unsigned char>(q.sql[i]))) ++i;
+    if (q.sql.size() - i < 10 || !rt::EqualsNoCase(q.sql.substr(i, 10), "parameters")) return;
+    size_t semi = q.sql.find(';', i);
+    if (semi == std::string::npos) return;
+    LexedStatement head = LexJet(std::string_view(q.sql).substr(i + 10, semi - i - 10), false);
+    bool expectName = true;
+    for (const SqlToken& t : head.tokens) {
+        if (expectName && (t.kind == TokenKind::Name || t.kind == TokenKind::Word)) {
+            bool known = false;
+            for (const std::string& p : q.parameters) known = known || rt::EqualsNoCase(p, t.text);
+            if (!known) q.parameters.push_back(t.text);
+            expectName = false;
+        } else if (t.kind == TokenKind::Op && t.text == ",") {
+            expectName = true;
+        }
+    }
+    q.sql = q.sql.substr(semi + 1);
+}
+
 }  // namespace ado

@@ -10,6 +10,7 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Error.h"
+#include "platform/ado/Provider.h"
 #include "platform/runtime/Variant.h"
 
 namespace ado {
@@ -23,6 +24,10 @@ inline void SaveQuery(const ConnectionPtr& connection, const std::string& name, 
     if (!connection) throw Error(adErrInvalidConnection, "The connection cannot be used to perform this operation.");
     SaveQuery(*connection, name, jetSql, parameters);
 }
+
+// "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT ...": keeps the SELECT in
+// q.sql and adds the names to q.parameters (for the providers).
+void StripQueryParameters(SavedQuery& q);
 
 // A call of a saved query: its name and its arguments, 'text' (apostrophes
 // doubled inside), #date# (a Date), numbers and bare words (as text).

@@ -14,6 +14,7 @@
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/Provider.h"
+#include "platform/ado/SavedQuery.h"
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/SqliteValues.h"
 #include "platform/ado/Translator.h"
@@ -358,7 +359,7 @@ public:
     void saveQuery(const SavedQuery& query) override {
         requireOpen();
         SavedQuery q = query;
-        stripParameters(q);
+        StripQueryParameters(q);
         exec("SAVEPOINT jet_save_query");
         try {
             exec("CREATE TABLE IF NOT EXISTS " + std::string(kSavedQueryTable) +
@@ -724,28 +725,6 @@ private:
         }
         sqlite3_finalize(st);
         savedLoaded_ = true;
-    }
-
-    // "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT ..." keeps the SELECT and the names.
-    static void stripParameters(SavedQuery& q) {
-        size_t i = 0;
-        while (i < q.sql.size() && std::isspace(static_cast<unsigned char>(q.sql[i]))) ++i;
-        if (q.sql.size() - i < 10 || !iequal(q.sql.substr(i, 10), "parameters")) return;
-        size_t semi = q.sql.find(';', i);
-        if (semi == std::string::npos) return;
-        LexedStatement head = LexJet(std::string_view(q.sql).substr(i + 10, semi - i - 10), false);
-        bool expectName = true;
-        for (const SqlToken& t : head.tokens) {
-            if (expectName && (t.kind == TokenKind::Name || t.kind == TokenKind::Word)) {
-                bool known = false;
-                for (const std::string& p : q.parameters) known = known || iequal(p, t.text);
-                if (!known) q.parameters.push_back(t.text);
-                expectName = false;
-            } else if (t.kind == TokenKind::Op && t.text == ",") {
-                expectName = true;
-            }
-        }
-        q.sql = q.sql.substr(semi + 1);
     }
 
     sqlite3* db_ = nullptr;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ado {
@@ -58,15 +59,35 @@ struct Translation {
         // by name, or by place when the INSERT names no columns. Jet converts it to the column's type.
         std::string column;
         int position = -1;
+        // PostgreSQL: Now() (1), Date() (2) or Time() (3), bound from the till's
+        // own clock as Jet read it in-process, never the server's.
+        int clock = 0;
         bool written() const { return !column.empty() || position >= 0; }
     };
-    std::vector<Slot> slots;  // one per '?' of statements[0], in order
+    std::vector<Slot> slots;  // one per '?' (PostgreSQL: $n) of statements[0], in order
+    // CREATE TABLE / ALTER TABLE ... ADD: the columns defined, with their Jet
+    // type words ("TEXT(50)", "YESNO"), for an engine that keeps only its own types.
+    struct DeclaredColumn {
+        std::string table, column, jetType;
+    };
+    std::vector<DeclaredColumn> declared;
+    std::string droppedTable;  // DROP TABLE: the table
 };
+
+// The engine a statement is translated for. PostgreSQL: names fold to lower
+// case, text columns are citext, Currency NUMERIC(19,4), Yes/No a smallint
+// of -1/0, every table has the hidden identity column jet_rowid in place of
+// SQLite's rowid, and values are numbered parameters ($1, $2...).
+enum class Dialect { Sqlite, Postgres };
 
 struct TranslateOptions {
     bool bindLiterals = false;                 // take literals out as parameters (shape caching)
     bool withRowId = false;                    // updatable recordset: select the rowid too
     std::vector<std::string> parameterNames;   // a saved query's parameters (matched without regard to case)
+    Dialect dialect = Dialect::Sqlite;
+    // PostgreSQL: the names (lower case) of the Yes/No columns; such a column
+    // standing alone as a condition ("WHERE Paid") is compared with 0.
+    const std::unordered_set<std::string>* yesNoColumns = nullptr;
 };
 
 // Splits a Jet statement into tokens. Raises ado::Error (dbErrSyntax) on an
@@ -92,6 +113,12 @@ std::string JetLikePattern(const std::string& pattern);
 
 // A name as SQLite quotes it: "name", a double quote inside doubled.
 std::string QuoteSqlName(const std::string& name);
+// A name as PostgreSQL keeps it: folded to lower case and quoted, so that
+// names the statements spell in different letter case reach one object.
+std::string QuotePgName(const std::string& name);
+
+// The hidden identity column of every table on PostgreSQL (SQLite's rowid).
+extern const char* const kPgRowIdColumn;
 
 // The Jet function names that the translator maps to jet_<name>.
 bool IsJetFunction(std::string_view name);

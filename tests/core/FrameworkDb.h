@@ -18,6 +18,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/win/DialogRecorder.h"
+#include "tests/support/TempDatabase.h"
 #include "tests/support/TempDir.h"
 
 namespace fwtest {
@@ -50,9 +51,14 @@ inline db::Schema SchemaOf(std::initializer_list<const tol::TableDef*> defs) {
 class FrameworkDb : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(TemplateDatabase(), dir.file("data.mdb"));
         conn = ado::Connection::Create();
-        conn->Open(tol::Connect::BuildConnectionString(dir.path()));
+        if (testsupport::OnPostgres()) {
+            // This program's copy of the new database on the tests' server.
+            conn->Open(testsupport::PostgresProgramDatabase("tolbase_template"));
+        } else {
+            std::filesystem::copy_file(TemplateDatabase(), dir.file("data.mdb"));
+            conn->Open(tol::Connect::BuildConnectionString(dir.path()));
+        }
         tol::gobjConnection.replace(conn);
         rec.emplace(win::DialogRecorder::Install());
         rt::SetClock(rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15));

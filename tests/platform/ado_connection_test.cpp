@@ -407,6 +407,11 @@ TEST_F(AdoConnection, ANulOutsideATextValueRefusesTheStatement) {
     }
     EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("SELECT * FROM [U]"); }), ado::dbErrTableNotFound);
 
+    if (testsupport::OnPostgres()) {
+        // PostgreSQL keeps no NUL in a text: such a value is refused, never stored cut short.
+        EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s); }), ado::dbErrTypeMismatch);
+        return;
+    }
     conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s);
     EXPECT_EQ(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=4")->Fields(0L).Value(), rt::Variant("a\0b"s));
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T] WHERE [Name]='a\0b'"s)->Fields(0L).Value()), 1);

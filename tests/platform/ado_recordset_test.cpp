@@ -572,6 +572,7 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
 // wrapped; a fraction reads rounded half to even, as CInt and CLng convert;
 // a text that is no number is a type mismatch.
 TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
     struct C { const char* column; const char* stored; rt::Variant value; long error; };
     const C cases[] = {
@@ -647,6 +648,7 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
 }
 
 TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [S] SHORT, [Name] TEXT(10))");
     conn->Execute("PRAGMA ignore_check_constraints=ON");
     conn->Execute("INSERT INTO [Nums] VALUES (1, (40000), 'wide')");
@@ -675,6 +677,7 @@ TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
 // An amount comes back as it was stored, up to the largest a REAL gives
 // back exactly (2^39); a larger one is refused when written.
 TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const int64_t limit = int64_t(549755813888) * 10000;
     const int64_t exact[] = {1, 12345678, 1000000000000001 /* 100,000,000,000.0001 */, limit - 1, limit, -limit};
     RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");

@@ -1,12 +1,102 @@
 #include "tests/support/TempDatabase.h"
 
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
 namespace testsupport {
 
-TempDatabase::TempDatabase() : path_(dir_.file("data.mdb")) {
-    ado::Connection::CreateDatabaseFile(path_);
+namespace {
+
+std::string envOr(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+// Runs statements as the tests' server user on a maintenance connection,
+// one per database, kept for the program's run (a connection costs more
+// than the statements a test needs).
+void pgAdmin(const std::string& database, const std::string& sql) {
+    static std::map<std::string, PGconn*> open;
+    PGconn*& c = open[database];
+    if (!c) {
+        std::string info = "host='" + envOr("TOLBASE_TEST_PG_SOCKET", "") + "' user=tolbase dbname=" + database +
+                           " options='-c client_min_messages=warning'";
+        c = PQconnectdb(info.c_str());
+        if (PQstatus(c) != CONNECTION_OK) {
+            std::string msg = PQerrorMessage(c);
+            PQfinish(c);
+            c = nullptr;
+            throw std::runtime_error("the tests' PostgreSQL server: " + msg);
+        }
+    }
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string msg = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!msg.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + msg);
+}
+
+std::string programDatabaseName() { return "tolbase_p" + std::to_string(::getpid()); }
+
+void dropProgramDatabase() {
+    try {
+        pgAdmin("postgres", "DROP DATABASE IF EXISTS " + programDatabaseName() + " WITH (FORCE)");
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+bool OnPostgres() { return envOr("TOLBASE_TEST_ENGINE", "sqlite") == "postgresql"; }
+
+std::string PostgresProgramDatabase(const std::string& templateName) {
+    static const std::string name = [&] {
+        std::string n = programDatabaseName();
+        pgAdmin("postgres", "DROP DATABASE IF EXISTS " + n + " WITH (FORCE)");
+        pgAdmin("postgres", "CREATE DATABASE " + n + (templateName.empty() ? "" : " TEMPLATE " + templateName));
+        std::atexit(dropProgramDatabase);
+        // citext lives in the database's public schema, shared by every test's schema.
+        // citext and the Jet functions live in the database's public schema, shared by every test's schema.
+        if (templateName.empty())
+            ado::Connection::CreateDatabaseFile("Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") +
+                                                ";Database=" + n + ";User ID=tolbase");
+        return n;
+    }();
+    return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name +
+           ";User ID=tolbase";
+}
+
+TempDatabase::TempDatabase() {
+    if (!OnPostgres()) {
+        path_ = dir_.file("data.mdb");
+        ado::Connection::CreateDatabaseFile(path_);
+        return;
+    }
+    static std::atomic<int> next{0};
+    PostgresProgramDatabase();
+    schema_ = "t" + std::to_string(++next);
+    // A new database's catalog tables, as the public schema has them.
+    pgAdmin(programDatabaseName(), "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_ +
+                                       "; CREATE TABLE " + schema_ + ".jet_columns (LIKE public.jet_columns INCLUDING ALL)"
+                                       "; CREATE TABLE " + schema_ +
+                                       ".sys_saved_query (LIKE public.sys_saved_query INCLUDING ALL); CREATE TABLE " +
+                                       schema_ + ".jet_views (LIKE public.jet_views INCLUDING ALL)");
+}
+
+TempDatabase::~TempDatabase() {
+    if (schema_.empty()) return;
+    try {
+        pgAdmin(programDatabaseName(), "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE");
+    } catch (const std::exception&) {
+    }
 }
 
 std::string TempDatabase::connectionString() const {
+    if (!schema_.empty()) return PostgresProgramDatabase() + ";Schema=" + schema_;
     // The system's own connection string, with its fixed Jet options.
     return "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + path_ +
            ";Mode=Share Deny None;Extended Properties=\"\";Jet OLEDB:System database=\"\";"

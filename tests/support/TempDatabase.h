@@ -1,7 +1,10 @@
 #pragma once
-// An empty SQLite database file ("data.mdb") in a fresh temporary folder,
-// removed with the folder when the object goes, and a connection to it
-// through the Jet connection string the system uses.
+// An empty database for a test, removed when the object goes, and a
+// connection to it through the connection string the system uses: by default
+// a SQLite file ("data.mdb") in a fresh temporary folder; with
+// TOLBASE_TEST_ENGINE=postgresql a schema of its own in this test program's
+// database on the tests' PostgreSQL server (scripts/pg-test-server.sh, whose
+// socket folder TOLBASE_TEST_PG_SOCKET names).
 #include <string>
 
 #include "platform/ado/Connection.h"
@@ -9,19 +12,32 @@
 
 namespace testsupport {
 
+// Whether this run's databases are on the PostgreSQL server.
+bool OnPostgres();
+
+// This test program's own database on the server, copied once from the
+// given template ("" for an empty one) and dropped when the program ends:
+// its connection string, without a schema.
+std::string PostgresProgramDatabase(const std::string& templateName = "");
+
 class TempDatabase {
 public:
     TempDatabase();
+    ~TempDatabase();
+    TempDatabase(const TempDatabase&) = delete;
+    TempDatabase& operator=(const TempDatabase&) = delete;
+    // The SQLite file (empty on PostgreSQL).
     const std::string& path() const { return path_; }
     const std::string& folder() const { return dir_.path(); }
-    // "Provider=Microsoft.Jet.OLEDB.4.0;...;Data Source=<path>;..."
+    // "Provider=Microsoft.Jet.OLEDB.4.0;...;Data Source=<path>;..." or "Provider=PostgreSQL;...;Schema=..."
     std::string connectionString() const;
-    // A new open connection to the file.
+    // A new open connection to the database.
     ado::ConnectionPtr open() const;
 
 private:
     TempDir dir_;
     std::string path_;
+    std::string schema_;  // PostgreSQL
 };
 
 }  // namespace testsupport

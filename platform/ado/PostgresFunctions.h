@@ -1,0 +1,12 @@
+#pragma once
+// What a new database on PostgreSQL is given before its tables: the citext
+// extension, the catalog of the columns' Jet types, the saved-query table and
+// the Jet functions the statements call.
+namespace ado {
+
+// The catalog tables, made in the database's schema.
+extern const char* const kPgCatalogSql;
+// The functions, made once in a database (schemas of one database share them).
+extern const char* const kPgFunctionsSql;
+
+}  // namespace ado

@@ -1,0 +1,777 @@
+// The server provider: one PostgreSQL database shared by tills on several
+// machines (libpq). The statements stay Jet SQL: the translator writes them
+// for PostgreSQL (names folded to lower case, $n parameters, the hidden
+// identity column jet_rowid in place of rowid), and the catalog jet_columns
+// gives every column its Jet type and declared name back.
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/ado/ColumnRanges.h"
+#include "platform/ado/Error.h"
+#include "platform/ado/JetTypes.h"
+#include "platform/ado/PostgresFunctions.h"
+#include "platform/ado/PostgresValues.h"
+#include "platform/ado/Provider.h"
+#include "platform/ado/SavedQuery.h"
+#include "platform/ado/SqliteValues.h"
+#include "platform/ado/Translator.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
+
+namespace ado {
+
+namespace {
+
+const char* const kPgSource = "PostgreSQL";
+
+// A column of a table or view as the catalog declares it.
+struct PgColumnMeta {
+    std::string table;    // as PostgreSQL names it (lower case)
+    std::string name;     // the declared spelling
+    std::string jetType;  // "TEXT(50)", "YESNO" ...
+    DataTypeEnum type = adVarWChar;
+    long size = 0;
+    bool typed = false;  // a Jet type word (VARIANT is none)
+};
+
+using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The Jet error for a failed statement, by its SQLSTATE.
+Error pgError(const PGresult* r, PGconn* conn) {
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string msg = primary ? primary : r ? PQresultErrorMessage(r) : PQerrorMessage(conn);
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    std::string code = state ? state : "";
+    long number = dbErrFail;
+    if (code == "42P01") number = dbErrTableNotFound;
+    else if (code == "42703") number = dbErrNoValue;
+    else if (code.rfind("42", 0) == 0) number = dbErrSyntax;
+    else if (code == "22003") number = rt::errOverflow;
+    else if (code == "22P02" || code == "22007" || code == "22008") number = dbErrTypeMismatch;
+    if (code == "23514") {
+        // A text beyond its column's width: the constraint jet_width_<n>_<column> says which.
+        const char* c = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
+        std::string constraint = c ? c : "";
+        if (constraint.rfind("jet_byte_", 0) == 0) return WriteOverflow(constraint.substr(9), adUnsignedTinyInt);
+        if (constraint.rfind("jet_amount_", 0) == 0) return WriteOverflow(constraint.substr(11), adCurrency);
+        if (constraint.rfind("jet_width_", 0) == 0) {
+            size_t sep = constraint.find('_', 10);
+            if (sep != std::string::npos)
+                msg = "The field '" + constraint.substr(sep + 1) +
+                      "' is too small to accept the amount of data you attempted to add (at most " +
+                      constraint.substr(10, sep - 10) + " characters).";
+        }
+    }
+    Error e(number, msg, kPgSource);
+    e.SQLState = code;
+    return e;
+}
+
+class PgCursor : public Cursor {
+public:
+    PgCursor(PGresult* r, std::shared_ptr<ColumnSet> columns, std::vector<int> fields, int rowIdField,
+             std::string baseTable)
+        : r_(r, PQclear), columns_(std::move(columns)), fields_(std::move(fields)), rowIdField_(rowIdField),
+          baseTable_(std::move(baseTable)), rows_(PQntuples(r)) {}
+    bool next() override { return ++row_ < rows_; }
+    const ColumnSet& columns() const override { return *columns_; }
+    rt::Variant value(int i) const override {
+        int f = fields_[static_cast<size_t>(i)];
+        if (PQgetisnull(r_.get(), row_, f)) return rt::Variant::Null();
+        const ColumnInfo& c = columns_->columns[static_cast<size_t>(i)];
+        return PgTextVariant(PQgetvalue(r_.get(), row_, f), PQgetlength(r_.get(), row_, f), c.type, c.typed);
+    }
+    DataTypeEnum valueType(int i) const override {
+        const ColumnInfo& c = columns_->columns[static_cast<size_t>(i)];
+        if (c.typed) return c.type;
+        rt::Variant v = value(i);
+        return v.type() == rt::VarType::Double ? adDouble : adInteger;
+    }
+    long actualSize(int i) const override { return PQgetlength(r_.get(), row_, fields_[static_cast<size_t>(i)]); }
+    bool hasRowId() const override { return rowIdField_ >= 0; }
+    int64_t rowId() const override { return std::strtoll(PQgetvalue(r_.get(), row_, rowIdField_), nullptr, 10); }
+    const std::string& baseTable() const override { return baseTable_; }
+
+private:
+    PgResultPtr r_;
+    std::shared_ptr<ColumnSet> columns_;
+    std::vector<int> fields_;  // the result's field of each column (the hidden identity left out)
+    int rowIdField_;
+    std::string baseTable_;
+    int rows_;
+    int row_ = -1;
+};
+
+class PostgresProvider : public Provider {
+public:
+    ~PostgresProvider() override { close(); }
+
+    void open(const std::string& conninfo) override {
+        close();
+        PGconn* c = connect(conninfo);
+        PgResultPtr r(PQexec(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
+        bool ours = PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1 &&
+                    *PQgetvalue(r.get(), 0, 0) == 't';
+        if (!ours) {
+            PQfinish(c);
+            throw Error(dbErrFail, "Unrecognized database format: the database holds no tables of this system.",
+                        kPgSource);
+        }
+        conn_ = c;
+        loadCatalog();
+    }
+
+    // The database must exist (made by the server's administrator) and be empty.
+    void create(const std::string& conninfo) override {
+        PGconn* c = connect(conninfo);
+        PgResultPtr r(PQexec(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
+                                "relnamespace = current_schema()::regnamespace)"),
+                      PQclear);
+        if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && *PQgetvalue(r.get(), 0, 0) == 't') {
+            PQfinish(c);
+            throw Error(dbErrFail, "Database already exists.", kPgSource);
+        }
+        PgResultPtr made(PQexec(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
+        bool functions = PQresultStatus(made.get()) == PGRES_TUPLES_OK && *PQgetvalue(made.get(), 0, 0) == 't';
+        std::string script =
+            std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) + "\nCOMMIT;";
+        PgResultPtr done(PQexec(c, script.c_str()), PQclear);
+        if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
+            Error e = pgError(done.get(), c);
+            PQfinish(c);
+            throw e;
+        }
+        PQfinish(c);
+    }
+
+    void close() override {
+        if (!conn_) return;
+        PQfinish(conn_);
+        conn_ = nullptr;
+        plans_.clear();
+        savedLoaded_ = false;
+        saved_.clear();
+        level_ = 0;
+    }
+
+    bool isOpen() const override { return conn_ != nullptr; }
+
+    std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
+        requireOpen();
+        LexedStatement lx = LexJet(c.text, true);
+        const Translation& tr = planFor(lx, c);
+        if (tr.kind == StatementKind::SelectInto) {
+            selectInto(tr, lx, c, affected);
+            return nullptr;
+        }
+        if (tr.kind == StatementKind::Definition) {
+            define(tr);
+            if (affected) *affected = 0;
+            return nullptr;
+        }
+        PGresult* r = execute(tr.statements[0], parameters(tr, lx, c));
+        if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, tr);
+        if (affected) *affected = std::atol(PQcmdTuples(r));
+        PQclear(r);
+        return nullptr;
+    }
+
+    std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
+        requireOpen();
+        LexedStatement lx = LexJet(c.text, true);
+        const Translation& tr = planFor(lx, c);
+        if (tr.kind != StatementKind::Action || tr.statements.size() != 1)
+            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
+        // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
+        PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
+        PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
+        if (PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
+            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
+        return std::make_unique<Prepared>(*this, c);
+    }
+
+    int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
+                      const std::vector<rt::Variant>& values) override {
+        std::string sql = "INSERT INTO " + QuotePgName(table);
+        if (columns.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (size_t i = 0; i < columns.size(); ++i) {
+                names += (i ? "," : "") + QuotePgName(columns[i]);
+                marks += (i ? ",$" : "$") + std::to_string(i + 1);
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+        sql += std::string(" RETURNING ") + kPgRowIdColumn;
+        PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
+        return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+    }
+
+    void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
+                   const std::vector<rt::Variant>& values) override {
+        if (columns.empty()) return;
+        std::string sql = "UPDATE " + QuotePgName(table) + " SET ";
+        for (size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? ", " : "") + QuotePgName(columns[i]) + "=$" + std::to_string(i + 1);
+        sql += std::string(" WHERE ") + kPgRowIdColumn + "=$" + std::to_string(columns.size() + 1);
+        std::vector<PgParameter> p = written(table, columns, values);
+        p.push_back({kPgInt8, false, std::to_string(rowId)});
+        PgResultPtr r(execute(sql, p), PQclear);
+        if (std::atol(PQcmdTuples(r.get())) == 0)
+            throw Error(dbErrRowNotFound,
+                        "Row cannot be located for updating. Some values may have been changed since it was last read.",
+                        kPgSource);
+    }
+
+    bool deleteRow(const std::string& table, int64_t rowId) override {
+        PgResultPtr r(execute("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
+                              {{kPgInt8, false, std::to_string(rowId)}}),
+                      PQclear);
+        return std::atol(PQcmdTuples(r.get())) > 0;
+    }
+
+    bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
+                 std::vector<rt::Variant>& values) override {
+        std::string sql = "SELECT ";
+        for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuotePgName(columns[i]->baseColumn);
+        if (columns.empty()) sql += "1";
+        sql += " FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1";
+        PgResultPtr r(execute(sql, {{kPgInt8, false, std::to_string(rowId)}}), PQclear);
+        if (PQntuples(r.get()) == 0) return false;
+        values.clear();
+        for (size_t i = 0; i < columns.size(); ++i) {
+            int f = static_cast<int>(i);
+            values.push_back(PQgetisnull(r.get(), 0, f)
+                                 ? rt::Variant::Null()
+                                 : PgTextVariant(PQgetvalue(r.get(), 0, f), PQgetlength(r.get(), 0, f),
+                                                 columns[i]->type, columns[i]->typed));
+        }
+        return true;
+    }
+
+    // READ COMMITTED: a till that draws a number locks its row first (the
+    // UPDATE of the numbering row), so two tills never take the same one.
+    void beginTransaction(long level) override {
+        command(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
+                           : "SAVEPOINT jet_level_" + std::to_string(level));
+        level_ = level;
+    }
+    void commitTransaction(long level) override {
+        command(level <= 1 ? std::string("COMMIT") : "RELEASE SAVEPOINT jet_level_" + std::to_string(level));
+        level_ = level - 1;
+    }
+    void rollbackTransaction(long level) override {
+        if (level <= 1) {
+            command("ROLLBACK");
+        } else {
+            std::string sp = "jet_level_" + std::to_string(level);
+            command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
+        }
+        level_ = level - 1;
+    }
+
+    bool findSavedQuery(const std::string& name, SavedQuery& out) override {
+        requireOpen();
+        if (!savedLoaded_) loadSavedQueries();
+        auto it = saved_.find(rt::LCase(name));
+        if (it == saved_.end()) return false;
+        out = it->second;
+        return true;
+    }
+
+    void saveQuery(const SavedQuery& query) override {
+        requireOpen();
+        SavedQuery q = query;
+        StripQueryParameters(q);
+        inScript([&] {
+            command("DROP VIEW IF EXISTS " + QuotePgName(q.name));
+            execute("DELETE FROM sys_saved_query WHERE name=$1", {{0, false, q.name}});
+            execute("DELETE FROM jet_views WHERE name=$1", {{kPgText, false, rt::LCase(q.name)}});
+            if (q.parameters.empty()) {
+                createView(q.name, q.sql);
+                execute("INSERT INTO jet_views (name, sql) VALUES ($1,$2)", {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
+            } else {
+                std::string names;
+                for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
+                execute("INSERT INTO sys_saved_query (name, sql, parameters) VALUES ($1,$2,$3)",
+                        {{0, false, q.name}, {0, false, q.sql}, {0, false, names}});
+            }
+        });
+        savedLoaded_ = false;
+        refresh(q.name);
+    }
+
+private:
+    // A view of a saved query; its columns keep the Jet types of the columns they show.
+    void createView(const std::string& name, const std::string& jetSql) {
+        Translation tr = TranslateJet(LexJet(jetSql, false), options(false, {}));
+        // A name the query gives twice (SELECT *, Invoice.* ...) is
+        // numbered as SQLite does: "Invoice Number:1".
+        PgResultPtr origin(execute("SELECT * FROM (" + tr.statements[0] + ") jet_q LIMIT 0", {}), PQclear);
+        std::vector<std::string> names;
+        std::unordered_map<std::string, int> seen;
+        for (int i = 0; i < PQnfields(origin.get()); ++i) {
+            std::string column = PQfname(origin.get(), i);
+            if (const PgColumnMeta* m = metaOf(origin.get(), i))
+                if (rt::EqualsNoCase(m->name, column)) column = m->name;
+            int n = seen[rt::LCase(column)]++;
+            names.push_back(n ? column + ":" + std::to_string(n) : column);
+        }
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : ", ") + QuotePgName(n);
+        command("CREATE VIEW " + QuotePgName(name) + " (" + list + ") AS " + tr.statements[0]);
+        for (int i = 0; i < PQnfields(origin.get()); ++i)
+            if (const PgColumnMeta* m = metaOf(origin.get(), i))
+                declare(name, names[static_cast<size_t>(i)], m->jetType);
+    }
+
+    // The views a dropped table took with it, made again once the tables
+    // they read are there (a table dropped and made anew keeps its views, as
+    // on SQLite, where a view is only its text).
+    void restoreViews() {
+        PgResultPtr r(execute("SELECT name, sql FROM jet_views WHERE to_regclass(quote_ident(name)) IS NULL", {}),
+                      PQclear);
+        int missing = 0;
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            const std::string name = PQgetvalue(r.get(), i, 0);
+            try {
+                inScript([&] { createView(name, PQgetvalue(r.get(), i, 1)); });
+                refresh(name);
+            } catch (const Error&) {
+                ++missing;  // a table it reads is not there yet
+            }
+        }
+        viewsGone_ = missing > 0;
+    }
+
+    // A prepared action statement: translated once, run with new values.
+    class Prepared : public PreparedStatement {
+    public:
+        Prepared(PostgresProvider& owner, const Command& c)
+            : owner_(owner), lx_(LexJet(c.text, true)),
+              names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
+            command_.text = c.text;
+            command_.parameterNames = &names_;
+        }
+        long run(const std::vector<rt::Variant>& values) override {
+            owner_.requireOpen();
+            command_.parameters = &values;
+            const Translation& tr = owner_.planFor(lx_, command_);
+            std::vector<PgParameter> p = owner_.parameters(tr, lx_, command_);
+            command_.parameters = nullptr;
+            PgResultPtr r(owner_.execute(tr.statements[0], p), PQclear);
+            return std::atol(PQcmdTuples(r.get()));
+        }
+
+    private:
+        PostgresProvider& owner_;
+        LexedStatement lx_;
+        std::vector<std::string> names_;
+        Command command_;
+    };
+
+    static PGconn* connect(const std::string& conninfo) {
+        PGconn* c = PQconnectdb(conninfo.c_str());
+        if (PQstatus(c) != CONNECTION_OK) {
+            // libpq's message names the server and the reason, never the password.
+            std::string msg = PQerrorMessage(c);
+            while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+            PQfinish(c);
+            throw Error(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
+        }
+        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+        PgResultPtr r(PQexec(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
+                                "SET default_transaction_isolation = 'read committed'"),
+                      PQclear);
+        return c;
+    }
+
+    void requireOpen() const {
+        if (!conn_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
+    }
+
+    static void refuseNul(const std::string& sql) {
+        if (sql.find('\0') != std::string::npos)
+            throw Error(dbErrSyntax, "Invalid character in statement: a NUL character in its text.", kPgSource);
+    }
+
+    // Runs a statement with its parameters; the result, or ado::Error.
+    PGresult* execute(const std::string& sql, const std::vector<PgParameter>& p) {
+        requireOpen();
+        refuseNul(sql);
+        std::vector<Oid> types(p.size());
+        std::vector<const char*> values(p.size());
+        std::vector<int> lengths(p.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (p[i].text.find('\0') != std::string::npos)
+                throw Error(dbErrTypeMismatch, "A text value holds a NUL character, which the server cannot keep.",
+                            kPgSource);
+            types[i] = p[i].type;
+            values[i] = p[i].null ? nullptr : p[i].text.c_str();
+            lengths[i] = static_cast<int>(p[i].text.size());
+        }
+        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), types.data(), values.data(),
+                                   lengths.data(), nullptr, 0);
+        ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+            Error e = pgError(r, conn_);
+            PQclear(r);
+            throw e;
+        }
+        return r;
+    }
+
+    void command(const std::string& sql) {
+        requireOpen();
+        PgResultPtr r(PQexec(conn_, sql.c_str()), PQclear);
+        ExecStatusType s = PQresultStatus(r.get());
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
+    }
+
+    // Several statements as one: all or nothing (a savepoint inside a transaction).
+    template <class F>
+    void inScript(F&& f) {
+        command(level_ > 0 ? "SAVEPOINT jet_script" : "BEGIN");
+        try {
+            f();
+            command(level_ > 0 ? "RELEASE SAVEPOINT jet_script" : "COMMIT");
+        } catch (...) {
+            PgResultPtr r(PQexec(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
+                                                   : "ROLLBACK"),
+                          PQclear);
+            throw;
+        }
+    }
+
+    TranslateOptions options(bool bind, const std::vector<std::string>& parameterNames) const {
+        TranslateOptions opt;
+        opt.bindLiterals = bind;
+        opt.dialect = Dialect::Postgres;
+        opt.yesNoColumns = &yesNo_;
+        opt.parameterNames = parameterNames;
+        return opt;
+    }
+
+    // The translation of a statement's shape, made when the shape is new.
+    const Translation& planFor(const LexedStatement& lx, const Command& c) {
+        std::string key = lx.shape;
+        key += c.withRowId ? "\x02R" : "\x02-";
+        if (c.parameterNames)
+            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
+        auto it = plans_.find(key);
+        if (it != plans_.end()) return it->second;
+        TranslateOptions opt = options(true, c.parameterNames ? *c.parameterNames : std::vector<std::string>());
+        opt.withRowId = c.withRowId;
+        Translation tr = TranslateJet(lx, opt);
+        // A view has no row identity: its recordset stays read-only.
+        if (tr.withRowId && !isTable(tr.baseTable)) {
+            opt.withRowId = false;
+            tr = TranslateJet(lx, opt);
+            tr.baseTable.clear();
+        }
+        if (plans_.size() >= 512) plans_.clear();
+        return plans_.emplace(std::move(key), std::move(tr)).first->second;
+    }
+
+    bool isTable(const std::string& name) const { return tables_.count(rt::LCase(name)) > 0; }
+
+    // The values of a statement's slots, each converted to the type of the
+    // column it is written into, as Jet converts.
+    std::vector<PgParameter> parameters(const Translation& tr, const LexedStatement& lx, const Command& c) const {
+        std::vector<PgParameter> out;
+        out.reserve(tr.slots.size());
+        for (const Translation::Slot& s : tr.slots) {
+            if (s.clock) {
+                rt::DateTime now = s.clock == 1 ? rt::Now() : s.clock == 2 ? rt::Date() : rt::Time();
+                out.push_back({kPgTimestamp, false, now.toIso()});
+                continue;
+            }
+            const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
+            if (s.literal >= 0) {
+                const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
+                if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
+                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), target->type, target->name)));
+            } else {
+                if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
+                    throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
+                const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
+                out.push_back(PgVariantParameter(target ? JetFieldValue(v, target->type, target->name) : v));
+            }
+        }
+        return out;
+    }
+
+    const PgColumnMeta* writtenColumn(const std::string& table, const Translation::Slot& s) const {
+        auto t = columnsOf_.find(rt::LCase(table));
+        if (t == columnsOf_.end()) return nullptr;
+        const PgColumnMeta* m = nullptr;
+        if (s.position >= 0 && static_cast<size_t>(s.position) < t->second.size())
+            m = &t->second[static_cast<size_t>(s.position)];
+        for (size_t i = 0; s.position < 0 && i < t->second.size(); ++i)
+            if (rt::EqualsNoCase(t->second[i].name, s.column)) m = &t->second[i];
+        return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
+    }
+
+    std::vector<PgParameter> written(const std::string& table, const std::vector<std::string>& columns,
+                                     const std::vector<rt::Variant>& values) const {
+        std::vector<PgParameter> p;
+        for (size_t i = 0; i < values.size(); ++i) {
+            Translation::Slot s;
+            s.column = i < columns.size() ? columns[i] : std::string();
+            const PgColumnMeta* m = writtenColumn(table, s);
+            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], m->type, m->name) : values[i]));
+        }
+        return p;
+    }
+
+    const PgColumnMeta* metaOf(const PGresult* r, int field) const {
+        auto it = meta_.find({PQftable(r, field), PQftablecol(r, field)});
+        return it == meta_.end() ? nullptr : &it->second;
+    }
+
+    std::unique_ptr<Cursor> cursor(PGresult* r, const Translation& tr) {
+        auto set = std::make_shared<ColumnSet>();
+        std::vector<int> fields;
+        int rowIdField = tr.withRowId ? 0 : -1;
+        const std::string base = rt::LCase(tr.baseTable);
+        for (int i = tr.withRowId ? 1 : 0; i < PQnfields(r); ++i) {
+            const char* name = PQfname(r, i);
+            // SELECT * of a table or a view over tables: the hidden identity ("jet_rowid:1" a second one).
+            if (std::strncmp(name, kPgRowIdColumn, std::strlen(kPgRowIdColumn)) == 0) continue;
+            ColumnInfo c;
+            c.name = name;
+            const PgColumnMeta* m = metaOf(r, i);
+            if (m) {
+                if (rt::EqualsNoCase(m->name, name)) c.name = m->name;  // the declared spelling, unless renamed
+                if (!base.empty() && m->table == base) c.baseColumn = m->name;
+            }
+            if (m && m->typed) {
+                c.type = m->type;
+                c.definedSize = m->size;
+                c.typed = true;
+            } else {
+                c.type = PgFieldType(PQftype(r, i), PQfmod(r, i), c.typed);
+                c.definedSize = JetDefinedSize(c.type);
+            }
+            set->columns.push_back(std::move(c));
+            fields.push_back(i);
+        }
+        set->index();
+        return std::make_unique<PgCursor>(r, std::move(set), std::move(fields), rowIdField, tr.baseTable);
+    }
+
+    // CREATE / ALTER / DROP: run whole, and the catalog follows.
+    void define(const Translation& tr) {
+        inScript([&] {
+            for (const std::string& s : tr.statements) {
+                // Its views go with a table, and come back when it is made again.
+                execute(tr.droppedTable.empty() ? s : s + " CASCADE", {});
+                viewsGone_ = viewsGone_ || !tr.droppedTable.empty();
+            }
+            declareAll(tr.declared);
+            // A table or column dropped leaves the catalog too.
+            if (!tr.droppedTable.empty())
+                execute("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
+            else if (rt::EqualsNoCase(tr.statements[0].substr(0, 5), "ALTER"))
+                command("DELETE FROM jet_columns j WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE "
+                    "a.attrelid = to_regclass(quote_ident(j.table_name)) AND a.attname = j.column_key AND NOT "
+                    "a.attisdropped)");
+        });
+        savedLoaded_ = false;
+        // Only the tables the definition named are read again (a new table, a
+        // dropped one); another definition (an index, a view) reads them all.
+        if (!tr.droppedTable.empty()) forget(tr.droppedTable);
+        else if (!tr.declared.empty()) refresh(tr.declared.front().table);
+        else loadCatalog();
+        const bool made = !tr.declared.empty();
+        plans_.clear();  // tr is one of them
+        if (made && viewsGone_) restoreViews();
+    }
+
+    // The catalog holds a table no more.
+    void forget(const std::string& table) {
+        const std::string key = rt::LCase(table);
+        for (auto it = meta_.begin(); it != meta_.end();)
+            it = it->second.table == key ? meta_.erase(it) : std::next(it);
+        columnsOf_.erase(key);
+        tables_.erase(key);
+    }
+
+    void refresh(const std::string& table) {
+        forget(table);
+        readCatalog("AND j.table_name = $1", {{kPgText, false, rt::LCase(table)}});
+        rebuildYesNo();
+    }
+
+    void rebuildYesNo() {
+        yesNo_.clear();
+        for (const auto& [where, m] : meta_)
+            if (m.typed && m.type == adBoolean) yesNo_.insert(rt::LCase(m.name));
+    }
+
+    // A table's columns in one statement (a round trip per column would cost more than the table).
+    void declareAll(const std::vector<Translation::DeclaredColumn>& columns) {
+        if (columns.empty()) return;
+        std::string tables = "{", keys = "{", names = "{", types = "{";
+        auto item = [](std::string& list, const std::string& v) {
+            if (list.size() > 1) list += ',';
+            list += '"';
+            for (char c : v) {
+                if (c == '"' || c == '\\') list += '\\';
+                list += c;
+            }
+            list += '"';
+        };
+        for (const Translation::DeclaredColumn& d : columns) {
+            item(tables, rt::LCase(d.table));
+            item(keys, rt::LCase(d.column));
+            item(names, d.column);
+            item(types, d.jetType);
+        }
+        execute("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
+                "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[]) "
+                "ON CONFLICT (table_name, column_key) DO UPDATE SET column_name = EXCLUDED.column_name, "
+                "jet_type = EXCLUDED.jet_type",
+                {{kPgText, false, tables + "}"}, {kPgText, false, keys + "}"}, {kPgText, false, names + "}"},
+                 {kPgText, false, types + "}"}});
+    }
+
+    void declare(const std::string& table, const std::string& column, const std::string& jetType) {
+        declareAll({{table, column, jetType}});
+    }
+
+    // SELECT ... INTO t: a new table with the Jet types of the selected
+    // columns, filled by the query.
+    void selectInto(const Translation& tr, const LexedStatement& lx, const Command& c, long* affected) {
+        std::vector<PgParameter> p = parameters(tr, lx, c);
+        inScript([&] {
+            PgResultPtr shape(execute("SELECT * FROM (" + tr.statements[0] + ") jet_q LIMIT 0", p), PQclear);
+            std::string create = "CREATE TABLE [" + tr.intoTable + "] (";
+            std::string names, picked, aliases;
+            std::vector<std::pair<std::string, std::string>> declared;
+            for (int i = 0; i < PQnfields(shape.get()); ++i) {
+                std::string name = PQfname(shape.get(), i);
+                // The query's columns by place: a name may stand twice, the hidden identity is left out.
+                aliases += (i ? ", c" : "c") + std::to_string(i);
+                if (name.rfind(kPgRowIdColumn, 0) == 0) continue;
+                picked += (declared.empty() ? "c" : ", c") + std::to_string(i);
+                std::string jet;
+                if (const PgColumnMeta* m = metaOf(shape.get(), i)) {
+                    jet = m->jetType;
+                    if (rt::EqualsNoCase(m->name, name)) name = m->name;
+                } else {
+                    bool typed;
+                    DataTypeEnum t = PgFieldType(PQftype(shape.get(), i), PQfmod(shape.get(), i), typed);
+                    jet = t == adBoolean ? "YESNO" : t == adSmallInt ? "SHORT" : t == adInteger ? "LONG"
+                        : t == adSingle ? "SINGLE" : t == adDouble ? "DOUBLE" : t == adCurrency ? "CURRENCY"
+                        : t == adDate ? "DATETIME" : t == adLongVarBinary ? "LONGBINARY" : "MEMO";
+                }
+                if (rt::UCase(jet) == "COUNTER" || rt::UCase(jet) == "AUTOINCREMENT") jet = "LONG";
+                std::string def = "[" + name + "] " + jet;
+                create += (declared.empty() ? "" : ", ") + def;
+                names += (declared.empty() ? "" : ", ") + QuotePgName(name);
+                declared.push_back({name, jet});
+            }
+            create += ")";
+            Translation made = TranslateJet(LexJet(create, false), options(false, {}));
+            for (const std::string& s : made.statements) execute(s, {});
+            for (const auto& [name, jet] : declared) declare(tr.intoTable, name, jet);
+            PgResultPtr r(execute("INSERT INTO " + QuotePgName(tr.intoTable) + " (" + names + ") SELECT " + picked +
+                                      " FROM (" + tr.statements[0] + ") AS jet_q (" + aliases + ")",
+                                  p),
+                          PQclear);
+            if (affected) *affected = std::atol(PQcmdTuples(r.get()));
+        });
+        refresh(tr.intoTable);
+        plans_.clear();  // last: tr is one of them
+    }
+
+    // The catalog's columns with the relation and place PostgreSQL gives them.
+    void loadCatalog() {
+        meta_.clear();
+        columnsOf_.clear();
+        tables_.clear();
+        readCatalog("", {});
+        rebuildYesNo();
+        // A table made outside the catalog (none of this system's) is still a table.
+        PgResultPtr t(execute("SELECT relname FROM pg_class WHERE relkind = 'r' AND relnamespace = "
+                              "current_schema()::regnamespace",
+                              {}),
+                      PQclear);
+        for (int i = 0; i < PQntuples(t.get()); ++i) tables_.insert(PQgetvalue(t.get(), i, 0));
+    }
+
+    void readCatalog(const std::string& where, const std::vector<PgParameter>& p) {
+        PgResultPtr r(execute("SELECT c.oid, a.attnum, j.table_name, j.column_name, j.jet_type, c.relkind "
+                              "FROM jet_columns j JOIN pg_class c ON c.oid = to_regclass(quote_ident(j.table_name)) "
+                              "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attname = j.column_key "
+                              "WHERE true " + where + " ORDER BY c.oid, a.attnum",
+                              p),
+                      PQclear);
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            PgColumnMeta m;
+            m.table = PQgetvalue(r.get(), i, 2);
+            m.name = PQgetvalue(r.get(), i, 3);
+            m.jetType = PQgetvalue(r.get(), i, 4);
+            m.typed = JetFieldType(m.jetType, m.type, m.size);
+            if (*PQgetvalue(r.get(), i, 5) == 'r') {
+                tables_.insert(m.table);
+                columnsOf_[m.table].push_back(m);
+            }
+            meta_.emplace(std::make_pair(static_cast<Oid>(std::strtoul(PQgetvalue(r.get(), i, 0), nullptr, 10)),
+                                         std::atoi(PQgetvalue(r.get(), i, 1))),
+                          std::move(m));
+        }
+    }
+
+    void loadSavedQueries() {
+        saved_.clear();
+        PgResultPtr r(execute("SELECT name, sql, parameters FROM sys_saved_query", {}), PQclear);
+        for (int i = 0; i < PQntuples(r.get()); ++i) {
+            SavedQuery q;
+            q.name = PQgetvalue(r.get(), i, 0);
+            q.sql = PQgetvalue(r.get(), i, 1);
+            std::string p = PQgetvalue(r.get(), i, 2);
+            size_t s = 0;
+            while (s < p.size()) {
+                size_t e = p.find(',', s);
+                if (e == std::string::npos) e = p.size();
+                if (e > s) q.parameters.push_back(p.substr(s, e - s));
+                s = e + 1;
+            }
+            saved_.emplace(rt::LCase(q.name), std::move(q));
+        }
+        PgResultPtr v(execute("SELECT viewname FROM pg_views WHERE schemaname = current_schema()", {}), PQclear);
+        for (int i = 0; i < PQntuples(v.get()); ++i) {
+            SavedQuery q;
+            q.name = PQgetvalue(v.get(), i, 0);
+            q.sql = "SELECT * FROM [" + q.name + "]";
+            saved_.emplace(rt::LCase(q.name), std::move(q));
+        }
+        savedLoaded_ = true;
+    }
+
+    PGconn* conn_ = nullptr;
+    long level_ = 0;
+    std::unordered_map<std::string, Translation> plans_;
+    std::map<std::pair<Oid, int>, PgColumnMeta> meta_;                     // (relation, column number) -> column
+    std::unordered_map<std::string, std::vector<PgColumnMeta>> columnsOf_;  // table -> its columns in order
+    std::unordered_set<std::string> tables_;
+    std::unordered_set<std::string> yesNo_;
+    std::unordered_map<std::string, SavedQuery> saved_;
+    bool savedLoaded_ = false;
+    bool viewsGone_ = false;  // a dropped table took views with it
+};
+
+}  // namespace
+
+std::unique_ptr<Provider> CreatePostgresProvider() { return std::make_unique<PostgresProvider>(); }
+
+}  // namespace ado

@@ -1,0 +1,146 @@
+#include "platform/ado/PostgresValues.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/ado/ColumnRanges.h"
+#include "platform/ado/Error.h"
+#include "platform/runtime/Conversions.h"
+
+namespace ado {
+
+namespace {
+
+// "-123.4500" as an amount, exactly; false when it is no decimal number.
+bool pgAmount(const char* s, rt::Currency& out) {
+    bool negative = *s == '-';
+    if (*s == '-' || *s == '+') ++s;
+    __int128 whole = 0;
+    int places = 0;
+    bool point = false, digits = false;
+    for (; *s; ++s) {
+        if (*s == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (*s < '0' || *s > '9') return false;
+        digits = true;
+        if (point && places == 4) continue;  // the column keeps four places; more are never stored
+        whole = whole * 10 + (*s - '0');
+        if (point) ++places;
+        if (whole > static_cast<__int128>(INT64_MAX) * 10) rt::Raise(rt::errOverflow);
+    }
+    for (; places < 4; ++places) whole *= 10;
+    if (whole > INT64_MAX) rt::Raise(rt::errOverflow);
+    out = rt::Currency::fromRaw(static_cast<int64_t>(negative ? -whole : whole));
+    return digits;
+}
+
+rt::Variant pgWhole(const char* s) {
+    if (std::strpbrk(s, ".eE")) return rt::Variant(std::strtod(s, nullptr));
+    return rt::Variant(static_cast<int64_t>(std::strtoll(s, nullptr, 10)));
+}
+
+// The shortest text that reads back as the same double (1.1, not 1.1000000000000001).
+std::string decimal(double d) {
+    char buf[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, d);
+        if (std::strtod(buf, nullptr) == d) break;
+    }
+    return buf;
+}
+
+std::string amountText(rt::Currency c) {
+    int64_t r = c.raw;
+    bool negative = r < 0;
+    uint64_t u = negative ? 0 - static_cast<uint64_t>(r) : static_cast<uint64_t>(r);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s%llu.%04llu", negative ? "-" : "", static_cast<unsigned long long>(u / 10000),
+                  static_cast<unsigned long long>(u % 10000));
+    return buf;
+}
+
+}  // namespace
+
+DataTypeEnum PgFieldType(PgOid type, int typmod, bool& typed) {
+    typed = true;
+    switch (type) {
+    case kPgBool: return adBoolean;
+    case kPgInt2: return adSmallInt;
+    case kPgInt4: return adInteger;
+    case kPgInt8: typed = false; return adInteger;
+    case kPgFloat4: return adSingle;
+    case kPgFloat8: return adDouble;
+    case kPgNumeric:
+        // NUMERIC(19,4) is the Currency column; a sum or other expression is a Double, as on SQLite.
+        return typmod == ((19 << 16) | 4) + 4 ? adCurrency : adDouble;
+    case kPgDate:
+    case kPgTimestamp: return adDate;
+    case kPgBytea: return adLongVarBinary;
+    default: return adVarWChar;
+    }
+}
+
+rt::Variant PgTextVariant(const char* s, int length, DataTypeEnum type, bool typed) {
+    if (!typed) return pgWhole(s);
+    switch (type) {
+    case adBoolean:
+        if (*s == 't') return rt::Variant(true);
+        if (*s == 'f') return rt::Variant(false);
+        return rt::Variant(std::strtod(s, nullptr) != 0);
+    case adSmallInt:
+    case adUnsignedTinyInt:
+    case adInteger: return WholeFieldValue(pgWhole(s), type);
+    case adSingle: return rt::Variant(static_cast<float>(std::strtod(s, nullptr)));
+    case adDouble:
+    case adNumeric: return rt::Variant(std::strtod(s, nullptr));
+    case adCurrency: {
+        rt::Currency c;
+        if (pgAmount(s, c)) return rt::Variant(c);
+        return rt::Variant(std::string(s, static_cast<size_t>(length)));
+    }
+    case adDate: {
+        rt::DateTime d;
+        std::string iso(s, static_cast<size_t>(length));
+        if (iso.size() == 10) iso += " 00:00:00";
+        if (rt::DateTime::fromIso(iso.substr(0, 19), d)) return rt::Variant(d);
+        return rt::Variant(iso);
+    }
+    default: return rt::Variant(std::string(s, static_cast<size_t>(length)));
+    }
+}
+
+PgParameter PgVariantParameter(const rt::Variant& v) {
+    PgParameter p;
+    switch (v.type()) {
+    case rt::VarType::Empty:
+    case rt::VarType::Null: p.null = true; break;
+    case rt::VarType::Boolean: p.type = kPgInt2; p.text = v.asBoolean() ? "-1" : "0"; break;
+    case rt::VarType::Integer: p.type = kPgInt8; p.text = std::to_string(v.asInteger()); break;
+    case rt::VarType::Long: p.type = kPgInt8; p.text = std::to_string(v.asLong()); break;
+    case rt::VarType::Single: p.type = kPgFloat8; p.text = decimal(v.asSingle()); break;
+    case rt::VarType::Double: p.type = kPgFloat8; p.text = decimal(v.asDouble()); break;
+    case rt::VarType::Currency: p.type = kPgNumeric; p.text = amountText(v.asCurrency()); break;
+    case rt::VarType::Date: p.type = kPgTimestamp; p.text = v.asDate().toIso(); break;
+    case rt::VarType::String: p.text = v.asString(); break;  // the server infers it: citext beside a text column
+    default: throw Error(dbErrTypeMismatch, "Type mismatch.", "Field");
+    }
+    return p;
+}
+
+PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
+    PgParameter p;
+    switch (lit.kind) {
+    // A whole number takes the type of what it is compared with (a VARIANT
+    // column is text): the server infers it.
+    case SqlLiteral::Integer: p.text = std::to_string(lit.i); break;
+    case SqlLiteral::Real: p.type = kPgNumeric; p.text = decimal(lit.d); break;
+    case SqlLiteral::Date: p.type = kPgTimestamp; p.text = lit.s; break;
+    case SqlLiteral::Text: p.text = likePattern ? JetLikePattern(lit.s) : lit.s; break;
+    }
+    return p;
+}
+
+}  // namespace ado

@@ -1,0 +1,38 @@
+#pragma once
+// Values between PostgreSQL's text form and the Variant model, by the same
+// storage conventions as on SQLite: Yes/No -1/0 (a smallint), dates as
+// timestamps without zone, Currency as NUMERIC(19,4) read back exactly.
+#include <string>
+
+#include "platform/ado/Enums.h"
+#include "platform/ado/Translator.h"
+#include "platform/runtime/Variant.h"
+
+namespace ado {
+
+using PgOid = unsigned int;
+
+// The type OIDs of the built-in types the provider meets.
+enum : PgOid {
+    kPgBool = 16, kPgBytea = 17, kPgInt8 = 20, kPgInt2 = 21, kPgInt4 = 23, kPgText = 25, kPgFloat4 = 700,
+    kPgFloat8 = 701, kPgUnknown = 705, kPgBpchar = 1042, kPgVarchar = 1043, kPgDate = 1082, kPgTimestamp = 1114,
+    kPgNumeric = 1700,
+};
+
+// The field type of a result column of a PostgreSQL type (typmod: NUMERIC's
+// precision and scale). `typed` is false for a type whose value decides (bigint).
+DataTypeEnum PgFieldType(PgOid type, int typmod, bool& typed);
+
+// A value in text form as a field of the type holds it.
+rt::Variant PgTextVariant(const char* text, int length, DataTypeEnum type, bool typed);
+
+// One parameter's value in text form and its type (0: the server infers it).
+struct PgParameter {
+    PgOid type = 0;
+    bool null = false;
+    std::string text;
+};
+PgParameter PgVariantParameter(const rt::Variant& v);
+PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern);
+
+}  // namespace ado

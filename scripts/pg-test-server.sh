@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A throwaway PostgreSQL server for the tests: listens only on a unix socket
+# in a private folder (no TCP), runs as an unprivileged user, lives in the
+# build tree.
+#   pg-test-server.sh start <folder> <tolbase-mkdb>   initdb once, start, make the template database
+#   pg-test-server.sh stop <folder>
+# The tests find the socket folder <folder>/socket and the database user
+# "tolbase"; each test program copies the template database "tolbase_template".
+set -euo pipefail
+cmd=${1:?start or stop}
+root=$(realpath -m "${2:?folder}")
+bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+[ -x "$bin/pg_ctl" ] || { echo "pg-test-server: PostgreSQL is not installed (scripts/setup.sh)" >&2; exit 1; }
+
+# PostgreSQL refuses to run as root: the server runs as a system user of its own.
+as_owner() { "$@"; }
+if [ "$(id -u)" -eq 0 ]; then
+  owner=nuvero-pgtest
+  id -u "$owner" >/dev/null 2>&1 ||
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$owner"
+  as_owner() { runuser -u "$owner" -- "$@"; }
+fi
+
+data=$root/data
+sock=$root/socket
+case "$cmd" in
+start)
+  mkdir -p "$root"
+  [ "$(id -u)" -eq 0 ] && chown "$owner:" "$root"
+  # A cluster left running by a run that was cut short is stopped first.
+  [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1 || true
+  if [ ! -f "$data/PG_VERSION" ]; then
+    as_owner "$bin/initdb" -D "$data" -U tolbase -A trust -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
+  fi
+  as_owner mkdir -p "$sock"
+  chmod 700 "$sock"
+  # No TCP at all; a test's scratch data never has to outlive a power cut.
+  as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$root/server.log" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$sock' -c fsync=off -c synchronous_commit=off \
+        -c full_page_writes=off -c max_connections=200 -c shared_buffers=64MB" start
+  # The template database, made again at each start from the schema of this build.
+  psql() { PGOPTIONS="-c client_min_messages=warning" "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -U tolbase -d postgres "$@"; }
+  psql -c "DROP DATABASE IF EXISTS tolbase_template (FORCE)" -c "CREATE DATABASE tolbase_template"
+  if [ -n "${3:-}" ]; then
+    "$3" "Provider=PostgreSQL;Host=$sock;Database=tolbase_template;User ID=tolbase" --force >/dev/null
+  fi
+  ;;
+stop)
+  [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -s -m fast stop
+  ;;
+*)
+  echo "pg-test-server.sh start|stop <folder> [tolbase-mkdb]" >&2
+  exit 2
+  ;;
+esac
