@@ -55,9 +55,13 @@ void End(int exitCode) {
 
 bool Ending() { return gEnding; }
 
-int Main() {
+void ClearEnd() {
     gEnding = false;
     gExitCode = 0;
+}
+
+int Main() {
+    ClearEnd();
     std::unique_ptr<frmHandle> handle;
     std::unique_ptr<frmBack> back;
     // The end of the run: windows, pictures, then the library's holder and

@@ -16,5 +16,7 @@ void WriteSysLog(const std::string& text);
 // exitCode, without running its remaining steps.
 void End(int exitCode);
 bool Ending();
+// Forgets an end asked for earlier: the next run starts afresh (Main begins so).
+void ClearEnd();
 
 }  // namespace modMain
