@@ -107,14 +107,16 @@ TEST_F(BrowseTest, ColumnList) {
     EXPECT_NE(w->TDBGrid1->grid->horizontalHeader()->sectionSize(0), 120);
 }
 
-TEST_F(BrowseTest, AFaultySpecificationIsLoggedAndShowsNoWindow) {
+// The detail goes to the log; the person sees a box that it failed.
+TEST_F(BrowseTest, AFaultySpecificationIsLoggedSaidAndShowsNoWindow) {
     for (const char* spec : {"nosuch|1000|1|0||", "kode|1000|1|||", "kode|1000|1|maybe||",
                              "kode|1000|1|1|select 1|kode|1000|1|1|select 2|"}) {
         EXPECT_EQ(Browse(kItems, spec), nullptr) << spec;
     }
     const std::string log = ReadFile(modError::LogFilePath());
     EXPECT_NE(log.find("QueryBrowseEdit"), std::string::npos);
-    EXPECT_EQ(rec_->Count(), 0u);
+    ASSERT_EQ(rec_->Count(), 4u);
+    for (const auto& box : rec_->Shown()) EXPECT_EQ(box.prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
 }
 
 TEST_F(BrowseTest, AnEditIsWrittenBackToTheRowItCameFrom) {
