@@ -154,6 +154,43 @@ TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
     }
 }
 
+// A price below zero typed into the item list's sale price or cost is
+// refused as the item form refuses it, the text kept in its cell; a price
+// of zero or more is stored.
+TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Retail=10000, Cost=7000 WHERE [Item Number]='A1'");
+    const std::pair<const char*, const char*> prices[] = {{"Harga Jual", "Retail"}, {"Harga Beli", "Cost"}};
+    for (const auto& [column, field] : prices) {
+        rec_->Clear();
+        const std::string stored = std::string("SELECT ") + field + " FROM Inventory WHERE [Item Number]='A1'";
+        Open("mnDafKodBar");
+        QString kept;
+        std::string afterRefusal, afterZero;
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            const int row = RowOf(list, list->Model()->ColumnOf("kode"), "A1");
+            TypeIntoCell(list, row, list->Model()->ColumnOf(column), "-5000");
+            QLineEdit* editor = nullptr;
+            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+                kept = editor->text();
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            afterRefusal = Stored(stored);
+            TypeIntoCell(list, row, list->Model()->ColumnOf(column), "0");
+            afterZero = Stored(stored);
+            list->cmdClose->click();
+        });
+        Run();
+        EXPECT_EQ(kept, "-5000") << column;
+        ASSERT_EQ(rec_->Count(), 1u) << column;
+        EXPECT_EQ(rec_->Last().prompt, "Harga tidak boleh negatif") << column;
+        EXPECT_EQ(afterRefusal, std::string(field) == "Retail" ? "10000" : "7000") << column;
+        EXPECT_EQ(afterZero, "0") << column;
+        pos_.reset();
+    }
+}
+
 // A database that already holds a code twice still opens its list; a third
 // row of that code is refused.
 TEST_F(BackOfficeListsTest, ACategoryCodeThatExistsIsRefusedAndOldDuplicatesStillShow) {

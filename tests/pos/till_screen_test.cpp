@@ -445,6 +445,32 @@ TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTtlQty")), 3);
 }
 
+// The pick button stands inside the code cell, against its right edge, and
+// leaves the description beside it uncovered.
+TEST_F(TillScreenTest, PickButtonStaysInsideTheCodeCell) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    Enter(1, 3, "1");
+    ui::FlexGrid* grid = Grid();
+    ASSERT_EQ(grid->Row(), 2);
+    ASSERT_EQ(grid->Col(), 1);
+    auto* pick = Box<QPushButton>("cmdLovStock");
+    ASSERT_TRUE(pick->isVisible());
+    // Everything in the coordinates of the grid's viewport, where the cells are drawn.
+    QWidget* cells = grid->viewport();
+    const QRect button(cells->mapFromGlobal(pick->mapToGlobal(QPoint(0, 0))), pick->size());
+    const QRect code = grid->visualRect(grid->model()->index(2, 1));
+    const QRect description = grid->visualRect(grid->model()->index(2, 2));
+    EXPECT_TRUE(code.contains(button)) << "button " << button.x() << "," << button.y() << " " << button.width()
+                                       << "x" << button.height() << " cell " << code.x() << "," << code.y() << " "
+                                       << code.width() << "x" << code.height();
+    EXPECT_EQ(button.right(), code.right());
+    EXPECT_EQ(button.top(), code.top());
+    EXPECT_EQ(button.bottom(), code.bottom());
+    EXPECT_FALSE(button.intersects(description));
+    EXPECT_GT(code.width(), button.width() + grid->fontMetrics().horizontalAdvance("A1"));
+}
+
 TEST_F(TillScreenTest, TotalsFollowTheRates) {
     AddItem("X", "Paket", 100000, 0, 0);
     OpenBill();

@@ -14,8 +14,11 @@ void RecordsetModel::Open(const std::string& sql, const ado::ConnectionPtr& conn
 void RecordsetModel::SetRecordset(const ado::RecordsetPtr& rs) {
     beginResetModel();
     rs_ = rs;
+    priceColumns_.clear();
     endResetModel();
 }
+
+void RecordsetModel::SetPriceColumn(int column) { priceColumns_.insert(column); }
 
 void RecordsetModel::SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField,
                                  const std::string& keyValue) {
@@ -210,6 +213,8 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
     if (text.empty()) return std::string();
     const ado::Field field = rs_->Fields(column);
     if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
+    if (priceColumns_.count(column) && rt::IsNumeric(rt::Variant(text)) && rt::CDbl(rt::Variant(text)) < 0)
+        return "Harga tidak boleh negatif";
     const long size = field.DefinedSize();
     if (IsShortTextField(field.Type()) && size > 0 && QString::fromStdString(text).size() > size)
         return name + " terlalu panjang, paling banyak " + std::to_string(size) + " huruf !";

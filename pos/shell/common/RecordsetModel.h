@@ -4,10 +4,11 @@
 // new rows are allowed, an empty new-row line at the end. An edit in a cell is written
 // back at once through the recordset to exactly the row it was read from; a
 // value typed into the new-row line adds a row. A value the row cannot take
-// (a text longer than its field, letters in a number, an empty or existing
-// key) is refused before anything is written. The recordset's filter (the
+// (a text longer than its field, letters in a number, a negative price, an
+// empty or existing key) is refused before anything is written. The recordset's filter (the
 // filter row) decides which rows the grid shows.
 #include <QAbstractTableModel>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // The grid's permissions, the key column and the value that a row
     // started in the new-row line gets in its key column ("" for none).
     void SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField, const std::string& keyValue);
+    // A column that holds a price: a price below zero is refused. Until
+    // another recordset is shown.
+    void SetPriceColumn(int column);
 
     // The rows of the recordset (the new-row line not counted).
     long RecordCount() const;
@@ -82,4 +86,5 @@ private:
     bool allowUpdate_ = false;
     std::string keyField_;
     std::string keyValue_;
+    std::set<int> priceColumns_;
 };

@@ -179,6 +179,8 @@ void frmTDBrowseChild::SetColumnButton(const std::string& column, bool on) {
     TDBGrid1->grid->viewport()->update();
 }
 
+void frmTDBrowseChild::SetColumnPrice(const std::string& column) { model_->SetPriceColumn(Column(column)); }
+
 void frmTDBrowseChild::SetPermissions(bool allowDelete, bool allowAddNew, bool allowUpdate) {
     allowDelete_ = allowDelete;
     model_->SetPermissions(allowAddNew, allowUpdate, m_KeyField, m_KeyValue);

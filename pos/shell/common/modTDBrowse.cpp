@@ -13,7 +13,9 @@ namespace {
 
 // The column list: read in steps of five fields up to the second-to-last
 // field (the text after the final "|" ends it); three fields or fewer set
-// no columns.
+// no columns. A column's fields: name, width (twips), shown (1/0), pick
+// button (1/0), and the pick list's statement, or "price" for a column
+// without pick list that holds a price.
 void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
     const std::vector<std::string> parts = rt::Split(columnSpec, "|");
     if (parts.size() <= 3) return;
@@ -25,6 +27,7 @@ void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
         const bool pick = rt::CBool(rt::Variant(part(3)));  // raises for a text that is no Boolean
         w.SetColumnButton(name, pick);
         if (pick) w.ColLov.Add(part(4), name);
+        else if (rt::LCase(part(4)) == "price") w.SetColumnPrice(name);
     }
 }
 

@@ -23,6 +23,8 @@ Spec SpecOf(List list) {
                     "kode|1000|1|0||"
                     "nama|3500|1|0||"
                     "satuan|500|1|0||"
+                    "harga jual|1500|1|0|price|"
+                    "harga beli|1500|1|0|price|"
                     "category|1000|1|1|select kode from [inventory categories]|"
                     "taxable|600|1|1|select varValue from sysYesNo|"};
         case List::Categories:

@@ -114,8 +114,10 @@ void frmPos::grdItems_EnterCell(int row, int col) {
             cmdLovStock->hide();
             return;
         }
+        // Inside the code cell, against its right edge: the description beside it stays readable.
         const QRect cell = grdItems->CellRect();
-        cmdLovStock->setGeometry(cell.right() + 1, cell.top(), cmdLovStock->width(), cell.height());
+        cmdLovStock->setGeometry(cell.right() + 1 - cmdLovStock->width(), cell.top(), cmdLovStock->width(),
+                                 cell.height());
         cmdLovStock->show();
         cmdLovStock->raise();
         ShowStockNote(rt::Trim(GridText(grdItems, row, colKode)));
