@@ -205,6 +205,13 @@ TEST_F(TillScreenTest, GridColumnsFillTheGridAndShowHeadingsAndNumbersWhole) {
     const QString price = cells->displayText(grid->model()->index(1, 5).data(), grid->locale());
     EXPECT_EQ(price, "10000");
     EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(price));
+    // Line numbers of two digits are shown whole.
+    grid->setTextMatrix(1, frmPos::colLine, "99");
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    const QSize need = cells->sizeHint(option, grid->model()->index(1, frmPos::colLine));
+    EXPECT_GE(grid->columnWidth(frmPos::colLine), need.width());
 }
 
 TEST_F(TillScreenTest, DiscountInRupiahShowsTheAmountColumn) {

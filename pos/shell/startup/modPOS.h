@@ -18,9 +18,13 @@ constexpr int AdminPasswordMinLength = 4;
 
 // Fills the settings globals from tolvane.ini; answers True.
 bool LoadSettings();
-// Writes the settings globals back to tolvane.ini, every key even after one
-// fails; False when a key could not be written (a read-only file).
+// Writes back to tolvane.ini the settings globals that changed since they
+// were loaded or last saved, every such key even after one fails (a key no
+// window changed stays in the file as it is); False when a key could not be
+// written (a read-only file).
 bool SaveSettings();
+// Forgets what the settings were at load: the next save writes every key.
+void ForgetLoadedSettings();
 
 // Opens data.mdb in the program folder and lends the connection to the
 // library. A missing file makes a new till: the administrator password is

@@ -685,6 +685,14 @@ void frmPos::ClearGrid() {
     grdItems->setTextMatrix(0, colJumlah, "Jumlah");
     grdItems->setColWidth(colJumlah, 1305);
     grdItems->setColAlignment(colJumlah, right);
+    // "#" holds line numbers of two digits, with the cell's margins; the description gives up the room.
+    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
+    const int lineWidth = grdItems->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2 * margin + 1;
+    if (grdItems->columnWidth(colLine) < lineWidth) {
+        const int more = lineWidth - grdItems->columnWidth(colLine);
+        grdItems->setColumnWidth(colLine, lineWidth);
+        grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
+    }
     FitColumnsToGrid();
     SetGridCell(1, colKode);
     grdItems->setRedraw(true);
