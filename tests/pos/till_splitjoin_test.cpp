@@ -3,6 +3,7 @@
 // not at all.
 #include <gtest/gtest.h>
 
+#include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillSplit.h"
 #include "tests/pos/TillBillFixture.h"
@@ -49,12 +50,12 @@ protected:
         s.loaded = BillStamp::Of(*gAdoConnection, "B7");
         return s;
     }
-    const std::vector<BillRow> grid_{{"KOPI", 3}, {"TEH", 2}};
+    const std::vector<BillRow> grid_{{"KOPI", rt::Exact::fromInt(3)}, {"TEH", rt::Exact::fromInt(2)}};
     static Line Ln(const char* item, float qty, double price) {
         Line l;
         l.item = item;
-        l.quantity = qty;
-        l.price = price;
+        l.quantity = rt::Exact::fromSingle(qty);
+        l.price = rt::Currency::fromDouble(price);
         return l;
     }
     // The bills as a join window lists them.
@@ -93,24 +94,38 @@ TEST_F(SplitJoinTest, SplitChecks) {
     };
     for (const Case& c : cases) EXPECT_EQ(BillSplit::Check(grid_, c.bills), c.refusal) << c.name;
     // Two grid rows of one item count together.
-    EXPECT_EQ(BillSplit::Check({{"KOPI", 1}, {"KOPI", 2}}, {{"X", {Ln("KOPI", 3, 1)}}}), "");
+    EXPECT_EQ(BillSplit::Check({{"KOPI", rt::Exact::fromInt(1)}, {"KOPI", rt::Exact::fromInt(2)}},
+                               {{"X", {Ln("KOPI", 3, 1)}}}),
+              "");
 }
 
-// A new bill's line works with its quantity and rate as the decimals typed:
-// 0.05 of 18,810 is 940.5 and the amount 17,869.5, not 940.50001.
-TEST_F(SplitJoinTest, SplitLinesAreWorkedOutOnTheDecimals) {
+// A new bill's line works with its quantity and rate as the decimals shown
+// and keeps the amounts the bill's line had: 0.05 of 18,810 is a discount of
+// 940 (940.5, an exact half, to the even neighbour) and an amount of 17,870;
+// 0.05 of 2 x 12,345,678 is 1,234,568 (1,234,567.8) and 23,456,788.
+TEST_F(SplitJoinTest, SplitLinesKeepTheBillsAmounts) {
     Line kopi = Ln("KOPI", 3, 6270);
-    kopi.discount = 0.05f;
-    Line teh = Ln("TEH", 2, 23456789);
-    teh.discount = 0.1f;
+    kopi.discount = rt::Exact::fromSingle(0.05f);
+    Line teh = Ln("TEH", 2, 12345678);
+    teh.discount = rt::Exact::fromSingle(0.05f);
     BillSplit::Process(Source(), grid_, {{"B7-1", {kopi, teh}}});
     auto amounts = [&](const char* item) {
         auto rs = gAdoConnection->Execute("select [Discount Amount], Amount from [Invoice Lineitems] where "
                                           "[Invoice Number]='B7-1' and [Item Number]='" + std::string(item) + "'");
         return std::make_pair(rt::CCur(rs->Fields(0L).Value()), rt::CCur(rs->Fields(1L).Value()));
     };
-    EXPECT_EQ(amounts("KOPI"), std::make_pair(rt::Currency::fromRaw(9405000), rt::Currency::fromRaw(178695000)));
-    EXPECT_EQ(amounts("TEH"), std::make_pair(rt::Currency::fromRaw(46913578000), rt::Currency::fromRaw(422222202000)));
+    EXPECT_EQ(amounts("KOPI"), std::make_pair(rt::Currency::fromInt(940), rt::Currency::fromInt(17870)));
+    EXPECT_EQ(amounts("TEH"), std::make_pair(rt::Currency::fromInt(1234568), rt::Currency::fromInt(23456788)));
+    // The same lines on the sale screen's bill.
+    till::Bill bill;
+    bill.EnterItem(0, "KOPI", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(6270), ""}, false);
+    bill.SetQuantity(0, rt::Exact::fromInt(3));
+    bill.Recompute(0);
+    bill.EnterItem(1, "TEH", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(12345678), ""}, false);
+    bill.SetQuantity(1, rt::Exact::fromInt(2));
+    bill.Recompute(1);
+    EXPECT_EQ(amounts("KOPI"), std::make_pair(bill.Line(0).discount, bill.Line(0).amount));
+    EXPECT_EQ(amounts("TEH"), std::make_pair(bill.Line(1).discount, bill.Line(1).amount));
 }
 
 TEST_F(SplitJoinTest, SplitWritesNewBillsAndCancelsTheOldOne) {
@@ -182,6 +197,7 @@ TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
 
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmSplitBill.h"
+#include "pos/till/screen/frmSplitBillAed.h"
 
 namespace {
 
@@ -218,6 +234,25 @@ TEST_F(SplitJoinTest, SplitWindowProcessesTheComposedBills) {
     EXPECT_TRUE(split.Processed());
     EXPECT_EQ(Count("select count(1) from SysLog where LogText='Split bill nomor B7'"), 1);
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'B7-%'"), 2);
+}
+
+// The edit window reads its cells as the decimals they show: a price with
+// groups and a rate of 0.05 as typed, a quantity and rate kept as given.
+TEST_F(SplitJoinTest, SplitEditWindowReadsTheNumbersAsShown) {
+    Line teh = Ln("TEH", 2, 12345678);
+    teh.discount = rt::Exact::fromSingle(0.05f);
+    frmSplitBillAed aed("B7", {"B7-1", {teh, Ln("KOPI", 3, 6270)}});
+    aed.items->SetValue(1, 4, rt::Variant(std::string("12,345,678")));
+    aed.items->SetValue(1, 5, rt::Variant(std::string("0.05")));
+    ASSERT_TRUE(aed.Simpan());
+    const std::vector<Line>& lines = aed.Bill().lines;
+    ASSERT_EQ(lines.size(), 2u);
+    for (const Line& l : lines) {
+        EXPECT_EQ(l.price, rt::Currency::fromInt(12345678)) << l.item;
+        EXPECT_EQ(l.discount, rt::Exact::fromRaw(50000)) << l.item;
+    }
+    EXPECT_EQ(lines[0].quantity, rt::Exact::fromInt(2));
+    EXPECT_EQ(lines[1].quantity, rt::Exact::fromInt(3));
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ const KeyCase kKeys[] = {
          drive.When("frmSplitBill", [](QWidget* w) {
              BillSplit::Line kopi;
              kopi.item = "K01";
-             kopi.quantity = 2;
-             kopi.price = 50000;
+             kopi.quantity = rt::Exact::fromInt(2);
+             kopi.price = rt::Currency::fromInt(50000);
              static_cast<frmSplitBill*>(w)->Bills() = {{"A-001-1", {kopi}}};
              ui::Find<QPushButton>(w, "cmdProses")->click();
          });

@@ -73,11 +73,11 @@ protected:
         for (const auto& [bill, quantity] : coffees) {
             BillSplit::Line kopi;
             kopi.item = "KOPI";
-            kopi.quantity = quantity;
-            kopi.price = 10000;
+            kopi.quantity = rt::Exact::fromSingle(quantity);
+            kopi.price = rt::Currency::fromInt(10000);
             bills.push_back({bill, {kopi}});
         }
-        BillSplit::Process(source, {{"KOPI", billed}}, bills);
+        BillSplit::Process(source, {{"KOPI", rt::Exact::fromSingle(billed)}}, bills);
     }
     // The tables a command on a bill may write (the booking's times left
     // out: a reopening writes them).

@@ -55,9 +55,9 @@ void frmPos::mnSplitBill_Click() {
     source.number = text(txtNo);
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
-    source.ppnPrc = float(rt::Val(text(txtPpnPrc)));
-    source.srvPrc = float(rt::Val(text(txtSrvPrc)));
-    source.discPrc = float(rt::Val(text(txtDiscPrc)));
+    source.ppnPrc = rt::Exact::val(text(txtPpnPrc));
+    source.srvPrc = rt::Exact::val(text(txtSrvPrc));
+    source.discPrc = rt::Exact::val(text(txtDiscPrc));
     source.waiter = text(txtWaiter);
     source.roomCode = text(txtRoomCode);
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));
@@ -65,7 +65,7 @@ void frmPos::mnSplitBill_Click() {
     std::vector<BillSplit::BillRow> rows;
     for (int i = 0; i < mBill.Count(); ++i) {
         const till::BillLine& line = mBill.Line(i);
-        rows.push_back({rt::Trim(line.item), line.qty.toSingle()});
+        rows.push_back({rt::Trim(line.item), line.qty});
     }
     frmSplitBill split(source, rows, this);
     split.exec();

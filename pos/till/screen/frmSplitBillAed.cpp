@@ -5,6 +5,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
@@ -59,10 +60,10 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
         const long r = long(i);
         items->SetValue(r, cKode, rt::Variant(l.item));
         items->SetValue(r, cNama, rt::Variant(l.description));
-        items->SetValue(r, cQty, rt::Variant(double(l.quantity)));
+        items->SetValue(r, cQty, rt::Variant(l.quantity.toDouble()));
         items->SetValue(r, cUnit, rt::Variant(l.unit));
         items->SetValue(r, cHarga, rt::Variant(l.price));
-        items->SetValue(r, cDisc, rt::Variant(double(l.discount)));
+        items->SetValue(r, cDisc, rt::Variant(l.discount.toDouble()));
         items->SetValue(r, cTaxable, rt::Variant(l.taxable));
     }
     if (bill_.lines.empty()) items->ReDim(0, cCols);  // one empty row to start from
@@ -130,10 +131,11 @@ bool frmSplitBillAed::Simpan() {
             return false;
         }
         l.description = ArrayCell(a, r, cNama);
-        l.quantity = float(rt::Val(ArrayCell(a, r, cQty)));
+        // The numbers as the decimals the cells show.
+        l.quantity = rt::ExactOf(a.Value(r, cQty));
         l.unit = ArrayCell(a, r, cUnit);
-        l.price = rt::Val(ArrayCell(a, r, cHarga));
-        l.discount = float(rt::Val(ArrayCell(a, r, cDisc)));
+        l.price = rt::ExactOf(a.Value(r, cHarga)).toCurrency();
+        l.discount = rt::ExactOf(a.Value(r, cDisc));
         l.taxable = IsFlagged(ArrayCell(a, r, cTaxable));
         bill.lines.push_back(l);
     }

@@ -15,6 +15,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/LinePricing.h"
 #include "pos/till/store/TillSql.h"
 
 namespace BillSplit {
@@ -39,9 +40,9 @@ void WriteBill(const Source& s, const NewBill& b) {
     inv.setSoldtoCustomer(s.customer);
     inv.setShiptoCustomer(s.customer);
     inv.setInvoiceDate(s.date);
-    inv.setSalesTaxPercent(s.ppnPrc);
-    inv.setSalesTaxPercent2(s.srvPrc);
-    inv.setDiscount(s.discPrc);
+    inv.setSalesTaxPercent(s.ppnPrc.toSingle());
+    inv.setSalesTaxPercent2(s.srvPrc.toSingle());
+    inv.setDiscount(s.discPrc.toSingle());
     inv.setInvoiceType("I");
     inv.setTypeofInvoice("Simple");
     inv.setAccountID(int32_t(0));
@@ -75,17 +76,16 @@ void WriteBill(const Source& s, const NewBill& b) {
         line.setInvoiceNumber(b.number);
         line.setItemNumber(l.item);
         line.setDescription(l.description);
-        line.setQuantity(l.quantity);
+        line.setQuantity(l.quantity.toSingle());
         line.setUnit(l.unit);
-        const rt::Currency price = rt::CCur(rt::Variant(l.price));
-        line.setPrice(price);
-        line.setDiscount(l.discount);
+        line.setPrice(l.price);
+        line.setDiscount(l.discount.toSingle());
         line.setTaxable(l.taxable);
-        // The quantity and the rate as the decimals their Single columns show.
-        const rt::Currency net = rt::Exact::fromSingle(l.quantity) * price;
-        const rt::Currency discount = rt::Exact::fromSingle(l.discount) * rt::Round(net, 0);
-        line.setDiscountAmount(discount);
-        line.setAmount(net - discount);
+        // Worked out as the bill works out its lines: the line keeps the
+        // discount and amount it had there.
+        const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, "");
+        line.setDiscountAmount(a.discount);
+        line.setAmount(a.amount);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
 }
@@ -97,7 +97,7 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
     for (const NewBill& b : bills) any = any || Listed(b);
     if (!any) return "Belum ada nota baru.";
     // The bill's quantity of each item against the sum over the new bills.
-    std::map<std::string, std::pair<double, double>> tally;
+    std::map<std::string, std::pair<rt::Exact, rt::Exact>> tally;
     for (const BillRow& r : bill) {
         if (rt::Trim(r.item).empty()) break;
         tally[Key(r.item)].first += r.quantity;
@@ -115,9 +115,9 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
         if (TillSql::BillExists(b.number))
             return "Nomor invoice ini " + b.number + " sudah ada, tidak bisa diteruskan \n Periksa lagi !!!";
     }
-    // Sums of single-precision quantities, compared at the grid's precision.
+    // Exact sums of the quantities as shown.
     for (const auto& [item, q] : tally)
-        if (rt::Round(q.first - q.second, 4) != 0) return kQuantityMessage;
+        if (q.first != q.second) return kQuantityMessage;
     return "";
 }
 

@@ -8,19 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Exact.h"
 #include "pos/till/store/BillStamp.h"
 
 namespace BillSplit {
 
-// One line of a new bill as the split dialog composes it.
+// One line of a new bill as the split dialog composes it: the quantity and
+// the rate as the decimals shown, the price exact, as the bill's own lines.
 struct Line {
     std::string item;
     std::string description;
-    float quantity = 0;
+    rt::Exact quantity;
     std::string unit;
-    double price = 0;
-    float discount = 0;  // a fraction: 0.1 is ten per cent
+    rt::Currency price;
+    rt::Exact discount;  // a fraction: 0.1 is ten per cent
     bool taxable = false;
 };
 
@@ -32,7 +35,7 @@ struct NewBill {
 // One row of the sale screen's item grid: the code and the quantity.
 struct BillRow {
     std::string item;
-    float quantity = 0;
+    rt::Exact quantity;
 };
 
 // The header values of the bill being split, as the sale screen shows them.
@@ -40,9 +43,9 @@ struct Source {
     std::string number;
     std::string customer;
     rt::DateTime date;
-    float ppnPrc = 0;
-    float srvPrc = 0;
-    float discPrc = 0;
+    rt::Exact ppnPrc;
+    rt::Exact srvPrc;
+    rt::Exact discPrc;
     std::string waiter;
     std::string roomCode;
     long totalPerson = 0;
