@@ -87,9 +87,16 @@ modNota::SaveArgs Bill(ado::Connection& conn) {
     a.booking.totalPerson = "2";
     a.booking.waiter = "Budi";
     a.booking.firstSave = true;
-    for (int i = 0; i < kLines; ++i)
-        a.rows.push_back({"", i % 2 ? "TEH" : "KOPI", "Barang", "1", "PCS", "5000", "0", "0", "5000", ""});
-    a.billDiscRate = "0.1";
+    for (int i = 0; i < kLines; ++i) {
+        till::BillLine l;
+        l.item = i % 2 ? "TEH" : "KOPI";
+        l.description = "Barang";
+        l.qty = rt::Exact::fromInt(1);
+        l.unit = "PCS";
+        l.price = l.amount = rt::Currency::fromInt(5000);
+        a.lines.push_back(l);
+    }
+    a.billDiscRate = rt::Exact::fromRaw(100000);  // 0.1
     a.taxRate = 0.1f;
     a.warehouse = "GD1";
     a.revenueAcct = 4100;

@@ -32,6 +32,7 @@
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/store/ItemEntry.h"
 
 namespace {
 
@@ -154,13 +155,8 @@ std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
 
-// The item's active promotion, as the screen asks for it.
-std::string PromotionSql(int i) {
-    return "SELECT a.* FROM [Promosi_Disc] a INNER JOIN [Promosi_Item] b ON a.[Promosi_Code]=b.[Promosi_Code] "
-           "WHERE b.[Item Number]=" +
-           tol::SqlQuote(itemNumber((i * 7919) % kRows)) + " AND " +
-           tol::SqlLiteral(rt::Variant(rt::Now()), tol::ColType::Date) + " BETWEEN a.[Date_From] AND a.[Date_To]";
-}
+// The item's columns a bill line shows and its active promotion, as the entry reads them.
+std::string EntrySql(int i) { return till::ItemForEntrySql(itemNumber((i * 7919) % kRows), rt::Now()); }
 
 // ---- (a) an item by its code ------------------------------------------------------
 
@@ -181,15 +177,11 @@ void BM_ItemByCode(benchmark::State& state) {
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
-    // The statements the entry runs, bare: the item and its active promotion,
-    // which fill the row (the cursor then moves to the quantity cell, which
-    // shows no stock note).
-    const double statements = MeanMicros(
-        [](int n) {
-            benchdb::readEveryField(LookupSql(n), gAdoConnection);
-            benchdb::readEveryField(PromotionSql(n), gAdoConnection);
-        },
-        4000);
+    // The statement the entry runs, bare: the item's columns and its active
+    // promotion, which fill the row (the cursor then moves to the quantity
+    // cell, which shows no stock note).
+    const double statements =
+        MeanMicros([](int n) { benchdb::readEveryField(EntrySql(n), gAdoConnection); }, 4000);
     const double screenUs = spent / static_cast<double>(state.iterations());
     state.counters["screen_us"] = screenUs;
     state.counters["bare_us"] = bare;

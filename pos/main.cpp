@@ -8,6 +8,7 @@
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
+#include "pos/shell/startup/EndSignals.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     win::SetAppTitle("Nuvero");
     win::SetDialogPort(std::make_shared<ui::QtDialogPort>());
+    EndSignals::Catch();
     // Started on a display nobody looks at yet (scripts/run.sh without a
     // screen): a new till's administrator password is asked in the terminal.
     const char* setup = std::getenv("NUVERO_SETUP_PROMPT");

@@ -6,6 +6,9 @@
 #   pg-test-server.sh stop <folder>
 # The tests find the socket folder <folder>/socket and the database user
 # "tolbase"; each test program copies the template database "tolbase_template".
+# The cluster itself lives in a folder of the system's temporary folder named
+# after <folder>: the server's user may not reach into the build tree (a
+# clone under /root), and a unix socket's path has to stay short.
 set -euo pipefail
 cmd=${1:?start or stop}
 root=$(realpath -m "${2:?folder}")
@@ -21,12 +24,20 @@ if [ "$(id -u)" -eq 0 ]; then
   as_owner() { runuser -u "$owner" -- "$@"; }
 fi
 
-data=$root/data
-sock=$root/socket
+home=${TMPDIR:-/tmp}/nuvero-pgtest-$(id -u)-$(printf '%s' "$root" | md5sum | cut -c1-12)
+data=$home/data
+sock=$home/socket
 case "$cmd" in
 start)
   mkdir -p "$root"
-  [ "$(id -u)" -eq 0 ] && chown "$owner:" "$root"
+  # The folder is this run's own: never one another user has put there.
+  if [ -e "$home" ] || [ -L "$home" ]; then
+    [ ! -L "$home" ] && [ -d "$home" ] && [ "$(stat -c %U "$home")" = "${owner:-$(id -un)}" ] ||
+      { echo "pg-test-server: $home is not this run's own folder" >&2; exit 1; }
+  else
+    mkdir -m 700 "$home"
+    [ "$(id -u)" -eq 0 ] && chown "$owner:" "$home"
+  fi
   # A cluster left running by a run that was cut short is stopped first.
   [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -m immediate stop >/dev/null 2>&1 || true
   if [ ! -f "$data/PG_VERSION" ]; then
@@ -34,8 +45,10 @@ start)
   fi
   as_owner mkdir -p "$sock"
   chmod 700 "$sock"
+  [ -L "$root/socket" ] || rm -rf "$root/socket"
+  ln -sfn "$sock" "$root/socket"
   # No TCP at all; a test's scratch data never has to outlive a power cut.
-  as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$root/server.log" \
+  as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$home/server.log" \
     -o "-c listen_addresses='' -c unix_socket_directories='$sock' -c fsync=off -c synchronous_commit=off \
         -c full_page_writes=off -c max_connections=200 -c shared_buffers=64MB" start
   # The template database, made again at each start from the schema of this build.

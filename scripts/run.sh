@@ -22,10 +22,11 @@ SCREEN="1024x768x24"
 say() { echo "nuvero: $*"; }
 
 # Puts what a program folder needs into it when it is missing: the skin
-# pictures, and a starter tolvane.ini (a file already there is kept).
+# pictures, and a starter tolvane.ini (a file already there is kept). A new
+# folder is its owner's only: it holds the sales and the password hashes.
 prepare_home() {
   local home=$1 f
-  mkdir -p "$home"
+  (umask 077 && mkdir -p "$home")
   for f in $SKINS; do
     [ -e "$home/$f" ] || cp "$ROOT/resources/skin/$f" "$home/$f"
   done

@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when they are missing.
+#
+#   bash scripts/setup.sh run    building and running the till (make run)
+#   bash scripts/setup.sh test   the above, and the tests' and the package's
+#                                tools (make test, make package)
 set -euo pipefail
-# xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
+
+# Building the program and running it.
 # libxlsxwriter, libzip and expat: writing and reading .xlsx spreadsheets (platform/office);
-# python3-openpyxl: the tests read the till's exported workbooks with a reader of its own.
-# libpq-dev: the PostgreSQL provider; postgresql-15: the tests' throwaway server
-# (scripts/pg-test-server.sh; citext comes with it). postgresql-client-15: pg_dump, the
-# backup command of a till whose database is on a server (a run-time package).
-PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
-      qt6-base-dev libgl1-mesa-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11vnc
-      libxlsxwriter-dev libzip-dev libexpat1-dev python3-openpyxl libpq-dev postgresql-15
-      postgresql-client-15"
+# libpq-dev: the PostgreSQL provider; postgresql-client-15: pg_dump, the backup command of a
+# till whose database is on a server;
+# xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
+RUN_PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
+          qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev postgresql-client-15
+          xvfb xauth x11vnc"
+
+# The tests, the benchmarks and the Debian package (dpkg-dev: dpkg-shlibdeps).
+# python3-openpyxl: the tests read the till's exported workbooks with a reader of its own;
+# postgresql-15: the tests' throwaway server (scripts/pg-test-server.sh; citext comes with it).
+TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 dpkg-dev"
+
+case "${1:-run}" in
+  run) PKGS=$RUN_PKGS ;;
+  test) PKGS="$RUN_PKGS $TEST_PKGS" ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
+
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -44,12 +44,6 @@ std::string Quoted(const std::string& value) {
     return q + "\"";
 }
 
-mode_t CurrentUmask() {
-    mode_t m = ::umask(0);
-    ::umask(m);
-    return m;
-}
-
 }  // namespace
 
 void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Schema& schema) {
@@ -146,7 +140,10 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
     }
     // Journal files of a database replaced here must not be applied to the new one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
-    ::chmod(tmp.c_str(), 0666 & ~CurrentUmask());  // mkstemp made it private to its owner
+    // The file keeps mkstemp's mode, readable and writable by its owner only:
+    // it holds sales, customers and password hashes. SQLite gives its journal
+    // files the database file's mode.
+    ::chmod(tmp.c_str(), 0600);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         RemoveDatabaseFiles(tmp);

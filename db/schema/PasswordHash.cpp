@@ -31,7 +31,11 @@ std::string HashPassword(const std::string& plain) {
 }
 
 bool IsPasswordHash(const std::string& text) {
-    return text.rfind("$argon2", 0) == 0 && text.size() < crypto_pwhash_STRBYTES;
+    if (text.rfind("$argon2", 0) != 0 || text.size() >= crypto_pwhash_STRBYTES) return false;
+    // A damaged line (a cut or edited hash) is no hash: its parameters, salt
+    // and hash must all read back.
+    InitSodium();
+    return crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) != -1;
 }
 
 bool VerifyPassword(const std::string& hash, const std::string& plain) {

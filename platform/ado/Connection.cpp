@@ -245,7 +245,16 @@ void Connection::Close() {
 
 long Connection::State() const { return d->open ? adStateOpen : adStateClosed; }
 
+namespace {
+std::function<void(const std::string&)> gStatementObserver;
+}  // namespace
+
+void ObserveStatementsForTests(std::function<void(const std::string&)> observer) {
+    gStatementObserver = std::move(observer);
+}
+
 RecordsetPtr Connection::Execute(const std::string& commandText, long* recordsAffected, long options) {
+    if (gStatementObserver) gStatementObserver(commandText);
     return d->guarded([&] {
         d->requireOpen();
         long affected = 0;

@@ -5,6 +5,7 @@
 // "Provider=PostgreSQL;Host=...;Port=...;Database=...;User ID=...;Password File=..."
 // opens a database on a PostgreSQL server (PostgresProvider.cpp).
 // Every statement is Jet SQL and passes through the translator (Translator.h).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -71,5 +72,10 @@ private:
     friend class Recordset;
     friend class PreparedCommand;
 };
+
+// Every statement given to a connection's Execute is handed to the observer
+// first, so that tests can count the statements a piece of the program runs.
+// An empty observer: none.
+void ObserveStatementsForTests(std::function<void(const std::string&)> observer);
 
 }  // namespace ado

@@ -587,9 +587,12 @@ private:
         savedLoaded_ = false;
         // Only the tables the definition named are read again (a new table, a
         // dropped one); another definition (an index, a view) reads them all.
+        const std::string head = rt::UCase(tr.statements[0].substr(0, 20));
+        const bool index = head.rfind("CREATE INDEX", 0) == 0 || head.rfind("CREATE UNIQUE INDEX", 0) == 0 ||
+                           head.rfind("DROP INDEX", 0) == 0;
         if (!tr.droppedTable.empty()) forget(tr.droppedTable);
         else if (!tr.declared.empty()) refresh(tr.declared.front().table);
-        else loadCatalog();
+        else if (!index) loadCatalog();  // an index changes no column
         const bool made = !tr.declared.empty();
         plans_.clear();  // tr is one of them
         if (made && viewsGone_) restoreViews();

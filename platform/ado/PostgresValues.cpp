@@ -43,7 +43,7 @@ rt::Variant pgWhole(const char* s) {
 }
 
 // The shortest text that reads back as the same double (1.1, not 1.1000000000000001).
-std::string decimal(double d) {
+std::string pgDecimal(double d) {
     char buf[40];
     for (int digits = 15; digits <= 17; ++digits) {
         std::snprintf(buf, sizeof buf, "%.*g", digits, d);
@@ -52,7 +52,7 @@ std::string decimal(double d) {
     return buf;
 }
 
-std::string amountText(rt::Currency c) {
+std::string pgAmountText(rt::Currency c) {
     int64_t r = c.raw;
     bool negative = r < 0;
     uint64_t u = negative ? 0 - static_cast<uint64_t>(r) : static_cast<uint64_t>(r);
@@ -120,9 +120,9 @@ PgParameter PgVariantParameter(const rt::Variant& v) {
     case rt::VarType::Boolean: p.type = kPgInt2; p.text = v.asBoolean() ? "-1" : "0"; break;
     case rt::VarType::Integer: p.type = kPgInt8; p.text = std::to_string(v.asInteger()); break;
     case rt::VarType::Long: p.type = kPgInt8; p.text = std::to_string(v.asLong()); break;
-    case rt::VarType::Single: p.type = kPgFloat8; p.text = decimal(v.asSingle()); break;
-    case rt::VarType::Double: p.type = kPgFloat8; p.text = decimal(v.asDouble()); break;
-    case rt::VarType::Currency: p.type = kPgNumeric; p.text = amountText(v.asCurrency()); break;
+    case rt::VarType::Single: p.type = kPgFloat8; p.text = pgDecimal(v.asSingle()); break;
+    case rt::VarType::Double: p.type = kPgFloat8; p.text = pgDecimal(v.asDouble()); break;
+    case rt::VarType::Currency: p.type = kPgNumeric; p.text = pgAmountText(v.asCurrency()); break;
     case rt::VarType::Date: p.type = kPgTimestamp; p.text = v.asDate().toIso(); break;
     case rt::VarType::String: p.text = v.asString(); break;  // the server infers it: citext beside a text column
     default: throw Error(dbErrTypeMismatch, "Type mismatch.", "Field");
@@ -136,7 +136,7 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
     // A whole number takes the type of what it is compared with (a VARIANT
     // column is text): the server infers it.
     case SqlLiteral::Integer: p.text = std::to_string(lit.i); break;
-    case SqlLiteral::Real: p.type = kPgNumeric; p.text = decimal(lit.d); break;
+    case SqlLiteral::Real: p.type = kPgNumeric; p.text = pgDecimal(lit.d); break;
     case SqlLiteral::Date: p.type = kPgTimestamp; p.text = lit.s; break;
     case SqlLiteral::Text: p.text = likePattern ? JetLikePattern(lit.s) : lit.s; break;
     }

@@ -184,8 +184,12 @@ bool RecordsetFilter::matches(const std::vector<rt::Variant>& row) const {
             if (f.isNull() || f.isEmpty()) return false;
             if (x.op == "LIKE") {
                 std::string pattern = x.value.isString() ? x.value.asString() : rt::CStr(x.value);
+                // % and _ are wildcards as * and ?; inside brackets a character stands for itself.
+                bool inBrackets = false;
                 for (char& c : pattern) {
-                    if (c == '%') c = '*';
+                    if (inBrackets) inBrackets = c != ']';
+                    else if (c == '[') inBrackets = true;
+                    else if (c == '%') c = '*';
                     else if (c == '_') c = '?';
                 }
                 return rt::Like(rt::CStr(f), pattern, true);

@@ -16,6 +16,7 @@
 #include "platform/ado/Provider.h"
 #include "platform/ado/SavedQuery.h"
 #include "platform/ado/SqliteFunctions.h"
+#include "platform/ado/SqliteTables.h"
 #include "platform/ado/SqliteValues.h"
 #include "platform/ado/Translator.h"
 #include "platform/runtime/Strings.h"
@@ -46,22 +47,6 @@ bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCas
     e.NativeError = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     e.SQLState = preparing ? "42000" : "HY000";
     throw e;
-}
-
-Error unrecognized(const std::string& path) {
-    return Error(dbErrFail, "Unrecognized database format '" + path + "'.", "SQLite");
-}
-
-// The file starts as every SQLite database does. SQLite itself would take an
-// empty file for a new database and write one into it.
-bool isDatabaseFile(const std::string& path) {
-    static const char kHeader[] = "SQLite format 3";  // with its closing NUL: 16 bytes
-    char head[sizeof kHeader] = {};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    return n == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0;
 }
 
 // A translated statement and its prepared statements that are not in use.
@@ -155,7 +140,7 @@ public:
         if (path.empty() || ::stat(path.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode))
             throw Error(dbErrFileNotFound, "Could not find file '" + path + "'.", "SQLite");
         // A file that is no database is refused as it is, never written to.
-        if (!isDatabaseFile(path)) throw unrecognized(path);
+        if (!IsSqliteDatabaseFile(path)) throw UnrecognizedDatabase(path);
         sqlite3* db = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
@@ -171,7 +156,7 @@ public:
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
             sqlite3_close_v2(db);
-            throw unrecognized(path);
+            throw UnrecognizedDatabase(path);
         }
         if (gSkipDiskFlush) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         RegisterJetFunctions(db);

@@ -41,7 +41,11 @@ bool readExactDecimal(const std::string& t, size_t& i, bool groups, char point, 
     int intDigits = 0;
     bool any = false;
     while (i < t.size() && (isExactDigit(t[i]) || (groups && any && t[i] == Regional().grouping))) {
-        if (isExactDigit(t[i])) { digits += t[i]; ++intDigits; any = true; }
+        if (isExactDigit(t[i])) {
+            digits += t[i];
+            ++intDigits;
+            any = true;
+        }
         ++i;
     }
     if (i < t.size() && t[i] == point) {
@@ -85,9 +89,7 @@ Exact Exact::fromSingle(float f) { return exactFromDigits(f, 7); }
 
 Exact Exact::fromDouble(double d) { return exactFromDigits(d, 15); }
 
-Exact Exact::fromCurrency(Currency c) {
-    return exactChecked(static_cast<__int128>(c.raw) * (Scale / Currency::Scale));
-}
+Exact Exact::fromCurrency(Currency c) { return exactChecked(static_cast<__int128>(c.raw) * (Scale / Currency::Scale)); }
 
 Currency Exact::toCurrency() const {
     return Currency::fromRaw(static_cast<int64_t>(detail::DivideHalfEven(raw, Scale / Currency::Scale)));
@@ -147,7 +149,8 @@ Currency Exact::operator*(Currency c) const {
 
 Currency ExactProduct(Exact a, Exact b, Currency c) {
     const __int128 ab = static_cast<__int128>(a.raw) * b.raw;  // scaled by 10^12
-    const __int128 limit = (~static_cast<unsigned __int128>(0) >> 1) / (c.raw < 0 ? -static_cast<__int128>(c.raw) : c.raw + 1);
+    const __int128 limit =
+        (~static_cast<unsigned __int128>(0) >> 1) / (c.raw < 0 ? -static_cast<__int128>(c.raw) : c.raw + 1);
     if ((ab < 0 ? -ab : ab) > limit) Raise(errOverflow);
     const __int128 r = detail::DivideHalfEven(ab * c.raw, static_cast<__int128>(Exact::Scale) * Exact::Scale);
     if (r > INT64_MAX || r < INT64_MIN) Raise(errOverflow);
@@ -156,17 +159,17 @@ Currency ExactProduct(Exact a, Exact b, Currency c) {
 
 Exact ExactOf(const Variant& v) {
     switch (v.type()) {
-        case VarType::Integer: return Exact::fromInt(v.asInteger());
-        case VarType::Long: return Exact::fromInt(v.asLong());
-        case VarType::Boolean: return Exact::fromInt(v.asBoolean() ? -1 : 0);
-        case VarType::Single: return Exact::fromSingle(v.asSingle());
-        case VarType::Double: return Exact::fromDouble(v.asDouble());
-        case VarType::Currency: return Exact::fromCurrency(v.asCurrency());
-        case VarType::String: {
-            Exact out;
-            return Exact::parse(v.asString(), out) ? out : Exact();
-        }
-        default: return Exact();
+    case VarType::Integer: return Exact::fromInt(v.asInteger());
+    case VarType::Long: return Exact::fromInt(v.asLong());
+    case VarType::Boolean: return Exact::fromInt(v.asBoolean() ? -1 : 0);
+    case VarType::Single: return Exact::fromSingle(v.asSingle());
+    case VarType::Double: return Exact::fromDouble(v.asDouble());
+    case VarType::Currency: return Exact::fromCurrency(v.asCurrency());
+    case VarType::String: {
+        Exact out;
+        return Exact::parse(v.asString(), out) ? out : Exact();
+    }
+    default: return Exact();
     }
 }
 

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -82,28 +84,95 @@ std::optional<IniFile> Load(const std::string& path) {
     return f;
 }
 
-// "[name]" -> name; nullopt when the line is no section header.
-std::optional<std::string> SectionName(const std::string& line) {
-    std::string t = Trim(line);
-    if (t.empty() || t[0] != '[') return std::nullopt;
-    size_t close = t.find(']');
-    return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+// The file last read for a read, parsed, with what identifies that version
+// of it: a write replaces the file (a new inode, a new change time), so a
+// read after any write, of this program or another, reads the file afresh.
+struct ReadCache {
+    std::mutex lock;
+    std::string path;
+    struct stat st {};
+    std::shared_ptr<const IniFile> file;
+    size_t loads = 0;
+};
+ReadCache& TheReadCache() {
+    static ReadCache cache;
+    return cache;
 }
 
-// "key = value" -> key and the raw value; nullopt for comments, blank lines
-// and lines without "=".
+bool SameVersion(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Files from this size on are kept parsed between reads; a smaller one
+// costs less to read again than a file edited in place within one tick of
+// the file system's clock (the same size, the same times) would to miss.
+constexpr off_t kKeptParsedFrom = 64 * 1024;
+
+// The file for a read: a large file is parsed once per version of it, so
+// that the many reads of a start-up cost one parse however long its lines are.
+std::shared_ptr<const IniFile> LoadForReading(const std::string& path) {
+    ReadCache& cache = TheReadCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    struct stat st {};
+    const bool keep = ::stat(path.c_str(), &st) == 0 && st.st_size >= kKeptParsedFrom;
+    if (keep && cache.file && cache.path == path && SameVersion(cache.st, st)) return cache.file;
+    auto f = Load(path);
+    ++cache.loads;
+    if (!f) return nullptr;
+    auto parsed = std::make_shared<const IniFile>(std::move(*f));
+    if (keep) {
+        cache.path = path;
+        cache.st = st;
+        cache.file = parsed;
+    }
+    return parsed;
+}
+
+void ForgetReadCache() {
+    ReadCache& cache = TheReadCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    cache.file.reset();
+    cache.path.clear();
+}
+
+size_t FirstNonBlank(const std::string& line) {
+    size_t b = 0;
+    while (b < line.size() && IsBlank(line[b])) ++b;
+    return b;
+}
+
+// "[name]" -> name; nullopt when the line is no section header. A long line
+// is looked at, never copied.
+std::optional<std::string> SectionName(const std::string& line) {
+    const size_t b = FirstNonBlank(line);
+    if (b == line.size() || line[b] != '[') return std::nullopt;
+    const size_t close = line.find(']', b);
+    return Trim(line.substr(b + 1, close == std::string::npos ? std::string::npos : close - b - 1));
+}
+
+// "key = value" -> the key; nullopt for comments, blank lines and lines
+// without "=". Only the key is copied out of the line.
+std::optional<std::string> KeyOf(const std::string& line) {
+    const size_t b = FirstNonBlank(line);
+    if (b == line.size() || line[b] == ';' || line[b] == '[') return std::nullopt;
+    const size_t eq = line.find('=', b);
+    if (eq == std::string::npos) return std::nullopt;
+    std::string key = Trim(line.substr(b, eq - b));
+    if (key.empty()) return std::nullopt;
+    return key;
+}
+
+// "key = value" -> key and the raw value; nullopt where KeyOf finds no key.
 struct KeyLine {
     std::string key;
     std::string value;
 };
 std::optional<KeyLine> ParseKey(const std::string& line) {
-    std::string t = Trim(line);
-    if (t.empty() || t[0] == ';' || t[0] == '[') return std::nullopt;
-    size_t eq = t.find('=');
-    if (eq == std::string::npos) return std::nullopt;
-    KeyLine k{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
-    if (k.key.empty()) return std::nullopt;
-    return k;
+    auto key = KeyOf(line);
+    if (!key) return std::nullopt;
+    return KeyLine{*key, Trim(line.substr(line.find('=') + 1))};
 }
 
 // Where a section starts and ends ([header, end) in lines); nullopt when absent.
@@ -124,8 +193,8 @@ std::optional<SectionSpan> FindSection(const IniFile& f, const std::string& sect
 
 std::optional<size_t> FindKey(const IniFile& f, const SectionSpan& s, const std::string& key) {
     for (size_t i = s.header + 1; i < s.end; ++i) {
-        auto k = ParseKey(f.lines[i]);
-        if (k && SameName(k->key, key)) return i;
+        auto k = KeyOf(f.lines[i]);
+        if (k && SameName(*k, key)) return i;
     }
     return std::nullopt;
 }
@@ -209,15 +278,9 @@ bool Save(const std::string& target, const IniFile& f) {
     std::string tmp = target + kTemporaryMark + std::string(kUniqueChars, 'X');
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    mode_t mode;
-    if (existed) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
+    // A new file is its owner's only (settings may hold password hashes); a
+    // file there keeps the mode it was given (a group of till users, say).
+    ::fchmod(fd, existed ? st.st_mode & 07777 : 0600);
 
     std::string text;
     for (const auto& line : f.lines) text += line + f.eol;
@@ -272,10 +335,17 @@ bool EditProfile(const std::string& fileName, Edit edit) {
     auto f = Load(path);
     if (!f) return false;
     if (!edit(*f)) return true;
+    ForgetReadCache();
     return Save(target, *f);
 }
 
 }  // namespace
+
+size_t ProfileFileLoads() {
+    ReadCache& cache = TheReadCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    return cache.loads;
+}
 
 bool CanStoreProfileKey(const std::string& section, const std::string& key) {
     const std::string s = Trim(section), k = Trim(key);
@@ -288,7 +358,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     size_t bufferSize) {
     const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
     if (!NamesUsable(section, &key, fileName)) return fallback;
-    auto f = Load(MapPath(fileName));
+    auto f = LoadForReading(MapPath(fileName));
     if (!f) return fallback;
     auto s = FindSection(*f, Trim(section));
     if (!s) return fallback;

@@ -13,6 +13,7 @@
 // Windows way (App.Path & "\tolvane.ini"): they pass through MapPath
 // (platform/win/Paths.h). A section, key or file name holding a NUL byte is
 // refused: reads give the default, writes and deletes answer false.
+#include <cstddef>
 #include <string>
 
 namespace win {
@@ -38,5 +39,10 @@ bool CanStoreProfileKey(const std::string& section, const std::string& key);
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName);
 // Removes the section's header and every line under it; true when it is gone afterwards.
 bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName);
+
+// How many times a read has read and parsed a file. A large file (64 KiB
+// or more) is read once per version of it, however many reads follow (a
+// write makes a new version); a small one at every read.
+size_t ProfileFileLoads();
 
 }  // namespace win

@@ -87,6 +87,10 @@ TEST(RunScript, ANewProgramFolderGetsSkinsAndAStarterIni) {
     ASSERT_EQ(std::system(prepare.c_str()), 0);
     for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
         EXPECT_TRUE(std::filesystem::exists(home + "/" + f)) << f;
+    // The folder holds the sales and the password hashes: its owner's only.
+    struct stat folder {};
+    ASSERT_EQ(::stat(home.c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
     // Leaving the login asks the administrator password from the start.
     EXPECT_EQ(win::GetPrivateProfileString("POS", "AskAdminPassForExit", "", home + "/tolvane.ini"), "True");
 

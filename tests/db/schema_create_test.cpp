@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,21 @@ TEST_F(CreateDatabaseTest, ExistingFileIsKeptUnlessOverwriteIsAsked) {
     db::CreateDatabase(file, force);
     auto conn = OpenFile(file);
     EXPECT_NO_THROW(conn->Execute("SELECT * FROM [SysLog]"));
+}
+
+// The database holds sales, customers and password hashes: it and the
+// journal files SQLite makes beside it are their owner's only.
+TEST_F(CreateDatabaseTest, FileAndItsJournalAreOwnerOnly) {
+    const mode_t mask = ::umask(022);
+    db::CreateDatabase(file);
+    auto conn = OpenFile(file);
+    conn->Execute("CREATE TABLE [ModeCheck] ([A] LONG)");
+    ::umask(mask);
+    for (const std::string& path : {file, file + "-wal"}) {
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0) << path;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << path;
+    }
 }
 
 TEST_F(CreateDatabaseTest, FolderNameWithSemicolonAndQuote) {

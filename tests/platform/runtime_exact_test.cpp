@@ -18,16 +18,27 @@ Currency money(int64_t raw) { return Currency::fromRaw(raw); }
 
 // A Single or Double is taken as the decimal it shows, not as its binary value.
 TEST(Exact, FloatingPointIsTakenAsItsDigits) {
-    const struct { float single; int64_t raw; } singles[] = {
-        {0.05f, 50000},      {0.1f, 100000},          {0.11f, 110000},        {10.0f, 10000000},
-        {0.0001f, 100},      {1.5f, 1500000},         {-2.25f, -2250000},     {0.3333333f, 333333},
-        {12345.67f, 12345670000}, {0.0000005f, 0},    {0.0000015f, 2},        {12345678.0f, 12345680000000},
+    const struct {
+        float single;
+        int64_t raw;
+    } singles[] = {
+        {0.05f, 50000},     {0.1f, 100000},       {0.11f, 110000},
+        {10.0f, 10000000},  {0.0001f, 100},       {1.5f, 1500000},
+        {-2.25f, -2250000}, {0.3333333f, 333333}, {12345.67f, 12345670000},
+        {0.0000005f, 0},    {0.0000015f, 2},      {12345678.0f, 12345680000000},
         {0.0f, 0},
     };
     for (const auto& c : singles) EXPECT_EQ(Exact::fromSingle(c.single).raw, c.raw) << c.single;
-    const struct { double value; int64_t raw; } doubles[] = {
-        {0.05, 50000},   {0.0500000007450581, 50000},  // a Single's 0.05 read as a Double
-        {1.0 / 3, 333333}, {2.0 / 3, 666667}, {12345678.0, 12345678000000}, {99999999999.0, 99999999999000000},
+    const struct {
+        double value;
+        int64_t raw;
+    } doubles[] = {
+        {0.05, 50000},
+        {0.0500000007450581, 50000},  // a Single's 0.05 read as a Double
+        {1.0 / 3, 333333},
+        {2.0 / 3, 666667},
+        {12345678.0, 12345678000000},
+        {99999999999.0, 99999999999000000},
         {-1234.5678, -1234567800},
     };
     for (const auto& c : doubles) EXPECT_EQ(Exact::fromDouble(c.value).raw, c.raw) << c.value;
@@ -36,14 +47,31 @@ TEST(Exact, FloatingPointIsTakenAsItsDigits) {
 }
 
 TEST(Exact, ReadsTextAsTyped) {
-    const struct { const char* text; bool ok; int64_t raw; } cases[] = {
-        {"0.05", true, 50000},        {" 12.5 ", true, 12500000},      {"-3", true, -3000000},
-        {"+.5", true, 500000},        {"1,000.25", true, 1000250000},  {"2.", true, 2000000},
-        {"1e3", true, 1000000000},    {"2.5E-2", true, 25000},         {"0.0000015", true, 2},
-        {"0.0000025", true, 2},       {"-0", true, 0},                 {"99999999999", true, 99999999999000000},
-        {"23,456,789", true, 23456789000000}, {"10000000000000", false, 0},
-        {"", false, 0},               {"abc", false, 0},               {"1.2.3", false, 0},
-        {"12x", false, 0},            {",5", false, 0},                {".", false, 0},
+    const struct {
+        const char* text;
+        bool ok;
+        int64_t raw;
+    } cases[] = {
+        {"0.05", true, 50000},
+        {" 12.5 ", true, 12500000},
+        {"-3", true, -3000000},
+        {"+.5", true, 500000},
+        {"1,000.25", true, 1000250000},
+        {"2.", true, 2000000},
+        {"1e3", true, 1000000000},
+        {"2.5E-2", true, 25000},
+        {"0.0000015", true, 2},
+        {"0.0000025", true, 2},
+        {"-0", true, 0},
+        {"99999999999", true, 99999999999000000},
+        {"23,456,789", true, 23456789000000},
+        {"10000000000000", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"1.2.3", false, 0},
+        {"12x", false, 0},
+        {",5", false, 0},
+        {".", false, 0},
     };
     for (const auto& c : cases) {
         Exact e = ex(-7);
@@ -51,17 +79,23 @@ TEST(Exact, ReadsTextAsTyped) {
         if (c.ok) EXPECT_EQ(e.raw, c.raw) << c.text;
     }
     // Val's reading: the leading number, "." as the point, no groups.
-    const struct { const char* text; int64_t raw; } leading[] = {
-        {"3 kg", 3000000}, {" 1 2", 12000000}, {"1,5", 1000000}, {"x", 0}, {"-0.25abc", -250000}, {"", 0},
-        {"12345678", 12345678000000},
+    const struct {
+        const char* text;
+        int64_t raw;
+    } leading[] = {
+        {"3 kg", 3000000}, {" 1 2", 12000000},           {"1,5", 1000000}, {"x", 0}, {"-0.25abc", -250000},
+        {"", 0},           {"12345678", 12345678000000},
     };
     for (const auto& c : leading) EXPECT_EQ(Exact::val(c.text).raw, c.raw) << c.text;
 }
 
 TEST(Exact, WritesPlainText) {
-    const struct { int64_t raw; const char* text; } cases[] = {
-        {50000, "0.05"}, {-12500000, "-12.5"}, {3000000, "3"}, {0, "0"}, {1, "0.000001"},
-        {9223372036854775807, "9223372036854.775807"},
+    const struct {
+        int64_t raw;
+        const char* text;
+    } cases[] = {
+        {50000, "0.05"}, {-12500000, "-12.5"}, {3000000, "3"},
+        {0, "0"},        {1, "0.000001"},      {9223372036854775807, "9223372036854.775807"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ex(c.raw).text(), c.text);
@@ -73,21 +107,26 @@ TEST(Exact, WritesPlainText) {
 
 // Rate or quantity times an amount: the exact product, half to even at four places.
 TEST(Exact, TimesCurrencyRoundsHalfToEven) {
-    const struct { const char* factor; int64_t amount; int64_t product; int64_t whole; } cases[] = {
+    const struct {
+        const char* factor;
+        int64_t amount;
+        int64_t product;
+        int64_t whole;
+    } cases[] = {
         // 0.05 x 18,810 = 940.5, whole Rupiah half to even: 940
         {"0.05", 18810, 9405000, 940},
-        {"0.05", 18830, 9415000, 942},     // 941.5 -> 942
+        {"0.05", 18830, 9415000, 942},  // 941.5 -> 942
         {"0.1", 100000, 100000000, 10000},
         {"0.09", 100000, 90000000, 9000},  // a line's tax: 9,000, not 9000.0001
         {"0.11", 123456789, 135802467900, 13580247},
-        {"1.5", 3, 45000, 4},              // 4.5 -> 4
+        {"1.5", 3, 45000, 4},  // 4.5 -> 4
         {"2.5", 1, 25000, 2},
         {"-0.05", 18810, -9405000, -940},
         {"3", 99999999999, 2999999999970000, 299999999997},
         {"1", 12345678, 123456780000, 12345678},
         {"2", 23456789, 469135780000, 46913578},
-        {"0.00005", 1, 0, 0},              // 0.00005 -> 0 at four places
-        {"0.00015", 1, 2, 0},              // 0.00015 -> 0.0002
+        {"0.00005", 1, 0, 0},  // 0.00005 -> 0 at four places
+        {"0.00015", 1, 2, 0},  // 0.00015 -> 0.0002
         {"0.333333", 10, 33333, 3},
     };
     for (const auto& c : cases) {
@@ -99,11 +138,13 @@ TEST(Exact, TimesCurrencyRoundsHalfToEven) {
         EXPECT_EQ((Currency::fromInt(c.amount) * f).raw, c.product);
     }
     // A rate times a quantity times a price, rounded once.
-    const struct { int64_t rate, qty, price, product; } triples[] = {
-        {50000, 3000000, 62700000, 9405000},        // 0.05 x 3 x 6,270 = 940.5
-        {333333, 3000000, 10000, 10000},            // 0.333333 x 3 x 1 = 0.999999 -> 1.0000
-        {100000, 1500000, 123456780000, 18518517000}, // 0.1 x 1.5 x 12,345,678 = 1,851,851.7
-        {-70000, 1000000, 150000000, -10500000},    // -0.07 x 1 x 15,000
+    const struct {
+        int64_t rate, qty, price, product;
+    } triples[] = {
+        {50000, 3000000, 62700000, 9405000},           // 0.05 x 3 x 6,270 = 940.5
+        {333333, 3000000, 10000, 10000},               // 0.333333 x 3 x 1 = 0.999999 -> 1.0000
+        {100000, 1500000, 123456780000, 18518517000},  // 0.1 x 1.5 x 12,345,678 = 1,851,851.7
+        {-70000, 1000000, 150000000, -10500000},       // -0.07 x 1 x 15,000
     };
     for (const auto& c : triples)
         EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price)).raw, c.product) << c.rate;
@@ -131,11 +172,19 @@ TEST(Exact, ArithmeticAndColumnValues) {
     EXPECT_EQ(ex(-1234550).toCurrency().raw, -12346);
     EXPECT_EQ(errorOf([] { Exact::fromCurrency(money(INT64_MAX)); }), 6);
 
-    const struct { rt::Variant v; int64_t raw; } columns[] = {
-        {rt::Variant(0.05f), 50000},           {rt::Variant(0.05), 50000},
-        {rt::Variant(static_cast<int16_t>(3)), 3000000}, {rt::Variant(static_cast<int32_t>(-7)), -7000000},
-        {rt::Variant(money(12345)), 1234500}, {rt::Variant(std::string("2.5")), 2500000},
-        {rt::Variant(std::string("x")), 0},   {rt::Variant(rt::NullTag{}), 0}, {rt::Variant(), 0},
+    const struct {
+        rt::Variant v;
+        int64_t raw;
+    } columns[] = {
+        {rt::Variant(0.05f), 50000},
+        {rt::Variant(0.05), 50000},
+        {rt::Variant(static_cast<int16_t>(3)), 3000000},
+        {rt::Variant(static_cast<int32_t>(-7)), -7000000},
+        {rt::Variant(money(12345)), 1234500},
+        {rt::Variant(std::string("2.5")), 2500000},
+        {rt::Variant(std::string("x")), 0},
+        {rt::Variant(rt::NullTag{}), 0},
+        {rt::Variant(), 0},
     };
     for (const auto& c : columns) EXPECT_EQ(rt::ExactOf(c.v).raw, c.raw) << rt::TextOf(c.v);
 }

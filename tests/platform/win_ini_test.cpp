@@ -261,6 +261,38 @@ TEST_F(IniTest, WriteLeavesNoTemporaryFileAndKeepsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A start-up reads some sixty keys: a file with a 20 MB line is read and
+// parsed once for all of them, not once per key; a write, of this program
+// or of another (a file renamed over it), is seen by the next read.
+TEST_F(IniTest, ManyReadsOfALargeFileReadItOnce) {
+    const std::string big(20 << 20, 'x');
+    WriteFile(ini, "[POS]\nBig=" + big + "\nLenChar=40\n");
+    const size_t before = win::ProfileFileLoads();
+    for (int i = 0; i < 60; ++i) ASSERT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "40");
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "Big", "", ini), std::string(254, 'x'));
+    EXPECT_EQ(win::ProfileFileLoads() - before, 1u);
+
+    ASSERT_TRUE(win::WritePrivateProfileString("POS", "LenChar", "50", ini));
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "50");
+    const std::string other = dir.file("other.ini");
+    WriteFile(other, "[POS]\nBig=" + big + "\nLenChar=60\n");
+    ASSERT_EQ(std::rename(other.c_str(), ini.c_str()), 0);
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "60");
+    EXPECT_EQ(win::ProfileFileLoads() - before, 3u);
+}
+
+// A new settings file may hold password hashes: it is its owner's only,
+// whatever the umask lets through.
+TEST_F(IniTest, NewFileIsOwnerOnly) {
+    const mode_t mask = ::umask(022);
+    const bool wrote = win::WritePrivateProfileString("POS", "LenChar", "50", ini);
+    ::umask(mask);
+    ASSERT_TRUE(wrote);
+    struct stat st;
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 // A writer killed (SIGKILL) between making its temporary file and renaming
 // it leaves that file behind; the next write of the INI removes it. The INI
 // itself always holds one whole write.

@@ -12,6 +12,7 @@
 #include "platform/win/DialogRecorder.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/startup/modMain.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -21,6 +22,7 @@ protected:
         : home_("NUVERO_HOME", dir_.path()), drive_("NUVERO_DRIVE_ROOT", nullptr), lang_("LC_ALL", "en_US.UTF-8"),
           rec_(win::DialogRecorder::Install()) {
         modGlobal::ResetGlobals();
+        modMain::ClearEnd();  // a test that ended the program leaves nothing to the next
         modError::CloseLog();
     }
     ~ShellFixture() override {

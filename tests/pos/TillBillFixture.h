@@ -4,6 +4,7 @@
 // and read back what a save stored.
 #include <sqlite3.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,17 +89,40 @@ protected:
         sqlite3_close(db);
         ASSERT_EQ(rc, SQLITE_OK) << message;
     }
-    // A grid row: line number, code, description, quantity, unit, price,
-    // discount amount, discount rate, amount, descriptor.
-    static modNota::GridRow Row(const std::string& code, const std::string& qty, const std::string& price,
-                                const std::string& amount, const std::string& rate = "0",
-                                const std::string& discAmount = "0", const std::string& descriptor = "",
-                                const std::string& unit = "PCS") {
-        return {"", code, "Barang " + code, qty, unit, price, discAmount, rate, amount, descriptor};
+public:
+    // A bill line from the texts of a grid row: line number, code,
+    // description, quantity, unit, price, discount amount, discount rate,
+    // amount, descriptor (a blank number is 0).
+    using Cells = std::array<std::string, 10>;
+    static till::BillLine LineOf(const Cells& c) {
+        auto number = [](const std::string& text) {
+            rt::Exact e;
+            rt::Exact::parse(text, e);
+            return e;
+        };
+        till::BillLine l;
+        l.lineNumber = static_cast<int32_t>(rt::Val(c[0]));
+        l.item = c[1];
+        l.description = c[2];
+        l.qty = number(c[3]);
+        l.unit = c[4];
+        l.price = number(c[5]).toCurrency();
+        l.discount = number(c[6]).toCurrency();
+        l.rate = number(c[7]);
+        l.amount = number(c[8]).toCurrency();
+        l.promo = c[9];
+        return l;
+    }
+    static till::BillLine Row(const std::string& code, const std::string& qty, const std::string& price,
+                              const std::string& amount, const std::string& rate = "0",
+                              const std::string& discAmount = "0", const std::string& descriptor = "",
+                              const std::string& unit = "PCS") {
+        return LineOf({"", code, "Barang " + code, qty, unit, price, discAmount, rate, amount, descriptor});
     }
 
+protected:
     // A new bill for table M1 with the given rows.
-    modNota::SaveArgs NewBill(std::vector<modNota::GridRow> rows) {
+    modNota::SaveArgs NewBill(std::vector<till::BillLine> lines) {
         modNota::SaveArgs a;
         a.header.state = 1;
         a.header.number = "POS-00001";
@@ -113,8 +137,7 @@ protected:
         a.booking.totalPerson = "2";
         a.booking.waiter = "Budi";
         a.booking.firstSave = true;
-        a.rows = std::move(rows);
-        a.billDiscRate = "0";
+        a.lines = std::move(lines);
         a.taxRate = 0.1f;
         a.warehouse = "GD1";
         a.numbering = TestNumbering(gAdoConnection);

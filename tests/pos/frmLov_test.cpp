@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTest>
 
 #include "platform/runtime/Conversions.h"
@@ -13,6 +14,12 @@
 namespace {
 
 frmLov* Lov(QWidget* w) { return static_cast<frmLov*>(w); }
+
+// The width a column heading needs to be read whole.
+int LovHeadingWidth(QHeaderView* h, int column) {
+    const QString text = h->model()->headerData(column, Qt::Horizontal).toString();
+    return h->fontMetrics().horizontalAdvance(text) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+}
 
 }  // namespace
 
@@ -119,18 +126,39 @@ TEST_F(LovTest, ColumnWidthsFromTheFirstRowAndTheHandler) {
         asked.push_back(name);
         if (name == "Description") width = 30;
     };
-    std::vector<int> widths;
+    std::vector<int> widths, headings;
     int m = 0;
     d.When("frmLov", [&](QWidget* w) {
         m = Lov(w)->CharWidth();
-        for (int c = 0; c < 3; ++c) widths.push_back(Lov(w)->grdList->grid->horizontalHeader()->sectionSize(c));
+        QHeaderView* h = Lov(w)->grdList->grid->horizontalHeader();
+        for (int c = 0; c < 3; ++c) {
+            widths.push_back(h->sectionSize(c));
+            headings.push_back(LovHeadingWidth(h, c));
+        }
         QTest::keyClick(w, Qt::Key_Escape);
     });
     lov.OpenList(&buddy);
     EXPECT_EQ(asked, (std::vector<std::string>{"Meja", "Description", "Harga"}));
     ASSERT_EQ(widths.size(), 3u);
-    EXPECT_EQ(widths[0], 3 * m + 8);   // "A01", with the cell's margins
+    EXPECT_GE(widths[0], 3 * m + 8);   // "A01", with the cell's margins
     EXPECT_EQ(widths[1], 30 * m + 8);  // set by the handler
+    for (int c = 0; c < 3; ++c) EXPECT_GE(widths[c], headings[c]) << c;  // every heading whole
+}
+
+// The till's item list: short codes and units under long headings.
+TEST_F(LovTest, AHeadingWiderThanItsValuesIsShownWhole) {
+    lov.RecordSource = "SELECT [Kode] AS [Item Number], [Description], [Stok] AS [Unit of Measure] FROM [LovItem]";
+    FormDriver d;
+    std::vector<std::pair<int, int>> columns;  // width, heading's need
+    d.When("frmLov", [&](QWidget* w) {
+        QHeaderView* h = Lov(w)->grdList->grid->horizontalHeader();
+        for (int c = 0; c < 3; ++c)
+            columns.emplace_back(h->sectionSize(c), LovHeadingWidth(h, c));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    lov.OpenList(&buddy);
+    ASSERT_EQ(columns.size(), 3u);
+    for (int c = 0; c < 3; ++c) EXPECT_GE(columns[c].first, columns[c].second) << c;
 }
 
 TEST_F(LovTest, RefreshReadsNewRowsAndSizesColumnsByTheCurrentRow) {

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "pos/shell/common/frmTDBrowseChild.h"
 #include "pos/shell/common/frmTemp.h"
 #include "pos/shell/common/modTDBrowse.h"
+#include "tests/pos/BrowseDriver.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/LovData.h"
 
@@ -31,6 +33,9 @@ public:
     Q_INVOKABLE void Delete(const QString& key) { calls.push_back("Delete " + key.toStdString()); }
     Q_INVOKABLE void Hapus(const QString& key) { calls.push_back("Hapus " + key.toStdString()); }
 };
+
+using browsedriver::OpenEditor;
+using browsedriver::TypeIntoCell;
 
 namespace {
 
@@ -67,20 +72,6 @@ protected:
         ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
         return rs->EOF_() ? "<none>" : rt::CStr(rt::Nz(rs->Fields(0).Value(), "<null>"));
     }
-    static void TypeIntoCell(frmTDBrowseChild* w, int row, int column, const QString& text) {
-        QTableView* grid = w->TDBGrid1->grid;
-        grid->setFocus();
-        grid->setCurrentIndex(w->Model()->index(row, column));
-        QTest::keyClick(grid, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible()) editor = e;
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();  // the grid takes the value once the editor has closed
-    }
 };
 
 TEST_F(BrowseTest, ShowsTheRowsUnderTheCaption) {
@@ -116,14 +107,16 @@ TEST_F(BrowseTest, ColumnList) {
     EXPECT_NE(w->TDBGrid1->grid->horizontalHeader()->sectionSize(0), 120);
 }
 
-TEST_F(BrowseTest, AFaultySpecificationIsLoggedAndShowsNoWindow) {
+// The detail goes to the log; the person sees a box that it failed.
+TEST_F(BrowseTest, AFaultySpecificationIsLoggedSaidAndShowsNoWindow) {
     for (const char* spec : {"nosuch|1000|1|0||", "kode|1000|1|||", "kode|1000|1|maybe||",
                              "kode|1000|1|1|select 1|kode|1000|1|1|select 2|"}) {
         EXPECT_EQ(Browse(kItems, spec), nullptr) << spec;
     }
     const std::string log = ReadFile(modError::LogFilePath());
     EXPECT_NE(log.find("QueryBrowseEdit"), std::string::npos);
-    EXPECT_EQ(rec_->Count(), 0u);
+    ASSERT_EQ(rec_->Count(), 4u);
+    for (const auto& box : rec_->Shown()) EXPECT_EQ(box.prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
 }
 
 TEST_F(BrowseTest, AnEditIsWrittenBackToTheRowItCameFrom) {
@@ -151,13 +144,80 @@ TEST_F(BrowseTest, AValueTypedIntoTheNewRowLineAddsARowWithTheKeyValue) {
     EXPECT_EQ(w->Model()->rowCount(), 8);
 }
 
-TEST_F(BrowseTest, ARefusedEditWritesNothingAndReadsTheListAgain) {
+// A text the row cannot take: the reason is said, the cell opens again
+// with the text as typed, and nothing is written until it is put right.
+TEST_F(BrowseTest, ATextTheRowCannotTakeIsRefusedWithItsReasonAndStaysInItsCell) {
+    struct Case {
+        int row, column;
+        QString text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, 2, "dua belas", "Harga harus berupa angka !"},
+        {0, 1, QString(51, 'x'), "Description terlalu panjang, paling banyak 50 huruf !"},
+        {0, 0, "A02", "Kode sudah ada, tidak bisa diteruskan !"},
+        {0, 0, " b01 ", "Kode sudah ada, tidak bisa diteruskan !"},  // as the database compares codes
+        {0, 0, "", "Kode tidak boleh kosong !"},
+        {6, 1, "Baru", "Kode tidak boleh kosong !"},  // a new row without its code
+    };
     frmTDBrowseChild* w = Browse();
     ASSERT_NE(w, nullptr);
-    TypeIntoCell(w, 0, 2, "not a number");
-    QTest::qWait(20);  // the refresh runs after the grid's edit ends
+    for (const Case& c : cases) {
+        rec_->Clear();
+        TypeIntoCell(w, c.row, c.column, c.text);
+        QLineEdit* editor = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = OpenEditor(w)) != nullptr; }, 2000)) << c.message;
+        ASSERT_EQ(rec_->Count(), 1u) << c.message;
+        EXPECT_EQ(rec_->Last().prompt, c.message);
+        EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+        EXPECT_EQ(editor->text(), c.text) << c.message;
+        EXPECT_EQ(w->TDBGrid1->grid->currentIndex(), w->Model()->index(c.row, c.column));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Stored("SELECT [Description] FROM [LovItem] WHERE [Kode]='A01'"), "Abon sapi");
     EXPECT_EQ(Stored("SELECT [Harga] FROM [LovItem] WHERE [Kode]='A01'"), "12500");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM [LovItem]"), "6");
     EXPECT_EQ(Cell(w, 0, 2), "12500");
+
+    // Put right, it is stored.
+    rec_->Clear();
+    TypeIntoCell(w, 0, 2, "13000");
+    QTest::qWait(20);
+    EXPECT_EQ(Stored("SELECT [Harga] FROM [LovItem] WHERE [Kode]='A01'"), "13000");
+    EXPECT_EQ(OpenEditor(w), nullptr);
+    EXPECT_EQ(rec_->Count(), 0u);
+}
+
+TEST_F(BrowseTest, ACodeHiddenByTheFilterIsStillACodeThatExistsAndAnEmptyNewRowIsNoRow) {
+    frmTDBrowseChild* w = Browse();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w->TDBGrid1->filters[0], "B");
+    ASSERT_EQ(Codes(w), (std::vector<std::string>{"B01", "B02"}));
+    TypeIntoCell(w, 0, 0, "C02");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor(w) != nullptr; }, 2000));
+    EXPECT_EQ(rec_->Last().prompt, "Kode sudah ada, tidak bisa diteruskan !");
+    QTest::keyClick(OpenEditor(w), Qt::Key_Escape);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM [LovItem] WHERE [Kode]='C02'"), "1");
+    EXPECT_EQ(Codes(w), (std::vector<std::string>{"B01", "B02"}));
+
+    // Enter on the new-row line with nothing typed adds nothing and says nothing.
+    rec_->Clear();
+    TypeIntoCell(w, 2, 1, "");
+    QTest::qWait(20);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM [LovItem]"), "6");
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(OpenEditor(w), nullptr);
+}
+
+// A new code that no row has is stored.
+TEST_F(BrowseTest, ANewRowWithANewCodeIsStored) {
+    frmTDBrowseChild* w = Browse();
+    ASSERT_NE(w, nullptr);
+    TypeIntoCell(w, 6, 0, "D01");
+    TypeIntoCell(w, 6, 1, "Dodol");
+    QTest::qWait(20);
+    EXPECT_EQ(Stored("SELECT [Description] FROM [LovItem] WHERE [Kode]='D01'"), "Dodol");
     EXPECT_EQ(rec_->Count(), 0u);
 }
 
@@ -172,9 +232,27 @@ TEST_F(BrowseTest, TheFilterRowFiltersInMemory) {
     w->TDBGrid1->filters[2]->clear();
     QTest::keyClicks(w->TDBGrid1->filters[1], "b's");
     EXPECT_EQ(Codes(w), (std::vector<std::string>{"B02"}));
+    // Pattern characters typed match themselves.
+    w->TDBGrid1->filters[1]->clear();
+    Exec("INSERT INTO [LovItem] VALUES ('D01', '%diskon', 1000, 1)");
+    Exec("INSERT INTO [LovItem] VALUES ('D02', '_x', 1000, 1)");
+    w->cmdRefresh->click();
+    struct Case {
+        const char* typed;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {{"%", {"D01"}}, {"_", {"D02"}}, {"a_", {}}, {"%d", {"D01"}}, {"Cokelat 50*", {"C01"}},
+                          {"*", {}}};
+    for (const Case& c : cases) {
+        w->TDBGrid1->filters[1]->clear();
+        QTest::keyClicks(w->TDBGrid1->filters[1], c.typed);
+        EXPECT_EQ(Codes(w), c.codes) << c.typed;
+    }
+    w->TDBGrid1->filters[1]->clear();
+    QTest::keyClicks(w->TDBGrid1->filters[1], "ab's");
     // Clear filter: every row again, the texts stay.
     w->cmdClearFilter->click();
-    EXPECT_EQ(w->Model()->RecordCount(), 6);
+    EXPECT_EQ(w->Model()->RecordCount(), 8);
     EXPECT_EQ(w->TDBGrid1->filters[1]->text().toStdString(), "ab's");
 }
 
@@ -193,6 +271,18 @@ TEST_F(BrowseTest, TheEditFormsOperations) {
     w->cmdDelete->click();
     EXPECT_EQ(form.calls, (std::vector<std::string>{"Tambah", "Display B01", "Display B02", "Delete B02"}));
     EXPECT_EQ(rec_->Count(), 0u);
+}
+
+TEST_F(BrowseTest, TheEnterThatStoresACellOpensNoEditForm) {
+    EditFormProbe form;
+    frmTDBrowseChild* w = Browse(kItems, "", &form);
+    ASSERT_NE(w, nullptr);
+    TypeIntoCell(w, 0, 1, "Abon");
+    EXPECT_EQ(Stored("SELECT [Description] FROM [LovItem] WHERE [Kode]='A01'"), "Abon");
+    EXPECT_TRUE(form.calls.empty());
+    QApplication::processEvents();
+    QTest::keyClick(w->TDBGrid1->grid, Qt::Key_Return);  // Enter on the grid itself edits the row
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"Display A01"}));
 }
 
 TEST_F(BrowseTest, AFormWithoutTheOperationsDoesNothingAndABlankKeyFieldIsRefused) {
@@ -388,6 +478,19 @@ TEST_F(BrowseExportTest, PrintDrawsEveryRowAndWritesTheHtmlFile) {
     EXPECT_NE(html.find("<title>Daftar Barang</title>"), std::string::npos);
     EXPECT_NE(html.find("<td>Ab's burger</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>C02</td><td></td>"), std::string::npos);  // Null as an empty cell
+}
+
+TEST_F(BrowseExportTest, ThePrintButtonWithoutAPrinterSaysSoAndWritesNothing) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    frmTDBrowseChild* w = Browse();
+    ASSERT_NE(w, nullptr);
+    const std::string html = win::MapPath("c:\\output.html");
+    std::filesystem::remove(html);
+    w->cmdPrint->click();
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Printer tidak dapat dipakai.");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
+    EXPECT_FALSE(std::filesystem::exists(html));
 }
 
 #include "frmTDBrowseChild_test.moc"

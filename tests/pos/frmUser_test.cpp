@@ -124,7 +124,7 @@ TEST_F(UserForm, DisplayNeverShowsThePasswordAndAnEmptyBoxKeepsIt) {
         Press(w, "cmdSave");
     });
     frmUser form;
-    form.Display("SPV1");
+    form.Display(std::string("SPV1"));
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(Stored("select Password from [User] where [User ID]='SPV1'"), tillhash::Supervisor);
     EXPECT_EQ(Stored("select Username from [User] where [User ID]='SPV1'"), "Supervisor Baru");
@@ -138,7 +138,7 @@ TEST_F(UserForm, ChangingTheIdSavesAnotherUserAndLeavesTheLoadedOne) {
         Press(w, "cmdSave");
     });
     frmUser form;
-    form.Display("SPV1");
+    form.Display(std::string("SPV1"));
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(Groups("SPV1"), "SPV;");
     EXPECT_EQ(Groups("SPV2"), "SPV;");
@@ -148,7 +148,7 @@ TEST_F(UserForm, ChangingTheIdSavesAnotherUserAndLeavesTheLoadedOne) {
 
 TEST_F(UserForm, DisplayOfAnUnknownUserSaysSoAndShowsNoForm) {
     frmUser form;
-    form.Display("x' or '1'='1");
+    form.Display(std::string("x' or '1'='1"));
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Prompts(), std::vector<std::string>{"Data not found !"});
 }
@@ -167,7 +167,7 @@ TEST_F(UserForm, ASaveThatFailsHalfWayChangesNothing) {
         Press(w, "cmdExit");
     });
     frmUser form;
-    form.Display("SPV1");
+    form.Display(std::string("SPV1"));
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(Stored("select Username from [User] where [User ID]='SPV1'"), "Supervisor Satu");
     EXPECT_EQ(Stored("select Password from [User] where [User ID]='SPV1'"), tillhash::Supervisor);
@@ -177,7 +177,7 @@ TEST_F(UserForm, ASaveThatFailsHalfWayChangesNothing) {
 TEST_F(UserForm, DeleteRemovesTheUserWithEveryGroup) {
     Exec("INSERT INTO [User Job] ([user id], [group id]) VALUES ('SPV1', 'ADM')");
     frmUser form;
-    form.Delete("SPV1");
+    form.Delete(std::string("SPV1"));
     EXPECT_EQ(Stored("select count(*) from [User] where [User ID]='SPV1'"), "0");
     EXPECT_EQ(Groups("SPV1"), "");
     EXPECT_EQ(Prompts(), std::vector<std::string>{"1 Record Affected\nPlease refresh...\n"});

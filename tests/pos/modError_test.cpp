@@ -33,7 +33,11 @@ TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
         std::ofstream(path) << "an earlier run\n";
     }
     modError::LogError(13, "Type mismatch", "", "TOLVANE");
-    EXPECT_EQ(rec_->Count(), 0u);
+    // The person at the till sees that something failed; the log has the detail.
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt,
+              "Perintah tidak berhasil:\nType mismatch\n\nRincian kesalahan tercatat di " + path + ".");
+    EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
     EXPECT_EQ(ReadFile(path),
               "Error Number: 13.\tError Description: Type mismatch\tModule Name: TOLVANE\tSub/Function: \t\n");
     modError::LogError(5, "first\nsecond", "Tambah@frmUser", "TOLVANE");
@@ -55,10 +59,12 @@ TEST_F(ErrorReport, LogErrObjectUsesTheModuleLabelTolvane) {
     EXPECT_EQ(rec_->Last().prompt, modError::ReportText(94, "Invalid use of Null", "120", "TOLVANE"));
 }
 
-TEST_F(ErrorReport, UnwritableLogIsLostSilently) {
+// A log that cannot be written loses the line, never the cashier's box.
+TEST_F(ErrorReport, UnwritableLogStillShowsTheFailure) {
     testsupport::ScopedEnv drive("NUVERO_DRIVE_ROOT", "/proc/nuvero-no-such-drive");
-    modError::LogError(1, "lost", "", "TOLVANE");
-    EXPECT_EQ(rec_->Count(), 0u);
+    modError::LogError(1, "Printer LPT1: tidak bisa dibuka", "", "TOLVANE");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Perintah tidak berhasil:\nPrinter LPT1: tidak bisa dibuka");
 }
 
 TEST_F(ErrorReport, ShowErrorPlainForm) {

@@ -72,8 +72,16 @@ TEST_F(SettingsLoadSave, LoadConversions) {
     EXPECT_EQ(gPortCashDrawer, 2);
 }
 
-TEST_F(SettingsLoadSave, SaveWritesEveryKeyAndLoadsBack) {
+// A save writes what changed since the load; a key the file does not have
+// and no window changed stays missing (it keeps meaning its default: a
+// missing Cetak_ServiceCharge prints the service line, a written False would not).
+TEST_F(SettingsLoadSave, SaveWritesTheChangedKeysAndLoadsBack) {
+    WriteIniText("[POS]\nHeader2=Jl. Kenari 2\nShow Price=1\n");
     ASSERT_TRUE(modPOS::LoadSettings());
+    const std::string loaded = IniText();
+    EXPECT_TRUE(modPOS::SaveSettings());
+    EXPECT_EQ(IniText(), loaded);  // nothing changed: nothing written
+
     gUseCashDrawer = true;
     gDraft = true;
     gComputerNo = 7;
@@ -82,19 +90,18 @@ TEST_F(SettingsLoadSave, SaveWritesEveryKeyAndLoadsBack) {
     EXPECT_TRUE(modPOS::SaveSettings());
 
     EXPECT_EQ(Key("POS", "Header1"), "Warung Sate");
-    EXPECT_EQ(Key("POS", "Header2"), "unknown");
-    EXPECT_EQ(Key("POS", "PrintMultiLine"), "0");
     EXPECT_EQ(Key("POS", "Draft"), "1");
-    EXPECT_EQ(Key("POS", "Show Price"), "0");
     EXPECT_EQ(Key("POS", "Computer_No"), "7");
     EXPECT_EQ(Key("POS", "UseCashDrawer"), "True");
-    EXPECT_EQ(Key("POS", "AllowChangePrice"), "False");
     EXPECT_EQ(Key("Main", "SetServiceCharge"), "0.1");
-    EXPECT_EQ(Key("MAIN", "FormatNumeric"), "unknown");
-    EXPECT_EQ(Key("POS", "PortCashDrawer"), "0");
-    EXPECT_EQ(Key("POS", "Cetak Nota"), "False");
-    // Keys loaded but never saved stay as they were.
-    EXPECT_EQ(Key("POS", "Use Local Database"), "<missing>");
+    EXPECT_EQ(Key("POS", "Header2"), "Jl. Kenari 2");
+    EXPECT_EQ(Key("POS", "Show Price"), "1");
+    for (const char* k : {"Cetak_ServiceCharge", "Header3", "PrintMultiLine", "AllowChangePrice", "PortCashDrawer",
+                          "Cetak Nota", "Admin Password", "SetDiscPrc", "Use Local Database"})
+        EXPECT_EQ(Key("POS", k), "<missing>") << k;
+    EXPECT_EQ(Key("MAIN", "FormatNumeric"), "<missing>");
+    EXPECT_EQ(Key("MAIN", "SetPB"), "<missing>");
+    EXPECT_TRUE(modSetting::GetCetakServiceCharge());
 
     modGlobal::ResetGlobals();
     ASSERT_TRUE(modPOS::LoadSettings());

@@ -1,6 +1,7 @@
 // The program from start to end: its order, the background question, the
 // login / sale-screen loop and the failure paths.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QElapsedTimer>
 #include <fstream>
@@ -216,7 +217,9 @@ TEST_F(StartupTest, MissingSkinStopsTheStartUp) {
     FormDriver drive;
     drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
     EXPECT_NE(modMain::Main(), 0);
-    EXPECT_EQ(rec_->Count(), 0u);
+    ASSERT_EQ(rec_->Count(), 1u);  // the log has the detail, the box says it failed
+    EXPECT_EQ(rec_->Last().prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
+    EXPECT_NE(rec_->Last().prompt.find("back4.gif"), std::string::npos);
     EXPECT_EQ(LogText().rfind("Error Number: 53.\tError Description: ", 0), 0u);
     EXPECT_NE(LogText().find("back4.gif"), std::string::npos);
     EXPECT_NE(LogText().find("\tModule Name: TOLVANE\tSub/Function: \t\n"), std::string::npos);
@@ -229,7 +232,11 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     FormDriver drive;
     drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
     EXPECT_NE(modMain::Main(), 0);
-    EXPECT_EQ(rec_->Count(), 0u);  // DisplayError off: the log only
+    // DisplayError off: the detail in the log, and a box that says the
+    // database could not be opened and where the detail is.
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
+    EXPECT_NE(rec_->Last().prompt.find("Rincian kesalahan tercatat di " + modError::LogFilePath()), std::string::npos);
     const std::string log = LogText();
     EXPECT_EQ(log.rfind("Error Number: ", 0), 0u);
     EXPECT_NE(log.find("\tModule Name: TOLVANE\tSub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\n"
@@ -240,6 +247,7 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     // With DisplayError on, the same report in a critical box.
     modError::CloseLog();
     modGlobal::ResetGlobals();
+    rec_->Clear();
     win::WritePrivateProfileString("Main", "DisplayError", "1", Ini());
     EXPECT_NE(modMain::Main(), 0);
     ASSERT_EQ(rec_->Count(), 1u);
@@ -261,12 +269,41 @@ TEST_F(StartupTest, DataFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
         FormDriver drive;
         drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
         EXPECT_NE(modMain::Main(), 0);
-        EXPECT_EQ(rec_->Count(), 0u);  // no password asked; DisplayError off: the log only
+        ASSERT_EQ(rec_->Count(), 1u);  // no password asked; the failure said in a box
+        EXPECT_NE(rec_->Last().prompt.find("Unrecognized database format"), std::string::npos);
         EXPECT_NE(LogText().find("Unrecognized database format"), std::string::npos) << LogText();
+        rec_->Clear();
         EXPECT_EQ(ReadFile(dir_.file("data.mdb")), content);
         modError::CloseLog();
         modGlobal::ResetGlobals();
     }
+}
+
+// Another program's SQLite file in place of data.mdb: refused with a message,
+// no administrator password asked, and the file left byte for byte as it was
+// (not switched to WAL, no journal files beside it).
+TEST_F(StartupTest, ForeignSqliteFileIsRefusedAndLeftAsItWas) {
+    SetUpTill();
+    const std::string path = dir_.file("data.mdb");
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (id INTEGER, text TEXT); INSERT INTO notes VALUES (1, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadFile(path);
+    win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    ASSERT_EQ(rec_->Count(), 1u);  // no password asked
+    EXPECT_EQ(rec_->Last().prompt, "File " + path + " bukan database program ini: tabel [User] tidak ada.\n"
+                                   "File tidak diubah. Program dihentikan.");
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    EXPECT_EQ(modSetting::ReadIni("POS", "Admin Password"), "unknown");
 }
 
 TEST_F(StartupTest, LoginFormWithinASecondOfTheStartSplashExcluded) {
@@ -337,7 +374,10 @@ TEST_F(StartupTest, ReadOnlySettingsEndTheFirstStartWithNothingStored) {
         drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
         EXPECT_NE(modMain::Main(), 0);
     }
-    ASSERT_EQ(rec_->Count(), 3u);
+    // The settings' defaults not stored (said at the load), the two
+    // passwords, and the end.
+    ASSERT_EQ(rec_->Count(), 4u);
+    EXPECT_NE(rec_->Shown()[0].prompt.find("setting bawaan tidak tersimpan"), std::string::npos);
     EXPECT_EQ(rec_->Last().prompt, "Password administrator tidak dapat disimpan: file " + Ini() +
                                        " tidak dapat ditulis.\nProgram dihentikan.");
     EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
@@ -359,13 +399,16 @@ TEST_F(StartupTest, ReadOnlySettingsEndTheFirstStartWithNothingStored) {
 TEST_F(StartupTest, ReadOnlySettingsLeaveTheDatabaseAsItWas) {
     // A database without any password (as tolbase-mkdb makes it), and one
     // whose users can log in; neither has the back-office password yet.
+    // Without any password the first-password set-up asks a new one twice;
+    // with users that can log in, ADMIN's login password restores the line.
     struct Case {
         const char* name;
         void (*make)(const std::string&);
         bool adminHasPassword;
+        std::vector<const char*> typed;
     } cases[] = {
-        {"no password anywhere", MakeNewDatabase, false},
-        {"users with passwords", MakeTillDatabase, true},
+        {"no password anywhere", MakeNewDatabase, false, {"Baru1", "Baru1"}},
+        {"users with passwords", MakeTillDatabase, true, {"rahasia"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,15 +420,53 @@ TEST_F(StartupTest, ReadOnlySettingsLeaveTheDatabaseAsItWas) {
         SetIniReadOnly(true);
         rec_->Clear();
         modGlobal::ResetGlobals();
-        QueueInputs({"Baru1", "Baru1"});
+        for (const char* t : c.typed) rec_->QueueInput(t);
         FormDriver drive;
         drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
         EXPECT_NE(modMain::Main(), 0);
-        ASSERT_EQ(rec_->Count(), 3u);
+        ASSERT_EQ(rec_->Count(), c.typed.size() + 2);  // the defaults not stored, then the end
         EXPECT_NE(rec_->Last().prompt.find(" tidak dapat ditulis.\nProgram dihentikan."), std::string::npos);
         EXPECT_EQ(AdminLoginHash(dir_.file("data.mdb")), before);
         EXPECT_EQ(!before.empty(), c.adminHasPassword);
     }
+}
+
+// A missing or damaged back-office password line on a till whose users can
+// log in is no new till: the line comes back only with ADMIN's login
+// password, never with a new password from whoever is at the till.
+TEST_F(StartupTest, LostAdminPasswordLineNeedsTheAdminLogin) {
+    for (const char* line : {"", "unknown", "$argon2id$rusak"}) {
+        SCOPED_TRACE(line);
+        std::filesystem::remove(dir_.file("data.mdb"));
+        SetUpTill();
+        win::WritePrivateProfileString("POS", "Admin Password", line, Ini());
+        rec_->Clear();
+        modGlobal::ResetGlobals();
+        QueueInputs({"Baru1", "rahasia"});  // a new password is no answer; ADMIN's login password is
+        FormDriver drive;
+        drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+        drive.When("frmPos", QuitTill);
+        EXPECT_EQ(modMain::Main(), 0);
+        const auto prompts = Prompts();
+        ASSERT_EQ(prompts.size(), 4u);
+        EXPECT_EQ(prompts[0], "Password administrator di file " + Ini() +
+                                  " hilang atau rusak.\nKetikkan password login user ADMIN untuk memulihkannya:");
+        EXPECT_TRUE(rec_->Shown()[0].password);
+        EXPECT_EQ(prompts[1], "Password  salah.");
+        EXPECT_EQ(prompts[3], "Password administrator dipulihkan.");
+        EXPECT_TRUE(db::VerifyPassword(modSetting::ReadIni("POS", "Admin Password"), "RAHASIA"));
+    }
+
+    // Nobody who knows it: the program ends and the line stays as it was.
+    win::WritePrivateProfileString("POS", "Admin Password", "unknown", Ini());
+    rec_->Clear();
+    modGlobal::ResetGlobals();
+    QueueInputs({"Baru1", "Baru1", "Baru1"});
+    FormDriver none;
+    none.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    EXPECT_EQ(Prompts().back(), "Program tidak dapat dipakai tanpa password administrator.");
+    EXPECT_EQ(modSetting::ReadIni("POS", "Admin Password"), "unknown");
 }
 
 TEST_F(StartupTest, SetUpDialogueGoesToItsOwnPort) {

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/ado/Connection.h"
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/StockDocument.h"
 #include "pos/shell/stock/frmItemIN.h"
@@ -67,6 +68,28 @@ TEST_F(StockDocumentTest, DocumentsOfTheSameMinuteGetNumbersOfTheirOwn) {
     std::vector<std::string> got;
     for (int i = 0; i < 3; ++i) got.push_back(StockDocument::Save(*gAdoConnection, true, day, rt::Now(), {{"A1", "1"}}));
     EXPECT_EQ(got, (std::vector<std::string>{"ETC-I-260307", "ETC-I-2603071433", "ETC-I-2603071433-2"}));
+}
+
+// The numbers of a busy minute are looked up in one statement: the twentieth
+// document of the minute takes as many look-ups as the third, and its number
+// follows the highest taken.
+TEST_F(StockDocumentTest, ABusyMinuteTakesTheSameLookUpsForEachNumber) {
+    const std::string day = StockDocument::DayNumber(true);
+    size_t lookUps = 0;
+    ado::ObserveStatementsForTests([&](const std::string& sql) {
+        if (sql.rfind("SELECT", 0) == 0 && sql.find("[Shipment ID]") != std::string::npos) ++lookUps;
+    });
+    std::vector<size_t> perDocument;
+    std::string last;
+    for (int i = 0; i < 20; ++i) {
+        lookUps = 0;
+        last = StockDocument::Save(*gAdoConnection, true, day, rt::Now(), {{"A1", "1"}});
+        perDocument.push_back(lookUps);
+    }
+    ado::ObserveStatementsForTests(nullptr);
+    EXPECT_EQ(last, "ETC-I-2603071433-19");
+    EXPECT_EQ(perDocument[19], perDocument[2]);
+    EXPECT_LE(perDocument[19], 2u);
 }
 
 TEST_F(StockDocumentTest, AFailureOnTheWayLeavesNothingBehind) {

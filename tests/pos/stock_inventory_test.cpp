@@ -111,6 +111,40 @@ TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {
     EXPECT_FLOAT_EQ(rt::CSng(Value("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='A1'")), 6);
 }
 
+// Letters in a component's Qty and a price below zero are refused before
+// anything is stored; the form stays open with what was typed.
+TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceAreRefused) {
+    struct Case {
+        const char* qty;
+        const char* cost;
+        const char* retail;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"dua", "9000", "15000", "Qty barang paket harus berupa angka !"},
+        {"2", "-1", "15000", "Harga tidak boleh negatif"},
+        {"2", "9000", "-5000", "Harga tidak boleh negatif"},
+    };
+    for (const Case& c : cases) {
+        rec_->Clear();
+        frmInventory f;
+        ASSERT_TRUE(f.PrepareDisplay("A1"));
+        Show(f);
+        auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
+        TypeCell(dg, 0, 0, c.qty);
+        Type(f, "txtBeli", c.cost);
+        Type(f, "txtJual", c.retail);
+        QTest::keyClick(&f, Qt::Key_F12);
+        ASSERT_EQ(rec_->Count(), 1u) << c.message;
+        EXPECT_EQ(rec_->Last().prompt, c.message);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dg->item(0, 0)->text().toStdString(), c.qty);
+        EXPECT_EQ(rt::CStr(Value("SELECT Retail & '|' & Cost FROM Inventory WHERE [Item Number]='A1'")), "15000|9000");
+        EXPECT_EQ(rt::CStr(Value("SELECT [Quantity] FROM [Inventory Assembly] WHERE [Item Number]='A1'")), "1");
+        EXPECT_EQ(Count("[Inventory Products]"), 0);
+    }
+}
+
 TEST_F(InventoryFormTest, AFailureUndoesTheWholeSaveAndKeepsTheForm) {
     RefuseWrites("Inventory Assembly", "INSERT");
     frmInventory f;

@@ -9,14 +9,15 @@ namespace {
 
 struct MergeCase {
     const char* name;
-    std::vector<modNota::GridRow> rows;
+    std::vector<till::BillLine> rows;
     // The merged lines in order: item code and quantity.
     std::vector<std::pair<std::string, float>> expected;
 };
 
-modNota::GridRow L(const char* code, const char* qty, const char* price, const char* amount, const char* rate = "0",
-                   const char* descriptor = "", const char* description = "") {
-    return {"", code, description[0] ? description : code, qty, "PCS", price, "0", rate, amount, descriptor};
+till::BillLine L(const char* code, const char* qty, const char* price, const char* amount, const char* rate = "0",
+                 const char* descriptor = "", const char* description = "") {
+    return TillBillFixture::LineOf(
+        {"", code, description[0] ? description : code, qty, "PCS", price, "0", rate, amount, descriptor});
 }
 
 // Cases show under their names.
@@ -41,7 +42,7 @@ protected:
 TEST_P(TillMerge, MergesEqualItemsAndKeepsTheTotals) {
     const MergeCase& c = GetParam();
     auto a = NewBill(c.rows);
-    a.billDiscRate = "0.1";
+    a.billDiscRate = rt::Exact::fromRaw(100000);  // 0.1
     const std::string number = modNota::SaveNota(gAdoConnection, a).number;
     const auto before = Totals();
     ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });

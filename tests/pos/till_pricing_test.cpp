@@ -1,10 +1,13 @@
-// The arithmetic of a bill line and of the bill totals: item prices and
-// promotions at entry, the line discount and amount, and the totals.
+// The bill as a model of numbers: item prices and promotions at entry, the
+// line discount and amount, the totals, and amounts that keep every digit.
 #include <gtest/gtest.h>
 
 #include "platform/runtime/Error.h"
-#include "pos/till/bill/LinePricing.h"
+#include "pos/till/bill/Bill.h"
 
+using rt::Currency;
+using rt::Exact;
+using till::Bill;
 using till::CalcLine;
 using till::CalcTotals;
 using till::PriceItem;
@@ -14,112 +17,220 @@ namespace {
 Promotion Promo(int category, rt::Variant tipe, rt::Variant nilai, rt::Variant qty = rt::Variant()) {
     return Promotion{rt::Variant(int16_t(category)), tipe, nilai, qty, "PR1"};
 }
-rt::Currency Cur(double v) { return rt::Currency::fromDouble(v); }
+Currency Cur(double v) { return Currency::fromDouble(v); }
+Exact PricingExact(const char* text) {
+    Exact e;
+    EXPECT_TRUE(Exact::parse(text, e)) << text;
+    return e;
+}
 }  // namespace
 
 TEST(TillPricing, ItemPriceByPromotion) {
     struct Case {
         const char* what;
         double retail;
-        double itemRate;
+        const char* itemRate;
         std::optional<Promotion> promo;
-        float rate;
-        float price;
+        const char* rate;
+        double price;
         const char* descriptor;
     };
     const rt::Variant none;
     const Case cases[] = {
-        {"no promotion", 10000, 0.1, std::nullopt, 0.1f, 10000, ""},
-        {"regular nominal", 15000, 0.1, Promo(1, int16_t(1), 1000.0), 0.0667f, 15000, "Category=1;Tipe=1;Nilai=1000"},
-        {"regular discount", 10000, 0.1, Promo(1, int16_t(2), 10.0), 10, 10000, "Category=1;Tipe=2;Nilai=10"},
-        {"regular other tipe", 10000, 0.1, Promo(1, int16_t(5), 10.0), 0, 10000, ""},
-        {"extra qty", 10000, 0.1, Promo(2, none, 1.0, 3.0), 0.1f, 10000, "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1"},
-        {"extra qty, no values", 10000, 0.1, Promo(2, none, none, none), 0.1f, 10000, "Category=2;Qty=;Nilai=;Disc=0.1;PR1"},
-        {"range nominal", 10000, 0.1, Promo(3, int16_t(1), 2000.0, 5.0), 0.1f, 10000, "Category=3;Tipe=1;Qty=5;Nilai=2000"},
-        {"range discount", 10000, 0.1, Promo(3, int16_t(2), 0.1, 5.0), 0.1f, 10000, "Category=3;Tipe=2;Qty=5;Nilai=0.1"},
-        {"range other tipe", 10000, 0.1, Promo(3, int16_t(7), 0.1, 5.0), 0, 10000, ""},
-        {"set one price", 10000, 0.1, Promo(4, none, 7500.0), 0, 7500, "Category=4;Nilai=7500"},
-        {"unknown category", 10000, 0.1, Promo(9, none, 7500.0), 0, 10000, ""},
+        {"no promotion", 10000, "0.1", std::nullopt, "0.1", 10000, ""},
+        {"regular nominal", 15000, "0.1", Promo(1, int16_t(1), 1000.0), "0.0667", 15000,
+         "Category=1;Tipe=1;Nilai=1000"},
+        {"regular discount", 10000, "0.1", Promo(1, int16_t(2), 10.0), "10", 10000, "Category=1;Tipe=2;Nilai=10"},
+        {"regular discount from a Single column", 10000, "0.1", Promo(1, int16_t(2), 0.05f), "0.05", 10000,
+         "Category=1;Tipe=2;Nilai=0.05"},
+        {"regular other tipe", 10000, "0.1", Promo(1, int16_t(5), 10.0), "0", 10000, ""},
+        {"extra qty", 10000, "0.1", Promo(2, none, 1.0, 3.0), "0.1", 10000, "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1"},
+        {"extra qty, no values", 10000, "0.1", Promo(2, none, none, none), "0.1", 10000,
+         "Category=2;Qty=;Nilai=;Disc=0.1;PR1"},
+        {"range nominal", 10000, "0.1", Promo(3, int16_t(1), 2000.0, 5.0), "0.1", 10000,
+         "Category=3;Tipe=1;Qty=5;Nilai=2000"},
+        {"range discount", 10000, "0.1", Promo(3, int16_t(2), 0.1, 5.0), "0.1", 10000,
+         "Category=3;Tipe=2;Qty=5;Nilai=0.1"},
+        {"range other tipe", 10000, "0.1", Promo(3, int16_t(7), 0.1, 5.0), "0", 10000, ""},
+        {"set one price", 10000, "0.1", Promo(4, none, 7500.0), "0", 7500, "Category=4;Nilai=7500"},
+        {"set one price of eight digits", 10000, "0.1", Promo(4, none, 12345678.0), "0", 12345678,
+         "Category=4;Nilai=12345678"},
+        {"unknown category", 10000, "0.1", Promo(9, none, 7500.0), "0", 10000, ""},
     };
     for (const Case& c : cases) {
-        const till::ItemPrice p = PriceItem(c.retail, c.itemRate, c.promo);
-        EXPECT_FLOAT_EQ(p.rate, c.rate) << c.what;
-        EXPECT_FLOAT_EQ(p.price, c.price) << c.what;
+        const till::ItemPrice p = PriceItem(Cur(c.retail), PricingExact(c.itemRate), c.promo);
+        EXPECT_EQ(p.rate, PricingExact(c.rate)) << c.what;
+        EXPECT_EQ(p.price, Cur(c.price)) << c.what;
         EXPECT_EQ(p.promo, c.descriptor) << c.what;
     }
 }
 
 TEST(TillPricing, PromotionsThatCannotBeAppliedStopTheEntry) {
-    EXPECT_THROW(PriceItem(0, 0, Promo(1, int16_t(1), 1000.0)), rt::Error);       // nominal on a free item
-    EXPECT_THROW(PriceItem(100, 0, Promo(1, int16_t(2), rt::Variant::Null())), rt::Error);
-    EXPECT_THROW(PriceItem(100, 0, Promo(4, rt::Variant(), rt::Variant::Null())), rt::Error);
+    EXPECT_THROW(PriceItem(Currency(), Exact(), Promo(1, int16_t(1), 1000.0)), rt::Error);  // nominal on a free item
+    EXPECT_THROW(PriceItem(Cur(100), Exact(), Promo(1, int16_t(2), rt::Variant::Null())), rt::Error);
+    EXPECT_THROW(PriceItem(Cur(100), Exact(), Promo(4, rt::Variant(), rt::Variant::Null())), rt::Error);
 }
 
 TEST(TillPricing, LineDiscountAndAmount) {
     struct Case {
         const char* what;
         const char* qty;
-        const char* price;
+        double price;
         const char* rate;
         const char* promo;
         double discount;
-        float rate_after;
+        const char* rate_after;
         double amount;
         bool red;
     };
     const Case cases[] = {
-        {"rate 0.10, three units", "3", "10000", "0.10", "", 3000, 0.1f, 27000, false},
-        {"rate typed as 10", "3", "10000", "10.00", "", 3000, 0.1f, 27000, false},
-        {"regular nominal 1000 of 15000 shown as 0.07", "1", "15000", " 0.07", "Category=1;Tipe=1;Nilai=1000", 1050,
-         0.07f, 13950, true},
-        {"half rounds to even", "1", "25", "0.5", "", 12, 0.5f, 13, false},
-        {"extra qty below its quantity", "2", "10000", "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 2000, 0.1f,
+        {"rate 0.10, three units", "3", 10000, "0.10", "", 3000, "0.1", 27000, false},
+        {"rate typed as 10", "3", 10000, "10.00", "", 3000, "0.1", 27000, false},
+        {"regular nominal 1000 of 15000 shown as 0.07", "1", 15000, "0.07", "Category=1;Tipe=1;Nilai=1000", 1050,
+         "0.07", 13950, true},
+        {"half rounds to even", "1", 25, "0.5", "", 12, "0.5", 13, false},
+        {"a rate of a Single column, at a half", "1", 18810, "0.05", "", 940, "0.05", 17870, false},
+        {"extra qty below its quantity", "2", 10000, "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 2000, "0.1",
          18000, true},
-        {"extra qty reached", "3", "10000", "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 0, 0, 30000, true},
-        {"range nominal below", "4", "10000", "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 4000, 0.1f, 36000, true},
-        {"range nominal reached", "5", "10000", "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, 0.1f, 48000, true},
-        {"range nominal well past", "10", "10000", "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, 0.1f, 98000,
+        {"extra qty reached", "3", 10000, "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 0, "0", 30000, true},
+        {"range nominal below", "4", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 4000, "0.1", 36000, true},
+        {"range nominal reached", "5", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, "0.1", 48000, true},
+        {"range nominal well past", "10", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, "0.1", 98000,
          true},
-        {"range discount as a fraction", "5", "10000", "0", "Category=3;Tipe=2;Qty=5;Nilai=0.1", 5000, 0, 45000, true},
-        {"range discount typed as a percent", "5", "10000", "0", "Category=3;Tipe=2;Qty=5;Nilai=10", 5000, 0, 45000,
+        {"range discount as a fraction", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=0.1", 5000, "0", 45000, true},
+        {"range discount typed as a percent", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=10", 5000, "0", 45000,
          true},
-        {"set one price", "2", "7500", "0", "Category=4;Nilai=7500", 0, 0, 15000, true},
-        {"quantity 0 charges one unit", "0", "10000", "0.1", "", 0, 0.1f, 10000, false},
-        {"return note", "-1", "10000", "0", "", 0, 0, -10000, false},
-        {"descriptor stored padded", "3", "10000", "0.10",
-         "                      Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 0, 0, 30000, true},
-        {"descriptor too long", "3", "10000", "0.10", "**************************************************", 3000,
-         0.1f, 27000, false},
-        {"promotion with an empty value counts as none", "3", "10000", "0.10", "Category=2;Qty=;Nilai=;Disc=0.1;PR1",
-         3000, 0.1f, 27000, false},
+        {"set one price", "2", 7500, "0", "Category=4;Nilai=7500", 0, "0", 15000, true},
+        {"quantity 0 charges one unit", "0", 10000, "0.1", "", 0, "0.1", 10000, false},
+        {"return note", "-1", 10000, "0", "", 0, "0", -10000, false},
+        {"a part of a unit", "0.333", 12345678, "0", "", 0, "0", 4111110.774, false},
+        {"descriptor stored padded", "3", 10000, "0.10", "                      Category=2;Qty=3;Nilai=1;Disc=0.1;PR1",
+         0, "0", 30000, true},
+        {"descriptor too long", "3", 10000, "0.10", "**************************************************", 3000, "0.1",
+         27000, false},
+        {"promotion with an empty value counts as none", "3", 10000, "0.10", "Category=2;Qty=;Nilai=;Disc=0.1;PR1",
+         3000, "0.1", 27000, false},
     };
     for (const Case& c : cases) {
-        const till::LineAmount l = CalcLine(c.qty, c.price, c.rate, c.promo);
-        EXPECT_NEAR(l.discount, c.discount, 1e-3) << c.what;
-        EXPECT_FLOAT_EQ(l.rate, c.rate_after) << c.what;
-        EXPECT_NEAR(l.amount, c.amount, 1e-3) << c.what;
+        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
+        EXPECT_EQ(l.discount, Cur(c.discount)) << c.what;
+        EXPECT_EQ(l.rate, PricingExact(c.rate_after)) << c.what;
+        EXPECT_EQ(l.amount, Cur(c.amount)) << c.what;
         EXPECT_EQ(l.promotion, c.red) << c.what;
     }
 }
 
+TEST(TillPricing, RateAsTheLineShowsIt) {
+    const struct {
+        const char* rate;
+        const char* shown;
+    } cases[] = {
+        {"0.0667", "0.07"}, {"0.125", "0.13"}, {"0.1", "0.1"},      {"10", "10"},       {"99.99", "99.99"},
+        {"99.995", "0"},    {"100", "0"},      {"-0.125", "-0.13"}, {"-9.99", "-9.99"}, {"-10", "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(till::ShownRate(PricingExact(c.rate)), PricingExact(c.shown)) << c.rate;
+}
+
 TEST(TillPricing, BillTotals) {
     struct Case {
-        double sub, disc, srv, ppn;
+        double sub;
+        const char *disc, *srv, *ppn;
         double discount, service, tax, total;
     };
     const Case cases[] = {
-        {100000, 0.1, 0.05, 0.1, 10000, 4500, 9450, 103950},
-        {25, 0.5, 0, 0, 12, 0, 0, 13},
-        {27, 0.5, 0, 0, 14, 0, 0, 13},
-        {0, 0.1, 0.05, 0.1, 0, 0, 0, 0},
-        {1000, 10, 0, 0, 10000, 0, 0, -9000},  // a rate of 10 left unconverted takes ten times the subtotal
-        {1000, 0, 10, 0, 0, 10000, 0, 11000},
+        {100000, "0.1", "0.05", "0.1", 10000, 4500, 9450, 103950},
+        {25, "0.5", "0", "0", 12, 0, 0, 13},
+        {27, "0.5", "0", "0", 14, 0, 0, 13},
+        {0, "0.1", "0.05", "0.1", 0, 0, 0, 0},
+        {1000, "10", "0", "0", 10000, 0, 0, -9000},  // a rate of 10 left unconverted takes ten times the subtotal
+        {1000, "0", "10", "0", 0, 10000, 0, 11000},
+        {18810, "0", "0.05", "0", 0, 940, 0, 19750},  // 940.5: half to even
+        {18830, "0", "0.05", "0", 0, 942, 0, 19772},  // 941.5
+        {100000, "0", "0", "0.1", 0, 0, 10000, 110000},
+        {99999999999, "0", "0", "0", 0, 0, 0, 99999999999},
     };
     for (const Case& c : cases) {
-        const till::NotaTotals t = CalcTotals(Cur(c.sub), Cur(c.disc), c.srv, c.ppn);
+        const till::NotaTotals t =
+            CalcTotals(Cur(c.sub), PricingExact(c.disc), PricingExact(c.srv), PricingExact(c.ppn));
         EXPECT_EQ(t.discount, Cur(c.discount)) << c.sub;
         EXPECT_EQ(t.service, Cur(c.service)) << c.sub;
         EXPECT_EQ(t.tax, Cur(c.tax)) << c.sub;
         EXPECT_EQ(t.total, Cur(c.total)) << c.sub;
+    }
+    // A service rate read from a Single column is the 0.05 it was typed as.
+    EXPECT_EQ(CalcTotals(Cur(18810), Exact(), Exact::fromSingle(0.05f), Exact()).service, Cur(940));
+}
+
+// ---- the model's operations, without a window ---------------------------------------
+
+TEST(TillBill, EnteringItemsAndTheirQuantities) {
+    Bill b;
+    b.SetQuantity(0, PricingExact("2.6"));  // typed before the item: made whole at entry
+    b.EnterItem(0, "KOPI", "Kopi\tSusu", "PCS",
+                PriceItem(Cur(15000), PricingExact("0.1"), Promo(1, int16_t(1), 1000.0)), false);
+    const till::BillLine& l = b.Line(0);
+    EXPECT_EQ(l.description, "KopiSusu");
+    EXPECT_EQ(l.qty, PricingExact("3"));
+    EXPECT_EQ(l.rate, PricingExact("0.07"));  // 0.0667 as the line shows it
+    EXPECT_EQ(l.discount, Cur(3150));
+    EXPECT_EQ(l.amount, Cur(41850));
+    EXPECT_TRUE(l.promotion);
+    EXPECT_EQ(l.promo.size(), 50u);  // stored right-aligned in 50
+
+    b.EnterItem(1, "TEH", "Teh", "GLS", PriceItem(Cur(5000), Exact(), std::nullopt), true);
+    EXPECT_EQ(b.Line(1).qty, PricingExact("-1"));  // a return note starts at -1
+    b.EnterItem(2, "AIR", "Air", "BTL", PriceItem(Cur(3000), Exact(), std::nullopt), false);
+    EXPECT_EQ(b.Count(), 3);
+
+    b.SetQuantity(2, PricingExact("4"));
+    b.SetRate(2, PricingExact("10"));  // typed as a percent
+    b.Recompute(2);
+    EXPECT_EQ(b.Line(2).rate, PricingExact("0.1"));
+    EXPECT_EQ(b.Line(2).amount, Cur(10800));
+
+    b.Remove(1);
+    EXPECT_EQ(b.Count(), 2);
+    EXPECT_EQ(b.Line(1).item, "AIR");
+    b.discountRate = PricingExact("0.1");
+    b.serviceRate = Exact::fromSingle(0.05f);
+    b.taxRate = PricingExact("0.1");
+    const till::BillTotals t = b.Totals();
+    EXPECT_EQ(t.qty, PricingExact("7"));
+    EXPECT_EQ(t.subTotal, Cur(52650));
+    EXPECT_EQ(t.discount, Cur(5265));
+    EXPECT_EQ(t.service, Cur(2369));  // 2369.25
+    EXPECT_EQ(t.tax, Cur(4975));      // 4975.4
+    EXPECT_EQ(t.total, Cur(54729));
+
+    EXPECT_THROW(b.SetQuantity(Bill::MaxLines, PricingExact("1")), rt::Error);
+    b.Clear();
+    EXPECT_EQ(b.Count(), 0);
+    EXPECT_EQ(b.Totals().total, Currency());
+}
+
+TEST(TillBill, TheFirstLineWithoutAnItemEndsTheBill) {
+    Bill b;
+    b.EnterItem(0, "KOPI", "Kopi", "PCS", PriceItem(Cur(10000), Exact(), std::nullopt), false);
+    b.SetQuantity(1, PricingExact("5"));  // waiting for its item
+    b.SetPrice(1, Cur(999));
+    b.Recompute(1);
+    EXPECT_EQ(b.Count(), 1);
+    EXPECT_EQ(b.Totals().subTotal, Cur(10000));
+    EXPECT_EQ(b.Totals().qty, PricingExact("1"));
+}
+
+// Prices keep every digit up to the largest amount the till takes.
+TEST(TillBill, PricesKeepEveryDigit) {
+    const double prices[] = {1,        999,      1000000,   9999999,    12345678,
+                             23456789, 99999999, 123456789, 9876543210, 99999999999};
+    for (const double price : prices) {
+        Bill b;
+        b.EnterItem(0, "X", "X", "PCS", PriceItem(Cur(price), Exact(), std::nullopt), false);
+        b.EnterItem(1, "Y", "Y", "PCS", PriceItem(Cur(1), Exact(), std::nullopt), false);
+        b.SetQuantity(1, PricingExact("2"));
+        b.Recompute(1);
+        EXPECT_EQ(b.Line(0).price, Cur(price));
+        EXPECT_EQ(b.Line(0).amount, Cur(price));
+        EXPECT_EQ(b.Totals().total, Cur(price + 2)) << price;
     }
 }

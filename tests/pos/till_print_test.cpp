@@ -11,6 +11,28 @@ std::string B(size_t n) { return std::string(n, ' '); }
 std::string D(size_t n) { return std::string(n, '-'); }
 std::string Ln(const std::string& s) { return s + "\r\n"; }
 
+rt::Exact PrintExact(const char* text) {
+    rt::Exact e;
+    rt::Exact::parse(text, e);
+    return e;
+}
+
+// A stored line of the bill: line number, code, description, quantity, price, rate, amount, descriptor.
+till::BillLine PrintLine(int32_t number, const char* code, const char* description, const char* qty, const char* price,
+                      const char* rate, const char* amount, const char* promo = "") {
+    till::BillLine l;
+    l.lineNumber = number;
+    l.item = code;
+    l.description = description;
+    l.qty = PrintExact(qty);
+    l.unit = "PCS";
+    l.price = PrintExact(price).toCurrency();
+    l.rate = PrintExact(rate);
+    l.amount = PrintExact(amount).toCurrency();
+    l.promo = promo;
+    return l;
+}
+
 class PrintTest : public TillFixture {
 protected:
     void SetUp() override {
@@ -29,15 +51,15 @@ protected:
         gMarginBawah = 1;
         nota.number = "A-001";
         nota.date = rt::DateTime::fromParts(2026, 12, 14);
-        nota.rows = {{"1", "K01", "Kopi Susu", "2", "PCS", "15000", "0", "0", "30000", ""},
-                     {"2", "T01", "Teh\x07", "7", "PCS", "5000", "0", "0.1", "31500",
-                      "     Category=2;Qty=3;Nilai=1;Disc=0;PROMO1"}};
-        nota.discPrc = "0.1";
-        nota.discAmount = "6150";
-        nota.srvPrc = 0.05f;
-        nota.srvAmount = 2768;
-        nota.ppnAmount = 6088;
-        nota.total = "64206";
+        nota.lines = {PrintLine(1, "K01", "Kopi Susu", "2", "15000", "0", "30000"),
+                      PrintLine(2, "T01", "Teh\x07", "7", "5000", "0.1", "31500",
+                             "     Category=2;Qty=3;Nilai=1;Disc=0;PROMO1")};
+        nota.discPrc = PrintExact("0.1");
+        nota.discAmount = rt::Currency::fromInt(6150);
+        nota.srvPrc = rt::Exact::fromSingle(0.05f);
+        nota.srvAmount = rt::Currency::fromInt(2768);
+        nota.ppnAmount = rt::Currency::fromInt(6088);
+        nota.total = rt::Currency::fromInt(64206);
     }
 
     // The bill's header, lines and totals as the printer gets them.
@@ -75,7 +97,7 @@ TEST_F(PrintTest, ReturnNoteAndTwoLineItems) {
     nota.retur = true;
     nota.returNo = "A-000";
     Ini("POS", "PrintMultiLine", "2");
-    nota.rows.resize(1);
+    nota.lines.resize(1);
     printer.PrintHeader(nota);
     printer.PrintDetail(nota);
     modLPT::EndPrint();
@@ -102,7 +124,7 @@ TEST_F(PrintTest, TotalsKeepEveryDigitWithAMargin) {
     for (const Case& c : cases) {
         gMarginKiri = static_cast<int16_t>(c.margin);
         Ini("POS", "LenChar", c.lenChar);
-        nota.total = "1234567.5";
+        nota.total = PrintExact("1234567.5").toCurrency();
         printer.PrintFooter(nota);
         modLPT::EndPrint();
         const std::string text = Printed();
@@ -126,7 +148,7 @@ TEST_F(PrintTest, PaperChangeEveryLinesPerPage) {
 
 TEST_F(PrintTest, BadLineIsReportedAndTheRestGoesOn) {
     Ini("Main", "DisplayError", "1");
-    nota.rows[1][9] = "Category=2;Qty=0;Nilai=1;";  // buy zero: no free quantity can be counted
+    nota.lines[1].promo = "Category=2;Qty=0;Nilai=1;";  // buy zero: no free quantity can be counted
     printer.PrintBill(nota);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_NE(rec_->Last().prompt.find("PrintDetail@frmPOS"), std::string::npos);

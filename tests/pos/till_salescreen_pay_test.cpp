@@ -32,7 +32,13 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     pos.show();
     ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
     ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
-    frmPos::SetAmount(ui::Find<QLineEdit>(&pos, "txtTotal"), 30000);
+    till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
+    line.lineNumber = 1;
+    line.item = "K01";
+    line.qty = rt::Exact::fromInt(2);
+    line.price = rt::Currency::fromInt(15000);
+    line.amount = rt::Currency::fromInt(30000);
+    pos.mBill.AddStored(line);
     pos.mState = frmPos::StateOpen;
     pos.mSaved = true;
     pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");

@@ -40,8 +40,8 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.header.number = first.number;
         a.loaded = first.stamp;
         a.booking.firstSave = false;
-        for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.rows[i][0] = std::to_string(first.lineNumbers[i]);
-        a.rows[1][3] = "4";
+        for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.lines[i].lineNumber = first.lineNumbers[i];
+        a.lines[1].qty = rt::Exact::fromInt(4);
         a.merge = true;
     }
     if (!c.inject.empty()) RawExec(c.inject);
@@ -102,7 +102,7 @@ protected:
     }
     // Each bill of this shape has 20 lines.
     modNota::SaveArgs Bill20() {
-        std::vector<modNota::GridRow> rows;
+        std::vector<till::BillLine> rows;
         for (int i = 0; i < 20; ++i) rows.push_back(Row(i % 2 ? "TEH" : "KOPI", "1", "5000", "5000"));
         auto a = NewBill(rows);
         a.booking.roomCode = "M2";

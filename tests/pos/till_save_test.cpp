@@ -70,7 +70,7 @@ TEST_F(TillSave, TheNumberIsDrawnInsideTheSaveAndSkipsOneTakenMeanwhile) {
 // The bill's share of the discount, the tax and the net amount of each line.
 struct LineCase {
     const char* name;
-    modNota::GridRow row;
+    TillBillFixture::Cells row;
     const char* billDisc;
     double discountAmount, addition, ppn, nett;
     const char* unit;
@@ -83,8 +83,8 @@ class TillSaveLines : public TillBillFixture, public ::testing::WithParamInterfa
 
 TEST_P(TillSaveLines, StoredAmounts) {
     const LineCase& c = GetParam();
-    auto a = NewBill({c.row});
-    a.billDiscRate = c.billDisc;
+    auto a = NewBill({LineOf(c.row)});
+    ASSERT_TRUE(rt::Exact::parse(c.billDisc, a.billDiscRate));
     SaveNota(gAdoConnection, a);
     auto ln = gAdoConnection->Execute("SELECT * FROM [Invoice Lineitems]");
     ASSERT_FALSE(ln->EOF_());
@@ -102,8 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Taxable", {"", "KOPI", "Kopi", "1", "PCS", "10000", "0", "0", "10000", ""}, "0.1", 0, 1000, 900, 9900, "PCS"},
         LineCase{"NotTaxable", {"", "TEH", "Teh", "2", "GLS", "5000", "0", "0", "10000", ""}, "0.1", 0, 1000, 0, 9000, "GLS"},
         LineCase{"UnknownItemIsNotTaxable", {"", "XYZ", "?", "1", "", "10000", "0", "0", "10000", ""}, "0", 0, 0, 0, 10000, "PCS"},
-        // Quantity 3 x price 333.5 = 1000.5, rounded to 1000 (half to even), x 0.5.
-        LineCase{"AsterisksRecomputeTheDiscount", {"", "TEH", "Teh", "3", "PCS", "333.5", "***************", "0.5", "500", ""}, "0", 500, 0, 0, 500, "PCS"},
+        // The line's discount amount is stored as the bill holds it, every digit.
+        LineCase{"DiscountAmountExact", {"", "TEH", "Teh", "3", "PCS", "333.5", "500.25", "0.5", "500", ""}, "0", 500.25, 0, 0, 500, "PCS"},
+        // Tax 0.1 (a Single setting) on 100,000 less a tenth: 9,000 and a net 99,000, not 9000.0001.
+        LineCase{"RatesAsTyped", {"", "KOPI", "Kopi", "1", "PCS", "100000", "0", "0", "100000", ""}, "0.1", 0, 10000, 9000, 99000, "PCS"},
+        LineCase{"EightDigitPrice", {"", "KOPI", "Kopi", "1", "PCS", "23456789", "0", "0", "23456789", ""}, "0", 0, 0, 2345678.9, 25802467.9, "PCS"},
         LineCase{"PaddedAndGroupedCells", {"", "KOPI", "Kopi", "1", "PCS", "10,000.00", "           1000", "0.1", "9,000.00", ""}, "0", 1000, 0, 900, 9900, "PCS"}),
     [](const ::testing::TestParamInfo<LineCase>& i) { return std::string(i.param.name); });
 
@@ -138,10 +141,10 @@ TEST_F(TillSave, SecondSaveRewritesTheSameRowsAndKeepsTheTableAndStartTime) {
     a.loaded = first.stamp;
     a.booking.firstSave = false;
     a.header.total = 35000;
-    for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.rows[i][0] = std::to_string(first.lineNumbers[i]);
-    a.rows[1][3] = "5";
-    a.rows[1][8] = "25000";
-    a.rows[0][9] = "";  // an emptied descriptor leaves the stored one
+    for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.lines[i].lineNumber = first.lineNumbers[i];
+    a.lines[1].qty = rt::Exact::fromInt(5);
+    a.lines[1].amount = rt::Currency::fromInt(25000);
+    a.lines[0].promo = "";  // an emptied descriptor leaves the stored one
     rt::SetClock(rt::DateTime::fromParts(2026, 3, 14, 13, 0, 0));
     auto second = SaveNota(gAdoConnection, a);
     rt::SetClock(std::nullopt);
@@ -232,7 +235,7 @@ TEST_F(TillSave, ALineIsRewrittenOnlyUnderItsOwnBill) {
     // This bill's grid names the other bill's line: that line is left alone.
     Exec("UPDATE [FB Room] SET Status=0, Nota=''");
     auto a = NewBill({Row("KOPI", "1", "10000", "10000")});
-    a.rows[0][0] = std::to_string(stored.lineNumbers[0]);
+    a.lines[0].lineNumber = stored.lineNumbers[0];
     auto r = SaveNota(gAdoConnection, a);
     EXPECT_NE(r.lineNumbers[0], stored.lineNumbers[0]);
     EXPECT_EQ(Value("SELECT [Item Number] FROM [Invoice Lineitems] WHERE [Line Number]=" +
@@ -270,12 +273,15 @@ TEST_F(TillSave, AStoredBillThatIsGoneIsNotWritten) {
     EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(TillSave, AQuantityThatIsNoNumberUndoesTheWholeBill) {
-    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "dua", "5000", "10000")});
+TEST_F(TillSave, ALineThatCannotBeWorkedOutUndoesTheWholeBill) {
+    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "10000")});
+    // The second line's share of a bill discount of 200 % lies past the largest amount.
+    a.lines[1].amount = rt::Currency::fromRaw(INT64_MAX / 2 + 1);
+    a.billDiscRate = rt::Exact::fromInt(2);
     const std::string before = Dump();
     try {
         SaveNota(gAdoConnection, a);
-        FAIL() << "saved a bad quantity";
+        FAIL() << "saved a line past the range";
     } catch (const SaveFailed& e) {
         EXPECT_EQ(e.Procedure, "SaveNotaDetail");
     }

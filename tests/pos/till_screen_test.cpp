@@ -25,6 +25,8 @@
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/bill/modTill.h"
+#include "pos/till/print/modLPT.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/support/ScopedEnv.h"
@@ -203,6 +205,13 @@ TEST_F(TillScreenTest, GridColumnsFillTheGridAndShowHeadingsAndNumbersWhole) {
     const QString price = cells->displayText(grid->model()->index(1, 5).data(), grid->locale());
     EXPECT_EQ(price, "10000");
     EXPECT_GE(grid->columnWidth(5), grid->fontMetrics().horizontalAdvance(price));
+    // Line numbers of two digits are shown whole.
+    grid->setTextMatrix(1, frmPos::colLine, "99");
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    const QSize need = cells->sizeHint(option, grid->model()->index(1, frmPos::colLine));
+    EXPECT_GE(grid->columnWidth(frmPos::colLine), need.width());
 }
 
 TEST_F(TillScreenTest, DiscountInRupiahShowsTheAmountColumn) {
@@ -452,6 +461,92 @@ TEST_F(TillScreenTest, TotalsFollowTheRates) {
     EXPECT_DOUBLE_EQ(pos_->mPpnAmount, 9450);
 }
 
+// A service rate set as 0.05 is 0.05, not the binary fraction a Single holds:
+// 0.05 x 18,810 = 940.5 goes to the even 940.
+TEST_F(TillScreenTest, ServiceRateOfTheSettingsIsTheDecimalTyped) {
+    AddItem("S1", "Nasi", 18810, 0, 0);
+    modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
+    OpenBill();
+    Enter(1, 1, "S1");
+    EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
+    EXPECT_EQ(pos_->mBill.Totals().service, rt::Currency::fromInt(940));
+    EXPECT_EQ(Box("txtSrvAmount")->text(), "940.00");
+}
+
+// What is typed into the grid goes to the bill model as the decimal typed.
+TEST_F(TillScreenTest, TypedQuantityAndPriceGoToTheModelExactly) {
+    OpenBill();
+    Enter(1, 1, "C3");
+    Enter(1, 3, "0.333");
+    Enter(1, 5, "12345678");
+    const till::BillLine& line = pos_->mBill.Line(0);
+    EXPECT_EQ(line.qty, rt::Exact::fromRaw(333000));
+    EXPECT_EQ(line.price, rt::Currency::fromInt(12345678));
+    EXPECT_EQ(line.amount, rt::Currency::fromRaw(41111107740));  // 4,111,110.774
+    EXPECT_EQ(GridText(1, 8), "4,111,110.77");
+    EXPECT_EQ(pos_->mBill.Totals().total, rt::Currency::fromRaw(41111107740));
+    Enter(1, 7, "10");  // a rate typed as a percent
+    EXPECT_EQ(pos_->mBill.Line(0).rate, rt::Exact::fromRaw(100000));
+    EXPECT_EQ(pos_->mBill.Line(0).discount, rt::Currency::fromInt(411111));  // 411,111.0774 to whole Rupiah
+}
+
+// Prices of up to eleven digits keep every digit from the entry through the
+// line amount, the totals, the save, the reopening and the receipt.
+TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
+    const struct {
+        const char* code;
+        int64_t price;
+        const char* shown;
+    } cases[] = {{"M1", 1, "1.00"},
+                 {"M2", 12345678, "12,345,678.00"},
+                 {"M3", 23456789, "23,456,789.00"},
+                 {"M4", 99999999999, "99,999,999,999.00"}};
+    for (const auto& c : cases) AddItem(c.code, "Barang " + std::string(c.code), static_cast<double>(c.price), 0, 0);
+    OpenBill();
+    for (int i = 0; i < 4; ++i) Enter(i + 1, 1, cases[i].code);
+    auto expectLines = [&](const char* when) {
+        ASSERT_EQ(pos_->mBill.Count(), 4) << when;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(pos_->mBill.Line(i).price, rt::Currency::fromInt(cases[i].price)) << when << " " << cases[i].code;
+            EXPECT_EQ(pos_->mBill.Line(i).amount, rt::Currency::fromInt(cases[i].price)) << when << " " << cases[i].code;
+            EXPECT_EQ(GridText(i + 1, 8), cases[i].shown) << when;
+        }
+        EXPECT_EQ(pos_->mBill.Totals().total, rt::Currency::fromInt(100035802467)) << when;
+        EXPECT_EQ(Box("txtTotal")->text(), "100,035,802,467.00") << when;
+    };
+    expectLines("entered");
+
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+    for (const auto& c : cases) {
+        ASSERT_FALSE(rs->EOF_());
+        EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(c.price)) << c.code;
+        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.price)) << c.code;
+        rs->MoveNext();
+    }
+    pos_->EditNota("POS-00001");
+    expectLines("reopened");
+
+    // The receipt, to a print file.
+    const std::string file = dir_.file("nota.txt");
+    modSetting::WriteIni("POS", "Draft", rt::Variant("1"));
+    modSetting::WriteIni("POS", "PrintDestination", rt::Variant("1"));
+    modSetting::WriteIni("Main", "PrintFile", rt::Variant(file));
+    modSetting::WriteIni("POS", "LenChar", rt::Variant("60"));
+    gCetakNota = true;
+    gW_NamaBrg = 12;
+    gW_Harga = 20;
+    gW_Total = 20;
+    modLPT::SetViewer([](const std::string&) {});
+    QTest::keyClick(Grid(), Qt::Key_F4);
+    modLPT::EndPrint();
+    modLPT::SetViewer(nullptr);
+    const std::string printed = ReadFile(file);
+    for (const auto& c : cases) EXPECT_NE(printed.find(c.shown), std::string::npos) << c.code;
+    EXPECT_NE(printed.find("TOTAL  :    100,035,802,467.00"), std::string::npos) << printed;
+}
+
 TEST_F(TillScreenTest, DiscountRateTypedAsPercentWithEnter) {
     OpenBill();
     QLineEdit* disc = Box("txtDiscPrc");
@@ -541,7 +636,7 @@ TEST_F(TillScreenTest, StoredLineIsDeletedOnlyWithThePassword) {
     Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number]) VALUES ('POS-00001', 'A1')");
     int32_t line = 0;
     modSQL::SQLINTO("select max([Line Number]) from [Invoice Lineitems]", {{0, line}});
-    Grid()->setTextMatrix(1, 0, QString::number(line));
+    pos_->mBill.SetLineNumber(0, line);  // as a save leaves it
     FormDriver drive;
     drive.When("frmPassword", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     Grid()->setFocus();

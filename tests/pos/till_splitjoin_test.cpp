@@ -96,6 +96,23 @@ TEST_F(SplitJoinTest, SplitChecks) {
     EXPECT_EQ(BillSplit::Check({{"KOPI", 1}, {"KOPI", 2}}, {{"X", {Ln("KOPI", 3, 1)}}}), "");
 }
 
+// A new bill's line works with its quantity and rate as the decimals typed:
+// 0.05 of 18,810 is 940.5 and the amount 17,869.5, not 940.50001.
+TEST_F(SplitJoinTest, SplitLinesAreWorkedOutOnTheDecimals) {
+    Line kopi = Ln("KOPI", 3, 6270);
+    kopi.discount = 0.05f;
+    Line teh = Ln("TEH", 2, 23456789);
+    teh.discount = 0.1f;
+    BillSplit::Process(Source(), grid_, {{"B7-1", {kopi, teh}}});
+    auto amounts = [&](const char* item) {
+        auto rs = gAdoConnection->Execute("select [Discount Amount], Amount from [Invoice Lineitems] where "
+                                          "[Invoice Number]='B7-1' and [Item Number]='" + std::string(item) + "'");
+        return std::make_pair(rt::CCur(rs->Fields(0L).Value()), rt::CCur(rs->Fields(1L).Value()));
+    };
+    EXPECT_EQ(amounts("KOPI"), std::make_pair(rt::Currency::fromRaw(9405000), rt::Currency::fromRaw(178695000)));
+    EXPECT_EQ(amounts("TEH"), std::make_pair(rt::Currency::fromRaw(46913578000), rt::Currency::fromRaw(422222202000)));
+}
+
 TEST_F(SplitJoinTest, SplitWritesNewBillsAndCancelsTheOldOne) {
     const double before = Sum("select sum(Quantity*Price) from [Invoice Lineitems] where [Invoice Number]='B7'");
     BillSplit::Process(Source(), grid_,

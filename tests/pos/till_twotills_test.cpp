@@ -54,7 +54,7 @@ protected:
     void TillBAddsALine() {
         AtTillB([&](const ado::ConnectionPtr& b) {
             modNota::SaveArgs a = NewBill({Row("KOPI", "2", "10000", "20000"), Row("TEH", "1", "5000", "5000")});
-            a.rows[0][0] = std::to_string(line_);
+            a.lines[0].lineNumber = line_;
             a.header.state = 2;
             a.header.number = number_;
             a.header.total = 25000;
@@ -114,7 +114,7 @@ public:
     void SplitAll(const BillStamp::Stamp& loaded) { Split(number_, loaded, 2, {{number_ + "-1", 2}}); }
     modNota::SaveArgs Save(const BillStamp::Stamp& loaded) {
         modNota::SaveArgs a = NewBill({Row("KOPI", "2", "10000", "20000")});
-        a.rows[0][0] = std::to_string(line_);
+        a.lines[0].lineNumber = line_;
         a.header.state = 2;
         a.header.number = number_;
         a.loaded = loaded;
@@ -220,7 +220,7 @@ TEST_F(OtherTillTest, PaymentAndSaveAtOnceNeverMix) {
         });
         auto save = asTill([&](const ado::ConnectionPtr& conn) {
             modNota::SaveArgs a = NewBill({Row("KOPI", "2", "10000", "20000"), Row("TEH", "1", "5000", "5000")});
-            a.rows[0][0] = std::to_string(bill.lineNumbers.at(0));
+            a.lines[0].lineNumber = bill.lineNumbers.at(0);
             a.header.state = 2;
             a.header.number = bill.number;
             a.header.total = 25000;

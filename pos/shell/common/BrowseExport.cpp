@@ -86,7 +86,7 @@ void Print(frmTDBrowseChild& window, QPrinter& printer) {
     const Sheet sheet = MakeSheet(model);
     const std::string caption = window.windowTitle().toStdString();
     QPainter p;
-    if (!p.begin(&printer)) rt::Raise(rt::errInvalidProcCall, "Printer tidak dapat dipakai.");
+    if (!p.begin(&printer)) rt::Raise(kPrinterUnusable, "Printer tidak dapat dipakai.");
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     QFont body("Courier New", 9);
     QFont head = body;
@@ -145,6 +145,9 @@ void Print(frmTDBrowseChild& window, QPrinter& printer) {
 
 void Print(frmTDBrowseChild& window) {
     QPrinter printer(QPrinter::HighResolution);
+    // Without a system printer Qt falls back to writing a PDF file that has no name.
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+        rt::Raise(kPrinterUnusable, "Printer tidak dapat dipakai.");
     Print(window, printer);
 }
 

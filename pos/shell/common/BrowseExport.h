@@ -29,7 +29,10 @@ std::string Html(const std::string& caption, const Sheet& sheet);
 
 // The print action: every row on the system printer, the window's caption
 // above each page in italics and "Page: n" below it; then the same rows as
-// the HTML file "c:\output.html", replaced.
+// the HTML file "c:\output.html", replaced. Without a printer that can be
+// used it raises kPrinterUnusable ("Printer tidak dapat dipakai.") before
+// anything is printed or written.
+constexpr long kPrinterUnusable = 482;
 void Print(frmTDBrowseChild& window);
 void Print(frmTDBrowseChild& window, QPrinter& printer);
 

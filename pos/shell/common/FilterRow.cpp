@@ -21,7 +21,7 @@ std::string QuotedText(const std::string& text) {
 std::string LikeLiteral(const std::string& text) {
     std::string r;
     for (char c : text) {
-        if (c == '*' || c == '?' || c == '#' || c == '[') r += std::string("[") + c + "]";
+        if (c == '*' || c == '?' || c == '#' || c == '[' || c == '%' || c == '_') r += std::string("[") + c + "]";
         else r += c;
     }
     return QuotedText(r);

@@ -5,7 +5,7 @@
 // 1), a date keeps the values after it, any other text keeps the values that
 // begin with it. The criteria are a recordset filter, evaluated on rows in
 // memory; the typed text is a literal in them (quotes doubled, the pattern
-// characters * ? # [ matching themselves), so no text typed changes what
+// characters * ? # [ % _ matching themselves), so no text typed changes what
 // the filter does.
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "pos/shell/common/RecordsetModel.h"
 
+#include <cctype>
+
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 
@@ -122,13 +124,118 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+namespace {
+
+bool IsNumberField(ado::DataTypeEnum type) {
+    switch (type) {
+        case ado::adSmallInt:
+        case ado::adInteger:
+        case ado::adSingle:
+        case ado::adDouble:
+        case ado::adCurrency:
+        case ado::adDecimal:
+        case ado::adUnsignedTinyInt:
+        case ado::adBigInt:
+        case ado::adNumeric:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsShortTextField(ado::DataTypeEnum type) {
+    return type == ado::adChar || type == ado::adWChar || type == ado::adVarChar || type == ado::adVarWChar;
+}
+
+// A column's name as the messages begin with it ("kode" says "Kode").
+std::string Caption(std::string name) {
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// Keys compare as the database compares texts: without regard to case or
+// to blanks at either end.
+std::string KeyText(const rt::Variant& v) {
+    return v.isNull() || v.isEmpty() ? std::string() : rt::UCase(rt::Trim(rt::CStr(v)));
+}
+
+}  // namespace
+
+// Every row of the statement is looked at, the filter row's too.
+bool RecordsetModel::KeyExists(const std::string& key, int exceptRow) const {
+    const int column = ColumnOf(keyField_);
+    rt::Variant except;
+    if (GoTo(exceptRow)) except = rs_->Bookmark();
+    const std::string filter = rs_->Filter();
+    const long shown = RecordCount();
+    const auto restore = [&] {
+        if (filter.empty()) return;
+        rs_->setFilter(filter);
+        // A row added since the filter was set may no longer pass it: the grid reads the rows again.
+        if (RecordCount() != shown)
+            QMetaObject::invokeMethod(const_cast<RecordsetModel*>(this), [this] { const_cast<RecordsetModel*>(this)->Reset(); },
+                                      Qt::QueuedConnection);
+    };
+    if (!filter.empty()) rs_->setFilter("");
+    bool found = false;
+    try {
+        if (!rs_->EOF_() || !rs_->BOF_()) rs_->MoveFirst();
+        for (; !found && !rs_->EOF_(); rs_->MoveNext()) {
+            if (!except.isEmpty() && rt::CStr(rs_->Bookmark()) == rt::CStr(except)) continue;
+            found = KeyText(rs_->Fields(column).Value()) == key;
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return found;
+}
+
+std::string RecordsetModel::Problem(const QModelIndex& index, const std::string& text) const {
+    const int column = index.column();
+    const std::string name = Caption(ColumnName(column));
+    const int key = keyField_.empty() ? -1 : ColumnOf(keyField_);
+    if (key >= 0) {
+        const std::string keyName = Caption(ColumnName(key));
+        const bool adding = IsNewRow(index.row());
+        std::string value;
+        if (column == key) value = rt::Trim(text);
+        else if (adding) value = rt::Trim(keyValue_);
+        else value = KeyText(Value(index.row(), key));
+        if (value.empty() && (column == key || adding)) return keyName + " tidak boleh kosong !";
+        if (column == key && KeyExists(rt::UCase(value), adding ? -1 : index.row()))
+            return keyName + " sudah ada, tidak bisa diteruskan !";
+    }
+    if (text.empty()) return std::string();
+    const ado::Field field = rs_->Fields(column);
+    if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
+    const long size = field.DefinedSize();
+    if (IsShortTextField(field.Type()) && size > 0 && QString::fromStdString(text).size() > size)
+        return name + " terlalu panjang, paling banyak " + std::to_string(size) + " huruf !";
+    return std::string();
+}
+
 // A value typed into a cell: the empty text is Null; the recordset converts
-// the text to the field's type.
+// the text to the field's type. Nothing typed into the new-row line adds no
+// row.
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || !(flags(index) & Qt::ItemIsEditable)) return false;
     const std::string text = value.toString().toStdString();
-    const rt::Variant v = text.empty() ? rt::Variant::Null() : rt::Variant(text);
     const bool adding = IsNewRow(index.row());
+    if (adding && rt::Trim(text).empty()) return false;
+    std::string problem;
+    try {
+        problem = Problem(index, text);
+    } catch (const std::exception&) {
+        emit DataError();
+        return false;
+    }
+    if (!problem.empty()) {
+        emit Refused(index, value.toString(), QString::fromStdString(problem));
+        return false;
+    }
+    const rt::Variant v = text.empty() ? rt::Variant::Null() : rt::Variant(text);
     try {
         if (adding) {
             rs_->AddNew();

@@ -3,7 +3,9 @@
 // window's data control, holding its rows), one column per field, and, when
 // new rows are allowed, an empty new-row line at the end. An edit in a cell is written
 // back at once through the recordset to exactly the row it was read from; a
-// value typed into the new-row line adds a row. The recordset's filter (the
+// value typed into the new-row line adds a row. A value the row cannot take
+// (a text longer than its field, letters in a number, an empty or existing
+// key) is refused before anything is written. The recordset's filter (the
 // filter row) decides which rows the grid shows.
 #include <QAbstractTableModel>
 #include <string>
@@ -52,6 +54,9 @@ public:
     // none): a row found again after the statement ran again.
     std::vector<rt::Variant> RowValues(int row) const;
     int FindRow(const std::vector<rt::Variant>& values) const;
+    // What is wrong with a text typed into a cell, as the person is told it;
+    // "" when the cell may take it.
+    std::string Problem(const QModelIndex& index, const std::string& text) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -64,10 +69,14 @@ public:
 signals:
     // The database refused an edit, a new row or a deletion; nothing was written.
     void DataError();
+    // A typed text was refused before anything was written (see Problem).
+    void Refused(const QModelIndex& index, const QString& text, const QString& message);
     // A row was deleted (before the grid is told).
     void RowDeleted();
 
 private:
+    bool KeyExists(const std::string& key, int exceptRow) const;
+
     ado::RecordsetPtr rs_;
     bool allowAddNew_ = false;
     bool allowUpdate_ = false;

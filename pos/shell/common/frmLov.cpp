@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/common/FilterRow.h"
@@ -105,10 +106,19 @@ void frmLov::Open(const std::string& source) {
 int frmLov::CharWidth() const { return QFontMetrics(grdList->grid->font()).horizontalAdvance(QChar('M')); }
 
 // The cell's own margins are added, so that a value of that many letters is
-// not cut; a size of 0 hides the column's text altogether (width 0).
+// not cut, and the column is never narrower than its heading; a size of 0
+// hides the column's text altogether (width 0).
 void frmLov::SetColumnChars(int column, long size) {
     const int margins = 8;
-    grdList->grid->horizontalHeader()->resizeSection(column, size > 0 ? static_cast<int>(size) * CharWidth() + margins : 0);
+    QHeaderView* h = grdList->grid->horizontalHeader();
+    int width = 0;
+    if (size > 0) {
+        const QString heading = model_->headerData(column, Qt::Horizontal).toString();
+        const int headingWidth = h->fontMetrics().horizontalAdvance(heading) +
+                                 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
+        width = std::max(static_cast<int>(size) * CharWidth() + margins, headingWidth);
+    }
+    h->resizeSection(column, width);
 }
 
 void frmLov::showEvent(QShowEvent* event) {

@@ -122,6 +122,11 @@ frmTDBrowseChild::frmTDBrowseChild(QWidget* parent) : QDialog(parent) {
     });
     connect(grid, &QTableView::doubleClicked, this, [this] { cmdEdit_Click(); });
     connect(TDBGrid1, &ui::FilterGrid::FilterChanged, this, &frmTDBrowseChild::ApplyFilter);
+    connect(model_, &RecordsetModel::Refused, this, [this](const QModelIndex& index, const QString& text, const QString& message) {
+        // After the grid has closed the cell's editor.
+        const QPersistentModelIndex cell(index);
+        QMetaObject::invokeMethod(this, [this, cell, text, message] { Refused(cell, text, message); }, Qt::QueuedConnection);
+    });
     connect(model_, &RecordsetModel::DataError, this, [this] {
         // The grid's own message is suppressed; the list is read again.
         QMetaObject::invokeMethod(this, [this] { cmdRefresh_Click(); }, Qt::QueuedConnection);
@@ -204,6 +209,23 @@ bool frmTDBrowseChild::CallEditForm(const char* operation, const QString* key) {
     if (form->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(signature.constData())) < 0) return false;
     return key ? QMetaObject::invokeMethod(form, operation, Q_ARG(QString, *key))
                : QMetaObject::invokeMethod(form, operation);
+}
+
+// A typed text the row cannot take: the person is told why, and the cell
+// opens again with the text as it was typed, to be put right or dropped (Esc).
+void frmTDBrowseChild::Refused(const QPersistentModelIndex& cell, const QString& text, const QString& message) {
+    win::MsgBox(message.toStdString(), win::vbExclamation);
+    if (!cell.isValid() || !isVisible()) return;
+    QTableView* grid = TDBGrid1->grid;
+    grid->setFocus();
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    for (QLineEdit* editor : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (!editor->isVisible()) continue;
+        editor->setText(text);
+        editor->selectAll();
+        editor->setFocus();
+    }
 }
 
 void frmTDBrowseChild::BringEditFormToFront() {
@@ -370,7 +392,9 @@ void frmTDBrowseChild::cmdPrint_Click() {
     try {
         BrowseExport::Print(*this);
     } catch (const rt::Error& e) {
-        modError::LogErrObject(e, e.Description, "cmdPrint", rt::Variant());
+        // The person is told that nothing was printed; a fault of the program goes to the log.
+        if (e.Number == BrowseExport::kPrinterUnusable) win::MsgBox(e.Description, win::vbExclamation);
+        else modError::LogErrObject(e, e.Description, "cmdPrint", rt::Variant());
     }
 }
 
@@ -426,6 +450,13 @@ void frmTDBrowseChild::resizeEvent(QResizeEvent* event) {
     TDBGrid1->setGeometry(0, kToolbarHeight, w - Twips(100), height() - kToolbarHeight - below);
 }
 
+// A cell's editor is a child of the grid's viewport, shown while the cell is edited.
+bool frmTDBrowseChild::CellEditorOpen() const {
+    for (QWidget* w : TDBGrid1->grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return true;
+    return false;
+}
+
 bool frmTDBrowseChild::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TDBGrid1->grid && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -433,6 +464,9 @@ bool frmTDBrowseChild::eventFilter(QObject* watched, QEvent* event) {
             switch (key->key()) {
                 case Qt::Key_Return:
                 case Qt::Key_Enter:
+                    // The Enter that ends a cell's edit reaches the grid too, the
+                    // editor still open: it stores the cell and opens no edit form.
+                    if (CellEditorOpen()) return true;
                     cmdEdit_Click();
                     return true;
                 case Qt::Key_Delete:

@@ -3,7 +3,8 @@
 // editable grid with a filter row, a toolbar (add, edit, delete through the
 // edit form; clear filter, refresh, print, spreadsheet export, close) and
 // navigation. The filter row filters the rows in memory; edits in the grid
-// are written back to exactly the row they were read from. One window is
+// are written back to exactly the row they were read from; a text the row
+// cannot take is refused with the reason and stays in its cell. One window is
 // shared: modTDBrowse::QueryBrowseEdit sets it up and shows it.
 //
 // The edit form is any window that offers, as invokable methods or slots,
@@ -14,6 +15,7 @@
 // An operation the form lacks makes its action do nothing.
 #include <QDialog>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
@@ -114,6 +116,8 @@ private:
     std::string CurrentKey() const;
     bool CallEditForm(const char* operation, const QString* key = nullptr);
     void BringEditFormToFront();
+    bool CellEditorOpen() const;
+    void Refused(const QPersistentModelIndex& cell, const QString& text, const QString& message);
     void ApplyFilter();
     void m_Lov_AfterListClose(QWidget* buddy, const LovResults& results);
 

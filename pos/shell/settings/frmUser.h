@@ -19,11 +19,14 @@ public:
 
     // Shows the empty form for a new user; when it has closed, asks for a
     // refresh of the list.
-    void Tambah();
+    Q_INVOKABLE void Tambah();
     // Loads the user and shows the form; "Data not found !" when there is none.
     void Display(const std::string& suid);
     // Deletes the user with every group row of theirs.
     void Delete(const std::string& suid);
+    // The same, as the browse window calls its edit form by name.
+    Q_INVOKABLE void Display(const QString& suid) { Display(suid.toStdString()); }
+    Q_INVOKABLE void Delete(const QString& suid) { Delete(suid.toStdString()); }
 
     void cmdSave_Click();
     void cmdExit_Click();

@@ -44,6 +44,7 @@ std::string Connect::BuildDefaultConnectionString() {
 }
 
 Connect::Connect() {
+    modGlobal::KeepHoldersOrder();
     FreshSharedConnection();
     DefaultConnectionString_ = BuildDefaultConnectionString();
 }

@@ -28,15 +28,26 @@ bool OpenLogAfresh() {
     return true;
 }
 
-void WriteLogLine(const std::string& report) {
+// False when the line could not be written.
+bool WriteLogLine(const std::string& report) {
     try {
-        if (!gLog && !OpenLogAfresh()) return;  // lost; the next report tries again
+        if (!gLog && !OpenLogAfresh()) return false;  // lost; the next report tries again
         *gLog << rt::Replace(report, "\r\n", "\t") << "\n";
         gLog->flush();
-        if (!*gLog) OpenLogAfresh();  // the next report starts a new file
+        if (*gLog) return true;
+        OpenLogAfresh();  // the next report starts a new file
     } catch (...) {
         // The log is kept as well as it can be: a line that cannot be written is lost, never an error itself.
     }
+    return false;
+}
+
+// The cashier's side of a report that went to the log: what failed, in a
+// box, and where the detail is.
+void TellCashier(const std::string& description, bool logged) {
+    std::string text = "Perintah tidak berhasil:\n" + description;
+    if (logged) text += "\n\nRincian kesalahan tercatat di " + LogFilePath() + ".";
+    win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
 }
 
 }  // namespace
@@ -60,7 +71,9 @@ void LogError(long number, const std::string& description, const std::string& pr
             win::MsgBox(report, win::vbCritical | win::vbOKOnly);
             return;
         }
-        WriteLogLine(report);
+        // The log keeps the detail; the person at the till always sees that
+        // something failed.
+        TellCashier(description, WriteLogLine(report));
     } catch (...) {
         // A report never passes an error on to its caller.
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's two error reports: the error report (a critical box when
-// [Main] DisplayError is "1", else a line of the log file C:\LOG.TXT) and the
-// error box (a warning box listing the connection's database errors).
+// [Main] DisplayError is "1", else a line of the log file C:\LOG.TXT and a
+// short box in Indonesian saying what failed) and the error box (a warning
+// box listing the connection's database errors).
 #include <string>
 
 #include "platform/runtime/Error.h"

@@ -104,4 +104,7 @@ NUVERO_SETTINGS_GLOBALS(NUVERO_DECLARE_GLOBAL)
 namespace modGlobal {
 // Puts every global back to its value at program start (0, False, empty).
 void ResetGlobals();
+// Makes sure that the connection holders still set when the program ends
+// are let go before the library's own connection; called by each holder.
+void KeepHoldersOrder();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdlib>
 #include <memory>
 
 #include "core/framework/SysLog.h"
@@ -11,6 +12,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "pos/shell/settings/StarterIni.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/frmBack.h"
 #include "pos/shell/startup/frmHandle.h"
@@ -48,6 +50,22 @@ void ReleasePictures() {
 
 }  // namespace
 
+void ReleaseDatabase() {
+    gCoreConnect.reset();
+    gConnect.reset();
+    gAdoConnection.reset();
+}
+
+void EndNow(int exitCode) {
+    try {
+        ReleaseDatabase();
+    } catch (...) {
+        // Ending regardless: SQLite rolls back what was not committed.
+    }
+    modError::CloseLog();
+    std::_Exit(exitCode);
+}
+
 void End(int exitCode) {
     gEnding = true;
     gExitCode = exitCode;
@@ -55,9 +73,13 @@ void End(int exitCode) {
 
 bool Ending() { return gEnding; }
 
-int Main() {
+void ClearEnd() {
     gEnding = false;
     gExitCode = 0;
+}
+
+int Main() {
+    ClearEnd();
     std::unique_ptr<frmHandle> handle;
     std::unique_ptr<frmBack> back;
     // The end of the run: windows, pictures, then the library's holder and
@@ -66,9 +88,7 @@ int Main() {
         ReleasePictures();
         back.reset();
         handle.reset();
-        gCoreConnect.reset();
-        gConnect.reset();
-        gAdoConnection.reset();
+        ReleaseDatabase();
         return code;
     };
     try {
@@ -77,6 +97,9 @@ int Main() {
         handle->show();
         gQuit = false;
 
+        // A new program folder gets the starter settings (a file that cannot
+        // be written shows when the settings' defaults cannot be stored).
+        modSetting::GiveStarterIni();
         if (!modPOS::LoadSettings()) {
             win::MsgBox("TOLVANE.INI file old !", win::vbExclamation);
             return finish(1);

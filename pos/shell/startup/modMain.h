@@ -16,5 +16,15 @@ void WriteSysLog(const std::string& text);
 // exitCode, without running its remaining steps.
 void End(int exitCode);
 bool Ending();
+// Forgets an end asked for earlier: the next run starts afresh (Main begins so).
+void ClearEnd();
+
+// Lets go of the database: the library's holder, the program's, then the
+// shared connection itself (its close writes the log into the file).
+void ReleaseDatabase();
+// Ends the process at once with exitCode, after closing the database and
+// the error log; for a signal from outside (EndSignals), whatever window
+// or dialog is open. A transaction under way is rolled back by the close.
+[[noreturn]] void EndNow(int exitCode);
 
 }  // namespace modMain

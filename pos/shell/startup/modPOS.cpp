@@ -9,6 +9,7 @@
 #include "core/framework/SqlQuote.h"
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
+#include "platform/ado/SqliteTables.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -169,6 +170,49 @@ std::string DatabaseRefusal(const pos::DatabaseSetting& setting) {
     return pos::RefuseNetworkDatabase(std::filesystem::path(DatabaseFile()).parent_path().string());
 }
 
+// The back-office password line of tolvane.ini is missing or damaged while
+// the database's users have passwords: whoever restores it must know the
+// login password of the user ADMIN, which then becomes the back-office
+// password again. False when nobody gave it (or the file refused it).
+bool RestoreAdminPassword() {
+    SetupDialogue dialogue;
+    const std::string ask = "Password administrator di file " + win::MapPath(modSetting::IniFile()) +
+                            " hilang atau rusak.\nKetikkan password login user ADMIN untuk memulihkannya:";
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const win::InputBoxResult typed = win::InputBoxEx(ask, "Password Administrator", "", true);
+        if (typed.cancelled || rt::Trim(typed.text).empty()) break;
+        if (!CheckLogin("ADMIN", typed.text)) {
+            win::MsgBox("Password  salah.", win::vbExclamation);
+            continue;
+        }
+        if (!StoreAdminHash(db::HashPassword(typed.text))) {
+            TellIniNotWritable();
+            return false;
+        }
+        win::MsgBox("Password administrator dipulihkan.", win::vbInformation);
+        return true;
+    }
+    win::MsgBox("Program tidak dapat dipakai tanpa password administrator.", win::vbExclamation);
+    return false;
+}
+
+// The database file holds the system's tables. Another program's SQLite file
+// is refused before it is opened for work (which would switch it to WAL) and
+// left exactly as it was; no administrator password is asked for it.
+bool HasSystemTables() {
+    const std::vector<std::string> tables = ado::SqliteTablesOf(DatabaseFile());
+    for (const char* needed : {"User", "Preferences", "Invoice", "Invoice Lineitems", "Inventory"}) {
+        bool found = false;
+        for (const std::string& t : tables) found = found || rt::UCase(t) == rt::UCase(needed);
+        if (found) continue;
+        win::MsgBox("File " + DatabaseFile() + " bukan database program ini: tabel [" + needed +
+                        "] tidak ada.\nFile tidak diubah. Program dihentikan.",
+                    win::vbCritical);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port) { gSetupPort = std::move(port); }
@@ -183,6 +227,10 @@ void OpenDatabase() {
             return;
         }
         if (!setting.OnServer() && !std::filesystem::exists(DatabaseFile()) && !SetUpNewTill(setting)) {
+            modMain::End(1);
+            return;
+        }
+        if (!setting.OnServer() && !HasSystemTables()) {
             modMain::End(1);
             return;
         }
@@ -218,6 +266,9 @@ bool EnsureAdminPassword() {
         const bool needIni = !db::IsPasswordHash(gAdminPassword);
         const bool needUser = usable == 0;
         if (!needIni && !needUser) return true;
+        // A database whose users can log in is no new till: a lost or damaged
+        // back-office password is restored only by the user ADMIN.
+        if (!needUser) return RestoreAdminPassword();
         SetupDialogue dialogue;
         const std::string password = AskNewAdminPassword();
         if (password.empty()) {

@@ -18,9 +18,13 @@ constexpr int AdminPasswordMinLength = 4;
 
 // Fills the settings globals from tolvane.ini; answers True.
 bool LoadSettings();
-// Writes the settings globals back to tolvane.ini, every key even after one
-// fails; False when a key could not be written (a read-only file).
+// Writes back to tolvane.ini the settings globals that changed since they
+// were loaded or last saved, every such key even after one fails (a key no
+// window changed stays in the file as it is); False when a key could not be
+// written (a read-only file).
 bool SaveSettings();
+// Forgets what the settings were at load: the next save writes every key.
+void ForgetLoadedSettings();
 
 // Opens the till's database (DatabaseSetting: data.mdb in the program folder,
 // or the server's database that [Database] in tolvane.ini names) and lends

@@ -1,6 +1,10 @@
 // modPOS: the settings globals, loaded once at start and saved by the
 // settings forms.
+#include <map>
+#include <set>
+
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
@@ -27,23 +31,65 @@ using modSetting::BoolText;
 using modSetting::IntLead;
 float StrictSingle(const std::string& s) { return rt::CSng(rt::Variant(s)); }
 
+// What the last load or save made of each key of the save, as the save
+// writes it ("SECTION\nKEY" -> text). A save writes only the keys whose
+// value changed since: a setting that no window shows, or that the file does
+// not have at all, stays as it is in the file (a missing key then keeps
+// meaning its default).
+std::map<std::string, std::string> gSavedSettingText;
+
+std::string SettingSlot(const char* section, const char* key) { return rt::UCase(section) + "\n" + rt::UCase(key); }
+
 // The writes of one save: each key is one step, and a step that fails (the
 // file refuses the write, or the value cannot become text) is remembered
-// while the save goes on with the next key.
+// while the save goes on with the next key. Recording (at load) writes
+// nothing and only notes each key's text.
 struct SaveSteps {
+    bool recording = false;
     bool ok = true;
+    std::set<std::string> written;  // the keys this save wrote
+    // At the load: notes the key's text and answers false. At a save: whether
+    // the text differs from what the load or the last save left in the file.
+    bool Changed(const std::string& slot, const std::string& text) {
+        if (recording) {
+            gSavedSettingText[slot] = text;
+            return false;
+        }
+        const auto known = gSavedSettingText.find(slot);
+        return known == gSavedSettingText.end() || known->second != text;
+    }
     void Put(const char* section, const char* key, const rt::Variant& v) {
         try {
-            ok = modSetting::WriteIni(section, key, v) && ok;
+            const std::string text = rt::CStr(v);
+            const std::string slot = SettingSlot(section, key);
+            if (!Changed(slot, text)) return;
+            if (!modSetting::WriteIni(section, key, v)) {
+                ok = false;
+                return;
+            }
+            gSavedSettingText[slot] = text;
+            written.insert(slot);
         } catch (...) {
             ok = false;
         }
     }
     void W(const char* key, const rt::Variant& v) { Put("POS", key, v); }
     void WMain(const char* key, const rt::Variant& v) { Put("MAIN", key, v); }
+    // A key written by a store routine of its own, run only when the value
+    // is not what the load found (the routine itself writes only a change).
+    template <class F>
+    void Store(const char* section, const char* key, const rt::Variant& v, F store) {
+        if (Changed(SettingSlot(section, key), rt::CStr(v))) store();
+    }
+    // A routine that stores a key once more, run only when this save wrote it.
+    template <class F>
+    void Again(const char* section, const char* key, F store) {
+        if (!recording && written.count(SettingSlot(section, key))) store();
+    }
     // A column of the company record, once the database is open; SetPreference
     // reports its own failure.
     void Company(const char* column, const std::string& text) {
+        if (recording) return;
         if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen)
             modSetting::SetPreference(column, rt::Variant(text));
     }
@@ -60,6 +106,8 @@ void ReportDefaultsNotStored() {
         return;
     }
 }
+
+void SaveEverySetting(SaveSteps& save);
 
 constexpr const char* KitchenPrinterDefault = "\\\\DAPUR\\EPSON TM-U210B Partial cut";
 
@@ -127,12 +175,18 @@ bool LoadSettings() {
     Step([] { gPrinterName = modSetting::GetPrinterName(); });
     Step([] { gPortCashDrawer = IntLead(Pos("PortCashDrawer")); });
     ReportDefaultsNotStored();
+    gSavedSettingText.clear();
+    SaveSteps record;
+    record.recording = true;
+    SaveEverySetting(record);
     return true;
 }
 
-bool SaveSettings() {
+namespace {
+
+// The keys of a save in their order, from the globals.
+void SaveEverySetting(SaveSteps& save) {
     using rt::Variant;
-    SaveSteps save;
     save.W("Header1", Variant(gHeader1));
     save.W("Header2", Variant(gHeader2));
     save.W("Header3", Variant(gHeader3));
@@ -179,14 +233,16 @@ bool SaveSettings() {
     save.W("AllowChangePrice", Variant(gAllowChangePrice));
     save.W("GabungQtyItemSama", Variant(gGabungQtyItemSama));
     // The rate routines write their keys once more (the stored text as typed).
-    modSetting::DiscountRate(rt::CStr(Variant(gSetDiscPrc)));
-    modSetting::PBRate(rt::CStr(Variant(gSetPB)));
-    modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge)));
-    // The stores catch their own errors; a refused write shows in the keys around them.
-    modSetting::CetakBillPay(gCetakBillPay);
-    modSetting::UseCashDrawer(gUseCashDrawer);
+    save.Again("POS", "SetDiscPrc", [] { modSetting::DiscountRate(rt::CStr(Variant(gSetDiscPrc))); });
+    save.Again("MAIN", "SetPB", [] { modSetting::PBRate(rt::CStr(Variant(gSetPB))); });
+    save.Again("MAIN", "SetServiceCharge",
+               [] { modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge))); });
+    // The stores catch their own errors and write only a flag that changed; a
+    // refused write shows in the keys around them.
+    save.Store("POS", "CetakBillPay", Variant(gCetakBillPay), [] { modSetting::CetakBillPay(gCetakBillPay); });
+    save.Store("POS", "UseCashDrawer", Variant(gUseCashDrawer), [] { modSetting::UseCashDrawer(gUseCashDrawer); });
     save.W("Cetak_ServiceCharge", Variant(gCetakServiceCharge));
-    modSetting::PrinterFontName(gPrinterFontName);
+    save.Store("POS", "PrinterFontName", Variant(gPrinterFontName), [] { modSetting::PrinterFontName(gPrinterFontName); });
     save.W("TaxableSC", Variant(gTaxableSC));
     // The company's name and address lines, as the receipt prints them.
     save.Company("Company Name", gNamaPerusahaan);
@@ -199,7 +255,16 @@ bool SaveSettings() {
     save.W("MarginAtas", Variant(gMarginAtas));
     save.WMain("FormatNumeric", Variant(gFormatNumeric));
     save.W("IsDoubleStruk", Variant(gIsDoubleStruk));
+}
+
+}  // namespace
+
+bool SaveSettings() {
+    SaveSteps save;
+    SaveEverySetting(save);
     return save.ok;
 }
+
+void ForgetLoadedSettings() { gSavedSettingText.clear(); }
 
 }  // namespace modPOS

@@ -1,5 +1,7 @@
 #include "pos/shell/stock/StockDocument.h"
 
+#include <algorithm>
+
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
@@ -13,12 +15,33 @@ namespace {
 
 std::string SqlNumber(double v) { return tol::SqlLiteral(rt::Variant(v), tol::ColType::Double); }
 
+// The number itself when it is free, else the number with the time (hhnn),
+// else that with "-n" after it, n one past the highest such number taken.
+// The numbers of the minute are read in one statement, so a busy day's
+// documents save as fast as its first.
 std::string FreeNumber(ado::Connection& conn, const std::string& number) {
     if (!NumberTaken(conn, number)) return number;
     const std::string timed = number + rt::Format(rt::Variant(rt::Now()), "hhnn");
-    std::string candidate = timed;
-    for (int n = 2; NumberTaken(conn, candidate); ++n) candidate = timed + "-" + std::to_string(n);
-    return candidate;
+    // "-" and "." are neighbours in every collation of these numbers: the
+    // range holds exactly the numbers that begin with timed + "-".
+    ado::RecordsetPtr rs = conn.Execute("SELECT DISTINCT [Shipment ID] FROM [Inventory Products] WHERE [Shipment ID]=" +
+                                        tol::SqlQuote(timed) + " OR ([Shipment ID]>" + tol::SqlQuote(timed + "-") +
+                                        " AND [Shipment ID]<" + tol::SqlQuote(timed + ".") + ")");
+    bool timedTaken = false;
+    long highest = 1;
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const std::string taken = rt::CStr(rs->Fields(0).Value());
+        if (taken.size() == timed.size()) {
+            timedTaken = true;
+            continue;
+        }
+        const std::string suffix = taken.substr(timed.size() + 1);
+        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos) continue;
+        highest = std::max(highest, std::stol(suffix));
+    }
+    rs->Close();
+    if (!timedTaken) return timed;
+    return timed + "-" + std::to_string(highest + 1);
 }
 
 void StoreLine(ado::Connection& conn, bool receipt, const std::string& number, const rt::DateTime& date,

@@ -287,9 +287,26 @@ bool frmInventory::Save() {
         txtKode->setFocus();
         return false;
     }
+    // A price below zero would print on the labels and the bills as it stands.
+    for (QLineEdit* price : {txtBeli, txtJual}) {
+        if (BoxNumber(price) >= 0) continue;
+        win::MsgBox("Harga tidak boleh negatif", win::vbExclamation);
+        price->setFocus();
+        price->selectAll();
+        return false;
+    }
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
-    for (int r = 0; r < dgItem->rowCount(); ++r) components += Cell(dgItem, r, partKode).empty() ? 0 : 1;
+    for (int r = 0; r < dgItem->rowCount(); ++r) {
+        if (Cell(dgItem, r, partKode).empty()) continue;
+        ++components;
+        const std::string qty = rt::Trim(Cell(dgItem, r, partQty));
+        if (qty.empty() || rt::IsNumeric(rt::Variant(qty))) continue;
+        win::MsgBox("Qty barang paket harus berupa angka !", win::vbExclamation);
+        dgItem->setFocus();
+        dgItem->setCurrentCell(r, partQty);
+        return false;
+    }
     try {
         ado::Transaction tx(*gAdoConnection);
         tol::Inventory item;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 
@@ -21,22 +22,25 @@ void RequireValue(const rt::Variant& v) {
 
 // The number that a descriptor field holds from its fixed position on; none
 // when it is empty or not a number (the promotion then counts as absent).
-std::optional<double> FieldValue(const std::vector<std::string>& parts, size_t index, long start) {
+std::optional<rt::Exact> FieldValue(const std::vector<std::string>& parts, size_t index, long start) {
     if (index >= parts.size()) return std::nullopt;
     const std::string text = rt::Trim(rt::Mid(parts[index], start));
-    double v = 0;
-    if (text.empty() || !rt::ParseNumber(text, v)) return std::nullopt;
+    rt::Exact v;
+    if (text.empty() || !rt::Exact::parse(text, v)) return std::nullopt;
     return v;
 }
 
+const rt::Exact kOne = rt::Exact::fromInt(1);
+const rt::Exact kHundred = rt::Exact::fromInt(100);
+
 }  // namespace
 
-double RateFraction(double value) { return value > 1 ? value / 100 : value; }
+rt::Exact RateFraction(rt::Exact value) { return value > kOne ? value / kHundred : value; }
 
-ItemPrice PriceItem(double retail, double itemRate, const std::optional<Promotion>& promotion) {
+ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional<Promotion>& promotion) {
     ItemPrice r;
-    r.price = static_cast<float>(retail);
-    r.rate = static_cast<float>(itemRate);
+    r.price = retail;
+    r.rate = itemRate;
     if (!promotion) return r;
     const Promotion& p = *promotion;
     const int tipe = CodeOf(p.tipe);
@@ -44,51 +48,62 @@ ItemPrice PriceItem(double retail, double itemRate, const std::optional<Promotio
         case 1:  // Regular: an amount or a rate off each unit
             if (tipe == 1) {
                 RequireValue(p.nilai);
-                if (retail == 0) rt::Raise(11, "Division by zero");
-                r.rate = static_cast<float>(rt::Round(rt::CDbl(p.nilai) / retail, 4));
+                if (retail.raw == 0) rt::Raise(11, "Division by zero");
+                // The amount off as a rate of the price, to four places, half
+                // to even: nilai / retail = N x 10^-6 / (R x 10^-4), N and R
+                // the raw values, so the rate in units of 10^-4 is N x 100 / R.
+                r.rate = rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
+                                                static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
+                                            (rt::Exact::Scale / 10000));
                 r.promo = "Category=1;Tipe=1;Nilai=" + ValueText(p.nilai);
             } else if (tipe == 2) {
                 RequireValue(p.nilai);
-                r.rate = rt::CSng(p.nilai);
+                r.rate = rt::ExactOf(p.nilai);
                 r.promo = "Category=1;Tipe=2;Nilai=" + ValueText(p.nilai);
             } else {
-                r.rate = 0;
+                r.rate = rt::Exact();
             }
             break;
         case 2:  // Extra Qty: the item's own rate until the quantity is reached
-            r.promo = "Category=2;Qty=" + ValueText(p.qty) + ";Nilai=" + ValueText(p.nilai) +
-                      ";Disc=" + rt::CStr(rt::Variant(itemRate)) + ";" + p.code;
+            r.promo = "Category=2;Qty=" + ValueText(p.qty) + ";Nilai=" + ValueText(p.nilai) + ";Disc=" +
+                      itemRate.text() + ";" + p.code;
             break;
         case 3:  // Range Qty: off the whole line from a minimum quantity
             if (tipe == 1 || tipe == 2)
                 r.promo = "Category=3;Tipe=" + std::to_string(tipe) + ";Qty=" + ValueText(p.qty) +
                           ";Nilai=" + ValueText(p.nilai);
             else
-                r.rate = 0;
+                r.rate = rt::Exact();
             break;
         case 4:  // Set One Price
             RequireValue(p.nilai);
-            r.rate = 0;
-            r.price = rt::CSng(p.nilai);
+            r.rate = rt::Exact();
+            r.price = rt::ExactOf(p.nilai).toCurrency();
             r.promo = "Category=4;Nilai=" + ValueText(p.nilai);
             break;
         default:
-            r.rate = 0;
+            r.rate = rt::Exact();
             break;
     }
     return r;
 }
 
-LineAmount CalcLine(const std::string& qtyText, const std::string& priceText, const std::string& rateText,
-                    const std::string& promoText) {
-    LineAmount r;
-    const float q = static_cast<float>(rt::Val(qtyText));
-    const double p = rt::Round(rt::Val(priceText), 4);
-    float d = static_cast<float>(rt::Val(rateText));
-    if (d > 1) d = d / 100;
-    double D = rt::Round(static_cast<double>(d) * p * q);
+rt::Exact ShownRate(rt::Exact rate) {
+    // Two places, an exact half away from zero (as a number format rounds).
+    constexpr int64_t unit = rt::Exact::Scale / 100;
+    const int64_t magnitude = rate.raw < 0 ? -rate.raw : rate.raw;
+    int64_t hundredths = magnitude / unit + (magnitude % unit * 2 >= unit ? 1 : 0);
+    // "0.00" in five characters: 99.99 is the widest, "-9.99" the widest negative.
+    if (hundredths > (rate.raw < 0 ? 999 : 9999)) hundredths = 0;
+    return rt::Exact::fromRaw((rate.raw < 0 ? -hundredths : hundredths) * unit);
+}
 
-    const std::vector<std::string> parts = rt::Split(rt::Trim(promoText), ";");
+LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
+    LineAmount r;
+    rt::Exact d = RateFraction(rate);
+    rt::Currency D = rt::Round(rt::ExactProduct(d, q, p), 0);
+
+    const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
     r.promotion = parts.size() >= 2;
     if (r.promotion) {
         const char category = parts[0].empty() ? '\0' : parts[0].back();
@@ -98,11 +113,11 @@ LineAmount CalcLine(const std::string& qtyText, const std::string& priceText, co
             if (!qty || !disc) {
                 r.promotion = false;
             } else if (q >= *qty) {
-                d = 0;
-                D = 0;
+                d = rt::Exact();
+                D = rt::Currency();
             } else {
-                d = static_cast<float>(*disc);
-                D = static_cast<double>(d) * p * q;
+                d = *disc;
+                D = rt::ExactProduct(d, q, p);
             }
         } else if (category == '3') {
             const auto tipe = FieldValue(parts, 1, 6);
@@ -111,25 +126,25 @@ LineAmount CalcLine(const std::string& qtyText, const std::string& priceText, co
             if (!tipe || !qty || !nilai) {
                 r.promotion = false;
             } else if (q >= *qty) {
-                if (*tipe == 1) D = *nilai;
+                if (*tipe == kOne) D = nilai->toCurrency();
                 // A rate typed as a percent is a percent here too.
-                else if (*tipe == 2) D = RateFraction(*nilai) * p * q;
+                else if (*tipe == rt::Exact::fromInt(2)) D = rt::ExactProduct(RateFraction(*nilai), q, p);
             }
         }
     }
     r.discount = D;
     r.rate = d;
-    r.amount = p * (q == 0 ? 1 : q) - D;
+    r.amount = (q.isZero() ? p : q * p) - D;
     return r;
 }
 
-NotaTotals CalcTotals(rt::Currency subTotal, rt::Currency discountRate, double serviceRate, double taxRate) {
+NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact serviceRate, rt::Exact taxRate) {
     NotaTotals t;
-    t.discount = rt::Currency::fromDouble(rt::Round(discountRate.toDouble() * subTotal.toDouble()));
+    t.discount = rt::Round(discountRate * subTotal, 0);
     const rt::Currency net = subTotal - t.discount;
-    t.service = rt::Currency::fromDouble(rt::Round(net.toDouble() * serviceRate));
+    t.service = rt::Round(serviceRate * net, 0);
     const rt::Currency base = net + t.service;
-    t.tax = rt::Currency::fromDouble(rt::Round(taxRate * base.toDouble()));
+    t.tax = rt::Round(taxRate * base, 0);
     t.total = base + t.tax;
     return t;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The arithmetic of a bill line and of the bill's totals, apart from the
 // screen: the price, rate and promotion descriptor an item gets when its code
-// is entered, the line's discount and amount from the row's texts, and the
-// discount, service charge, tax and total of a subtotal.
+// is entered, the line's discount and amount, and the discount, service
+// charge, tax and total of a subtotal. Amounts are rt::Currency, quantities
+// and rates rt::Exact: every figure is worked out on decimals, never on
+// binary fractions.
 //
 // A promotion descriptor is the text stored with the line, fields separated
 // by ";":  "Category=1;Tipe=1;Nilai=1000", "Category=1;Tipe=2;Nilai=0.1",
@@ -12,12 +14,13 @@
 #include <string>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Variant.h"
 
 namespace till {
 
 // A rate as the till computes with it: a value above 1 is a percent.
-double RateFraction(double value);
+rt::Exact RateFraction(rt::Exact value);
 
 // The active promotion of an item: one [Promosi_Disc] row.
 struct Promotion {
@@ -28,29 +31,32 @@ struct Promotion {
     std::string code;
 };
 
-// What an item's row gets when its code is entered.
+// What an item's line gets when its code is entered.
 struct ItemPrice {
-    float rate = 0;     // line discount rate
-    float price = 0;    // unit price
-    std::string promo;  // promotion descriptor
+    rt::Exact rate;       // line discount rate
+    rt::Currency price;   // unit price
+    std::string promo;    // promotion descriptor
 };
 
 // The price, rate and descriptor of an item with its retail price, its own
 // discount rate (already a fraction) and its active promotion, if any.
 // Raises when a Regular Nominal promotion meets a retail price of 0, or a
 // Regular or Set One Price promotion has no value.
-ItemPrice PriceItem(double retail, double itemRate, const std::optional<Promotion>& promotion);
+ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional<Promotion>& promotion);
 
-// A line worked out from the texts of its quantity, price, rate and
-// promotion descriptor cells.
+// The rate an entered item's line goes on with: the line shows it with two
+// places in five characters, and works with what it shows (0.0667 is 0.07; a
+// rate of 100 or more does not fit and counts 0).
+rt::Exact ShownRate(rt::Exact rate);
+
+// A line worked out from its quantity, price, rate and promotion descriptor.
 struct LineAmount {
-    double discount = 0;  // the line's discount amount
-    float rate = 0;       // the rate that stands in the row afterwards
-    double amount = 0;    // quantity x price - discount (an empty quantity counts 1)
-    bool promotion = false;  // the row carries a promotion (its code shows red)
+    rt::Currency discount;   // the line's discount amount
+    rt::Exact rate;          // the line's rate afterwards (a fraction)
+    rt::Currency amount;     // quantity x price - discount (a quantity of 0 counts 1)
+    bool promotion = false;  // the line carries a promotion (its code shows red)
 };
-LineAmount CalcLine(const std::string& qtyText, const std::string& priceText, const std::string& rateText,
-                    const std::string& promoText);
+LineAmount CalcLine(rt::Exact qty, rt::Currency price, rt::Exact rate, const std::string& promo);
 
 // The bill's totals: discount on the subtotal, service charge on the
 // discounted subtotal, tax on that plus the service charge; each amount
@@ -61,6 +67,6 @@ struct NotaTotals {
     rt::Currency tax;
     rt::Currency total;
 };
-NotaTotals CalcTotals(rt::Currency subTotal, rt::Currency discountRate, double serviceRate, double taxRate);
+NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact serviceRate, rt::Exact taxRate);
 
 }  // namespace till

@@ -53,8 +53,8 @@ void Emit(const std::string& content) {
 // A number read from a box of the sale screen.
 rt::Variant NumberOf(const std::string& text) { return rt::Variant(rt::CDbl(rt::Variant(text))); }
 
-// A rate (a fraction) as the per-cent figure printed: at most 15 significant digits.
-rt::Variant Percent(double rate) { return rt::Variant(rt::CDbl(rt::Variant(rt::CStr(rt::Variant(rate * 100.0))))); }
+// A rate (a fraction) as the per-cent figure printed.
+rt::Variant Percent(rt::Exact rate) { return rt::Variant((rate * rt::Exact::fromInt(100)).text()); }
 
 void ReportFault(const std::exception& e, const char* label) {
     const auto* err = dynamic_cast<const rt::Error*>(&e);
@@ -150,19 +150,20 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
                 for (int k = 0; k < modSetting::GetMarginAtas(); ++k) Emit(" ");
                 j = 0;
             }
-            if (i >= nota.rows.size() || rt::Trim(nota.rows[i][0]).empty()) break;
-            const auto& row = nota.rows[i];
-            const std::string name = modString::StripControlChars(rt::Trim(row[2]));
-            const rt::Variant price(rt::CCur(rt::Variant(row[5])));
-            const rt::Variant rate(rt::CCur(rt::Variant(row[7])));
-            const rt::Variant amount(rt::CCur(rt::Variant(row[8])));
-            mSubTotal += rt::CDbl(amount);
-            mExtraQty += static_cast<int>(ExtraQty(row[3], row[9]));
+            if (i >= nota.lines.size() || nota.lines[i].lineNumber == 0 || nota.lines[i].item.empty()) break;
+            const till::BillLine& line = nota.lines[i];
+            const std::string name = modString::StripControlChars(rt::Trim(line.description));
+            const rt::Variant price(line.price);
+            const rt::Variant rate(line.rate.toCurrency());
+            const rt::Variant amount(line.amount);
+            mSubTotal += line.amount.toDouble();
+            const std::string qty = line.qty.text();
+            mExtraQty += static_cast<int>(ExtraQty(qty, line.promo));
             if (multiLine == 1) {
                 Emit(PadRight(name, gW_NamaBrg) + " " + PadNumber(price, gW_Harga) + PadNumber(amount, gW_Total));
             } else {
-                Emit(PadRight(row[1], gW_KodeBrg) + PadRight(name, gW_NamaBrg));
-                Emit(PadRight(row[3], gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadNumber(rate, gW_Disc) +
+                Emit(PadRight(line.item, gW_KodeBrg) + PadRight(name, gW_NamaBrg));
+                Emit(PadRight(qty, gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadNumber(rate, gW_Disc) +
                      PadNumber(amount, gW_Total));
             }
         }
@@ -181,16 +182,16 @@ void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
         const bool slip = !gPrinterName.empty();
         Emit(Rule(width));
         EmitTotal(S + PadRight("Jumlah : ", 10) + PadNumber(mSubTotal, 20));
-        EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(rt::CDbl(NumberOf(nota.discPrc))), 5) + "%" +
-                  PadNumber(NumberOf(nota.discAmount), 14));
-        if (modSetting::GetCetakServiceCharge()) {
-            const double srv = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(nota.srvPrc))));
-            EmitTotal(S + PadRight("ServChg: ", 10) + PadLeft(Percent(srv), 5) + "%" + PadNumber(nota.srvAmount, 14));
-        }
-        if (modSetting::GetCetakCreditCard()) EmitTotal(S + PadRight("PPN    : ", 10) + PadNumber(nota.ppnAmount, 20));
+        EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(nota.discPrc), 5) + "%" +
+                  PadNumber(rt::Variant(nota.discAmount), 14));
+        if (modSetting::GetCetakServiceCharge())
+            EmitTotal(S + PadRight("ServChg: ", 10) + PadLeft(Percent(nota.srvPrc), 5) + "%" +
+                      PadNumber(rt::Variant(nota.srvAmount), 14));
+        if (modSetting::GetCetakCreditCard())
+            EmitTotal(S + PadRight("PPN    : ", 10) + PadNumber(rt::Variant(nota.ppnAmount), 20));
         Emit(Rule(width));
         if (!text && slip) WinPrinter::SetFontSize(2 * gFontSize);
-        EmitTotal(S + PadRight("TOTAL  : ", 10) + PadNumber(NumberOf(nota.total), 20));
+        EmitTotal(S + PadRight("TOTAL  : ", 10) + PadNumber(rt::Variant(nota.total), 20));
         if (!text && slip) WinPrinter::SetFontSize(gFontSize);
     } catch (const std::exception& e) {
         ReportFault(e, "PrintFooter2");

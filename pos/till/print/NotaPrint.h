@@ -4,24 +4,24 @@
 // through the receipt channel (modLPT) with its left margin and ESC/P codes;
 // in Windows-printer mode nearly the same texts go to the system printer.
 // Nothing prints unless printing is on ([POS] "Cetak Nota").
-#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/DateTime.h"
+#include "pos/till/bill/Bill.h"
 #include "pos/till/bill/PayWays.h"
 
-// The bill as the sale screen shows it.
+// The bill to print: the sale screen's bill model as it was saved.
 struct NotaOnScreen {
     std::string number;                           // txtNo
     rt::DateTime date;                            // txtTgl
-    std::vector<std::array<std::string, 10>> rows;  // grid rows from row 1, by grid column
-    std::string discPrc = "0";                    // txtDiscPrc, a fraction
-    std::string discAmount = "0";                 // txtDiscAmount
-    std::string total = "0";                      // txtTotal
-    float srvPrc = 0;                             // mSrvPrc, a fraction
-    double srvAmount = 0;                         // mSrvAmount
-    double ppnAmount = 0;                         // mPpnAmount
+    std::vector<till::BillLine> lines;            // the stored lines; the first without a line number ends them
+    rt::Exact discPrc;                            // the bill's discount rate, a fraction
+    rt::Currency discAmount;
+    rt::Currency total;
+    rt::Exact srvPrc;                             // the service rate, a fraction
+    rt::Currency srvAmount;
+    rt::Currency ppnAmount;
     bool retur = false;                           // mRetur
     std::string returNo;                          // mReturNo
     bool printFooter = true;                      // mPrintFooter

@@ -536,13 +536,21 @@ std::string frmPos::CommentStamp() {
 
 std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
 
-void frmPos::SetAmount(QLineEdit* box, double value) {
-    // An amount box keeps the number; any other box has only its text.
+namespace {
+
+// An amount box keeps the number; any other box has only its text, written
+// only when it changed: each write of a box lays its text out anew.
+void ShowAmountIn(QLineEdit* box, double value, const rt::Variant& shown) {
     if (auto* amount = dynamic_cast<AmountBox*>(box)) amount->amount = value;
-    // The text only when it changed: each write of a box lays its text out anew.
-    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
+    const QString text = Q(rt::Format(shown, kAmountPicture));
     if (box->text() != text) box->setText(text);
 }
+
+}  // namespace
+
+void frmPos::SetAmount(QLineEdit* box, double value) { ShowAmountIn(box, value, rt::Variant(value)); }
+
+void frmPos::SetAmount(QLineEdit* box, rt::Currency value) { ShowAmountIn(box, value.toDouble(), rt::Variant(value)); }
 
 double frmPos::Amount(const QLineEdit* box) {
     if (const auto* amount = dynamic_cast<const AmountBox*>(box)) return amount->amount;
@@ -646,6 +654,7 @@ void frmPos::ClearControl() {
 }
 
 void frmPos::ClearGrid() {
+    mBill.Clear();
     grdItems->setRedraw(false);
     grdItems->setRows(1);
     grdItems->setCols(GridCols);
@@ -676,6 +685,14 @@ void frmPos::ClearGrid() {
     grdItems->setTextMatrix(0, colJumlah, "Jumlah");
     grdItems->setColWidth(colJumlah, 1305);
     grdItems->setColAlignment(colJumlah, right);
+    // "#" holds line numbers of two digits, with the cell's margins; the description gives up the room.
+    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
+    const int lineWidth = grdItems->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2 * margin + 1;
+    if (grdItems->columnWidth(colLine) < lineWidth) {
+        const int more = lineWidth - grdItems->columnWidth(colLine);
+        grdItems->setColumnWidth(colLine, lineWidth);
+        grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
+    }
     FitColumnsToGrid();
     SetGridCell(1, colKode);
     grdItems->setRedraw(true);

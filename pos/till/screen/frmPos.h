@@ -5,9 +5,12 @@
 // from its function keys, its fourteen buttons on the left and the menus
 // that pop up at the pointer.
 //
-// The bill on the screen lives in the public bill variables below; the
-// boxes show it, SyncNotaFields moves it between the two. The grid's
-// columns are always addressed by the column numbers of GridCol.
+// The bill's lines and totals live in the bill model mBill (exact numbers):
+// the grid and the amount boxes show it, and what the cashier types goes to
+// it; saving, printing and the payment read it. The header lives in the
+// public bill variables below; SyncNotaFields moves it between them and the
+// boxes. The grid's columns are always addressed by the column numbers of
+// GridCol; grid row r shows line r - 1 of the model.
 //
 // The commands are members; each group lives in a file of its own
 // (frmPos*.cpp), so that a command is filled in where it is declared.
@@ -28,7 +31,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
-#include "pos/till/bill/LinePricing.h"
+#include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillStamp.h"
 
 class c_Lov;
@@ -67,7 +70,8 @@ public:
     static constexpr int GridCols = 10;
     static constexpr int GridRows = 100;  // row 0 headings, rows 1-99 lines
 
-    // ---- the bill variables ----
+    // ---- the bill: its lines and totals, and the header variables ----
+    till::Bill mBill;
     int16_t mState = StateNew;
     bool mSaved = false;
     std::string mNo;
@@ -128,8 +132,9 @@ public:
     void DaftarStock(int16_t col, const std::string& text);
     void DeleteItemRow();
     void RemoveGridRow();
-    std::string GetRowText(int row) const;
-    void SetRowText(int row, const std::string& text);
+    // Grid row `row` shows its line of the model; rows `from` .. `to` all.
+    void ShowLine(int row);
+    void ShowLines(int from, int to);
     void cmdLovStock_Click();
     // A row of an item list was chosen for the cell editor.
     void ItemChosen(const std::string& itemNumber);
@@ -142,8 +147,7 @@ public:
     // The item's active promotion now (the first one found), if any.
     static std::optional<till::Promotion> ActivePromotion(const std::string& itemNumber);
     void FillItemRow(const std::string& itemNumber);
-    void WriteItemRow(const std::string& itemNumber, const std::string& description, int32_t qty,
-                      const std::string& unit, float rate, double price, const std::string& promo);
+    // Works out the current row's line on the model, shows it and the totals.
     void CalcLineAmount();
 
     // ---- totals ----
@@ -246,6 +250,7 @@ public:
 
     // Amount boxes hold a number; they show it formatted.
     static void SetAmount(QLineEdit* box, double value);
+    static void SetAmount(QLineEdit* box, rt::Currency value);
     static double Amount(const QLineEdit* box);
 
 protected:

@@ -63,10 +63,9 @@ void frmPos::mnSplitBill_Click() {
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));
     source.loaded = mLoaded;
     std::vector<BillSplit::BillRow> rows;
-    for (int r = 1; r < GridRows; ++r) {
-        const std::string code = grdItems->TextMatrix(r, colKode).trimmed().toStdString();
-        if (code.empty()) break;
-        rows.push_back({code, float(rt::Val(grdItems->TextMatrix(r, colQty).toStdString()))});
+    for (int i = 0; i < mBill.Count(); ++i) {
+        const till::BillLine& line = mBill.Line(i);
+        rows.push_back({rt::Trim(line.item), line.qty.toSingle()});
     }
     frmSplitBill split(source, rows, this);
     split.exec();

@@ -184,9 +184,10 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         const int row = grdItems->Row(), col = grdItems->Col();
         if (c == '/') {
             const win::InputBoxResult answer = win::InputBoxEx("Enter Qty");
-            const float qty = static_cast<float>(rt::Val(answer.text));
-            if (answer.cancelled || qty == 0) return;
-            grdItems->setTextMatrix(row, colQty, QString::fromStdString(rt::CStr(rt::Variant(qty))));
+            if (answer.cancelled) return;
+            const rt::Exact qty = rt::Exact::val(answer.text);
+            if (qty.isZero()) return;
+            mBill.SetQuantity(row - 1, qty);
             CalcLineAmount();
             return;
         }
@@ -242,10 +243,14 @@ void frmPos::CommitCell() {
             case colQty:
             case colHarga:
             case colDisc:
-            case colDiscPrc:
+            case colDiscPrc: {
+                rt::Exact typed = rt::Exact::val(text);
                 // A return note takes its quantities and prices negative.
-                if (mRetur) text = rt::CStr(rt::Variant(-std::abs(rt::Val(text))));
-                grdItems->setTextMatrix(row, col, QString::fromStdString(text));
+                if (mRetur && typed > rt::Exact()) typed = -typed;
+                if (col == colQty) mBill.SetQuantity(row - 1, typed);
+                else if (col == colHarga) mBill.SetPrice(row - 1, typed.toCurrency());
+                else if (col == colDiscPrc) mBill.SetRate(row - 1, typed);
+                // A discount amount typed is worked out again from the rate.
                 CalcLineAmount();
                 if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
                 // The editor goes first: the next row's code cell then keeps
@@ -254,8 +259,11 @@ void frmPos::CommitCell() {
                 SetGridCell(row + 1, colKode);
                 grdItems->setFocus();
                 break;
+            }
             default:
                 HideEditor();
+                if (col == colSatuan) mBill.SetUnit(row - 1, text);
+                else if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
                 grdItems->setTextMatrix(row, col, QString::fromStdString(text));
                 grdItems->setFocus();
                 break;
@@ -268,7 +276,8 @@ void frmPos::CommitCell() {
 void frmPos::SetDescription(const std::string& text) {
     if (text.empty()) return;
     const int row = grdItems->Row();
-    if (rt::Trim(GridText(grdItems, row, colKode)) == "999") {
+    if (rt::Trim(mBill.Line(row - 1).item) == "999") {
+        mBill.SetDescription(row - 1, text);
         grdItems->setTextMatrix(row, colNama, QString::fromStdString(text));
         HideEditor();
         grdItems->setFocus();
@@ -280,7 +289,7 @@ void frmPos::SetDescription(const std::string& text) {
 void frmPos::MoveNextCell() {
     try {
         const int row = grdItems->Row(), col = grdItems->Col();
-        if (GridText(grdItems, row, colKode).empty()) {
+        if (mBill.Line(row - 1).item.empty()) {
             cmdLovStock->hide();
             return;
         }
@@ -299,13 +308,13 @@ void frmPos::MoveNextCell() {
 void frmPos::DeleteItemRow() {
     try {
         const int row = grdItems->Row();
-        const std::string line = rt::Trim(GridText(grdItems, row, colLine));
-        if (!line.empty()) {
+        const int32_t line = mBill.Line(row - 1).lineNumber;
+        if (line != 0) {
             // A stored line goes from the database at once, behind the
             // password, and only from an open bill still as it was loaded.
             if (!modPOS::CheckAdminPassword()) return;
             try {
-                mLoaded = modNota::DeleteLine(Db(), GetNotaNo(), rt::CLng(rt::Variant(line)), mLoaded);
+                mLoaded = modNota::DeleteLine(Db(), GetNotaNo(), line, mLoaded);
             } catch (const BillStamp::BillChanged&) {
                 BillChangedElsewhere();
                 return;
@@ -323,27 +332,10 @@ void frmPos::DeleteItemRow() {
     }
 }
 
-std::string frmPos::GetRowText(int row) const {
-    std::string text;
-    for (int c = 0; c < GridCols; ++c) text += GridText(grdItems, row, c) + "\t";
-    return text;
-}
-
-void frmPos::SetRowText(int row, const std::string& text) {
-    const std::vector<std::string> parts = rt::Split(text, "\t");
-    for (int c = 0; c < GridCols && c < static_cast<int>(parts.size()); ++c)
-        grdItems->setTextMatrix(row, c, QString::fromStdString(parts[c]));
-}
-
 void frmPos::RemoveGridRow() {
     Text1->clear();
     const int row = grdItems->Row();
-    for (int c = 0; c < GridCols; ++c) grdItems->setTextMatrix(row, c, "");
-    int last = row;
-    for (int r = row + 1; r < GridRows && !GridText(grdItems, r, colKode).empty(); ++r) {
-        SetRowText(r - 1, GetRowText(r));
-        grdItems->setCellForeColor(r - 1, colKode, grdItems->CellForeColor(r, colKode));
-        last = r;
-    }
-    for (int c = 0; c < GridCols; ++c) grdItems->setTextMatrix(last, c, "");
+    const int last = static_cast<int>(mBill.Lines().size());
+    mBill.Remove(row - 1);
+    ShowLines(row, last);
 }

@@ -21,7 +21,7 @@ const char* const kCardReader = "Orvel Card Reader";
 }
 
 void frmPos::mnNew_Click() {
-    if (!rt::Trim(grdItems->TextMatrix(1, colKode).toStdString()).empty() && mState == StateNew) {
+    if (!rt::Trim(mBill.Line(0).item).empty() && mState == StateNew) {
         win::MsgBox("Simpa dulu record yang sekarang di entry.", win::vbExclamation);
         return;
     }
@@ -43,7 +43,7 @@ bool frmPos::TambahNota() {
     try {
         gCurrentNota = GetNotaNo();
         if ((mState == StateNew || mState == StateOpen) &&
-            !rt::Trim(grdItems->TextMatrix(1, colKode).toStdString()).empty() && !mSaved) {
+            !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
             if (!SaveNota()) return false;
         }
         gNewNota = true;
@@ -156,7 +156,7 @@ void frmPos::txtCustomer_Validate() {
         }
         lblCust->setText(QString::fromStdString(company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
         // The customer's discount is a percent; the bill's rate a fraction.
-        txtDiscPrc->setText(QString::fromStdString(rt::CStr(rt::Variant(till::RateFraction(disc)))));
+        txtDiscPrc->setText(QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(disc)).text()));
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

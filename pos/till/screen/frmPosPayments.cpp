@@ -25,18 +25,14 @@ NotaOnScreen frmPos::NotaForPrint() const {
     nota.number = txtNo->text().toStdString();
     const QDate d = txtTgl->date();
     nota.date = rt::DateTime::fromParts(d.year(), d.month(), d.day());
-    for (int row = 1; row < grdItems->rowCount(); ++row) {
-        std::array<std::string, 10> cells;
-        for (int col = 0; col < 10; ++col) cells[static_cast<size_t>(col)] = grdItems->TextMatrix(row, col).toStdString();
-        if (rt::Trim(cells[0]).empty()) break;
-        nota.rows.push_back(cells);
-    }
-    nota.discPrc = txtDiscPrc->text().toStdString();
-    nota.discAmount = rt::CStr(rt::Variant(Amount(txtDiscAmount)));
-    nota.total = rt::CStr(rt::Variant(Amount(txtTotal)));
-    nota.srvPrc = mSrvPrc;
-    nota.srvAmount = mSrvAmount;
-    nota.ppnAmount = mPpnAmount;
+    nota.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
+    const till::BillTotals totals = mBill.Totals();
+    nota.discPrc = mBill.discountRate;
+    nota.discAmount = totals.discount;
+    nota.total = totals.total;
+    nota.srvPrc = mBill.serviceRate;
+    nota.srvAmount = totals.service;
+    nota.ppnAmount = totals.tax;
     nota.retur = mRetur;
     nota.returNo = mReturNo;
     nota.printFooter = mPrintFooter;
@@ -48,9 +44,10 @@ BillToPay frmPos::BillForPayment() const {
     bill.number = txtNo->text().toStdString();
     bill.state = mState;
     bill.saved = mSaved;
-    bill.total = rt::CCur(rt::Variant(Amount(txtTotal)));
-    bill.discAmount = rt::CCur(rt::Variant(Amount(txtDiscAmount)));
-    bill.ppnAmount = rt::CCur(rt::Variant(Amount(txtPpnAmount)));
+    const till::BillTotals totals = mBill.Totals();
+    bill.total = totals.total;
+    bill.discAmount = totals.discount;
+    bill.ppnAmount = totals.tax;
     bill.roomCode = txtRoomCode->text().toStdString();
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;

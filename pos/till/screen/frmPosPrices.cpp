@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "core/framework/SqlQuote.h"
-#include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -13,8 +12,9 @@
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/store/TillDb.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/store/ItemEntry.h"
+#include "pos/till/store/TillDb.h"
 
 std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNumber) {
     // Active from Date_From to Date_To, both included, at the present moment.
@@ -36,19 +36,17 @@ std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNu
 
 void frmPos::FillItemRow(const std::string& itemNumber) {
     try {
-        tol::Inventory item;
-        if (!item.Load(rt::Variant(itemNumber), true)) {
+        const std::optional<till::ItemForEntry> item = till::FindItemForEntry(Db(), itemNumber, rt::Now());
+        if (!item) {
             DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
             return;
         }
         const int row = grdItems->Row();
-        const float typed = static_cast<float>(rt::Val(grdItems->TextMatrix(row, colQty).toStdString()));
-        const int32_t qty = typed == 0 ? (mRetur ? -1 : 1) : rt::CLng(rt::Variant(typed));
         // The item's own discount is a percent; the line's rate a fraction.
-        const till::ItemPrice price = till::PriceItem(item.Retail().toDouble(),
-                                                      till::RateFraction(item.DiscountPercent()),
-                                                      ActivePromotion(itemNumber));
-        WriteItemRow(itemNumber, item.Description(), qty, item.UnitofMeasure(), price.rate, price.price, price.promo);
+        const till::ItemPrice price =
+            till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion);
+        mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur);
+        CalcLineAmount();
         grdItems->setFocus();
         if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
         else SetGridCell(row, colQty);
@@ -58,36 +56,41 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
     }
 }
 
-void frmPos::WriteItemRow(const std::string& itemNumber, const std::string& description, int32_t qty,
-                          const std::string& unit, float rate, double price, const std::string& promo) {
-    const int row = grdItems->Row();
-    auto put = [&](int col, const std::string& text) { grdItems->setTextMatrix(row, col, QString::fromStdString(text)); };
-    put(colKode, itemNumber);
-    put(colNama, modString::StripControlChars(description));
-    put(colQty, std::to_string(qty));
-    put(colSatuan, unit);
-    put(colHarga, modString::PadLeft(rt::Variant(static_cast<float>(price)), 15));
-    // Two decimals: a rate of 100 or more shows as "*****", which reads as 0.
-    put(colDiscPrc, modString::PadLeft(rt::Variant(rt::Format(rt::Variant(rate), "0.00")), 5));
-    put(colPromo, modString::PadLeft(rt::Variant(promo), 50));
-    CalcLineAmount();
+void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric(); }
+
+void frmPos::ShowLine(int row) {
+    const till::BillLine& l = mBill.Line(row - 1);
+    auto put = [&](int col, const std::string& text) {
+        const QString q = QString::fromStdString(text);
+        if (grdItems->TextMatrix(row, col) != q) grdItems->setTextMatrix(row, col, q);
+    };
+    auto padded = [](const rt::Variant& v) { return modString::PadLeft(rt::Variant(rt::CStr(v)), 15); };
+    // A row that holds nothing shows empty.
+    const bool blank = l.item.empty() && l.qty.isZero() && l.price.raw == 0 && l.rate.isZero();
+    put(colLine, l.lineNumber ? std::to_string(l.lineNumber) : "");
+    put(colKode, l.item);
+    put(colNama, l.description);
+    put(colQty, blank ? "" : l.qty.text());
+    put(colSatuan, l.unit);
+    put(colHarga, blank ? "" : padded(rt::Variant(l.price)));
+    put(colDisc, blank ? "" : padded(rt::Variant(l.discount)));
+    put(colDiscPrc, blank ? "" : modString::PadLeft(rt::Variant(l.rate.text()), 15));
+    put(colJumlah, blank ? "" : rt::Format(rt::Variant(l.amount), amountFormat_));
+    put(colPromo, l.promo);
+    const QColor code = l.promotion ? QColor(Qt::red) : QColor(Qt::black);
+    if (grdItems->CellForeColor(row, colKode) != code) grdItems->setCellForeColor(row, colKode, code);
 }
 
-void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric(); }
+void frmPos::ShowLines(int from, int to) {
+    for (int row = from; row <= to && row < GridRows; ++row) ShowLine(row);
+}
 
 void frmPos::CalcLineAmount() {
     try {
         const int row = grdItems->Row();
-        auto cell = [&](int col) { return grdItems->TextMatrix(row, col).toStdString(); };
-        const till::LineAmount line = till::CalcLine(cell(colQty), cell(colHarga), cell(colDiscPrc), cell(colPromo));
-        grdItems->setCellForeColor(row, colKode, line.promotion ? QColor(Qt::red) : QColor(Qt::black));
+        mBill.Recompute(row - 1);
+        ShowLine(row);
         SetGridCell(row, colKode);
-        grdItems->setTextMatrix(row, colDisc,
-                                QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.discount))), 15)));
-        grdItems->setTextMatrix(row, colDiscPrc,
-                                QString::fromStdString(modString::PadLeft(rt::Variant(rt::CStr(rt::Variant(line.rate))), 15)));
-        grdItems->setTextMatrix(row, colJumlah,
-                                QString::fromStdString(rt::Format(rt::Variant(line.amount), amountFormat_)));
     } catch (const std::exception&) {
     }
     RecalcNota();

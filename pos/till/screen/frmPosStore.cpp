@@ -67,6 +67,8 @@ bool frmPos::SaveNota() {
             win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
             return false;
         }
+        // The rates as the boxes hold them now, typed with or without Enter.
+        RecalcNota();
         SyncNotaFields(false);
         if (mNo.empty()) return false;
 
@@ -74,13 +76,8 @@ bool frmPos::SaveNota() {
         a.header = {mState,     mNo,        mTgl,       mCustomer,  mSalesman, mComments, mDept,  mTotal,
                     mDiscPrc,   mDiscAmount, mPpnPrc,   mPpnAmount, mSrvPrc,   mSrvAmount, mRetur, mReturNo};
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
-        for (int row = 1; row < grdItems->Rows(); ++row) {
-            modNota::GridRow cells;
-            for (int col = 0; col < GridCols; ++col) cells[static_cast<size_t>(col)] = S(grdItems->TextMatrix(row, col));
-            if (cells[colKode].empty()) break;
-            a.rows.push_back(cells);
-        }
-        a.billDiscRate = S(txtDiscPrc->text());
+        a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
+        a.billDiscRate = mBill.discountRate;
         a.taxRate = gSetPB;
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
@@ -112,8 +109,10 @@ bool frmPos::SaveNota() {
             // The merged lines have new numbers: the bill comes back from the database.
             EditNota(saved.number);
         } else {
-            for (size_t i = 0; i < saved.lineNumbers.size(); ++i)
-                grdItems->setTextMatrix(static_cast<int>(i) + 1, colLine, QString::number(saved.lineNumbers[i]));
+            for (size_t i = 0; i < saved.lineNumbers.size(); ++i) {
+                mBill.SetLineNumber(static_cast<int>(i), saved.lineNumbers[i]);
+                ShowLine(static_cast<int>(i) + 1);
+            }
         }
         mRetur = false;
         mReturNo.clear();
@@ -255,30 +254,31 @@ void frmPos::LoadItems() {
         if (rc != 0 || !rs) return;  // shown by LoadAll
         grdItems->setRows(1);
         grdItems->setRows(GridRows);
+        mBill.Clear();
         const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop, right = Qt::AlignRight | Qt::AlignTop;
+        for (int col : {colKode, colNama, colSatuan}) grdItems->setColAlignment(col, left);
+        for (int col : {colQty, colHarga, colDisc, colDiscPrc, colJumlah}) grdItems->setColAlignment(col, right);
         int row = 0;
         for (; !rs->EOF_(); rs->MoveNext()) {
             ++row;
             if (row >= GridRows) throw rt::Error(rt::errSubscriptOutOfRange, "Subscript out of range");
-            auto put = [&](int col, const std::string& text, std::optional<Qt::Alignment> align) {
-                grdItems->setTextMatrix(row, col, Q(text));
-                if (align) grdItems->setColAlignment(col, *align);
-            };
-            const rt::Variant comments = FieldOr(*rs, "Comments", rt::Variant(""));
-            put(colLine, rt::CStr(rs->Fields("Line Number").Value()), std::nullopt);
-            put(colKode, rt::CStr(FieldOr(*rs, "Item Number", rt::Variant(""))), left);
-            put(colNama, rt::CStr(FieldOr(*rs, "Description", rt::Variant(""))), left);
-            put(colQty, rt::CStr(rt::Variant(rt::CSng(FieldOr(*rs, "Quantity", rt::Variant(0.0f))))), right);
-            put(colSatuan, rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS"))), left);
-            put(colHarga, rt::CStr(rt::Variant(rt::CDbl(FieldOr(*rs, "Price", rt::Variant(0.0))))), right);
-            put(colDisc, modString::PadLeft(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))), 15), right);
-            put(colDiscPrc,
-                modString::PadLeft(rt::Variant(rt::CSng(FieldOr(*rs, "Discount", rt::Variant(0.0f)))), 15), right);
-            put(colJumlah, rt::Format(FieldOr(*rs, "Amount", rt::Variant(0.0)), amountFormat_), right);
-            put(colPromo, rt::CStr(comments), std::nullopt);
+            // The line as it was saved: the quantity and rate as the decimals
+            // they were typed as, the amounts exact.
+            till::BillLine l;
+            l.lineNumber = rt::CLng(rs->Fields("Line Number").Value());
+            l.item = rt::CStr(FieldOr(*rs, "Item Number", rt::Variant("")));
+            l.description = rt::CStr(FieldOr(*rs, "Description", rt::Variant("")));
+            l.qty = rt::ExactOf(FieldOr(*rs, "Quantity", rt::Variant(0.0f)));
+            l.unit = rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS")));
+            l.price = rt::CCur(FieldOr(*rs, "Price", rt::Variant(0.0)));
+            l.discount = rt::CCur(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))));
+            l.rate = rt::ExactOf(FieldOr(*rs, "Discount", rt::Variant(0.0f)));
+            l.amount = rt::CCur(FieldOr(*rs, "Amount", rt::Variant(0.0)));
+            l.promo = rt::CStr(FieldOr(*rs, "Comments", rt::Variant("")));
             // A line with a promotion shows its item code in red.
-            grdItems->setCellForeColor(row, colKode, rt::CStr(comments).find(';') != std::string::npos
-                                                          ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            l.promotion = l.promo.find(';') != std::string::npos;
+            mBill.AddStored(l);
+            ShowLine(row);
         }
         if (row > 0) grdItems->setRow(row);
     } catch (const std::exception&) {

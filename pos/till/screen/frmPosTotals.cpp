@@ -1,38 +1,44 @@
 // The bill totals under the item grid, and the rate boxes beside them.
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
-#include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
 #include "pos/till/screen/frmPos.h"
 
+namespace {
+
+// A rate box as typed: its number, "," between groups allowed; the number it
+// starts with otherwise.
+rt::Exact TypedRate(const QLineEdit* box) {
+    const std::string text = box->text().toStdString();
+    rt::Exact rate;
+    return rt::Exact::parse(text, rate) ? rate : rt::Exact::val(text);
+}
+
+}  // namespace
+
 void frmPos::RecalcNota() {
     try {
-        rt::Currency subTotal, qty;
-        for (int r = 1; r < GridRows; ++r) {
-            if (grdItems->TextMatrix(r, colKode).isEmpty()) break;
-            subTotal += modNumeric::TextToCurrency(rt::Trim(grdItems->TextMatrix(r, colJumlah).toStdString()));
-            qty += modNumeric::TextToCurrency(grdItems->TextMatrix(r, colQty).toStdString());
-        }
-        SetAmount(txtSubTotal, subTotal.toDouble());
-        const till::NotaTotals t =
-            till::CalcTotals(rt::Currency::fromDouble(Amount(txtSubTotal)),
-                             modNumeric::TextToCurrency(txtDiscPrc->text().toStdString()),
-                             rt::Val(txtSrvPrc->text().toStdString()), rt::Val(txtPpnPrc->text().toStdString()));
-        SetAmount(txtDiscAmount, t.discount.toDouble());
-        SetAmount(txtSrvAmount, t.service.toDouble());
-        SetAmount(txtPpnAmount, t.tax.toDouble());
-        SetAmount(txtTotal, t.total.toDouble());
-        txtDisplay->setText(QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15)));
-        SetAmount(txtTtlQty, qty.toDouble());
-        mSrvAmount = Amount(txtSrvAmount);
-        mPpnAmount = Amount(txtPpnAmount);
+        mBill.discountRate = TypedRate(txtDiscPrc);
+        mBill.serviceRate = TypedRate(txtSrvPrc);
+        mBill.taxRate = TypedRate(txtPpnPrc);
+        const till::BillTotals t = mBill.Totals();
+        SetAmount(txtSubTotal, t.subTotal);
+        SetAmount(txtDiscAmount, t.discount);
+        SetAmount(txtSrvAmount, t.service);
+        SetAmount(txtPpnAmount, t.tax);
+        SetAmount(txtTotal, t.total);
+        const QString display = QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15));
+        if (txtDisplay->text() != display) txtDisplay->setText(display);
+        SetAmount(txtTtlQty, t.qty.toCurrency());
+        mSrvAmount = t.service.toDouble();
+        mPpnAmount = t.tax.toDouble();
     } catch (const std::exception&) {
     }
 }
 
 void frmPos::RateBox_Enter(QLineEdit* box, bool rewritePlain) {
-    const double v = rt::Val(box->text().toStdString());
-    if (v >= 1) box->setText(QString::fromStdString(rt::CStr(rt::Variant(v / 100))));
-    else if (rewritePlain) box->setText(QString::fromStdString(rt::CStr(rt::Variant(v))));
+    const rt::Exact v = rt::Exact::val(box->text().toStdString());
+    if (v >= rt::Exact::fromInt(1)) box->setText(QString::fromStdString((v / rt::Exact::fromInt(100)).text()));
+    else if (rewritePlain) box->setText(QString::fromStdString(v.text()));
     RecalcNota();
 }

@@ -11,6 +11,7 @@
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -76,13 +77,15 @@ void WriteBill(const Source& s, const NewBill& b) {
         line.setDescription(l.description);
         line.setQuantity(l.quantity);
         line.setUnit(l.unit);
-        line.setPrice(rt::CCur(rt::Variant(l.price)));
+        const rt::Currency price = rt::CCur(rt::Variant(l.price));
+        line.setPrice(price);
         line.setDiscount(l.discount);
         line.setTaxable(l.taxable);
-        const double gross = rt::Round(double(l.quantity) * l.price);
-        const rt::Currency discount = rt::CCur(rt::Variant(l.discount * gross));
+        // The quantity and the rate as the decimals their Single columns show.
+        const rt::Currency net = rt::Exact::fromSingle(l.quantity) * price;
+        const rt::Currency discount = rt::Exact::fromSingle(l.discount) * rt::Round(net, 0);
         line.setDiscountAmount(discount);
-        line.setAmount(rt::CCur(rt::Variant(double(l.quantity) * l.price - rt::CDbl(rt::Variant(discount)))));
+        line.setAmount(net - discount);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
 }

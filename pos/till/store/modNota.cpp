@@ -31,11 +31,6 @@ rt::Currency Cur(double d) { return rt::CCur(rt::Variant(d)); }
     throw SaveFailed(number, description, procedure, shown);
 }
 
-// A number cell of the grid: blank is 0; any other text must be a number.
-rt::Variant CellValue(const std::string& text) {
-    return rt::Trim(text).empty() ? rt::Variant(int32_t(0)) : rt::Variant(text);
-}
-
 bool NumberTaken(ado::Connection& conn, const std::string& number) {
     tol::RowReader rows(conn, "select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
     return rows.Next() && rt::CLng(rows.Value(0)) != 0;
@@ -156,37 +151,33 @@ bool ItemTaxable(ado::Connection& conn, const std::string& item) {
     return !v.isNull() && rt::CBool(v);
 }
 
-// The grid rows as lines of the bill, in grid order.
+// The bill's lines, in order. Quantities and rates go to their
+// single-precision columns; amounts are stored exactly, and the bill's
+// discount share, the tax and the net amount are worked out on decimals.
 void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, const std::string& number,
                     SaveResult& result) {
     ado::Connection& conn = *connPtr;
     InvoiceLineitemsEX lines(connPtr);
-    const double billDisc = rt::Val(args.billDiscRate);
+    const rt::Exact taxRate = rt::Exact::fromSingle(args.taxRate);
     const rt::DateTime today = rt::Date();
-    for (const GridRow& cell : args.rows) {
-        if (cell[1].empty()) break;
+    for (const till::BillLine& line : args.lines) {
+        if (line.item.empty()) break;
         InvoiceLineitemsEX::Line l;
         l.p_Invoice_Number = number;
-        l.p_Line_Number = static_cast<int32_t>(rt::Val(cell[0]));
-        l.p_Item_Number = cell[1];
-        l.p_Description = cell[2];
-        l.p_Quantity = rt::CSng(CellValue(cell[3]));
-        l.p_Unit = cell[4].empty() ? std::string("PCS") : cell[4];
-        l.p_Price = rt::CCur(CellValue(cell[5]));
-        l.p_Discount = rt::CSng(CellValue(cell[7]));
-        l.p_Amount = rt::CCur(CellValue(cell[8]));
-        l.p_Comments = cell[9];
-        // A discount amount too long for its cell shows as asterisks: it is
-        // worked out again from the quantity, the price and the rate.
-        if (cell[6].find('*') != std::string::npos)
-            l.p_Discount_Amount =
-                Cur(rt::Round(static_cast<double>(l.p_Quantity) * l.p_Price.toDouble()) * l.p_Discount);
-        else
-            l.p_Discount_Amount = rt::CCur(CellValue(cell[6]));
+        l.p_Line_Number = line.lineNumber;
+        l.p_Item_Number = line.item;
+        l.p_Description = line.description;
+        l.p_Quantity = line.qty.toSingle();
+        l.p_Unit = line.unit.empty() ? std::string("PCS") : line.unit;
+        l.p_Price = line.price;
+        l.p_Discount = line.rate.toSingle();
+        l.p_Amount = line.amount;
+        l.p_Comments = line.promo;
+        l.p_Discount_Amount = line.discount;
         l.p_Taxable = ItemTaxable(conn, l.p_Item_Number);
-        const double share = billDisc * l.p_Amount.toDouble();
-        const double net = l.p_Amount.toDouble() - share;
-        const double tax = l.p_Taxable ? static_cast<double>(args.taxRate) * net : 0.0;
+        const rt::Currency share = args.billDiscRate * l.p_Amount;
+        const rt::Currency net = l.p_Amount - share;
+        const rt::Currency tax = l.p_Taxable ? taxRate * net : rt::Currency();
         l.p_Shipped = true;
         l.p_Ship_Date = today;
         l.p_Ship_Qty = l.p_Quantity;
@@ -197,9 +188,9 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Multi_Unit = l.p_Unit;
         l.p_MU_Qty = l.p_Quantity;
         l.p_MU_Harga = l.p_Price;
-        l.p_Discount_Addition = Cur(share);
-        l.p_PPN_Amount = Cur(tax);
-        l.p_Nett_Amount = Cur(net + tax);
+        l.p_Discount_Addition = share;
+        l.p_PPN_Amount = tax;
+        l.p_Nett_Amount = net + tax;
         lines.Write(l);
         result.lineNumbers.push_back(lines.NewLineNumber() != 0 ? lines.NewLineNumber() : l.p_Line_Number);
     }

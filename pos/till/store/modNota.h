@@ -13,6 +13,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Exact.h"
+#include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillStamp.h"
 
 namespace modNota {
@@ -49,12 +51,6 @@ struct Booking {
     bool firstSave = false;   // gNewNota: the first save of a new bill sets the start time
 };
 
-// One row of the item grid, its ten cells as the grid holds them (column 0
-// the stored line number or "", 1 item code, 2 description, 3 quantity,
-// 4 unit, 5 price, 6 discount amount, 7 discount rate, 8 line amount,
-// 9 promotion descriptor).
-using GridRow = std::array<std::string, 10>;
-
 // Where a new bill's number comes from: the next free number of the bill
 // numbering, and the step that moves the numbering on after a bill took it.
 struct Numbering {
@@ -65,8 +61,8 @@ struct Numbering {
 struct SaveArgs {
     Header header;
     Booking booking;
-    std::vector<GridRow> rows;    // rows 1.. of the grid; the first without an item code ends the bill
-    std::string billDiscRate;     // the discount-rate box as typed (a fraction)
+    std::vector<till::BillLine> lines;  // the bill's lines, in order (lines without an item code end them)
+    rt::Exact billDiscRate;       // the bill's discount rate (a fraction)
     float taxRate = 0;            // the till's tax setting, the rate of each taxable line
     std::string warehouse;        // the till's warehouse
     int32_t revenueAcct = 0;      // the revenue account of every line (0: the preferences' one)
@@ -78,7 +74,7 @@ struct SaveArgs {
 struct SaveResult {
     std::string number;                // the number the bill is stored under
     std::string totalPerson;           // the persons box as stored ("1" for an empty one)
-    std::vector<int32_t> lineNumbers;  // each written grid row's [Line Number] (meaningless after a merge)
+    std::vector<int32_t> lineNumbers;  // each written line's [Line Number] (meaningless after a merge)
     bool merged = false;               // the lines were merged: the screen reloads the bill
     BillStamp::Stamp stamp;            // the bill as this save stored it
 };

@@ -1,0 +1,45 @@
+#include "pos/shell/startup/EndSignals.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+
+#include "pos/shell/startup/modMain.h"
+
+namespace EndSignals {
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int signal) {
+    const unsigned char number = static_cast<unsigned char>(signal);
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+void Catch() {
+    if (gSignalPipe[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+    ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        unsigned char number = 0;
+        if (::read(gSignalPipe[0], &number, 1) != 1) return;
+        modMain::EndNow(128 + number);
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+}  // namespace EndSignals

@@ -1,0 +1,46 @@
+#include "pos/till/store/ItemEntry.h"
+
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+
+namespace till {
+
+std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& now) {
+    return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
+           "a.[nilai], a.[qty], a.[Promosi_Code] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
+           tol::SqlLiteral(rt::Variant(now), tol::ColType::Date) +
+           " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
+           tol::SqlQuote(itemNumber);
+}
+
+std::optional<ItemForEntry> FindItemForEntry(ado::Connection& conn, const std::string& itemNumber,
+                                             const rt::DateTime& now) {
+    // A forward-only read: no row identities are wanted.
+    const ado::RecordsetPtr rs = conn.Execute(ItemForEntrySql(itemNumber, now));
+    if (!rs || rs->EOF_()) return std::nullopt;
+    auto value = [&](long c) { return rs->Fields(c).Value(); };
+    auto text = [&](long c) {
+        const rt::Variant v = value(c);
+        return v.isNull() ? std::string() : rt::CStr(v);
+    };
+    ItemForEntry item;
+    item.description = text(0);
+    item.unit = text(1);
+    const rt::Variant retail = value(2);
+    item.retail = retail.isNull() ? rt::Currency() : rt::CCur(retail);
+    item.discountPercent = rt::ExactOf(value(3));
+    if (!value(8).isNull()) {
+        Promotion p;
+        p.category = value(4);
+        p.tipe = value(5);
+        p.nilai = value(6);
+        p.qty = value(7);
+        p.code = text(8);
+        item.promotion = p;
+    }
+    return item;
+}
+
+}  // namespace till

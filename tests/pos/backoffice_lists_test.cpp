@@ -1,0 +1,283 @@
+// The master lists of the sale screen's settings menu: each opens from its
+// menu entry behind the administrator password, and a row is added, edited
+// and deleted through it, in the list's own grid or through its edit form.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/ui/FormKit.h"
+#include "pos/shell/common/c_Lov.h"
+#include "pos/shell/common/frmTDBrowseChild.h"
+#include "pos/shell/common/modTDBrowse.h"
+#include "pos/till/screen/TillBrowse.h"
+#include "pos/till/screen/frmPos.h"
+#include "tests/pos/BrowseDriver.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+using browsedriver::RowOf;
+using browsedriver::TypeIntoCell;
+using formkeys::Press;
+using formkeys::Retype;
+
+frmTDBrowseChild* List(QWidget* w) { return static_cast<frmTDBrowseChild*>(w); }
+
+// Runs an action once the driver's current step has returned, so that a
+// window the action opens modally can be driven by the next step.
+void Soon(std::function<void()> action) { QTimer::singleShot(30, std::move(action)); }
+
+class BackOfficeListsTest : public TillFixture {
+protected:
+    // Opens a list from the settings menu, the password given, and lets the
+    // steps added by the test drive it.
+    void Open(const char* item) {
+        pos_ = std::make_unique<frmPos>();
+        pos_->show();
+        drive_ = std::make_unique<FormDriver>();
+        drive_->When("frmPassword", [](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+            QTest::keyClicks(box, "Supervisor");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QAction* action = pos_->Menu("mnSet2")->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        QTimer::singleShot(0, action, &QAction::trigger);
+    }
+    // Waits until every step has run (the list closed by the last one).
+    void Run() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drive_->Done() && !FormDriver::Find("frmTDBrowseChild"); }, 6000))
+            << "driven: " << drive_->Seen().size();
+        EXPECT_FALSE(drive_->TimedOut());
+    }
+    std::string Stored(const std::string& sql) {
+        ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
+        return rs->EOF_() ? "<none>" : rt::CStr(rt::Nz(rs->Fields(0).Value(), "<null>"));
+    }
+
+    std::unique_ptr<FormDriver> drive_;
+    std::unique_ptr<frmPos> pos_;
+    std::string deletedCount_;
+};
+
+// The lists kept in their own grid: a new row typed into the new-row line,
+// a cell changed, the row deleted with Del on its row selector.
+TEST_F(BackOfficeListsTest, EachPlainListAddsEditsAndDeletesARowInItsGrid) {
+    struct Case {
+        const char* item;
+        const char* table;
+        const char* keyColumn;   // in the table
+        const char* nameColumn;  // in the table; the grid's second column
+    };
+    const Case cases[] = {
+        {"mnDafKatBar", "[Inventory Categories]", "Kode", "Category"},
+        {"mnDafMeja", "[FB Room]", "Room Code", "Room Name"},
+        {"mnDafWaiter", "[FB Waiter]", "Waiter Code", "Waiter Name"},
+        {"mnDafLgn", "Customers", "Customer Number", "Company"},
+    };
+    for (const Case& c : cases) {
+        const std::string where = std::string(" FROM ") + c.table + " WHERE [" + c.keyColumn + "]='Z9'";
+        std::string added, edited, deleted;
+        Open(c.item);
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            const int newRow = static_cast<int>(list->Model()->RecordCount());
+            TypeIntoCell(list, newRow, 0, "Z9");
+            TypeIntoCell(list, newRow, 1, "Baru");
+            added = Stored("SELECT [" + std::string(c.nameColumn) + "]" + where);
+            const int row = RowOf(list, 0, "Z9");
+            TypeIntoCell(list, row, 1, "Diubah");
+            edited = Stored("SELECT [" + std::string(c.nameColumn) + "]" + where);
+            list->TDBGrid1->grid->selectRow(row);
+            QTest::keyClick(list->TDBGrid1->grid, Qt::Key_Delete);
+            deleted = Stored("SELECT COUNT(*)" + where);
+            list->cmdClose->click();
+        });
+        Run();
+        EXPECT_EQ(added, "Baru") << c.item;
+        EXPECT_EQ(edited, "Diubah") << c.item;
+        EXPECT_EQ(deleted, "0") << c.item;
+        EXPECT_EQ(rec_->Count(), 0u) << c.item;
+        pos_.reset();
+    }
+}
+
+// A text a column cannot take is refused in every list with its reason, the
+// text kept in its cell, and nothing is stored.
+TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
+    Exec("INSERT INTO [FB Waiter] ([Waiter Code], [Waiter Name]) VALUES ('W1', 'Budi')");
+    AddCustomer("C1", 0, 0);
+    AddItem("A1", 5);
+    struct Case {
+        const char* item;
+        const char* keyColumn;
+        const char* key;
+        const char* column;
+        QString text;
+        const char* message;
+        const char* stored;  // the value that stays
+    };
+    const Case cases[] = {
+        {"mnDafWaiter", "Waiter Code", "W1", "Waiter Name", QString(300, 'w'), "Waiter Name terlalu panjang, paling banyak 255 huruf !",
+         "SELECT [Waiter Name] FROM [FB Waiter] WHERE [Waiter Code]='W1'"},
+        {"mnDafLgn", "Kode", "C1", "CrLimit", "satu juta", "CrLimit harus berupa angka !",
+         "SELECT [Credit Limit] FROM Customers WHERE [Customer Number]='C1'"},
+        {"mnDafKodBar", "kode", "A1", "Harga Jual", "mahal", "Harga Jual harus berupa angka !",
+         "SELECT Nz(Retail, 0) FROM Inventory WHERE [Item Number]='A1'"},
+    };
+    for (const Case& c : cases) {
+        rec_->Clear();
+        const std::string before = Stored(c.stored);
+        Open(c.item);
+        QString kept;
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            const int row = RowOf(list, list->Model()->ColumnOf(c.keyColumn), c.key);
+            TypeIntoCell(list, row, list->Model()->ColumnOf(c.column), c.text);
+            QLineEdit* editor = nullptr;
+            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+                kept = editor->text();
+                QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            list->cmdClose->click();
+        });
+        Run();
+        EXPECT_EQ(kept, c.text) << c.item;
+        ASSERT_EQ(rec_->Count(), 1u) << c.item;
+        EXPECT_EQ(rec_->Last().prompt, c.message);
+        EXPECT_EQ(Stored(c.stored), before) << c.item;
+        pos_.reset();
+    }
+}
+
+// A database that already holds a code twice still opens its list; a third
+// row of that code is refused.
+TEST_F(BackOfficeListsTest, ACategoryCodeThatExistsIsRefusedAndOldDuplicatesStillShow) {
+    Exec("INSERT INTO [Inventory Categories] ([Kode], [Category]) VALUES ('DUP', 'Satu')");
+    Exec("INSERT INTO [Inventory Categories] ([Kode], [Category]) VALUES ('DUP', 'Dua')");
+    Open("mnDafKatBar");
+    int shown = 0;
+    std::string editorText;
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        frmTDBrowseChild* list = List(w);
+        for (int r = 0; r < list->Model()->RecordCount(); ++r)
+            shown += list->Model()->index(r, 0).data().toString() == "DUP" ? 1 : 0;
+        TypeIntoCell(list, static_cast<int>(list->Model()->RecordCount()), 0, "dup");
+        QLineEdit* editor = nullptr;
+        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+            editorText = editor->text().toStdString();
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        list->cmdClose->click();
+    });
+    Run();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(editorText, "dup");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Kode sudah ada, tidak bisa diteruskan !");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM [Inventory Categories] WHERE [Kode]='DUP'"), "2");
+}
+
+// The user list through its edit form: add, edit with Enter and with a
+// double-click, and delete.
+TEST_F(BackOfficeListsTest, TheUserListAddsEditsAndDeletesAUserThroughItsForm) {
+    const auto user = [](const char* id, const char* name, const char* password) {
+        return [=](QWidget* form) {
+            Retype(form, "txtFields0", id);
+            Retype(form, "txtFields1", name);
+            if (password) Retype(form, "txtFields2", password);
+            Press(form, "cmdSave");
+        };
+    };
+    Open("mnDafUsrLev");
+    drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { List(w)->cmdAdd->click(); }); });
+    drive_->When("frmUser", user("KSR9", "Kasir Sembilan", "Kopi123"));
+    drive_->When("frmTDBrowseChild", [](QWidget* w) {
+        Soon([w] {
+            frmTDBrowseChild* list = List(w);
+            QTest::keyClick(list->TDBGrid1->grid, Qt::Key_F5);  // the list read again, the new user in it
+            list->SetCurrentRow(RowOf(list, 0, "KSR9"));
+            QTest::keyClick(list->TDBGrid1->grid, Qt::Key_Return);
+        });
+    });
+    drive_->When("frmUser", user("KSR9", "Kasir Baru", nullptr));
+    drive_->When("frmTDBrowseChild", [](QWidget* w) {
+        Soon([w] {
+            frmTDBrowseChild* list = List(w);
+            QTableView* grid = list->TDBGrid1->grid;
+            const QRect cell = grid->visualRect(list->Model()->index(RowOf(list, 0, "KSR9"), 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        });
+    });
+    std::string shownName;
+    drive_->When("frmUser", [&](QWidget* form) {
+        shownName = ui::Find<QLineEdit>(form, "txtFields1")->text().toStdString();
+        Press(form, "cmdExit");
+    });
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        Soon([this, w] {
+            frmTDBrowseChild* list = List(w);
+            list->SetCurrentRow(RowOf(list, 0, "KSR9"));
+            list->cmdDelete->click();
+            deletedCount_ = Stored("SELECT COUNT(*) FROM [User] WHERE [User ID]='KSR9'");
+            list->cmdClose->click();
+        });
+    });
+    Run();
+    EXPECT_EQ(shownName, "Kasir Baru");
+    EXPECT_EQ(deletedCount_, "0");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM [User Job] WHERE [User ID]='KSR9'"), "0");
+    std::vector<std::string> prompts;
+    for (const auto& b : rec_->Shown()) prompts.push_back(b.prompt);
+    const std::string refresh = "1 Record Affected\nPlease refresh...\n";
+    EXPECT_EQ(prompts, (std::vector<std::string>{"1 Record Affected", refresh, "1 Record Affected", refresh}));
+}
+
+// Pictures for a person to look at (run with --gtest_also_run_disabled_tests;
+// the PNGs go to /tmp): the sale screen's grid with a two-digit line number,
+// the till's item pick list, and a list window refusing a text.
+TEST_F(BackOfficeListsTest, DISABLED_Shots) {
+    Exec("INSERT INTO [FB Waiter] ([Waiter Code], [Waiter Name]) VALUES ('W1', 'Budi')");
+    AddItem("A1", 5);
+    AddItem("B2", 5);
+    frmPos pos;
+    pos.show();
+    ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("T1");
+    ui::FlexGrid* grid = pos.Grid();
+    grid->setTextMatrix(1, frmPos::colLine, "12");
+    grid->setFocus();
+    grid->setCell(1, frmPos::colKode);
+    QTest::keyClicks(grid, "A");
+    QTest::keyClicks(ui::Find<QLineEdit>(&pos, "Text1"), "1");
+    QTest::keyClick(ui::Find<QLineEdit>(&pos, "Text1"), Qt::Key_Return);
+    grid->setCell(2, frmPos::colKode);
+    QTest::keyClicks(grid, "B");
+    QApplication::processEvents();
+    grid->parentWidget()->grab(grid->geometry().adjusted(-4, -4, 4, 4)).save("/tmp/shot_salegrid.png");
+
+    FormDriver drive;
+    drive.When("frmLov", [](QWidget* w) {
+        w->grab().save("/tmp/shot_itemlist.png");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    c_Lov lov;
+    lov.RecordSource = frmPos::ItemListSql();
+    lov.OpenList(ui::Find<QLineEdit>(&pos, "Text1"));
+
+    const TillBrowse::Spec spec = TillBrowse::SpecOf(TillBrowse::List::Waiters);
+    modTDBrowse::QueryBrowseEdit(rt::Variant(spec.sql), spec.keyField, "", spec.caption, false, 0, nullptr, true, true,
+                                 true, nullptr, spec.columns);
+    frmTDBrowseChild* list = List(FormDriver::Find("frmTDBrowseChild"));
+    ASSERT_NE(list, nullptr);
+    TypeIntoCell(list, 0, 0, "");
+    QTest::qWait(50);
+    list->grab().save("/tmp/shot_list.png");
+    delete list;
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// A new till's settings: the program gives a new program folder the starter
+// tolvane.ini, which prints a whole receipt; the Setting Nota window opened
+// from the sale screen's menu shows its lines and keeps what it does not show.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "platform/ui/FormKit.h"
+#include "pos/shell/settings/StarterIni.h"
+#include "pos/shell/startup/modPOS.h"
+#include "pos/till/print/NotaPrint.h"
+#include "pos/till/screen/frmPos.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+class StarterSettingsTest : public TillFixture {
+protected:
+    void SetUp() override {
+        TillFixture::SetUp();
+        std::filesystem::remove(IniPath());
+        nota.number = "A-001";
+        nota.date = rt::DateTime::fromParts(2026, 12, 14);
+        nota.rows = {{"1", "K01", "Kopi Susu", "2", "PCS", "15000", "0", "0", "30000", ""}};
+        nota.discPrc = "0";
+        nota.discAmount = "0";
+        nota.srvPrc = 0.05f;
+        nota.srvAmount = 1500;
+        nota.ppnAmount = 0;
+        nota.total = "31500";
+    }
+    std::string IniPath() const { return ShellFixture::Ini(); }
+    // A till set up from the starter file: its settings loaded, the
+    // administrator password in place.
+    void StartFromStarter() {
+        ASSERT_TRUE(modSetting::GiveStarterIni());
+        Ini("POS", "Admin Password", AdminHash());
+    }
+    void Load() {
+        modGlobal::ResetGlobals();
+        ASSERT_TRUE(modPOS::LoadSettings());
+        gUserID = "KASIR1";
+    }
+    // The receipt as the printer port LPT1 got it (the starter prints there;
+    // without a [Ports] line that is LPT1.TXT in the program folder).
+    std::string Receipt() {
+        NotaPrint printer;
+        printer.PrintBill(nota);
+        return ReadFile(dir_.file("LPT1.TXT"));
+    }
+    static void OpenSetNotaFromTheMenu(frmPos& pos) {
+        QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnSetNota");
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+    static void TypeAdminPassword(QWidget* w) {
+        QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+        QTest::keyClicks(box, "Supervisor");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    NotaOnScreen nota;
+};
+
+TEST_F(StarterSettingsTest, ANewFolderGetsTheStarterFileOwnerOnlyAndAFileThereIsKept) {
+    ASSERT_TRUE(modSetting::GiveStarterIni());
+    EXPECT_EQ(IniText(), ReadFile(std::string(NUVERO_SOURCE_DIR) + "/resources/tolvane.ini"));
+    struct stat st;
+    ASSERT_EQ(::stat(IniPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    WriteIniText("[POS]\nHeader1=Warung Sate\n");
+    EXPECT_TRUE(modSetting::GiveStarterIni());
+    EXPECT_EQ(IniText(), "[POS]\nHeader1=Warung Sate\n");
+}
+
+TEST_F(StarterSettingsTest, TheStarterFilePrintsAWholeReceipt) {
+    StartFromStarter();
+    Load();
+    const std::string receipt = Receipt();
+    EXPECT_NE(receipt.find("NAMA TOKO"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("Kopi Susu" + std::string(9, ' ') + "15,000.00" + std::string(4, ' ') + "30,000.00\r\n"), std::string::npos)
+        << receipt;
+    EXPECT_NE(receipt.find("ServChg:"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("31,500.00"), std::string::npos) << receipt;
+}
+
+// Opened from the sale screen's Setting menu, the window shows the starter's
+// header and footer lines; Simpan without a change leaves a key the window
+// does not show as it is: a till whose file had no Cetak_ServiceCharge line
+// (the receipt then writes its default) still prints the service charge
+// after the save.
+TEST_F(StarterSettingsTest, SettingNotaFromTheMenuShowsTheLinesAndKeepsWhatItDoesNotShow) {
+    StartFromStarter();
+    win::DeletePrivateProfileKey("POS", "Cetak_ServiceCharge", IniPath());
+    Load();
+    const std::string before = Receipt();
+    ASSERT_NE(before.find("ServChg:"), std::string::npos);
+
+    frmPos pos;
+    pos.show();
+    std::vector<std::string> shown;
+    FormDriver drive;
+    drive.When("frmPassword", TypeAdminPassword);
+    drive.When("frmSetNota", [&](QWidget* w) {
+        for (const char* box : {"txtH1", "txtH2", "txtH3", "txtF1", "txtF2", "txtF3"})
+            shown.push_back(ui::Find<QLineEdit>(w, box)->text().toStdString());
+        QTest::keyClick(w, Qt::Key_F6);  // Simpan
+    });
+    OpenSetNotaFromTheMenu(pos);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(shown, (std::vector<std::string>{"NAMA TOKO", "Alamat toko", "Telepon toko", "Terima kasih",
+                                               "Selamat datang kembali",
+                                               "Barang yang sudah dibeli tidak dapat ditukar"}));
+    EXPECT_NE(win::GetPrivateProfileString("POS", "Cetak_ServiceCharge", "<missing>", IniPath()), "False");
+    EXPECT_EQ(Receipt(), before);
+}
+
+}  // namespace
