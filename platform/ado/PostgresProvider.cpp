@@ -536,6 +536,15 @@ private:
         return it == meta_.end() ? nullptr : &it->second;
     }
 
+    // A result column's name as the statement spells it: the server folds
+    // names to lower case, so the alias the select list gives it, else the
+    // declared spelling of the table column it reads (unless renamed).
+    static std::string spelling(const Translation& tr, const std::string& name, const PgColumnMeta* m) {
+        for (const std::string& a : tr.aliases)
+            if (rt::EqualsNoCase(a, name)) return a;
+        return m && rt::EqualsNoCase(m->name, name) ? m->name : name;
+    }
+
     std::unique_ptr<Cursor> cursor(PGresult* r, const Translation& tr) {
         auto set = std::make_shared<ColumnSet>();
         std::vector<int> fields;
@@ -546,12 +555,9 @@ private:
             // SELECT * of a table or a view over tables: the hidden identity ("jet_rowid:1" a second one).
             if (std::strncmp(name, kPgRowIdColumn, std::strlen(kPgRowIdColumn)) == 0) continue;
             ColumnInfo c;
-            c.name = name;
             const PgColumnMeta* m = metaOf(r, i);
-            if (m) {
-                if (rt::EqualsNoCase(m->name, name)) c.name = m->name;  // the declared spelling, unless renamed
-                if (!base.empty() && m->table == base) c.baseColumn = m->name;
-            }
+            c.name = spelling(tr, name, m);
+            if (m && !base.empty() && m->table == base) c.baseColumn = m->name;
             if (m && m->typed) {
                 c.type = m->type;
                 c.definedSize = m->size;
@@ -666,9 +672,10 @@ private:
                 if (name.rfind(kPgRowIdColumn, 0) == 0) continue;
                 picked += (declared.empty() ? "c" : ", c") + std::to_string(i);
                 std::string jet;
-                if (const PgColumnMeta* m = metaOf(shape.get(), i)) {
+                const PgColumnMeta* m = metaOf(shape.get(), i);
+                name = spelling(tr, name, m);
+                if (m) {
                     jet = m->jetType;
-                    if (rt::EqualsNoCase(m->name, name)) name = m->name;
                 } else {
                     bool typed;
                     DataTypeEnum t = PgFieldType(PQftype(shape.get(), i), PQfmod(shape.get(), i), typed);

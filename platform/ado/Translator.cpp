@@ -987,6 +987,8 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
     if (isWord(t[0], "select")) {
         tr.kind = StatementKind::Query;
         size_t fromAt = findTop(t, 0, e, "from");
+        for (size_t i = findTop(t, 1, fromAt, "as"); i + 1 < fromAt; i = findTop(t, i + 1, fromAt, "as"))
+            if (isNamed(t[i + 1])) tr.aliases.push_back(t[i + 1].text);
         size_t intoAt = findTop(t, 0, fromAt, "into");
         if (intoAt < fromAt) {
             if (intoAt + 1 >= fromAt || !isNamed(t[intoAt + 1])) syntaxError("Syntax error in SELECT INTO statement.");

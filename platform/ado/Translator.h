@@ -72,6 +72,9 @@ struct Translation {
     };
     std::vector<DeclaredColumn> declared;
     std::string droppedTable;  // DROP TABLE: the table
+    // SELECT: the names the select list gives its columns (AS name), as spelled;
+    // an engine that folds names to lower case gives its result columns these back.
+    std::vector<std::string> aliases;
 };
 
 // The engine a statement is translated for. PostgreSQL: names fold to lower

@@ -1,6 +1,11 @@
 // SysVar: the name/value store over [system variabel].
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "core/framework/SystemVariabel.h"
 #include "core/framework/SysVar.h"
+#include "platform/ado/Transaction.h"
 #include "tests/core/FrameworkDb.h"
 
 namespace {
@@ -56,6 +61,43 @@ TEST_F(SysVarTest, QuotesInNamesAndValuesAreStoredAsTheyAre) {
     EXPECT_EQ(SysVar::GetVar("it's"), "o'clock");
     SysVar::UpdateVar("it's", "x' where 1=1 --");
     EXPECT_EQ(SysVar::GetVar("it's"), "x' where 1=1 --");
+}
+
+// Tills on their own connections drawing bill numbers at once, the way the
+// till draws them: the update that touches the counter row comes first and
+// locks it, then the value is read and advanced. On either engine (PostgreSQL
+// runs READ COMMITTED) every number is drawn once.
+TEST_F(SysVarTest, TillsDrawingNumbersAtOnceNeverDrawOneTwice) {
+    SysVar::SetVar("Bill", "0");
+    constexpr int kTills = 3, kEach = 40;
+    std::vector<long> drawn[kTills];
+    std::string failure[kTills];
+    auto till = [&](int i) {
+        try {
+            ado::ConnectionPtr c = ado::Connection::Create();
+            c->Open(conn->ConnectionString());
+            for (int n = 0; n < kEach; ++n)
+                drawn[i].push_back(ado::InTransaction(*c, [&] {
+                    c->Execute("UPDATE [system variabel] SET VarValue=VarValue WHERE VarName='Bill'");
+                    const long next = std::stol(SysVar::ReadVar("Bill", *c)) + 1;
+                    SysVar::UpdateVar("Bill", std::to_string(next), *c);
+                    return next;
+                }));
+            c->Close();
+        } catch (const std::exception& e) {
+            failure[i] = e.what();
+        }
+    };
+    std::vector<std::thread> tills;
+    for (int i = 0; i < kTills; ++i) tills.emplace_back(till, i);
+    for (std::thread& t : tills) t.join();
+    std::set<long> all;
+    for (int i = 0; i < kTills; ++i) {
+        EXPECT_EQ(failure[i], "") << "till " << i;
+        all.insert(drawn[i].begin(), drawn[i].end());
+    }
+    EXPECT_EQ(all.size(), static_cast<size_t>(kTills * kEach));
+    EXPECT_EQ(SysVar::ReadVar("Bill"), std::to_string(kTills * kEach));
 }
 
 TEST_F(SysVarTest, ReadFailsToTheCallerAndSetStaysSilentWithoutTheTable) {

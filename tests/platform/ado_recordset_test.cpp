@@ -1,5 +1,7 @@
 // Recordset: field types, Null, cursors, editing by row identity, Filter, Bookmark.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -123,6 +125,23 @@ TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
                           ado::adOpenStatic, ado::adLockReadOnly);
     ASSERT_TRUE(g->Fields("q").Value().isNull());
     EXPECT_EQ(g->Fields("q").Type(), ado::adInteger);
+}
+
+// A report's or a grid's header shows a column under the name the statement
+// gives it, in its spelling, on every engine; a table made by SELECT ... INTO too.
+TEST_F(AdoRecordset, ResultColumnsKeepTheSpellingTheStatementGives) {
+    const char* sql = "SELECT Sum(Qty) AS Total, [Item Number] AS ItemCode, Max(Retail) AS [Top Price], "
+                      "Min(Qty) AS qty, [ID] FROM Items GROUP BY [Item Number], [ID]";
+    const std::vector<std::string> want = {"Total", "ItemCode", "Top Price", "qty", "ID"};
+    for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        RecordsetPtr rs = open(sql, c, ado::adLockReadOnly);
+        ASSERT_EQ(rs->FieldCount(), static_cast<long>(want.size()));
+        for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rs->Fields(static_cast<long>(i)).Name(), want[i]);
+    }
+    conn->Execute("SELECT [Qty]*2 AS Twice, [Item Number] AS ItemCode INTO [Doubled] FROM Items");
+    RecordsetPtr d = conn->Execute("SELECT * FROM Doubled");
+    EXPECT_EQ(d->Fields(0L).Name(), "Twice");
+    EXPECT_EQ(d->Fields(1L).Name(), "ItemCode");
 }
 
 TEST_F(AdoRecordset, ClosingTheConnectionStopsAnOpenRecordset) {

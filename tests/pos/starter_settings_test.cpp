@@ -25,13 +25,18 @@ protected:
         std::filesystem::remove(IniPath());
         nota.number = "A-001";
         nota.date = rt::DateTime::fromParts(2026, 12, 14);
-        nota.rows = {{"1", "K01", "Kopi Susu", "2", "PCS", "15000", "0", "0", "30000", ""}};
-        nota.discPrc = "0";
-        nota.discAmount = "0";
-        nota.srvPrc = 0.05f;
-        nota.srvAmount = 1500;
-        nota.ppnAmount = 0;
-        nota.total = "31500";
+        till::BillLine line;
+        line.lineNumber = 1;
+        line.item = "K01";
+        line.description = "Kopi Susu";
+        line.qty = rt::Exact::fromInt(2);
+        line.unit = "PCS";
+        line.price = rt::Currency::fromInt(15000);
+        line.amount = rt::Currency::fromInt(30000);
+        nota.lines = {line};
+        nota.srvPrc = rt::Exact::fromSingle(0.05f);
+        nota.srvAmount = rt::Currency::fromInt(1500);
+        nota.total = rt::Currency::fromInt(31500);
     }
     std::string IniPath() const { return ShellFixture::Ini(); }
     // A till set up from the starter file: its settings loaded, the
