@@ -7,12 +7,17 @@
 #include "tests/pos/TillDatabase.h"
 #include "pos/shell/startup/Connect.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/pos/TillServerDatabase.h"
+#include "tests/support/TempDatabase.h"
 
 class DatabaseFixture : public ShellFixture {
 protected:
     void SetUp() override {
         InstallSkins();
-        MakeTillDatabase(dir_.file("data.mdb"));
+        // On PostgreSQL the settings point the till at a database of the
+        // tests' server; the connection string comes from them as at a till.
+        if (testsupport::OnPostgres()) server_.Make(Ini());
+        else MakeTillDatabase(dir_.file("data.mdb"));
         connect_ = std::make_unique<pos::Connect>();
         ASSERT_TRUE(connect_->Connect_("", 2)) << connect_->mstrErrDescription;
         gAdminPassword = AdminHash();
@@ -26,5 +31,6 @@ protected:
 
     static const std::string& AdminHash() { return tillhash::Supervisor; }
 
+    TillServerDatabase server_;  // PostgreSQL: dropped after the connection below
     std::unique_ptr<pos::Connect> connect_;
 };

@@ -38,6 +38,9 @@ inline modNota::Numbering TestNumbering(const ado::ConnectionPtr& conn) {
     };
     modNota::Numbering n;
     n.NextNumber = [=] {
+        // The counter's row locked first, as the till's own numbering does:
+        // tills saving at once on a server draw one after the other.
+        conn->Execute("UPDATE [system variabel] SET VarValue=VarValue WHERE VarName='TEST Numbering'");
         int c = counter();
         for (;;) {
             auto rs = conn->Execute("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(format(c)));

@@ -65,6 +65,55 @@ TEST_F(BackupTest, FailedBackupKeepsTheOlderCopy) {
     EXPECT_EQ(ReadFile(target), "older backup");
 }
 
+// A till on a server: the backup is pg_dump's. A stand-in pg_dump on the
+// PATH writes down what it was given and writes its file, or fails as one
+// that cannot reach the server does.
+class ServerBackupTest : public BackupTest {
+protected:
+    void SetUp() override {
+        BackupTest::SetUp();
+        std::filesystem::create_directory(dir_.file("bin"));
+        modSetting::WriteIni("Database", "Server", std::string("db.toko"));
+        modSetting::WriteIni("Database", "Port", std::string("5433"));
+        modSetting::WriteIni("Database", "Name", std::string("toko; rm -rf x"));
+        modSetting::WriteIni("Database", "User", std::string("kasir"));
+        modSetting::WriteIni("Database", "PasswordFile", std::string("pgpass"));
+    }
+    void FakePgDump(const std::string& body) const {
+        const std::string path = dir_.file("bin/pg_dump");
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    }
+    testsupport::ScopedEnv path_{"PATH", dir_.file("bin") + ":/usr/bin:/bin"};
+    testsupport::ScopedEnv password_{"PGPASSWORD", "bocor"};
+};
+
+TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
+    FakePgDump("log=\"$(dirname \"$0\")/../args.txt\"\n"
+               "for a in \"$@\"; do echo \"$a\" >> \"$log\"; done\n"
+               "echo \"PGPASSFILE=$PGPASSFILE PGPASSWORD=$PGPASSWORD\" >> \"$log\"\n"
+               "for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
+    rec_->QueueInput(dir_.file("harian"));
+    EXPECT_TRUE(modBackup::mnBakDb_Click());
+    EXPECT_EQ(rec_->Last().prompt, "Backup database selesai:\n" + dir_.file("harian.dump"));
+    EXPECT_EQ(ReadFile(dir_.file("harian.dump")), "dump\n");
+    EXPECT_EQ(ReadFile(dir_.file("args.txt")), "--format=custom\n--no-password\n--file=" + dir_.file("harian.dump") +
+                                                  ".part\n--host=db.toko\n--port=5433\n--username=kasir\n"
+                                                  "--dbname=toko; rm -rf x\nPGPASSFILE=" + dir_.file("pgpass") +
+                                                  " PGPASSWORD=\n");
+}
+
+TEST_F(ServerBackupTest, AFailedDumpIsSaidAndKeepsTheOlderFile) {
+    { std::ofstream(dir_.file("harian.dump")) << "older backup"; }
+    FakePgDump("for a in \"$@\"; do case \"$a\" in --file=*) echo half > \"${a#--file=}\";; esac; done\n"
+               "echo 'pg_dump: error: connection to server failed' >&2\nexit 1\n");
+    rec_->QueueInput(dir_.file("harian"));
+    EXPECT_FALSE(modBackup::mnBakDb_Click());
+    EXPECT_EQ(rec_->Last().prompt, "Backup database gagal:\npg_dump: error: connection to server failed");
+    EXPECT_EQ(ReadFile(dir_.file("harian.dump")), "older backup");
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("harian.dump.part")));
+}
+
 // The updater started in place of the real one: its name and arguments.
 std::string gStarted;
 bool RecordStart(const std::string& program, const std::vector<std::string>& args) {

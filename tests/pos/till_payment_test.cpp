@@ -230,11 +230,11 @@ TEST_F(PaymentTest, AllOrNothingUnderAnInjectedFailure) {
 TEST_F(PaymentTest, TwoTillsPayingAtOnce) {
     constexpr int bills = 12;
     for (int i = 0; i < bills; ++i) AddBill("R-" + std::to_string(i), {{"K01", 1}});
-    const std::string path = dir_.file("data.mdb");
+    const std::string path = pos::Connect::BuildDefaultConnectionString();  // data.mdb or the server
     std::atomic<int> paid{0}, refused{0};
     const auto till = [&] {
         auto conn = ado::Connection::Create();
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+        conn->Open(path);
         tol::gobjConnection.replace(conn);
         for (int i = 0; i < bills; ++i) {
             PaymentRequest r = Request(payOnAccount, "R-" + std::to_string(i), conn.get());
@@ -265,7 +265,7 @@ TEST_F(PaymentTest, TwoTillsPayingAtOnce) {
     std::atomic<int> next{0};
     const auto charge = [&] {
         auto conn = ado::Connection::Create();
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+        conn->Open(path);
         tol::gobjConnection.replace(conn);
         for (int i; (i = next++) < bills;) {
             PaymentRequest r = Request(payOnAccount, "S-" + std::to_string(i), conn.get());

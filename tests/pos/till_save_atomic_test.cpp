@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "platform/ado/SavedQuery.h"
+#include "platform/runtime/Clock.h"
+#include "pos/till/store/PaymentPosting.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -83,7 +85,7 @@ namespace {
 void OwnConnection(const std::string& path) {
     new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
     auto conn = ado::Connection::Create();
-    conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+    conn->Open(path);
     gAdoConnection = conn;
     tol::gobjConnection.replace(conn);
 }
@@ -92,6 +94,12 @@ void OwnConnection(const std::string& path) {
 
 class TillSaveTills : public TillBillFixture {
 protected:
+    // The tills draw from one counter row, there before they start.
+    void SetUp() override {
+        TillBillFixture::SetUp();
+        Exec("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES "
+             "('TEST Numbering', 1, '1', 'nil')");
+    }
     // Each bill of this shape has 20 lines.
     modNota::SaveArgs Bill20() {
         std::vector<till::BillLine> rows;
@@ -103,7 +111,7 @@ protected:
     // Forks a till that saves `bills` bills (0: until it is killed); its exit
     // code is the number of failed saves.
     pid_t Till(int bills) {
-        const std::string path = dir_.file("data.mdb");
+        const std::string path = pos::Connect::BuildDefaultConnectionString();  // data.mdb or the server
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
         int failed = 0;
@@ -113,6 +121,37 @@ protected:
                 auto a = Bill20();
                 try {
                     modNota::SaveNota(gAdoConnection, a);
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            }
+        } catch (...) {
+            ::_exit(100);
+        }
+        ::_exit(failed);
+    }
+    // Forks a till that saves `bills` bills and pays each in cash at once;
+    // its exit code is the number of failed commands.
+    pid_t PayingTill(int bills) {
+        const std::string path = pos::Connect::BuildDefaultConnectionString();
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int failed = 0;
+        try {
+            OwnConnection(path);
+            for (int i = 0; i < bills; ++i) {
+                try {
+                    auto a = Bill20();
+                    const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, a);
+                    PaymentRequest r;
+                    r.billNo = saved.number;
+                    r.loaded = BillStamp::Of(*gAdoConnection, saved.number);
+                    r.total = rt::Currency::fromInt(100000 + i);
+                    r.tendered = r.total;
+                    r.kind = payCash;
+                    r.userId = "KASIR" + std::to_string(::getpid());
+                    r.now = rt::Now();
+                    PostPayment(*gAdoConnection, r);
                 } catch (const std::exception&) {
                     ++failed;
                 }
@@ -147,7 +186,35 @@ TEST_F(TillSaveTills, TwoTillsSavingAtOnceGetDifferentNumbers) {
     EXPECT_EQ(ExitCode(a), 0);
     EXPECT_EQ(ExitCode(b), 0);
     ExpectWholeBills(24);
-    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice)"), 24);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice) AS d"), 24);
+}
+
+// Four tills saving and paying at once on one database: every bill has a
+// number of its own, every payment is booked once against its bill, and the
+// stock moved once for each paid line.
+TEST_F(TillSaveTills, FourTillsSavingAndPayingAtOnce) {
+    constexpr int tills = 4, bills = 5;
+    Exec("UPDATE Inventory SET [Quantity in Stock]=1000");
+    std::vector<pid_t> pids;
+    for (int t = 0; t < tills; ++t) pids.push_back(PayingTill(bills));
+    for (pid_t pid : pids) EXPECT_EQ(ExitCode(pid), 0);
+    ExpectWholeBills(tills * bills);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice) AS d"), tills * bills);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid=0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Payments"), tills * bills);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice i WHERE (SELECT count(*) FROM Payments p "
+                    "WHERE p.[Invoice Number]=i.[Invoice Number]) <> 1"),
+              0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice i INNER JOIN Payments p ON p.[Invoice Number]=i.[Invoice Number] "
+                    "WHERE p.[Amount Paid] <> i.[Inv Amount]"),
+              0);
+    // Each bill has ten lines of each item, one of each unit: the stock went
+    // down once per paid line.
+    for (const char* item : {"KOPI", "TEH"})
+        EXPECT_EQ(rt::CDbl(Value(std::string("SELECT [Quantity in Stock] FROM Inventory WHERE [Item Number]='") +
+                                 item + "'")),
+                  1000 - 10.0 * tills * bills)
+            << item;
 }
 
 TEST_F(TillSaveTills, ATillKilledInTheMiddleOfASaveLeavesWholeBillsOnly) {

@@ -4,6 +4,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/DatabaseSetting.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace pos {
@@ -14,6 +15,9 @@ void FreshSharedConnection() { gAdoConnection = ado::Connection::Create(); }
 }  // namespace
 
 std::string Connect::BuildDefaultConnectionString() {
+    // A till on a database server: [Database] of its tolvane.ini names it.
+    const DatabaseSetting setting = DatabaseSetting::Read();
+    if (setting.OnServer()) return setting.ServerConnectionString();
     // The database password is a setting of the till; the embedded database
     // itself carries none, the string keeps its designed shape.
     std::string password = modSetting::ReadIni("Main", "Database Password");

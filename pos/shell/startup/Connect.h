@@ -33,7 +33,8 @@ public:
     long mlngErrNumber = 0;
     std::string mstrErrDescription;
 
-    // The Jet connection string to data.mdb in the program folder.
+    // The Jet connection string to data.mdb in the program folder, or the
+    // server's when [Database] Server in tolvane.ini names one.
     static std::string BuildDefaultConnectionString();
 
 private:

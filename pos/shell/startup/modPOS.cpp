@@ -19,6 +19,7 @@
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/Connect.h"
+#include "pos/shell/startup/DatabaseSetting.h"
 #include "pos/shell/startup/frmPassword.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -113,12 +114,15 @@ void RemoveDatabaseFiles(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
 }
 
-// A till without its database file: asks for the administrator password and
-// makes the database with its starter rows. The password goes into both
-// places or neither: a database whose back-office password could not be
-// stored is removed again, so the next start is a first start once more
-// instead of one that asks anyone at the till for a back-office password.
-bool SetUpNewTill() {
+// A till without its database (no data.mdb, or an empty database on the
+// server): asks for the administrator password and makes the database with
+// its starter rows. The password goes into both places or neither: a
+// database file whose back-office password could not be stored is removed
+// again, so the next start is a first start once more instead of one that
+// asks anyone at the till for a back-office password. On a server, whose
+// database cannot be removed by the till, the back-office password is
+// stored first and put back when the database cannot be made.
+bool SetUpNewTill(const pos::DatabaseSetting& setting) {
     SetupDialogue dialogue;
     db::CreateOptions options;
     options.adminPassword = AskNewAdminPassword();
@@ -126,19 +130,44 @@ bool SetUpNewTill() {
         TellNotSetUp("Database belum ada dan password administrator tidak diisi.");
         return false;
     }
-    try {
-        db::CreateDatabase(DatabaseFile(), options);
-    } catch (const rt::Error& e) {
-        TellNotSetUp("Database " + DatabaseFile() + " tidak dapat dibuat: " + e.Description);
+    const bool server = setting.OnServer();
+    const std::string previousHash = gAdminPassword;
+    const bool storeIni = !db::IsPasswordHash(gAdminPassword);
+    if (server && storeIni && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
+        TellIniNotWritable();
         return false;
     }
-    if (!db::IsPasswordHash(gAdminPassword) && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
+    const std::string target = server ? setting.ServerConnectionString() : DatabaseFile();
+    try {
+        db::CreateDatabase(target, options);
+    } catch (const rt::Error& e) {
+        if (server && storeIni) {
+            modSetting::WriteIni("POS", "Admin Password", rt::Variant(previousHash));
+            gAdminPassword = previousHash;
+        }
+        const std::string what = server ? setting.name + " di server " + setting.server : DatabaseFile();
+        TellNotSetUp("Database " + what + " tidak dapat dibuat: " + e.Description);
+        return false;
+    }
+    if (!server && storeIni && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
         RemoveDatabaseFiles(DatabaseFile());
         TellIniNotWritable();
         return false;
     }
     TellFirstLogin();
     return true;
+}
+
+// The server answered, and its database holds none of the system's tables yet.
+bool IsEmptyServerDatabase(const pos::Connect& connect) {
+    return connect.mstrErrDescription.find("holds no tables of this system") != std::string::npos;
+}
+
+// Why the till may not open its database ("" when it may): a server setting
+// that cannot work, or data.mdb on a network filesystem.
+std::string DatabaseRefusal(const pos::DatabaseSetting& setting) {
+    if (setting.OnServer()) return setting.Problem();
+    return pos::RefuseNetworkDatabase(std::filesystem::path(DatabaseFile()).parent_path().string());
 }
 
 // The back-office password line of tolvane.ini is missing or damaged while
@@ -190,16 +219,31 @@ void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port) { gSetupPort = st
 
 void OpenDatabase() {
     try {
-        if (!std::filesystem::exists(DatabaseFile()) && !SetUpNewTill()) {
+        const pos::DatabaseSetting setting = pos::DatabaseSetting::Read();
+        const std::string refusal = DatabaseRefusal(setting);
+        if (!refusal.empty()) {
+            TellNotSetUp(refusal);
             modMain::End(1);
             return;
         }
-        if (!HasSystemTables()) {
+        if (!setting.OnServer() && !std::filesystem::exists(DatabaseFile()) && !SetUpNewTill(setting)) {
+            modMain::End(1);
+            return;
+        }
+        if (!setting.OnServer() && !HasSystemTables()) {
             modMain::End(1);
             return;
         }
         gConnect = std::make_shared<pos::Connect>();
-        if (gConnect->Connect_("", ado::adUseServer)) {
+        bool open = gConnect->Connect_("", ado::adUseServer);
+        if (!open && setting.OnServer() && IsEmptyServerDatabase(*gConnect)) {
+            if (!SetUpNewTill(setting)) {
+                modMain::End(1);
+                return;
+            }
+            open = gConnect->Connect_("", ado::adUseServer);
+        }
+        if (open) {
             gCoreConnect = com::CreateObject("TOL_BASE.Connect");
             auto core = std::dynamic_pointer_cast<tol::Connect>(gCoreConnect);
             if (!core) rt::Raise(429, "ActiveX component can't create object");

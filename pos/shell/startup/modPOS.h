@@ -26,11 +26,15 @@ bool SaveSettings();
 // Forgets what the settings were at load: the next save writes every key.
 void ForgetLoadedSettings();
 
-// Opens data.mdb in the program folder and lends the connection to the
-// library. A missing file makes a new till: the administrator password is
-// asked, and the database is made with its starter rows; when no password is
-// given or it cannot be stored, a box says so and the program ends. When
-// the database cannot be opened: the error report, and the program ends.
+// Opens the till's database (DatabaseSetting: data.mdb in the program folder,
+// or the server's database that [Database] in tolvane.ini names) and lends
+// the connection to the library. A missing file, or a server database
+// without tables, makes a new till: the administrator password is asked,
+// and the database is made with its starter rows; when no password is given
+// or it cannot be stored, a box says so and the program ends. A server
+// setting that cannot work (a password file others can read) and data.mdb
+// on a network filesystem are refused with a box, and the program ends.
+// When the database cannot be opened: the error report, and the program ends.
 void OpenDatabase();
 
 // A new till has no administrator password yet: asks the person setting it

@@ -8,7 +8,9 @@
 #include "platform/runtime/Error.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "pos/shell/startup/DatabaseSetting.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/ServerBackup.h"
 
 namespace modBackup {
 
@@ -22,12 +24,15 @@ bool mnBakDb_Click() {
     const std::string answer =
         win::InputBox("File data akan di backup denga nama:", "", DefaultBackupAnswer(rt::Date()));
     if (answer.empty()) return false;
-    const std::string target = win::MapPath(answer + ".mdb");
+    // A till on a server gets pg_dump's file; one on data.mdb a copy of it.
+    const pos::DatabaseSetting setting = pos::DatabaseSetting::Read();
+    const std::string target = win::MapPath(answer + (setting.OnServer() ? ".dump" : ".mdb"));
     std::string error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         if (!gAdoConnection) throw rt::Error(91, "Database belum terbuka.");
-        ado::BackupDatabase(gAdoConnection->DataSource(), target);
+        if (setting.OnServer()) DumpServerDatabase(setting, target);
+        else ado::BackupDatabase(gAdoConnection->DataSource(), target);
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -1,0 +1,70 @@
+#include "tests/pos/TillServerDatabase.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/ado/Connection.h"
+#include "platform/win/Ini.h"
+#include "tests/pos/TillDatabase.h"
+
+namespace {
+
+std::string TestSocket() {
+    const char* s = std::getenv("TOLBASE_TEST_PG_SOCKET");
+    return s ? s : "";
+}
+
+// One statement on the server's maintenance database; the server's message
+// when it fails ("" when it worked).
+std::string ServerCommand(const std::string& sql) {
+    static PGconn* c = nullptr;
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        if (c) PQfinish(c);
+        const std::string info = "host='" + TestSocket() + "' user=tolbase dbname=postgres "
+                                 "options='-c client_min_messages=warning'";
+        c = PQconnectdb(info.c_str());
+        if (PQstatus(c) != CONNECTION_OK) throw std::runtime_error("the tests' PostgreSQL server: " + std::string(PQerrorMessage(c)));
+    }
+    PGresult* r = PQexec(c, sql.c_str());
+    const std::string msg = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    return msg;
+}
+
+}  // namespace
+
+void TillServerDatabase::Make(const std::string& iniFile) {
+    static std::atomic<int> next{0};
+    name_ = "till_" + std::to_string(::getpid()) + "_" + std::to_string(++next);
+    ServerCommand("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    // The template cannot be copied while another test program is copying it.
+    std::string failed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        failed = ServerCommand("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template");
+        if (failed.empty() || failed.find("being accessed by other users") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
+    connection_ = "Provider=PostgreSQL;Host=" + TestSocket() + ";Database=" + name_ + ";User ID=tolbase";
+    auto conn = ado::Connection::Create();
+    conn->Open(connection_);
+    conn->Execute("UPDATE [User] SET [Password]='" + tillhash::Rahasia + "' WHERE [User ID]='ADMIN'");
+    conn->Close();
+    win::WritePrivateProfileString("Database", "Server", TestSocket(), iniFile);
+    win::WritePrivateProfileString("Database", "Name", name_, iniFile);
+    win::WritePrivateProfileString("Database", "User", "tolbase", iniFile);
+}
+
+TillServerDatabase::~TillServerDatabase() {
+    if (name_.empty()) return;
+    try {
+        ServerCommand("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    } catch (const std::exception&) {
+    }
+}

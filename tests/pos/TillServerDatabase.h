@@ -1,0 +1,26 @@
+#pragma once
+// The till's tests on PostgreSQL (TOLBASE_TEST_ENGINE=postgresql): each test
+// gets a database of its own on the tests' server, copied from the template
+// database the server script made (every table, view, saved query and
+// starter row), and the program folder's tolvane.ini points the till at it
+// through its [Database] section, as a till on a server is set up. The
+// database is dropped when the object goes.
+#include <string>
+
+class TillServerDatabase {
+public:
+    TillServerDatabase() = default;
+    ~TillServerDatabase();
+    TillServerDatabase(const TillServerDatabase&) = delete;
+    TillServerDatabase& operator=(const TillServerDatabase&) = delete;
+
+    // Makes the database (ADMIN's password "Rahasia") and writes the
+    // [Database] section into the settings file iniFile.
+    void Make(const std::string& iniFile);
+    // The connection string of the database ("" before Make).
+    const std::string& connectionString() const { return connection_; }
+
+private:
+    std::string name_;
+    std::string connection_;
+};
