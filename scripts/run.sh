@@ -26,11 +26,14 @@ say() { echo "nuvero: $*"; }
 # folder is its owner's only: it holds the sales and the password hashes.
 prepare_home() {
   local home=$1 f
-  (umask 077 && mkdir -p "$home")
-  for f in $SKINS; do
-    [ -e "$home/$f" ] || cp "$ROOT/resources/skin/$f" "$home/$f"
-  done
-  [ -e "$home/tolvane.ini" ] || cp "$ROOT/resources/tolvane.ini" "$home/tolvane.ini"
+  (
+    umask 077
+    mkdir -p "$home"
+    for f in $SKINS; do
+      [ -e "$home/$f" ] || cp "$ROOT/resources/skin/$f" "$home/$f"
+    done
+    [ -e "$home/tolvane.ini" ] || cp "$ROOT/resources/tolvane.ini" "$home/tolvane.ini"
+  )
 }
 
 # True when the folder can be Qt's runtime folder: this user's, mode 700.

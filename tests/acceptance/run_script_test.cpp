@@ -91,6 +91,9 @@ TEST(RunScript, ANewProgramFolderGetsSkinsAndAStarterIni) {
     struct stat folder {};
     ASSERT_EQ(::stat(home.c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    struct stat ini {};
+    ASSERT_EQ(::stat((home + "/tolvane.ini").c_str(), &ini), 0);
+    EXPECT_EQ(ini.st_mode & 0777, 0600u);
     // Leaving the login asks the administrator password from the start.
     EXPECT_EQ(win::GetPrivateProfileString("POS", "AskAdminPassForExit", "", home + "/tolvane.ini"), "True");
 
