@@ -455,6 +455,13 @@ private:
         opt.bindLiterals = bind;
         opt.dialect = Dialect::Postgres;
         opt.yesNoColumns = &yesNo_;
+        opt.tableColumns = [this](const std::string& table) {
+            std::vector<std::string> names;
+            auto it = columnsOf_.find(rt::LCase(table));
+            if (it != columnsOf_.end())
+                for (const PgColumnMeta& m : it->second) names.push_back(m.name);
+            return names;
+        };
         opt.parameterNames = parameterNames;
         return opt;
     }

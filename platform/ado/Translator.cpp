@@ -62,6 +62,21 @@ const char* const kJetFunctions[] = {
     "fix", "round", "sgn", "isnull", "space", "dateadd", "datediff", "dateserial",
 };
 
+// Words PostgreSQL reserves that Jet does not: a column may be named so
+// without brackets (Authorization), and the server takes it as a name only quoted.
+const char* const kPgReservedNames[] = {
+    "analyse", "analyze", "array", "asymmetric", "authorization", "binary", "both", "collation",
+    "concurrently", "deferrable", "do", "fetch", "freeze", "ilike", "initially", "lateral", "leading",
+    "notnull", "offset", "only", "overlaps", "placing", "returning", "similar", "symmetric",
+    "tablesample", "trailing", "user", "variadic", "verbose", "window",
+};
+
+bool isPgReservedName(std::string_view word) {
+    for (const char* w : kPgReservedNames)
+        if (iequals(word, w)) return true;
+    return false;
+}
+
 const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
@@ -497,6 +512,7 @@ public:
     const TranslateOptions& opt;
     std::string sql;
     std::vector<Translation::Slot> slots;
+    int derivedCount = 0;     // the aliases given to derived tables so far
     std::string afterSelect;  // text put right after the first SELECT [TOP n] (the rowid column)
     // The values written into a column (INSERT, UPDATE ... SET), by the index of
     // their token: the column's name, or its place when an INSERT names none.
@@ -576,6 +592,7 @@ public:
             else if (!member && iequals(t.text, "mod")) raw(pg() ? "#%" : "%", true);  // #%: jet_mod
             else if (iequals(t.text, "distinctrow")) raw("DISTINCT", space);
             else if (pg() && !call && iequals(t.text, "rowid")) raw(kPgRowIdColumn, space);
+            else if (pg() && !call && isPgReservedName(t.text)) raw(name(t.text), space);
             else raw(t.text, space);
             break;
         }
@@ -612,14 +629,30 @@ public:
     void range(size_t b, size_t e) {
         struct Pending { int depth; std::string n; };
         std::vector<Pending> limits;
+        std::vector<int> derived;  // PostgreSQL: the depths of FROM (SELECT ...) without an alias yet
         int depth = 0;
         for (size_t i = b; i < e; ++i) {
             const SqlToken& t = toks[i];
-            if (isOp(t, "(")) ++depth;
+            if (isOp(t, "(")) {
+                ++depth;
+                if (pg() && i > 0 && (isWord(toks[i - 1], "from") || isWord(toks[i - 1], "join")) && i + 1 < e &&
+                    isWord(toks[i + 1], "select"))
+                    derived.push_back(depth);
+            }
             if (isOp(t, ")")) {
                 if (!limits.empty() && limits.back().depth == depth) {
                     raw("LIMIT " + limits.back().n, true);
                     limits.pop_back();
+                }
+                if (!derived.empty() && derived.back() == depth) {
+                    // The server wants a name for a derived table, Jet does not.
+                    derived.pop_back();
+                    token(i);
+                    --depth;
+                    const bool named = i + 1 < e && (isWord(toks[i + 1], "as") || toks[i + 1].kind == TokenKind::Name ||
+                                                     (toks[i + 1].kind == TokenKind::Word && !isClauseWord(toks[i + 1])));
+                    if (!named) raw("AS jet_d" + std::to_string(++derivedCount), true);
+                    continue;
                 }
                 --depth;
             }
@@ -883,6 +916,67 @@ void markInsertValues(Emitter& em, Translation& tr) {
                      named ? -1 : static_cast<int>(k));
 }
 
+// PostgreSQL: an INSERT without a column list fills the table's columns by
+// place, the hidden identity among them (a copy of a row carrying its
+// jet_rowid along). It names the table's columns instead, and a lone * over
+// one table selects that table's columns. False when it cannot say how many
+// values there are (the statement then goes as written).
+bool insertNamingColumns(Emitter& em) {
+    const auto& t = em.toks;
+    const size_t e = t.size();
+    if (!em.opt.tableColumns || e < 5 || !isWord(t[1], "into") || !isNamed(t[2])) return false;
+    if (!isWord(t[3], "select") && !isWord(t[3], "values")) return false;
+    const std::vector<std::string> target = em.opt.tableColumns(t[2].text);
+    if (target.empty()) return false;
+    size_t count = 0, star = e;
+    std::string expanded;
+    if (isWord(t[3], "values")) {
+        if (!isOp(t[4], "(")) return false;
+        std::vector<std::pair<size_t, size_t>> items;
+        em.splitItems(5, em.closeParen(4, e), items);
+        count = items.size();
+    } else {
+        if (findTop(t, 3, e, "union") != e) return false;
+        size_t j = 4;
+        while (j < e && (isWord(t[j], "distinct") || isWord(t[j], "distinctrow") || isWord(t[j], "all"))) ++j;
+        if (j < e && isWord(t[j], "top")) return false;
+        size_t fromAt = findTop(t, j, e, "from");
+        if (fromAt == j + 1 && isOp(t[j], "*")) {
+            TableRef ref;
+            if (fromAt + 1 >= e || isOp(t[fromAt + 1], "(") || !parseTableRef(t, fromAt + 1, e, ref)) return false;
+            size_t after = ref.end;
+            if (after < e && !isWord(t[after], "where") && !isWord(t[after], "order") &&
+                !isWord(t[after], "group") && !isWord(t[after], "having"))
+                return false;
+            const std::vector<std::string> source = em.opt.tableColumns(t[ref.name].text);
+            if (source.empty()) return false;
+            const std::string qualifier = em.nameOf(t[ref.alias ? ref.alias : ref.name]) + ".";
+            for (size_t k = 0; k < source.size(); ++k) expanded += (k ? ", " : "") + qualifier + em.name(source[k]);
+            star = j;
+            count = source.size();
+        } else {
+            std::vector<std::pair<size_t, size_t>> items;
+            em.splitItems(j, fromAt, items);
+            for (auto [b, en] : items)
+                if (isOp(t[en - 1], "*")) return false;  // t.*: as many as that table has
+            count = items.size();
+        }
+    }
+    if (count == 0 || count > target.size()) return false;  // the server reports the mismatch
+    std::string names;
+    for (size_t k = 0; k < count; ++k) names += (k ? ", " : "") + em.name(target[k]);
+    em.range(0, 3);
+    em.raw("(" + names + ")", true);
+    if (star < e) {
+        em.range(3, star);
+        em.raw(expanded, true);
+        em.range(star + 1, e);
+    } else {
+        em.range(3, e);
+    }
+    return true;
+}
+
 // Jet's & joins texts, Null counting as the empty text, and binds more
 // loosely than + - * /. Each chain a & b & c becomes jet_concat(a, b, c),
 // its operands reaching to the nearest comparison, comma, AND/OR or clause word.
@@ -1053,7 +1147,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
     } else if (isWord(t[0], "insert")) {
         tr.kind = StatementKind::Action;
         markInsertValues(em, tr);
-        em.range(0, e);
+        if (!em.pg() || !insertNamingColumns(em)) em.range(0, e);
         finish();
     } else if (isWord(t[0], "create") && e > 2 && isWord(t[1], "table")) {
         tr.kind = StatementKind::Definition;

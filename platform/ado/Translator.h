@@ -10,6 +10,7 @@
 // so the translation and the prepared statement are reused and the values
 // are bound as parameters.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -91,6 +92,9 @@ struct TranslateOptions {
     // PostgreSQL: the names (lower case) of the Yes/No columns; such a column
     // standing alone as a condition ("WHERE Paid") is compared with 0.
     const std::unordered_set<std::string>* yesNoColumns = nullptr;
+    // PostgreSQL: a table's columns in order, as declared (empty when it is
+    // not known); an INSERT that fills columns by place names them from it.
+    std::function<std::vector<std::string>(const std::string&)> tableColumns;
 };
 
 // Splits a Jet statement into tokens. Raises ado::Error (dbErrSyntax) on an

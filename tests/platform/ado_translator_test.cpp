@@ -6,6 +6,7 @@
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/Translator.h"
+#include "platform/runtime/Strings.h"
 
 namespace {
 
@@ -314,4 +315,52 @@ TEST(AdoTranslatorPostgres, JetStatementsBecomePostgres) {
     ASSERT_EQ(tr.declared.size(), 2u);
     EXPECT_EQ(tr.declared[0].table + "." + tr.declared[0].column + " " + tr.declared[0].jetType, "Kas.Kode TEXT(20)");
     EXPECT_EQ(tr.declared[1].jetType, "DATE");
+}
+
+// An INSERT that fills a table by place names the table's columns, so that
+// the hidden identity is never filled: a lone * over one table selects that
+// table's columns, and a copied row gets an identity of its own.
+TEST(AdoTranslatorPostgres, InsertByPlaceNamesTheVisibleColumns) {
+    ado::TranslateOptions o;
+    o.dialect = ado::Dialect::Postgres;
+    o.tableColumns = [](const std::string& table) {
+        if (rt::EqualsNoCase(table, "Invoice")) return std::vector<std::string>{"Invoice Number", "Paid", "Total"};
+        if (rt::EqualsNoCase(table, "TMP_BILL")) return std::vector<std::string>{"Invoice Number", "Paid", "Total"};
+        return std::vector<std::string>();
+    };
+    auto pg = [&](const char* jet) { return ado::TranslateJet(ado::LexJet(jet, false), o).statements[0]; };
+    EXPECT_EQ(pg("INSERT INTO Invoice Select * from TMP_BILL"),
+              R"(INSERT INTO Invoice ("invoice number", "paid", "total") Select TMP_BILL."invoice number", )"
+              R"(TMP_BILL."paid", TMP_BILL."total" from TMP_BILL)");
+    EXPECT_EQ(pg("INSERT INTO [Invoice] SELECT * FROM [TMP_BILL] t WHERE t.Paid=0"),
+              R"(INSERT INTO "invoice" ("invoice number", "paid", "total") SELECT t."invoice number", t."paid", )"
+              R"(t."total" FROM "tmp_bill" t WHERE t.Paid=0)");
+    EXPECT_EQ(pg("INSERT INTO Invoice VALUES ('A1', 0)"),
+              R"(INSERT INTO Invoice ("invoice number", "paid") VALUES ('A1', 0))");
+    // Columns named, or a table the catalog does not know: as written.
+    EXPECT_EQ(pg("INSERT INTO Invoice ([Paid]) SELECT 1"), R"(INSERT INTO Invoice ("paid") SELECT 1)");
+    EXPECT_EQ(pg("INSERT INTO Other SELECT * FROM TMP_BILL"), "INSERT INTO Other SELECT * FROM TMP_BILL");
+    EXPECT_EQ(pg("INSERT INTO Invoice SELECT * FROM Other"), "INSERT INTO Invoice SELECT * FROM Other");
+}
+
+// A column named with a word PostgreSQL reserves (Authorization) is quoted there.
+TEST(AdoTranslatorPostgres, ColumnsNamedWithTheServersReservedWordsAreQuoted) {
+    ado::TranslateOptions o;
+    o.dialect = ado::Dialect::Postgres;
+    EXPECT_EQ(ado::TranslateJet(ado::LexJet("SELECT Authorization, p.User FROM Payments p", false), o).statements[0],
+              R"(SELECT "authorization", p."user" FROM Payments p)");
+    EXPECT_EQ(ado::JetToSqlite("SELECT Authorization FROM Payments"), "SELECT Authorization FROM Payments");
+}
+
+// A derived table gets a name on PostgreSQL, which wants one.
+TEST(AdoTranslatorPostgres, DerivedTablesWithoutANameGetOne) {
+    ado::TranslateOptions o;
+    o.dialect = ado::Dialect::Postgres;
+    auto pg = [&](const char* jet) { return ado::TranslateJet(ado::LexJet(jet, false), o).statements[0]; };
+    EXPECT_EQ(pg("SELECT Count(*) FROM (SELECT DISTINCT [Code] FROM T) WHERE 1=1"),
+              R"(SELECT Count(*) FROM (SELECT DISTINCT "code" FROM T) AS jet_d1 WHERE 1=1)");
+    EXPECT_EQ(pg("SELECT * FROM (SELECT TOP 2 A FROM T) q INNER JOIN (SELECT B FROM U) ON q.A=B"),
+              "SELECT * FROM (SELECT A FROM T LIMIT 2) q INNER JOIN (SELECT B FROM U) AS jet_d1 ON q.A=B");
+    EXPECT_EQ(pg("SELECT * FROM (SELECT A FROM T)"), "SELECT * FROM (SELECT A FROM T) AS jet_d1");
+    EXPECT_EQ(ado::JetToSqlite("SELECT * FROM (SELECT A FROM T)"), "SELECT * FROM (SELECT A FROM T)");
 }
