@@ -198,18 +198,8 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
-        std::string sql = "INSERT INTO " + QuotePgName(table);
-        if (columns.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string names, marks;
-            for (size_t i = 0; i < columns.size(); ++i) {
-                names += (i ? "," : "") + QuotePgName(columns[i]);
-                marks += (i ? ",$" : "$") + std::to_string(i + 1);
-            }
-            sql += " (" + names + ") VALUES (" + marks + ")";
-        }
-        sql += std::string(" RETURNING ") + kPgRowIdColumn;
+        const std::string sql =
+            RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
     }

@@ -247,18 +247,7 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
-        std::string sql = "INSERT INTO " + QuoteSqlName(table);
-        if (columns.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string names, marks;
-            for (size_t i = 0; i < columns.size(); ++i) {
-                names += (i ? "," : "") + QuoteSqlName(columns[i]);
-                marks += i ? ",?" : "?";
-            }
-            sql += " (" + names + ") VALUES (" + marks + ")";
-        }
-        sqlite3_stmt* st = writeStatement(sql);
+        sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns));
         bindWritten(st, columns, values);
         step(st);
         return sqlite3_last_insert_rowid(db_);

@@ -336,6 +336,19 @@ std::string QuotePgName(const std::string& name) { return QuoteSqlName(rt::LCase
 
 const char* const kPgRowIdColumn = "jet_rowid";
 
+std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns) {
+    const bool pg = dialect == Dialect::Postgres;
+    std::string sql = "INSERT INTO " + (pg ? QuotePgName(table) : QuoteSqlName(table));
+    if (columns.empty()) return sql + " DEFAULT VALUES";
+    std::string names, marks;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        names += (i ? "," : "") + (pg ? QuotePgName(columns[i]) : QuoteSqlName(columns[i]));
+        marks += i ? "," : "";
+        marks += pg ? "$" + std::to_string(i + 1) : "?";
+    }
+    return sql + " (" + names + ") VALUES (" + marks + ")";
+}
+
 namespace {
 
 std::string quoteNameFor(Dialect d, const std::string& name) {

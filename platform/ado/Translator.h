@@ -124,6 +124,11 @@ std::string QuoteSqlName(const std::string& name);
 // names the statements spell in different letter case reach one object.
 std::string QuotePgName(const std::string& name);
 
+// The INSERT of one row of an updatable recordset, each name quoted as the
+// engine keeps it and the values as numbered parameters (? on SQLite, $n on
+// PostgreSQL); DEFAULT VALUES without columns.
+std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns);
+
 // The hidden identity column of every table on PostgreSQL (SQLite's rowid).
 extern const char* const kPgRowIdColumn;
 
