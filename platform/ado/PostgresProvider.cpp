@@ -745,14 +745,7 @@ private:
             SavedQuery q;
             q.name = PQgetvalue(r.get(), i, 0);
             q.sql = PQgetvalue(r.get(), i, 1);
-            std::string p = PQgetvalue(r.get(), i, 2);
-            size_t s = 0;
-            while (s < p.size()) {
-                size_t e = p.find(',', s);
-                if (e == std::string::npos) e = p.size();
-                if (e > s) q.parameters.push_back(p.substr(s, e - s));
-                s = e + 1;
-            }
+            ReadStoredParameters(q, PQgetvalue(r.get(), i, 2));
             saved_.emplace(rt::LCase(q.name), std::move(q));
         }
         PgResultPtr v(execute("SELECT viewname FROM pg_views WHERE schemaname = current_schema()", {}), PQclear);

@@ -139,6 +139,16 @@ void SaveQuery(Connection& connection, const std::string& name, const std::strin
     }
 }
 
+void ReadStoredParameters(SavedQuery& q, const std::string& stored) {
+    size_t s = 0;
+    while (s < stored.size()) {
+        size_t e = stored.find(',', s);
+        if (e == std::string::npos) e = stored.size();
+        if (e > s) q.parameters.push_back(stored.substr(s, e - s));
+        s = e + 1;
+    }
+}
+
 void StripQueryParameters(SavedQuery& q) {
     size_t i = 0;
     while (i < q.sql.size() && std::isspace(static_cast<unsigned char>(q.sql[i]))) ++i;

@@ -28,6 +28,8 @@ inline void SaveQuery(const ConnectionPtr& connection, const std::string& name, 
 // "PARAMETERS [d1] DateTime, [d2] DateTime; SELECT ...": keeps the SELECT in
 // q.sql and adds the names to q.parameters (for the providers).
 void StripQueryParameters(SavedQuery& q);
+// The parameter names of a saved query's stored row ("d1,d2") into q.parameters.
+void ReadStoredParameters(SavedQuery& q, const std::string& stored);
 
 // A call of a saved query: its name and its arguments, 'text' (apostrophes
 // doubled inside), #date# (a Date), numbers and bare words (as text).

@@ -675,14 +675,7 @@ private:
                 const unsigned char* text = sqlite3_column_text(st, 1);
                 q.sql = text ? reinterpret_cast<const char*>(text) : "";
                 const unsigned char* params = sqlite3_column_text(st, 2);
-                std::string p = params ? reinterpret_cast<const char*>(params) : "";
-                size_t s = 0;
-                while (s < p.size()) {
-                    size_t e = p.find(',', s);
-                    if (e == std::string::npos) e = p.size();
-                    if (e > s) q.parameters.push_back(p.substr(s, e - s));
-                    s = e + 1;
-                }
+                ReadStoredParameters(q, params ? reinterpret_cast<const char*>(params) : "");
                 saved_.emplace(rt::LCase(q.name), std::move(q));
             }
         }
