@@ -2,14 +2,19 @@
 // the bill marked paid, its table freed, the payment row through the
 // library, the stock of every line taken out) and prints its receipt part
 // to the receipt printer, against the bare statements doing the same database
-// work in one transaction.
+// work in one transaction. The payment also on PostgreSQL, against the same
+// payment on SQLite in the same run, when a server is named
+// (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "bench/BothEngines.h"
+#include "bench/ServerDatabase.h"
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
@@ -28,20 +33,35 @@ constexpr int kLines = 20;
 
 std::string Item(int i) { return "ITEM" + std::to_string(i); }
 
-struct Till {
-    std::string folder;
-    ado::ConnectionPtr conn;
-    Till() {
+// The till's program folder, shared by the two engines' databases.
+const std::string& Folder() {
+    static const std::string folder = [] {
         std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-paybench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
-        ::setenv("NUVERO_HOME", folder.c_str(), 1);
+        std::string f = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+        ::setenv("NUVERO_HOME", f.c_str(), 1);
         // The receipt goes to the printer port, here a device that takes
         // everything (a print file would add the file system's truncation).
-        std::ofstream(folder + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
-        db::CreateDatabase(folder + "/data.mdb");
-        conn = ado::Connection::Create();
-        conn->Open(tol::Connect::BuildConnectionString(folder));
-        tol::gobjConnection.replace(conn);
+        std::ofstream(f + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
+        return f;
+    }();
+    return folder;
+}
+
+// The till's database: the folder's data.mdb, or a new database on the server.
+struct Till {
+    std::unique_ptr<benchpg::ServerDatabase> server;
+    ado::ConnectionPtr conn;
+    explicit Till(bool onServer) {
+        const std::string& folder = Folder();
+        if (onServer) {
+            server = std::make_unique<benchpg::ServerDatabase>("payment_bench");
+            conn = server->connect();
+        } else {
+            db::CreateDatabase(folder + "/data.mdb");
+            conn = ado::Connection::Create();
+            conn->Open(tol::Connect::BuildConnectionString(folder));
+        }
+        use();
         conn->BeginTrans();
         for (int i = 0; i < kItems; ++i)
             conn->Execute("INSERT INTO Inventory ([Item Number],[Quantity in Stock],Assembly) VALUES (" +
@@ -58,8 +78,14 @@ struct Till {
     }
     ~Till() {
         conn->Close();
+        if (server) return;
         std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        std::filesystem::remove_all(Folder(), ec);
+    }
+    // The library's connection from now on.
+    Till& use() {
+        tol::gobjConnection.replace(conn);
+        return *this;
     }
     // The bill unpaid again, without its payment row.
     void Reset() {
@@ -69,32 +95,58 @@ struct Till {
 };
 
 Till& Db() {
-    static Till till;
-    return till;
+    static Till till(false);
+    return till.use();
 }
 
-void BM_TillCashPayment(benchmark::State& state) {
-    Till& till = Db();
+Till& ServerDb() {
+    static Till till(true);
+    return till.use();
+}
+
+// The cash payment of the bill and its receipt part.
+struct CashPayment {
     NotaPrint printer;
     PaymentRequest r;
-    r.billNo = "B-1";
-    r.total = rt::Currency::fromInt(250000);
-    r.tendered = rt::Currency::fromInt(300000);
-    r.roomCode = "M1";
-    r.kind = payCash;
-    r.userId = "KASIR1";
     const PaymentOnReceipt receipt{0, "300000", "50000", "250000", {}, {}, "C001", true};
-    for (auto _ : state) {
-        state.PauseTiming();
-        till.Reset();
-        state.ResumeTiming();
+    CashPayment() {
+        r.billNo = "B-1";
+        r.total = rt::Currency::fromInt(250000);
+        r.tendered = rt::Currency::fromInt(300000);
+        r.roomCode = "M1";
+        r.kind = payCash;
+        r.userId = "KASIR1";
+    }
+    void run(Till& till) {
         r.now = rt::Now();
         PostPayment(*till.conn, r);
         printer.PrintPayment(receipt);
         modLPT::EndPrint();
     }
+};
+
+void BM_TillCashPayment(benchmark::State& state) {
+    Till& till = Db();
+    CashPayment pay;
+    for (auto _ : state) {
+        state.PauseTiming();
+        till.Reset();
+        state.ResumeTiming();
+        pay.run(till);
+    }
 }
 BENCHMARK(BM_TillCashPayment)->Unit(benchmark::kMicrosecond);
+
+// The same payment on the server, each run beside one on SQLite.
+void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
+    Till& sqlite = Db();
+    Till& server = ServerDb();
+    CashPayment pay;
+    auto on = [&pay](Till& till) {
+        return benchboth::Engine{[&till] { till.use().Reset(); }, [&pay, &till] { pay.run(till); }};
+    };
+    benchboth::Compare(state, on(sqlite), on(server));
+}
 
 void BM_BareStatements(benchmark::State& state) {
     Till& till = Db();
@@ -119,4 +171,13 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchpg::Available())
+        benchmark::RegisterBenchmark("BM_TillCashPayment_PostgreSQL", BM_TillCashPayment_PostgreSQL)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

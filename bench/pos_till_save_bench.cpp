@@ -1,14 +1,19 @@
 // Saving a bill of 20 lines and reopening it, against the bare statements
 // that do the same work in one transaction on the same connection: the
 // header, the numbering, the booking, the table, a taxable lookup and an
-// insert per line; and the three reads of a reopening.
+// insert per line; and the three reads of a reopening. The save also on
+// PostgreSQL, against the same save on SQLite in the same run, when a
+// server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "bench/BothEngines.h"
+#include "bench/ServerDatabase.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "db/schema/Schema.h"
@@ -23,33 +28,49 @@ namespace {
 
 constexpr int kLines = 20;
 
+// The bill's database: a new SQLite file, or a new database on the server.
 struct Database {
     std::string folder;
+    std::unique_ptr<benchpg::ServerDatabase> server;
     ado::ConnectionPtr conn;
-    Database() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-tillbench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
-        const std::string path = folder + "/data.mdb";
-        db::CreateDatabase(path);
-        conn = ado::Connection::Create();
-        conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+    explicit Database(bool onServer) {
+        if (onServer) {
+            server = std::make_unique<benchpg::ServerDatabase>("tillsave_bench");
+            conn = server->connect();
+        } else {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-tillbench-XXXXXX").string();
+            folder = ::mkdtemp(tmpl.data()) ? tmpl : std::string(".");
+            const std::string path = folder + "/data.mdb";
+            db::CreateDatabase(path);
+            conn = ado::Connection::Create();
+            conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+        }
         conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
         conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
         conn->Execute("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('M1', 'Meja 1', 0, '')");
         conn->Execute("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES ('BENCH', 1, '1', 'nil')");
-        gAdoConnection = conn;
-        tol::gobjConnection.replace(conn);
     }
     ~Database() {
         conn->Close();
         std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    // The till's and the library's connection from now on.
+    Database& use() {
+        gAdoConnection = conn;
+        tol::gobjConnection.replace(conn);
+        return *this;
     }
 };
 
 Database& Db() {
-    static Database db;
-    return db;
+    static Database db(false);
+    return db.use();
+}
+
+Database& ServerDb() {
+    static Database db(true);
+    return db.use();
 }
 
 int Counter(ado::Connection& conn) {
@@ -112,6 +133,17 @@ void SaveNota(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveNota);
+
+// The same save on the server, each run beside one on SQLite.
+void SaveNota_PostgreSQL(benchmark::State& state) {
+    Database& sqlite = Db();
+    Database& server = ServerDb();
+    auto on = [](Database& db) {
+        return benchboth::Engine{[&db] { db.use(); },
+                                 [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); }};
+    };
+    benchboth::Compare(state, on(sqlite), on(server));
+}
 
 void BareSave(benchmark::State& state) {
     Database& db = Db();
@@ -194,4 +226,10 @@ BENCHMARK(BareReopen);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchpg::Available()) benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,7 +7,9 @@
 // items that begin with it, up on the screen) against its bare statement;
 // and the sale screen ready after a login (built, its new bill opened,
 // shown and painted) on a new till's database, against the statements its
-// opening runs. The screen runs on the offscreen platform.
+// opening runs. The screen runs on the offscreen platform. The item entry
+// also on PostgreSQL, against the same entry on SQLite in the same run, when
+// a server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -21,8 +23,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/BothEngines.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/ScratchDatabase.h"
+#include "bench/ServerDatabase.h"
 #include "core/framework/SqlQuote.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
@@ -86,6 +90,20 @@ ProgramFolder& Items() {
 ProgramFolder& NewTill() {
     static ProgramFolder f(false);
     return f;
+}
+
+// The same 100,000 items in a database on the server, and a connection to it.
+const ado::ConnectionPtr& ServerItems() {
+    static benchpg::ServerDatabase db("tillscreen_bench");
+    static const ado::ConnectionPtr conn = [] {
+        db.Direct("INSERT INTO inventory (\"item number\", description, retail, \"discount percent\", "
+                  "\"quantity in stock\", \"unit of measure\", class) SELECT 'ITEM' || lpad(i::text, 6, '0'), "
+                  "'Item number ' || i, 1000 + (i % 400) * 250, CASE WHEN i % 10 = 0 THEN 5 ELSE 0 END, i % 500, "
+                  "'PCS', '' FROM generate_series(0, " + std::to_string(kRows - 1) + ") AS i");
+        db.Direct("ANALYZE");
+        return db.connect();
+    }();
+    return conn;
 }
 
 void LoadPicture(const std::string& folder, const char* name, QImage& into) {
@@ -190,6 +208,28 @@ void BM_ItemByCode(benchmark::State& state) {
     state.counters["x_statements"] = screenUs / statements;
 }
 BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
+
+// The same entry with the till on the server, each beside one on SQLite.
+void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
+    StartTill(Items());
+    const ado::ConnectionPtr sqlite = gAdoConnection;
+    const ado::ConnectionPtr& server = ServerItems();
+    SaleScreen screen;
+    int i = 0;
+    std::string code;
+    auto entry = [&](const ado::ConnectionPtr& conn) {
+        return benchboth::Engine{[&, conn] {
+                                     gAdoConnection = conn;
+                                     code = itemNumber((i++ * 7919) % kRows);
+                                     screen.Type(frmPos::colKode, code);
+                                 },
+                                 [&] { screen.Commit(); }};
+    };
+    benchboth::Compare(state, entry(sqlite), entry(server));
+    const bool filled = screen.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;
+    gAdoConnection = sqlite;
+    if (!filled) state.SkipWithError("row not filled");
+}
 
 // The bare lookup: the item's row by its code, every field read.
 void BM_ItemByCode_BareSql(benchmark::State& state) {
@@ -297,6 +337,10 @@ int main(int argc, char** argv) {
     });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchpg::Available())
+        benchmark::RegisterBenchmark("BM_ItemByCode_PostgreSQL", BM_ItemByCode_PostgreSQL)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gCoreConnect.reset();

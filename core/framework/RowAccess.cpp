@@ -1,5 +1,7 @@
 #include "core/framework/RowAccess.h"
 
+#include <algorithm>
+
 #include "platform/ado/Error.h"
 #include "platform/runtime/Strings.h"
 
@@ -84,6 +86,21 @@ rt::Variant RowWrite::Get(const std::string& column) const {
 
 int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row) {
     return conn.provider().insertRow(table, row.Names(), Stored(row));
+}
+
+std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string& table, const std::vector<RowWrite>& rows,
+                                const std::string& counterColumn) {
+    if (rows.empty()) return {};
+    const std::vector<std::string>& names = rows.front().Names();
+    std::vector<std::vector<rt::Variant>> values;
+    values.reserve(rows.size());
+    for (const RowWrite& row : rows) {
+        if (row.Names().size() != names.size() ||
+            !std::equal(names.begin(), names.end(), row.Names().begin(), rt::NoCaseEqual()))
+            throw ado::Error(ado::adErrIllegalOperation, "The rows of one insert must set the same columns.", "Recordset");
+        values.push_back(Stored(row));
+    }
+    return conn.provider().insertRows(table, names, values, counterColumn);
 }
 
 void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row) {

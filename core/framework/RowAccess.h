@@ -54,6 +54,12 @@ private:
 
 // Writes addressed by row identity, in the table the reader read.
 TOL_API int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row);
+// New rows of one table that set the same columns, in one statement (as the
+// engine's limit on parameters allows): each row's value of the table's
+// counter column, in the order of the rows. Run it inside a transaction: a
+// failure leaves rolling back to the caller.
+TOL_API std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string& table,
+                                        const std::vector<RowWrite>& rows, const std::string& counterColumn);
 TOL_API void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row);
 TOL_API void DeleteRow(ado::Connection& conn, const std::string& table, int64_t rowId);
 // One column of a stored row as the database now holds it (Null when the row is gone).

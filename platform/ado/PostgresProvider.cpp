@@ -5,8 +5,10 @@
 // gives every column its Jet type and declared name back.
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -202,6 +204,31 @@ public:
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+    }
+
+    std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
+                                    const std::vector<std::vector<rt::Variant>>& rows,
+                                    const std::string& counterColumn) override {
+        // The server takes at most 65,535 parameters in one statement.
+        constexpr long kPgParameterLimit = 65535;
+        const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
+        return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+            std::vector<PgParameter> p;
+            p.reserve(count * columns.size());
+            for (size_t r = 0; r < count; ++r) {
+                const std::vector<rt::Variant>& values = rows[first + r];
+                if (values.size() != columns.size())
+                    throw Error(dbErrFail, "Every row of an insert must give a value for each column.", kPgSource);
+                std::vector<PgParameter> row = written(table, columns, values);
+                std::move(row.begin(), row.end(), std::back_inserter(p));
+            }
+            PgResultPtr r(execute(RowInsertStatement(Dialect::Postgres, table, columns, count) + " RETURNING " +
+                                      QuotePgName(counterColumn),
+                                  p),
+                          PQclear);
+            for (int i = 0; i < PQntuples(r.get()); ++i)
+                counters.push_back(std::strtoll(PQgetvalue(r.get(), i, 0), nullptr, 10));
+        });
     }
 
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,

@@ -96,6 +96,15 @@ public:
     // Row-identity writes of an updatable recordset over one table.
     virtual int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                               const std::vector<rt::Variant>& values) = 0;
+    // Several new rows of one table, all with the same columns, in one
+    // statement (more only where the rows' values pass the engine's limit on
+    // parameters). Gives each row's value of counterColumn, the table's
+    // counter, in the order of the rows; the database gives it to every row
+    // (it is not among columns). Raises ado::Error, after which the caller's
+    // transaction is rolled back: a statement may have added some rows.
+    virtual std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
+                                            const std::vector<std::vector<rt::Variant>>& rows,
+                                            const std::string& counterColumn) = 0;
     virtual void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                            const std::vector<rt::Variant>& values) = 0;
     virtual bool deleteRow(const std::string& table, int64_t rowId) = 0;  // false when the row is gone

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstdio>
@@ -253,6 +254,32 @@ public:
         return sqlite3_last_insert_rowid(db_);
     }
 
+    std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
+                                    const std::vector<std::vector<rt::Variant>>& rows,
+                                    const std::string& counterColumn) override {
+        requireOpen();
+        const size_t perStatement = RowsPerInsert(sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1), columns.size());
+        return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+            sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns, count) +
+                                              " RETURNING " + QuoteSqlName(counterColumn));
+            int rc = SQLITE_OK;
+            try {
+                for (size_t r = 0; r < count; ++r) {
+                    const std::vector<rt::Variant>& values = rows[first + r];
+                    if (values.size() != columns.size())
+                        throw Error(dbErrFail, "Every row of an insert must give a value for each column.", "SQLite");
+                    bindWritten(st, columns, values, r * columns.size());
+                }
+                while ((rc = sqlite3_step(st)) == SQLITE_ROW) counters.push_back(sqlite3_column_int64(st, 0));
+            } catch (...) {
+                sqlite3_reset(st);
+                throw;
+            }
+            sqlite3_reset(st);
+            if (rc != SQLITE_DONE) raise(db_, false);
+        });
+    }
+
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
@@ -468,15 +495,16 @@ private:
         return st;
     }
 
-    // The values of a row write, in order. An amount beyond what the column
+    // The values of a row write, in order, from the parameter after `offset`
+    // (a later row of a several-row insert). An amount beyond what the column
     // gives back exactly is refused, also in a file whose columns carry no CHECK.
     static void bindWritten(sqlite3_stmt* st, const std::vector<std::string>& columns,
-                            const std::vector<rt::Variant>& values) {
+                            const std::vector<rt::Variant>& values, size_t offset = 0) {
         for (size_t i = 0; i < values.size(); ++i) {
             const rt::Variant& v = values[i];
             if (v.type() == rt::VarType::Currency && !ExactlyStorable(v.asCurrency()))
                 throw WriteOverflow(i < columns.size() ? columns[i] : std::string(), adCurrency);
-            BindVariant(st, static_cast<int>(i) + 1, v);
+            BindVariant(st, static_cast<int>(offset + i) + 1, v);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/ado/ColumnRanges.h"
@@ -336,17 +337,47 @@ std::string QuotePgName(const std::string& name) { return QuoteSqlName(rt::LCase
 
 const char* const kPgRowIdColumn = "jet_rowid";
 
-std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns) {
+std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns,
+                               size_t rows) {
     const bool pg = dialect == Dialect::Postgres;
     std::string sql = "INSERT INTO " + (pg ? QuotePgName(table) : QuoteSqlName(table));
     if (columns.empty()) return sql + " DEFAULT VALUES";
-    std::string names, marks;
-    for (size_t i = 0; i < columns.size(); ++i) {
+    std::string names;
+    for (size_t i = 0; i < columns.size(); ++i)
         names += (i ? "," : "") + (pg ? QuotePgName(columns[i]) : QuoteSqlName(columns[i]));
-        marks += i ? "," : "";
-        marks += pg ? "$" + std::to_string(i + 1) : "?";
+    sql += " (" + names + ") VALUES ";
+    size_t mark = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        sql += r ? ",(" : "(";
+        for (size_t i = 0; i < columns.size(); ++i) {
+            sql += i ? "," : "";
+            sql += pg ? "$" + std::to_string(++mark) : "?";
+        }
+        sql += ")";
     }
-    return sql + " (" + names + ") VALUES (" + marks + ")";
+    return sql;
+}
+
+size_t RowsPerInsert(long parameterLimit, size_t columns) {
+    // A bill's lines fit one statement many times over; a longer list of
+    // rows goes in parts of this many, so that each statement stays small
+    // enough to keep prepared.
+    constexpr size_t kMostRows = 200;
+    if (columns == 0 || parameterLimit <= 0) return 1;
+    return std::max<size_t>(1, std::min(kMostRows, static_cast<size_t>(parameterLimit) / columns));
+}
+
+std::vector<int64_t> InsertInParts(size_t rows, size_t perStatement,
+                                   const std::function<void(size_t, size_t, std::vector<int64_t>&)>& part) {
+    std::vector<int64_t> counters;
+    counters.reserve(rows);
+    for (size_t first = 0; first < rows; first += perStatement) {
+        const size_t before = counters.size();
+        part(first, std::min(perStatement, rows - first), counters);
+        // The counter grows with each row a statement adds: in its order the rows'.
+        std::sort(counters.begin() + static_cast<std::ptrdiff_t>(before), counters.end());
+    }
+    return counters;
 }
 
 namespace {

@@ -124,10 +124,24 @@ std::string QuoteSqlName(const std::string& name);
 // names the statements spell in different letter case reach one object.
 std::string QuotePgName(const std::string& name);
 
-// The INSERT of one row of an updatable recordset, each name quoted as the
-// engine keeps it and the values as numbered parameters (? on SQLite, $n on
-// PostgreSQL); DEFAULT VALUES without columns.
-std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns);
+// The INSERT of one row of an updatable recordset (or of several rows with
+// the same columns, one parenthesised list of values each), each name quoted
+// as the engine keeps it and the values as numbered parameters (? on SQLite,
+// $n on PostgreSQL, numbered on through the rows); DEFAULT VALUES without
+// columns.
+std::string RowInsertStatement(Dialect dialect, const std::string& table, const std::vector<std::string>& columns,
+                               size_t rows = 1);
+
+// How many rows of that many columns one several-row INSERT takes under
+// the engine's limit on bound parameters (at least one).
+size_t RowsPerInsert(long parameterLimit, size_t columns);
+
+// The counters of a several-row insert made in parts of perStatement rows:
+// part(first, count, counters) runs the statement of rows [first, first +
+// count) and appends the counters it gives back, which are then put in the
+// rows' order (a counter grows with each row a statement adds).
+std::vector<int64_t> InsertInParts(size_t rows, size_t perStatement,
+                                   const std::function<void(size_t, size_t, std::vector<int64_t>&)>& part);
 
 // The hidden identity column of every table on PostgreSQL (SQLite's rowid).
 extern const char* const kPgRowIdColumn;

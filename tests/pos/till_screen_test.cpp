@@ -160,6 +160,31 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
     EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
 }
 
+// Twenty items entered by code and the bill saved: each entry reads its item
+// in one statement, which also brings the item's taxable flag, so the save
+// reads no flags of its own and the company's revenue account once.
+TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadEachItemOnceAndTheSettingsOnce) {
+    Exec("UPDATE Inventory SET Taxable=True WHERE [Item Number]='A1'");
+    OpenBill();
+    std::vector<std::string> statements;
+    ado::ObserveStatementsForTests([&](const std::string& sql) { statements.push_back(sql); });
+    auto count = [&](const char* part) {
+        return std::count_if(statements.begin(), statements.end(),
+                             [&](const std::string& sql) { return sql.find(part) != std::string::npos; });
+    };
+    for (int row = 1; row <= 20; ++row) Enter(row, 1, row % 2 ? "A1" : "B2");
+    EXPECT_EQ(count("FROM [Inventory] i LEFT JOIN"), 20);
+    EXPECT_EQ(count("Taxable FROM Inventory") + count("from [Preferences]"), 0);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ado::ObserveStatementsForTests(nullptr);
+    ASSERT_TRUE(pos_->mSaved);
+    EXPECT_EQ(count("Taxable FROM Inventory"), 0);
+    EXPECT_EQ(count("from [Preferences]"), 1);
+    auto stored = [](const char* sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); };
+    EXPECT_EQ(stored("SELECT count(*) FROM [Invoice Lineitems] WHERE Taxable"), 10);
+    EXPECT_EQ(stored("SELECT count(*) FROM [Invoice Lineitems] WHERE [Item Number]='B2' AND NOT Taxable"), 10);
+}
+
 // ---- opening a bill ---------------------------------------------------------------------
 
 TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {

@@ -60,6 +60,8 @@ void SettingsForm::keyPressEvent(QKeyEvent* event) {
 void SettingsForm::cmdSimpan_Click() {
     if (!InputOk()) return;
     UpdateINI();
+    // The globals hold the new values now, also when the file refuses them.
+    modSetting::NoteSettingsChanged();
     if (!modPOS::SaveSettings()) {
         win::MsgBox("Setting tidak dapat disimpan seluruhnya: file " + win::MapPath(modSetting::IniFile()) +
                         " tidak dapat ditulis.",

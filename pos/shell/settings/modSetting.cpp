@@ -53,6 +53,13 @@ T Logged(F f, T fallback, const char* label) {
 bool BoolText(const std::string& s) { return rt::CBool(V(s)); }
 int16_t IntLead(const std::string& s) { return rt::CInt(rt::Variant(rt::Val(s))); }
 
+namespace {
+unsigned gSettingsGeneration = 0;
+}  // namespace
+
+unsigned SettingsGeneration() { return gSettingsGeneration; }
+void NoteSettingsChanged() { ++gSettingsGeneration; }
+
 std::string IniFile() { return win::ProgramFolder() + "\\tolvane.ini"; }
 
 std::string ReadIni(const std::string& section, const std::string& key) {

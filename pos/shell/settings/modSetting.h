@@ -13,6 +13,11 @@ namespace modSetting {
 // The full path of tolvane.ini.
 std::string IniFile();
 
+// Counts the changes made through the settings windows and to the company
+// record: what a bill keeps of the settings is read again after one.
+unsigned SettingsGeneration();
+void NoteSettingsChanged();
+
 // What ReadIni answers for a missing or empty key.
 constexpr const char* Unknown = "unknown";
 

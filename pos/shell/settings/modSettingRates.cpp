@@ -123,6 +123,7 @@ bool SetPreference(const std::string& column, const rt::Variant& value) {
         const std::string name = PreferenceColumn(column);
         // A text as a text, any other value as a literal of its own type.
         gAdoConnection->Execute("update preferences set [" + name + "]=" + tol::SqlLiteral(value, tol::ColType::Variant));
+        NoteSettingsChanged();
         return true;
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "SetPreference", "TOLVANE");

@@ -655,6 +655,7 @@ void frmPos::ClearControl() {
 
 void frmPos::ClearGrid() {
     mBill.Clear();
+    mBillSettings.Clear();
     grdItems->setRedraw(false);
     grdItems->setRows(1);
     grdItems->setCols(GridCols);

@@ -32,6 +32,7 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 #include "pos/till/bill/Bill.h"
+#include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
 
 class c_Lov;
@@ -72,6 +73,8 @@ public:
 
     // ---- the bill: its lines and totals, and the header variables ----
     till::Bill mBill;
+    // The settings and taxable flags the bill's save reads, kept for the bill.
+    till::BillSettings mBillSettings;
     int16_t mState = StateNew;
     bool mSaved = false;
     std::string mNo;

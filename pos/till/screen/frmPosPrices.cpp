@@ -41,6 +41,7 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
             DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
             return;
         }
+        mBillSettings.NoteTaxable(itemNumber, item->taxable);
         const int row = grdItems->Row();
         // The item's own discount is a percent; the line's rate a fraction.
         const till::ItemPrice price =

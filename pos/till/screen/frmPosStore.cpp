@@ -81,6 +81,7 @@ bool frmPos::SaveNota() {
         a.taxRate = gSetPB;
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
+        a.settings = &mBillSettings;
         a.merge = gGabungQtyItemSama;
         a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
         a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
@@ -165,6 +166,8 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         // Taken before the bill is read: a change made meanwhile at another
         // till then shows as a change, never the other way round.
         mLoaded = BillStamp::Of(*gAdoConnection, number);
+        // Another bill: what this one kept of the settings goes with it.
+        if (number != mNo) mBillSettings.Clear();
         mNo = number;
         mSaved = false;
         ReadAmountFormat();

@@ -5,7 +5,9 @@
 // back for the sale screen. Every caller creates its own object.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/framework/RowAccess.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Currency.h"
@@ -58,8 +60,8 @@ public:
     // Writes one line: the stored row with that line number on the same bill
     // is updated, any other line becomes a new row. 0 on success, else the
     // error number (reported under "Ins"). A bill number that is empty writes
-    // nothing. A revenue account of 0 must be resolved by the caller: the
-    // writer asks nothing while a save holds the database.
+    // nothing. A revenue account of 0 takes the company preferences' one;
+    // the writer shows nothing while a save holds the database.
     long Ins(const Line& line);
     // The [Line Number] the database gave the row the last Ins added; 0 when
     // that call added no row.
@@ -67,6 +69,13 @@ public:
 
     // The same write, raising its error instead of reporting it.
     void Write(const Line& line);
+
+    // Writes the lines of one bill (each line's own bill number is not
+    // read): a line whose number names a stored line of that bill rewrites
+    // it, every other line becomes a new row, all new rows in one statement
+    // in the order given. Gives each line's [Line Number], in order. Raises;
+    // run it inside a transaction, which a failure leaves to roll back.
+    std::vector<int32_t> WriteBill(const std::string& invoiceNumber, const std::vector<Line>& lines);
 
     // The line with that number: a static copy in objRs. 0 or the error
     // number (shown in a box titled "Exec...").
@@ -83,9 +92,17 @@ private:
     const ado::ConnectionPtr& Conn() const;
     // The warehouse of a line whose code is "0", read once per object.
     std::string DefaultWarehouse();
+    // The revenue account of a line that gives none: the company
+    // preferences' [Inventory Sales], read once per object (0 without one).
+    int32_t RevenueAccount();
+    // The columns a line writes; adding: a new row, whose "only when"
+    // columns are Null where their values do not qualify.
+    tol::RowWrite Row(const Line& line, const tol::RowReader* stored, bool adding);
 
     ado::ConnectionPtr conn_;
     int32_t newLineNumber_ = 0;
     bool warehouseRead_ = false;
     std::string warehouse_;
+    bool revenueRead_ = false;
+    int32_t revenueAcct_ = 0;
 };

@@ -8,7 +8,7 @@ namespace till {
 
 std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& now) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
-           "a.[nilai], a.[qty], a.[Promosi_Code] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
            tol::SqlLiteral(rt::Variant(now), tol::ColType::Date) +
            " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
@@ -31,6 +31,8 @@ std::optional<ItemForEntry> FindItemForEntry(ado::Connection& conn, const std::s
     const rt::Variant retail = value(2);
     item.retail = retail.isNull() ? rt::Currency() : rt::CCur(retail);
     item.discountPercent = rt::ExactOf(value(3));
+    const rt::Variant taxable = value(9);
+    item.taxable = !taxable.isNull() && rt::CBool(taxable);
     if (!value(8).isNull()) {
         Promotion p;
         p.category = value(4);

@@ -18,6 +18,7 @@ struct ItemForEntry {
     std::string unit;
     rt::Currency retail;
     rt::Exact discountPercent;           // the item's own discount, a percent
+    bool taxable = false;                // [Taxable]: the line's tax when the bill is saved
     std::optional<Promotion> promotion;  // active at the moment asked for (the first found)
 };
 

@@ -142,26 +142,30 @@ void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& nu
                      " where [Room Code]=" + tol::SqlQuote(b.roomCode));
 }
 
-// Whether the item is taxable: [Taxable] of its [Inventory] row, False
-// when there is none.
-bool ItemTaxable(ado::Connection& conn, const std::string& item) {
-    tol::RowReader rows(conn, "SELECT Taxable FROM Inventory WHERE [Item Number]=" + tol::SqlQuote(item));
-    if (!rows.Next()) return false;
-    const rt::Variant v = rows.Value(0);
-    return !v.isNull() && rt::CBool(v);
-}
-
-// The bill's lines, in order. Quantities and rates go to their
+// The bill's lines, in order, written together: the stored ones rewritten,
+// the new ones added in one statement. Quantities and rates go to their
 // single-precision columns; amounts are stored exactly, and the bill's
 // discount share, the tax and the net amount are worked out on decimals.
+// The revenue account and the items' taxable flags come from what the bill
+// keeps of the settings, read once for it.
 void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, const std::string& number,
                     SaveResult& result) {
     ado::Connection& conn = *connPtr;
-    InvoiceLineitemsEX lines(connPtr);
-    const rt::Exact taxRate = rt::Exact::fromSingle(args.taxRate);
-    const rt::DateTime today = rt::Date();
+    till::BillSettings ownSettings;
+    till::BillSettings& settings = args.settings ? *args.settings : ownSettings;
+    std::vector<std::string> items;
     for (const till::BillLine& line : args.lines) {
         if (line.item.empty()) break;
+        items.push_back(line.item);
+    }
+    settings.ReadTaxable(conn, items);
+    const int32_t revenueAcct = args.revenueAcct != 0 ? args.revenueAcct : settings.RevenueAccount(conn);
+    const rt::Exact taxRate = rt::Exact::fromSingle(args.taxRate);
+    const rt::DateTime today = rt::Date();
+    std::vector<InvoiceLineitemsEX::Line> lines;
+    lines.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const till::BillLine& line = args.lines[i];
         InvoiceLineitemsEX::Line l;
         l.p_Invoice_Number = number;
         l.p_Line_Number = line.lineNumber;
@@ -174,7 +178,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Amount = line.amount;
         l.p_Comments = line.promo;
         l.p_Discount_Amount = line.discount;
-        l.p_Taxable = ItemTaxable(conn, l.p_Item_Number);
+        l.p_Taxable = settings.Taxable(l.p_Item_Number);
         const rt::Currency share = args.billDiscRate * l.p_Amount;
         const rt::Currency net = l.p_Amount - share;
         const rt::Currency tax = l.p_Taxable ? taxRate * net : rt::Currency();
@@ -182,7 +186,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Ship_Date = today;
         l.p_Ship_Qty = l.p_Quantity;
         l.p_Warehouse_Code = args.warehouse;
-        l.p_Revenue_Acct_ID = args.revenueAcct;
+        l.p_Revenue_Acct_ID = revenueAcct;
         l.p_Currency_Code = "IDR";
         l.p_Currency_Rate = rt::Currency::fromInt(1);
         l.p_Multi_Unit = l.p_Unit;
@@ -191,9 +195,9 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Discount_Addition = share;
         l.p_PPN_Amount = tax;
         l.p_Nett_Amount = net + tax;
-        lines.Write(l);
-        result.lineNumbers.push_back(lines.NewLineNumber() != 0 ? lines.NewLineNumber() : l.p_Line_Number);
+        lines.push_back(std::move(l));
     }
+    result.lineNumbers = InvoiceLineitemsEX(connPtr).WriteBill(number, lines);
 }
 
 // Runs one step of the save; an error becomes a failure under its label.

@@ -15,6 +15,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Exact.h"
 #include "pos/till/bill/Bill.h"
+#include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
 
 namespace modNota {
@@ -66,6 +67,7 @@ struct SaveArgs {
     float taxRate = 0;            // the till's tax setting, the rate of each taxable line
     std::string warehouse;        // the till's warehouse
     int32_t revenueAcct = 0;      // the revenue account of every line (0: the preferences' one)
+    till::BillSettings* settings = nullptr;  // what the bill keeps of the settings (null: read for this save)
     bool merge = false;           // merge equal items after the lines are written
     Numbering numbering;          // for a new bill
     BillStamp::Stamp loaded;      // a stored bill: what the screen loaded of it

@@ -1,0 +1,90 @@
+#pragma once
+// A benchmark's database on PostgreSQL, beside its SQLite file in the same
+// run: when TOLBASE_TEST_PG_SOCKET names the socket folder of a running
+// server (`bash scripts/pg-test-server.sh start build/pgtest
+// build/tolbase-mkdb`), a database of its own copied from the template
+// database the script made there, reached over that local socket and
+// dropped at the end of the run. Without a server the cases on it are not
+// registered, and the run says so.
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/ado/Connection.h"
+
+namespace benchpg {
+
+// The server's socket folder; "" when none is named.
+inline std::string Socket() {
+    const char* s = std::getenv("TOLBASE_TEST_PG_SOCKET");
+    return s ? s : "";
+}
+
+// Whether the cases on PostgreSQL run; says once why not.
+inline bool Available() {
+    static const bool there = [] {
+        if (!Socket().empty()) return true;
+        std::fprintf(stderr, "The cases on PostgreSQL are left out: TOLBASE_TEST_PG_SOCKET names no server.\n");
+        return false;
+    }();
+    return there;
+}
+
+class ServerDatabase {
+public:
+    explicit ServerDatabase(const char* prefix) : name_(std::string(prefix) + "_" + std::to_string(::getpid())) {
+        Admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+        // The template cannot be copied while another program copies it.
+        for (int attempt = 0; attempt < 100 && !Admin("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template");
+             ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        connection_ = "Provider=PostgreSQL;Host=" + Socket() + ";Database=" + name_ + ";User ID=tolbase";
+    }
+    ~ServerDatabase() { Admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)"); }
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& connectionString() const { return connection_; }
+
+    ado::ConnectionPtr connect() const {
+        ado::ConnectionPtr c = ado::Connection::Create();
+        c->Open(connection_);
+        return c;
+    }
+
+    // One statement of libpq's own on the database, past the database layer
+    // (to fill a table quickly); false when it failed.
+    bool Direct(const std::string& sql) const { return Run(name_, sql); }
+
+private:
+    static bool Admin(const std::string& sql) { return Run("postgres", sql); }
+    static bool Run(const std::string& database, const std::string& sql) {
+        const std::string info = "host='" + Socket() + "' user=tolbase dbname=" + database +
+                                 " options='-c client_min_messages=warning'";
+        PGconn* c = PQconnectdb(info.c_str());
+        bool ok = PQstatus(c) == CONNECTION_OK;
+        if (ok) {
+            PGresult* r = PQexec(c, sql.c_str());
+            ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+            if (!ok) std::fprintf(stderr, "PostgreSQL: %s", PQresultErrorMessage(r));
+            PQclear(r);
+        } else {
+            std::fprintf(stderr, "PostgreSQL: %s", PQerrorMessage(c));
+        }
+        PQfinish(c);
+        return ok;
+    }
+
+    std::string name_;
+    std::string connection_;
+};
+
+}  // namespace benchpg
