@@ -31,15 +31,15 @@ inline double Statements(const std::function<void()>& work) {
 
 // One command on each engine: prepare runs untimed before each run (on the
 // engine about to run), run is the command timed.
-struct Engine {
+struct Side {
     std::function<void()> prepare;
     std::function<void()> run;
 };
 
-inline void Compare(benchmark::State& state, const Engine& sqlite, const Engine& postgres) {
+inline void Compare(benchmark::State& state, const Side& sqlite, const Side& postgres) {
     using clock = std::chrono::steady_clock;
     double sqliteUs = 0, pgUs = 0;
-    auto timed = [](const Engine& e) {
+    auto timed = [](const Side& e) {
         if (e.prepare) e.prepare();
         const auto start = clock::now();
         e.run();
@@ -62,8 +62,8 @@ inline void Compare(benchmark::State& state, const Engine& sqlite, const Engine&
     state.counters["sqlite_us"] = sqliteUs / n;
     state.counters["pg_us"] = pgUs / n;
     state.counters["x_sqlite"] = pgUs / sqliteUs;
-    for (const auto& [name, e] : {std::pair<const char*, const Engine*>{"sqlite_statements", &sqlite},
-                                  std::pair<const char*, const Engine*>{"pg_statements", &postgres}}) {
+    for (const auto& [name, e] : {std::pair<const char*, const Side*>{"sqlite_statements", &sqlite},
+                                  std::pair<const char*, const Side*>{"pg_statements", &postgres}}) {
         if (e->prepare) e->prepare();
         state.counters[name] = Statements(e->run);
     }

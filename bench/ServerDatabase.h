@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
 
 namespace benchpg {
 
@@ -35,6 +36,25 @@ inline bool Available() {
         return false;
     }();
     return there;
+}
+
+// Where a benchmark's database is: a SQLite file that waits for each commit
+// to reach the disk, as at a till; one that does not, as the tests' server
+// does not (it runs with fsync off), for a like-for-like comparison; or the
+// server.
+enum class Engine { Sqlite = 0, SqliteUnflushed = 1, Server = 2 };
+
+// Opens a SQLite database as the engine says.
+inline void OpenSqlite(ado::Connection& conn, const std::string& connectionString, Engine engine) {
+    ado::SkipDiskFlushForTests(engine == Engine::SqliteUnflushed);
+    conn.Open(connectionString);
+    ado::SkipDiskFlushForTests(false);
+}
+
+// A comparison with the server measured against both SQLite files: the
+// argument is the SQLite side's Engine; times are wall-clock times.
+inline benchmark::internal::Benchmark* AgainstBothSqlite(benchmark::internal::Benchmark* b) {
+    return b->ArgName("sqlite_unflushed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 class ServerDatabase {

@@ -51,15 +51,20 @@ const std::string& Folder() {
 struct Till {
     std::unique_ptr<benchpg::ServerDatabase> server;
     ado::ConnectionPtr conn;
-    explicit Till(bool onServer) {
+    explicit Till(benchpg::Engine engine) {
         const std::string& folder = Folder();
-        if (onServer) {
+        if (engine == benchpg::Engine::Server) {
             server = std::make_unique<benchpg::ServerDatabase>("payment_bench");
             conn = server->connect();
-        } else {
+        } else if (engine == benchpg::Engine::Sqlite) {
             db::CreateDatabase(folder + "/data.mdb");
             conn = ado::Connection::Create();
             conn->Open(tol::Connect::BuildConnectionString(folder));
+        } else {
+            db::CreateDatabase(folder + "/unflushed.mdb");
+            conn = ado::Connection::Create();
+            benchpg::OpenSqlite(*conn, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + folder + "/unflushed.mdb;",
+                                engine);
         }
         use();
         conn->BeginTrans();
@@ -78,7 +83,6 @@ struct Till {
     }
     ~Till() {
         conn->Close();
-        if (server) return;
         std::error_code ec;
         std::filesystem::remove_all(Folder(), ec);
     }
@@ -87,21 +91,24 @@ struct Till {
         tol::gobjConnection.replace(conn);
         return *this;
     }
-    // The bill unpaid again, without its payment row.
-    void Reset() {
+    // The bill unpaid again, without its payment row, as the screen loads it.
+    BillStamp::Stamp Reset() {
         conn->Execute("UPDATE Invoice SET Paid=0 WHERE [Invoice Number]='B-1'");
         conn->Execute("DELETE * FROM Payments");
+        return BillStamp::Of(*conn, "B-1");
     }
 };
 
 Till& Db() {
-    static Till till(false);
+    static Till till(benchpg::Engine::Sqlite);
     return till.use();
 }
 
-Till& ServerDb() {
-    static Till till(true);
-    return till.use();
+Till& Db(benchpg::Engine engine) {
+    if (engine == benchpg::Engine::Sqlite) return Db();
+    static Till unflushed(benchpg::Engine::SqliteUnflushed);
+    static Till server(benchpg::Engine::Server);
+    return (engine == benchpg::Engine::Server ? server : unflushed).use();
 }
 
 // The cash payment of the bill and its receipt part.
@@ -130,20 +137,20 @@ void BM_TillCashPayment(benchmark::State& state) {
     CashPayment pay;
     for (auto _ : state) {
         state.PauseTiming();
-        till.Reset();
+        pay.r.loaded = till.Reset();
         state.ResumeTiming();
         pay.run(till);
     }
 }
 BENCHMARK(BM_TillCashPayment)->Unit(benchmark::kMicrosecond);
 
-// The same payment on the server, each run beside one on SQLite.
+// The same payment on the server, each run beside one on SQLite (state.range(0): a benchpg::Engine).
 void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
-    Till& sqlite = Db();
-    Till& server = ServerDb();
+    Till& sqlite = Db(static_cast<benchpg::Engine>(state.range(0)));
+    Till& server = Db(benchpg::Engine::Server);
     CashPayment pay;
     auto on = [&pay](Till& till) {
-        return benchboth::Engine{[&till] { till.use().Reset(); }, [&pay, &till] { pay.run(till); }};
+        return benchboth::Side{[&pay, &till] { pay.r.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); }};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }
@@ -174,9 +181,8 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchpg::Available())
-        benchmark::RegisterBenchmark("BM_TillCashPayment_PostgreSQL", BM_TillCashPayment_PostgreSQL)
-            ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+        benchpg::AgainstBothSqlite(
+            benchmark::RegisterBenchmark("BM_TillCashPayment_PostgreSQL", BM_TillCashPayment_PostgreSQL));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -33,8 +33,8 @@ struct Database {
     std::string folder;
     std::unique_ptr<benchpg::ServerDatabase> server;
     ado::ConnectionPtr conn;
-    explicit Database(bool onServer) {
-        if (onServer) {
+    explicit Database(benchpg::Engine engine) {
+        if (engine == benchpg::Engine::Server) {
             server = std::make_unique<benchpg::ServerDatabase>("tillsave_bench");
             conn = server->connect();
         } else {
@@ -43,7 +43,7 @@ struct Database {
             const std::string path = folder + "/data.mdb";
             db::CreateDatabase(path);
             conn = ado::Connection::Create();
-            conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";");
+            benchpg::OpenSqlite(*conn, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";", engine);
         }
         conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
         conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
@@ -64,13 +64,15 @@ struct Database {
 };
 
 Database& Db() {
-    static Database db(false);
+    static Database db(benchpg::Engine::Sqlite);
     return db.use();
 }
 
-Database& ServerDb() {
-    static Database db(true);
-    return db.use();
+Database& Db(benchpg::Engine engine) {
+    if (engine == benchpg::Engine::Sqlite) return Db();
+    static Database unflushed(benchpg::Engine::SqliteUnflushed);
+    static Database server(benchpg::Engine::Server);
+    return (engine == benchpg::Engine::Server ? server : unflushed).use();
 }
 
 int Counter(ado::Connection& conn) {
@@ -122,6 +124,14 @@ modNota::SaveArgs Bill(ado::Connection& conn) {
     a.warehouse = "GD1";
     a.revenueAcct = 4100;
     a.numbering = BenchNumbering(conn);
+    // The items' taxable flags as their entry on the screen read them.
+    static till::BillSettings entered = [] {
+        till::BillSettings s;
+        s.NoteTaxable("KOPI", true);
+        s.NoteTaxable("TEH", false);
+        return s;
+    }();
+    a.settings = &entered;
     return a;
 }
 
@@ -134,12 +144,12 @@ void SaveNota(benchmark::State& state) {
 }
 BENCHMARK(SaveNota);
 
-// The same save on the server, each run beside one on SQLite.
+// The same save on the server, each run beside one on SQLite (state.range(0): a benchpg::Engine).
 void SaveNota_PostgreSQL(benchmark::State& state) {
-    Database& sqlite = Db();
-    Database& server = ServerDb();
+    Database& sqlite = Db(static_cast<benchpg::Engine>(state.range(0)));
+    Database& server = Db(benchpg::Engine::Server);
     auto on = [](Database& db) {
-        return benchboth::Engine{[&db] { db.use(); },
+        return benchboth::Side{[&db] { db.use(); },
                                  [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); }};
     };
     benchboth::Compare(state, on(sqlite), on(server));
@@ -228,7 +238,7 @@ BENCHMARK(BareReopen);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchpg::Available()) benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL)->UseRealTime();
+    if (benchpg::Available()) benchpg::AgainstBothSqlite(benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -27,6 +27,7 @@
 #include "bench/InventoryDatabase.h"
 #include "bench/ScratchDatabase.h"
 #include "bench/ServerDatabase.h"
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
@@ -218,8 +219,9 @@ void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
     int i = 0;
     std::string code;
     auto entry = [&](const ado::ConnectionPtr& conn) {
-        return benchboth::Engine{[&, conn] {
+        return benchboth::Side{[&, conn] {
                                      gAdoConnection = conn;
+                                     tol::gobjConnection.replace(conn);
                                      code = itemNumber((i++ * 7919) % kRows);
                                      screen.Type(frmPos::colKode, code);
                                  },
@@ -228,6 +230,7 @@ void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
     benchboth::Compare(state, entry(sqlite), entry(server));
     const bool filled = screen.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;
     gAdoConnection = sqlite;
+    tol::gobjConnection.replace(sqlite);
     if (!filled) state.SkipWithError("row not filled");
 }
 
