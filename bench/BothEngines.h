@@ -4,7 +4,7 @@
 // other, so that a machine busy with other work slows both alike. The
 // counters give the mean wall-clock time of each (the server's own work
 // counts: it is time the cashier waits), their ratio, and the statements one
-// run of the command gives the database layer on each.
+// run of the command takes on each and the round trips to the server.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,29 +12,26 @@
 #include <string>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
 
 namespace benchboth {
 
-// The statements one run of the work gives the database layer.
-inline double Statements(const std::function<void()>& work) {
-    long n = 0;
-    ado::ObserveStatementsForTests([&n](const std::string&) { ++n; });
-    try {
-        work();
-    } catch (...) {
-        ado::ObserveStatementsForTests(nullptr);
-        throw;
-    }
-    ado::ObserveStatementsForTests(nullptr);
-    return static_cast<double>(n);
-}
-
-// One command on each engine: prepare runs untimed before each run (on the
-// engine about to run), run is the command timed.
+// One command on one engine: prepare runs untimed before each run (on the
+// engine about to run), run is the command timed, on the connection conn.
 struct Side {
     std::function<void()> prepare;
     std::function<void()> run;
+    ado::Connection* conn;
 };
+
+// The statements and round trips one run of the command takes, as its
+// connection's provider counts them.
+inline ado::StatementCounts Counted(const Side& side) {
+    if (side.prepare) side.prepare();
+    const ado::StatementCounts before = side.conn->provider().counts();
+    side.run();
+    return side.conn->provider().counts() - before;
+}
 
 inline void Compare(benchmark::State& state, const Side& sqlite, const Side& postgres) {
     using clock = std::chrono::steady_clock;
@@ -62,11 +59,10 @@ inline void Compare(benchmark::State& state, const Side& sqlite, const Side& pos
     state.counters["sqlite_us"] = sqliteUs / n;
     state.counters["pg_us"] = pgUs / n;
     state.counters["x_sqlite"] = pgUs / sqliteUs;
-    for (const auto& [name, e] : {std::pair<const char*, const Side*>{"sqlite_statements", &sqlite},
-                                  std::pair<const char*, const Side*>{"pg_statements", &postgres}}) {
-        if (e->prepare) e->prepare();
-        state.counters[name] = Statements(e->run);
-    }
+    const ado::StatementCounts onSqlite = Counted(sqlite), onServer = Counted(postgres);
+    state.counters["sqlite_statements"] = static_cast<double>(onSqlite.statements);
+    state.counters["pg_statements"] = static_cast<double>(onServer.statements);
+    state.counters["pg_round_trips"] = static_cast<double>(onServer.roundTrips);
 }
 
 }  // namespace benchboth

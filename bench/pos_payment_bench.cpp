@@ -150,7 +150,8 @@ void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
     Till& server = Db(benchpg::Engine::Server);
     CashPayment pay;
     auto on = [&pay](Till& till) {
-        return benchboth::Side{[&pay, &till] { pay.r.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); }};
+        return benchboth::Side{[&pay, &till] { pay.r.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); },
+                               till.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }

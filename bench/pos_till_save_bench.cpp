@@ -150,7 +150,8 @@ void SaveNota_PostgreSQL(benchmark::State& state) {
     Database& server = Db(benchpg::Engine::Server);
     auto on = [](Database& db) {
         return benchboth::Side{[&db] { db.use(); },
-                                 [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); }};
+                                 [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); },
+                                 db.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }

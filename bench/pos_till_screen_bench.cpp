@@ -225,7 +225,7 @@ void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
                                      code = itemNumber((i++ * 7919) % kRows);
                                      screen.Type(frmPos::colKode, code);
                                  },
-                                 [&] { screen.Commit(); }};
+                                 [&] { screen.Commit(); }, conn.get()};
     };
     benchboth::Compare(state, entry(sqlite), entry(server));
     const bool filled = screen.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;

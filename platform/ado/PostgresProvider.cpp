@@ -216,6 +216,7 @@ public:
         constexpr long kPgParameterLimit = 65535;
         const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
         return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+            ++counts_.statements;
             std::vector<PgParameter> p;
             p.reserve(count * columns.size());
             for (size_t r = 0; r < count; ++r) {

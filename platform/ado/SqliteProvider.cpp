@@ -262,6 +262,7 @@ public:
         requireOpen();
         const size_t perStatement = RowsPerInsert(sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1), columns.size());
         return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+            ++counts_.statements;
             sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns, count) +
                                               " RETURNING " + QuoteSqlName(counterColumn));
             int rc = SQLITE_OK;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/Provider.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/BillSettings.h"
 #include "tests/pos/TillBillFixture.h"
@@ -84,6 +85,23 @@ TEST_F(TillSaveRoundTrips, ABillReadsItsSettingsOnceHoweverManyLinesItHas) {
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Revenue Acct ID]=4100"), 21);
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE Taxable"), 11);
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Item Number]='TEH' AND [PPN Amount]=0"), 10);
+}
+
+// The lines go in one statement and the settings are read once: a bill of
+// twenty lines takes the statements and round trips of a bill of two.
+TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
+    auto counted = [&](int lines) {
+        settings_.Clear();
+        const ado::StatementCounts before = gAdoConnection->provider().counts();
+        SaveNota(gAdoConnection, Bill(lines));
+        return gAdoConnection->provider().counts() - before;
+    };
+    counted(1);  // the first bill also makes the numbering's row
+    const ado::StatementCounts two = counted(2), twenty = counted(20);
+    EXPECT_EQ(twenty.statements, two.statements);
+    EXPECT_EQ(twenty.roundTrips, two.roundTrips);
+    EXPECT_EQ(two.roundTrips > 0, testsupport::OnPostgres());
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 23);
 }
 
 TEST_F(TillSaveRoundTrips, ANewBillStartsWithNothingKept) {
