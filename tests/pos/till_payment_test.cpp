@@ -6,6 +6,7 @@
 
 #include "core/receivables/Payments.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
 #include "platform/runtime/Error.h"
 #include "pos/till/store/DeductStock.h"
 #include "pos/till/store/PaymentPosting.h"
@@ -76,6 +77,32 @@ TEST_F(PaymentTest, StockAfterSaleReturnAndPackage) {
     }
     DeductStock(*gAdoConnection, "NO-LINES");  // a bill without lines changes nothing
     EXPECT_DOUBLE_EQ(Stock("K01"), 9);
+}
+
+// The items lowered by the same quantity share one statement: a bill of
+// twenty items sold in twos takes one read and one write, and an item sold
+// on several lines is lowered once per line, in the bill's order.
+TEST_F(PaymentTest, StockOfABillIsTakenOutInOneStatementPerQuantity) {
+    std::vector<Line> lines;
+    for (int i = 0; i < 20; ++i) {
+        AddItem("I" + std::to_string(i), 100);
+        lines.push_back({"I" + std::to_string(i), 2});
+    }
+    AddBill("S-20", lines);
+    ado::StatementCounts before = gAdoConnection->provider().counts();
+    DeductStock(*gAdoConnection, "S-20");
+    EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 2);
+    for (int i = 0; i < 20; ++i) EXPECT_DOUBLE_EQ(Stock("I" + std::to_string(i)), 98) << i;
+
+    AddBill("S-MIX", {{"K01", 1}, {"t01", 0.5}, {"T01", 1}, {"K01", 1}, {"PKT", 1}, {"A", 1}});
+    before = gAdoConnection->provider().counts();
+    DeductStock(*gAdoConnection, "S-MIX");
+    // The lines and the package's parts read; then K01 and A by 1, T01 and B by 0.5; then T01, K01 and A by 1.
+    EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 2 + 3);
+    EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+    EXPECT_DOUBLE_EQ(Stock("T01"), 18.5);
+    EXPECT_DOUBLE_EQ(Stock("A"), 8);
+    EXPECT_DOUBLE_EQ(Stock("B"), 9.5);
 }
 
 TEST_F(PaymentTest, CashPaymentBooksEverything) {

@@ -1,5 +1,7 @@
 #include "pos/till/store/DeductStock.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -7,15 +9,45 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 
 namespace {
 
-// "update ... -(n) where ..." with n bound as a literal of its own; the
-// brackets keep a negative n from making "--", which would end the statement.
-void Lower(ado::Connection& conn, const std::string& item, double quantity) {
-    conn.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
-                 tol::SqlLiteral(rt::Variant(quantity), tol::ColType::Double) +
-                 ") where [item number]=" + tol::SqlQuote(item));
+// The most items one statement names (each is a bound literal).
+constexpr size_t kItemsPerStatement = 500;
+
+// "update ... -(n) where [item number] in (...)" with n bound as a literal of
+// its own; the brackets keep a negative n from making "--", which would end
+// the statement.
+void Lower(ado::Connection& conn, const std::vector<std::string>& items, double quantity) {
+    for (size_t first = 0; first < items.size(); first += kItemsPerStatement) {
+        std::string list;
+        for (size_t i = first; i < items.size() && i < first + kItemsPerStatement; ++i)
+            list += (list.empty() ? "" : ",") + tol::SqlQuote(items[i]);
+        conn.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
+                     tol::SqlLiteral(rt::Variant(quantity), tol::ColType::Double) + ") where [item number] in (" +
+                     list + ")");
+    }
+}
+
+// Takes the deductions out in as few statements as keep their arithmetic:
+// each still lowers its item by its own quantity, and an item's deductions
+// apply in the bill's order (its second one in a later round than its
+// first); within a round, the items lowered by the same quantity share one
+// statement. A bill of items sold once each in whole pieces takes one.
+void LowerAll(ado::Connection& conn, const std::vector<std::pair<std::string, double>>& deductions) {
+    std::unordered_map<std::string, size_t, rt::NoCaseHash, rt::NoCaseEqual> taken;  // item -> deductions so far
+    std::vector<std::vector<std::pair<double, std::vector<std::string>>>> rounds;   // quantity -> items, in order
+    for (const auto& [item, quantity] : deductions) {
+        const size_t round = taken[item]++;
+        if (rounds.size() <= round) rounds.resize(round + 1);
+        auto& groups = rounds[round];
+        auto group = std::find_if(groups.begin(), groups.end(), [q = quantity](const auto& g) { return g.first == q; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {quantity, {}});
+        group->second.push_back(item);
+    }
+    for (const auto& groups : rounds)
+        for (const auto& [quantity, items] : groups) Lower(conn, items, quantity);
 }
 
 }  // namespace
@@ -37,11 +69,12 @@ void DeductStock(ado::Connection& conn, const std::string& billNo) {
             lines.push_back({rt::CStr(rs->Fields("Kode Barang").Value()), rt::CSng(rs->Fields("Quantity").Value()),
                              rt::CBool(rt::Nz(rs->Fields("Paket").Value(), rt::Variant(false)))});
     }
+    std::vector<std::pair<std::string, double>> deductions;
     for (const Sold& line : lines) {
         // The product is taken from the quantities' texts, as they show.
         const double q = rt::CDbl(rt::Variant(rt::CStr(rt::Variant(line.quantity))));
         if (!line.assembly) {
-            Lower(conn, line.item, q);
+            deductions.emplace_back(line.item, q);
             continue;
         }
         std::vector<std::pair<std::string, double>> parts;
@@ -51,6 +84,7 @@ void DeductStock(ado::Connection& conn, const std::string& billNo) {
             for (; !rs->EOF_(); rs->MoveNext())
                 parts.emplace_back(rt::CStr(rs->Fields(0).Value()), rt::CDbl(rt::Variant(rt::CStr(rs->Fields(1).Value()))));
         }
-        for (const auto& [component, each] : parts) Lower(conn, component, q * each);
+        for (const auto& [component, each] : parts) deductions.emplace_back(component, q * each);
     }
+    LowerAll(conn, deductions);
 }

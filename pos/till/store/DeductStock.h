@@ -4,8 +4,9 @@
 // quantity times each component's quantity, on its components and not on
 // itself. A return note's negative quantities put stock back. Every change
 // is relative ("[Quantity in Stock]=[Quantity in Stock]-(n)"), so tills that
-// sell the same item at once lose nothing. Errors go to the caller (the
-// payment rolls back).
+// sell the same item at once lose nothing; the items lowered by the same
+// quantity share one statement (one round trip to a server). Errors go to
+// the caller (the payment rolls back).
 #include <string>
 
 namespace ado { class Connection; }
