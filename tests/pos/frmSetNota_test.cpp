@@ -15,6 +15,7 @@
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/settings/frmSetNota.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/till/store/BillSettings.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormKeys.h"
 
@@ -152,6 +153,26 @@ TEST_F(ReceiptSettings, SlipPrinterAndOneLinePerItem) {
     EXPECT_EQ(Key("PrintMultiLine"), "1");
     EXPECT_EQ(Key("PrinterName"), frmSetNota::SlipPrinter);
     EXPECT_EQ(gPrinterName, frmSetNota::SlipPrinter);
+}
+
+// What the bill on the sale screen keeps of the settings is read again once
+// the settings window has stored new ones, not after Batal.
+TEST_F(ReceiptSettings, SimpanMakesTheBillReadItsSettingsAgain) {
+    till::BillSettings kept;
+    gAdoConnection->Execute("UPDATE Preferences SET [Inventory Sales]=4100");
+    ASSERT_EQ(kept.RevenueAccount(*gAdoConnection), 4100);
+    gAdoConnection->Execute("UPDATE Preferences SET [Inventory Sales]=4200");
+    {
+        frmSetNota form;
+        form.show();
+        QTest::keyClick(Box(&form, "txtCompany"), Qt::Key_F4);
+    }
+    EXPECT_EQ(kept.RevenueAccount(*gAdoConnection), 4100);
+    frmSetNota form;
+    form.show();
+    QTest::keyClick(Box(&form, "txtCompany"), Qt::Key_F6);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(kept.RevenueAccount(*gAdoConnection), 4200);
 }
 
 TEST_F(ReceiptSettings, BatalWithF4LeavesGlobalsAndFileUntouched) {
