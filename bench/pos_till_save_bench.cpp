@@ -1,7 +1,7 @@
 // Saving a bill of 20 lines and reopening it, against the bare statements
 // that do the same work in one transaction on the same connection: the
-// header, the numbering, the booking, the table, a taxable lookup and an
-// insert per line; and the three reads of a reopening. The save also on
+// header, the numbering, the booking, the table and one insert of the
+// lines; and the three reads of a reopening. The save also on
 // PostgreSQL, against the same save on SQLite in the same run, when a
 // server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
@@ -175,17 +175,19 @@ void BareSave(benchmark::State& state) {
                   "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
                   no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
         c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
+        // The lines in one statement (their taxable flags came with the items' entry).
+        std::string rows;
         for (int i = 0; i < kLines; ++i) {
             const std::string item = i % 2 ? "'TEH'" : "'KOPI'";
-            auto rs = c.Execute("SELECT Taxable FROM Inventory WHERE [Item Number]=" + item);
-            benchmark::DoNotOptimize(rs->Fields(0L).Value());
-            c.Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
-                      "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
-                      "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
-                      "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES (" +
-                      no + ", " + item + ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, "
-                      "5000, 'IDR', 1, 'PCS', 1, 5000, 0, 500, 450, 4950)");
+            rows += std::string(i ? ", (" : "(") + no + ", " + item +
+                    ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, 5000, 'IDR', 1, 'PCS', 1, "
+                    "5000, 0, 500, 450, 4950)";
         }
+        c.Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
+                  "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
+                  "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
+                  "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
+                  rows);
         c.CommitTrans();
     }
 }
