@@ -284,7 +284,7 @@ TEST(AdoTranslatorPostgres, JetStatementsBecomePostgres) {
         {"SELECT * FROM [INVOICE] a WHERE a.Paid ORDER BY a.[invoice number]",
          R"(SELECT a.jet_rowid, * FROM "invoice" a WHERE a.Paid<>0 ORDER BY a."invoice number")", true},
         {"SELECT Sum(Paid), IIf(Paid, 'y', 'n') FROM Invoice WHERE Paid=-1",
-         "SELECT Sum(Paid), jet_iif(Paid, $1::text, $2::text) FROM Invoice WHERE Paid=-1", false},
+         "SELECT Sum(Paid), jet_iif(Paid, $1::text, $2::text) FROM Invoice WHERE Paid=$3", false},
         {"SELECT [Code] & '-' & Left([Name], 3) FROM T WHERE [D] < Now()",
          R"(SELECT jet_concat(jet_cstr("code"),jet_cstr($1::text),jet_cstr(jet_left("name", 3))) FROM T WHERE "d" < $2::timestamp(0))",
          false},
