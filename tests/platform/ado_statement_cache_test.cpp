@@ -86,6 +86,17 @@ TEST_F(AdoStatementCache, AnotherConnectionsDefinitionIsFollowedOutsideATransact
     // names is read again when the connection opens (the server gives them folded).
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=77");
     EXPECT_EQ(conn->Execute(sql)->Fields(1L).Type(), ado::adInteger);
+
+    // Inside a transaction the server refuses the changed statement once (and
+    // aborts the transaction); after the rollback it runs again.
+    other->Execute("DROP TABLE [T]");
+    other->Execute("CREATE TABLE [T] ([ID] LONG, [Name] TEXT(20))");
+    other->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'again')");
+    conn->BeginTrans();
+    if (testsupport::OnPostgres()) EXPECT_THROW(conn->Execute(sql), ado::Error);
+    else EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
+    conn->RollbackTrans();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
 }
 
 TEST_F(AdoStatementCache, TheSameSelectRunsAgainWhileItsFirstCursorIsOpen) {
