@@ -3,7 +3,8 @@
 // statement is lexed, translated and (by the engine) parsed once and then
 // reused:
 // - by text: a statement text run again finds its lexed form (its literals)
-//   and its plan without being read again;
+//   and its plan without being read again (a text is kept from its second
+//   run on: most texts with values written in are run once);
 // - by shape: statements that differ only in their literals share one plan
 //   (the translation and whatever the engine keeps with it).
 // Both are bounded: the least recently used entry goes when a new one comes
@@ -12,6 +13,7 @@
 // schema (names from the catalog, * over one table, column types) must be
 // dropped by clear() on every definition the connection runs.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ public:
     LruMap& operator=(const LruMap&) = delete;
 
     // The value of the key (now the most recent), or null.
-    V* find(const std::string& key) {
+    V* find(std::string_view key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         items_.splice(items_.begin(), items_, it->second);
@@ -76,6 +78,7 @@ template <class Plan>
 struct PlannedStatement {
     std::shared_ptr<const LexedStatement> lexed;
     std::shared_ptr<Plan> plan;
+    std::string options;  // PlanKey("", command): what besides the text decided the plan
 };
 
 // Plan must have a `bool retired` member; the provider's retire(Plan&) marks
@@ -93,17 +96,17 @@ public:
     // shape not seen yet, retire(plan) lets go of an evicted one.
     template <class Make, class Retire>
     PlannedStatement<Plan> find(const Command& c, Make&& make, Retire&& retire) {
-        std::string key = PlanKey(c.text, c);
-        PlannedStatement<Plan>* hit = texts_.find(key);
-        if (hit && !hit->plan->retired) return *hit;
+        std::string options = PlanKey(std::string(), c);
+        PlannedStatement<Plan>* held = texts_.find(c.text);
+        const bool same = held && held->options == options;  // else the same text, planned otherwise
+        if (same && !held->plan->retired) return *held;
         // A text's lexed form never goes stale, only its plan.
         PlannedStatement<Plan> planned;
-        planned.lexed = hit ? hit->lexed : std::make_shared<const LexedStatement>(LexJet(c.text, true));
+        planned.lexed = same ? held->lexed : std::make_shared<const LexedStatement>(LexJet(c.text, true));
         planned.plan = planOf(*planned.lexed, c, make, retire);
-        if (hit)
-            *hit = planned;
-        else
-            texts_.put(std::move(key), planned, [](PlannedStatement<Plan>&) {});
+        planned.options = std::move(options);
+        if (held) *held = planned;
+        else if (seenBefore(c.text)) texts_.put(c.text, planned, [](PlannedStatement<Plan>&) {});
         return planned;
     }
 
@@ -132,6 +135,17 @@ public:
     }
 
 private:
+    // Whether the text was run lately (a slot per hash: a text run once costs no memory).
+    bool seenBefore(std::string_view text) {
+        const size_t h = std::hash<std::string_view>{}(text);
+        size_t& slot = seen_[h % kSeen];
+        if (slot == h) return true;
+        slot = h;
+        return false;
+    }
+
+    static constexpr size_t kSeen = 1024;
+    size_t seen_[kSeen] = {};
     LruMap<PlannedStatement<Plan>> texts_{kTexts};
     LruMap<std::shared_ptr<Plan>> shapes_{kShapes};
 };
