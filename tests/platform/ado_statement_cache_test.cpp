@@ -11,6 +11,7 @@
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "tests/support/TempDatabase.h"
@@ -73,6 +74,14 @@ TEST_F(AdoStatementCache, AStatementFollowsItsTableAlteredDroppedAndMadeAgain) {
     conn->Execute("INSERT INTO [T] ([ID], [Price]) VALUES (2, 12.5)");
     both("ID=2|Price=12.5");
     EXPECT_EQ(conn->Execute(star)->Fields("Price").Type(), ado::adCurrency);
+}
+
+TEST_F(AdoStatementCache, AStatementOverASavedQueryFollowsItsNewText) {
+    ado::SaveQuery(conn, "qry_T", "SELECT [ID] FROM [T] WHERE [ID]<3");
+    const std::string sql = "SELECT * FROM [qry_T] ORDER BY [ID] DESC";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Run(sql), "ID=2");
+    ado::SaveQuery(conn, "qry_T", "SELECT [ID], [Name] FROM [T] WHERE [ID]>1");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Run(sql), "ID=3|Name=name3");
 }
 
 TEST_F(AdoStatementCache, AnotherConnectionsDefinitionIsFollowedOutsideATransaction) {
