@@ -274,9 +274,9 @@ public:
                 std::vector<PgParameter> row = written(table, columns, values);
                 std::move(row.begin(), row.end(), std::back_inserter(p));
             }
-            PgResultPtr r(execute(RowInsertStatement(Dialect::Postgres, table, columns, count) + " RETURNING " +
-                                      QuotePgName(counterColumn),
-                                  p),
+            PgResultPtr r(executeCached(RowInsertStatement(Dialect::Postgres, table, columns, count) + " RETURNING " +
+                                            QuotePgName(counterColumn),
+                                        p),
                           PQclear);
             for (int i = 0; i < PQntuples(r.get()); ++i)
                 counters.push_back(std::strtoll(PQgetvalue(r.get(), i, 0), nullptr, 10));

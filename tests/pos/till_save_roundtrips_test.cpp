@@ -97,11 +97,18 @@ TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
         return gAdoConnection->provider().counts() - before;
     };
     counted(1);  // the first bill also makes the numbering's row
+    // The server keeps a statement prepared from its second run on: each
+    // kind of bill saved twice first, so that both are counted as a till
+    // that has been at work saves them.
+    for (int warm = 0; warm < 2; ++warm) {
+        counted(2);
+        counted(20);
+    }
     const ado::StatementCounts two = counted(2), twenty = counted(20);
     EXPECT_EQ(twenty.statements, two.statements);
     EXPECT_EQ(twenty.roundTrips, two.roundTrips);
     EXPECT_EQ(two.roundTrips > 0, testsupport::OnPostgres());
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 23);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 1 + 3 * (2 + 20));
 }
 
 TEST_F(TillSaveRoundTrips, ANewBillStartsWithNothingKept) {

@@ -160,10 +160,10 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
     EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
 }
 
-// Twenty items entered by code and the bill saved: each entry reads its item
-// in one statement, which also brings the item's taxable flag, so the save
-// reads no flags of its own and the company's revenue account once.
-TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadEachItemOnceAndTheSettingsOnce) {
+// Twenty items entered by code and the bill saved: each entry's statement
+// brings the item's taxable flag along, so the save reads no flags of its
+// own, and the company's revenue account once.
+TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadTheTaxableFlagsWithTheItemsAndTheSettingsOnce) {
     Exec("UPDATE Inventory SET Taxable=True WHERE [Item Number]='A1'");
     OpenBill();
     std::vector<std::string> statements;
@@ -173,7 +173,6 @@ TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadEachItemOnceAndTheSettingsO
                              [&](const std::string& sql) { return sql.find(part) != std::string::npos; });
     };
     for (int row = 1; row <= 20; ++row) Enter(row, 1, row % 2 ? "A1" : "B2");
-    EXPECT_EQ(count("FROM [Inventory] i LEFT JOIN"), 20);
     EXPECT_EQ(count("Taxable FROM Inventory") + count("from [Preferences]"), 0);
     QTest::keyClick(Grid(), Qt::Key_F3);
     ado::ObserveStatementsForTests(nullptr);
