@@ -229,25 +229,27 @@ void BM_ItemByCode(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
 
-// The same entry with the till on the server, each beside one on SQLite.
+// The same entry with the till on the server, each beside one on SQLite: a
+// sale screen for each engine, so that each keeps its entry statement
+// prepared on its own connection, as a till does.
 void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
     StartTill(Items());
     const ado::ConnectionPtr sqlite = gAdoConnection;
     const ado::ConnectionPtr& server = ServerItems();
-    SaleScreen screen;
+    SaleScreen onSqlite, onServer;
     int i = 0;
     std::string code;
-    auto entry = [&](const ado::ConnectionPtr& conn) {
+    auto entry = [&](SaleScreen& screen, const ado::ConnectionPtr& conn) {
         return benchboth::Side{[&, conn] {
-                                     gAdoConnection = conn;
-                                     tol::gobjConnection.replace(conn);
-                                     code = itemNumber((i++ * 7919) % kRows);
-                                     screen.Type(frmPos::colKode, code);
-                                 },
-                                 [&] { screen.Commit(); }, conn.get()};
+                                   gAdoConnection = conn;
+                                   tol::gobjConnection.replace(conn);
+                                   code = itemNumber((i++ * 7919) % kRows);
+                                   screen.Type(frmPos::colKode, code);
+                               },
+                               [&screen] { screen.Commit(); }, conn.get()};
     };
-    benchboth::Compare(state, entry(sqlite), entry(server));
-    const bool filled = screen.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;
+    benchboth::Compare(state, entry(onSqlite, sqlite), entry(onServer, server));
+    const bool filled = onServer.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;
     gAdoConnection = sqlite;
     tol::gobjConnection.replace(sqlite);
     if (!filled) state.SkipWithError("row not filled");
