@@ -308,12 +308,13 @@ TEST_F(PriceMgrWriteTest, WrittenPricesAreTheListedOnes) {
 }
 
 // A price past the largest amount a column holds fails the UPDATE, and a list
-// that no longer matches the items refuses it: either way no price changes.
+// that no longer matches the items refuses it: either way no price changes,
+// and nothing of the run is left to hinder the next one.
 TEST_F(PriceMgrWriteTest, AFailedRunWritesNothing) {
     const Rule past{Persen, HargaJual, X(0.2), 0, None};  // L2 goes past 549,755,813,888
-    EXPECT_THROW(WriteNewPrices(*gAdoConnection, past, "PR", {}, std::size(kItems)), std::exception);
+    EXPECT_THROW(WriteNewPrices(*gAdoConnection, past, "PR", {"SKIP1"}, std::size(kItems) - 1), std::exception);
     const Rule ten{Persen, HargaJual, X(0.1), 0, None};
-    EXPECT_THROW(WriteNewPrices(*gAdoConnection, ten, "PR", {}, std::size(kItems) - 1), rt::Error);
+    EXPECT_THROW(WriteNewPrices(*gAdoConnection, ten, "PR", {"SKIP1"}, std::size(kItems)), rt::Error);
     EXPECT_EQ(Field("H1", "Retail"), rt::Currency::fromInt(1001));
     EXPECT_EQ(Field("L1", "Retail"), C(99999999999.9999));
     EXPECT_EQ(Field("SKIP1", "Retail"), rt::Currency::fromInt(200));

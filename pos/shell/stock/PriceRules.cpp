@@ -1,6 +1,7 @@
 #include "pos/shell/stock/PriceRules.h"
 
 #include "core/framework/SqlQuote.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Error.h"
 
@@ -82,17 +83,27 @@ std::string Selection(const std::string& category) {
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
                     const std::vector<std::string>& skipped, long listed) {
     // Set-based: every price is worked out inside the one UPDATE, with the
-    // same exact arithmetic as the list (the database's money functions).
+    // same exact arithmetic as the list (the database's money functions). The
+    // unticked codes, any number of them, wait in a scratch table that lives
+    // only inside the transaction.
     std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + Selection(category);
-    if (!skipped.empty()) {
-        sql += category.empty() ? " WHERE" : " AND";
-        sql += " [Item Number] NOT IN (";
-        for (size_t i = 0; i < skipped.size(); ++i) sql += (i ? ", " : "") + tol::SqlQuote(skipped[i]);
-        sql += ")";
-    }
+    if (!skipped.empty())
+        sql += std::string(category.empty() ? " WHERE" : " AND") +
+               " [Item Number] NOT IN (SELECT [Item Number] FROM [TMP_HARGA_LEWAT])";
     ado::InTransaction(conn, [&] {
+        if (!skipped.empty()) {
+            conn.Execute("CREATE TABLE [TMP_HARGA_LEWAT] ([Item Number] TEXT(50))");
+            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_LEWAT] ([Item Number]) VALUES ([pKode])",
+                                        {"pKode"});
+            std::vector<rt::Variant> values(1);
+            for (const std::string& code : skipped) {
+                values[0] = rt::Variant(code);
+                insert.Execute(values);
+            }
+        }
         long written = 0;
         conn.Execute(sql, &written);
+        if (!skipped.empty()) conn.Execute("DROP TABLE [TMP_HARGA_LEWAT]");
         // Items added to or taken from the selection since the list was made:
         // the run would write prices nobody saw.
         if (written != listed)
