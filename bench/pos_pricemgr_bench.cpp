@@ -110,6 +110,20 @@ void BM_BareUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BareUpdate)->Unit(benchmark::kMillisecond);
 
+// The same rows with the product alone (no rounding): what the arithmetic
+// of the bare UPDATE above adds.
+void BM_BareUpdateProductOnly(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open(benchdb::database().path.c_str(), &db);
+    for (auto _ : state) {
+        sqlite3_exec(db, "UPDATE Inventory SET Retail = Retail * 1.1", nullptr, nullptr, nullptr);
+        RestorePrices(state);
+    }
+    state.SetItemsProcessed(state.iterations() * benchdb::kRows);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareUpdateProductOnly)->Unit(benchmark::kMillisecond);
+
 // The floor of any run that writes one statement per item: the rows read and
 // each written back by its code through one prepared UPDATE, straight on
 // SQLite, in one transaction.
