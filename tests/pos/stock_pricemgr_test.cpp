@@ -232,6 +232,25 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     EXPECT_DOUBLE_EQ(Retail("B1"), 2100);
 }
 
+// The run writes what the list showed: an item added to the category after
+// the list was made refuses the run, and nothing is written.
+TEST_F(PriceMgrTest, AnItemAddedAfterTheListRefusesTheRun) {
+    frmPriceMgr f;
+    ui::Find<QComboBox>(&f, "cboKategori")->setCurrentIndex(1);
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("10");
+    f.cmdPreview_Click();
+    ASSERT_EQ(ui::Find<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 2);
+    AddItem("A3", "Soto", 5000, 7000, 0, "MKN");
+    f.cmdProses_Click();
+    EXPECT_NE(rec_->Last().prompt.find("Data barang sudah berubah, hitung ulang harga !"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Retail("A1"), 12000);
+    EXPECT_DOUBLE_EQ(Retail("A3"), 7000);
+    f.cmdPreview_Click();
+    f.cmdProses_Click();
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A3"), 5500);
+}
+
 // The write works every price out in the database: on each engine it gives
 // the very price the list shows, for halves, prices near the largest amount a
 // column holds, Null, zero and negative prices, negative and zero rates and
