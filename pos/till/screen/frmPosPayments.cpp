@@ -97,7 +97,7 @@ void frmPos::TakePayment(int kind) {
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));
     txtKembali->setText(QString::fromStdString(pay.receipt.change));
-    if (kind == payOnAccount) SetAmount(txtTotal, bill.total.toDouble());
+    if (kind == payOnAccount) SetAmount(txtTotal, bill.total);
 }
 
 void frmPos::PayCash() { TakePayment(payCash); }
