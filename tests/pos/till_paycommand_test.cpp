@@ -1,5 +1,5 @@
 // The payment commands of the sale screen: the guard, the dialogs' results,
-// the change window, the cleared screen and the printed payment part.
+// the change window and the printed payment part.
 #include "pos/till/screen/TillPayment.h"
 #include "tests/pos/TillFixture.h"
 
@@ -26,7 +26,6 @@ protected:
             return chosen;
         };
         pay.AskWays = [this](rt::Currency, const std::string&) { return ways; };
-        pay.ClearScreen = [this] { ++cleared; };
     }
 
     NotaPrint printer;
@@ -38,7 +37,6 @@ protected:
     std::optional<PayWays> ways;
     std::vector<double> changes;
     std::vector<std::pair<std::string, rt::Currency>> asked;
-    int cleared = 0;
 };
 
 TEST_F(PayCommandTest, GuardAndRefusedAmounts) {
@@ -68,7 +66,6 @@ TEST_F(PayCommandTest, CashPaymentShowsChangeClearsAndPrintsTwice) {
     tendered = "64206";  // exactly the total is accepted
     ASSERT_TRUE(pay.PayCash(bill));
     EXPECT_EQ(changes, std::vector<double>{0});
-    EXPECT_EQ(cleared, 1);
     EXPECT_EQ(pay.mPayType, 0);
     EXPECT_EQ(viewed.size(), 2u);  // the payment part as two documents
     const std::string text = Printed();
@@ -94,7 +91,6 @@ TEST_F(PayCommandTest, FailedPaymentIsReportedAndNothingPrinted) {
     ASSERT_GT(rec_->Count(), 0u);
     EXPECT_NE(rec_->Last().prompt.find("Nota A-001 sudah dibayar."), std::string::npos);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: PayCreditCard "), std::string::npos);
-    EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(viewed.empty());
     EXPECT_FALSE(std::filesystem::exists(PrintFile()));
 }

@@ -46,6 +46,7 @@ bool TillPayment::MayPay(const BillToPay& bill) const {
 }
 
 bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const char* label) {
+    changedElsewhere = false;
     request.billNo = bill.number;
     request.total = bill.total;
     request.discAmount = bill.discAmount;
@@ -58,10 +59,7 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
         PostPayment(*gAdoConnection, request);
         return true;
     } catch (const BillStamp::BillChanged&) {
-        if (BillChanged)
-            BillChanged();
-        else
-            win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+        changedElsewhere = true;
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, label, "TOLVANE");
     } catch (const std::exception& e) {
@@ -73,7 +71,6 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
 bool TillPayment::Finish(PaymentOnReceipt paid) {
     receipt = std::move(paid);
     mPayType = receipt.payType;
-    if (ClearScreen) ClearScreen();
     PrintReceipt();
     return true;
 }
