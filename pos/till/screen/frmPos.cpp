@@ -85,11 +85,21 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry) {
     return l;
 }
 
+// A box that shows amounts changes its text with every item entered: its
+// font lays digits out without shaping (they need none), which costs a
+// fraction of shaping them anew each time.
+void DigitsWithoutShaping(QWidget* box) {
+    QFont f;  // only the strategy: the rest is inherited as before
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(f);
+}
+
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
     QLineEdit* b = ui::Box(parent, name, geometry);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
+    DigitsWithoutShaping(b);
     frmPos::SetAmount(b, rt::Currency());
     return b;
 }
@@ -183,9 +193,15 @@ void frmPos::BuildControls() {
     txtDisplay->setReadOnly(true);
     txtDisplay->setFocusPolicy(Qt::NoFocus);
     txtDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtDisplay->setStyleSheet(
-        "QLineEdit { background: black; color: rgb(0, 255, 0); font-family: 'Courier New', monospace; "
-        "font-size: 34px; font-weight: bold; }");
+    txtDisplay->setStyleSheet("QLineEdit { background: black; color: rgb(0, 255, 0); }");
+    {
+        QFont f;
+        f.setFamilies({"Courier New", "monospace"});
+        f.setPixelSize(34);
+        f.setBold(true);
+        f.setStyleStrategy(QFont::PreferNoShaping);  // as the amount boxes
+        txtDisplay->setFont(f);
+    }
 
     // ---- the item grid and its cell editor ----
     grdItems = new ui::FlexGrid(p);
