@@ -114,7 +114,7 @@ public:
     void open(const std::string& conninfo) override {
         close();
         PGconn* c = connect(conninfo);
-        PgResultPtr r(PQexec(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
+        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
         bool ours = PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1 &&
                     *PQgetvalue(r.get(), 0, 0) == 't';
         if (!ours) {
@@ -129,18 +129,18 @@ public:
     // The database must exist (made by the server's administrator) and be empty.
     void create(const std::string& conninfo) override {
         PGconn* c = connect(conninfo);
-        PgResultPtr r(PQexec(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
+        PgResultPtr r(send(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
                                 "relnamespace = current_schema()::regnamespace)"),
                       PQclear);
         if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && *PQgetvalue(r.get(), 0, 0) == 't') {
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(PQexec(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
+        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
         bool functions = PQresultStatus(made.get()) == PGRES_TUPLES_OK && *PQgetvalue(made.get(), 0, 0) == 't';
         std::string script =
             std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) + "\nCOMMIT;";
-        PgResultPtr done(PQexec(c, script.c_str()), PQclear);
+        PgResultPtr done(send(c, script.c_str()), PQclear);
         if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
             Error e = pgError(done.get(), c);
             PQfinish(c);
@@ -163,6 +163,7 @@ public:
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         requireOpen();
+        ++counts_.statements;
         LexedStatement lx = LexJet(c.text, true);
         const Translation& tr = planFor(lx, c);
         if (tr.kind == StatementKind::SelectInto) {
@@ -188,6 +189,7 @@ public:
         if (tr.kind != StatementKind::Action || tr.statements.size() != 1)
             throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
         // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
+        counts_.roundTrips += 2;
         PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
         PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
@@ -198,6 +200,7 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         const std::string sql =
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
@@ -207,6 +210,7 @@ public:
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
+        ++counts_.statements;
         std::string sql = "UPDATE " + QuotePgName(table) + " SET ";
         for (size_t i = 0; i < columns.size(); ++i)
             sql += (i ? ", " : "") + QuotePgName(columns[i]) + "=$" + std::to_string(i + 1);
@@ -221,6 +225,7 @@ public:
     }
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
+        ++counts_.statements;
         PgResultPtr r(execute("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
                               {{kPgInt8, false, std::to_string(rowId)}}),
                       PQclear);
@@ -229,6 +234,7 @@ public:
 
     bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                  std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         std::string sql = "SELECT ";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuotePgName(columns[i]->baseColumn);
         if (columns.empty()) sql += "1";
@@ -249,15 +255,18 @@ public:
     // READ COMMITTED: a till that draws a number locks its row first (the
     // UPDATE of the numbering row), so two tills never take the same one.
     void beginTransaction(long level) override {
+        ++counts_.statements;
         command(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
                            : "SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level;
     }
     void commitTransaction(long level) override {
+        ++counts_.statements;
         command(level <= 1 ? std::string("COMMIT") : "RELEASE SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level - 1;
     }
     void rollbackTransaction(long level) override {
+        ++counts_.statements;
         if (level <= 1) {
             command("ROLLBACK");
         } else {
@@ -278,6 +287,7 @@ public:
 
     void saveQuery(const SavedQuery& query) override {
         requireOpen();
+        ++counts_.statements;
         SavedQuery q = query;
         StripQueryParameters(q);
         inScript([&] {
@@ -352,6 +362,7 @@ private:
         }
         long run(const std::vector<rt::Variant>& values) override {
             owner_.requireOpen();
+            ++owner_.counts_.statements;
             command_.parameters = &values;
             const Translation& tr = owner_.planFor(lx_, command_);
             std::vector<PgParameter> p = owner_.parameters(tr, lx_, command_);
@@ -367,7 +378,13 @@ private:
         Command command_;
     };
 
-    static PGconn* connect(const std::string& conninfo) {
+    // One statement text sent to the server as it stands: a round trip.
+    PGresult* send(PGconn* c, const char* sql) {
+        ++counts_.roundTrips;
+        return PQexec(c, sql);
+    }
+
+    PGconn* connect(const std::string& conninfo) {
         PGconn* c = PQconnectdb(conninfo.c_str());
         if (PQstatus(c) != CONNECTION_OK) {
             // libpq's message names the server and the reason, never the password.
@@ -377,7 +394,7 @@ private:
             throw Error(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
         }
         PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-        PgResultPtr r(PQexec(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
+        PgResultPtr r(send(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
                                 "SET default_transaction_isolation = 'read committed'"),
                       PQclear);
         return c;
@@ -407,6 +424,7 @@ private:
             values[i] = p[i].null ? nullptr : p[i].text.c_str();
             lengths[i] = static_cast<int>(p[i].text.size());
         }
+        ++counts_.roundTrips;
         PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), types.data(), values.data(),
                                    lengths.data(), nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
@@ -420,7 +438,7 @@ private:
 
     void command(const std::string& sql) {
         requireOpen();
-        PgResultPtr r(PQexec(conn_, sql.c_str()), PQclear);
+        PgResultPtr r(send(conn_, sql.c_str()), PQclear);
         ExecStatusType s = PQresultStatus(r.get());
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
     }
@@ -433,7 +451,7 @@ private:
             f();
             command(level_ > 0 ? "RELEASE SAVEPOINT jet_script" : "COMMIT");
         } catch (...) {
-            PgResultPtr r(PQexec(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
+            PgResultPtr r(send(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
                                                    : "ROLLBACK"),
                           PQclear);
             throw;
