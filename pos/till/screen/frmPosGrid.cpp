@@ -95,6 +95,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
             if (qty.isZero()) return;
             mBill.SetQuantity(row - 1, qty);
             CalcLineAmount();
+            SetGridCell(row, colKode);
             return;
         }
         const QPoint mouse = grdItems->viewport()->mapFromGlobal(QCursor::pos());
@@ -158,7 +159,10 @@ void frmPos::CommitCell() {
                 else if (col == colDiscPrc) mBill.SetRate(row - 1, typed);
                 // A discount amount typed is worked out again from the rate.
                 CalcLineAmount();
-                if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
+                if (row + 1 >= GridRows) {
+                    SetGridCell(row, colKode);
+                    rt::Raise(381, "Subscript out of range");
+                }
                 // The editor goes first: the next row's code cell then keeps
                 // the pick button that entering it shows.
                 HideEditor();

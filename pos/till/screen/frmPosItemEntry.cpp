@@ -61,6 +61,9 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
             till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion);
         mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur);
         CalcLineAmount();
+        // An item chosen from the list by description comes back to its code
+        // cell first: entering it shows the item's stock note.
+        if (grdItems->Col() != colKode) SetGridCell(row, colKode);
         grdItems->setFocus();
         if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
         else SetGridCell(row, colQty);
@@ -71,11 +74,11 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
 }
 
 void frmPos::CalcLineAmount() {
+    // The cursor stays: each caller moves it where the cashier goes on.
     try {
         const int row = grdItems->Row();
         mBill.Recompute(row - 1);
         ShowLine(row);
-        SetGridCell(row, colKode);
     } catch (const std::exception&) {
     }
     RecalcNota();
