@@ -19,7 +19,7 @@ protected:
         bill.customer = "C001";
         bill.loaded = BillStamp::Of(*gAdoConnection, "A-001");
         pay.AskTendered = [this] { return tendered; };
-        pay.ShowChange = [this](double change) { changes.push_back(change); };
+        pay.ShowChange = [this](rt::Currency change) { changes.push_back(change); };
         pay.AskCard = [this] { return card; };
         pay.AskCustomer = [this](const std::string& customer, rt::Currency amount) {
             asked.emplace_back(customer, amount);
@@ -35,7 +35,7 @@ protected:
     CardDetails card{"0 - VISA", "BUDI", "4111111111111234", "12/31/2028"};
     std::string chosen = "C001";
     std::optional<PayWays> ways;
-    std::vector<double> changes;
+    std::vector<rt::Currency> changes;
     std::vector<std::pair<std::string, rt::Currency>> asked;
 };
 
@@ -65,7 +65,7 @@ TEST_F(PayCommandTest, CashPaymentShowsChangeClearsAndPrintsTwice) {
     gIsDoubleStruk = true;
     tendered = "64206";  // exactly the total is accepted
     ASSERT_TRUE(pay.PayCash(bill));
-    EXPECT_EQ(changes, std::vector<double>{0});
+    EXPECT_EQ(changes, std::vector<rt::Currency>{rt::Currency()});
     EXPECT_EQ(pay.mPayType, 0);
     EXPECT_EQ(viewed.size(), 2u);  // the payment part as two documents
     const std::string text = Printed();
@@ -78,7 +78,7 @@ TEST_F(PayCommandTest, NegativeBillComparesItsAbsoluteTotal) {
     bill.total = rt::Currency::fromInt(-5000);
     tendered = "5000";
     ASSERT_TRUE(pay.PayCash(bill));
-    EXPECT_EQ(changes, std::vector<double>{0});
+    EXPECT_EQ(changes, std::vector<rt::Currency>{rt::Currency()});
     EXPECT_EQ(Count("select count(*) from Invoice where [Inv Amount]=-5000"), 1);
 }
 

@@ -21,7 +21,7 @@ std::string AmountText(rt::Currency c) { return rt::CStr(rt::Variant(c)); }
 
 TillPayment::TillPayment(NotaPrint& printer) : printer_(printer) {
     AskTendered = [] { return frmBayar::Ask(); };
-    ShowChange = [](double change) {
+    ShowChange = [](rt::Currency change) {
         frmKembali f;
         f.Display(change);
     };
@@ -107,7 +107,7 @@ bool TillPayment::PayCash(const BillToPay& bill) {
     request.tendered = paid;
     if (!Post(request, bill, "PayCash ")) return false;
     const rt::Currency change = paid - due;
-    ShowChange(change.toDouble());
+    ShowChange(change);
     return Finish({payCash, tendered, AmountText(change), AmountText(bill.total), {}, {}, bill.customer, bill.printFooter});
 }
 

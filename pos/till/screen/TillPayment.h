@@ -39,7 +39,7 @@ public:
 
     // The dialogs. Each starts as the program's own; tests put theirs here.
     std::function<std::string()> AskTendered;
-    std::function<void(double change)> ShowChange;
+    std::function<void(rt::Currency change)> ShowChange;
     std::function<CardDetails()> AskCard;
     std::function<std::string(const std::string& customer, rt::Currency amount)> AskCustomer;
     std::function<std::optional<PayWays>(rt::Currency total, const std::string& customer)> AskWays;
