@@ -172,9 +172,13 @@ void frmPos::CommitCell() {
             }
             default:
                 HideEditor();
-                if (col == colSatuan) mBill.SetUnit(row - 1, text);
-                else if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
-                grdItems->setTextMatrix(row, col, QString::fromStdString(text));
+                if (col == colSatuan) {
+                    mBill.SetUnit(row - 1, text);
+                    ShowLine(row);
+                } else {
+                    if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
+                    grdItems->setTextMatrix(row, col, QString::fromStdString(text));  // as typed
+                }
                 grdItems->setFocus();
                 break;
         }
@@ -188,7 +192,7 @@ void frmPos::SetDescription(const std::string& text) {
     const int row = grdItems->Row();
     if (rt::Trim(mBill.Line(row - 1).item) == "999") {
         mBill.SetDescription(row - 1, text);
-        grdItems->setTextMatrix(row, colNama, QString::fromStdString(text));
+        ShowLine(row);
         HideEditor();
         grdItems->setFocus();
         return;
