@@ -114,12 +114,17 @@ public:
     void open(const std::string& conninfo) override {
         close();
         PGconn* c = connect(conninfo);
+        // A database without the catalog holds none of the system's tables (a
+        // new till's first start makes them); a failed look-up is no such sign.
         PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
-        bool ours = PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1 &&
-                    *PQgetvalue(r.get(), 0, 0) == 't';
-        if (!ours) {
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
+            Error e = pgError(r.get(), c);
             PQfinish(c);
-            throw Error(dbErrFail, "Unrecognized database format: the database holds no tables of this system.",
+            throw e;
+        }
+        if (*PQgetvalue(r.get(), 0, 0) != 't') {
+            PQfinish(c);
+            throw Error(dbErrUnrecognizedDatabase, "Unrecognized database format: the database holds no tables of this system.",
                         kPgSource);
         }
         conn_ = c;
@@ -175,7 +180,12 @@ public:
             if (affected) *affected = 0;
             return nullptr;
         }
-        PGresult* r = execute(tr.statements[0], parameters(tr, lx, c));
+        PGresult* r = nullptr;
+        try {
+            r = execute(tr.statements[0], parameters(tr, lx, c));
+        } catch (const Error& e) {
+            throw namedOverflow(e, tr);
+        }
         if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, tr);
         if (affected) *affected = std::atol(PQcmdTuples(r));
         PQclear(r);
@@ -512,16 +522,44 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), target->type, target->name)));
+                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), writeType(*target), target->name)));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
                 const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
-                out.push_back(PgVariantParameter(target ? JetFieldValue(v, target->type, target->name) : v));
+                out.push_back(PgVariantParameter(target ? JetFieldValue(v, writeType(*target), target->name) : v));
             }
         }
         return out;
     }
+
+    // A number past its type inside an expression (SET [S]=[S]+1): the server
+    // names no column, so the error names the one column of that type the
+    // statement writes, as a failed CHECK does on SQLite.
+    Error namedOverflow(const Error& e, const Translation& tr) const {
+        if (e.SQLState != "22003") return e;
+        const std::string& m = e.Description;
+        const PgColumnMeta* named = nullptr;
+        for (const std::string& column : tr.writeColumns) {
+            Translation::Slot s;
+            s.column = column;
+            const PgColumnMeta* c = writtenColumn(tr.writeTable, s);
+            if (!c) continue;
+            const bool small = c->type == adUnsignedTinyInt || c->type == adSmallInt || c->type == adBoolean;
+            const bool fits = (small && m.rfind("smallint", 0) == 0) || (c->type == adInteger && m.rfind("integer", 0) == 0) ||
+                              (c->type == adCurrency && m.rfind("numeric", 0) == 0);
+            if (!fits) continue;
+            if (named && named != c) return e;  // two columns of the type: the server cannot say which
+            named = c;
+        }
+        if (!named) return e;
+        Error out = WriteOverflow(named->name, named->type);
+        out.SQLState = e.SQLState;
+        return out;
+    }
+
+    // A Single column keeps the number as written (a double, as on SQLite); it reads back as a Single.
+    static DataTypeEnum writeType(const PgColumnMeta& m) { return m.type == adSingle ? adDouble : m.type; }
 
     const PgColumnMeta* writtenColumn(const std::string& table, const Translation::Slot& s) const {
         auto t = columnsOf_.find(rt::LCase(table));
@@ -541,7 +579,7 @@ private:
             Translation::Slot s;
             s.column = i < columns.size() ? columns[i] : std::string();
             const PgColumnMeta* m = writtenColumn(table, s);
-            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], m->type, m->name) : values[i]));
+            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], writeType(*m), m->name) : values[i]));
         }
         return p;
     }
