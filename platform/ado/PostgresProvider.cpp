@@ -177,10 +177,14 @@ public:
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
-        bool functions = PQresultStatus(made.get()) == PGRES_TUPLES_OK && *PQgetvalue(made.get(), 0, 0) == 't';
-        std::string script =
-            std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) + "\nCOMMIT;";
+        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, "
+                                 "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+                         PQclear);
+        const bool madeOk = PQresultStatus(made.get()) == PGRES_TUPLES_OK;
+        const bool functions = madeOk && *PQgetvalue(made.get(), 0, 0) == 't';
+        const bool money = madeOk && *PQgetvalue(made.get(), 0, 1) == 't';
+        std::string script = std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) +
+                             (money ? "" : kPgMoneyFunctionsSql) + "\nCOMMIT;";
         PgResultPtr done(send(c, script.c_str()), PQclear);
         if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
             Error e = pgError(done.get(), c);
