@@ -35,6 +35,7 @@ enum ErrorValueEnum : long {
     dbErrNoValue = -2147217904,         // "No value given for one or more required parameters." (unknown column)
     dbErrRowNotFound = -2147217864,     // "Row cannot be located for updating."
     dbErrTypeMismatch = -2147352571,    // "Type mismatch." (a value that does not fit its field)
+    dbErrUnrecognizedDatabase = 3343,   // "Unrecognized database format": a server database without the system's tables
     adErrNoTransaction = -2147168242,   // "No transaction is active."
     adErrIllegalOperation = 3219,       // "Operation is not allowed in this context."
 };

@@ -114,12 +114,17 @@ public:
     void open(const std::string& conninfo) override {
         close();
         PGconn* c = connect(conninfo);
-        PgResultPtr r(PQexec(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
-        bool ours = PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1 &&
-                    *PQgetvalue(r.get(), 0, 0) == 't';
-        if (!ours) {
+        // A database without the catalog holds none of the system's tables (a
+        // new till's first start makes them); a failed look-up is no such sign.
+        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
+            Error e = pgError(r.get(), c);
             PQfinish(c);
-            throw Error(dbErrFail, "Unrecognized database format: the database holds no tables of this system.",
+            throw e;
+        }
+        if (*PQgetvalue(r.get(), 0, 0) != 't') {
+            PQfinish(c);
+            throw Error(dbErrUnrecognizedDatabase, "Unrecognized database format: the database holds no tables of this system.",
                         kPgSource);
         }
         conn_ = c;
@@ -129,18 +134,18 @@ public:
     // The database must exist (made by the server's administrator) and be empty.
     void create(const std::string& conninfo) override {
         PGconn* c = connect(conninfo);
-        PgResultPtr r(PQexec(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
+        PgResultPtr r(send(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
                                 "relnamespace = current_schema()::regnamespace)"),
                       PQclear);
         if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && *PQgetvalue(r.get(), 0, 0) == 't') {
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(PQexec(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
+        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
         bool functions = PQresultStatus(made.get()) == PGRES_TUPLES_OK && *PQgetvalue(made.get(), 0, 0) == 't';
         std::string script =
             std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) + "\nCOMMIT;";
-        PgResultPtr done(PQexec(c, script.c_str()), PQclear);
+        PgResultPtr done(send(c, script.c_str()), PQclear);
         if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
             Error e = pgError(done.get(), c);
             PQfinish(c);
@@ -163,6 +168,7 @@ public:
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         requireOpen();
+        ++counts_.statements;
         LexedStatement lx = LexJet(c.text, true);
         const Translation& tr = planFor(lx, c);
         if (tr.kind == StatementKind::SelectInto) {
@@ -174,7 +180,12 @@ public:
             if (affected) *affected = 0;
             return nullptr;
         }
-        PGresult* r = execute(tr.statements[0], parameters(tr, lx, c));
+        PGresult* r = nullptr;
+        try {
+            r = execute(tr.statements[0], parameters(tr, lx, c));
+        } catch (const Error& e) {
+            throw namedOverflow(e, tr);
+        }
         if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, tr);
         if (affected) *affected = std::atol(PQcmdTuples(r));
         PQclear(r);
@@ -188,6 +199,7 @@ public:
         if (tr.kind != StatementKind::Action || tr.statements.size() != 1)
             throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
         // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
+        counts_.roundTrips += 2;
         PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
         PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
@@ -198,6 +210,7 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         const std::string sql =
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
@@ -207,6 +220,7 @@ public:
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
+        ++counts_.statements;
         std::string sql = "UPDATE " + QuotePgName(table) + " SET ";
         for (size_t i = 0; i < columns.size(); ++i)
             sql += (i ? ", " : "") + QuotePgName(columns[i]) + "=$" + std::to_string(i + 1);
@@ -221,6 +235,7 @@ public:
     }
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
+        ++counts_.statements;
         PgResultPtr r(execute("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
                               {{kPgInt8, false, std::to_string(rowId)}}),
                       PQclear);
@@ -229,6 +244,7 @@ public:
 
     bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                  std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         std::string sql = "SELECT ";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuotePgName(columns[i]->baseColumn);
         if (columns.empty()) sql += "1";
@@ -249,15 +265,18 @@ public:
     // READ COMMITTED: a till that draws a number locks its row first (the
     // UPDATE of the numbering row), so two tills never take the same one.
     void beginTransaction(long level) override {
+        ++counts_.statements;
         command(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
                            : "SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level;
     }
     void commitTransaction(long level) override {
+        ++counts_.statements;
         command(level <= 1 ? std::string("COMMIT") : "RELEASE SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level - 1;
     }
     void rollbackTransaction(long level) override {
+        ++counts_.statements;
         if (level <= 1) {
             command("ROLLBACK");
         } else {
@@ -278,6 +297,7 @@ public:
 
     void saveQuery(const SavedQuery& query) override {
         requireOpen();
+        ++counts_.statements;
         SavedQuery q = query;
         StripQueryParameters(q);
         inScript([&] {
@@ -352,6 +372,7 @@ private:
         }
         long run(const std::vector<rt::Variant>& values) override {
             owner_.requireOpen();
+            ++owner_.counts_.statements;
             command_.parameters = &values;
             const Translation& tr = owner_.planFor(lx_, command_);
             std::vector<PgParameter> p = owner_.parameters(tr, lx_, command_);
@@ -367,7 +388,13 @@ private:
         Command command_;
     };
 
-    static PGconn* connect(const std::string& conninfo) {
+    // One statement text sent to the server as it stands: a round trip.
+    PGresult* send(PGconn* c, const char* sql) {
+        ++counts_.roundTrips;
+        return PQexec(c, sql);
+    }
+
+    PGconn* connect(const std::string& conninfo) {
         PGconn* c = PQconnectdb(conninfo.c_str());
         if (PQstatus(c) != CONNECTION_OK) {
             // libpq's message names the server and the reason, never the password.
@@ -377,7 +404,7 @@ private:
             throw Error(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
         }
         PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-        PgResultPtr r(PQexec(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
+        PgResultPtr r(send(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
                                 "SET default_transaction_isolation = 'read committed'"),
                       PQclear);
         return c;
@@ -407,6 +434,7 @@ private:
             values[i] = p[i].null ? nullptr : p[i].text.c_str();
             lengths[i] = static_cast<int>(p[i].text.size());
         }
+        ++counts_.roundTrips;
         PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), types.data(), values.data(),
                                    lengths.data(), nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
@@ -420,7 +448,7 @@ private:
 
     void command(const std::string& sql) {
         requireOpen();
-        PgResultPtr r(PQexec(conn_, sql.c_str()), PQclear);
+        PgResultPtr r(send(conn_, sql.c_str()), PQclear);
         ExecStatusType s = PQresultStatus(r.get());
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
     }
@@ -433,7 +461,7 @@ private:
             f();
             command(level_ > 0 ? "RELEASE SAVEPOINT jet_script" : "COMMIT");
         } catch (...) {
-            PgResultPtr r(PQexec(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
+            PgResultPtr r(send(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
                                                    : "ROLLBACK"),
                           PQclear);
             throw;
@@ -494,16 +522,44 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), target->type, target->name)));
+                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), writeType(*target), target->name)));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
                 const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
-                out.push_back(PgVariantParameter(target ? JetFieldValue(v, target->type, target->name) : v));
+                out.push_back(PgVariantParameter(target ? JetFieldValue(v, writeType(*target), target->name) : v));
             }
         }
         return out;
     }
+
+    // A number past its type inside an expression (SET [S]=[S]+1): the server
+    // names no column, so the error names the one column of that type the
+    // statement writes, as a failed CHECK does on SQLite.
+    Error namedOverflow(const Error& e, const Translation& tr) const {
+        if (e.SQLState != "22003") return e;
+        const std::string& m = e.Description;
+        const PgColumnMeta* named = nullptr;
+        for (const std::string& column : tr.writeColumns) {
+            Translation::Slot s;
+            s.column = column;
+            const PgColumnMeta* c = writtenColumn(tr.writeTable, s);
+            if (!c) continue;
+            const bool small = c->type == adUnsignedTinyInt || c->type == adSmallInt || c->type == adBoolean;
+            const bool fits = (small && m.rfind("smallint", 0) == 0) || (c->type == adInteger && m.rfind("integer", 0) == 0) ||
+                              (c->type == adCurrency && m.rfind("numeric", 0) == 0);
+            if (!fits) continue;
+            if (named && named != c) return e;  // two columns of the type: the server cannot say which
+            named = c;
+        }
+        if (!named) return e;
+        Error out = WriteOverflow(named->name, named->type);
+        out.SQLState = e.SQLState;
+        return out;
+    }
+
+    // A Single column keeps the number as written (a double, as on SQLite); it reads back as a Single.
+    static DataTypeEnum writeType(const PgColumnMeta& m) { return m.type == adSingle ? adDouble : m.type; }
 
     const PgColumnMeta* writtenColumn(const std::string& table, const Translation::Slot& s) const {
         auto t = columnsOf_.find(rt::LCase(table));
@@ -523,7 +579,7 @@ private:
             Translation::Slot s;
             s.column = i < columns.size() ? columns[i] : std::string();
             const PgColumnMeta* m = writtenColumn(table, s);
-            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], m->type, m->name) : values[i]));
+            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], writeType(*m), m->name) : values[i]));
         }
         return p;
     }

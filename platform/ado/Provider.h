@@ -68,6 +68,21 @@ public:
     virtual long run(const std::vector<rt::Variant>& values) = 0;
 };
 
+// What a provider has run since it was made: the statements it was given
+// (a command, a prepared statement's run, a row write or read of an
+// updatable recordset, a transaction's begin, commit or rollback, a query
+// saved) and the round trips to the server they took, the provider's own
+// reads of its catalog included (SQLite runs in the process: none). Tests
+// and benchmarks read it through Connection::provider() and compare the
+// figures before and after a piece of work.
+struct StatementCounts {
+    long long statements = 0;
+    long long roundTrips = 0;
+};
+inline StatementCounts operator-(const StatementCounts& a, const StatementCounts& b) {
+    return {a.statements - b.statements, a.roundTrips - b.roundTrips};
+}
+
 // A query saved in the database file. One without parameters is a view.
 struct SavedQuery {
     std::string name;
@@ -111,6 +126,11 @@ public:
     // Saved queries kept in the database file.
     virtual bool findSavedQuery(const std::string& name, SavedQuery& out) = 0;
     virtual void saveQuery(const SavedQuery& query) = 0;
+
+    const StatementCounts& counts() const { return counts_; }
+
+protected:
+    StatementCounts counts_;
 };
 
 std::unique_ptr<Provider> CreateSqliteProvider();

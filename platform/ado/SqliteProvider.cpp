@@ -205,6 +205,7 @@ public:
     bool isOpen() const override { return db_ != nullptr; }
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
+        ++counts_.statements;
         LexedStatement lx = LexJet(c.text, true);
         std::shared_ptr<Plan> plan = planFor(lx, c);
         const Translation& tr = plan->tr;
@@ -254,6 +255,7 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns));
         bindWritten(st, columns, values);
         step(st);
@@ -263,6 +265,7 @@ public:
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
+        ++counts_.statements;
         std::string sql = "UPDATE " + QuoteSqlName(table) + " SET ";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteSqlName(columns[i]) + "=?";
         sql += " WHERE rowid=?";
@@ -277,6 +280,7 @@ public:
     }
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
+        ++counts_.statements;
         sqlite3_stmt* st = writeStatement("DELETE FROM " + QuoteSqlName(table) + " WHERE rowid=?");
         sqlite3_bind_int64(st, 1, rowId);
         step(st);
@@ -285,6 +289,7 @@ public:
 
     bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                  std::vector<rt::Variant>& values) override {
+        ++counts_.statements;
         std::string sql = "SELECT ";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuoteSqlName(columns[i]->baseColumn);
         if (columns.empty()) sql += "1";
@@ -310,12 +315,15 @@ public:
     }
 
     void beginTransaction(long level) override {
+        ++counts_.statements;
         exec(level <= 1 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT jet_level_" + std::to_string(level));
     }
     void commitTransaction(long level) override {
+        ++counts_.statements;
         exec(level <= 1 ? std::string("COMMIT") : "RELEASE jet_level_" + std::to_string(level));
     }
     void rollbackTransaction(long level) override {
+        ++counts_.statements;
         if (level <= 1) {
             exec("ROLLBACK");
         } else {
@@ -339,6 +347,7 @@ public:
 
     void saveQuery(const SavedQuery& query) override {
         requireOpen();
+        ++counts_.statements;
         SavedQuery q = query;
         StripQueryParameters(q);
         exec("SAVEPOINT jet_save_query");
@@ -393,6 +402,7 @@ private:
 
         long run(const std::vector<rt::Variant>& values) override {
             owner_.requireOpen();
+            ++owner_.counts_.statements;
             if (!st_ || plan_->retired) {
                 if (st_) release(*plan_, st_);
                 st_ = nullptr;

@@ -199,6 +199,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
     bool dml = false;
     int depth = 0;
     int listDepth = -1;  // depth of a VALUES (...) or IN (...) list
+    size_t lastShapeAt = 0;  // where the last token begins in the shape
     while (i < n) {
         char c = s[i];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
@@ -271,6 +272,18 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                   iequals(t.text, "delete");
         // Decide whether the literal becomes a bound value.
         if (bindLiterals && dml) {
+            // A minus where a value starts is the number's sign (SET [B]=-0.5,
+            // VALUES (1, -2)): the signed number is the value, converted to
+            // its column's type as Jet does, not the server's negation of it.
+            if (t.kind == TokenKind::Number && out.tokens.size() >= 2 && isOp(out.tokens.back(), "-")) {
+                const SqlToken& before = out.tokens[out.tokens.size() - 2];
+                if (isComparison(before) || (depth == listDepth && (isOp(before, "(") || isOp(before, ",")))) {
+                    t.text = "-" + t.text;
+                    t.spaceBefore = out.tokens.back().spaceBefore;
+                    out.tokens.pop_back();
+                    out.shape.resize(lastShapeAt);
+                }
+            }
             bool bind = false;
             if (t.kind == TokenKind::String || t.kind == TokenKind::Date) {
                 bind = true;
@@ -305,6 +318,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             if (depth == listDepth) listDepth = -1;
             --depth;
         }
+        lastShapeAt = out.shape.size();
         if (t.spaceBefore) out.shape += ' ';
         if (t.literal >= 0)
             out.shape += '\x01';
@@ -391,12 +405,13 @@ long textWidth(const std::string& size) {
 
 // The PostgreSQL type of a Jet type word: text as citext (compared without
 // regard to case), Currency as NUMERIC(19,4), Yes/No and Byte as smallint.
+// A Single is kept as a double, as on SQLite: the number stays as written
+// (a rate 0.05 is found by Rate=0.05) and reads back as a Single.
 std::string pgType(DataTypeEnum type) {
     switch (type) {
     case adBoolean: case adUnsignedTinyInt: case adSmallInt: return "SMALLINT";
     case adInteger: return "INTEGER";
-    case adSingle: return "REAL";
-    case adDouble: return "DOUBLE PRECISION";
+    case adSingle: case adDouble: return "DOUBLE PRECISION";
     case adNumeric: return "NUMERIC";
     case adCurrency: return "NUMERIC(19,4)";
     case adDate: return "TIMESTAMP(0)";
@@ -530,6 +545,7 @@ public:
     // The values written into a column (INSERT, UPDATE ... SET), by the index of
     // their token: the column's name, or its place when an INSERT names none.
     std::unordered_map<size_t, std::pair<std::string, int>> writes;
+    std::vector<std::string> columnsWritten;  // every column markWrite was given
 
     void raw(std::string_view text, bool space) {
         if (text.empty()) return;
@@ -559,6 +575,7 @@ public:
     // right side is written into a column: when it is one bound value (with an
     // alias at most), the slot carries the column so the value takes its type.
     void markWrite(size_t b, size_t e, const std::string& column, int position) {
+        if (!column.empty()) columnsWritten.push_back(column);
         if (b >= e) return;
         bool value = toks[b].literal >= 0 || parameterIndex(toks[b], b) >= 0;
         size_t rest = e - b - 1;
@@ -1230,6 +1247,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
     }
     tr.slots = std::move(em.slots);
     tr.declared = std::move(em.declared);
+    tr.writeColumns = std::move(em.columnsWritten);
     return tr;
 }
 

@@ -51,6 +51,7 @@ struct Translation {
     std::string intoTable;   // SELECT ... INTO: the table to create; statements[0] is the SELECT
     std::string baseTable;   // a query over a single table (no join): that table
     std::string writeTable;  // INSERT / UPDATE: the table written
+    std::vector<std::string> writeColumns;  // ... and the columns it names as written, as spelled
     bool withRowId = false;  // statements[0] selects the base table's rowid as its first column
     struct Slot {
         int literal = -1;     // bind LexedStatement::literals[literal] ...

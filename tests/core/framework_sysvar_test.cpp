@@ -106,6 +106,11 @@ TEST_F(SysVarTest, ReadFailsToTheCallerAndSetStaysSilentWithoutTheTable) {
     SysVar::SetVar("x", "1");
     EXPECT_THROW(SysVar::UpdateVar("x", "1"), rt::Error);
     EXPECT_EQ(Boxes().Count(), 0u);
+    // The table is made again, empty as this suite's cases start: on a server
+    // the later tests of this program share the database.
+    for (const std::string& sql : tol::SystemVariabel::Def().CreateStatements()) Exec(sql);
+    SysVar::SetVar("x", "1");
+    EXPECT_EQ(SysVar::GetVar("x"), "1");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ protected:
 // A database waits for each commit to reach the disk; only test programs
 // switch that off for their scratch files.
 TEST(AdoConnectionOpen, CommitsReachTheDiskUnlessATestProgramSwitchesItOff) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "a setting of SQLite's own file; the server keeps its own";
     TempDatabase db;
     auto synchronous = [&] {
         auto provider = ado::CreateSqliteProvider();
@@ -102,6 +103,7 @@ TEST(AdoConnectionOpen, JetStringOpensTheFileNamedByDataSource) {
 }
 
 TEST(AdoConnectionOpen, WindowsSeparatorsInThePathAreMapped) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "the path of a database file; a server database has none";
     TempDatabase db;
     std::string path = db.path();
     for (char& ch : path)
@@ -116,6 +118,19 @@ TEST(AdoConnectionOpen, MissingFileIsAnErrorAsJetGivesIt) {
     std::string missing = db.folder() + "/nothing.mdb";
     expectOpenRefused("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + missing + ";Mode=Share Deny None",
                       ado::dbErrFileNotFound, "Could not find file '" + missing + "'.");
+}
+
+// A server database that holds none of the system's tables is told by its
+// own error number (a new till's first start makes the tables there); a
+// database that is not there at all is another error.
+TEST(AdoConnectionOpen, AServerDatabaseWithoutTheSystemsTablesHasAnErrorOfItsOwn) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a database on a server";
+    expectOpenRefused(testsupport::PostgresEmptyDatabase(), ado::dbErrUnrecognizedDatabase,
+                      "Unrecognized database format: the database holds no tables of this system.");
+    std::string missing = testsupport::PostgresEmptyDatabase();
+    missing.replace(missing.find(";Database=") + 10, 0, "no_such_");
+    ado::ConnectionPtr c = ado::Connection::Create();
+    EXPECT_NE(rt::test::errorOf([&] { c->Open(missing); }), ado::dbErrUnrecognizedDatabase);
 }
 
 TEST(AdoConnectionOpen, CreateDatabaseFileMakesANewFileOnly) {
@@ -326,6 +341,10 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
         SCOPED_TRACE(r.sql);
         ado::Error e = executeError(conn, r.sql);
         EXPECT_EQ(e.Number, r.number);
+        // The server multiplies two Integer columns in their own type: the
+        // product overflows inside the expression, before it meets a column,
+        // so no field can be named (SQLite computes it in 64 bits).
+        if (testsupport::OnPostgres() && std::string(r.sql).find("[S]*[S]") != std::string::npos) continue;
         EXPECT_EQ(e.Description, r.description);
     }
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT Sum([S]) FROM [Ranges]")->Fields(0L).Value()), 32766 + 32767);

@@ -204,6 +204,18 @@ TEST(AdoTranslator, NumbersAreBoundOnlyWhereAValueStands) {
     ado::Translation tr = ado::TranslateJet(lx, {true, false, {}});
     EXPECT_EQ(tr.statements[0], R"(SELECT "a", 1 AS one FROM t WHERE "n">=? AND "k" IN (?,?) ORDER BY 1 LIMIT 3)");
     EXPECT_EQ(tr.slots.size(), 3u);
+
+    // A minus where a value starts is the number's sign: the signed number is
+    // one value (it takes its column's type); a minus between two terms stays.
+    lx = ado::LexJet("UPDATE t SET [b]=-0.5, [c]=[c] - 1 WHERE [k] IN (-1,2) AND [n]<>-3", true);
+    tr = ado::TranslateJet(lx, {true, false, {}});
+    EXPECT_EQ(tr.statements[0], R"(UPDATE t SET "b"=?, "c"="c" - 1 WHERE "k" IN (?,?) AND "n"<>?)");
+    ASSERT_EQ(lx.literals.size(), 4u);
+    EXPECT_EQ(lx.literals[0].d, -0.5);
+    EXPECT_EQ(lx.literals[1].i, -1);
+    EXPECT_EQ(lx.literals[3].i, -3);
+    EXPECT_EQ(tr.slots[0].column, "b");
+    EXPECT_EQ(ado::LexJet("UPDATE t SET [b]=-7", true).shape, ado::LexJet("UPDATE t SET [b]=12", true).shape);
 }
 
 TEST(AdoTranslator, LikePatternsAreConvertedWhenBound) {
@@ -255,6 +267,13 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
             columns.push_back(slot.position >= 0 ? "#" + std::to_string(slot.position) : slot.column);
         EXPECT_EQ(columns, w.columns);
     }
+    // Every column an INSERT names or an UPDATE sets, whatever its value.
+    EXPECT_EQ(ado::TranslateJet(ado::LexJet("UPDATE [T] SET a='x', b=b+1 WHERE d='y'", true), {true, false, {}})
+                  .writeColumns,
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ado::TranslateJet(ado::LexJet("INSERT INTO [T] (a, b) SELECT 1, c*2 FROM u", true), {true, false, {}})
+                  .writeColumns,
+              (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(AdoTranslator, SavedQueryParametersBecomeBoundSlots) {
@@ -284,7 +303,7 @@ TEST(AdoTranslatorPostgres, JetStatementsBecomePostgres) {
         {"SELECT * FROM [INVOICE] a WHERE a.Paid ORDER BY a.[invoice number]",
          R"(SELECT a.jet_rowid, * FROM "invoice" a WHERE a.Paid<>0 ORDER BY a."invoice number")", true},
         {"SELECT Sum(Paid), IIf(Paid, 'y', 'n') FROM Invoice WHERE Paid=-1",
-         "SELECT Sum(Paid), jet_iif(Paid, $1::text, $2::text) FROM Invoice WHERE Paid=-1", false},
+         "SELECT Sum(Paid), jet_iif(Paid, $1::text, $2::text) FROM Invoice WHERE Paid=$3", false},
         {"SELECT [Code] & '-' & Left([Name], 3) FROM T WHERE [D] < Now()",
          R"(SELECT jet_concat(jet_cstr("code"),jet_cstr($1::text),jet_cstr(jet_left("name", 3))) FROM T WHERE "d" < $2::timestamp(0))",
          false},

@@ -20,21 +20,35 @@ std::string TestSocket() {
     return s ? s : "";
 }
 
-// One statement on the server's maintenance database; the server's message
-// when it fails ("" when it worked).
-std::string ServerCommand(const std::string& sql) {
-    static PGconn* c = nullptr;
-    if (!c || PQstatus(c) != CONNECTION_OK) {
-        if (c) PQfinish(c);
-        const std::string info = "host='" + TestSocket() + "' user=tolbase dbname=postgres "
-                                 "options='-c client_min_messages=warning'";
-        c = PQconnectdb(info.c_str());
-        if (PQstatus(c) != CONNECTION_OK) throw std::runtime_error("the tests' PostgreSQL server: " + std::string(PQerrorMessage(c)));
+PGconn* ServerConnection(const std::string& database) {
+    const std::string info = "host='" + TestSocket() + "' user=tolbase dbname=" + database +
+                             " options='-c client_min_messages=warning'";
+    PGconn* c = PQconnectdb(info.c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+        const std::string msg = PQerrorMessage(c);
+        PQfinish(c);
+        throw std::runtime_error("the tests' PostgreSQL server: " + msg);
     }
+    return c;
+}
+
+// Statements on a connection; the server's message when they fail ("" when they worked).
+std::string RunOn(PGconn* c, const std::string& sql) {
     PGresult* r = PQexec(c, sql.c_str());
     const std::string msg = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
     PQclear(r);
     return msg;
+}
+
+// One statement on the server's maintenance database.
+std::string ServerCommand(const std::string& sql) {
+    static PGconn* c = nullptr;
+    if (!c || PQstatus(c) != CONNECTION_OK) {
+        if (c) PQfinish(c);
+        c = nullptr;
+        c = ServerConnection("postgres");
+    }
+    return RunOn(c, sql);
 }
 
 }  // namespace
@@ -59,6 +73,13 @@ void TillServerDatabase::Make(const std::string& iniFile) {
     win::WritePrivateProfileString("Database", "Server", TestSocket(), iniFile);
     win::WritePrivateProfileString("Database", "Name", name_, iniFile);
     win::WritePrivateProfileString("Database", "User", "tolbase", iniFile);
+}
+
+void TillServerDatabase::Exec(const std::string& sql) const {
+    PGconn* c = ServerConnection(name_);
+    const std::string failed = RunOn(c, sql);
+    PQfinish(c);
+    if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
 }
 
 TillServerDatabase::~TillServerDatabase() {

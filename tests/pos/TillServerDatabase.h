@@ -19,6 +19,9 @@ public:
     void Make(const std::string& iniFile);
     // The connection string of the database ("" before Make).
     const std::string& connectionString() const { return connection_; }
+    // Runs PostgreSQL statements on the database as the server's user, beside
+    // the till's own connection; raises with the server's message.
+    void Exec(const std::string& sql) const;
 
 private:
     std::string name_;

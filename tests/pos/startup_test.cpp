@@ -24,6 +24,7 @@
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillDatabase.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/support/TempDatabase.h"
 
 namespace {
 
@@ -120,6 +121,31 @@ TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
     EXPECT_EQ(gUserID, "admin");
     EXPECT_TRUE(gQuit);
     EXPECT_TRUE(gSkinBack.isNull());  // pictures released at the end
+}
+
+// A till pointed at a server database that holds nothing yet makes the
+// system's tables there at its first start, as it makes a new data.mdb.
+TEST_F(StartupTest, AnEmptyServerDatabaseIsSetUpAtTheFirstStart) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a database on a server";
+    const std::string conn = testsupport::PostgresEmptyDatabase();
+    const size_t at = conn.find(";Database=") + 10;
+    win::WritePrivateProfileString("Database", "Server", std::getenv("TOLBASE_TEST_PG_SOCKET"), Ini());
+    win::WritePrivateProfileString("Database", "Name", conn.substr(at, conn.find(';', at) - at), Ini());
+    win::WritePrivateProfileString("Database", "User", "tolbase", Ini());
+    QueueInputs({"Rahasia", "Rahasia"});
+    rec_->QueueAnswer(win::vbOK);  // the first login's user id
+    rec_->QueueAnswer(win::vbNo);  // "Background ditampilkan."
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) {});
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "admin", "RAHASIA"); });
+    drive.When("frmPos", [](QWidget* w) { QuitTill(w); });
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_FALSE(drive.TimedOut());
+    EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmSplash", "frmLogin", "frmPos"}));
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("data.mdb")));
+    auto made = ado::Connection::Create();
+    made->Open(conn);
+    EXPECT_EQ(rt::CLng(made->Execute("SELECT count(*) FROM [User] WHERE [User ID]='ADMIN'")->Fields(0L).Value()), 1);
 }
 
 TEST_F(StartupTest, NoPasswordGivenEndsBeforeAnyDatabaseIsMade) {

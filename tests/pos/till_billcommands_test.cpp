@@ -71,7 +71,7 @@ TEST_F(BillCommandsTest, VoidRefusals) {
 }
 
 TEST_F(BillCommandsTest, VoidIsWholeOrNothing) {
-    Exec(Abort("UPDATE", "FB Room"));
+    FailWrites("UPDATE", "FB Room");
     FormDriver drive;
     Password(drive, "Supervisor");
     EXPECT_FALSE(BillCommands::mnBatalNota_Click("N-1", Loaded("N-1")));
@@ -114,7 +114,7 @@ TEST_F(BillCommandsTest, RenumberRefusals) {
         EXPECT_EQ(rec_->Count(), 0u);
     }
     {  // a failing step keeps everything under the old number
-        Exec(Abort("UPDATE", "Inv_Pay"));
+        FailWrites("UPDATE", "Inv_Pay");
         FormDriver drive;
         Password(drive, "Supervisor");
         rec_->QueueInput("N-9");
@@ -173,7 +173,7 @@ TEST_F(BillCommandsTest, NoToAQuestionAsksNoPassword) {
 }
 
 TEST_F(BillCommandsTest, DeleteAllTransactionsFailingKeepsAll) {
-    Exec(Abort("DELETE", "Payments"));
+    FailWrites("DELETE", "Payments");
     FormDriver drive;
     Password(drive, "Supervisor");
     rec_->QueueAnswer(win::vbYes);
@@ -199,7 +199,7 @@ TEST_F(BillCommandsTest, DeleteAllTransactions) {
 
 TEST_F(BillCommandsTest, DeleteAllStockWholeOrNothing) {
     Exec("INSERT INTO [Inventory Assembly] ([Assembly Item Number], [Item Number]) VALUES ('KOPI', 'TEH')");
-    Exec(Abort("DELETE", "Inventory"));
+    FailWrites("DELETE", "Inventory");
     {
         FormDriver drive;
         Password(drive, "Supervisor");

@@ -124,7 +124,7 @@ TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsLeadingNumbers) {
 }
 
 TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
-    Exec(Abort("INSERT", "Inventory", "NEW.[Item Number]='RUSAK'"));
+    FailWrites("INSERT", "Inventory", "NEW.[Item Number]='RUSAK'");
     const std::string path = Workbook({
         {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), N(1)},
         {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)},
@@ -139,7 +139,7 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
 }
 
 TEST_F(ItemExcelTest, ImportCommandSaysWhichRowStopped) {
-    Exec(Abort("UPDATE", "Inventory"));
+    FailWrites("UPDATE", "Inventory");
     const std::string path = Workbook({{T("MINUM"), T("KOPI"), T("Kopi"), T("GLS"), N(1), N(0), N(0), N(1), N(1)}});
     rec_->QueueInput(path);
     EXPECT_FALSE(ItemExcel::mnImpExcel_Click());

@@ -62,7 +62,7 @@ TEST_F(TillLineStore, AFailedInsertIsReportedAndHandsBackNoNumber) {
     WriteIniText("[Main]\nDisplayError=1\n");
     InvoiceLineitemsEX ex;
     ASSERT_EQ(ex.Ins(Line("B-1", "KOPI")), 0);
-    RawExec(Abort("INSERT", "Invoice Lineitems"));
+    FailWrites("INSERT", "Invoice Lineitems");
     EXPECT_NE(ex.Ins(Line("B-1", "TEH")), 0);
     EXPECT_EQ(ex.NewLineNumber(), 0);
     ASSERT_GE(rec_->Count(), 1u);

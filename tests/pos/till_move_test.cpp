@@ -119,7 +119,7 @@ TEST_F(TillMove, ATableTakenAfterTheQuestionStopsTheMove) {
 
 TEST_F(TillMove, AFailedSaveUndoesTheWholeMove) {
     // The library refuses the last write, the new table's.
-    RawExec(Abort("UPDATE", "FB Room", "NEW.[Room Code] = 'M2'"));
+    FailWrites("UPDATE", "FB Room", "NEW.[Room Code] = 'M2'");
     const std::string before = Dump();
     auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true), Loaded(number_));
     EXPECT_FALSE(r.moved);

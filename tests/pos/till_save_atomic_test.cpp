@@ -17,7 +17,7 @@ namespace {
 
 struct FailureCase {
     const char* name;
-    std::string inject;        // SQLite statements that make one step fail
+    std::vector<FailingWrite> inject;  // the writes made to fail
     const char* brokenQuery;   // or a saved query replaced by one that fails
     bool storedBill;           // the failing save is the second save of a stored bill (merging)
     const char* procedure;     // the step the failure is reported under
@@ -44,7 +44,7 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.lines[1].qty = rt::Exact::fromInt(4);
         a.merge = true;
     }
-    if (!c.inject.empty()) RawExec(c.inject);
+    FailWrites(c.inject);
     if (c.brokenQuery)
         ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
                        {"pNota"});
@@ -61,19 +61,19 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, TillSaveFailure,
     ::testing::Values(
-        FailureCase{"Header", Abort("INSERT", "Invoice"), nullptr, false, "SaveNota"},
-        FailureCase{"Numbering", Abort("INSERT", "system variabel") + Abort("UPDATE", "system variabel"), nullptr,
+        FailureCase{"Header", {{"INSERT", "Invoice"}}, nullptr, false, "SaveNota"},
+        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, nullptr,
                     false, "SaveNota"},
-        FailureCase{"Booking", Abort("INSERT", "FB Room Reservation"), nullptr, false, "SaveRoom"},
-        FailureCase{"TableStatus", Abort("UPDATE", "FB Room"), nullptr, false, "SaveRoom"},
-        FailureCase{"ThirdLine", Abort("INSERT", "Invoice Lineitems", "NEW.Quantity = 2"), nullptr, false,
+        FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, nullptr, false, "SaveRoom"},
+        FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, nullptr, false, "SaveRoom"},
+        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, nullptr, false,
                     "SaveNotaDetail"},
-        FailureCase{"StoredHeader", Abort("UPDATE", "Invoice"), nullptr, true, "SaveNota"},
-        FailureCase{"StoredLine", Abort("UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"), nullptr, true,
+        FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, nullptr, true, "SaveNota"},
+        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, nullptr, true,
                     "SaveNotaDetail"},
-        FailureCase{"MergeTable", "", "sp_gabung_item_sama", true, "GabungItemSama"},
-        FailureCase{"MergeDelete", Abort("DELETE", "Invoice Lineitems"), nullptr, true, "GabungItemSama"},
-        FailureCase{"MergeResult", "", "sp_gabung_item_result", true, "GabungItemSama"}),
+        FailureCase{"MergeTable", {}, "sp_gabung_item_sama", true, "GabungItemSama"},
+        FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, nullptr, true, "GabungItemSama"},
+        FailureCase{"MergeResult", {}, "sp_gabung_item_result", true, "GabungItemSama"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
 // ---- several tills --------------------------------------------------------------

@@ -146,7 +146,7 @@ TEST_F(SplitJoinTest, SplitWritesNewBillsAndCancelsTheOldOne) {
 }
 
 TEST_F(SplitJoinTest, SplitWholeOrNothing) {
-    Exec(Abort("INSERT", "Invoice Lineitems", "NEW.[Invoice Number]='B7-2'"));
+    FailWrites("INSERT", "Invoice Lineitems", "NEW.[Invoice Number]='B7-2'");
     EXPECT_THROW(BillSplit::Process(Source(), grid_,
                                     {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}},
                                      {"B7-2", {Ln("KOPI", 1, 10000)}}}),
@@ -186,7 +186,7 @@ TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
     EXPECT_THROW(BillJoin::Join(Listed({}), Numbers()), rt::Error);
     EXPECT_THROW(BillJoin::Join(Listed({"B7", "LUNAS"}), Numbers()), rt::Error);
     EXPECT_THROW(BillJoin::Join(Listed({"B7", "NONE"}), Numbers()), rt::Error);
-    Exec(Abort("UPDATE", "FB Room"));
+    FailWrites("UPDATE", "FB Room");
     EXPECT_THROW(BillJoin::Join(Listed({"B7", "B8"}), Numbers()), std::exception);
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'J-%'"), 0);
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number] like 'J-%'"), 0);

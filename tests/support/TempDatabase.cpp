@@ -42,9 +42,18 @@ void pgAdmin(const std::string& database, const std::string& sql) {
 
 std::string programDatabaseName() { return "tolbase_p" + std::to_string(::getpid()); }
 
+std::string emptyDatabaseName() { return "tolbase_e" + std::to_string(::getpid()); }
+
 void dropProgramDatabase() {
     try {
         pgAdmin("postgres", "DROP DATABASE IF EXISTS " + programDatabaseName() + " WITH (FORCE)");
+    } catch (const std::exception&) {
+    }
+}
+
+void dropEmptyDatabase() {
+    try {
+        pgAdmin("postgres", "DROP DATABASE IF EXISTS " + emptyDatabaseName() + " WITH (FORCE)");
     } catch (const std::exception&) {
     }
 }
@@ -68,6 +77,17 @@ std::string PostgresProgramDatabase(const std::string& templateName) {
     }();
     return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name +
            ";User ID=tolbase";
+}
+
+std::string PostgresEmptyDatabase() {
+    static const std::string name = [] {
+        std::string n = emptyDatabaseName();
+        pgAdmin("postgres", "DROP DATABASE IF EXISTS " + n + " WITH (FORCE)");
+        pgAdmin("postgres", "CREATE DATABASE " + n);
+        std::atexit(dropEmptyDatabase);
+        return n;
+    }();
+    return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name + ";User ID=tolbase";
 }
 
 TempDatabase::TempDatabase() {

@@ -20,6 +20,10 @@ bool OnPostgres();
 // its connection string, without a schema.
 std::string PostgresProgramDatabase(const std::string& templateName = "");
 
+// A database on the server that holds nothing yet (made once for the
+// program, dropped when it ends): its connection string.
+std::string PostgresEmptyDatabase();
+
 class TempDatabase {
 public:
     TempDatabase();

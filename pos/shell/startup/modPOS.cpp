@@ -9,6 +9,7 @@
 #include "core/framework/SqlQuote.h"
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
+#include "platform/ado/Enums.h"
 #include "platform/ado/SqliteTables.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Conversions.h"
@@ -160,7 +161,7 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
 
 // The server answered, and its database holds none of the system's tables yet.
 bool IsEmptyServerDatabase(const pos::Connect& connect) {
-    return connect.mstrErrDescription.find("holds no tables of this system") != std::string::npos;
+    return connect.mlngErrNumber == ado::dbErrUnrecognizedDatabase;
 }
 
 // Why the till may not open its database ("" when it may): a server setting

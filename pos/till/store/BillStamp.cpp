@@ -6,6 +6,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "pos/till/store/TillSql.h"
 
 namespace BillStamp {
 
@@ -63,11 +64,9 @@ Stamp Of(ado::Connection& conn, const std::string& number) {
 }
 
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
-    // The bill's row is locked first (a write of the value it holds), so that
-    // no other till changes the bill between this check and the command's
-    // own writes: on a server another till's command waits for this one, on
-    // a database file the transaction holds the file's write lock from here.
-    conn.Execute("update Invoice set Paid=Paid where [Invoice Number]=" + tol::SqlQuote(number));
+    // The bill's row is locked first, so that no other till changes the bill
+    // between this check and the command's own writes.
+    TillSql::LockBill(conn, number);
     const Stamp now = Of(conn, number);
     const bool sameBill = !loaded.Stored() || rt::EqualsNoCase(rt::Trim(loaded.number), rt::Trim(number));
     if (!sameBill || now.digest != loaded.digest) throw BillChanged(number);

@@ -20,7 +20,12 @@ bool BillExists(const std::string& number, bool paidOnly) {
                  "[Invoice Number]=" + tol::SqlQuote(number)) != 0;
 }
 
+void LockBill(ado::Connection& conn, const std::string& number) {
+    conn.Execute("update Invoice set Paid=Paid where [Invoice Number]=" + tol::SqlQuote(number));
+}
+
 BillState StateOf(ado::Connection& conn, const std::string& number) {
+    LockBill(conn, number);
     auto rs = conn.Execute("select Paid,[Payment Terms] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
     if (rs->EOF_()) return BillState::Missing;
     const rt::Variant paid = rs->Fields(0L).Value();

@@ -14,9 +14,18 @@ long Count(const std::string& sql);
 // Whether a bill of that number is stored; paidOnly: a paid one.
 bool BillExists(const std::string& number, bool paidOnly = false);
 
+// Locks the bill's row for the rest of the caller's transaction with a write
+// of the value it holds: on a server another till's command on the bill waits
+// until this one ends, on a database file the transaction holds the file's
+// write lock from here.
+void LockBill(ado::Connection& conn, const std::string& number);
+
 // How a stored bill stands: open, paid, or closed by a void, a split or a
 // join ('CANCELED' and paid), or not stored at all. A command refusing a
-// closed bill says which of the two it is.
+// closed bill says which of the two it is. Called inside the command's
+// transaction, it locks the bill's row first (LockBill): the state read is
+// the one the command acts on, so a till that lost a race to another reads
+// the bill as the other left it (paid, cancelled), not as changed.
 enum class BillState { Missing, Open, Paid, Cancelled };
 BillState StateOf(ado::Connection& conn, const std::string& number);
 

@@ -1,0 +1,50 @@
+// The provider's count of the statements it ran and of the round trips to
+// the server they took (none on SQLite), over a known sequence of work.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Provider.h"
+#include "platform/ado/Recordset.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+class AdoStatementCounts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = db.open();
+        conn->Execute("CREATE TABLE [T] ([ID] LONG, [Name] TEXT(20))");
+    }
+    ado::StatementCounts Since(const ado::StatementCounts& start) const { return conn->provider().counts() - start; }
+    // n round trips on the server, none in the process.
+    static long long Trips(long long n) { return testsupport::OnPostgres() ? n : 0; }
+    testsupport::TempDatabase db;
+    ado::ConnectionPtr conn;
+};
+
+TEST_F(AdoStatementCounts, EachStatementAndEachRoundTripIsCounted) {
+    const ado::StatementCounts start = conn->provider().counts();
+    conn->BeginTrans();
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (2, 'b')");
+    conn->CommitTrans();
+    ado::StatementCounts c = Since(start);
+    EXPECT_EQ(c.statements, 4);
+    EXPECT_EQ(c.roundTrips, Trips(4));
+
+    // A recordset's rows are read from the result the statement gave: no more trips.
+    ado::RecordsetPtr rs = conn->Execute("SELECT [ID], [Name] FROM [T] ORDER BY [ID]");
+    while (!rs->EOF_()) rs->MoveNext();
+    c = Since(start);
+    EXPECT_EQ(c.statements, 5);
+    EXPECT_EQ(c.roundTrips, Trips(5));
+
+    // A failed statement and its rollback count as well.
+    conn->BeginTrans();
+    EXPECT_THROW(conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (3)"), ado::Error);
+    conn->RollbackTrans();
+    c = Since(start);
+    EXPECT_EQ(c.statements, 8);
+    EXPECT_EQ(c.roundTrips, Trips(8));
+}
+
+}  // namespace
