@@ -26,12 +26,12 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/store/TillDb.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/shell/settings/modSetting.h"
 #include "pos/till/bill/modTill.h"
+#include "pos/till/store/ItemEntry.h"
+#include "pos/till/store/TillDb.h"
 
 namespace {
 

@@ -39,6 +39,9 @@ class InvoiceEx;
 class InvoiceLineitemsEX;
 struct NotaOnScreen;
 struct BillToPay;
+namespace till {
+class ItemEntryLookup;
+}
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -333,6 +336,8 @@ private:
     QMenu* mnHelp = nullptr;
 
     std::unique_ptr<c_Lov> LOV;
+    // The item entry's statement, prepared on the till's connection at the first item.
+    std::unique_ptr<till::ItemEntryLookup> mItemLookup;
     // The pick lists of the bill store: the open bills and the tables.
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);

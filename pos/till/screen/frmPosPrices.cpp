@@ -36,7 +36,10 @@ std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNu
 
 void frmPos::FillItemRow(const std::string& itemNumber) {
     try {
-        const std::optional<till::ItemForEntry> item = till::FindItemForEntry(Db(), itemNumber, rt::Now());
+        Db();  // raises without a connection
+        if (!mItemLookup || !mItemLookup->On(gAdoConnection))
+            mItemLookup = std::make_unique<till::ItemEntryLookup>(gAdoConnection);
+        const std::optional<till::ItemForEntry> item = mItemLookup->Find(itemNumber, rt::Now());
         if (!item) {
             DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
             return;
