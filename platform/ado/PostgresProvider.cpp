@@ -152,7 +152,9 @@ public:
         PGconn* c = connect(conninfo);
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
-        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
+        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL, "
+                              "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+                      PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
             Error e = pgError(r.get(), c);
             PQfinish(c);
@@ -162,6 +164,17 @@ public:
             PQfinish(c);
             throw Error(dbErrUnrecognizedDatabase, "Unrecognized database format: the database holds no tables of this system.",
                         kPgSource);
+        }
+        // A database made before the money functions existed gets them now (they
+        // are replaced as a whole, so two tills starting at once do no harm).
+        if (*PQgetvalue(r.get(), 0, 1) != 't') {
+            const std::string script = std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;";
+            PgResultPtr done(send(c, script.c_str()), PQclear);
+            if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
+                Error e = pgError(done.get(), c);
+                PQfinish(c);
+                throw e;
+            }
         }
         conn_ = c;
         loadCatalog();

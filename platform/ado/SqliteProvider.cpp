@@ -173,6 +173,13 @@ public:
             throw UnrecognizedDatabase(path);
         }
         if (gSkipDiskFlush) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        // Pages are read from a memory map of the file rather than copied one
+        // by one with a read call into the engine's own small page cache: the
+        // sales reports' statement over a month of bill lines (a million rows
+        // of a hundred-megabyte table) takes about half the time. Writes still
+        // go through the WAL as before; where no map can be made the engine
+        // reads as it did.
+        sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);  // up to 1 GiB of the file
         RegisterJetFunctions(db);
         db_ = db;
     }

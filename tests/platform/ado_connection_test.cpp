@@ -587,6 +587,20 @@ TEST_F(AdoConnection, MoneyFunctionsAreTheProgramsExactArithmetic) {
     EXPECT_TRUE(run("1", "money_round(Null, 1, 0)").isNull());
 }
 
+// A server database made before the money functions existed gets them when a till opens it.
+TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "SQLite registers them on every connection";
+    testsupport::PostgresProgramExec("DROP FUNCTION public.money_round(numeric,numeric,integer)");
+    ado::ConnectionPtr program = ado::Connection::Create();
+    program->Open(testsupport::PostgresProgramDatabase());  // the database's own schema, as a till opens it
+    program->Execute("CREATE TABLE [Harga] ([Jumlah] CURRENCY)");
+    program->Execute("INSERT INTO [Harga] (Jumlah) VALUES (12345.5)");
+    program->Execute("UPDATE [Harga] SET Jumlah = money_round([Jumlah], 1, 0)");
+    EXPECT_EQ(rt::CCur(program->Execute("SELECT Jumlah FROM [Harga]")->Fields(0L).Value()),
+              rt::Currency::fromInt(12346));
+    program->Execute("DROP TABLE [Harga]");
+}
+
 // ---- values written into typed columns -----------------------------------------------
 
 // Jet converts a value written by INSERT or UPDATE to its column's type.
