@@ -63,6 +63,29 @@ inline Database& database() {
     return db;
 }
 
+// The bare lookup of one item with the statement prepared once
+// (SELECT * FROM Inventory WHERE "Item Number"=?): the key bound, every field
+// of its row read and dropped. False when there is no such row.
+inline bool readBareRow(sqlite3_stmt* st, const std::string& key) {
+    sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        sqlite3_reset(st);
+        return false;
+    }
+    std::string no(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    std::string desc(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    double retail = sqlite3_column_double(st, 2);
+    int qty = sqlite3_column_int(st, 3);
+    std::string updated(reinterpret_cast<const char*>(sqlite3_column_text(st, 4)));
+    benchmark::DoNotOptimize(no);
+    benchmark::DoNotOptimize(desc);
+    benchmark::DoNotOptimize(retail);
+    benchmark::DoNotOptimize(qty);
+    benchmark::DoNotOptimize(updated);
+    sqlite3_reset(st);
+    return true;
+}
+
 // The bare query that a list is measured against: the statement run through
 // the database layer, every field of every row read and dropped. The number
 // of rows read.

@@ -4,7 +4,9 @@
 // lines), 110,000 payments in every way of payment, 500 items in 20
 // categories, the cash float of each day and 50,000 stock movements. Made
 // once per run with plain inserts in one transaction, removed at its end.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,13 @@ struct Database : benchfile::ScratchDatabase {
         Fill(db);
         sqlite3_exec(db, "COMMIT; ANALYZE", nullptr, nullptr, nullptr);
         sqlite3_close(db);
+        // The file's 150 MB are written to disk now, before any timing: left
+        // to the kernel, the write-back ran during the first benchmarks and
+        // their page faults waited on it.
+        if (const int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
     }
 
 private:

@@ -43,20 +43,7 @@ void BM_RawSqliteOneRowByKey(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         i = (i + 7919) % kRows;
-        std::string key = itemNumber(i);
-        sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("row not found");
-        std::string no(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        std::string desc(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        double retail = sqlite3_column_double(st, 2);
-        int qty = sqlite3_column_int(st, 3);
-        std::string updated(reinterpret_cast<const char*>(sqlite3_column_text(st, 4)));
-        benchmark::DoNotOptimize(no);
-        benchmark::DoNotOptimize(desc);
-        benchmark::DoNotOptimize(retail);
-        benchmark::DoNotOptimize(qty);
-        benchmark::DoNotOptimize(updated);
-        sqlite3_reset(st);
+        if (!benchdb::readBareRow(st, itemNumber(i))) state.SkipWithError("row not found");
     }
     sqlite3_finalize(st);
     sqlite3_close(db);

@@ -1,10 +1,10 @@
 // The back office against the bare work it stands on:
-// - the price manager's run over 100,000 items (the selection read, each new
-//   price computed and rounded, the prices put in a scratch table and
-//   written by one joined UPDATE, in one transaction) against one bare
-//   UPDATE of the same rows in SQLite, and beside the same read and per-item
-//   writes straight on SQLite (the floor of a run that writes one statement
-//   per item);
+// - the price manager's run over 100,000 items (the selection read and each
+//   new price computed and rounded for the list, then one UPDATE that works
+//   every price out again with the database's exact money functions, in one
+//   transaction) against one bare UPDATE of the same rows with the same
+//   arithmetic in SQLite, and beside the same read and per-item writes
+//   straight on SQLite (the floor of a run that writes one statement per item);
 // - the label window listing a category of 10,000 items (the window made,
 //   the category's items added, the window shown and painted) against the
 //   same query read through the database layer;
@@ -33,22 +33,43 @@
 
 namespace {
 
-const rt::Exact kTenPercent = rt::Exact::fromRaw(100000);  // 0.1
+// Every price up 10 % on the sales price, rounded up to hundreds.
+PriceRules::Rule TenPercentUpToHundreds() {
+    PriceRules::Rule rule;
+    rule.method = PriceRules::Persen;
+    rule.base = PriceRules::HargaJual;
+    rule.s = rt::Exact::fromRaw(100000);  // 0.1
+    rule.tingkat = 3;
+    rule.bulat = 1;
+    return rule;
+}
+
+// Every price back at what the database was made with (1000 + i x 0.25 for
+// the i-th item), outside the timing: each iteration of a run that writes
+// prices then does the same work, and prices never outgrow their column.
+void RestorePrices(benchmark::State& state) {
+    state.PauseTiming();
+    sqlite3* db = nullptr;
+    sqlite3_open(benchdb::database().path.c_str(), &db);
+    sqlite3_exec(db, "UPDATE Inventory SET Retail = 1000 + (rowid - 1) * 0.25", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    state.ResumeTiming();
+}
 
 void BM_PriceManagerRun(benchmark::State& state) {
     ado::ConnectionPtr conn = benchdb::database().connect();
+    const PriceRules::Rule rule = TenPercentUpToHundreds();
     for (auto _ : state) {
-        std::vector<PriceRules::NewRetail> prices;
-        prices.reserve(benchdb::kRows);
+        std::vector<std::pair<std::string, rt::Currency>> listed;
+        listed.reserve(benchdb::kRows);
         ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            const rt::Currency j = rt::CCur(rs->Fields(1L).Value());
-            const rt::Currency p = PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, kTenPercent, {}, j);
-            prices.push_back({rt::CStr(rs->Fields(0L).Value()), PriceRules::RoundPrice(p.toDouble(), 3, 1)});
-        }
+        for (; !rs->EOF_(); rs->MoveNext())
+            listed.emplace_back(rt::CStr(rs->Fields(0L).Value()),
+                                PriceRules::ListPrice(rule, {}, rt::CCur(rs->Fields(1L).Value())));
         rs->Close();
-        PriceRules::WritePrices(*conn, prices);
-        benchmark::DoNotOptimize(prices.size());
+        PriceRules::WriteNewPrices(*conn, rule, "", {}, static_cast<long>(listed.size()));
+        benchmark::DoNotOptimize(listed.size());
+        RestorePrices(state);
     }
     state.SetItemsProcessed(state.iterations() * benchdb::kRows);
     conn->Close();
@@ -58,13 +79,12 @@ BENCHMARK(BM_PriceManagerRun)->Unit(benchmark::kMillisecond);
 // The run's reading and computing alone, to show what the writing adds.
 void BM_PriceManagerComputeOnly(benchmark::State& state) {
     ado::ConnectionPtr conn = benchdb::database().connect();
+    const PriceRules::Rule rule = TenPercentUpToHundreds();
     for (auto _ : state) {
         size_t n = 0;
         ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
         for (; !rs->EOF_(); rs->MoveNext()) {
-            const rt::Currency j = rt::CCur(rs->Fields(1L).Value());
-            benchmark::DoNotOptimize(PriceRules::RoundPrice(
-                PriceRules::NewPrice(PriceRules::Persen, PriceRules::HargaJual, kTenPercent, {}, j).toDouble(), 3, 1));
+            benchmark::DoNotOptimize(PriceRules::ListPrice(rule, {}, rt::CCur(rs->Fields(1L).Value())));
             benchmark::DoNotOptimize(rt::CStr(rs->Fields(0L).Value()));
             ++n;
         }
@@ -75,16 +95,34 @@ void BM_PriceManagerComputeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PriceManagerComputeOnly)->Unit(benchmark::kMillisecond);
 
+// The same work in bare SQL: every row, the price up 10 %, rounded to a
+// whole number and then up to hundreds (on doubles, SQLite's own arithmetic).
 void BM_BareUpdate(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open(benchdb::database().path.c_str(), &db);
     for (auto _ : state) {
-        sqlite3_exec(db, "UPDATE Inventory SET Retail = Retail * 1.1", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "UPDATE Inventory SET Retail = (CAST(round(Retail * 1.1) AS INTEGER) + 99) / 100 * 100",
+                     nullptr, nullptr, nullptr);
+        RestorePrices(state);
     }
     state.SetItemsProcessed(state.iterations() * benchdb::kRows);
     sqlite3_close(db);
 }
 BENCHMARK(BM_BareUpdate)->Unit(benchmark::kMillisecond);
+
+// The same rows with the product alone (no rounding): what the arithmetic
+// of the bare UPDATE above adds.
+void BM_BareUpdateProductOnly(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open(benchdb::database().path.c_str(), &db);
+    for (auto _ : state) {
+        sqlite3_exec(db, "UPDATE Inventory SET Retail = Retail * 1.1", nullptr, nullptr, nullptr);
+        RestorePrices(state);
+    }
+    state.SetItemsProcessed(state.iterations() * benchdb::kRows);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BareUpdateProductOnly)->Unit(benchmark::kMillisecond);
 
 // The floor of any run that writes one statement per item: the rows read and
 // each written back by its code through one prepared UPDATE, straight on
@@ -111,6 +149,7 @@ void BM_BarePerItemUpdates(benchmark::State& state) {
             sqlite3_reset(write);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        RestorePrices(state);
     }
     state.SetItemsProcessed(state.iterations() * benchdb::kRows);
     sqlite3_finalize(read);

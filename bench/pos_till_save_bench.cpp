@@ -82,7 +82,7 @@ modNota::SaveArgs Bill(ado::Connection& conn) {
     a.header.customer = "TUNAI";
     a.header.salesman = "ANI";
     a.header.comments = "POS-1-ani";
-    a.header.total = 150000;
+    a.header.total = rt::Currency::fromInt(150000);
     a.booking.roomCode = "M1";
     a.booking.totalPerson = "2";
     a.booking.waiter = "Budi";

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <time.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -151,6 +153,15 @@ double MeanMicros(Work work, int runs) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
+// The CPU time this thread has spent, in microseconds: on a machine busy
+// with other work, the figure that compares (the screen and its statements
+// run on this one thread).
+double CpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
@@ -165,14 +176,16 @@ void BM_ItemByCode(benchmark::State& state) {
     SaleScreen screen;
     int i = 0;
     std::string code;
-    double spent = 0;
+    double spent = 0, spentCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         code = itemNumber((i++ * 7919) % kRows);
         screen.Type(frmPos::colKode, code);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = CpuMicros();
         screen.Commit();
+        spentCpu += CpuMicros() - startCpu;
         spent += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
@@ -180,8 +193,14 @@ void BM_ItemByCode(benchmark::State& state) {
     // The statement the entry runs, bare: the item's columns and its active
     // promotion, which fill the row (the cursor then moves to the quantity
     // cell, which shows no stock note).
+    const double statementsCpuStart = CpuMicros();
     const double statements =
         MeanMicros([](int n) { benchdb::readEveryField(EntrySql(n), gAdoConnection); }, 4000);
+    const double statementsCpu = (CpuMicros() - statementsCpuStart) / 4000;
+    const double screenCpu = spentCpu / static_cast<double>(state.iterations());
+    state.counters["screen_cpu_us"] = screenCpu;
+    state.counters["statements_cpu_us"] = statementsCpu;
+    state.counters["x_statements_cpu"] = screenCpu / statementsCpu;
     const double screenUs = spent / static_cast<double>(state.iterations());
     state.counters["screen_us"] = screenUs;
     state.counters["bare_us"] = bare;

@@ -240,4 +240,27 @@ CREATE FUNCTION jet_format(d timestamp) RETURNS citext LANGUAGE sql IMMUTABLE ST
 CREATE FUNCTION jet_format(s text) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT s::citext $$;
 )SQL";
 
+const char* const kPgMoneyFunctionsSql = R"SQL(
+-- Exact money arithmetic, as the program's own over the amounts' ten-thousandths
+-- (rt::ScaleBy, rt::RoundToUnit): div and mod are exact on numeric, where a
+-- quotient would be cut at some scale before its rounding.
+CREATE OR REPLACE FUNCTION money_round(a numeric, unit numeric, how int) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT unit * (div(a, unit) + CASE
+               WHEN mod(a, unit) = 0 OR how = 3 THEN 0
+               WHEN how = 2 THEN sign(a)
+               WHEN 2 * abs(mod(a, unit)) > unit THEN sign(a)
+               WHEN 2 * abs(mod(a, unit)) < unit THEN 0
+               WHEN how = 1 OR mod(div(a, unit), 2) <> 0 THEN sign(a)
+               ELSE 0 END) $$;
+CREATE OR REPLACE FUNCTION money_scale(a numeric, n numeric, d numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT (div(t, d) + CASE WHEN 2 * abs(mod(t, d)) > abs(d)
+                                  OR (2 * abs(mod(t, d)) = abs(d) AND mod(div(t, d), 2) <> 0)
+                             THEN sign(t) * sign(d) ELSE 0 END) * 0.0001
+    FROM (SELECT round(a * 10000) * n AS t) x $$;
+CREATE OR REPLACE FUNCTION money_add(a numeric, b numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round(a, 4) + round(b, 4) $$;
+)SQL";
+
 }  // namespace ado

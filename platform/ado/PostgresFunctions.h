@@ -8,5 +8,8 @@ namespace ado {
 extern const char* const kPgCatalogSql;
 // The functions, made once in a database (schemas of one database share them).
 extern const char* const kPgFunctionsSql;
+// The exact money functions (money_scale, money_round, money_add: see
+// SqliteFunctions.h), made in a database that does not have them yet.
+extern const char* const kPgMoneyFunctionsSql;
 
 }  // namespace ado

@@ -19,6 +19,7 @@
 #include "platform/ado/Provider.h"
 #include "platform/ado/SavedQuery.h"
 #include "platform/ado/SqliteValues.h"
+#include "platform/ado/StatementCache.h"
 #include "platform/ado/Translator.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Strings.h"
@@ -28,6 +29,8 @@ namespace ado {
 namespace {
 
 const char* const kPgSource = "PostgreSQL";
+// Statements kept prepared on the server per connection.
+constexpr size_t kServerStatements = 256;
 
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
@@ -40,6 +43,19 @@ struct PgColumnMeta {
 };
 
 using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The translation of a statement's shape.
+struct PgPlan {
+    Translation tr;
+    bool retired = false;
+};
+
+// A statement text the server has been sent with one set of parameter types:
+// run once as it stands, prepared on the server from its second run on.
+struct ServerStatement {
+    std::string name;  // "" until prepared
+    int runs = 0;
+};
 
 // The Jet error for a failed statement, by its SQLSTATE.
 Error pgError(const PGresult* r, PGconn* conn) {
@@ -71,6 +87,24 @@ Error pgError(const PGresult* r, PGconn* conn) {
     e.SQLState = code;
     return e;
 }
+
+// The parameters of a statement as libpq takes them. A text holding a NUL is
+// refused: the server cannot keep one.
+struct PgValues {
+    std::vector<Oid> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    explicit PgValues(const std::vector<PgParameter>& p) : types(p.size()), values(p.size()), lengths(p.size()) {
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (p[i].text.find('\0') != std::string::npos)
+                throw Error(dbErrTypeMismatch, "A text value holds a NUL character, which the server cannot keep.",
+                            kPgSource);
+            types[i] = p[i].type;
+            values[i] = p[i].null ? nullptr : p[i].text.c_str();
+            lengths[i] = static_cast<int>(p[i].text.size());
+        }
+    }
+};
 
 class PgCursor : public Cursor {
 public:
@@ -116,7 +150,9 @@ public:
         PGconn* c = connect(conninfo);
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
-        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL"), PQclear);
+        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL, "
+                              "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+                      PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
             Error e = pgError(r.get(), c);
             PQfinish(c);
@@ -126,6 +162,17 @@ public:
             PQfinish(c);
             throw Error(dbErrUnrecognizedDatabase, "Unrecognized database format: the database holds no tables of this system.",
                         kPgSource);
+        }
+        // A database made before the money functions existed gets them now (they
+        // are replaced as a whole, so two tills starting at once do no harm).
+        if (*PQgetvalue(r.get(), 0, 1) != 't') {
+            const std::string script = std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;";
+            PgResultPtr done(send(c, script.c_str()), PQclear);
+            if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
+                Error e = pgError(done.get(), c);
+                PQfinish(c);
+                throw e;
+            }
         }
         conn_ = c;
         loadCatalog();
@@ -141,10 +188,14 @@ public:
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL"), PQclear);
-        bool functions = PQresultStatus(made.get()) == PGRES_TUPLES_OK && *PQgetvalue(made.get(), 0, 0) == 't';
-        std::string script =
-            std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) + "\nCOMMIT;";
+        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, "
+                                 "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+                         PQclear);
+        const bool madeOk = PQresultStatus(made.get()) == PGRES_TUPLES_OK;
+        const bool functions = madeOk && *PQgetvalue(made.get(), 0, 0) == 't';
+        const bool money = madeOk && *PQgetvalue(made.get(), 0, 1) == 't';
+        std::string script = std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) +
+                             (money ? "" : kPgMoneyFunctionsSql) + "\nCOMMIT;";
         PgResultPtr done(send(c, script.c_str()), PQclear);
         if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
             Error e = pgError(done.get(), c);
@@ -158,7 +209,9 @@ public:
         if (!conn_) return;
         PQfinish(conn_);
         conn_ = nullptr;
-        plans_.clear();
+        cache_.clear([](PgPlan&) {});
+        server_.clear();  // they went with the session
+        staleNames_.clear();
         savedLoaded_ = false;
         saved_.clear();
         level_ = 0;
@@ -169,8 +222,9 @@ public:
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         requireOpen();
         ++counts_.statements;
-        LexedStatement lx = LexJet(c.text, true);
-        const Translation& tr = planFor(lx, c);
+        const PlannedStatement<PgPlan> planned = planFor(c);  // held: a definition drops the cache
+        const LexedStatement& lx = *planned.lexed;
+        const Translation& tr = planned.plan->tr;
         if (tr.kind == StatementKind::SelectInto) {
             selectInto(tr, lx, c, affected);
             return nullptr;
@@ -182,7 +236,7 @@ public:
         }
         PGresult* r = nullptr;
         try {
-            r = execute(tr.statements[0], parameters(tr, lx, c));
+            r = executeCached(tr.statements[0], parameters(tr, lx, c));
         } catch (const Error& e) {
             throw namedOverflow(e, tr);
         }
@@ -194,18 +248,19 @@ public:
 
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
         requireOpen();
-        LexedStatement lx = LexJet(c.text, true);
-        const Translation& tr = planFor(lx, c);
-        if (tr.kind != StatementKind::Action || tr.statements.size() != 1)
-            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
+        auto prepared = std::make_unique<Prepared>(*this, c);
+        const Translation& tr = prepared->translation();
+        const bool query = tr.kind == StatementKind::Query;
+        if ((!query && tr.kind != StatementKind::Action) || tr.statements.size() != 1)
+            throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
         // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
         counts_.roundTrips += 2;
         PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
         if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
         PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
-        if (PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
-            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", kPgSource);
-        return std::make_unique<Prepared>(*this, c);
+        if (!query && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
+            throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
+        return prepared;
     }
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
@@ -213,7 +268,7 @@ public:
         ++counts_.statements;
         const std::string sql =
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
-        PgResultPtr r(execute(sql, written(table, columns, values)), PQclear);
+        PgResultPtr r(executeCached(sql, written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
     }
 
@@ -227,7 +282,7 @@ public:
         sql += std::string(" WHERE ") + kPgRowIdColumn + "=$" + std::to_string(columns.size() + 1);
         std::vector<PgParameter> p = written(table, columns, values);
         p.push_back({kPgInt8, false, std::to_string(rowId)});
-        PgResultPtr r(execute(sql, p), PQclear);
+        PgResultPtr r(executeCached(sql, p), PQclear);
         if (std::atol(PQcmdTuples(r.get())) == 0)
             throw Error(dbErrRowNotFound,
                         "Row cannot be located for updating. Some values may have been changed since it was last read.",
@@ -236,8 +291,8 @@ public:
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
         ++counts_.statements;
-        PgResultPtr r(execute("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
-                              {{kPgInt8, false, std::to_string(rowId)}}),
+        PgResultPtr r(executeCached("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
+                                    {{kPgInt8, false, std::to_string(rowId)}}),
                       PQclear);
         return std::atol(PQcmdTuples(r.get())) > 0;
     }
@@ -249,7 +304,7 @@ public:
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuotePgName(columns[i]->baseColumn);
         if (columns.empty()) sql += "1";
         sql += " FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1";
-        PgResultPtr r(execute(sql, {{kPgInt8, false, std::to_string(rowId)}}), PQclear);
+        PgResultPtr r(executeCached(sql, {{kPgInt8, false, std::to_string(rowId)}}), PQclear);
         if (PQntuples(r.get()) == 0) return false;
         values.clear();
         for (size_t i = 0; i < columns.size(); ++i) {
@@ -274,6 +329,7 @@ public:
         ++counts_.statements;
         command(level <= 1 ? std::string("COMMIT") : "RELEASE SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level - 1;
+        if (level_ == 0) deallocateStale();
     }
     void rollbackTransaction(long level) override {
         ++counts_.statements;
@@ -284,6 +340,7 @@ public:
             command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
         }
         level_ = level - 1;
+        if (level_ == 0) deallocateStale();
     }
 
     bool findSavedQuery(const std::string& name, SavedQuery& out) override {
@@ -316,6 +373,7 @@ public:
         });
         savedLoaded_ = false;
         refresh(q.name);
+        forgetPlans();
     }
 
 private:
@@ -361,31 +419,59 @@ private:
         viewsGone_ = missing > 0;
     }
 
-    // A prepared action statement: translated once, run with new values.
+    // A prepared statement: its text lexed once, its translation taken again
+    // only when a definition or a reopening retired it; the server prepares
+    // it from its second run on (executeCached).
     class Prepared : public PreparedStatement {
     public:
         Prepared(PostgresProvider& owner, const Command& c)
-            : owner_(owner), lx_(LexJet(c.text, true)),
+            : owner_(owner),
+              lx_(std::make_shared<const LexedStatement>(LexJet(c.text, true))),
               names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
             command_.text = c.text;
             command_.parameterNames = &names_;
+            plan_ = owner_.planOf(*lx_, command_);
         }
+        const Translation& translation() const { return plan_->tr; }
+        bool givesRows() const override { return plan_->tr.kind == StatementKind::Query; }
+
         long run(const std::vector<rt::Variant>& values) override {
-            owner_.requireOpen();
-            ++owner_.counts_.statements;
-            command_.parameters = &values;
-            const Translation& tr = owner_.planFor(lx_, command_);
-            std::vector<PgParameter> p = owner_.parameters(tr, lx_, command_);
-            command_.parameters = nullptr;
-            PgResultPtr r(owner_.execute(tr.statements[0], p), PQclear);
+            if (givesRows()) throw Error(dbErrSyntax, kQueryNotRun, kPgSource);
+            PgResultPtr r(runWith(values), PQclear);
             return std::atol(PQcmdTuples(r.get()));
+        }
+        std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) override {
+            if (!givesRows()) throw Error(dbErrSyntax, kActionNotOpened, kPgSource);
+            PGresult* r = runWith(values);
+            return owner_.cursor(r, plan_->tr);
         }
 
     private:
+        PGresult* runWith(const std::vector<rt::Variant>& values) {
+            owner_.requireOpen();
+            ++owner_.counts_.statements;
+            if (plan_->retired) plan_ = owner_.planOf(*lx_, command_);
+            command_.parameters = &values;
+            std::vector<PgParameter> p;
+            try {
+                p = owner_.parameters(plan_->tr, *lx_, command_);
+            } catch (...) {
+                command_.parameters = nullptr;
+                throw;
+            }
+            command_.parameters = nullptr;
+            try {
+                return owner_.executeCached(plan_->tr.statements[0], p);
+            } catch (const Error& e) {
+                throw owner_.namedOverflow(e, plan_->tr);
+            }
+        }
+
         PostgresProvider& owner_;
-        LexedStatement lx_;
+        std::shared_ptr<const LexedStatement> lx_;
         std::vector<std::string> names_;
         Command command_;
+        std::shared_ptr<PgPlan> plan_;
     };
 
     // One statement text sent to the server as it stands: a round trip.
@@ -423,20 +509,10 @@ private:
     PGresult* execute(const std::string& sql, const std::vector<PgParameter>& p) {
         requireOpen();
         refuseNul(sql);
-        std::vector<Oid> types(p.size());
-        std::vector<const char*> values(p.size());
-        std::vector<int> lengths(p.size());
-        for (size_t i = 0; i < p.size(); ++i) {
-            if (p[i].text.find('\0') != std::string::npos)
-                throw Error(dbErrTypeMismatch, "A text value holds a NUL character, which the server cannot keep.",
-                            kPgSource);
-            types[i] = p[i].type;
-            values[i] = p[i].null ? nullptr : p[i].text.c_str();
-            lengths[i] = static_cast<int>(p[i].text.size());
-        }
+        PgValues v(p);
         ++counts_.roundTrips;
-        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), types.data(), values.data(),
-                                   lengths.data(), nullptr, 0);
+        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), v.types.data(), v.values.data(),
+                                   v.lengths.data(), nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Error e = pgError(r, conn_);
@@ -444,6 +520,83 @@ private:
             throw e;
         }
         return r;
+    }
+
+    // Runs a statement of the program (a command, a prepared statement, a row
+    // write): the first run of a text with its parameter types goes as it
+    // stands; from the second on it is prepared on the server once (a name
+    // of this connection) and run by name, so the server parses and plans it
+    // no more. The types are part of the key, so a compare stays what the
+    // unprepared run made of it (text beside citext stays case-blind).
+    PGresult* executeCached(const std::string& sql, const std::vector<PgParameter>& p) {
+        std::string key = sql;
+        for (const PgParameter& x : p) {
+            key += '\x01';
+            key += std::to_string(x.type);
+        }
+        ServerStatement* s = server_.find(key);
+        if (!s) s = &server_.put(std::move(key), ServerStatement(), [this](ServerStatement& old) { forget(old); });
+        if (s->name.empty() && ++s->runs < 2) return execute(sql, p);
+        requireOpen();
+        refuseNul(sql);
+        PgValues v(p);
+        if (s->name.empty()) {
+            const std::string name = "jet_s" + std::to_string(++nextName_);
+            ++counts_.roundTrips;
+            PgResultPtr made(PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(p.size()), v.types.data()),
+                             PQclear);
+            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) throw pgError(made.get(), conn_);
+            s->name = name;
+        }
+        ++counts_.roundTrips;
+        PGresult* r = PQexecPrepared(conn_, s->name.c_str(), static_cast<int>(p.size()), v.values.data(),
+                                     v.lengths.data(), nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
+        Error e = pgError(r, conn_);
+        PQclear(r);
+        // Another connection changed a table the statement reads so that its
+        // columns differ ("cached plan must not change result type"), or the
+        // statement is gone: prepare it again at its next run. Outside a
+        // transaction the failed run changed nothing and runs again as it
+        // stands; inside one the server has aborted the transaction, and the
+        // error goes to the caller, whose command fails whole.
+        if ((e.SQLState == "0A000" && e.Description.find("cached plan") != std::string::npos) ||
+            e.SQLState == "26000") {
+            forget(*s);
+            if (level_ == 0) return execute(sql, p);
+        }
+        throw e;
+    }
+
+    // A server statement the connection no longer uses: deallocated now
+    // outside a transaction; inside one after it ends (a failing DEALLOCATE
+    // would abort it).
+    void forget(ServerStatement& s) {
+        if (s.name.empty()) return;
+        staleNames_.push_back(s.name);
+        s.name.clear();
+        s.runs = 0;
+        if (level_ == 0) deallocateStale();
+    }
+    void deallocateStale() {
+        if (staleNames_.empty() || !conn_) return;
+        std::string sql;
+        for (const std::string& n : staleNames_) sql += "DEALLOCATE " + n + "; ";
+        staleNames_.clear();
+        PgResultPtr r(send(conn_, sql.c_str()), PQclear);  // one already gone is no matter
+    }
+
+    // The schema changed: no translation is reused, no server statement either.
+    void forgetPlans() {
+        cache_.clear([](PgPlan&) {});
+        bool any = false;
+        server_.forEach([&](ServerStatement& s) { any = any || !s.name.empty(); });
+        server_.clear();
+        staleNames_.clear();
+        if (any) {
+            PgResultPtr r(send(conn_, "DEALLOCATE ALL"), PQclear);
+        }
     }
 
     void command(const std::string& sql) {
@@ -484,25 +637,28 @@ private:
         return opt;
     }
 
-    // The translation of a statement's shape, made when the shape is new.
-    const Translation& planFor(const LexedStatement& lx, const Command& c) {
-        std::string key = lx.shape;
-        key += c.withRowId ? "\x02R" : "\x02-";
-        if (c.parameterNames)
-            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
-        auto it = plans_.find(key);
-        if (it != plans_.end()) return it->second;
+    // The translation of a command's statement, from the cache when it was run before.
+    PlannedStatement<PgPlan> planFor(const Command& c) {
+        return cache_.find(
+            c, [this](const LexedStatement& lx, const Command& cmd) { return makePlan(lx, cmd); }, [](PgPlan&) {});
+    }
+    std::shared_ptr<PgPlan> planOf(const LexedStatement& lx, const Command& c) {
+        return cache_.planOf(
+            lx, c, [this](const LexedStatement& l, const Command& cmd) { return makePlan(l, cmd); }, [](PgPlan&) {});
+    }
+
+    std::shared_ptr<PgPlan> makePlan(const LexedStatement& lx, const Command& c) const {
         TranslateOptions opt = options(true, c.parameterNames ? *c.parameterNames : std::vector<std::string>());
         opt.withRowId = c.withRowId;
-        Translation tr = TranslateJet(lx, opt);
+        auto plan = std::make_shared<PgPlan>();
+        plan->tr = TranslateJet(lx, opt);
         // A view has no row identity: its recordset stays read-only.
-        if (tr.withRowId && !isTable(tr.baseTable)) {
+        if (plan->tr.withRowId && !isTable(plan->tr.baseTable)) {
             opt.withRowId = false;
-            tr = TranslateJet(lx, opt);
-            tr.baseTable.clear();
+            plan->tr = TranslateJet(lx, opt);
+            plan->tr.baseTable.clear();
         }
-        if (plans_.size() >= 512) plans_.clear();
-        return plans_.emplace(std::move(key), std::move(tr)).first->second;
+        return plan;
     }
 
     bool isTable(const std::string& name) const { return tables_.count(rt::LCase(name)) > 0; }
@@ -652,9 +808,8 @@ private:
         if (!tr.droppedTable.empty()) forget(tr.droppedTable);
         else if (!tr.declared.empty()) refresh(tr.declared.front().table);
         else if (!index) loadCatalog();  // an index changes no column
-        const bool made = !tr.declared.empty();
-        plans_.clear();  // tr is one of them
-        if (made && viewsGone_) restoreViews();
+        forgetPlans();
+        if (!tr.declared.empty() && viewsGone_) restoreViews();
     }
 
     // The catalog holds a table no more.
@@ -753,7 +908,7 @@ private:
             if (affected) *affected = std::atol(PQcmdTuples(r.get()));
         });
         refresh(tr.intoTable);
-        plans_.clear();  // last: tr is one of them
+        forgetPlans();
     }
 
     // The catalog's columns with the relation and place PostgreSQL gives them.
@@ -816,7 +971,10 @@ private:
 
     PGconn* conn_ = nullptr;
     long level_ = 0;
-    std::unordered_map<std::string, Translation> plans_;
+    StatementCache<PgPlan> cache_;
+    LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types
+    std::vector<std::string> staleNames_;                // evicted in a transaction: deallocated after it
+    long long nextName_ = 0;
     std::map<std::pair<Oid, int>, PgColumnMeta> meta_;                     // (relation, column number) -> column
     std::unordered_map<std::string, std::vector<PgColumnMeta>> columnsOf_;  // table -> its columns in order
     std::unordered_set<std::string> tables_;

@@ -4,6 +4,9 @@
 
 namespace ado {
 
+const char* const kOnlyPrepared = "Only a single INSERT, UPDATE, DELETE or SELECT statement can be prepared.";
+const char* const kQueryNotRun = "A prepared SELECT gives rows: open it as a recordset.";
+const char* const kActionNotOpened = "A prepared INSERT, UPDATE or DELETE gives no rows: execute it.";
 
 void ColumnSet::index() {
     byName.clear();

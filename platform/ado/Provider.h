@@ -57,16 +57,25 @@ struct Command {
     const std::vector<rt::Variant>* parameters = nullptr;     // ... and their values
 };
 
-// An action statement (INSERT, UPDATE, DELETE) translated and compiled once
-// and run again with new values of its named parameters: a run binds the
-// values and steps the statement, nothing is parsed again.
+// A statement (INSERT, UPDATE, DELETE or SELECT) translated and compiled
+// once and run again with new values of its named parameters: a run binds
+// the values and steps the statement, nothing is parsed again.
 class PreparedStatement {
 public:
     virtual ~PreparedStatement() = default;
-    // Runs with the values of the command's parameters, in the order of its
-    // parameterNames; the number of rows it touched. Raises ado::Error.
+    virtual bool givesRows() const = 0;  // a SELECT
+    // Runs an action with the values of the command's parameters, in the
+    // order of its parameterNames; the number of rows it touched. Raises ado::Error.
     virtual long run(const std::vector<rt::Variant>& values) = 0;
+    // Runs a SELECT the same way: a cursor before its first row. Several may
+    // be open at once.
+    virtual std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) = 0;
 };
+
+// The refusals of a prepared statement, the same on every engine.
+extern const char* const kOnlyPrepared;     // not a single INSERT, UPDATE, DELETE or SELECT
+extern const char* const kQueryNotRun;      // a SELECT run as an action
+extern const char* const kActionNotOpened;  // an action opened as a query
 
 // What a provider has run since it was made: the statements it was given
 // (a command, a prepared statement's run, a row write or read of an
@@ -103,9 +112,9 @@ public:
     // first row; any other gives null and the number of rows it touched.
     virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
 
-    // Prepares an action statement with named parameters (Command's
-    // parameterNames; its parameters are not read). Raises ado::Error when
-    // the statement cannot be prepared, gives rows or is several statements.
+    // Prepares a statement with named parameters (Command's parameterNames;
+    // its parameters are not read). Raises ado::Error when the statement
+    // cannot be prepared or is no single INSERT, UPDATE, DELETE or SELECT.
     virtual std::unique_ptr<PreparedStatement> prepare(const Command& command) = 0;
 
     // Row-identity writes of an updatable recordset over one table.

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<Impl> d;
     friend class Field;
     friend class Connection;
+    friend class PreparedCommand;
 };
 
 }  // namespace ado

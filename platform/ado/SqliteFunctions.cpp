@@ -6,6 +6,7 @@
 #include "platform/ado/SqliteValues.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -180,6 +181,51 @@ void concat(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     else sqlite3_result_null(ctx);
 }
 
+// The money functions read an amount as the column gives it: a whole number
+// exactly, a REAL as the amount it holds (all of its digits), text as CCur does.
+rt::Currency amount(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+        const int64_t whole = sqlite3_value_int64(v);
+        if (whole > INT64_MAX / rt::Currency::Scale || whole < INT64_MIN / rt::Currency::Scale)
+            rt::Raise(rt::errOverflow);
+        return rt::Currency::fromInt(whole);
+    }
+    case SQLITE_FLOAT: return rt::Currency::nearest(sqlite3_value_double(v));
+    default: return rt::CCur(ValueVariant(v));
+    }
+}
+
+using MoneyFn = rt::Currency (*)(Args a);
+rt::Currency mScale(Args a) { return rt::ScaleBy(amount(a[0]), sqlite3_value_int64(a[1]), sqlite3_value_int64(a[2])); }
+rt::Currency mRound(Args a) {
+    const int64_t how = sqlite3_value_int64(a[2]);
+    if (how < 0 || how > 3) rt::Raise(rt::errInvalidProcCall);
+    return rt::RoundToUnit(amount(a[0]), amount(a[1]), static_cast<rt::Rounding>(how));
+}
+rt::Currency mAdd(Args a) { return amount(a[0]) + amount(a[1]); }
+
+// Null for any Null argument; an error ends the statement with its text.
+void money(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    try {
+        // A whole amount as a whole number, any other as the REAL it is
+        // stored as (what an amount column keeps of either).
+        const rt::Currency c = reinterpret_cast<MoneyFn>(sqlite3_user_data(ctx))(argv);
+        if (c.raw % rt::Currency::Scale == 0)
+            sqlite3_result_int64(ctx, c.raw / rt::Currency::Scale);
+        else
+            sqlite3_result_double(ctx, c.toDouble());
+    } catch (const rt::Error& err) {
+        std::string msg = err.Description.empty() ? rt::ErrorText(err.Number) : err.Description;
+        sqlite3_result_error(ctx, msg.c_str(), -1);
+    }
+}
+
 }  // namespace
 
 void RegisterJetFunctions(sqlite3* db) {
@@ -194,6 +240,14 @@ void RegisterJetFunctions(sqlite3* db) {
         sqlite3_create_function_v2(db, "jet_nz", n, pure, nullptr, nz, nullptr, nullptr, nullptr);
         sqlite3_create_function_v2(db, "jet_isnull", n, pure, nullptr, isnull, nullptr, nullptr, nullptr);
     }
+    const struct {
+        const char* name;
+        int args;
+        MoneyFn fn;
+    } moneyFunctions[] = {{"money_scale", 3, mScale}, {"money_round", 3, mRound}, {"money_add", 2, mAdd}};
+    for (const auto& m : moneyFunctions)
+        sqlite3_create_function_v2(db, m.name, m.args, pure, reinterpret_cast<void*>(m.fn), money, nullptr, nullptr,
+                                   nullptr);
 }
 
 }  // namespace ado

@@ -3,6 +3,13 @@
 // CLng, Round...), registered on an SQLite connection as jet_<name>; the
 // translator renames the calls. Now(), Date() and Time() read the program's
 // clock (rt::Now), so tests that fix the clock fix them too.
+// Beside them, the exact money functions that a statement computes amounts
+// with (on PostgreSQL the same names over NUMERIC, PostgresFunctions.cpp),
+// over the amounts' ten-thousandths as rt::Currency does, never a double:
+//   money_scale(a, n, d)     a x n / d, rounded once, half to even at 4 places
+//   money_round(a, unit, h)  a as a whole number of units, h: 0 halves to even,
+//                            1 halves away from zero, 2 up, 3 down (rt::Rounding)
+//   money_add(a, b)          a + b
 #include <sqlite3.h>
 
 namespace ado {

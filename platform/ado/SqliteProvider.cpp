@@ -1,5 +1,6 @@
 // The embedded provider: one SQLite database file. Statements are translated
-// from Jet SQL once per shape and kept prepared; their literals are bound.
+// from Jet SQL once per shape and kept prepared (StatementCache); their
+// literals are bound.
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@
 #include "platform/ado/SqliteFunctions.h"
 #include "platform/ado/SqliteTables.h"
 #include "platform/ado/SqliteValues.h"
+#include "platform/ado/StatementCache.h"
 #include "platform/ado/Translator.h"
 #include "platform/runtime/Strings.h"
 
@@ -27,7 +29,9 @@ namespace {
 
 std::atomic<bool> gSkipDiskFlush{false};
 
-constexpr size_t kMaxPlans = 512;
+// Prepared statements kept idle per plan: more are made while cursors of
+// the same statement are open at once, and finalized when they end.
+constexpr size_t kIdlePerPlan = 2;
 const char* const kSavedQueryTable = "sys_saved_query";
 
 bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCase(a, b); }
@@ -58,8 +62,21 @@ struct Plan {
     // into (adEmpty: bound as it is).
     std::vector<std::pair<DataTypeEnum, std::string>> writes;
     bool retired = false;  // the schema changed or the database closed: finalize, do not pool
-    ~Plan() {
+    ~Plan() { retire(); }
+    // Lets go of the idle statements; those in use are finalized when they end.
+    void retire() {
+        retired = true;
         for (sqlite3_stmt* s : idle) sqlite3_finalize(s);
+        idle.clear();
+    }
+    // A statement whose run ended: reset, its values let go, kept for the next run.
+    void release(sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (retired || idle.size() >= kIdlePerPlan)
+            sqlite3_finalize(st);
+        else
+            idle.push_back(st);
     }
 };
 
@@ -86,23 +103,19 @@ class SqliteCursor : public Cursor {
 public:
     SqliteCursor(std::shared_ptr<Plan> plan, sqlite3_stmt* st, sqlite3* db)
         : plan_(std::move(plan)), st_(st), db_(db), off_(plan_->tr.withRowId ? 1 : 0) {}
-    ~SqliteCursor() override {
-        sqlite3_reset(st_);
-        if (plan_->retired) sqlite3_finalize(st_);
-        else plan_->idle.push_back(st_);
-    }
+    ~SqliteCursor() override { plan_->release(st_); }
     bool next() override {
         if (done_) return false;
         int rc = sqlite3_step(st_);
-        if (rc == SQLITE_ROW) {
-            if (first_) {
-                first_ = false;
-                // The statement is prepared again after a schema change: follow its columns.
-                if (sqlite3_column_count(st_) - off_ != static_cast<int>(plan_->columns->columns.size()))
-                    plan_->columns = describe(st_, plan_->tr);
-            }
-            return true;
+        if (first_ && (rc == SQLITE_ROW || rc == SQLITE_DONE)) {
+            first_ = false;
+            // The engine prepared the statement again after a schema change
+            // (of this connection or another one): follow its columns and their types.
+            if (sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_REPREPARE, 1) > 0 ||
+                sqlite3_column_count(st_) - off_ != static_cast<int>(plan_->columns->columns.size()))
+                plan_->columns = describe(st_, plan_->tr);
         }
+        if (rc == SQLITE_ROW) return true;
         done_ = true;
         if (rc == SQLITE_DONE) return false;
         raise(db_, false);
@@ -159,6 +172,13 @@ public:
             throw UnrecognizedDatabase(path);
         }
         if (gSkipDiskFlush) sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        // Pages are read from a memory map of the file rather than copied one
+        // by one with a read call into the engine's own small page cache: the
+        // sales reports' statement over a month of bill lines (a million rows
+        // of a hundred-megabyte table) takes about half the time. Writes still
+        // go through the WAL as before; where no map can be made the engine
+        // reads as it did.
+        sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);  // up to 1 GiB of the file
         RegisterJetFunctions(db);
         db_ = db;
     }
@@ -199,8 +219,9 @@ public:
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         ++counts_.statements;
-        LexedStatement lx = LexJet(c.text, true);
-        std::shared_ptr<Plan> plan = planFor(lx, c);
+        const PlannedStatement<Plan> planned = planFor(c);
+        const LexedStatement& lx = *planned.lexed;
+        const std::shared_ptr<Plan>& plan = planned.plan;
         const Translation& tr = plan->tr;
         if (tr.kind == StatementKind::SelectInto) {
             selectInto(*plan, lx, c, affected);
@@ -216,7 +237,7 @@ public:
         try {
             bind(st, *plan, lx, c);
         } catch (...) {
-            release(*plan, st);
+            plan->release(st);
             throw;
         }
         // A definition gives no rows, whatever SQLite runs inside it (ALTER TABLE
@@ -226,12 +247,17 @@ public:
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         }
-        sqlite3_reset(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-            release(*plan, st);
-            raise(db_, false);
+            // The message first: the reset keeps the error, the release's clearing does not matter.
+            sqlite3_reset(st);
+            try {
+                raise(db_, false);
+            } catch (...) {
+                plan->release(st);
+                throw;
+            }
         }
-        release(*plan, st);
+        plan->release(st);
         // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE: a definition touches no row
         if (affected) *affected = tr.kind == StatementKind::Definition ? 0 : sqlite3_changes(db_);
         if (tr.kind == StatementKind::Definition) retireAll();
@@ -240,9 +266,11 @@ public:
 
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
         auto prepared = std::make_unique<Prepared>(*this, c);
-        const Translation& tr = prepared->plan().tr;
-        if (tr.kind != StatementKind::Action || tr.statements.size() != 1 || prepared->givesRows())
-            throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", "SQLite");
+        const Plan& plan = prepared->plan();
+        const bool query = plan.tr.kind == StatementKind::Query;
+        if ((!query && plan.tr.kind != StatementKind::Action) || plan.tr.statements.size() != 1 ||
+            (!query && !plan.columns->columns.empty()))
+            throw Error(dbErrSyntax, kOnlyPrepared, "SQLite");
         return prepared;
     }
 
@@ -373,63 +401,87 @@ public:
     }
 
 private:
-    // A prepared action statement: it keeps its plan's statement for its
-    // whole life and binds the values at each run. A plan retired by a schema
-    // change or a reopening is replaced at the next run.
+    // A prepared statement: its text lexed once, its plan taken again only
+    // when a schema change or a reopening retired it. An action keeps its
+    // plan's statement for its whole life and binds the values at each run;
+    // a query takes an idle statement of its plan for each cursor (a fresh
+    // one while another cursor of it is still open).
     class Prepared : public PreparedStatement {
     public:
         Prepared(SqliteProvider& owner, const Command& c)
-            : owner_(owner), lx_(LexJet(c.text, true)), names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
+            : owner_(owner),
+              lx_(std::make_shared<const LexedStatement>(LexJet(c.text, true))),
+              names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
             command_.text = c.text;
             command_.parameterNames = &names_;
-            take();
+            plan_ = owner_.planOf(*lx_, command_);
         }
         ~Prepared() override {
-            if (st_) release(*plan_, st_);
+            if (st_) plan_->release(st_);
         }
         Prepared(const Prepared&) = delete;
         Prepared& operator=(const Prepared&) = delete;
 
         const Plan& plan() const { return *plan_; }
-        bool givesRows() const { return sqlite3_column_count(st_) > 0; }
+        bool givesRows() const override { return plan_->tr.kind == StatementKind::Query; }
 
         long run(const std::vector<rt::Variant>& values) override {
             owner_.requireOpen();
             ++owner_.counts_.statements;
+            if (givesRows()) throw Error(dbErrSyntax, kQueryNotRun, "SQLite");
             if (!st_ || plan_->retired) {
-                if (st_) release(*plan_, st_);
+                if (st_) plan_->release(st_);
                 st_ = nullptr;
-                take();
+                replan();
+                st_ = owner_.acquire(*plan_);
             }
-            command_.parameters = &values;
-            try {
-                owner_.bind(st_, *plan_, lx_, command_);
-            } catch (...) {
-                command_.parameters = nullptr;
-                sqlite3_clear_bindings(st_);
-                throw;
-            }
-            command_.parameters = nullptr;
+            bindValues(st_, values);
             const int rc = sqlite3_step(st_);
             sqlite3_reset(st_);
             if (rc != SQLITE_DONE && rc != SQLITE_ROW) raise(owner_.db_, false);
             return sqlite3_changes(owner_.db_);
         }
 
+        std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) override {
+            owner_.requireOpen();
+            ++owner_.counts_.statements;
+            if (!givesRows()) throw Error(dbErrSyntax, kActionNotOpened, "SQLite");
+            if (plan_->retired) replan();
+            sqlite3_stmt* st = owner_.acquire(*plan_);
+            try {
+                bindValues(st, values);
+            } catch (...) {
+                plan_->release(st);
+                throw;
+            }
+            return std::make_unique<SqliteCursor>(plan_, st, owner_.db_);
+        }
+
     private:
-        void take() {
-            plan_ = owner_.planFor(lx_, command_);
-            if (plan_->tr.statements.size() != 1)
-                throw Error(dbErrSyntax, "Only a single INSERT, UPDATE or DELETE statement can be prepared.", "SQLite");
-            st_ = owner_.acquire(*plan_);
+        void replan() {
+            std::shared_ptr<Plan> plan = owner_.planOf(*lx_, command_);
+            if (plan->tr.statements.size() != 1) throw Error(dbErrSyntax, kOnlyPrepared, "SQLite");
+            plan_ = std::move(plan);
+        }
+
+        void bindValues(sqlite3_stmt* st, const std::vector<rt::Variant>& values) {
+            command_.parameters = &values;
+            try {
+                owner_.bind(st, *plan_, *lx_, command_);
+            } catch (...) {
+                command_.parameters = nullptr;
+                sqlite3_clear_bindings(st);
+                throw;
+            }
+            command_.parameters = nullptr;
         }
 
         SqliteProvider& owner_;
-        LexedStatement lx_;
+        std::shared_ptr<const LexedStatement> lx_;
         std::vector<std::string> names_;
         Command command_;
         std::shared_ptr<Plan> plan_;
-        sqlite3_stmt* st_ = nullptr;
+        sqlite3_stmt* st_ = nullptr;  // an action's statement
     };
 
     void requireOpen() const {
@@ -499,18 +551,18 @@ private:
         return st;
     }
 
-    // The plan of a statement's shape, made when the shape is new.
-    std::shared_ptr<Plan> planFor(const LexedStatement& lx, const Command& c) {
-        std::string key = lx.shape;
-        key += c.withRowId ? "\x02R" : "\x02-";
-        if (c.parameterNames)
-            for (const std::string& p : *c.parameterNames) key += "\x03" + p;
-        auto it = plans_.find(key);
-        if (it != plans_.end()) return it->second;
-        std::shared_ptr<Plan> plan = makePlan(lx, c);
-        if (plans_.size() >= kMaxPlans) retireAll();
-        plans_.emplace(std::move(key), plan);
-        return plan;
+    // The plan of a command's statement, from the cache when it was run before.
+    PlannedStatement<Plan> planFor(const Command& c) {
+        requireOpen();
+        return cache_.find(
+            c, [this](const LexedStatement& lx, const Command& cmd) { return makePlan(lx, cmd); },
+            [](Plan& p) { p.retire(); });
+    }
+    std::shared_ptr<Plan> planOf(const LexedStatement& lx, const Command& c) {
+        requireOpen();
+        return cache_.planOf(
+            lx, c, [this](const LexedStatement& l, const Command& cmd) { return makePlan(l, cmd); },
+            [](Plan& p) { p.retire(); });
     }
 
     std::shared_ptr<Plan> makePlan(const LexedStatement& lx, const Command& c) {
@@ -582,12 +634,6 @@ private:
             return st;
         }
         return prepare(plan.tr.statements[0]);
-    }
-
-    static void release(Plan& plan, sqlite3_stmt* st) {
-        sqlite3_reset(st);
-        if (plan.retired) sqlite3_finalize(st);
-        else plan.idle.push_back(st);
     }
 
     void bind(sqlite3_stmt* st, const Plan& plan, const LexedStatement& lx, const Command& c) {
@@ -663,12 +709,7 @@ private:
 
     // The schema changed (or the database closes): no cached statement is reused.
     void retireAll() {
-        for (auto& [key, plan] : plans_) {
-            plan->retired = true;
-            for (sqlite3_stmt* s : plan->idle) sqlite3_finalize(s);
-            plan->idle.clear();
-        }
-        plans_.clear();
+        cache_.clear([](Plan& p) { p.retire(); });
         for (auto& [sql, st] : writes_) sqlite3_finalize(st);
         writes_.clear();
         savedLoaded_ = false;  // a view may have come or gone
@@ -705,7 +746,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<Plan>> plans_;
+    StatementCache<Plan> cache_;
     std::unordered_map<std::string, sqlite3_stmt*> writes_;
     std::unordered_map<std::string, SavedQuery> saved_;
     bool savedLoaded_ = false;

@@ -51,4 +51,29 @@ Currency Currency::operator/(Currency o) const {
     return checked(detail::DivideHalfEven(static_cast<__int128>(raw) * Scale, o.raw));
 }
 
+Currency RoundToUnit(Currency a, Currency unit, Rounding how) {
+    if (unit.raw <= 0) Raise(errInvalidProcCall);
+    const int64_t u = unit.raw;
+    __int128 q = a.raw / u;
+    const int64_t r = a.raw % u;  // carries a's sign
+    if (r != 0) {
+        const int sign = a.raw < 0 ? -1 : 1;
+        const __int128 twice = static_cast<__int128>(r < 0 ? -r : r) * 2;
+        bool away = false;
+        switch (how) {
+        case Rounding::Up: away = true; break;
+        case Rounding::Down: away = false; break;
+        case Rounding::HalfAway: away = twice >= u; break;
+        case Rounding::HalfEven: away = twice > u || (twice == u && q % 2 != 0); break;
+        }
+        if (away) q += sign;
+    }
+    return checked(q * u);
+}
+
+Currency ScaleBy(Currency a, int64_t n, int64_t d) {
+    if (d == 0) Raise(errDivByZero);
+    return checked(detail::DivideHalfEven(static_cast<__int128>(a.raw) * n, d));
+}
+
 }  // namespace rt

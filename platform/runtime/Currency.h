@@ -32,6 +32,17 @@ struct Currency {
     auto operator<=>(const Currency&) const = default;
 };
 
+// How an amount goes to a whole number of units: the nearest, halves to even
+// or away from zero; or any part of a unit up (away from zero) or down
+// (toward zero).
+enum class Rounding { HalfEven = 0, HalfAway = 1, Up = 2, Down = 3 };
+// a as a whole number of `unit` (> 0). Raises Overflow past the range.
+Currency RoundToUnit(Currency a, Currency unit, Rounding how);
+// a x n / d worked out whole and rounded once, half to even at the fourth
+// place (a price times a rate given as a fraction). Raises Division by zero
+// for d = 0 and Overflow past the range.
+Currency ScaleBy(Currency a, int64_t n, int64_t d);
+
 // Readable values in test failure messages.
 void PrintTo(const Currency& c, std::ostream* os);
 

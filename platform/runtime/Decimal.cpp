@@ -154,6 +154,16 @@ double ToDouble(const Decimal& d) {
 
 __int128 DivideHalfEven(__int128 num, __int128 den) {
     if (den < 0) { num = -num; den = -den; }
+    if (num >= INT64_MIN && num <= INT64_MAX && den <= INT64_MAX) {
+        // The common case in 64 bits: a 128-bit division costs several times more.
+        const int64_t n = static_cast<int64_t>(num), d = static_cast<int64_t>(den);
+        int64_t q = n / d;
+        const int64_t r = n % d;
+        if (r == 0) return q;
+        const uint64_t twice = static_cast<uint64_t>(r < 0 ? -r : r) * 2;
+        if (twice > static_cast<uint64_t>(d) || (twice == static_cast<uint64_t>(d) && q % 2 != 0)) q += n < 0 ? -1 : 1;
+        return q;
+    }
     __int128 q = num / den;
     __int128 r = num % den;
     if (r == 0) return q;

@@ -12,6 +12,7 @@
 #include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Currency.h"
 #include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
 
@@ -520,6 +521,84 @@ TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
         else EXPECT_EQ(v, f.expected);
     }
     rt::SetClock(std::nullopt);
+}
+
+// The money functions a statement computes amounts with give, on each engine,
+// what the program's own Currency arithmetic gives for the same amounts,
+// written into an amount column and read back: halves, negatives, the
+// largest amounts a column holds, every way of rounding; Null stays Null.
+TEST_F(AdoConnection, MoneyFunctionsAreTheProgramsExactArithmetic) {
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('k01',0)");
+    const auto run = [&](const std::string& amount, const std::string& expr) {
+        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + amount);
+        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + expr);
+        return conn->Execute("SELECT Jumlah FROM [Kas Kasir]")->Fields(0L).Value();
+    };
+    const auto amount = [](const char* text) { return rt::CCur(rt::Variant(std::string(text))); };
+    const struct {
+        const char* a;
+        int64_t n, d;
+    } scales[] = {
+        {"1001", 1005000, 1000000},
+        {"12345.67", 1075000, 1000000},
+        {"-12345.67", 1075000, 1000000},
+        {"10000", 1000000, 750000},
+        {"0.0001", 1, 2},
+        {"-0.0003", 1, 2},
+        {"480000000000.0051", 1125000, 1000000},
+        {"99999999999.9999", -1, 1},
+        {"5", 1, -2},
+        {"549755813887.9999", 1000000, 1000001},
+    };
+    for (const auto& c : scales) {
+        SCOPED_TRACE(std::string(c.a) + " x " + std::to_string(c.n) + " / " + std::to_string(c.d));
+        const rt::Variant v =
+            run(c.a, "money_scale([Jumlah], " + std::to_string(c.n) + ", " + std::to_string(c.d) + ")");
+        EXPECT_EQ(rt::CCur(v), rt::ScaleBy(amount(c.a), c.n, c.d));
+    }
+    const struct {
+        const char* a;
+        const char* unit;
+        rt::Rounding how;
+    } rounds[] = {
+        {"1006.005", "0.01", rt::Rounding::HalfAway},
+        {"1006.005", "0.01", rt::Rounding::HalfEven},
+        {"1006.015", "0.01", rt::Rounding::HalfEven},
+        {"-1006.005", "0.01", rt::Rounding::HalfAway},
+        {"12350", "100", rt::Rounding::HalfEven},
+        {"-12250", "100", rt::Rounding::HalfEven},
+        {"12301", "100", rt::Rounding::Up},
+        {"-12301", "100", rt::Rounding::Up},
+        {"12399.9999", "100", rt::Rounding::Down},
+        {"-12399", "100", rt::Rounding::Down},
+        {"549755813887.5", "1", rt::Rounding::HalfEven},
+        {"500000000000.0001", "10000", rt::Rounding::Up},
+        {"0.5", "1", rt::Rounding::HalfEven},
+        {"0", "1000", rt::Rounding::Up},
+    };
+    for (const auto& c : rounds) {
+        SCOPED_TRACE(std::string(c.a) + " to " + c.unit + " by " + std::to_string(static_cast<int>(c.how)));
+        const rt::Variant v = run(
+            c.a, std::string("money_round([Jumlah], ") + c.unit + ", " + std::to_string(static_cast<int>(c.how)) + ")");
+        EXPECT_EQ(rt::CCur(v), rt::RoundToUnit(amount(c.a), amount(c.unit), c.how));
+    }
+    EXPECT_EQ(rt::CCur(run("-9000.5", "money_add([Jumlah], 1000.25)")), rt::CCur(rt::Variant(-8000.25)));
+    EXPECT_EQ(rt::CCur(run("0.0001", "money_add([Jumlah], 99999999999.9999)")), rt::Currency::fromInt(100000000000));
+    EXPECT_TRUE(run("1", "money_round(Null, 1, 0)").isNull());
+}
+
+// A server database made before the money functions existed gets them when a till opens it.
+TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "SQLite registers them on every connection";
+    testsupport::PostgresProgramExec("DROP FUNCTION public.money_round(numeric,numeric,integer)");
+    ado::ConnectionPtr program = ado::Connection::Create();
+    program->Open(testsupport::PostgresProgramDatabase());  // the database's own schema, as a till opens it
+    program->Execute("CREATE TABLE [Harga] ([Jumlah] CURRENCY)");
+    program->Execute("INSERT INTO [Harga] (Jumlah) VALUES (12345.5)");
+    program->Execute("UPDATE [Harga] SET Jumlah = money_round([Jumlah], 1, 0)");
+    EXPECT_EQ(rt::CCur(program->Execute("SELECT Jumlah FROM [Harga]")->Fields(0L).Value()),
+              rt::Currency::fromInt(12346));
+    program->Execute("DROP TABLE [Harga]");
 }
 
 // ---- values written into typed columns -----------------------------------------------

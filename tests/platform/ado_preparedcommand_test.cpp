@@ -58,8 +58,8 @@ TEST_F(AdoPreparedCommand, KeepsWorkingAcrossSchemaChangesAndAReopening) {
     }
 }
 
-TEST_F(AdoPreparedCommand, RefusesWhatIsNoSingleActionAndReportsAFailedRun) {
-    EXPECT_THROW(ado::PreparedCommand(*conn, "SELECT * FROM [Item] WHERE [Code]=[pCode]", {"pCode"}), ado::Error);
+TEST_F(AdoPreparedCommand, RefusesWhatIsNoSingleStatementAndReportsAFailedRun) {
+    EXPECT_THROW(ado::PreparedCommand(*conn, "CREATE TABLE [Other] ([ID] LONG)", {}), ado::Error);
     EXPECT_THROW(ado::PreparedCommand(*conn, "UPDATE [Missing] SET [X]=[p]", {"p"}), ado::Error);
     EXPECT_EQ(conn->GetErrors().Count(), 1);
 

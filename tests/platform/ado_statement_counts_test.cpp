@@ -29,14 +29,14 @@ TEST_F(AdoStatementCounts, EachStatementAndEachRoundTripIsCounted) {
     conn->CommitTrans();
     ado::StatementCounts c = Since(start);
     EXPECT_EQ(c.statements, 4);
-    EXPECT_EQ(c.roundTrips, Trips(4));
+    EXPECT_EQ(c.roundTrips, Trips(5));  // the second INSERT (of the same shape) is prepared as it runs
 
     // A recordset's rows are read from the result the statement gave: no more trips.
     ado::RecordsetPtr rs = conn->Execute("SELECT [ID], [Name] FROM [T] ORDER BY [ID]");
     while (!rs->EOF_()) rs->MoveNext();
     c = Since(start);
     EXPECT_EQ(c.statements, 5);
-    EXPECT_EQ(c.roundTrips, Trips(5));
+    EXPECT_EQ(c.roundTrips, Trips(6));
 
     // A failed statement and its rollback count as well.
     conn->BeginTrans();
@@ -44,7 +44,23 @@ TEST_F(AdoStatementCounts, EachStatementAndEachRoundTripIsCounted) {
     conn->RollbackTrans();
     c = Since(start);
     EXPECT_EQ(c.statements, 8);
-    EXPECT_EQ(c.roundTrips, Trips(8));
+    EXPECT_EQ(c.roundTrips, Trips(9));
+}
+
+TEST_F(AdoStatementCounts, AStatementRunAgainIsPreparedOnTheServerOnce) {
+    // The first run goes as it stands, the second prepares it, every later one runs it by name.
+    const long long perRun[] = {1, 2, 1, 1};
+    for (long long trips : perRun) {
+        const ado::StatementCounts start = conn->provider().counts();
+        conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=7");
+        const ado::StatementCounts c = Since(start);
+        EXPECT_EQ(c.statements, 1);
+        EXPECT_EQ(c.roundTrips, Trips(trips));
+    }
+    // Another literal of the same shape is the same statement on the server.
+    const ado::StatementCounts start = conn->provider().counts();
+    conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=8");
+    EXPECT_EQ(Since(start).roundTrips, Trips(1));
 }
 
 }  // namespace

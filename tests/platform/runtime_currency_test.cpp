@@ -77,6 +77,54 @@ std::vector<int64_t> rawAmounts() {
 
 // A Currency's text is its scaled integer's digits: the same text as the
 // whole part and the printed four places with their trailing zeros dropped.
+// An amount to a whole number of units by each way of rounding, and an amount
+// times a fraction rounded once: halves at either place, negatives mirrored,
+// the largest amounts, and the refusals.
+TEST(Currency, RoundToUnitAndScaleBy) {
+    const struct {
+        int64_t a, unit;
+        Rounding how;
+        int64_t want;
+    } rounds[] = {
+        {10060050, 100, Rounding::HalfAway, 10060100},
+        {10060050, 100, Rounding::HalfEven, 10060000},
+        {10060150, 100, Rounding::HalfEven, 10060200},
+        {-10060050, 100, Rounding::HalfAway, -10060100},
+        {-10060050, 100, Rounding::HalfEven, -10060000},
+        {123500000, 1000000, Rounding::HalfEven, 124000000},
+        {122500000, 1000000, Rounding::HalfEven, 122000000},
+        {123010000, 1000000, Rounding::Up, 124000000},
+        {-123010000, 1000000, Rounding::Up, -124000000},
+        {123990000, 1000000, Rounding::Down, 123000000},
+        {-123990000, 1000000, Rounding::Down, -123000000},
+        {123000000, 1000000, Rounding::Up, 123000000},
+        {0, 10000, Rounding::Up, 0},
+        {INT64_MAX, 10000, Rounding::Down, INT64_MAX / 10000 * 10000},
+    };
+    for (const auto& c : rounds)
+        EXPECT_EQ(RoundToUnit(cur(c.a), cur(c.unit), c.how), cur(c.want)) << c.a << " to " << c.unit;
+    EXPECT_EQ(errorOf([] { RoundToUnit(cur(INT64_MAX), cur(10000), Rounding::Up); }), errOverflow);
+    EXPECT_EQ(errorOf([] { RoundToUnit(cur(5), cur(0), Rounding::Up); }), errInvalidProcCall);
+
+    const struct {
+        int64_t a, n, d, want;
+    } scales[] = {
+        {10010000, 1005000, 1000000, 10060050},    // 1,001 x 1.005 = 1,006.005
+        {123456700, 1075000, 1000000, 132715952},  // 13,271.59525: half to even
+        {123456900, 1075000, 1000000, 132716168},  // 13,271.61675 -> .6168
+        {-123456700, 1075000, 1000000, -132715952},
+        {100000000, 1000000, 750000, 133333333},  // 10,000 / 0.75
+        {1, 1, 2, 0},
+        {3, 1, 2, 2},
+        {-3, 1, 2, -2},
+        {5, 1, -2, -2},
+    };
+    for (const auto& c : scales)
+        EXPECT_EQ(ScaleBy(cur(c.a), c.n, c.d), cur(c.want)) << c.a << " x " << c.n << " / " << c.d;
+    EXPECT_EQ(errorOf([] { ScaleBy(cur(1), 1, 0); }), errDivByZero);
+    EXPECT_EQ(errorOf([] { ScaleBy(cur(INT64_MAX), 2, 1); }), errOverflow);
+}
+
 TEST(Currency, TextIsTheScaledDigits) {
     auto printed = [](int64_t raw) {
         const bool neg = raw < 0;

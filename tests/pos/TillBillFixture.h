@@ -109,9 +109,9 @@ protected:
         a.header.customer = "TUNAI";
         a.header.salesman = "ANI";
         a.header.comments = "POS-1-ani";
-        a.header.total = 15000;
-        a.header.ppnPrc = 0.1f;
-        a.header.ppnAmount = 1500;
+        a.header.total = rt::Currency::fromInt(15000);
+        a.header.ppnPrc = rt::Exact::fromRaw(100000);  // 0.1
+        a.header.ppnAmount = rt::Currency::fromInt(1500);
         a.booking.roomCode = "M1";
         a.booking.totalPerson = "2";
         a.booking.waiter = "Budi";

@@ -112,6 +112,22 @@ TEST_F(BillListTest, PerCashierGroupsByCodeWithGapsForVoidedBills) {
     EXPECT_EQ(TextsAt(page, code + 2 * 0.158f).size(), 8u);
 }
 
+TEST_F(BillListTest, PerCashierRowsShowTheirOwnDayAsDaysAlternate) {
+    // One cashier each, so that the rows come in this order: 2, 1, 2 and 3 December.
+    const std::vector<std::pair<std::string, int>> bills{{"X1", 2}, {"X2", 1}, {"X3", 2}, {"X4", 3}};
+    for (size_t i = 0; i < bills.size(); ++i) {
+        const auto& [number, day] = bills[i];
+        Bill(number, true, "NULL", "zz" + std::to_string(i));
+        Exec("UPDATE Invoice SET [Invoice Date]=" + D(2026, 12, day, 9) + " WHERE [Invoice Number]='" + number + "'");
+        Pay(number, D(2026, 12, 2, 10), "CASH", "NULL", 1);
+    }
+    c_rpt_PenjualanKasir().Preview(From(), rt::DateTime::fromParts(2026, 12, 3, 23, 59, 59));
+    std::vector<std::string> dates;
+    for (const auto& r : Rows(Shown().Page(0)))
+        if (r.size() == 8 && r[2].rfind("X", 0) == 0) dates.push_back(r[2].substr(0, 2) + " " + r[1]);
+    EXPECT_EQ(dates, (Row{"X1 02-Dec-26  ", "X2 01-Dec-26  ", "X3 02-Dec-26  ", "X4 03-Dec-26  "}));
+}
+
 TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills) {
     c_rpt_JualJenisBayar().Preview(From(), To());
     ASSERT_EQ(ShownCount(), 1u);

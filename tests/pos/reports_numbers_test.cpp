@@ -19,6 +19,11 @@ using testsupport::RoundingCases;
 
 TEST(ReportNumbers, WholeAmountIsTheRuntimesFormat) {
     for (double v : RoundingCases()) ASSERT_EQ(rpt::WholeAmount(v), rt::Format(rt::Variant(v), "###,###,##0")) << v;
+    // Exact halves, as amounts worked out from money give them, up to where a
+    // double holds no half any more.
+    for (double v : {0.5, 1.5, 2.5, -2.5, 940.5, -17869.5, 1234567.5, 99999999999998.5, 99999999999999.5,
+                     100000000000000.5, 999999999999999.5, 1125899906842623.5})
+        ASSERT_EQ(rpt::WholeAmount(v), rt::Format(rt::Variant(v), "###,###,##0")) << v;
 }
 
 TEST(ReportNumbers, WholeAmountGroupsWithTheRegionalSeparator) {

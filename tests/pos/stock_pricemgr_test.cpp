@@ -8,11 +8,13 @@
 #include <QTreeWidget>
 
 #include <iomanip>
+#include <iterator>
 #include <vector>
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
+#include "pos/shell/common/modNumeric.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/frmPriceMgr.h"
 #include "tests/pos/StockFixture.h"
@@ -51,50 +53,96 @@ TEST(PriceRules, MarginOfAHundredPercentOrMoreIsRefused) {
     EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, X(0.99), C(8000), {}));
 }
 
+enum { None = 0, Up = 1, Down = 2 };
+
 TEST(PriceRules, RoundingByUnitAndDirection) {
-    enum { None = 0, Up = 1, Down = 2 };
     struct Case {
         double p;
         int tingkat, bulat;
         double want;
     } cases[] = {
-        {12345, 3, Up, 12400},     {12300, 3, Up, 12300},     {12000, 3, Up, 12000},
-        {12300.40, 3, Up, 12300},  {12999, 4, Down, 12000},   {12500, 4, None, 12000},
-        {13500, 4, None, 14000},   {12345.67, 0, Up, 12345.67}, {12345.67, 0, Down, 12345.67},
-        {7, 1, Up, 7},             {12345, 5, Up, 20000},     {12345, 2, Down, 12340},
+        {12345, 3, Up, 12400},         {12300, 3, Up, 12300},
+        {12000, 3, Up, 12000},         {12300.40, 3, Up, 12300},
+        {12999, 4, Down, 12000},       {12500, 4, None, 12000},
+        {13500, 4, None, 14000},       {12345.67, 0, Up, 12345.67},
+        {12345.67, 0, Down, 12345.67}, {7, 1, Up, 7},
+        {12345, 5, Up, 20000},         {12345, 2, Down, 12340},
+        {1006.005, 0, None, 1006.01},  {-1006.005, 0, None, -1006.01},
+        {1006.0049, 0, Up, 1006},      {12350.5, 2, Up, 12350},
+        {12351.5, 2, Up, 12360},       {12349.5, 2, Down, 12350},
+        {-12345, 3, Down, -12300},     {-12345, 3, Up, -12400},
+        {-12345, 3, None, -12300},     {0, 5, Up, 0},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(RoundPrice(c.p, c.tingkat, c.bulat), c.want) << c.p << " level " << c.tingkat << " dir " << c.bulat;
+        EXPECT_EQ(RoundPrice(C(c.p), c.tingkat, c.bulat), C(c.want))
+            << c.p << " level " << c.tingkat << " dir " << c.bulat;
     EXPECT_EQ(Unit(0), 0);
     EXPECT_EQ(Unit(5), 10000);
 }
 
-// The rounding reads a price's fraction from its bits where that cannot
-// differ from the 15 digits rt::Round reads: over prices a run computes, and
-// at, just off and far from the halves, it gives what rt::Round gives.
-TEST(PriceRules, RoundingAgreesWithTheDecimalRoundingOfEveryPrice) {
-    const auto decimalRoad = [](double p, int tingkat, int bulat) {
-        const double u = Unit(tingkat);
-        if (bulat == 0) return u * rt::Round(p / u);
-        const double w = rt::Round(p), whole = rt::Fix(w / u);
-        return bulat == 1 ? u * (whole + (whole * u == w ? 0 : 1)) : u * whole;
+// The list's prices were worked out on doubles and written as the list's
+// text (two places, halves away from zero); the exact rounding gives the same
+// price for every price up to 99,999,999,999.9999, but for a negative price
+// rounded up, which went toward zero past the nearest unit (-12,345 up to
+// hundreds gave -12,200) and now goes away from zero as a positive one does.
+TEST(PriceRules, ListPricesAreThoseOfTheListOnDoubles) {
+    const auto doubleRoad = [](rt::Currency price, int tingkat, int bulat) {
+        double p = price.toDouble();
+        if (tingkat > 0) {
+            const double u = Unit(tingkat);
+            if (bulat == 0)
+                p = u * rt::Round(p / u);
+            else {
+                const double w = rt::Round(p), whole = rt::Fix(w / u);
+                p = bulat == 1 ? u * (whole + (whole * u == w ? 0 : 1)) : u * whole;
+            }
+        }
+        return modNumeric::TextToCurrency(rt::Format(rt::Variant(p), "#,###,##0.00"));
     };
-    std::vector<double> prices = {0,          0.3,         0.5,          1.5,          2.5,         12345.5,
-                                  1.4999989,  1.4999995,   1.5000005,    1.5000011,    2.4999999999, 123456789.4999988,
-                                  123456789.5000012, 999999999.5, 999999999.4999989, 1e9 + 0.5, 2e9 + 1.5, 5e12 + 0.5,
-                                  1.4999999999999998, 999999999.4999996, -2.5, -3.5, -2.7, -0.3};
-    for (int i = 0; i < 500; ++i) {
+    std::vector<double> prices = {0,
+                                  0.3,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  12345.5,
+                                  1.4999,
+                                  1.5001,
+                                  1006.005,
+                                  1006.015,
+                                  1006.0049,
+                                  123456789.4999,
+                                  123456789.5,
+                                  999999999.5,
+                                  99999999999.9999,
+                                  99999999999.995,
+                                  99999999950,
+                                  5e10 + 0.5,
+                                  -2.5,
+                                  -3.5,
+                                  -2.7,
+                                  -0.005,
+                                  -1006.015,
+                                  -12350};
+    for (int i = 0; i < 300; ++i) {
         const double j = 1000 + i * 7.25;
-        for (double rate : {0.1, 0.075, 0.125, 0.33}) {
+        for (double rate : {0.1, 0.075, 0.125, 0.33, -0.05, 0.0}) {
             prices.push_back(NewPrice(Persen, HargaJual, X(rate), {}, C(j)).toDouble());
             prices.push_back(NewPrice(Margin, HargaBeli, X(rate), C(j), {}).toDouble());
         }
     }
-    for (double p : prices)
-        for (int tingkat = 1; tingkat <= 5; ++tingkat)
-            for (int bulat = 0; bulat <= 2; ++bulat)
-                ASSERT_EQ(RoundPrice(p, tingkat, bulat), decimalRoad(p, tingkat, bulat))
-                    << std::setprecision(17) << p << " level " << tingkat << " dir " << bulat;
+    for (double d : prices) {
+        const rt::Currency p = C(d);
+        for (int tingkat = 0; tingkat <= 5; ++tingkat)
+            for (int bulat = 0; bulat <= 2; ++bulat) {
+                const rt::Currency w = RoundPrice(p, tingkat, bulat);
+                if (d < 0 && bulat == Up && tingkat > 0) {  // the mirror of the positive price
+                    EXPECT_EQ(w, -RoundPrice(-p, tingkat, bulat)) << d << " level " << tingkat;
+                    continue;
+                }
+                ASSERT_EQ(w, doubleRoad(p, tingkat, bulat))
+                    << std::setprecision(17) << d << " level " << tingkat << " dir " << bulat;
+            }
+    }
 }
 
 class PriceMgrTest : public StockFixture {
@@ -184,13 +232,111 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     EXPECT_DOUBLE_EQ(Retail("B1"), 2100);
 }
 
-// The run's prices are written by item code, whatever the letter case of the
-// listed code, each to its own item, and a run of no rows writes nothing.
-TEST_F(PriceMgrTest, WritesEachPriceToItsOwnItem) {
-    WritePrices(*gAdoConnection, {{"a1", 15000.5}, {"B1", 2500}});
-    EXPECT_DOUBLE_EQ(Retail("A1"), 15000.5);
-    EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
-    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
-    WritePrices(*gAdoConnection, {});
-    EXPECT_DOUBLE_EQ(Retail("B1"), 2500);
+// The run writes what the list showed: an item added to the category after
+// the list was made refuses the run, and nothing is written.
+TEST_F(PriceMgrTest, AnItemAddedAfterTheListRefusesTheRun) {
+    frmPriceMgr f;
+    ui::Find<QComboBox>(&f, "cboKategori")->setCurrentIndex(1);
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("10");
+    f.cmdPreview_Click();
+    ASSERT_EQ(ui::Find<QTreeWidget>(&f, "ListView1")->topLevelItemCount(), 2);
+    AddItem("A3", "Soto", 5000, 7000, 0, "MKN");
+    f.cmdProses_Click();
+    EXPECT_NE(rec_->Last().prompt.find("Data barang sudah berubah, hitung ulang harga !"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Retail("A1"), 12000);
+    EXPECT_DOUBLE_EQ(Retail("A3"), 7000);
+    f.cmdPreview_Click();
+    f.cmdProses_Click();
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A3"), 5500);
+}
+
+// The write works every price out in the database: on each engine it gives
+// the very price the list shows, for halves, prices near the largest amount a
+// column holds, Null, zero and negative prices, negative and zero rates and
+// every rounding level; skipped codes (in any letter case) and other
+// categories keep theirs.
+class PriceMgrWriteTest : public StockFixture {
+protected:
+    struct Item {
+        const char* code;
+        const char* cost;
+        const char* retail;
+    };
+    static constexpr Item kItems[] = {
+        {"H1", "1001", "1001"},
+        {"H2", "12345.67", "12345.67"},
+        {"H3", "0.5", "2.5"},
+        {"H4", "1006.0049", "2.4999"},
+        {"Z0", "0", "0"},
+        {"N0", "NULL", "NULL"},
+        {"L1", "99999999999", "99999999999.9999"},
+        {"L2", "480000000000.005", "480000000000.0051"},
+        {"M1", "-12345.5", "-1000.25"},
+        {"SKIP1", "100", "200"},
+    };
+    void SetUp() override {
+        StockFixture::SetUp();
+        AddCategory("PR", "Harga");
+        AddItem("OTHER", "Lain", 100, 200, 0, "LAIN");
+        for (const Item& it : kItems) AddItem(it.code, "Barang", 0, 0, 0, "PR");
+        Reset();
+    }
+    void Reset() {
+        for (const Item& it : kItems)
+            Exec(std::string("UPDATE Inventory SET Cost = ") + it.cost + ", Retail = " + it.retail +
+                 " WHERE [Item Number] = '" + it.code + "'");
+    }
+    rt::Currency Field(const std::string& code, const char* column) {
+        return rt::CCur(
+            rt::Nz(Value(std::string("SELECT ") + column + " FROM Inventory WHERE [Item Number]='" + code + "'"),
+                   rt::Variant(0)));
+    }
+};
+constexpr PriceMgrWriteTest::Item PriceMgrWriteTest::kItems[];
+
+TEST_F(PriceMgrWriteTest, WrittenPricesAreTheListedOnes) {
+    struct Case {
+        Method m;
+        Base base;
+        double s;
+        int tingkat, bulat;
+    } cases[] = {
+        {Persen, HargaJual, 0.005, 0, None},    {Persen, HargaBeli, 0.075, 0, Up},
+        {Persen, HargaJual, -0.1, 3, None},     {Persen, HargaJual, 0, 0, None},
+        {Persen, HargaJual, 0.1, 3, Up},        {Persen, HargaBeli, 0.125, 1, Down},
+        {Nominal, HargaBeli, 500.005, 2, Up},   {Nominal, HargaJual, -9000.5, 1, Down},
+        {Nominal, HargaJual, 0.00005, 0, None}, {Markup, HargaJual, 0.125, 4, Up},
+        {Markup, HargaBeli, -0.33, 5, None},    {Margin, HargaJual, 0.12, 5, Down},
+        {Margin, HargaBeli, -0.1, 3, None},     {Margin, HargaBeli, 0, 2, None},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        const Rule rule{c.m, c.base, X(c.s), c.tingkat, c.bulat};
+        std::vector<rt::Currency> want;
+        for (const Item& it : kItems) want.push_back(ListPrice(rule, Field(it.code, "Cost"), Field(it.code, "Retail")));
+        WriteNewPrices(*gAdoConnection, rule, "PR", {"skip1"}, std::size(kItems) - 1);
+        for (size_t i = 0; i < std::size(kItems); ++i) {
+            const std::string code = kItems[i].code;
+            EXPECT_EQ(Field(code, "Retail"), code == "SKIP1" ? rt::Currency::fromInt(200) : want[i])
+                << code << " method " << c.m << " s " << c.s << " level " << c.tingkat << " dir " << c.bulat;
+        }
+        EXPECT_EQ(Field("OTHER", "Retail"), rt::Currency::fromInt(200));
+    }
+    EXPECT_EQ(ListPrice({Persen, HargaJual, X(0.005), 0, None}, {}, C(1001)), C(1006.01));
+}
+
+// A price past the largest amount a column holds fails the UPDATE, and a list
+// that no longer matches the items refuses it: either way no price changes,
+// and nothing of the run is left to hinder the next one.
+TEST_F(PriceMgrWriteTest, AFailedRunWritesNothing) {
+    const Rule past{Persen, HargaJual, X(0.2), 0, None};  // L2 goes past 549,755,813,888
+    EXPECT_THROW(WriteNewPrices(*gAdoConnection, past, "PR", {"SKIP1"}, std::size(kItems) - 1), std::exception);
+    const Rule ten{Persen, HargaJual, X(0.1), 0, None};
+    EXPECT_THROW(WriteNewPrices(*gAdoConnection, ten, "PR", {"SKIP1"}, std::size(kItems)), rt::Error);
+    EXPECT_EQ(Field("H1", "Retail"), rt::Currency::fromInt(1001));
+    EXPECT_EQ(Field("L1", "Retail"), C(99999999999.9999));
+    EXPECT_EQ(Field("SKIP1", "Retail"), rt::Currency::fromInt(200));
+    WriteNewPrices(*gAdoConnection, ten, "", {"SKIP1", "OTHER"}, std::size(kItems) - 1);
+    EXPECT_EQ(Field("H1", "Retail"), C(1101.1));
 }

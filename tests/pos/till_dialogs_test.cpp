@@ -22,7 +22,7 @@ rt::Currency RpText(const char* text) { return AmountOf(text); }
 
 TEST_F(DialogTest, ChangeInFiguresAndWords) {
     struct Case {
-        double amount;
+        int64_t amount;
         const char* figures;
         const char* words;
     } cases[] = {
@@ -33,8 +33,8 @@ TEST_F(DialogTest, ChangeInFiguresAndWords) {
         {2500000, "2,500,000", "Dua juta lima ratus ribu Rupiah"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(frmKembali::AmountText(c.amount).toStdString(), c.figures);
-        EXPECT_EQ(frmKembali::WordsText(c.amount).toStdString(), c.words);
+        EXPECT_EQ(frmKembali::AmountText(rt::Currency::fromInt(c.amount)).toStdString(), c.figures);
+        EXPECT_EQ(frmKembali::WordsText(rt::Currency::fromInt(c.amount)).toStdString(), c.words);
     }
 }
 

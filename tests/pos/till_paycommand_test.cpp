@@ -1,5 +1,5 @@
 // The payment commands of the sale screen: the guard, the dialogs' results,
-// the change window, the cleared screen and the printed payment part.
+// the change window and the printed payment part.
 #include "pos/till/screen/TillPayment.h"
 #include "tests/pos/TillFixture.h"
 
@@ -19,14 +19,13 @@ protected:
         bill.customer = "C001";
         bill.loaded = BillStamp::Of(*gAdoConnection, "A-001");
         pay.AskTendered = [this] { return tendered; };
-        pay.ShowChange = [this](double change) { changes.push_back(change); };
+        pay.ShowChange = [this](rt::Currency change) { changes.push_back(change); };
         pay.AskCard = [this] { return card; };
         pay.AskCustomer = [this](const std::string& customer, rt::Currency amount) {
             asked.emplace_back(customer, amount);
             return chosen;
         };
         pay.AskWays = [this](rt::Currency, const std::string&) { return ways; };
-        pay.ClearScreen = [this] { ++cleared; };
     }
 
     NotaPrint printer;
@@ -36,9 +35,8 @@ protected:
     CardDetails card{"0 - VISA", "BUDI", "4111111111111234", "12/31/2028"};
     std::string chosen = "C001";
     std::optional<PayWays> ways;
-    std::vector<double> changes;
+    std::vector<rt::Currency> changes;
     std::vector<std::pair<std::string, rt::Currency>> asked;
-    int cleared = 0;
 };
 
 TEST_F(PayCommandTest, GuardAndRefusedAmounts) {
@@ -67,8 +65,7 @@ TEST_F(PayCommandTest, CashPaymentShowsChangeClearsAndPrintsTwice) {
     gIsDoubleStruk = true;
     tendered = "64206";  // exactly the total is accepted
     ASSERT_TRUE(pay.PayCash(bill));
-    EXPECT_EQ(changes, std::vector<double>{0});
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(changes, std::vector<rt::Currency>{rt::Currency()});
     EXPECT_EQ(pay.mPayType, 0);
     EXPECT_EQ(viewed.size(), 2u);  // the payment part as two documents
     const std::string text = Printed();
@@ -81,7 +78,7 @@ TEST_F(PayCommandTest, NegativeBillComparesItsAbsoluteTotal) {
     bill.total = rt::Currency::fromInt(-5000);
     tendered = "5000";
     ASSERT_TRUE(pay.PayCash(bill));
-    EXPECT_EQ(changes, std::vector<double>{0});
+    EXPECT_EQ(changes, std::vector<rt::Currency>{rt::Currency()});
     EXPECT_EQ(Count("select count(*) from Invoice where [Inv Amount]=-5000"), 1);
 }
 
@@ -94,7 +91,6 @@ TEST_F(PayCommandTest, FailedPaymentIsReportedAndNothingPrinted) {
     ASSERT_GT(rec_->Count(), 0u);
     EXPECT_NE(rec_->Last().prompt.find("Nota A-001 sudah dibayar."), std::string::npos);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: PayCreditCard "), std::string::npos);
-    EXPECT_EQ(cleared, 1);
     EXPECT_TRUE(viewed.empty());
     EXPECT_FALSE(std::filesystem::exists(PrintFile()));
 }

@@ -140,7 +140,7 @@ TEST_F(TillSave, SecondSaveRewritesTheSameRowsAndKeepsTheTableAndStartTime) {
     a.header.number = first.number;
     a.loaded = first.stamp;
     a.booking.firstSave = false;
-    a.header.total = 35000;
+    a.header.total = rt::Currency::fromInt(35000);
     for (size_t i = 0; i < first.lineNumbers.size(); ++i) a.lines[i].lineNumber = first.lineNumbers[i];
     a.lines[1].qty = rt::Exact::fromInt(5);
     a.lines[1].amount = rt::Currency::fromInt(25000);
@@ -178,7 +178,7 @@ TEST_F(TillSave, ASavedBillRewritesOnlyItsChangeableHeaderColumns) {
     a.header.comments = "POS-2-budi";
     a.header.retur = true;
     a.header.returNo = "X";
-    a.header.discPrc = 0.05f;
+    a.header.discPrc = rt::Exact::fromRaw(50000);  // 0.05
     a.booking.roomCode = "M2";  // the table is moved only by the move command
     a.booking.firstSave = false;
     SaveNota(gAdoConnection, a);
@@ -253,7 +253,7 @@ TEST_F(TillSave, APaidBillIsNotSavedAgain) {
     const std::string before = Dump();
     a.header.state = 3;
     a.header.number = first.number;
-    a.header.total = 1;
+    a.header.total = rt::Currency::fromInt(1);
     try {
         SaveNota(gAdoConnection, a);
         FAIL() << "saved a paid bill";

@@ -483,8 +483,8 @@ TEST_F(TillScreenTest, TotalsFollowTheRates) {
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtPpnAmount")), 9450);
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTotal")), 103950);
     EXPECT_EQ(Box("txtDisplay")->text(), "         103950");
-    EXPECT_DOUBLE_EQ(pos_->mSrvAmount, 4500);
-    EXPECT_DOUBLE_EQ(pos_->mPpnAmount, 9450);
+    EXPECT_EQ(pos_->mBill.Totals().service, rt::Currency::fromInt(4500));
+    EXPECT_EQ(pos_->mBill.Totals().tax, rt::Currency::fromInt(9450));
 }
 
 // A service rate set as 0.05 is 0.05, not the binary fraction a Single holds:
@@ -497,6 +497,55 @@ TEST_F(TillScreenTest, ServiceRateOfTheSettingsIsTheDecimalTyped) {
     EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
     EXPECT_EQ(pos_->mBill.Totals().service, rt::Currency::fromInt(940));
     EXPECT_EQ(Box("txtSrvAmount")->text(), "940.00");
+}
+
+// The stored header takes the rates and amounts of the model: 0.05 as typed
+// in the settings, and 0.05 x 18,810 stored as 940.
+TEST_F(TillScreenTest, ServiceOfTheModelIsStoredInTheHeader) {
+    AddItem("S1", "Nasi", 18810, 0, 0);
+    modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
+    OpenBill();
+    Enter(1, 1, "S1");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT [Tax 2], [Sales Tax Percent 2], [Inv Amount] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(940));
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent 2"]), 0.05f);
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(18810 + 940));
+}
+
+// A bill whose totals need 16 significant digits (more than the 15 a double
+// keeps), near the largest amount a money column stores exactly
+// (549,755,813,888): the stored header keeps every one of them.
+TEST_F(TillScreenTest, HeaderAmountsKeepEveryDigitNearTheLimit) {
+    OpenBill();
+    Box("txtDiscPrc")->setText("0.1");
+    Box("txtSrvPrc")->setText("0.05");
+    Box("txtPpnPrc")->setText("0.1");
+    Enter(1, 1, "C3");
+    Enter(1, 3, "42777");
+    Enter(1, 5, "12345678.1237");
+    const rt::Currency subTotal = rt::Currency::fromRaw(5281110730975149);  // 528,111,073,097.5149
+    const rt::Currency discount = rt::Currency::fromInt(52811107310);
+    const rt::Currency service = rt::Currency::fromInt(23764998289);
+    const rt::Currency tax = rt::Currency::fromInt(49906496408);
+    const rt::Currency total = rt::Currency::fromRaw(5489714604845149);  // 548,971,460,484.5149
+    const till::BillTotals t = pos_->mBill.Totals();
+    EXPECT_EQ(t.subTotal, subTotal);
+    EXPECT_EQ(t.total, total);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : std::string());
+    auto rs = gAdoConnection->Execute("SELECT [Inv Amount], Disc_Amount_1, [Tax 2], Tax, Discount, "
+                                      "[Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), total);
+    EXPECT_EQ(rt::CCur((*rs)["Disc_Amount_1"]), discount);
+    EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), service);
+    EXPECT_EQ(rt::CCur((*rs)["Tax"]), tax);
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent"]), 0.1f);
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent 2"]), 0.05f);
 }
 
 // What is typed into the grid goes to the bill model as the decimal typed.

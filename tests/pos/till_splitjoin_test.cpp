@@ -202,8 +202,7 @@ TEST_F(SplitJoinTest, JoinRefusalsAndFailureWriteNothing) {
 namespace {
 
 TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
-    std::string opened;
-    frmJoinBill join([&](const std::string& n) { opened = n; });
+    frmJoinBill join;
     EXPECT_EQ(join.cbDaftarBill->count(), 2);
     join.ProsesJoin();  // nothing listed
     EXPECT_EQ(rec_->Last().prompt, "Belum diisi daftar nota !");
@@ -214,6 +213,7 @@ TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
     }
     ASSERT_EQ(join.Bills(), (std::vector<std::string>{"B8", "B7"}));
     join.ProsesJoin();
+    const std::string opened = join.Joined();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(opened)), 3);
     EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M2'"), opened);  // the master's table

@@ -57,7 +57,7 @@ protected:
             a.lines[0].lineNumber = line_;
             a.header.state = 2;
             a.header.number = number_;
-            a.header.total = 25000;
+            a.header.total = rt::Currency::fromInt(25000);
             a.loaded = BillStamp::Of(*b, number_);
             modNota::SaveNota(b, a);
         });
@@ -223,7 +223,7 @@ TEST_F(OtherTillTest, PaymentAndSaveAtOnceNeverMix) {
             a.lines[0].lineNumber = bill.lineNumbers.at(0);
             a.header.state = 2;
             a.header.number = bill.number;
-            a.header.total = 25000;
+            a.header.total = rt::Currency::fromInt(25000);
             a.loaded = bill.stamp;
             modNota::SaveNota(conn, a);
         });

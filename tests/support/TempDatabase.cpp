@@ -79,6 +79,11 @@ std::string PostgresProgramDatabase(const std::string& templateName) {
            ";User ID=tolbase";
 }
 
+void PostgresProgramExec(const std::string& sql) {
+    PostgresProgramDatabase();
+    pgAdmin(programDatabaseName(), sql);
+}
+
 std::string PostgresEmptyDatabase() {
     static const std::string name = [] {
         std::string n = emptyDatabaseName();

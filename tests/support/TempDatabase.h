@@ -24,6 +24,9 @@ std::string PostgresProgramDatabase(const std::string& templateName = "");
 // program, dropped when it ends): its connection string.
 std::string PostgresEmptyDatabase();
 
+// Runs statements as the server's administrator in this test program's database.
+void PostgresProgramExec(const std::string& sql);
+
 class TempDatabase {
 public:
     TempDatabase();

@@ -94,14 +94,16 @@ void BillListLayout::Amount(int column, float y, double amount) {
 }
 
 const std::string& BillListLayout::DateCell(const rt::Variant& date) {
-    // A page of bills holds few days: the text of the last day is kept.
-    const bool isDate = date.type() == rt::VarType::Date;
-    const long day = isDate ? date.asDate().DayNumber() : 0;
-    if (!isDate || !lastDay_ || *lastDay_ != day) {
-        lastDayText_ = modString::PadRight(rt::Variant(rt::Format(date, "dd-mmm-yy")), 11);
-        if (isDate) lastDay_ = day; else lastDay_.reset();
+    // A report's bills fall on few days, in any order (by cashier or by way
+    // of payment they jump between days from row to row): each day's text is
+    // made once.
+    if (date.type() == rt::VarType::Date) {
+        std::string& text = dayTexts_[date.asDate().DayNumber()];
+        if (text.empty()) text = modString::PadRight(rt::Variant(rt::Format(date, "dd-mmm-yy")), 11);
+        return text;
     }
-    return lastDayText_;
+    otherDateText_ = modString::PadRight(rt::Variant(rt::Format(date, "dd-mmm-yy")), 11);
+    return otherDateText_;
 }
 
 void BillListLayout::LabelWithAmounts(const std::string& label, const Amounts& amounts) {

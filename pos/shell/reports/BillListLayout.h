@@ -6,8 +6,8 @@
 //
 // Columns start 0, 4, 16, 31, 47, 59, 71 and 84 characters from the margin.
 #include <array>
-#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Variant.h"
@@ -56,8 +56,8 @@ private:
     std::string title_;
     Heads heads_;
     rt::DateTime from_, to_;
-    std::optional<long> lastDay_;
-    std::string lastDayText_;
+    std::unordered_map<long, std::string> dayTexts_;  // by day number
+    std::string otherDateText_;                       // a date cell that holds no date
 };
 
 }  // namespace rpt

@@ -10,8 +10,21 @@
 
 namespace rpt {
 
+namespace {
+
+// The whole units of a (>= 0) by the runtime's rule, half away from zero, or
+// -1 where the digits must decide. Amounts worked out from money often end
+// in exactly one half (a 5 % discount of 25): below 10^14 such a double holds
+// exactly the digits the runtime would round, so the half goes up here too.
+int64_t WholeUnits(double a) {
+    if (a < 1e14 && a - std::floor(a) == 0.5) return static_cast<int64_t>(std::floor(a)) + 1;
+    return rt::detail::ClearWhole(a);
+}
+
+}  // namespace
+
 std::string WholeAmount(double v) {
-    const int64_t n = std::isfinite(v) ? rt::detail::ClearWhole(std::fabs(v)) : -1;
+    const int64_t n = std::isfinite(v) ? WholeUnits(std::fabs(v)) : -1;
     if (n < 0) return rt::Format(rt::Variant(v), "###,###,##0");
     char digits[24];
     int len = 0;

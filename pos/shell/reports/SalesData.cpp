@@ -58,29 +58,43 @@ LineSums LineAmounts(rt::Exact quantity, rt::Currency price, rt::Exact discountR
     return s;
 }
 
-BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces) {
-    BillLines sums;
+namespace {
+
+// The lines of the bills paid within the period, bill by bill: `slotOf` is
+// asked once per bill for the sums its lines add to (nullptr: left out).
+template <class SlotOf>
+void SumLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces, SlotOf slotOf) {
     auto rs = OpenForward("select [Invoice Number],[Quantity],[Price],[Discount] from [invoice lineitems] "
                           "where [invoice number]" + PaidWithin(from, to) + " order by [Invoice Number]");
     std::string lastNumber;
     LineSums* current = nullptr;
+    bool first = true;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        // The lines come bill by bill: the map is looked up once per bill.
+        // The lines come bill by bill: the slot is looked up once per bill.
         std::string number = TextOf(rs->Fields(0L).Value());
-        if (!current || number != lastNumber) {
+        if (first || number != lastNumber) {
+            first = false;
             lastNumber = std::move(number);
-            current = &sums[lastNumber];
+            current = slotOf(lastNumber);
         }
+        if (!current) continue;
         const LineSums line = LineAmounts(ExactField(rs->Fields(1L).Value()), AmountOf(rs->Fields(2L).Value()),
                                           ExactField(rs->Fields(3L).Value()), discountPlaces);
         current->gross += line.gross;
         current->discount += line.discount;
     }
+}
+
+}  // namespace
+
+BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces) {
+    BillLines sums;
+    SumLines(from, to, discountPlaces, [&](const std::string& number) { return &sums[number]; });
     return sums;
 }
 
 void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
-                 const std::function<void(const Bill&)>& fn) {
+                 const std::function<void(Bill&)>& fn) {
     auto rs = OpenForward(
         "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2] "
         "from Invoice  Where [Invoice Number] " +
@@ -101,9 +115,16 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
     }
 }
 
-ByBill<Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to) {
-    ByBill<Bill> bills;
-    ForEachBill(from, to, "", [&](const Bill& b) { bills.emplace(b.number, b); });
+ByBill<BillWithLines> ReadBillsWithLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces) {
+    ByBill<BillWithLines> bills;
+    ForEachBill(from, to, "", [&](Bill& b) {
+        const std::string number = b.number;
+        bills.emplace(number, BillWithLines{std::move(b), {}});
+    });
+    SumLines(from, to, discountPlaces, [&](const std::string& number) -> LineSums* {
+        const auto it = bills.find(number);
+        return it == bills.end() ? nullptr : &it->second.lines;
+    });
     return bills;
 }
 

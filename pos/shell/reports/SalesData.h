@@ -75,10 +75,17 @@ struct Bill {
 };
 
 // The bills paid within the period (the columns the reports use), in the
-// database's order or, with orderBy, in that order; fn sees each in turn.
+// database's order or, with orderBy, in that order; fn sees each in turn (and
+// may take its values: the next bill is read into the same object afresh).
 void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
-                 const std::function<void(const Bill&)>& fn);
-// The same bills by number.
-ByBill<Bill> ReadBills(const rt::DateTime& from, const rt::DateTime& to);
+                 const std::function<void(Bill&)>& fn);
+
+// A bill with the sums of its lines.
+struct BillWithLines {
+    Bill bill;
+    LineSums lines;
+};
+// The same bills by number, each with its line sums: one look-up finds both.
+ByBill<BillWithLines> ReadBillsWithLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
 
 }  // namespace rpt

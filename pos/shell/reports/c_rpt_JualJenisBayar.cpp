@@ -83,8 +83,7 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
         page_ = std::make_unique<rpt::BillListLayout>("LAPORAN PENJUALAN - PER JENIS PEMBAYARAN", Heads(), dateFrom,
                                                       dateTo);
         rpt::SetUpDocument(page_->Preview(), true);
-        const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
-        const auto bills = rpt::ReadBills(dateFrom, dateTo);
+        const auto bills = rpt::ReadBillsWithLines(dateFrom, dateTo, 2);
         page_->PageHead();
         long row = 0;
         Amounts total{};
@@ -98,15 +97,16 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
                 const std::string number = rpt::TextOf(rs->Fields(0L).Value());
                 const double paidAmount = rpt::NumberOf(rs->Fields(3L).Value());
                 ++row;
-                const auto bill = bills.find(number);
-                if (bill == bills.end() || !bill->second.paid || bill->second.voided) {
+                const auto found = bills.find(number);
+                if (found == bills.end() || !found->second.bill.paid || found->second.bill.voided) {
                     rs->MoveNext();
                     if (!rs->EOF_()) method = methodOf();
                     continue;
                 }
-                const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill->second, rpt::LinesOf(lines, number));
+                const rpt::Bill& bill = found->second.bill;
+                const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill, found->second.lines);
                 const Amounts amounts{a.gross, a.itemDiscount + a.billDiscount, a.tax, a.netAmount, paidAmount};
-                page_->Row(row, bill->second.date, number, amounts);
+                page_->Row(row, bill.date, number, amounts);
                 ++page_->lines;
                 rs->MoveNext();
                 if (!rs->EOF_()) method = methodOf();

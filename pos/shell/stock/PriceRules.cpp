@@ -1,29 +1,37 @@
 #include "pos/shell/stock/PriceRules.h"
 
-#include <cmath>
-
+#include "core/framework/SqlQuote.h"
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
-#include "platform/runtime/Conversions.h"
-#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 
 namespace PriceRules {
 
+namespace {
+
+const rt::Currency kCent = rt::Currency::fromRaw(100);
+const rt::Currency kWhole = rt::Currency::fromInt(1);
+
+void RefuseMargin(rt::Exact s) {
+    if (s >= rt::Exact::fromInt(1))
+        throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
+}
+
+// The rate 1 + s (or 1 - s) as the fraction n / 10^6 that money_scale takes.
+int64_t OnePlus(rt::Exact s) { return rt::Exact::Scale + s.raw; }
+
+std::string Num(int64_t n) { return std::to_string(n); }
+std::string Amount(rt::Currency c) { return rt::Exact::fromCurrency(c).text(); }
+
+}  // namespace
+
 rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j) {
     const rt::Currency basePrice = base == HargaBeli ? b : j;
-    const rt::Exact one = rt::Exact::fromInt(1);
     switch (method) {
-    case Persen: return (one + s) * basePrice;
+    case Persen: return rt::ScaleBy(basePrice, OnePlus(s), rt::Exact::Scale);
     case Nominal: return basePrice + s.toCurrency();
-    case Markup: return (one + s) * b;
-    case Margin: {
-        if (s >= one) throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
-        // b / (1 - s): the amount's raw value over the rate's, rounded once.
-        const __int128 q = rt::detail::DivideHalfEven(static_cast<__int128>(b.raw) * rt::Exact::Scale, (one - s).raw);
-        if (q > INT64_MAX || q < INT64_MIN) rt::Raise(rt::errOverflow);
-        return rt::Currency::fromRaw(static_cast<int64_t>(q));
-    }
+    case Markup: return rt::ScaleBy(b, OnePlus(s), rt::Exact::Scale);
+    case Margin: RefuseMargin(s); return rt::ScaleBy(b, rt::Exact::Scale, OnePlus(-s));
     }
     return basePrice;
 }
@@ -34,46 +42,73 @@ int Unit(int tingkat) {
     return tingkat <= 0 ? 0 : unit;
 }
 
-namespace {
-// The value a price is written as. A whole price (every rounding level gives
-// one) is the exact amount it names; any other goes in as the number, which
-// the column rounds to its amount.
-rt::Variant Amount(double price) {
-    if (price == std::trunc(price) && std::fabs(price) < 1e14)
-        return rt::Variant(rt::Currency::fromInt(static_cast<int64_t>(price)));
-    return rt::Variant(price);
-}
-}  // namespace
-
-double RoundPrice(double p, int tingkat, int bulat) {
-    if (tingkat <= 0) return p;
-    const double u = Unit(tingkat);
-    if (bulat == 0) return u * rt::Round(p / u);
-    const double w = rt::Round(p);
-    const double whole = rt::Fix(w / u);
-    if (bulat == 1) return u * (whole + (whole * u == w ? 0 : 1));
-    return u * whole;
+rt::Currency RoundPrice(rt::Currency p, int tingkat, int bulat) {
+    if (tingkat <= 0) return rt::RoundToUnit(p, kCent, rt::Rounding::HalfAway);
+    const rt::Currency u = rt::Currency::fromInt(Unit(tingkat));
+    if (bulat == 0) return rt::RoundToUnit(p, u, rt::Rounding::HalfEven);
+    const rt::Currency w = rt::RoundToUnit(p, kWhole, rt::Rounding::HalfEven);
+    return rt::RoundToUnit(w, u, bulat == 1 ? rt::Rounding::Up : rt::Rounding::Down);
 }
 
-void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices) {
-    if (prices.empty()) return;
-    // Set-based: the run's prices go into a scratch table, and one joined
-    // UPDATE writes them all; the table lives only inside the transaction.
+rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j) {
+    return RoundPrice(NewPrice(rule.method, rule.base, rule.s, b, j), rule.tingkat, rule.bulat);
+}
+
+// Built as RoundPrice and NewPrice above work, step by step; the test of the
+// write compares the two over a table of prices on each engine.
+std::string ListPriceSql(const Rule& rule) {
+    const std::string cost = "Nz([Cost], 0)", retail = "Nz([Retail], 0)";
+    const std::string base = rule.base == HargaBeli ? cost : retail;
+    const std::string scale = Num(rt::Exact::Scale);
+    std::string p;
+    switch (rule.method) {
+    case Persen: p = "money_scale(" + base + ", " + Num(OnePlus(rule.s)) + ", " + scale + ")"; break;
+    case Nominal: p = "money_add(" + base + ", " + Amount(rule.s.toCurrency()) + ")"; break;
+    case Markup: p = "money_scale(" + cost + ", " + Num(OnePlus(rule.s)) + ", " + scale + ")"; break;
+    case Margin:
+        RefuseMargin(rule.s);
+        p = "money_scale(" + cost + ", " + scale + ", " + Num(OnePlus(-rule.s)) + ")";
+        break;
+    }
+    if (rule.tingkat <= 0) return "money_round(" + p + ", 0.01, 1)";
+    const std::string u = Num(Unit(rule.tingkat));
+    if (rule.bulat == 0) return "money_round(" + p + ", " + u + ", 0)";
+    return "money_round(money_round(" + p + ", 1, 0), " + u + ", " + (rule.bulat == 1 ? "2" : "3") + ")";
+}
+
+std::string Selection(const std::string& category) {
+    return category.empty() ? std::string() : " WHERE Category = " + tol::SqlQuote(category);
+}
+
+void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
+                    const std::vector<std::string>& skipped, long listed) {
+    // Set-based: every price is worked out inside the one UPDATE, with the
+    // same exact arithmetic as the list (the database's money functions). The
+    // unticked codes, any number of them, wait in a scratch table that lives
+    // only inside the transaction.
+    std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + Selection(category);
+    if (!skipped.empty())
+        sql += std::string(category.empty() ? " WHERE" : " AND") +
+               " [Item Number] NOT IN (SELECT [Item Number] FROM [TMP_HARGA_LEWAT])";
     ado::InTransaction(conn, [&] {
-        conn.Execute("CREATE TABLE [TMP_HARGA_BARU] ([Item Number] TEXT(50), [Retail] CURRENCY)");
-        {
-            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_BARU] ([Item Number], [Retail]) VALUES ([pKode], [pRetail])",
-                                        {"pKode", "pRetail"});
-            std::vector<rt::Variant> values(2);
-            for (const auto& p : prices) {
-                values[0] = rt::Variant(p.itemNumber);
-                values[1] = Amount(p.price);
+        if (!skipped.empty()) {
+            conn.Execute("CREATE TABLE [TMP_HARGA_LEWAT] ([Item Number] TEXT(50))");
+            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_LEWAT] ([Item Number]) VALUES ([pKode])",
+                                        {"pKode"});
+            std::vector<rt::Variant> values(1);
+            for (const std::string& code : skipped) {
+                values[0] = rt::Variant(code);
                 insert.Execute(values);
             }
         }
-        conn.Execute("UPDATE Inventory INNER JOIN [TMP_HARGA_BARU] ON Inventory.[Item Number] = "
-                     "[TMP_HARGA_BARU].[Item Number] SET Inventory.Retail = [TMP_HARGA_BARU].[Retail]");
-        conn.Execute("DROP TABLE [TMP_HARGA_BARU]");
+        long written = 0;
+        conn.Execute(sql, &written);
+        if (!skipped.empty()) conn.Execute("DROP TABLE [TMP_HARGA_LEWAT]");
+        // Items added to or taken from the selection since the list was made:
+        // the run would write prices nobody saw.
+        if (written != listed)
+            throw rt::Error(rt::errInvalidProcCall, "Data barang sudah berubah, hitung ulang harga !",
+                            "cmdProses@frmPriceMgr");
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The price manager's arithmetic and its write: the new sales price of an item
 // by one of the four methods, the rounding to a unit, and the writing of a
-// run's prices in one transaction.
+// run's prices by one UPDATE that works each price out in the database with
+// the same exact arithmetic.
 #include <string>
 #include <vector>
 
@@ -28,16 +29,36 @@ rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt:
 // 1000, 10000.
 int Unit(int tingkat);
 // Rounds p to the unit of level `tingkat` in direction `bulat` (0 nearest,
-// halves to even; 1 up; 2 down, both from p rounded to a whole number).
-// Level 0 leaves p as it is.
-double RoundPrice(double p, int tingkat, int bulat);
+// halves to even; 1 up, 2 down, both from p rounded half to even to a whole
+// number, up away from zero and down toward it). Level 0 keeps the two places
+// the list shows, halves away from zero.
+rt::Currency RoundPrice(rt::Currency p, int tingkat, int bulat);
 
-struct NewRetail {
-    std::string itemNumber;
-    double price = 0;
+// One run's rule, as the form's boxes give it.
+struct Rule {
+    Method method = Persen;
+    Base base = HargaBeli;
+    rt::Exact s;
+    int tingkat = 0;
+    int bulat = 0;
 };
-// Writes every price of a run in one transaction on conn: all of them or,
-// on an error, none (the error is passed on after the rollback).
-void WritePrices(ado::Connection& conn, const std::vector<NewRetail>& prices);
+// The price the run lists and writes for an item: NewPrice, then RoundPrice.
+rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j);
+// The same price as a Jet SQL expression over the item's [Cost] and [Retail]
+// (the database's exact money functions, a Null price counting as 0).
+std::string ListPriceSql(const Rule& rule);
+
+// The run's selection: the items of a category by its code, or all of them
+// for an empty code (the WHERE clause, or nothing).
+std::string Selection(const std::string& category);
+
+// Writes the rule's new price to every item of the selection but the
+// skipped codes, by one UPDATE in one transaction. `listed` is the number of
+// items the run showed to be written: when the selection holds another
+// number by now, nothing is written and the run is refused (rt::Error,
+// "Data barang sudah berubah, hitung ulang harga !"). On any error nothing
+// is written and the error is passed on.
+void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
+                    const std::vector<std::string>& skipped, long listed);
 
 }  // namespace PriceRules

@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 
-#include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -101,35 +100,42 @@ std::string frmPriceMgr::SelectedCode() const {
 
 void frmPriceMgr::cmdPreview_Click() {
     ListView1->clear();
+    listed_.reset();
     try {
         // The percent methods' value is typed in per cent (10 for 10 %); it
         // counts as the decimal typed.
-        rt::Exact s = rt::Exact::fromCurrency(modNumeric::TextToCurrency(txtSetting->text().toStdString()));
-        if (method_ != PriceRules::Nominal) s = s / rt::Exact::fromInt(100);
-        const auto method = static_cast<PriceRules::Method>(method_);
-        const auto base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
-        if (method == PriceRules::Margin) PriceRules::NewPrice(method, base, s, {}, {});  // refuses a rate of 100 % or more
-        std::string sql = "SELECT [Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual] FROM Inventory";
-        if (cboKategori->currentIndex() > 0) sql += " WHERE Category = " + tol::SqlQuote(SelectedCode());
-        ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
+        PriceRules::Rule rule;
+        rule.s = rt::Exact::fromCurrency(modNumeric::TextToCurrency(txtSetting->text().toStdString()));
+        if (method_ != PriceRules::Nominal) rule.s = rule.s / rt::Exact::fromInt(100);
+        rule.method = static_cast<PriceRules::Method>(method_);
+        rule.base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
+        rule.tingkat = cboTingkat->currentIndex();
+        rule.bulat = cboBulat->currentIndex();
+        if (rule.method == PriceRules::Margin)
+            PriceRules::NewPrice(rule.method, rule.base, rule.s, {}, {});  // refuses a rate of 100 % or more
+        const std::string category = cboKategori->currentIndex() > 0 ? SelectedCode() : std::string();
+        ado::RecordsetPtr rs = gAdoConnection->Execute(
+            "SELECT [Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual] FROM Inventory" +
+            PriceRules::Selection(category));
         QList<QTreeWidgetItem*> rows;
         for (; !rs->EOF_(); rs->MoveNext()) {
             const rt::Variant desc = rs->Fields(1L).Value();
             const rt::Currency b = rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
             const rt::Currency j = rt::CCur(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
-            const double p = PriceRules::RoundPrice(PriceRules::NewPrice(method, base, s, b, j).toDouble(),
-                                                    cboTingkat->currentIndex(), cboBulat->currentIndex());
+            const rt::Currency p = PriceRules::ListPrice(rule, b, j);
             auto* row = new QTreeWidgetItem(
                 {Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
                  rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),
                  Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
                  Q(rt::Format(rt::Variant(p), kMoney))});
             row->setCheckState(0, Qt::Checked);
+            row->setData(4, Qt::UserRole, p.raw <= 0);
             for (int c = 2; c < 5; ++c) row->setTextAlignment(c, Qt::AlignRight);
             rows.append(row);
         }
         rs->Close();
         ListView1->addTopLevelItems(rows);
+        listed_ = Listed{rule, category};
     } catch (...) {
         modError::ShowError();
     }
@@ -137,20 +143,26 @@ void frmPriceMgr::cmdPreview_Click() {
 
 void frmPriceMgr::cmdProses_Click() {
     // Every question is asked before anything is written, and the run is
-    // written whole: a No leaves every price as it was.
-    std::vector<PriceRules::NewRetail> prices;
+    // written whole: a No leaves every price as it was. The prices are those
+    // of the rule the list was made with, worked out again by the write.
+    std::vector<std::string> skipped;
+    long ticked = 0;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = ListView1->topLevelItem(i);
-        if (row->checkState(0) != Qt::Checked) continue;
         const std::string code = row->text(0).toStdString();
-        const double x = modNumeric::TextToCurrency(row->text(4).toStdString()).toDouble();
-        if (x <= 0 && win::MsgBox("Harga Jual " + code + " menjadi nol atau minus\nYakin mau diubah !??\n",
-                                  win::vbYesNo | win::vbExclamation) == win::vbNo)
+        if (row->checkState(0) != Qt::Checked) {
+            skipped.push_back(code);
+            continue;
+        }
+        if (row->data(4, Qt::UserRole).toBool() &&
+            win::MsgBox("Harga Jual " + code + " menjadi nol atau minus\nYakin mau diubah !??\n",
+                        win::vbYesNo | win::vbExclamation) == win::vbNo)
             return;
-        prices.push_back({code, x});
+        ++ticked;
     }
     try {
-        PriceRules::WritePrices(*gAdoConnection, prices);
+        if (listed_ && ticked > 0)
+            PriceRules::WriteNewPrices(*gAdoConnection, listed_->rule, listed_->category, skipped, ticked);
     } catch (...) {
         modError::ShowError();
         return;

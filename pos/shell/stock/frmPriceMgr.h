@@ -11,6 +11,11 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <optional>
+#include <string>
+
+#include "pos/shell/stock/PriceRules.h"
+
 class frmPriceMgr : public QDialog {
     Q_OBJECT
 public:
@@ -34,4 +39,10 @@ private:
     QComboBox* cboTingkat = nullptr;
     QTreeWidget* ListView1 = nullptr;
     int method_ = 0;
+    // The rule and the category of the list on show: what Proses writes.
+    struct Listed {
+        PriceRules::Rule rule;
+        std::string category;
+    };
+    std::optional<Listed> listed_;
 };

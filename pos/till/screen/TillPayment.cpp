@@ -21,7 +21,7 @@ std::string AmountText(rt::Currency c) { return rt::CStr(rt::Variant(c)); }
 
 TillPayment::TillPayment(NotaPrint& printer) : printer_(printer) {
     AskTendered = [] { return frmBayar::Ask(); };
-    ShowChange = [](double change) {
+    ShowChange = [](rt::Currency change) {
         frmKembali f;
         f.Display(change);
     };
@@ -46,6 +46,7 @@ bool TillPayment::MayPay(const BillToPay& bill) const {
 }
 
 bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const char* label) {
+    changedElsewhere = false;
     request.billNo = bill.number;
     request.total = bill.total;
     request.discAmount = bill.discAmount;
@@ -58,10 +59,7 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
         PostPayment(*gAdoConnection, request);
         return true;
     } catch (const BillStamp::BillChanged&) {
-        if (BillChanged)
-            BillChanged();
-        else
-            win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+        changedElsewhere = true;
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, label, "TOLVANE");
     } catch (const std::exception& e) {
@@ -73,7 +71,6 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
 bool TillPayment::Finish(PaymentOnReceipt paid) {
     receipt = std::move(paid);
     mPayType = receipt.payType;
-    if (ClearScreen) ClearScreen();
     PrintReceipt();
     return true;
 }
@@ -110,7 +107,7 @@ bool TillPayment::PayCash(const BillToPay& bill) {
     request.tendered = paid;
     if (!Post(request, bill, "PayCash ")) return false;
     const rt::Currency change = paid - due;
-    ShowChange(change.toDouble());
+    ShowChange(change);
     return Finish({payCash, tendered, AmountText(change), AmountText(bill.total), {}, {}, bill.customer, bill.printFooter});
 }
 

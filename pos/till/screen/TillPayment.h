@@ -2,9 +2,10 @@
 // The sale screen's payment commands: cash (F5), card, on account and
 // several ways. Each checks that the bill may be paid, asks its dialog, books
 // the payment whole or not at all (PaymentPosting.h), shows the change of a
-// cash payment, lets the screen clear itself and prints the receipt's payment
-// part (twice with the double receipt). A failure is reported, leaves the
-// bill as it was, and prints nothing.
+// cash payment and prints the receipt's payment part (twice with the double
+// receipt). A failure is reported, leaves the bill as it was, and prints
+// nothing. The screen reads the outcome afterwards: paid (it clears itself),
+// or refused because another till changed the bill (it reloads the bill).
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,28 +37,25 @@ public:
     bool PayOnAccount(const BillToPay& bill);
     bool PaySplit(const BillToPay& bill);
 
-    // The dialogs, and what clears the sale screen after a payment. Each
-    // starts as the program's own; tests put theirs here.
+    // The dialogs. Each starts as the program's own; tests put theirs here.
     std::function<std::string()> AskTendered;
-    std::function<void(double change)> ShowChange;
+    std::function<void(rt::Currency change)> ShowChange;
     std::function<CardDetails()> AskCard;
     std::function<std::string(const std::string& customer, rt::Currency amount)> AskCustomer;
     std::function<std::optional<PayWays>(rt::Currency total, const std::string& customer)> AskWays;
-    std::function<void()> ClearScreen;
-    // A payment refused because another till changed the bill: the screen
-    // tells the cashier and reloads the bill (without it, only the message).
-    std::function<void()> BillChanged;
 
     // Left for the receipt's payment part by the last payment.
     int mPayType = 0;
     PaymentOnReceipt receipt;
+    // The last payment was refused because another till changed the bill
+    // (nothing was told yet: the screen tells the cashier and reloads it).
+    bool changedElsewhere = false;
 
 private:
     bool MayPay(const BillToPay& bill) const;
     // Books the payment; false after reporting a failure under label.
     bool Post(PaymentRequest& request, const BillToPay& bill, const char* label);
-    // After a payment: the receipt's values kept, the screen cleared, the
-    // payment part printed; true.
+    // After a payment: the receipt's values kept, the payment part printed; true.
     bool Finish(PaymentOnReceipt paid);
     void PrintReceipt();
     NotaPrint& printer_;

@@ -21,8 +21,7 @@ modNota::Numbering BillNumbering() {
 
 }  // namespace
 
-frmJoinBill::frmJoinBill(std::function<void(const std::string&)> openBill, QWidget* parent)
-    : SkinnedDialog(parent), openBill_(std::move(openBill)) {
+frmJoinBill::frmJoinBill(QWidget* parent) : SkinnedDialog(parent) {
     setObjectName("frmJoinBill");
     setWindowTitle("Join Bill / Menggabungkan nomor bill.");
     setModal(true);
@@ -122,7 +121,7 @@ void frmJoinBill::ProsesJoin() {
     }
     txtNoBill->setText(QString::fromStdString(number));
     modMain::WriteSysLog("Gabung bill nomor " + BillJoin::QuotedList(bills) + " ke " + bills.front());
-    if (openBill_) openBill_(number);
+    joined_ = number;
     win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tomobl OK ditekan",
                 win::vbInformation);
     modEtc::CloseForm(this);

@@ -16,13 +16,15 @@
 class frmJoinBill : public ui::SkinnedDialog {
     Q_OBJECT
 public:
-    // openBill: how the sale screen opens the joined bill (EditNota).
-    explicit frmJoinBill(std::function<void(const std::string&)> openBill, QWidget* parent = nullptr);
+    explicit frmJoinBill(QWidget* parent = nullptr);
 
     void LoadBills();
     void cmdAdd_Click();
     bool Valid();
     void ProsesJoin();
+    // The number of the bill the join made ("" before a join): the sale
+    // screen opens it when the window closes.
+    const std::string& Joined() const { return joined_; }
     std::vector<std::string> Bills() const;
     // The listed bills as they were stored when they were added to the list.
     std::vector<BillStamp::Stamp> Listed() const;
@@ -38,6 +40,6 @@ protected:
 private:
     // Each listed bill keeps its stamp with it (taken when it was added).
     void Stamp(QListWidgetItem* item);
-    std::function<void(const std::string&)> openBill_;
+    std::string joined_;
     ui::KeyMap keys_;
 };

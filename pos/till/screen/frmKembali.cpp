@@ -26,18 +26,17 @@ frmKembali::frmKembali(QWidget* parent)
                        {Qt::Key_Escape, [this] { Close(); }}};
 }
 
-QString frmKembali::AmountText(double nAmount) {
+QString frmKembali::AmountText(rt::Currency nAmount) {
     return QString::fromStdString(rt::Format(rt::Variant(nAmount), "#,##0"));
 }
 
-QString frmKembali::WordsText(double nAmount) {
-    const rt::Currency amount = rt::CCur(rt::Variant(nAmount));
+QString frmKembali::WordsText(rt::Currency nAmount) {
     // A negative change never reaches here (the tendered amount covers the bill).
-    const rt::Currency shown = amount.raw < 0 ? -amount : amount;
+    const rt::Currency shown = nAmount.raw < 0 ? -nAmount : nAmount;
     return QString::fromStdString(modEtc::AmountInWords(shown) + " Rupiah");
 }
 
-void frmKembali::Display(double nAmount) {
+void frmKembali::Display(rt::Currency nAmount) {
     lblAmount->setText(AmountText(nAmount));
     lblTerbilang->setText(WordsText(nAmount));
     exec();

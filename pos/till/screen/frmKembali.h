@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/runtime/Currency.h"
 #include "pos/till/screen/TillDialog.h"
 
 class frmKembali : public TillDialog {
@@ -10,10 +11,10 @@ class frmKembali : public TillDialog {
 public:
     explicit frmKembali(QWidget* parent = nullptr);
     // Fills the window with the change and shows it modally.
-    void Display(double nAmount);
+    void Display(rt::Currency nAmount);
     // The texts Display shows: "#,##0" and the words followed by " Rupiah".
-    static QString AmountText(double nAmount);
-    static QString WordsText(double nAmount);
+    static QString AmountText(rt::Currency nAmount);
+    static QString WordsText(rt::Currency nAmount);
 
 private:
     QLabel* lblAmount = nullptr;

@@ -26,17 +26,16 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/store/TillDb.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/shell/settings/modSetting.h"
 #include "pos/till/bill/modTill.h"
+#include "pos/till/store/ItemEntry.h"
+#include "pos/till/store/TillDb.h"
 
 namespace {
 
 using ui::kYellow;  // the colour value 65535 of the box that has the focus
-const char* const kAmountPicture = "#,##0.00";
 
 // The fourteen buttons: caption and tooltip by index, and their order down the column.
 struct ButtonDef {
@@ -86,19 +85,22 @@ QLabel* Caption(QWidget* parent, const QString& text, const QRect& geometry) {
     return l;
 }
 
-// A box of an amount: the amount is kept as a number beside the text it shows.
-class AmountBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-    double amount = 0;
-};
+// A box that shows amounts changes its text with every item entered: its
+// font lays digits out without shaping (they need none), which costs a
+// fraction of shaping them anew each time.
+void DigitsWithoutShaping(QWidget* box) {
+    QFont f;  // only the strategy: the rest is inherited as before
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(f);
+}
 
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
-    QLineEdit* b = ui::Box(new AmountBox(parent), name, geometry);
+    QLineEdit* b = ui::Box(parent, name, geometry);
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);
-    frmPos::SetAmount(b, 0);
+    DigitsWithoutShaping(b);
+    frmPos::SetAmount(b, rt::Currency());
     return b;
 }
 
@@ -191,9 +193,15 @@ void frmPos::BuildControls() {
     txtDisplay->setReadOnly(true);
     txtDisplay->setFocusPolicy(Qt::NoFocus);
     txtDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtDisplay->setStyleSheet(
-        "QLineEdit { background: black; color: rgb(0, 255, 0); font-family: 'Courier New', monospace; "
-        "font-size: 34px; font-weight: bold; }");
+    txtDisplay->setStyleSheet("QLineEdit { background: black; color: rgb(0, 255, 0); }");
+    {
+        QFont f;
+        f.setFamilies({"Courier New", "monospace"});
+        f.setPixelSize(34);
+        f.setBold(true);
+        f.setStyleStrategy(QFont::PreferNoShaping);  // as the amount boxes
+        txtDisplay->setFont(f);
+    }
 
     // ---- the item grid and its cell editor ----
     grdItems = new ui::FlexGrid(p);
@@ -326,7 +334,7 @@ void frmPos::Form_Load() {
             QTimer::singleShot(0, this, [this] { modEtc::CloseForm(this); });
             return;
         }
-        SetAmount(txtDisplay, 0);
+        SetAmount(txtDisplay, rt::Currency());
         txtDisplay->setText("0");
         txtTgl->setDateTime(ui::ToQt(gWorkDate));
         TambahNota();
@@ -528,199 +536,6 @@ void frmPos::FixTaxRate() {
     EditNota(number);
 }
 
-// ---- header to and from the variables ---------------------------------------------
-
-std::string frmPos::CommentStamp() {
-    return "POS-" + rt::Replace(std::to_string(gComputerNo), " ", "") + "-" + gUserID;
-}
-
-std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
-
-namespace {
-
-// An amount box keeps the number; any other box has only its text, written
-// only when it changed: each write of a box lays its text out anew.
-void ShowAmountIn(QLineEdit* box, double value, const rt::Variant& shown) {
-    if (auto* amount = dynamic_cast<AmountBox*>(box)) amount->amount = value;
-    const QString text = Q(rt::Format(shown, kAmountPicture));
-    if (box->text() != text) box->setText(text);
-}
-
-}  // namespace
-
-void frmPos::SetAmount(QLineEdit* box, double value) { ShowAmountIn(box, value, rt::Variant(value)); }
-
-void frmPos::SetAmount(QLineEdit* box, rt::Currency value) { ShowAmountIn(box, value.toDouble(), rt::Variant(value)); }
-
-double frmPos::Amount(const QLineEdit* box) {
-    if (const auto* amount = dynamic_cast<const AmountBox*>(box)) return amount->amount;
-    return rt::Val(rt::Replace(S(box->text()), ",", ""));
-}
-
-void frmPos::SyncNotaFields(bool toScreen) {
-    // Each step on its own: a value that cannot be taken leaves its target as it was.
-    auto step = [](auto&& f) {
-        try {
-            f();
-        } catch (...) {
-        }
-    };
-    if (toScreen) {
-        step([&] { txtNo->setText(Q(mNo)); });
-        step([&] { txtTgl->setDateTime(ui::ToQt(mTgl)); });
-        step([&] { txtCustomer->setText(Q(mCustomer)); });
-        step([&] { SetAmount(txtTotal, mTotal); });
-        step([&] { SetAmount(txtSubTotal, mSubTotal); });
-        step([&] { txtDiscPrc->setText(Q(rt::CStr(rt::Variant(mDiscPrc)))); });
-        step([&] { SetAmount(txtDiscAmount, mDiscAmount); });
-        step([&] { txtPpnPrc->setText(Q(rt::CStr(rt::Variant(mPpnPrc)))); });
-        step([&] { SetAmount(txtPpnAmount, mPpnAmount); });
-        step([&] { txtSrvPrc->setText(Q(rt::CStr(rt::Variant(mSrvPrc)))); });
-        step([&] { SetAmount(txtSrvAmount, mSrvAmount); });
-        step([&] { mComments = CommentStamp(); });
-        step([&] { txtRoomCode->setText(Q(mRoomCode)); });
-        step([&] { txtTotalPerson->setText(QString::number(mTotalPerson)); });
-        step([&] { txtWaiter->setText(Q(mWaiter)); });
-        step([&] { txtSession->setText(Q(mSession)); });
-        step([&] { txtStartTime->setDateTime(ui::ToQt(mStartTime)); });
-        step([&] { txtEndTime->setDateTime(ui::ToQt(mEndTime)); });
-        step([&] { txtTtlHour->setText(QString::number(mTtlHour)); });
-        return;
-    }
-    step([&] { mNo = S(txtNo->text()); });
-    step([&] { gCurrentNota = mNo; });
-    step([&] { mTgl = ui::FromQt(txtTgl->dateTime()); });
-    step([&] { mCustomer = S(txtCustomer->text()); });
-    step([&] { mSalesman = rt::UCase(gUserID); });
-    step([&] { mTotal = Amount(txtTotal); });
-    step([&] { mSubTotal = Amount(txtSubTotal); });
-    step([&] { mDiscPrc = rt::CSng(rt::Variant(S(txtDiscPrc->text()))); });
-    step([&] { mDiscAmount = Amount(txtDiscAmount); });
-    step([&] { mPpnPrc = rt::CSng(rt::Variant(S(txtPpnPrc->text()))); });
-    step([&] { mPpnAmount = Amount(txtPpnAmount); });
-    step([&] { mSrvPrc = rt::CSng(rt::Variant(S(txtSrvPrc->text()))); });
-    step([&] { mSrvAmount = Amount(txtSrvAmount); });
-    step([&] { mComments = CommentStamp(); });
-    step([&] { mRoomCode = S(txtRoomCode->text()); });
-    step([&] { mTotalPerson = static_cast<int16_t>(rt::Round(rt::Val(S(txtTotalPerson->text())))); });
-    step([&] { mWaiter = S(txtWaiter->text()); });
-    step([&] { mSession = S(txtSession->text()); });
-    step([&] { mStartTime = ui::FromQt(txtStartTime->dateTime()); });
-    step([&] { mEndTime = ui::FromQt(txtEndTime->dateTime()); });
-    step([&] { mTtlHour = rt::CInt(rt::Variant(S(txtTtlHour->text()))); });
-}
-
-void frmPos::ResetNotaVars() {
-    mSaved = false;
-    mPrintFooter = true;
-    mTotal = 0;
-    mDiscPrc = 0;
-    mDiscAmount = 0;
-    mPpnPrc = 0;
-    mPpnAmount = 0;
-    mSrvPrc = 0;
-    mSrvAmount = 0;
-    mPayType = 0;
-    mTotalPerson = 0;
-    mSalesman.clear();
-    mCustomer.clear();
-    mRoomCode.clear();
-    mWaiter.clear();
-    mSession.clear();
-}
-
-void frmPos::ClearControl() {
-    ResetNotaVars();
-    SyncNotaFields(true);
-    txtDisplay->setText("0");
-    txtNo->clear();
-    SetAmount(txtTotal, 0);
-    txtRoomCode->clear();
-    txtWaiter->clear();
-    txtDiscPrc->setText("0");
-    SetAmount(txtDiscAmount, 0);
-    txtPpnPrc->setText("0");
-    SetAmount(txtPpnAmount, 0);
-    txtSrvPrc->setText("0");
-    SetAmount(txtSrvAmount, 0);
-    SetAmount(txtSubTotal, 0);
-    txtTotalPerson->clear();
-    txtCustomer->clear();
-    custChecked_.clear();
-    lblCust->clear();
-    SetAmount(txtTtlQty, 0);
-    update();
-    cmdLovStock->hide();
-}
-
-void frmPos::ClearGrid() {
-    mBill.Clear();
-    grdItems->setRedraw(false);
-    grdItems->setRows(1);
-    grdItems->setCols(GridCols);
-    grdItems->setRows(GridRows);
-    struct Heading {
-        const char* text;
-        int width;
-        Qt::Alignment align;
-    };
-    const Qt::Alignment general = Qt::AlignLeft | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Heading headings[6] = {{"#", 200, general},           {"Kode", 1115, Qt::AlignLeft | Qt::AlignTop},
-                                 {"Nama Barang", 3180, general}, {"Qty", 705, right},
-                                 {"Satuan", 645, general},       {"Harga ", 1005, right}};
-    for (int c = 0; c < 6; ++c) {
-        grdItems->setTextMatrix(0, c, headings[c].text);
-        grdItems->setColWidth(c, headings[c].width);
-        grdItems->setColAlignment(c, headings[c].align);
-    }
-    const bool rupiah = modSetting::UseDiscRupiah("");
-    grdItems->setTextMatrix(0, colDisc, rupiah ? "Discount" : "");
-    grdItems->setTextMatrix(0, colDiscPrc, rupiah ? "" : "Disc%");
-    grdItems->setColAlignment(colDisc, right);
-    grdItems->setColAlignment(colDiscPrc, right);
-    grdItems->setColWidth(rupiah ? colDisc : colDiscPrc, -1);
-    grdItems->setColWidth(rupiah ? colDiscPrc : colDisc, 0);
-    grdItems->setColWidth(colPromo, 0);
-    grdItems->setTextMatrix(0, colJumlah, "Jumlah");
-    grdItems->setColWidth(colJumlah, 1305);
-    grdItems->setColAlignment(colJumlah, right);
-    // "#" holds line numbers of two digits, with the cell's margins; the description gives up the room.
-    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
-    const int lineWidth = grdItems->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2 * margin + 1;
-    if (grdItems->columnWidth(colLine) < lineWidth) {
-        const int more = lineWidth - grdItems->columnWidth(colLine);
-        grdItems->setColumnWidth(colLine, lineWidth);
-        grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
-    }
-    FitColumnsToGrid();
-    SetGridCell(1, colKode);
-    grdItems->setRedraw(true);
-    Text1->hide();
-    if (grdItems->isVisible()) grdItems->setFocus();
-}
-
-// The widths above are those of a narrower grid: the columns shown grow in
-// the same ratio until they fill this grid's width (the amount column takes
-// what rounding leaves), so that no heading is cut off and no blank strip
-// stands beside them.
-void frmPos::FitColumnsToGrid() {
-    const int scrollBar = grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdItems);
-    const int header = grdItems->verticalHeader()->isVisible() ? grdItems->verticalHeader()->width() : 0;
-    const int room = grdItems->width() - 2 * grdItems->frameWidth() - scrollBar - header;
-    int total = 0;
-    for (int c = 0; c < GridCols; ++c) total += grdItems->columnWidth(c);
-    if (total <= 0 || room <= total) return;
-    int used = 0;
-    for (int c = 0; c < GridCols; ++c) {
-        if (c == colJumlah || grdItems->columnWidth(c) == 0) continue;
-        grdItems->setColumnWidth(c, grdItems->columnWidth(c) * room / total);
-        used += grdItems->columnWidth(c);
-    }
-    grdItems->setColumnWidth(colJumlah, room - used);
-}
-
-void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }
 
 void frmPos::mnCetakOrder_Click() {
     if (!txtNo->text().isEmpty()) PrintBill();

@@ -5,15 +5,20 @@
 // from its function keys, its fourteen buttons on the left and the menus
 // that pop up at the pointer.
 //
-// The bill's lines and totals live in the bill model mBill (exact numbers):
-// the grid and the amount boxes show it, and what the cashier types goes to
-// it; saving, printing and the payment read it. The header lives in the
-// public bill variables below; SyncNotaFields moves it between them and the
-// boxes. The grid's columns are always addressed by the column numbers of
-// GridCol; grid row r shows line r - 1 of the model.
+// The bill's lines, rates and totals live in the bill model mBill (exact
+// numbers): the grid and the amount boxes show it, and what the cashier types
+// goes to it; saving, printing and the payment read it. The rest of the
+// header lives in the public bill variables below; SyncNotaFields moves it
+// between them and the boxes. The grid's columns are always addressed by the
+// column numbers of GridCol; grid row r shows line r - 1 of the model.
 //
 // The commands are members; each group lives in a file of its own
-// (frmPos*.cpp), so that a command is filled in where it is declared.
+// (frmPos*.cpp), and the files call one way only: the form's keys, buttons
+// and menus (frmPos.cpp, frmPosMenus.cpp, the cell editor's keys in
+// frmPosGrid.cpp) start the commands (bill operations, new bill, payments,
+// the store, the item entry, the totals), which work on the model and the
+// till's store, print and payment modules and then ask the view
+// (frmPosView.cpp) to show the model; the view calls nothing back.
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +44,9 @@ class InvoiceEx;
 class InvoiceLineitemsEX;
 struct NotaOnScreen;
 struct BillToPay;
+namespace till {
+class ItemEntryLookup;
+}
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -78,14 +86,6 @@ public:
     rt::DateTime mTgl;
     std::string mCustomer;
     std::string mSalesman;
-    double mTotal = 0;
-    double mSubTotal = 0;
-    float mDiscPrc = 0;
-    double mDiscAmount = 0;
-    float mPpnPrc = 0;
-    double mPpnAmount = 0;
-    float mSrvPrc = 0;
-    double mSrvAmount = 0;
     std::string mComments;
     std::string mRoomCode;
     int16_t mTotalPerson = 0;
@@ -135,6 +135,8 @@ public:
     // Grid row `row` shows its line of the model; rows `from` .. `to` all.
     void ShowLine(int row);
     void ShowLines(int from, int to);
+    // The amount boxes and the display show the model's totals.
+    void ShowTotals();
     void cmdLovStock_Click();
     // A row of an item list was chosen for the cell editor.
     void ItemChosen(const std::string& itemNumber);
@@ -248,8 +250,7 @@ public:
     // The popup menus by name (mnTr, mnSet2, mnLp, mnBayar, mnHelp).
     QMenu* Menu(const char* name) const;
 
-    // Amount boxes hold a number; they show it formatted.
-    static void SetAmount(QLineEdit* box, double value);
+    // An amount box shows its amount formatted; its number read back.
     static void SetAmount(QLineEdit* box, rt::Currency value);
     static double Amount(const QLineEdit* box);
 
@@ -333,6 +334,8 @@ private:
     QMenu* mnHelp = nullptr;
 
     std::unique_ptr<c_Lov> LOV;
+    // The item entry's statement, prepared on the till's connection at the first item.
+    std::unique_ptr<till::ItemEntryLookup> mItemLookup;
     // The pick lists of the bill store: the open bills and the tables.
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);

@@ -79,6 +79,7 @@ void frmPos::mnSplitBill_Click() {
 }
 
 void frmPos::mnGabungBill_Click() {
-    frmJoinBill join([this](const std::string& number) { EditNota(number); }, this);
+    frmJoinBill join(this);
     join.exec();
+    if (!join.Joined().empty()) EditNota(join.Joined());
 }

@@ -1,6 +1,7 @@
-// The item grid of the sale screen and its cell editor: starting, committing
-// and dropping an edit, Enter and Delete on the grid, the quantity key "/",
-// the stock note of the current item, the item lists and the item search.
+// The item grid of the sale screen and its cell editor: the keys that start,
+// commit and drop an edit, Enter and Delete on the grid, the quantity key
+// "/", and the stock note of the current item. What is typed goes to the
+// bill model or to the item entry.
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -27,82 +28,7 @@ using ui::kYellow;
 
 std::string GridText(const ui::FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).toStdString(); }
 
-// The upper bound of every text that begins with prefix, for a prefix match
-// by range that takes the typed text literally (no character of it is a
-// wildcard) and compares as the column does, without regard to case.
-std::string PrefixEnd(const std::string& prefix) { return prefix + "\xF4\x8F\xBF\xBF"; }
-
 }  // namespace
-
-// ---- the item lists -----------------------------------------------------------------
-
-std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
-    const bool byCode = col == colKode;
-    std::string sql = byCode ? "select [Item Number],[Description],[Unit of measure] from Inventory"
-                             : "select [Description],[Item Number],[Unit of measure] from inventory";
-    if (text.empty()) return sql;  // every item, "NON STOCK" ones too
-    const char* column = byCode ? "[Item Number]" : "[Description]";
-    // The prefix first: the class test then runs only for the items that
-    // begin with it, not for every item of the table.
-    return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
-           tol::SqlQuote(PrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
-}
-
-std::string frmPos::ItemListSql() {
-    switch (modSetting::GetDatabaseType()) {
-        case 0:
-            return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
-                   "STOCK' order by [Item Number]";
-        case 1:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
-        default:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
-                   "STOCK'";
-    }
-}
-
-void frmPos::OpenItemList(const std::string& sql) {
-    if (txtNo->text().isEmpty()) return;
-    if (txtRoomCode->text().isEmpty()) {
-        win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
-        return;
-    }
-    LOV = std::make_unique<c_Lov>();
-    LOV->ConnectionString = gAdoConnection ? gAdoConnection->ConnectionString() : "";
-    LOV->RecordSource = sql;
-    LOV->FetchColumnSetup = [this](QWidget* buddy, const std::string& field, long& width) {
-        if (buddy == Text1 && field == "Description") width = 30;
-    };
-    LOV->AfterListClose = [this](QWidget* buddy, const LovResults& r) {
-        if (buddy != Text1) return;
-        const rt::Variant v = r.Exists("Item Number") ? r.Item("Item Number") : rt::Variant();
-        ItemChosen(rt::IsNull(v) || rt::IsEmpty(v) ? "" : rt::CStr(v));
-    };
-    LOV->OpenList(Text1);
-}
-
-void frmPos::cmdLovStock_Click() {
-    try {
-        OpenItemList(ItemListSql());
-    } catch (const rt::Error& e) {
-        modError::LogError(e.Number, e.Description, "cmdLovStock_Click", "TOLVANE");
-    }
-}
-
-void frmPos::DaftarStock(int16_t col, const std::string& text) {
-    try {
-        OpenItemList(DaftarStockSql(col, text));
-    } catch (const rt::Error& e) {
-        modError::LogError(e.Number, e.Description, "DaftarStock", "TOLVANE");
-    }
-}
-
-void frmPos::ItemChosen(const std::string& itemNumber) {
-    FillItemRow(itemNumber);
-    grdItems->setFocus();
-    QApplication::processEvents();
-    grdItems->viewport()->update();
-}
 
 // ---- the current cell and the stock note ------------------------------------------------
 
@@ -155,28 +81,6 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
 
 // ---- starting, committing and dropping an edit ------------------------------------------
 
-void frmPos::ShowEditor(const QString& text, bool selectAll) {
-    const QRect cell = grdItems->CellRect();
-    Text1->setGeometry(cell);
-    const int row = grdItems->Row(), col = grdItems->Col();
-    Text1->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
-                             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name()));
-    Text1->setText(text);
-    if (selectAll) Text1->selectAll();
-    else Text1->setCursorPosition(text.size());
-    Text1->show();
-    Text1->raise();
-    Text1->setFocus();
-}
-
-void frmPos::HideEditor() {
-    editorClosing_ = true;
-    Text1->clear();
-    Text1->hide();
-    cmdLovStock->hide();
-    editorClosing_ = false;
-}
-
 void frmPos::grdItems_KeyPress(QKeyEvent* event) {
     try {
         const QString typed = event->text();
@@ -191,6 +95,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
             if (qty.isZero()) return;
             mBill.SetQuantity(row - 1, qty);
             CalcLineAmount();
+            SetGridCell(row, colKode);
             return;
         }
         const QPoint mouse = grdItems->viewport()->mapFromGlobal(QCursor::pos());
@@ -254,7 +159,10 @@ void frmPos::CommitCell() {
                 else if (col == colDiscPrc) mBill.SetRate(row - 1, typed);
                 // A discount amount typed is worked out again from the rate.
                 CalcLineAmount();
-                if (row + 1 >= GridRows) rt::Raise(381, "Subscript out of range");
+                if (row + 1 >= GridRows) {
+                    SetGridCell(row, colKode);
+                    rt::Raise(381, "Subscript out of range");
+                }
                 // The editor goes first: the next row's code cell then keeps
                 // the pick button that entering it shows.
                 HideEditor();
@@ -264,9 +172,13 @@ void frmPos::CommitCell() {
             }
             default:
                 HideEditor();
-                if (col == colSatuan) mBill.SetUnit(row - 1, text);
-                else if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
-                grdItems->setTextMatrix(row, col, QString::fromStdString(text));
+                if (col == colSatuan) {
+                    mBill.SetUnit(row - 1, text);
+                    ShowLine(row);
+                } else {
+                    if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
+                    grdItems->setTextMatrix(row, col, QString::fromStdString(text));  // as typed
+                }
                 grdItems->setFocus();
                 break;
         }
@@ -280,7 +192,7 @@ void frmPos::SetDescription(const std::string& text) {
     const int row = grdItems->Row();
     if (rt::Trim(mBill.Line(row - 1).item) == "999") {
         mBill.SetDescription(row - 1, text);
-        grdItems->setTextMatrix(row, colNama, QString::fromStdString(text));
+        ShowLine(row);
         HideEditor();
         grdItems->setFocus();
         return;

@@ -75,11 +75,10 @@ void frmPos::VarsDefault() {
         mCustomer.clear();
         mTgl = rt::Now();
         mSalesman.clear();
-        mPpnPrc = modSetting::GetPBRate("");
-        mSrvPrc = modSetting::ServiceChargeRate("");
-        mDiscPrc = modSetting::DiscountRate("");
-        mTotal = 0;
-        mSubTotal = 0;
+        // The settings' rates, as the decimals they were typed as.
+        mBill.taxRate = rt::Exact::fromSingle(modSetting::GetPBRate(""));
+        mBill.serviceRate = rt::Exact::fromSingle(modSetting::ServiceChargeRate(""));
+        mBill.discountRate = rt::Exact::fromSingle(modSetting::DiscountRate(""));
         mComments.clear();
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, "VarsDefault", rt::Variant());

@@ -79,11 +79,6 @@ void frmPos::PrintBill() {
 void frmPos::TakePayment(int kind) {
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
-    pay.BillChanged = [this] { BillChangedElsewhere(); };
-    pay.ClearScreen = [this] {
-        ClearControl();
-        ClearGrid();
-    };
     bool paid = false;
     switch (kind) {
     case payCash: paid = pay.PayCash(bill); break;
@@ -91,13 +86,16 @@ void frmPos::TakePayment(int kind) {
     case payOnAccount: paid = pay.PayOnAccount(bill); break;
     default: paid = pay.PaySplit(bill); break;
     }
+    if (pay.changedElsewhere) BillChangedElsewhere();
     if (!paid) return;
-    mLoaded = {};  // the screen is cleared
+    ClearControl();
+    ClearGrid();
+    mLoaded = {};
     // What the receipt showed stays on the screen until the next bill.
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));
     txtKembali->setText(QString::fromStdString(pay.receipt.change));
-    if (kind == payOnAccount) SetAmount(txtTotal, bill.total.toDouble());
+    if (kind == payOnAccount) SetAmount(txtTotal, bill.total);
 }
 
 void frmPos::PayCash() { TakePayment(payCash); }

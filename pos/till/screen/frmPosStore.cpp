@@ -73,8 +73,11 @@ bool frmPos::SaveNota() {
         if (mNo.empty()) return false;
 
         modNota::SaveArgs a;
-        a.header = {mState,     mNo,        mTgl,       mCustomer,  mSalesman, mComments, mDept,  mTotal,
-                    mDiscPrc,   mDiscAmount, mPpnPrc,   mPpnAmount, mSrvPrc,   mSrvAmount, mRetur, mReturNo};
+        // The rates and amounts as the model worked them out, to the last digit.
+        const till::BillTotals t = mBill.Totals();
+        a.header = {mState,           mNo,       mTgl,  mCustomer,         mSalesman, mComments,
+                    mDept,            t.total,   mBill.discountRate, t.discount, mBill.taxRate, t.tax,
+                    mBill.serviceRate, t.service, mRetur, mReturNo};
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
@@ -188,15 +191,11 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     };
     step([&] { grdItems->setFocus(); });
     step([&] { LoadRooms(); });
-    step([&] { mPpnPrc = modSetting::GetPBRate(""); });
-    step([&] { mSrvPrc = modSetting::ServiceChargeRate(""); });
-    step([&] { mDiscPrc = modSetting::DiscountRate(""); });
-    mTotal = 0;
-    mSubTotal = 0;
     txtRoomCode->setEnabled(false);
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
-    step([&] { txtSrvPrc->setText(Q(rt::CStr(rt::Variant(mSrvPrc)))); });
+    // The service charge is the till's own rate, not the stored one.
+    step([&] { txtSrvPrc->setText(Q(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")).text())); });
     step([&] {
         grdItems->setCell(1, colKode);
         CalcLineAmount();
@@ -238,7 +237,6 @@ bool frmPos::LoadInvoice() {
         mSalesman = rt::CStr(FieldOr(rs, "Salesman", rt::Variant("OFFICE")));
         txtPpnPrc->setText(Q(rt::CStr(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f)))));
         txtDiscPrc->setText(Q(rt::CStr(FieldOr(rs, "Discount", rt::Variant(0.0f)))));
-        mPpnPrc = static_cast<float>(modNumeric::TextToCurrency(S(txtPpnPrc->text())).toDouble());
         return true;
     } catch (const std::exception& e) {
         modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadInvoice", "TOLVANE");
@@ -361,8 +359,6 @@ void frmPos::LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant
         };
         if (buddy == txtRoomCode) {
             MoveToTable(field("Meja"));
-        } else if (buddy == Text1) {
-            ItemChosen(field("Item Number"));
         } else if (buddy == txtNo) {
             EditNota(field("Nota"));
         }

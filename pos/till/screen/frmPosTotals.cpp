@@ -1,7 +1,7 @@
-// The bill totals under the item grid, and the rate boxes beside them.
+// The bill totals under the item grid: the rates typed into the rate boxes
+// beside them go to the bill model, and the totals are shown again.
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
-#include "pos/shell/common/modString.h"
 #include "pos/till/screen/frmPos.h"
 
 namespace {
@@ -21,17 +21,7 @@ void frmPos::RecalcNota() {
         mBill.discountRate = TypedRate(txtDiscPrc);
         mBill.serviceRate = TypedRate(txtSrvPrc);
         mBill.taxRate = TypedRate(txtPpnPrc);
-        const till::BillTotals t = mBill.Totals();
-        SetAmount(txtSubTotal, t.subTotal);
-        SetAmount(txtDiscAmount, t.discount);
-        SetAmount(txtSrvAmount, t.service);
-        SetAmount(txtPpnAmount, t.tax);
-        SetAmount(txtTotal, t.total);
-        const QString display = QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15));
-        if (txtDisplay->text() != display) txtDisplay->setText(display);
-        SetAmount(txtTtlQty, t.qty.toCurrency());
-        mSrvAmount = t.service.toDouble();
-        mPpnAmount = t.tax.toDouble();
+        ShowTotals();
     } catch (const std::exception&) {
     }
 }

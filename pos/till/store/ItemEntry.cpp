@@ -6,19 +6,28 @@
 
 namespace till {
 
-std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& now) {
+namespace {
+
+// The statement with the moment and the code as given: values or parameter names.
+std::string itemEntryStatement(const std::string& now, const std::string& itemNumber) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
            "a.[nilai], a.[qty], a.[Promosi_Code] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
-           tol::SqlLiteral(rt::Variant(now), tol::ColType::Date) +
-           " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
-           tol::SqlQuote(itemNumber);
+           now + " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
+           itemNumber;
 }
 
-std::optional<ItemForEntry> FindItemForEntry(ado::Connection& conn, const std::string& itemNumber,
-                                             const rt::DateTime& now) {
-    // A forward-only read: no row identities are wanted.
-    const ado::RecordsetPtr rs = conn.Execute(ItemForEntrySql(itemNumber, now));
+}  // namespace
+
+std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& now) {
+    return itemEntryStatement(tol::SqlLiteral(rt::Variant(now), tol::ColType::Date), tol::SqlQuote(itemNumber));
+}
+
+ItemEntryLookup::ItemEntryLookup(ado::ConnectionPtr conn)
+    : conn_(std::move(conn)), statement_(*conn_, itemEntryStatement("[pNow]", "[pKode]"), {"pNow", "pKode"}) {}
+
+std::optional<ItemForEntry> ItemEntryLookup::Find(const std::string& itemNumber, const rt::DateTime& now) {
+    const ado::RecordsetPtr rs = statement_.Open({rt::Variant(now), rt::Variant(itemNumber)});
     if (!rs || rs->EOF_()) return std::nullopt;
     auto value = [&](long c) { return rs->Fields(c).Value(); };
     auto text = [&](long c) {

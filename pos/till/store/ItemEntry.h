@@ -1,11 +1,13 @@
 #pragma once
 // What the sale screen needs of an item when its code is entered: the
 // columns its bill line shows and its active promotion, read together in one
-// statement (the engine keeps it prepared and binds its literals).
+// statement, prepared once per connection and run with the code and the
+// moment bound.
 #include <optional>
 #include <string>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exact.h"
@@ -23,8 +25,19 @@ struct ItemForEntry {
 
 // The statement: the item by its code with its promotions active at `now`.
 std::string ItemForEntrySql(const std::string& itemNumber, const rt::DateTime& now);
-// The item with that code; none when there is no such item.
-std::optional<ItemForEntry> FindItemForEntry(ado::Connection& conn, const std::string& itemNumber,
-                                             const rt::DateTime& now);
+
+// The statement prepared on one connection, which it keeps open while it lives.
+class ItemEntryLookup {
+public:
+    explicit ItemEntryLookup(ado::ConnectionPtr conn);
+    // The item with that code; none when there is no such item.
+    std::optional<ItemForEntry> Find(const std::string& itemNumber, const rt::DateTime& now);
+    // Whether it was prepared on this connection.
+    bool On(const ado::ConnectionPtr& conn) const { return conn_ == conn; }
+
+private:
+    ado::ConnectionPtr conn_;  // before the statement: it goes last
+    ado::PreparedCommand statement_;
+};
 
 }  // namespace till

@@ -23,7 +23,6 @@ const char* const kCancelledBillMessage = "Nota sudah dibatalkan, tidak bisa diu
 
 namespace {
 
-rt::Currency Cur(double d) { return rt::CCur(rt::Variant(d)); }
 
 // Raised inside the save; SaveNota rolls back and passes it on.
 [[noreturn]] void Fail(const std::string& procedure, const std::string& description, long number = 0,
@@ -41,13 +40,13 @@ void SetChangeable(tol::Invoice& inv, const Header& h) {
     inv.setSoldtoCustomer(h.customer);
     inv.setShiptoCustomer(h.customer);
     inv.setInvoiceDate(h.date);
-    inv.setSalesTaxPercent(h.ppnPrc);
-    inv.setTax(Cur(h.ppnAmount));
-    inv.setSalesTaxPercent2(h.srvPrc);
-    inv.setTax2(Cur(h.srvAmount));
-    inv.setDiscount(h.discPrc);
-    inv.setDisc_Amount_1(Cur(h.discAmount));
-    inv.setInvAmount(Cur(h.total));
+    inv.setSalesTaxPercent(h.ppnPrc.toSingle());
+    inv.setTax(h.ppnAmount);
+    inv.setSalesTaxPercent2(h.srvPrc.toSingle());
+    inv.setTax2(h.srvAmount);
+    inv.setDiscount(h.discPrc.toSingle());
+    inv.setDisc_Amount_1(h.discAmount);
+    inv.setInvAmount(h.total);
 }
 
 // The header of a new bill: a number drawn inside the transaction, the row

@@ -32,13 +32,15 @@ struct Header {
     std::string salesman;     // mSalesman
     std::string comments;     // mComments
     std::string dept;         // mDept
-    double total = 0;         // mTotal
-    float discPrc = 0;        // mDiscPrc (a fraction)
-    double discAmount = 0;    // mDiscAmount
-    float ppnPrc = 0;         // mPpnPrc
-    double ppnAmount = 0;     // mPpnAmount
-    float srvPrc = 0;         // mSrvPrc
-    double srvAmount = 0;     // mSrvAmount
+    // The bill's rates (fractions) and amounts as its model worked them
+    // out; the rates go to their single-precision columns only as written.
+    rt::Currency total;
+    rt::Exact discPrc;        // the bill's discount rate
+    rt::Currency discAmount;
+    rt::Exact ppnPrc;         // tax rate
+    rt::Currency ppnAmount;
+    rt::Exact srvPrc;         // service charge rate
+    rt::Currency srvAmount;
     bool retur = false;       // mRetur
     std::string returNo;      // mReturNo
 };

@@ -1,0 +1,158 @@
+// The item entry of the sale screen: what an item code puts into its line of
+// the bill model (price, discount, promotion), the line's amount worked out
+// again, the item lists and the item search for a code that is not found.
+#include <QApplication>
+#include <QColor>
+
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Dialogs.h"
+#include "pos/shell/common/c_Lov.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/store/ItemEntry.h"
+#include "pos/till/store/TillDb.h"
+
+namespace {
+
+// The upper bound of every text that begins with prefix, for a prefix match
+// by range that takes the typed text literally (no character of it is a
+// wildcard) and compares as the column does, without regard to case.
+std::string PrefixEnd(const std::string& prefix) { return prefix + "\xF4\x8F\xBF\xBF"; }
+
+}  // namespace
+
+std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNumber) {
+    // Active from Date_From to Date_To, both included, at the present moment.
+    const ado::RecordsetPtr rs = Db().Execute(
+        "SELECT a.* FROM [Promosi_Disc] a INNER JOIN [Promosi_Item] b ON a.[Promosi_Code]=b.[Promosi_Code] "
+        "WHERE b.[Item Number]=" +
+        tol::SqlQuote(itemNumber) + " AND " + tol::SqlLiteral(rt::Variant(rt::Now()), tol::ColType::Date) +
+        " BETWEEN a.[Date_From] AND a.[Date_To]");
+    if (!rs || rs->EOF_()) return std::nullopt;
+    till::Promotion p;
+    p.category = (*rs)["Category"];
+    p.tipe = (*rs)["Tipe"];
+    p.nilai = (*rs)["nilai"];
+    p.qty = (*rs)["qty"];
+    const rt::Variant code = (*rs)["Promosi_Code"];
+    p.code = rt::IsNull(code) ? "" : rt::CStr(code);
+    return p;
+}
+
+void frmPos::FillItemRow(const std::string& itemNumber) {
+    try {
+        Db();  // raises without a connection
+        if (!mItemLookup || !mItemLookup->On(gAdoConnection))
+            mItemLookup = std::make_unique<till::ItemEntryLookup>(gAdoConnection);
+        const std::optional<till::ItemForEntry> item = mItemLookup->Find(itemNumber, rt::Now());
+        if (!item) {
+            DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
+            return;
+        }
+        const int row = grdItems->Row();
+        // The item's own discount is a percent; the line's rate a fraction.
+        const till::ItemPrice price =
+            till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion);
+        mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur);
+        CalcLineAmount();
+        // An item chosen from the list by description comes back to its code
+        // cell first: entering it shows the item's stock note.
+        if (grdItems->Col() != colKode) SetGridCell(row, colKode);
+        grdItems->setFocus();
+        if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
+        else SetGridCell(row, colQty);
+        HideEditor();
+    } catch (const std::exception&) {
+        // The row stays as far as it was written.
+    }
+}
+
+void frmPos::CalcLineAmount() {
+    // The cursor stays: each caller moves it where the cashier goes on.
+    try {
+        const int row = grdItems->Row();
+        mBill.Recompute(row - 1);
+        ShowLine(row);
+    } catch (const std::exception&) {
+    }
+    RecalcNota();
+}
+
+// ---- the item lists -----------------------------------------------------------------
+
+std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
+    const bool byCode = col == colKode;
+    std::string sql = byCode ? "select [Item Number],[Description],[Unit of measure] from Inventory"
+                             : "select [Description],[Item Number],[Unit of measure] from inventory";
+    if (text.empty()) return sql;  // every item, "NON STOCK" ones too
+    const char* column = byCode ? "[Item Number]" : "[Description]";
+    // The prefix first: the class test then runs only for the items that
+    // begin with it, not for every item of the table.
+    return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
+           tol::SqlQuote(PrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
+}
+
+std::string frmPos::ItemListSql() {
+    switch (modSetting::GetDatabaseType()) {
+        case 0:
+            return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
+                   "STOCK' order by [Item Number]";
+        case 1:
+            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
+        default:
+            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
+                   "STOCK'";
+    }
+}
+
+void frmPos::OpenItemList(const std::string& sql) {
+    if (txtNo->text().isEmpty()) return;
+    if (txtRoomCode->text().isEmpty()) {
+        win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
+        return;
+    }
+    LOV = std::make_unique<c_Lov>();
+    LOV->ConnectionString = gAdoConnection ? gAdoConnection->ConnectionString() : "";
+    LOV->RecordSource = sql;
+    LOV->FetchColumnSetup = [this](QWidget* buddy, const std::string& field, long& width) {
+        if (buddy == Text1 && field == "Description") width = 30;
+    };
+    LOV->AfterListClose = [this](QWidget* buddy, const LovResults& r) {
+        if (buddy != Text1) return;
+        const rt::Variant v = r.Exists("Item Number") ? r.Item("Item Number") : rt::Variant();
+        ItemChosen(rt::IsNull(v) || rt::IsEmpty(v) ? "" : rt::CStr(v));
+    };
+    LOV->OpenList(Text1);
+}
+
+void frmPos::cmdLovStock_Click() {
+    try {
+        OpenItemList(ItemListSql());
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "cmdLovStock_Click", "TOLVANE");
+    }
+}
+
+void frmPos::DaftarStock(int16_t col, const std::string& text) {
+    try {
+        OpenItemList(DaftarStockSql(col, text));
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "DaftarStock", "TOLVANE");
+    }
+}
+
+void frmPos::ItemChosen(const std::string& itemNumber) {
+    FillItemRow(itemNumber);
+    grdItems->setFocus();
+    QApplication::processEvents();
+    grdItems->viewport()->update();
+}

@@ -1,0 +1,269 @@
+// The view of the sale screen: the item grid and the amount boxes shown
+// from the bill model, the header boxes to and from the header variables,
+// the grid's layout and its cell editor shown and hidden. The other parts of
+// the screen change the model and the variables and then ask this one to
+// show them; nothing here starts a command or reads the database.
+#include <QHeaderView>
+#include <QStyle>
+
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+#include "platform/ui/DateConvert.h"
+#include "platform/ui/FormKit.h"
+#include "pos/shell/common/modString.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/screen/frmPos.h"
+
+namespace {
+
+using ui::Q;
+using ui::S;
+
+}  // namespace
+
+// ---- the lines and the totals ------------------------------------------------------
+
+void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric(); }
+
+void frmPos::ShowLine(int row) {
+    const till::BillLine& l = mBill.Line(row - 1);
+    auto put = [&](int col, const std::string& text) {
+        const QString q = QString::fromStdString(text);
+        if (grdItems->TextMatrix(row, col) != q) grdItems->setTextMatrix(row, col, q);
+    };
+    auto padded = [](const rt::Variant& v) { return modString::PadLeft(rt::Variant(rt::CStr(v)), 15); };
+    // A row that holds nothing shows empty.
+    const bool blank = l.item.empty() && l.qty.isZero() && l.price.raw == 0 && l.rate.isZero();
+    put(colLine, l.lineNumber ? std::to_string(l.lineNumber) : "");
+    put(colKode, l.item);
+    put(colNama, l.description);
+    put(colQty, blank ? "" : l.qty.text());
+    put(colSatuan, l.unit);
+    put(colHarga, blank ? "" : padded(rt::Variant(l.price)));
+    put(colDisc, blank ? "" : padded(rt::Variant(l.discount)));
+    put(colDiscPrc, blank ? "" : modString::PadLeft(rt::Variant(l.rate.text()), 15));
+    put(colJumlah, blank ? "" : rt::Format(rt::Variant(l.amount), amountFormat_));
+    put(colPromo, l.promo);
+    const QColor code = l.promotion ? QColor(Qt::red) : QColor(Qt::black);
+    if (grdItems->CellForeColor(row, colKode) != code) grdItems->setCellForeColor(row, colKode, code);
+}
+
+void frmPos::ShowLines(int from, int to) {
+    for (int row = from; row <= to && row < GridRows; ++row) ShowLine(row);
+}
+
+void frmPos::ShowTotals() {
+    const till::BillTotals t = mBill.Totals();
+    SetAmount(txtSubTotal, t.subTotal);
+    SetAmount(txtDiscAmount, t.discount);
+    SetAmount(txtSrvAmount, t.service);
+    SetAmount(txtPpnAmount, t.tax);
+    SetAmount(txtTotal, t.total);
+    const QString display = QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15));
+    if (txtDisplay->text() != display) txtDisplay->setText(display);
+    SetAmount(txtTtlQty, t.qty.toCurrency());
+}
+
+// ---- the header -------------------------------------------------------------------
+
+std::string frmPos::CommentStamp() {
+    return "POS-" + rt::Replace(std::to_string(gComputerNo), " ", "") + "-" + gUserID;
+}
+
+std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
+
+namespace {
+
+const char* const kAmountPicture = "#,##0.00";
+
+}  // namespace
+
+// An amount box is rewritten only when its text changed: each write of a box
+// lays its text out anew.
+void frmPos::SetAmount(QLineEdit* box, rt::Currency value) {
+    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
+    if (box->text() != text) box->setText(text);
+}
+
+double frmPos::Amount(const QLineEdit* box) { return rt::Val(rt::Replace(S(box->text()), ",", "")); }
+
+void frmPos::SyncNotaFields(bool toScreen) {
+    // Each step on its own: a value that cannot be taken leaves its target as it was.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    if (toScreen) {
+        step([&] { txtNo->setText(Q(mNo)); });
+        step([&] { txtTgl->setDateTime(ui::ToQt(mTgl)); });
+        step([&] { txtCustomer->setText(Q(mCustomer)); });
+        // The rates and amounts are the model's.
+        step([&] {
+            const till::BillTotals t = mBill.Totals();
+            SetAmount(txtTotal, t.total);
+            SetAmount(txtSubTotal, t.subTotal);
+            txtDiscPrc->setText(Q(mBill.discountRate.text()));
+            SetAmount(txtDiscAmount, t.discount);
+            txtPpnPrc->setText(Q(mBill.taxRate.text()));
+            SetAmount(txtPpnAmount, t.tax);
+            txtSrvPrc->setText(Q(mBill.serviceRate.text()));
+            SetAmount(txtSrvAmount, t.service);
+        });
+        step([&] { mComments = CommentStamp(); });
+        step([&] { txtRoomCode->setText(Q(mRoomCode)); });
+        step([&] { txtTotalPerson->setText(QString::number(mTotalPerson)); });
+        step([&] { txtWaiter->setText(Q(mWaiter)); });
+        step([&] { txtSession->setText(Q(mSession)); });
+        step([&] { txtStartTime->setDateTime(ui::ToQt(mStartTime)); });
+        step([&] { txtEndTime->setDateTime(ui::ToQt(mEndTime)); });
+        step([&] { txtTtlHour->setText(QString::number(mTtlHour)); });
+        return;
+    }
+    step([&] { mNo = S(txtNo->text()); });
+    step([&] { gCurrentNota = mNo; });
+    step([&] { mTgl = ui::FromQt(txtTgl->dateTime()); });
+    step([&] { mCustomer = S(txtCustomer->text()); });
+    step([&] { mSalesman = rt::UCase(gUserID); });
+    step([&] { mComments = CommentStamp(); });
+    step([&] { mRoomCode = S(txtRoomCode->text()); });
+    step([&] { mTotalPerson = static_cast<int16_t>(rt::Round(rt::Val(S(txtTotalPerson->text())))); });
+    step([&] { mWaiter = S(txtWaiter->text()); });
+    step([&] { mSession = S(txtSession->text()); });
+    step([&] { mStartTime = ui::FromQt(txtStartTime->dateTime()); });
+    step([&] { mEndTime = ui::FromQt(txtEndTime->dateTime()); });
+    step([&] { mTtlHour = rt::CInt(rt::Variant(S(txtTtlHour->text()))); });
+}
+
+void frmPos::ResetNotaVars() {
+    mSaved = false;
+    mPrintFooter = true;
+    mBill.discountRate = mBill.serviceRate = mBill.taxRate = rt::Exact();
+    mPayType = 0;
+    mTotalPerson = 0;
+    mSalesman.clear();
+    mCustomer.clear();
+    mRoomCode.clear();
+    mWaiter.clear();
+    mSession.clear();
+}
+
+void frmPos::ClearControl() {
+    ResetNotaVars();
+    SyncNotaFields(true);
+    txtDisplay->setText("0");
+    txtNo->clear();
+    SetAmount(txtTotal, rt::Currency());
+    txtRoomCode->clear();
+    txtWaiter->clear();
+    txtDiscPrc->setText("0");
+    SetAmount(txtDiscAmount, rt::Currency());
+    txtPpnPrc->setText("0");
+    SetAmount(txtPpnAmount, rt::Currency());
+    txtSrvPrc->setText("0");
+    SetAmount(txtSrvAmount, rt::Currency());
+    SetAmount(txtSubTotal, rt::Currency());
+    txtTotalPerson->clear();
+    txtCustomer->clear();
+    custChecked_.clear();
+    lblCust->clear();
+    SetAmount(txtTtlQty, rt::Currency());
+    update();
+    cmdLovStock->hide();
+}
+
+void frmPos::ClearGrid() {
+    mBill.Clear();
+    grdItems->setRedraw(false);
+    grdItems->setRows(1);
+    grdItems->setCols(GridCols);
+    grdItems->setRows(GridRows);
+    struct Heading {
+        const char* text;
+        int width;
+        Qt::Alignment align;
+    };
+    const Qt::Alignment general = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Heading headings[6] = {{"#", 200, general},           {"Kode", 1115, Qt::AlignLeft | Qt::AlignTop},
+                                 {"Nama Barang", 3180, general}, {"Qty", 705, right},
+                                 {"Satuan", 645, general},       {"Harga ", 1005, right}};
+    for (int c = 0; c < 6; ++c) {
+        grdItems->setTextMatrix(0, c, headings[c].text);
+        grdItems->setColWidth(c, headings[c].width);
+        grdItems->setColAlignment(c, headings[c].align);
+    }
+    const bool rupiah = modSetting::UseDiscRupiah("");
+    grdItems->setTextMatrix(0, colDisc, rupiah ? "Discount" : "");
+    grdItems->setTextMatrix(0, colDiscPrc, rupiah ? "" : "Disc%");
+    grdItems->setColAlignment(colDisc, right);
+    grdItems->setColAlignment(colDiscPrc, right);
+    grdItems->setColWidth(rupiah ? colDisc : colDiscPrc, -1);
+    grdItems->setColWidth(rupiah ? colDiscPrc : colDisc, 0);
+    grdItems->setColWidth(colPromo, 0);
+    grdItems->setTextMatrix(0, colJumlah, "Jumlah");
+    grdItems->setColWidth(colJumlah, 1305);
+    grdItems->setColAlignment(colJumlah, right);
+    // "#" holds line numbers of two digits, with the cell's margins; the description gives up the room.
+    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
+    const int lineWidth = grdItems->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2 * margin + 1;
+    if (grdItems->columnWidth(colLine) < lineWidth) {
+        const int more = lineWidth - grdItems->columnWidth(colLine);
+        grdItems->setColumnWidth(colLine, lineWidth);
+        grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
+    }
+    FitColumnsToGrid();
+    SetGridCell(1, colKode);
+    grdItems->setRedraw(true);
+    Text1->hide();
+    if (grdItems->isVisible()) grdItems->setFocus();
+}
+
+// The widths above are those of a narrower grid: the columns shown grow in
+// the same ratio until they fill this grid's width (the amount column takes
+// what rounding leaves), so that no heading is cut off and no blank strip
+// stands beside them.
+void frmPos::FitColumnsToGrid() {
+    const int scrollBar = grdItems->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdItems);
+    const int header = grdItems->verticalHeader()->isVisible() ? grdItems->verticalHeader()->width() : 0;
+    const int room = grdItems->width() - 2 * grdItems->frameWidth() - scrollBar - header;
+    int total = 0;
+    for (int c = 0; c < GridCols; ++c) total += grdItems->columnWidth(c);
+    if (total <= 0 || room <= total) return;
+    int used = 0;
+    for (int c = 0; c < GridCols; ++c) {
+        if (c == colJumlah || grdItems->columnWidth(c) == 0) continue;
+        grdItems->setColumnWidth(c, grdItems->columnWidth(c) * room / total);
+        used += grdItems->columnWidth(c);
+    }
+    grdItems->setColumnWidth(colJumlah, room - used);
+}
+
+void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }
+
+// ---- the cell editor -------------------------------------------------------------
+
+void frmPos::ShowEditor(const QString& text, bool selectAll) {
+    const QRect cell = grdItems->CellRect();
+    Text1->setGeometry(cell);
+    const int row = grdItems->Row(), col = grdItems->Col();
+    Text1->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
+                             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name()));
+    Text1->setText(text);
+    if (selectAll) Text1->selectAll();
+    else Text1->setCursorPosition(text.size());
+    Text1->show();
+    Text1->raise();
+    Text1->setFocus();
+}
+
+void frmPos::HideEditor() {
+    editorClosing_ = true;
+    Text1->clear();
+    Text1->hide();
+    cmdLovStock->hide();
+    editorClosing_ = false;
+}
