@@ -1144,6 +1144,15 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         size_t fromAt = findTop(t, 0, e, "from");
         for (size_t i = findTop(t, 1, fromAt, "as"); i + 1 < fromAt; i = findTop(t, i + 1, fromAt, "as"))
             if (isNamed(t[i + 1])) tr.aliases.push_back(t[i + 1].text);
+        // A column the select list names bare ([Item Number], q.NoBukti) is spelled there too.
+        const size_t listEnd = findTop(t, 0, fromAt, "into");
+        int depth = 0;
+        for (size_t i = 1; i < listEnd; ++i) {
+            if (isOp(t[i], "(")) ++depth;
+            if (isOp(t[i], ")")) --depth;
+            const bool ends = i + 1 == listEnd || isOp(t[i + 1], ",");
+            if (depth == 0 && ends && isNamed(t[i])) tr.aliases.push_back(t[i].text);
+        }
         size_t intoAt = findTop(t, 0, fromAt, "into");
         if (intoAt < fromAt) {
             if (intoAt + 1 >= fromAt || !isNamed(t[intoAt + 1])) syntaxError("Syntax error in SELECT INTO statement.");

@@ -74,7 +74,7 @@ struct Translation {
     };
     std::vector<DeclaredColumn> declared;
     std::string droppedTable;  // DROP TABLE: the table
-    // SELECT: the names the select list gives its columns (AS name), as spelled;
+    // SELECT: the names the select list gives its columns (AS name, or a bare column), as spelled;
     // an engine that folds names to lower case gives its result columns these back.
     std::vector<std::string> aliases;
 };

@@ -138,6 +138,12 @@ TEST_F(AdoRecordset, ResultColumnsKeepTheSpellingTheStatementGives) {
         ASSERT_EQ(rs->FieldCount(), static_cast<long>(want.size()));
         for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rs->Fields(static_cast<long>(i)).Name(), want[i]);
     }
+    // A column named bare in the select list, here one a derived table names (as a saved query does).
+    RecordsetPtr q = open("SELECT ItemCode, q.[Top Price] FROM (SELECT [Item Number] AS ItemCode, Retail AS [Top Price] "
+                          "FROM Items) AS q",
+                          ado::adOpenForwardOnly, ado::adLockReadOnly);
+    EXPECT_EQ(q->Fields(0L).Name(), "ItemCode");
+    EXPECT_EQ(q->Fields(1L).Name(), "Top Price");
     conn->Execute("SELECT [Qty]*2 AS Twice, [Item Number] AS ItemCode INTO [Doubled] FROM Items");
     RecordsetPtr d = conn->Execute("SELECT * FROM Doubled");
     EXPECT_EQ(d->Fields(0L).Name(), "Twice");

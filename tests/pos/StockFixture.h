@@ -1,11 +1,9 @@
 #pragma once
 // The back-office stock windows' tests: a till database lent to the library
-// as well, a few items and categories, and a failure injected into the
-// database from outside (a trigger that refuses a write).
+// as well, and a few items and categories.
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
-#include <sqlite3.h>
 
 #include <string>
 
@@ -71,20 +69,5 @@ protected:
     }
     static std::string Cell(QTableWidget* dg, int r, int c) {
         return dg->item(r, c) ? dg->item(r, c)->text().toStdString() : std::string();
-    }
-
-    // Runs SQLite's own SQL on the database file beside the program's connection.
-    void Raw(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir_.file("data.mdb").c_str(), &db), SQLITE_OK);
-        char* err = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-        sqlite3_free(err);
-        sqlite3_close(db);
-    }
-    // Every write of `table` (when `when` holds for the new row) fails.
-    void RefuseWrites(const std::string& table, const std::string& op, const std::string& when = "1") {
-        Raw("CREATE TRIGGER refuse_" + op + " BEFORE " + op + " ON [" + table + "] WHEN " + when +
-            " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
     }
 };

@@ -123,11 +123,13 @@ TEST_F(NumberingStore, AdvanceInsideTheCallersTransactionRollsBackWithIt) {
     EXPECT_EQ(SysVar::ReadVar("Nota"), "!P~$01");
 }
 
-// Two tills on one database file, each with its own connection, drawing
+// Two tills on one database, each with its own connection, drawing
 // numbers at the same time: every number is drawn once.
 TEST_F(NumberingStore, TwoConnectionsNeverDrawTheSameNumber) {
     SysVar::SetVar("POS Numbering", "!POS~@-~$00001");
-    const std::string source = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + dir_.file("data.mdb") + ";";
+    const std::string source = testsupport::OnPostgres()
+                                   ? server_.connectionString()
+                                   : "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + dir_.file("data.mdb") + ";";
     constexpr int kEach = 40;
     std::vector<std::string> drawn[2];
     std::string failure[2];

@@ -2,11 +2,7 @@
 // A till database with a few items, tables and a warehouse, lent to the
 // library as the program lends it, and helpers that build a bill's values
 // and read back what a save stored.
-#include <sqlite3.h>
-
 #include <array>
-#include <cctype>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -54,15 +50,6 @@ inline modNota::Numbering TestNumbering(const ado::ConnectionPtr& conn) {
     return n;
 }
 
-// A write the tests make fail on purpose: `when` is INSERT, UPDATE or DELETE
-// on the table; the condition, if any, is written on the new row with
-// bracketed names (NEW.[Room Code] = 'M2').
-struct FailingWrite {
-    std::string when;
-    std::string table;
-    std::string condition;
-};
-
 class TillBillFixture : public DatabaseFixture {
 protected:
     void SetUp() override {
@@ -79,55 +66,6 @@ protected:
     void TearDown() override {
         tol::gobjConnection.reset();
         DatabaseFixture::TearDown();
-    }
-
-    // Makes the writes fail from now on, on either engine, beside the
-    // program's own connection: the tests' way to make one step of a command
-    // fail. A trigger raises an error (on PostgreSQL through a function).
-    void FailWrites(const std::vector<FailingWrite>& writes) {
-        static int n = 0;
-        for (const FailingWrite& w : writes) {
-            const std::string name = "injected_" + std::to_string(++n);
-            if (testsupport::OnPostgres()) {
-                // Names are stored folded to lower case: [Room Code] is "room code".
-                auto pgName = [](std::string s) {
-                    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                    return s;
-                };
-                std::string condition;
-                const std::regex bracketed(R"(\[([^\]]+)\])");
-                auto at = w.condition.cbegin();
-                for (std::sregex_iterator m(w.condition.cbegin(), w.condition.cend(), bracketed), end; m != end; ++m) {
-                    condition.append(at, (*m)[0].first).append("\"" + pgName((*m)[1].str()) + "\"");
-                    at = (*m)[0].second;
-                }
-                condition.append(at, w.condition.cend());
-                server_.Exec("CREATE OR REPLACE FUNCTION injected_failure() RETURNS trigger LANGUAGE plpgsql AS "
-                             "$$BEGIN RAISE EXCEPTION 'injected failure'; END$$; CREATE TRIGGER " + name +
-                             " BEFORE " + w.when + " ON \"" + pgName(w.table) + "\" FOR EACH ROW" +
-                             (condition.empty() ? "" : " WHEN (" + condition + ")") +
-                             " EXECUTE FUNCTION injected_failure()");
-            } else {
-                RawSqlite("CREATE TRIGGER " + name + " BEFORE " + w.when + " ON \"" + w.table + "\"" +
-                          (w.condition.empty() ? "" : " WHEN " + w.condition) +
-                          " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;");
-            }
-        }
-    }
-    void FailWrites(const std::string& when, const std::string& table, const std::string& condition = "") {
-        FailWrites({{when, table, condition}});
-    }
-
-private:
-    void RawSqlite(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(dir_.file("data.mdb").c_str(), &db), SQLITE_OK);
-        char* err = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-        const std::string message = err ? err : "";
-        sqlite3_free(err);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
     }
 
 public:

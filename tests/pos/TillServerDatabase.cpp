@@ -58,9 +58,11 @@ void TillServerDatabase::Make(const std::string& iniFile) {
     name_ = "till_" + std::to_string(::getpid()) + "_" + std::to_string(++next);
     ServerCommand("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
     // The template cannot be copied while another test program is copying it.
+    // Copied as files: the template is small, and a copy through the WAL
+    // took twice as long as the files (a scratch server syncs nothing).
     std::string failed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        failed = ServerCommand("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template");
+        failed = ServerCommand("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template STRATEGY FILE_COPY");
         if (failed.empty() || failed.find("being accessed by other users") == std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

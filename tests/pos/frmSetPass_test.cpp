@@ -105,6 +105,8 @@ TEST_F(TillSettings, RefusesAShortAdministratorPassword) {
 }
 
 TEST_F(TillSettings, BatalWithF4LeavesGlobalsAndFileUntouched) {
+    const bool had = std::filesystem::exists(Ini());  // a till on a server has its [Database] there
+    const std::string before = had ? IniText() : "";
     frmSetPass form;
     form.show();
     Retype(&form, "txtGudang", "GD9");
@@ -113,7 +115,8 @@ TEST_F(TillSettings, BatalWithF4LeavesGlobalsAndFileUntouched) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(gCurrentGudang, "GD1");
     EXPECT_EQ(gSupervisorPassword, tillhash::Kopi123);
-    EXPECT_FALSE(std::filesystem::exists(Ini()));
+    EXPECT_EQ(std::filesystem::exists(Ini()), had);
+    if (had) EXPECT_EQ(IniText(), before);
 }
 
 TEST_F(TillSettings, AFileThatRefusesTheWriteIsSaidAndTheFormStays) {

@@ -154,8 +154,7 @@ TEST_F(UserForm, DisplayOfAnUnknownUserSaysSoAndShowsNoForm) {
 }
 
 TEST_F(UserForm, ASaveThatFailsHalfWayChangesNothing) {
-    Exec("CREATE TRIGGER refuse BEFORE INSERT ON [User Job] WHEN NEW.[group id]='KSR' "
-         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    FailWrites("INSERT", "User Job", "NEW.[group id]='KSR'");
     WriteIniText("[Main]\nDisplayError=1\n");
     FormDriver driver;
     driver.When("frmUser", [this](QWidget* w) {

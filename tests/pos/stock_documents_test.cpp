@@ -93,7 +93,7 @@ TEST_F(StockDocumentTest, ABusyMinuteTakesTheSameLookUpsForEachNumber) {
 }
 
 TEST_F(StockDocumentTest, AFailureOnTheWayLeavesNothingBehind) {
-    RefuseWrites("Inventory", "UPDATE", "NEW.[Item Number]='A2'");
+    FailWrites("UPDATE", "Inventory", "NEW.[Item Number]='A2'");
     EXPECT_THROW(StockDocument::Save(*gAdoConnection, true, "ETC-I-X", rt::Now(), {{"A1", "5"}, {"A2", "1"}}),
                  rt::Error);
     EXPECT_EQ(Count("[Inventory Products]"), 0);
@@ -123,7 +123,7 @@ TEST_F(StockDocumentTest, ReceiptWindowTypedAndSaved) {
 }
 
 TEST_F(StockDocumentTest, AFailedSaveKeepsTheWindowWithWhatWasTyped) {
-    RefuseWrites("Inventory Products", "INSERT");
+    FailWrites("INSERT", "Inventory Products");
     frmItemOUT f;
     f.NewDocument();
     Show(f);

@@ -146,7 +146,7 @@ TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceAreRefused) {
 }
 
 TEST_F(InventoryFormTest, AFailureUndoesTheWholeSaveAndKeepsTheForm) {
-    RefuseWrites("Inventory Assembly", "INSERT");
+    FailWrites("INSERT", "Inventory Assembly");
     frmInventory f;
     ASSERT_TRUE(f.PrepareDisplay("A1"));
     Show(f);

@@ -114,9 +114,12 @@ TEST_F(LabelTest, ARowTypedByHandPrintsOnlyWhenTicked) {
 
 TEST_F(LabelTest, ACategoryOfTenThousandItemsListsQuickly) {
     Exec("DELETE * FROM Inventory");
-    Raw("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<10000) "
-        "INSERT INTO Inventory ([Item Number], Description, Retail, Category) "
-        "SELECT printf('K%05d', i), 'Barang ' || i, i * 100, 'Makanan' FROM n");
+    Native("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<10000) "
+           "INSERT INTO Inventory ([Item Number], Description, Retail, Category) "
+           "SELECT printf('K%05d', i), 'Barang ' || i, i * 100, 'Makanan' FROM n",
+           "INSERT INTO inventory (\"item number\", description, retail, category) "
+           "SELECT format('K%s', lpad(i::text, 5, '0')), 'Barang ' || i, i * 100, 'Makanan' "
+           "FROM generate_series(1, 10000) i");
     frmPrintLabel f;
     Choose(f, "Makanan");
     QElapsedTimer t;

@@ -216,7 +216,7 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
 
     rec_->Clear();
-    RefuseWrites("Inventory", "UPDATE", "NEW.[Item Number]='B1'");
+    FailWrites("UPDATE", "Inventory", "NEW.[Item Number]='B1'");
     ui::Find<QLineEdit>(&f, "txtSetting")->setText("100");
     f.cmdPreview_Click();
     f.cmdProses_Click();
@@ -224,7 +224,7 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     EXPECT_NE(rec_->Last().prompt, "Data sudah diupdate!");
 
     // Nothing of the failed run is left behind: the same run goes through once the item takes writes.
-    Raw("DROP TRIGGER refuse_UPDATE");
+    AllowWrites();
     rec_->Clear();
     f.cmdProses_Click();
     EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");

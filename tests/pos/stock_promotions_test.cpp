@@ -194,7 +194,7 @@ TEST_F(PromotionTest, DeleteRemovesAllThreeTablesAndAFailedSaveWritesNothing) {
     f.cmdHapus_Click();
     for (const char* t : {"Promosi_Disc", "Promosi_Item", "Promosi_Extra_Item"}) EXPECT_EQ(Count(t), 0) << t;
 
-    RefuseWrites("Promosi_Item", "INSERT", "NEW.[Item Number]='A2'");
+    FailWrites("INSERT", "Promosi_Item", "NEW.[Item Number]='A2'");
     Begin(f, 4, "P9", {"A1", "A2"});
     Type(f, "txtPrice", "100");
     EXPECT_FALSE(f.cmdSimpan_Click());

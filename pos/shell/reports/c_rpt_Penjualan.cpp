@@ -12,7 +12,7 @@ void c_rpt_Penjualan::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
         page.PageHead();
         long row = 0;
         rpt::BillListLayout::Amounts total{};
-        rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
+        rpt::ForEachBill(dateFrom, dateTo, " order by [Invoice Number]", [&](const rpt::Bill& bill) {
             if (!bill.paid || bill.voided) return;
             ++row;
             const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill, rpt::LinesOf(lines, bill.number));

@@ -39,7 +39,8 @@ constexpr long kCodeColumn = 2;
 
 const char* const kItems =
     "select [Category],[description] as [Nama],[item number] as [kode],[unit of measure] as [Satuan],"
-    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock] from [inventory]";
+    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock] from [inventory] "
+    "order by [item number]";
 
 // A number of a cell or field: a number as it is, a text by its leading number, else 0.
 double NumberOf(const rt::Variant& v) {

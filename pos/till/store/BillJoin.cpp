@@ -10,9 +10,9 @@
 namespace BillJoin {
 namespace {
 
-// The columns of a bill line that a join copies.
+// The columns of a bill line that a join copies, besides its bill number.
 const char* const kLineColumns =
-    "[Invoice number],[item number],[quantity],[Unit],[Description],[Price],[Discount],[Taxable],[Ship Qty],"
+    "[item number],[quantity],[Unit],[Description],[Price],[Discount],[Taxable],[Ship Qty],"
     "[Comments],[Cost],[Warehouse Code],[Revenue Acct ID],[Amount],[Currency Code],[Currency Rate],"
     "[Discount Amount],[Multi Unit],[MU Qty],[MU Harga],[PPN Amount],[Nett Amount],[SC Amount]";
 
@@ -72,9 +72,9 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
         Exec("INSERT INTO [FB Room Reservation] SELECT * FROM TMP_ROOM");
         Exec("DROP TABLE IF EXISTS TMP_ITEMS");
         Exec("SELECT * INTO TMP_ITEMS FROM [Invoice lineitems] where [invoice number] in (" + L + ")");
-        Exec("UPDATE TMP_ITEMS SET [Invoice Number]=" + N);
-        Exec(std::string("INSERT INTO [Invoice Lineitems](") + kLineColumns + ") SELECT " + kLineColumns +
-             " FROM TMP_ITEMS");
+        // The lines in the order they had, bill by bill.
+        Exec(std::string("INSERT INTO [Invoice Lineitems]([Invoice number],") + kLineColumns + ") SELECT " + N + "," +
+             kLineColumns + " FROM TMP_ITEMS ORDER BY [Invoice Number],[Line Number]");
         Exec("UPDATE Invoice set [Payment Terms]='CANCELED',Paid=-1 where [invoice number] in (" + L + ")");
         Exec("UPDATE [FB Room] set nota=" + N + " where nota=" + M);
         Exec("UPDATE [FB Room] set nota='',status=0 where nota in (" + L + ")");
