@@ -77,6 +77,8 @@ struct Till {
             conn->Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Line Number],[Item Number],Quantity) "
                           "VALUES ('B-1'," + std::to_string(l + 1) + "," + tol::SqlQuote(Item(l * 97)) + ",2)");
         conn->CommitTrans();
+        // The statistics the server's autovacuum keeps of a till's tables.
+        if (server) server->Direct("ANALYZE");
         gCetakNota = true;
         gUserID = "KASIR1";
         modLPT::SetViewer(nullptr);

@@ -518,11 +518,8 @@ private:
             throw Error(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
         }
         PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-        // A kept statement is planned for the values of each run: a generic plan made
-        // while a table had no statistics yet (a new item list) could scan the whole table.
         PgResultPtr r(send(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
-                                "SET default_transaction_isolation = 'read committed'; "
-                                "SET plan_cache_mode = force_custom_plan"),
+                                "SET default_transaction_isolation = 'read committed'"),
                       PQclear);
         return c;
     }
