@@ -126,7 +126,7 @@ std::string Bills(const std::string& order = "") {
 void BM_PerBill(benchmark::State& s) { RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); }); }
 void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills()}); }
 void BM_PerCashier(benchmark::State& s) { RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); }); }
-void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman")}); }
+void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman,[Invoice Number]")}); }
 void BM_PerPaymentMethod(benchmark::State& s) { RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); }); }
 void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
     RunBare(s, {"select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments where [date paid]>= " +

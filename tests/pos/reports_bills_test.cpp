@@ -128,6 +128,19 @@ TEST_F(BillListTest, PerCashierRowsShowTheirOwnDayAsDaysAlternate) {
     EXPECT_EQ(dates, (Row{"X1 02-Dec-26  ", "X2 01-Dec-26  ", "X3 02-Dec-26  ", "X4 03-Dec-26  "}));
 }
 
+// A cashier's bills come in the order of their numbers, whatever order they were stored in.
+TEST_F(BillListTest, PerCashierListsACashiersBillsByNumber) {
+    for (const char* number : {"X9", "X3", "X7", "X5"}) {
+        Bill(number, true, "NULL", "zz");
+        Pay(number, D(2026, 12, 1, 15), "CASH", "NULL", 1);
+    }
+    c_rpt_PenjualanKasir().Preview(From(), To());
+    std::vector<std::string> numbers;
+    for (const auto& r : Rows(Shown().Page(0)))
+        if (r.size() == 8 && r[2].rfind("X", 0) == 0) numbers.push_back(r[2].substr(0, 2));
+    EXPECT_EQ(numbers, (Row{"X3", "X5", "X7", "X9"}));
+}
+
 TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills) {
     c_rpt_JualJenisBayar().Preview(From(), To());
     ASSERT_EQ(ShownCount(), 1u);

@@ -41,7 +41,7 @@ void c_rpt_PenjualanKasir::Preview(const rt::DateTime& dateFrom, const rt::DateT
         bool anyRow = false;
         std::string cashier;
         Amounts group{}, total{};
-        rpt::ForEachBill(dateFrom, dateTo, " order by Salesman", [&](const rpt::Bill& bill) {
+        rpt::ForEachBill(dateFrom, dateTo, " order by Salesman,[Invoice Number]", [&](const rpt::Bill& bill) {
             anyRow = true;
             if (!bill.paid) return;
             ++row;
