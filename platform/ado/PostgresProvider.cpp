@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <unordered_map>
@@ -217,6 +218,8 @@ public:
         savedLoaded_ = false;
         saved_.clear();
         level_ = 0;
+        pending_.clear();
+        refusedLevel_ = 0;
     }
 
     bool isOpen() const override { return conn_ != nullptr; }
@@ -347,25 +350,45 @@ public:
 
     // READ COMMITTED: a till that draws a number locks its row first (the
     // UPDATE of the numbering row), so two tills never take the same one.
+    // BEGIN, SAVEPOINT and RELEASE need no answer of their own: they wait
+    // and go to the server with the next statement, in the same round trip.
     void beginTransaction(long level) override {
+        requireOpen();
         ++counts_.statements;
-        command(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
-                           : "SAVEPOINT jet_level_" + std::to_string(level));
+        pending_.push_back(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
+                                      : "SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level;
     }
     void commitTransaction(long level) override {
         ++counts_.statements;
-        command(level <= 1 ? std::string("COMMIT") : "RELEASE SAVEPOINT jet_level_" + std::to_string(level));
+        if (level <= 1) {
+            refusedLevel_ = 0;
+            command("COMMIT");
+        } else {
+            requireOpen();
+            pending_.push_back("RELEASE SAVEPOINT jet_level_" + std::to_string(level));
+        }
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
     }
+    // What waits to be sent is undone with the rest and goes no more; a
+    // savepoint still waiting, or one the server refused, leaves nothing to
+    // roll back to on the server.
     void rollbackTransaction(long level) override {
         ++counts_.statements;
+        std::string sp = "jet_level_" + std::to_string(level);
         if (level <= 1) {
+            pending_.clear();
+            refusedLevel_ = 0;
             command("ROLLBACK");
+        } else if (refusedLevel_ && level >= refusedLevel_) {
+            pending_.clear();
+            if (level == refusedLevel_) refusedLevel_ = 0;
         } else {
-            std::string sp = "jet_level_" + std::to_string(level);
-            command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
+            auto waiting = std::find(pending_.begin(), pending_.end(), "SAVEPOINT " + sp);
+            const bool sent = waiting == pending_.end();
+            pending_.erase(waiting, pending_.end());
+            if (sent) command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
         }
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
@@ -502,10 +525,85 @@ private:
         std::shared_ptr<PgPlan> plan_;
     };
 
-    // One statement text sent to the server as it stands: a round trip.
+    // One statement text sent to the server as it stands: a round trip. On
+    // the open connection the statements left pending go first, in the same
+    // text; the server stops at the first that fails and answers with it.
     PGresult* send(PGconn* c, const char* sql) {
         ++counts_.roundTrips;
-        return PQexec(c, sql);
+        if (c != conn_ || pending_.empty()) return PQexec(c, sql);
+        std::string script;
+        for (const std::string& s : pending_) script += s + "; ";
+        pending_.clear();
+        return PQexec(c, (script + sql).c_str());
+    }
+
+    // A savepoint the server refused: it and those after it do not exist there.
+    void noteRefused(const std::string& statement) {
+        const std::string savepoint = "SAVEPOINT jet_level_";
+        if (statement.compare(0, savepoint.size(), savepoint) != 0) return;
+        const long level = std::stol(statement.substr(savepoint.size()));
+        if (!refusedLevel_ || level < refusedLevel_) refusedLevel_ = level;
+    }
+
+    // One statement of the extended protocol (`sendIt` queues it): a round
+    // trip. With statements pending, they and it go as one pipeline; the
+    // answer is the first failure among them, else the statement's result.
+    PGresult* exchange(const std::function<int()>& sendIt) {
+        ++counts_.roundTrips;
+        if (pending_.empty()) {
+            if (!sendIt()) return nullptr;
+            PGresult* last = nullptr;
+            while (PGresult* r = PQgetResult(conn_)) {
+                PQclear(last);
+                last = r;
+            }
+            return last;
+        }
+        std::vector<std::string> pending;
+        pending.swap(pending_);
+        if (!PQenterPipelineMode(conn_)) return nullptr;
+        bool sent = true;
+        for (const std::string& s : pending)
+            sent = sent && PQsendQueryParams(conn_, s.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        sent = sent && sendIt() && PQpipelineSync(conn_);
+        PGresult* failed = nullptr;
+        PGresult* last = nullptr;
+        size_t answered = 0;  // results read, the pending statements' first
+        // Each statement's result is followed by a null; the sync's result ends the pipeline.
+        bool separator = false;
+        while (sent) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) {
+                if (separator || PQstatus(conn_) == CONNECTION_BAD) break;
+                separator = true;
+                continue;
+            }
+            separator = false;
+            const ExecStatusType s = PQresultStatus(r);
+            if (s == PGRES_PIPELINE_SYNC) {
+                PQclear(r);
+                break;
+            }
+            if (!failed && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_PIPELINE_ABORTED) {
+                if (answered < pending.size()) noteRefused(pending[answered]);
+                ++answered;
+                failed = r;
+                continue;
+            }
+            ++answered;
+            PQclear(last);
+            last = r;
+        }
+        PQexitPipelineMode(conn_);
+        if (failed) {
+            PQclear(last);
+            return failed;
+        }
+        if (!sent) {
+            PQclear(last);
+            return nullptr;
+        }
+        return last;
     }
 
     PGconn* connect(const std::string& conninfo) {
@@ -538,9 +636,10 @@ private:
         requireOpen();
         refuseNul(sql);
         PgValues v(p);
-        ++counts_.roundTrips;
-        PGresult* r = PQexecParams(conn_, sql.c_str(), static_cast<int>(p.size()), v.types.data(), v.values.data(),
-                                   v.lengths.data(), nullptr, 0);
+        PGresult* r = exchange([&] {
+            return PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(p.size()), v.types.data(), v.values.data(),
+                                     v.lengths.data(), nullptr, 0);
+        });
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Error e = pgError(r, conn_);
@@ -570,15 +669,18 @@ private:
         PgValues v(p);
         if (s->name.empty()) {
             const std::string name = "jet_s" + std::to_string(++nextName_);
-            ++counts_.roundTrips;
-            PgResultPtr made(PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(p.size()), v.types.data()),
+            PgResultPtr made(exchange([&] {
+                                 return PQsendPrepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(p.size()),
+                                                      v.types.data());
+                             }),
                              PQclear);
             if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) throw pgError(made.get(), conn_);
             s->name = name;
         }
-        ++counts_.roundTrips;
-        PGresult* r = PQexecPrepared(conn_, s->name.c_str(), static_cast<int>(p.size()), v.values.data(),
-                                     v.lengths.data(), nullptr, 0);
+        PGresult* r = exchange([&] {
+            return PQsendQueryPrepared(conn_, s->name.c_str(), static_cast<int>(p.size()), v.values.data(),
+                                       v.lengths.data(), nullptr, 0);
+        });
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
         Error e = pgError(r, conn_);
@@ -1001,6 +1103,8 @@ private:
     long level_ = 0;
     StatementCache<PgPlan> cache_;
     LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types
+    std::vector<std::string> pending_;                   // BEGIN, SAVEPOINT, RELEASE: sent with the next statement
+    long refusedLevel_ = 0;                              // the first level whose savepoint the server refused
     std::vector<std::string> staleNames_;                // evicted in a transaction: deallocated after it
     long long nextName_ = 0;
     std::map<std::pair<Oid, int>, PgColumnMeta> meta_;                     // (relation, column number) -> column

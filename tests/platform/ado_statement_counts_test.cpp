@@ -29,14 +29,15 @@ TEST_F(AdoStatementCounts, EachStatementAndEachRoundTripIsCounted) {
     conn->CommitTrans();
     ado::StatementCounts c = Since(start);
     EXPECT_EQ(c.statements, 4);
-    EXPECT_EQ(c.roundTrips, Trips(5));  // the second INSERT (of the same shape) is prepared as it runs
+    // BEGIN goes with the first INSERT; the second (of the same shape) is prepared as it runs.
+    EXPECT_EQ(c.roundTrips, Trips(4));
 
     // A recordset's rows are read from the result the statement gave: no more trips.
     ado::RecordsetPtr rs = conn->Execute("SELECT [ID], [Name] FROM [T] ORDER BY [ID]");
     while (!rs->EOF_()) rs->MoveNext();
     c = Since(start);
     EXPECT_EQ(c.statements, 5);
-    EXPECT_EQ(c.roundTrips, Trips(6));
+    EXPECT_EQ(c.roundTrips, Trips(5));
 
     // A failed statement and its rollback count as well.
     conn->BeginTrans();
@@ -44,6 +45,16 @@ TEST_F(AdoStatementCounts, EachStatementAndEachRoundTripIsCounted) {
     conn->RollbackTrans();
     c = Since(start);
     EXPECT_EQ(c.statements, 8);
+    EXPECT_EQ(c.roundTrips, Trips(7));
+
+    // A savepoint goes with the statement after it, its release with the commit.
+    conn->BeginTrans();
+    conn->BeginTrans();
+    conn->Execute("UPDATE [T] SET [Name]='c' WHERE [ID]=1");
+    conn->CommitTrans();
+    conn->CommitTrans();
+    c = Since(start);
+    EXPECT_EQ(c.statements, 13);
     EXPECT_EQ(c.roundTrips, Trips(9));
 }
 

@@ -66,4 +66,59 @@ TEST_F(AdoTransaction, LeftWithoutCommitItRollsBackAndWithoutBeginItLeavesTheCal
     EXPECT_EQ(Rows(), 1);
 }
 
+// On the server a BEGIN or SAVEPOINT waits for the statement after it, and
+// a RELEASE for the one after the inner commit: every way of beginning and
+// ending, with nothing or with work between, leaves what it should.
+TEST_F(AdoTransaction, BeginsAndEndsWithNothingOrWorkBetweenLeaveWhatTheyShould) {
+    struct Case {
+        const char* steps;  // B begin, C commit, R rollback, a digit adds that row
+        long rows;          // the rows standing after it, of those it added
+    };
+    const Case cases[] = {
+        {"BC", 0}, {"BR", 0}, {"BBCC", 0}, {"BBRC", 0}, {"BBCR", 0}, {"BBRR", 0},
+        {"B1BC2C", 2}, {"B1BR2C", 2}, {"B1B2C3C", 3}, {"B1B2R3C", 2}, {"B1B2CR", 0},
+        {"BB1CC", 1}, {"BBB1CCC", 1}, {"BBB1RCC", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        conn->Execute("DELETE FROM [T]");
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s == 'B') conn->BeginTrans();
+            else if (*s == 'C') conn->CommitTrans();
+            else if (*s == 'R') conn->RollbackTrans();
+            else Add(*s - '0');
+        }
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), c.rows);
+        ado::InTransaction(*conn, [&] { Add(9); });  // the connection works on after it
+        EXPECT_EQ(Rows(), c.rows + 1);
+    }
+}
+
+// On the server a failed statement spoils the transaction: a savepoint begun
+// after it fails too, and that failure comes to the caller with the next
+// statement, whose work does not stand; rolled back, the connection works on.
+TEST_F(AdoTransaction, ASavepointTheServerRefusesFailsTheStatementAfterIt) {
+    conn->BeginTrans();
+    Add(1);
+    EXPECT_THROW(conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (2)"), ado::Error);
+    conn->BeginTrans();
+    if (testsupport::OnPostgres()) {
+        try {
+            Add(3);
+            ADD_FAILURE() << "the statement after a refused savepoint ran";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.SQLState, "25P02") << e.Description;
+        }
+    } else {
+        Add(3);  // SQLite keeps the transaction after a failed statement
+    }
+    conn->RollbackTrans();
+    conn->RollbackTrans();
+    EXPECT_EQ(conn->TransactionLevel(), 0);
+    EXPECT_EQ(Rows(), 0);
+    Add(4);
+    EXPECT_EQ(Rows(), 1);
+}
+
 }  // namespace
