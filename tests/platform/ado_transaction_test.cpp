@@ -75,18 +75,21 @@ TEST_F(AdoTransaction, BeginsAndEndsWithNothingOrWorkBetweenLeaveWhatTheyShould)
         long rows;          // the rows standing after it, of those it added
     };
     const Case cases[] = {
-        {"BC", 0}, {"BR", 0}, {"BBCC", 0}, {"BBRC", 0}, {"BBCR", 0}, {"BBRR", 0},
-        {"B1BC2C", 2}, {"B1BR2C", 2}, {"B1B2C3C", 3}, {"B1B2R3C", 2}, {"B1B2CR", 0},
-        {"BB1CC", 1}, {"BBB1CCC", 1}, {"BBB1RCC", 0},
+        {"BC", 0},     {"BR", 0},      {"BBCC", 0},    {"BBRC", 0},   {"BBCR", 0},  {"BBRR", 0},    {"B1BC2C", 2},
+        {"B1BR2C", 2}, {"B1B2C3C", 3}, {"B1B2R3C", 2}, {"B1B2CR", 0}, {"BB1CC", 1}, {"BBB1CCC", 1}, {"BBB1RCC", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         conn->Execute("DELETE FROM [T]");
         for (const char* s = c.steps; *s; ++s) {
-            if (*s == 'B') conn->BeginTrans();
-            else if (*s == 'C') conn->CommitTrans();
-            else if (*s == 'R') conn->RollbackTrans();
-            else Add(*s - '0');
+            if (*s == 'B')
+                conn->BeginTrans();
+            else if (*s == 'C')
+                conn->CommitTrans();
+            else if (*s == 'R')
+                conn->RollbackTrans();
+            else
+                Add(*s - '0');
         }
         EXPECT_EQ(conn->TransactionLevel(), 0);
         EXPECT_EQ(Rows(), c.rows);
