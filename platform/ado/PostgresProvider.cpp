@@ -565,13 +565,14 @@ private:
         bool sent = true;
         for (const std::string& s : pending)
             sent = sent && PQsendQueryParams(conn_, s.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        sent = sent && sendIt() && PQpipelineSync(conn_);
+        sent = sent && sendIt();
+        const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
         PGresult* failed = nullptr;
         PGresult* last = nullptr;
         size_t answered = 0;  // results read, the pending statements' first
         // Each statement's result is followed by a null; the sync's result ends the pipeline.
         bool separator = false;
-        while (sent) {
+        while (synced) {
             PGresult* r = PQgetResult(conn_);
             if (!r) {
                 if (separator || PQstatus(conn_) == CONNECTION_BAD) break;
@@ -599,7 +600,7 @@ private:
             PQclear(last);
             return failed;
         }
-        if (!sent) {
+        if (!sent || !synced) {
             PQclear(last);
             return nullptr;
         }
