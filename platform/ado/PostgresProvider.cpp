@@ -476,12 +476,8 @@ private:
     class Prepared : public PreparedStatement {
     public:
         Prepared(PostgresProvider& owner, const Command& c)
-            : owner_(owner),
-              lx_(std::make_shared<const LexedStatement>(LexJet(c.text, true))),
-              names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
-            command_.text = c.text;
-            command_.parameterNames = &names_;
-            plan_ = owner_.planOf(*lx_, command_);
+            : owner_(owner), kept_(c) {
+            plan_ = owner_.planOf(*kept_.lexed, kept_.command);
         }
         const Translation& translation() const { return plan_->tr; }
         bool givesRows() const override { return plan_->tr.kind == StatementKind::Query; }
@@ -501,16 +497,12 @@ private:
         PGresult* runWith(const std::vector<rt::Variant>& values) {
             owner_.requireOpen();
             ++owner_.counts_.statements;
-            if (plan_->retired) plan_ = owner_.planOf(*lx_, command_);
-            command_.parameters = &values;
+            if (plan_->retired) plan_ = owner_.planOf(*kept_.lexed, kept_.command);
             std::vector<PgParameter> p;
-            try {
-                p = owner_.parameters(plan_->tr, *lx_, command_);
-            } catch (...) {
-                command_.parameters = nullptr;
-                throw;
+            {
+                const KeptCommand::With with(kept_, values);
+                p = owner_.parameters(plan_->tr, *kept_.lexed, kept_.command);
             }
-            command_.parameters = nullptr;
             try {
                 return owner_.executeCached(plan_->tr.statements[0], p);
             } catch (const Error& e) {
@@ -519,9 +511,7 @@ private:
         }
 
         PostgresProvider& owner_;
-        std::shared_ptr<const LexedStatement> lx_;
-        std::vector<std::string> names_;
-        Command command_;
+        KeptCommand kept_;
         std::shared_ptr<PgPlan> plan_;
     };
 

@@ -437,12 +437,8 @@ private:
     class Prepared : public PreparedStatement {
     public:
         Prepared(SqliteProvider& owner, const Command& c)
-            : owner_(owner),
-              lx_(std::make_shared<const LexedStatement>(LexJet(c.text, true))),
-              names_(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
-            command_.text = c.text;
-            command_.parameterNames = &names_;
-            plan_ = owner_.planOf(*lx_, command_);
+            : owner_(owner), kept_(c) {
+            plan_ = owner_.planOf(*kept_.lexed, kept_.command);
         }
         ~Prepared() override {
             if (st_) plan_->release(st_);
@@ -487,27 +483,23 @@ private:
 
     private:
         void replan() {
-            std::shared_ptr<Plan> plan = owner_.planOf(*lx_, command_);
+            std::shared_ptr<Plan> plan = owner_.planOf(*kept_.lexed, kept_.command);
             if (plan->tr.statements.size() != 1) throw Error(dbErrSyntax, kOnlyPrepared, "SQLite");
             plan_ = std::move(plan);
         }
 
         void bindValues(sqlite3_stmt* st, const std::vector<rt::Variant>& values) {
-            command_.parameters = &values;
+            const KeptCommand::With with(kept_, values);
             try {
-                owner_.bind(st, *plan_, *lx_, command_);
+                owner_.bind(st, *plan_, *kept_.lexed, kept_.command);
             } catch (...) {
-                command_.parameters = nullptr;
                 sqlite3_clear_bindings(st);
                 throw;
             }
-            command_.parameters = nullptr;
         }
 
         SqliteProvider& owner_;
-        std::shared_ptr<const LexedStatement> lx_;
-        std::vector<std::string> names_;
-        Command command_;
+        KeptCommand kept_;
         std::shared_ptr<Plan> plan_;
         sqlite3_stmt* st_ = nullptr;  // an action's statement
     };

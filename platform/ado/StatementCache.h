@@ -20,6 +20,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/ado/Provider.h"
 #include "platform/ado/Translator.h"
@@ -68,6 +69,37 @@ private:
     size_t capacity_;
     Items items_;  // most recent first
     std::unordered_map<std::string_view, typename Items::iterator> index_;
+};
+
+// A prepared statement's own copy of its command: the text lexed once and
+// the parameter names it binds by, kept for the statement's life. `With`
+// lends the values of one run for as long as it lives.
+struct KeptCommand {
+    explicit KeptCommand(const Command& c)
+        : lexed(std::make_shared<const LexedStatement>(LexJet(c.text, true))),
+          names(c.parameterNames ? *c.parameterNames : std::vector<std::string>()) {
+        command.text = c.text;
+        command.parameterNames = &names;
+    }
+    KeptCommand(const KeptCommand&) = delete;
+    KeptCommand& operator=(const KeptCommand&) = delete;
+
+    class With {
+    public:
+        With(KeptCommand& kept, const std::vector<rt::Variant>& values) : kept_(kept) {
+            kept_.command.parameters = &values;
+        }
+        ~With() { kept_.command.parameters = nullptr; }
+        With(const With&) = delete;
+        With& operator=(const With&) = delete;
+
+    private:
+        KeptCommand& kept_;
+    };
+
+    std::shared_ptr<const LexedStatement> lexed;
+    std::vector<std::string> names;
+    Command command;
 };
 
 // The key of a plan: what decides its translation besides the shape.
