@@ -56,7 +56,7 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
     EXPECT_DOUBLE_EQ(Stock("K01"), 8);
     EXPECT_TRUE(ui::Find<QLineEdit>(&pos, "txtNo")->text().isEmpty());  // the screen is cleared
-    EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtKembali")->text().toStdString(), "20000");
+    EXPECT_EQ(ui::Find<ui::AmountBox>(&pos, "txtKembali")->text().toStdString(), "20000");
     EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
 }
 

@@ -465,8 +465,8 @@ TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
     EXPECT_EQ(Grid()->Row(), 2);
     EXPECT_EQ(Grid()->Col(), 1);
     EXPECT_TRUE(Box<QPushButton>("cmdLovStock")->isVisible());  // the pick button at the next code cell
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 27000);
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTtlQty")), 3);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtSubTotal")), 27000);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtTtlQty")), 3);
 }
 
 // The pick button stands inside the code cell, against its right edge, and
@@ -502,11 +502,11 @@ TEST_F(TillScreenTest, TotalsFollowTheRates) {
     Box("txtSrvPrc")->setText("0.05");
     Box("txtPpnPrc")->setText("0.1");
     Enter(1, 1, "X");
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtDiscAmount")), 10000);
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSrvAmount")), 4500);
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtPpnAmount")), 9450);
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTotal")), 103950);
-    EXPECT_EQ(Box("txtDisplay")->text(), "         103950");
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtDiscAmount")), 10000);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtSrvAmount")), 4500);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtPpnAmount")), 9450);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtTotal")), 103950);
+    EXPECT_EQ(Box<ui::AmountBox>("txtDisplay")->text(), "         103950");
     EXPECT_EQ(pos_->mBill.Totals().service, rt::Currency::fromInt(4500));
     EXPECT_EQ(pos_->mBill.Totals().tax, rt::Currency::fromInt(9450));
 }
@@ -520,7 +520,7 @@ TEST_F(TillScreenTest, ServiceRateOfTheSettingsIsTheDecimalTyped) {
     Enter(1, 1, "S1");
     EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
     EXPECT_EQ(pos_->mBill.Totals().service, rt::Currency::fromInt(940));
-    EXPECT_EQ(Box("txtSrvAmount")->text(), "940.00");
+    EXPECT_EQ(Box<ui::AmountBox>("txtSrvAmount")->text(), "940.00");
 }
 
 // The stored header takes the rates and amounts of the model: 0.05 as typed
@@ -611,7 +611,7 @@ TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
             EXPECT_EQ(GridText(i + 1, 8), cases[i].shown) << when;
         }
         EXPECT_EQ(pos_->mBill.Totals().total, rt::Currency::fromInt(100035802467)) << when;
-        EXPECT_EQ(Box("txtTotal")->text(), "100,035,802,467.00") << when;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "100,035,802,467.00") << when;
     };
     expectLines("entered");
 
@@ -720,13 +720,13 @@ TEST_F(TillScreenTest, DeletingAMiddleLineMovesTheRestUp) {
     EXPECT_EQ(GridText(2, 1), "C3");
     EXPECT_EQ(GridText(2, 9), "Category=2;Qty=3;Nilai=1;Disc=0;P1");
     EXPECT_EQ(GridText(3, 1), "");
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtSubTotal")), 9000 + 15000);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtSubTotal")), 9000 + 15000);
     Grid()->setCell(1, 1);
     QTest::keyClick(Grid(), Qt::Key_Delete);
     Grid()->setCell(1, 1);
     QTest::keyClick(Grid(), Qt::Key_Delete);
     EXPECT_EQ(GridText(1, 1), "");
-    EXPECT_DOUBLE_EQ(frmPos::Amount(Box("txtTotal")), 0);
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtTotal")), 0);
 }
 
 TEST_F(TillScreenTest, StoredLineIsDeletedOnlyWithThePassword) {

@@ -94,11 +94,12 @@ void DigitsWithoutShaping(QWidget* box) {
     box->setFont(f);
 }
 
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
-    QLineEdit* b = ui::Box(parent, name, geometry);
+// A box that shows an amount, white and right-aligned; it is written, never
+// typed into.
+ui::AmountBox* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* b = ui::Make<ui::AmountBox>(parent, name, geometry);
+    b->setStyleSheet("ui--AmountBox { background: white; }");
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    b->setReadOnly(true);
-    b->setFocusPolicy(Qt::NoFocus);
     DigitsWithoutShaping(b);
     frmPos::SetAmount(b, rt::Currency());
     return b;
@@ -189,11 +190,9 @@ void frmPos::BuildControls() {
         b->setFont(f);
         b->setAlignment(Qt::AlignCenter);
     }
-    txtDisplay = ui::Box(p, "txtDisplay", QRect(630, 36, 355, 90));
-    txtDisplay->setReadOnly(true);
-    txtDisplay->setFocusPolicy(Qt::NoFocus);
+    txtDisplay = ui::Make<ui::AmountBox>(p, "txtDisplay", QRect(630, 36, 355, 90));
     txtDisplay->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtDisplay->setStyleSheet("QLineEdit { background: black; color: rgb(0, 255, 0); }");
+    txtDisplay->setStyleSheet("ui--AmountBox { background: black; color: rgb(0, 255, 0); }");
     {
         QFont f;
         f.setFamilies({"Courier New", "monospace"});
@@ -238,7 +237,7 @@ void frmPos::BuildControls() {
         const char* rateName;
         QLineEdit** rate;
         const char* amountName;
-        QLineEdit** amount;
+        ui::AmountBox** amount;
     };
     const TotalLine lines[] = {
         {"Sub Total", nullptr, nullptr, "txtSubTotal", &txtSubTotal},

@@ -33,6 +33,7 @@
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Variant.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
@@ -254,8 +255,8 @@ public:
     QMenu* Menu(const char* name) const;
 
     // An amount box shows its amount formatted; its number read back.
-    static void SetAmount(QLineEdit* box, rt::Currency value);
-    static double Amount(const QLineEdit* box);
+    static void SetAmount(ui::AmountBox* box, rt::Currency value);
+    static double Amount(const ui::AmountBox* box);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -296,7 +297,7 @@ private:
     QDateTimeEdit* txtTgl = nullptr;
     QLineEdit* txtNo = nullptr;
     QLineEdit* txtRoomCode = nullptr;
-    QLineEdit* txtDisplay = nullptr;
+    ui::AmountBox* txtDisplay = nullptr;
     QLineEdit* txtCustomer = nullptr;
     QLineEdit* txtWaiter = nullptr;
     QLineEdit* txtTotalPerson = nullptr;
@@ -306,15 +307,15 @@ private:
     QPushButton* cmdLovStock = nullptr;
     QLabel* lblMsg = nullptr;
     // totals
-    QLineEdit* txtTtlQty = nullptr;
-    QLineEdit* txtSubTotal = nullptr;
+    ui::AmountBox* txtTtlQty = nullptr;
+    ui::AmountBox* txtSubTotal = nullptr;
     QLineEdit* txtDiscPrc = nullptr;
-    QLineEdit* txtDiscAmount = nullptr;
+    ui::AmountBox* txtDiscAmount = nullptr;
     QLineEdit* txtSrvPrc = nullptr;
-    QLineEdit* txtSrvAmount = nullptr;
+    ui::AmountBox* txtSrvAmount = nullptr;
     QLineEdit* txtPpnPrc = nullptr;
-    QLineEdit* txtPpnAmount = nullptr;
-    QLineEdit* txtTotal = nullptr;
+    ui::AmountBox* txtPpnAmount = nullptr;
+    ui::AmountBox* txtTotal = nullptr;
     // the panel at the foot
     QWidget* picHeader = nullptr;
     QLineEdit* txtSession = nullptr;
@@ -322,8 +323,8 @@ private:
     QDateTimeEdit* txtStartTime = nullptr;
     QDateTimeEdit* txtEndTime = nullptr;
     QLineEdit* txtTtlHour = nullptr;
-    QLineEdit* txtBayar = nullptr;
-    QLineEdit* txtKembali = nullptr;
+    ui::AmountBox* txtBayar = nullptr;
+    ui::AmountBox* txtKembali = nullptr;
     QLabel* lblCust = nullptr;
     // progress of the Excel export and import
     QWidget* picPgs = nullptr;

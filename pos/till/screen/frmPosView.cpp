@@ -61,8 +61,7 @@ void frmPos::ShowTotals() {
     SetAmount(txtSrvAmount, t.service);
     SetAmount(txtPpnAmount, t.tax);
     SetAmount(txtTotal, t.total);
-    const QString display = QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15));
-    if (txtDisplay->text() != display) txtDisplay->setText(display);
+    txtDisplay->setText(QString::fromStdString(modString::PadLeft(rt::Variant(t.total), 15)));
     SetAmount(txtTtlQty, t.qty.toCurrency());
 }
 
@@ -80,14 +79,13 @@ const char* const kAmountPicture = "#,##0.00";
 
 }  // namespace
 
-// An amount box is rewritten only when its text changed: each write of a box
-// lays its text out anew.
-void frmPos::SetAmount(QLineEdit* box, rt::Currency value) {
-    const QString text = Q(rt::Format(rt::Variant(value), kAmountPicture));
-    if (box->text() != text) box->setText(text);
+// An amount box repaints only when its text changed, and lays the text out
+// only when it paints.
+void frmPos::SetAmount(ui::AmountBox* box, rt::Currency value) {
+    box->setText(Q(rt::Format(rt::Variant(value), kAmountPicture)));
 }
 
-double frmPos::Amount(const QLineEdit* box) { return rt::Val(rt::Replace(S(box->text()), ",", "")); }
+double frmPos::Amount(const ui::AmountBox* box) { return rt::Val(rt::Replace(S(box->text()), ",", "")); }
 
 void frmPos::SyncNotaFields(bool toScreen) {
     // Each step on its own: a value that cannot be taken leaves its target as it was.

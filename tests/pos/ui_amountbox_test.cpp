@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include "platform/ui/AmountBox.h"
+
+namespace {
+
+// How a box of the sale screen is set up: its place, alignment, font and
+// the body of its style sheet (the selector is the box's own class).
+struct BoxLook {
+    const char* what;
+    QRect geometry;
+    Qt::Alignment alignment;
+    QString text;
+    const char* sheet;
+    bool bold = false;
+    int morePoints = 0;         // added to the inherited point size
+    QStringList families = {};  // empty: the inherited font
+    int pixelSize = 0;
+};
+
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const char* const kWhite = "background: white;";
+const char* const kDisplay = "background: black; color: rgb(0, 255, 0);";
+const QStringList kCourier = {"Courier New", "monospace"};
+
+void Dress(QWidget* box, const BoxLook& look, const char* selector) {
+    box->setGeometry(look.geometry);
+    QFont f = box->font();
+    if (!look.families.isEmpty()) f.setFamilies(look.families);
+    if (look.pixelSize) f.setPixelSize(look.pixelSize);
+    if (look.morePoints) f.setPointSize(f.pointSize() + look.morePoints);
+    if (look.bold) f.setBold(true);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(f);
+    box->setStyleSheet(QString("%1 { %2 }").arg(selector, look.sheet));
+}
+
+// The pixels in which two pictures of the same size differ (all of them
+// when the sizes differ).
+long Differing(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return static_cast<long>(a.width()) * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    long n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+// The box draws what a read-only line edit that takes no focus draws with the
+// same settings, pixel for pixel: the sale screen's amount boxes and display,
+// and the texts at the edges.
+TEST(AmountBox, LooksExactlyAsAReadOnlyLineEdit) {
+    const BoxLook looks[] = {
+        {"amount", {0, 0, 130, 26}, kRight, "27,000.00", kWhite},
+        {"amount, zero", {0, 0, 130, 26}, kRight, "0.00", kWhite},
+        {"total quantity", {0, 0, 100, 26}, kRight, "3.00", kWhite},
+        {"total", {0, 0, 185, 30}, kRight, "103,950.00", kWhite, true, 2},
+        {"display", {0, 0, 355, 90}, kRight, "         103950", kDisplay, true, 0, kCourier, 34},
+        {"display, zero", {0, 0, 355, 90}, kRight, "0", kDisplay, true, 0, kCourier, 34},
+        {"empty", {0, 0, 130, 26}, kRight, "", kWhite},
+        {"wider than the box", {0, 0, 100, 26}, kRight, "100,035,802,467,123.00", kWhite},
+        {"display, wider than the box",
+         {0, 0, 355, 90},
+         kRight,
+         "  99999999999999999",
+         kDisplay,
+         true,
+         0,
+         kCourier,
+         34},
+        {"left-aligned", {0, 0, 130, 26}, Qt::AlignLeft | Qt::AlignVCenter, "1,250.00", kWhite},
+        {"left-aligned, wider", {0, 0, 100, 26}, Qt::AlignLeft | Qt::AlignVCenter, "100,035,802,467,123.00", kWhite},
+    };
+    for (const BoxLook& look : looks) {
+        QWidget form;
+        form.resize(400, 120);
+        auto* edit = new QLineEdit(&form);
+        Dress(edit, look, "QLineEdit");
+        edit->setAlignment(look.alignment);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setText(look.text);
+        auto* box = new ui::AmountBox(&form);
+        Dress(box, look, "ui--AmountBox");
+        box->setAlignment(look.alignment);
+        box->setText(look.text);
+        form.show();
+        QApplication::processEvents();
+        const QImage want = edit->grab().toImage(), got = box->grab().toImage();
+        EXPECT_EQ(Differing(want, got), 0) << look.what;
+        EXPECT_EQ(box->text(), look.text) << look.what;
+    }
+}
+
+TEST(AmountBox, AWriteOfTheSameTextAsksForNoRepaint) {
+    QWidget form;
+    auto* box = new ui::AmountBox(&form);
+    box->setGeometry(0, 0, 130, 26);
+    box->setText("12,500.00");
+    EXPECT_EQ(box->text(), "12,500.00");  // kept at once, not when painted
+    form.show();
+    QApplication::processEvents();
+    PaintCounter counter;
+    box->installEventFilter(&counter);
+
+    box->setText("12,500.00");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    box->setText("13,000.00");
+    EXPECT_EQ(box->text(), "13,000.00");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+}
