@@ -27,6 +27,12 @@ QString ShownText(QString text) {
     return text;
 }
 
+// What a style sheet gives every line edit before its own rules: the style
+// draws the panel (rounded as the style rounds it) in the sheet's colours,
+// instead of the sheet filling the whole box.
+const QString kLineEditSheetDefaults = QStringLiteral(
+    "ui--AmountBox { -qt-background-role: base; border: native; -qt-style-features: background-color; }\n");
+
 }  // namespace
 
 AmountBox::AmountBox(QWidget* parent) : QWidget(parent) {
@@ -51,6 +57,14 @@ void AmountBox::setAlignment(Qt::Alignment alignment) {
 }
 
 void AmountBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        // A style sheet set on the box goes behind the line edit's defaults
+        // (its own rules come later and win); the change comes back here.
+        const QString sheet = styleSheet();
+        if (!sheet.isEmpty() && !sheet.startsWith(kLineEditSheetDefaults)) {
+            setStyleSheet(kLineEditSheetDefaults + sheet);
+        }
+    }
     if (event->type() == QEvent::FontChange) laidOut_ = false;
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) update();
     QWidget::changeEvent(event);

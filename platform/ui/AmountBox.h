@@ -2,9 +2,10 @@
 // A read-only box of one line of text, for amounts and the till's big
 // display: it looks exactly as a read-only QLineEdit that takes no focus
 // (the style's line-edit panel, its text margins, alignment and colours; a
-// style sheet styles it as one, under its own class name:
-// "ui--AmountBox { background: black; color: rgb(0, 255, 0); }"), but a
-// write only keeps the text and asks for a repaint when the text changed.
+// style sheet set on the box styles it as one, under its own class name:
+// "ui--AmountBox { background: black; color: rgb(0, 255, 0); }", and reads
+// back with a line edit's default rules put before it), but a write only
+// keeps the text and asks for a repaint when the text changed.
 // A line edit lays its text out and sends its signals at every write; this
 // box lays it out when it is painted, so a screen that rewrites its totals
 // at every item pays for the boxes the cashier actually sees change.

@@ -12,7 +12,7 @@ namespace {
 // the body of its style sheet (the selector is the box's own class).
 struct BoxLook {
     const char* what;
-    QRect geometry;
+    QSize size;
     Qt::Alignment alignment;
     QString text;
     const char* sheet;
@@ -28,7 +28,7 @@ const char* const kDisplay = "background: black; color: rgb(0, 255, 0);";
 const QStringList kCourier = {"Courier New", "monospace"};
 
 void Dress(QWidget* box, const BoxLook& look, const char* selector) {
-    box->setGeometry(look.geometry);
+    box->resize(look.size);
     QFont f = box->font();
     if (!look.families.isEmpty()) f.setFamilies(look.families);
     if (look.pixelSize) f.setPixelSize(look.pixelSize);
@@ -67,43 +67,43 @@ public:
 // and the texts at the edges.
 TEST(AmountBox, LooksExactlyAsAReadOnlyLineEdit) {
     const BoxLook looks[] = {
-        {"amount", {0, 0, 130, 26}, kRight, "27,000.00", kWhite},
-        {"amount, zero", {0, 0, 130, 26}, kRight, "0.00", kWhite},
-        {"total quantity", {0, 0, 100, 26}, kRight, "3.00", kWhite},
-        {"total", {0, 0, 185, 30}, kRight, "103,950.00", kWhite, true, 2},
-        {"display", {0, 0, 355, 90}, kRight, "         103950", kDisplay, true, 0, kCourier, 34},
-        {"display, zero", {0, 0, 355, 90}, kRight, "0", kDisplay, true, 0, kCourier, 34},
-        {"empty", {0, 0, 130, 26}, kRight, "", kWhite},
-        {"wider than the box", {0, 0, 100, 26}, kRight, "100,035,802,467,123.00", kWhite},
-        {"display, wider than the box",
-         {0, 0, 355, 90},
-         kRight,
-         "  99999999999999999",
-         kDisplay,
-         true,
-         0,
-         kCourier,
-         34},
-        {"left-aligned", {0, 0, 130, 26}, Qt::AlignLeft | Qt::AlignVCenter, "1,250.00", kWhite},
-        {"left-aligned, wider", {0, 0, 100, 26}, Qt::AlignLeft | Qt::AlignVCenter, "100,035,802,467,123.00", kWhite},
+        {"amount", {130, 26}, kRight, "27,000.00", kWhite},
+        {"amount, zero", {130, 26}, kRight, "0.00", kWhite},
+        {"total quantity", {100, 26}, kRight, "3.00", kWhite},
+        {"total", {185, 30}, kRight, "103,950.00", kWhite, true, 2},
+        {"display", {355, 90}, kRight, "         103950", kDisplay, true, 0, kCourier, 34},
+        {"display, zero", {355, 90}, kRight, "0", kDisplay, true, 0, kCourier, 34},
+        {"empty", {130, 26}, kRight, "", kWhite},
+        {"wider than the box", {100, 26}, kRight, "100,035,802,467,123.00", kWhite},
+        {"display, wider than the box", {355, 90}, kRight, "  99999999999999999", kDisplay, true, 0, kCourier, 34},
+        {"left-aligned", {130, 26}, Qt::AlignLeft | Qt::AlignVCenter, "1,250.00", kWhite},
+        {"left-aligned, wider", {100, 26}, Qt::AlignLeft | Qt::AlignVCenter, "100,035,802,467,123.00", kWhite},
     };
     for (const BoxLook& look : looks) {
+        // The two boxes one above the other on a window of the sale screen's
+        // colour, which shows in the corners that the frame rounds off.
         QWidget form;
-        form.resize(400, 120);
+        form.resize(400, 220);
+        QPalette window = form.palette();
+        window.setColor(QPalette::Window, QColor(226, 234, 244));
+        form.setPalette(window);
+        form.setAutoFillBackground(true);
         auto* edit = new QLineEdit(&form);
         Dress(edit, look, "QLineEdit");
+        edit->move(10, 10);
         edit->setAlignment(look.alignment);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
         edit->setText(look.text);
         auto* box = new ui::AmountBox(&form);
         Dress(box, look, "ui--AmountBox");
+        box->move(10, 20 + look.size.height());
         box->setAlignment(look.alignment);
         box->setText(look.text);
         form.show();
         QApplication::processEvents();
-        const QImage want = edit->grab().toImage(), got = box->grab().toImage();
-        EXPECT_EQ(Differing(want, got), 0) << look.what;
+        const QImage all = form.grab().toImage();
+        EXPECT_EQ(Differing(all.copy(edit->geometry()), all.copy(box->geometry())), 0) << look.what;
         EXPECT_EQ(box->text(), look.text) << look.what;
     }
 }
