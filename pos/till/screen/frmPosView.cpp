@@ -29,6 +29,7 @@ void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric()
 
 void frmPos::ShowLine(int row) {
     const till::BillLine& l = mBill.Line(row - 1);
+    const ui::FlexGrid::Batch batch(*grdItems);
     auto put = [&](int col, const std::string& text) {
         const QString q = QString::fromStdString(text);
         if (grdItems->TextMatrix(row, col) != q) grdItems->setTextMatrix(row, col, q);
@@ -51,6 +52,7 @@ void frmPos::ShowLine(int row) {
 }
 
 void frmPos::ShowLines(int from, int to) {
+    const ui::FlexGrid::Batch batch(*grdItems);
     for (int row = from; row <= to && row < GridRows; ++row) ShowLine(row);
 }
 
@@ -262,8 +264,8 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
 }
 
 void frmPos::HideEditor() {
+    // Its text stays until it is shown again with the cell's.
     editorClosing_ = true;
-    Text1->clear();
     Text1->hide();
     cmdLovStock->hide();
     editorClosing_ = false;
