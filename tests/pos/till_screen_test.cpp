@@ -383,6 +383,31 @@ TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
     EXPECT_NE(pos.Menu("mnTr")->findChild<QAction*>("mnNotaRetur"), nullptr);
 }
 
+TEST_F(TillScreenTest, CtrlPWritesTheStoredBillsTaxRate) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    auto storedRate = [] {
+        float rate = -1;
+        modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
+        return rate;
+    };
+    // A bill not stored yet has no row to change.
+    rec_->QueueInput("11");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(rec_->Last().prompt, "Enter PPN Percent");
+    EXPECT_EQ(storedRate(), -1);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    // A percent typed is stored as a fraction and the bill shown again.
+    rec_->QueueInput("11");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(storedRate(), 0.11f);
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.11");
+    rec_->QueueInputCancel();
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(storedRate(), 0.11f);
+}
+
 TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
     frmPos& pos = Open();
     QMenu* menu = pos.Menu("mnBayar");
