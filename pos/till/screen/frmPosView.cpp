@@ -253,8 +253,10 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
     const QRect cell = grdItems->CellRect();
     Text1->setGeometry(cell);
     const int row = grdItems->Row(), col = grdItems->Col();
-    Text1->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
-                             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name()));
+    // A style sheet set anew restyles the box: only when the cell's colours differ from the last.
+    const QString colours = QString("QLineEdit { background: %1; color: %2; }")
+                                .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
+    if (Text1->styleSheet() != colours) Text1->setStyleSheet(colours);
     Text1->setText(text);
     if (selectAll) Text1->selectAll();
     else Text1->setCursorPosition(text.size());
