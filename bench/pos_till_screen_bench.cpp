@@ -1,8 +1,9 @@
 // The sale screen at work, on a program folder set up as a till's: an item
 // entered by its code among 100,000 items (the code typed into the item
 // grid's cell editor and committed with Enter: the item found, its price and
-// promotion looked up, its row filled and the bill's totals recomputed)
-// against the bare lookup of that item by code; the item search (a prefix
+// promotion looked up, its row filled, the bill's totals recomputed and, as
+// the grid takes the keyboard back, the item's stock note shown) against
+// the bare statements it runs and the bare lookup of that item by code; the item search (a prefix
 // typed into the cell editor that matches no code: the pick list of the
 // items that begin with it, up on the screen) against its bare statement;
 // and the sale screen ready after a login (built, its new bill opened,
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <time.h>
@@ -150,8 +152,14 @@ struct SaleScreen {
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("T1");
     }
     // Types the text into the first row's cell of the column, as a cashier
-    // does: the first character opens the cell editor.
+    // does: the first character opens the cell editor. The screen is the
+    // active window, as at the counter (focus moves within it are part of
+    // the work).
     void Type(int col, const std::string& text) {
+        if (QApplication::activeWindow() != &pos) {
+            pos.activateWindow();
+            QApplication::processEvents();
+        }
         grid->setFocus();
         grid->setCell(1, col);
         const QString t = QString::fromStdString(text);
@@ -185,49 +193,79 @@ std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
 
-// The item's columns a bill line shows and its active promotion, as the entry reads them.
-std::string EntrySql(int i) { return till::ItemForEntrySql(itemNumber((i * 7919) % kRows), rt::Now()); }
+// The item's columns a bill line and its stock note show and its active
+// promotion, as the entry reads them.
+std::string EntrySql(const std::string& code) { return till::ItemForEntrySql(code, rt::Now()); }
+
+// The stock note's quantity of the item on the bills of occupied tables.
+std::string OpenBillSql(const std::string& code) {
+    return "select sum(quantity) from [invoice lineitems] where [item number]=" + tol::SqlQuote(code) +
+           " and [invoice number] in (select nota from [fb room] where status=1)";
+}
+
+// The stock note an entry leaves for the item: its stock is its number
+// modulo 500, and no bill stands on a table.
+QString NoteOf(const std::string& code) {
+    const std::string stock = std::to_string(std::stoi(code.substr(4)) % 500);
+    return QString::fromStdString("Sisa  Qty. " + stock + "\nCalc Qty.  " + stock);
+}
 
 // ---- (a) an item by its code ------------------------------------------------------
 
+// With the argument 1 the event loop runs between two entries, as at the
+// counter: what the last entry left waiting (its repaint) is done before the
+// next one, and before its bare statements, which then find the processor's
+// caches as cold as the entry does. With 0 it does not run: both run warm.
 void BM_ItemByCode(benchmark::State& state) {
+    const bool painted = state.range(0) == 1;
     StartTill(Items());
     SaleScreen screen;
     int i = 0;
     std::string code;
-    double spent = 0, spentCpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        code = itemNumber((i++ * 7919) % kRows);
-        screen.Type(frmPos::colKode, code);
-        state.ResumeTiming();
+    double spent = 0, spentCpu = 0, statements = 0, statementsCpu = 0;
+    // The time and CPU time of one run of the work, added up.
+    auto timed = [](auto work, double& us, double& cpuUs) {
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = CpuMicros();
-        screen.Commit();
-        spentCpu += CpuMicros() - startCpu;
-        spent += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        work();
+        cpuUs += CpuMicros() - startCpu;
+        us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int n = i++;
+        code = itemNumber((n * 7919) % kRows);
+        // The statements the entry runs, bare, for another item, in the same
+        // state of the machine as the entry. The item's columns and its
+        // active promotion fill the row and the stock note; the quantity on
+        // open bills is the note's, shown as the cursor passes the code cell.
+        if (painted) QApplication::processEvents();
+        const std::string other = itemNumber((n * 7919 + kRows / 2) % kRows);
+        timed(
+            [&other] {
+                benchdb::readEveryField(EntrySql(other), gAdoConnection);
+                benchdb::readEveryField(OpenBillSql(other), gAdoConnection);
+            },
+            statements, statementsCpu);
+        if (painted) QApplication::processEvents();
+        screen.Type(frmPos::colKode, code);
+        state.ResumeTiming();
+        timed([&screen] { screen.Commit(); }, spent, spentCpu);
     }
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
+    if (ui::Find<QLabel>(&screen.pos, "lblMsg")->text() != NoteOf(code)) state.SkipWithError("no stock note");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
-    // The statement the entry runs, bare: the item's columns and its active
-    // promotion, which fill the row (the cursor then moves to the quantity
-    // cell, which shows no stock note).
-    const double statementsCpuStart = CpuMicros();
-    const double statements =
-        MeanMicros([](int n) { benchdb::readEveryField(EntrySql(n), gAdoConnection); }, 4000);
-    const double statementsCpu = (CpuMicros() - statementsCpuStart) / 4000;
-    const double screenCpu = spentCpu / static_cast<double>(state.iterations());
-    state.counters["screen_cpu_us"] = screenCpu;
-    state.counters["statements_cpu_us"] = statementsCpu;
-    state.counters["x_statements_cpu"] = screenCpu / statementsCpu;
-    const double screenUs = spent / static_cast<double>(state.iterations());
-    state.counters["screen_us"] = screenUs;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["screen_cpu_us"] = spentCpu / runs;
+    state.counters["statements_cpu_us"] = statementsCpu / runs;
+    state.counters["x_statements_cpu"] = spentCpu / statementsCpu;
+    state.counters["screen_us"] = spent / runs;
     state.counters["bare_us"] = bare;
-    state.counters["x_bare"] = screenUs / bare;
-    state.counters["statements_us"] = statements;
-    state.counters["x_statements"] = screenUs / statements;
+    state.counters["x_bare"] = spent / runs / bare;
+    state.counters["statements_us"] = statements / runs;
+    state.counters["x_statements"] = spent / statements;
 }
-BENCHMARK(BM_ItemByCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemByCode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same entry with the till on the server, each beside one on SQLite: a
 // sale screen for each engine, so that each keeps its entry statement

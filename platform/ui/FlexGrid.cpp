@@ -72,7 +72,7 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* it = ItemAt(row, col)) it->setText(text);
+    if (QTableWidgetItem* it = Written(ItemAt(row, col), row)) it->setText(text);
 }
 
 void FlexGrid::setRow(int row) { setCell(row, std::max(Col(), 1)); }
@@ -99,7 +99,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
     if (row < 1 || col < 1) return;
-    if (QTableWidgetItem* it = ItemAt(row, col)) it->setBackground(color);
+    if (QTableWidgetItem* it = Written(ItemAt(row, col), row)) it->setBackground(color);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const {
@@ -108,7 +108,7 @@ QColor FlexGrid::CellBackColor(int row, int col) const {
 }
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
-    if (QTableWidgetItem* it = ItemAt(row, col)) it->setForeground(color);
+    if (QTableWidgetItem* it = Written(ItemAt(row, col), row)) it->setForeground(color);
 }
 
 QColor FlexGrid::CellForeColor(int row, int col) const {
@@ -125,6 +125,33 @@ QRect FlexGrid::CellRect() const {
 void FlexGrid::setRedraw(bool on) {
     setUpdatesEnabled(on);
     if (on) viewport()->update();
+}
+
+// In a batch the model keeps its change signals (each one would repaint its
+// cell at once); the rows written are repainted when the batch ends.
+FlexGrid::Batch::Batch(FlexGrid& grid) : grid_(grid) {
+    if (grid_.batches_++ == 0) grid_.modelWasQuiet_ = grid_.model()->blockSignals(true);
+}
+
+FlexGrid::Batch::~Batch() {
+    if (--grid_.batches_ > 0) return;
+    grid_.model()->blockSignals(grid_.modelWasQuiet_);
+    if (grid_.dirtyBottom_ < grid_.dirtyTop_) return;
+    const int top = grid_.rowViewportPosition(grid_.dirtyTop_);
+    const int bottom = grid_.rowViewportPosition(grid_.dirtyBottom_) + grid_.rowHeight(grid_.dirtyBottom_);
+    grid_.viewport()->update(QRect(0, top, grid_.viewport()->width(), bottom - top));
+    grid_.dirtyBottom_ = -1;
+}
+
+QTableWidgetItem* FlexGrid::Written(QTableWidgetItem* item, int row) {
+    if (!item || batches_ == 0) return item;
+    if (dirtyBottom_ < dirtyTop_) {
+        dirtyTop_ = dirtyBottom_ = row;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, row);
+        dirtyBottom_ = std::max(dirtyBottom_, row);
+    }
+    return item;
 }
 
 void FlexGrid::OnCurrentChanged(int row, int col, int previousRow, int previousCol) {

@@ -51,6 +51,20 @@ public:
     // Suspends and resumes drawing while many cells change.
     void setRedraw(bool on);
 
+    // Cells written while a batch is open (texts, colours) are repainted
+    // once, when the outermost batch ends, instead of one by one; nothing
+    // else is held back. Batches nest.
+    class Batch {
+    public:
+        explicit Batch(FlexGrid& grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        FlexGrid& grid_;
+    };
+
 signals:
     void EnterCell(int row, int col);
     void LeaveCell(int row, int col);
@@ -59,7 +73,12 @@ private:
     QTableWidgetItem* ItemAt(int row, int col);
     void StyleFixed(int row, int col, QTableWidgetItem* item) const;
     void OnCurrentChanged(int row, int col, int previousRow, int previousCol);
+    // A cell of the row about to be written: repainted now, or at the end of the open batch.
+    QTableWidgetItem* Written(QTableWidgetItem* item, int row);
     bool moving_ = false;
+    int batches_ = 0;
+    bool modelWasQuiet_ = false;
+    int dirtyTop_ = 0, dirtyBottom_ = -1;  // the rows written in a batch; none while bottom < top
 };
 
 }  // namespace ui

@@ -89,7 +89,7 @@ protected:
 TEST_F(PrintTest, BillPrintoutBytes) {
     printer.PrintBill(nota);
     EXPECT_EQ(Printed(), Header() + Lines() + Totals());
-    EXPECT_EQ(printer.mSubTotal, 61500);
+    EXPECT_EQ(printer.mSubTotal, rt::Currency::fromInt(61500));
     EXPECT_EQ(printer.mExtraQty, 2);
 }
 

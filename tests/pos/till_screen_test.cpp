@@ -14,6 +14,7 @@
 
 #include "core/framework/Connect.h"
 #include "pos/shell/settings/SysVar.h"
+#include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -380,6 +381,31 @@ TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
     QTest::keyClick(Grid(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_FALSE(pos.Menu("mnLp")->isVisible());  // Ctrl alone only
     EXPECT_NE(pos.Menu("mnTr")->findChild<QAction*>("mnNotaRetur"), nullptr);
+}
+
+TEST_F(TillScreenTest, CtrlPWritesTheStoredBillsTaxRate) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    auto storedRate = [] {
+        float rate = -1;
+        modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
+        return rate;
+    };
+    // A bill not stored yet has no row to change.
+    rec_->QueueInput("11");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(rec_->Last().prompt, "Enter PPN Percent");
+    EXPECT_EQ(storedRate(), -1);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    // A percent typed is stored as a fraction and the bill shown again.
+    rec_->QueueInput("11");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(storedRate(), 0.11f);
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.11");
+    rec_->QueueInputCancel();
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(storedRate(), 0.11f);
 }
 
 TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
@@ -756,6 +782,39 @@ TEST_F(TillScreenTest, StockNoteOfTheCurrentItem) {
     Enter(1, 1, "A1");
     Grid()->setCell(1, 1);
     EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblMsg")->text().toStdString(), "Sisa  Qty. 12\nCalc Qty.  12");
+}
+
+TEST_F(TillScreenTest, EnteringAnItemShowsItsStockNoteFromTheEntrysOwnRead) {
+    // A bill on an occupied table holds 2 of A1; A1 has a regular promotion
+    // running; another table's bill, not occupied, holds 5 more.
+    Exec("INSERT INTO [FB Room] ([Room Code], Status, Nota) VALUES ('T7', 1, 'POS-00070')");
+    Exec("INSERT INTO [FB Room] ([Room Code], Status, Nota) VALUES ('T8', 0, 'POS-00080')");
+    Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity) VALUES ('POS-00070', 'A1', 2)");
+    Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity) VALUES ('POS-00080', 'A1', 5)");
+    AddPromotion("P1", "A1", 1, 2, 0.1, 0);
+    OpenBill();
+    // The cashier's keys go to the sale screen: the grid takes them back
+    // after the entry, passing the code cell, which shows the note.
+    pos_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), pos_.get());
+    QLabel* note = ui::Find<QLabel>(pos_.get(), "lblMsg");
+    const std::string expected = "Sisa  Qty. 12\nOrder Qty. 2\nCalc Qty.  10\n Promo Regular";
+    const ado::StatementCounts before = gAdoConnection->provider().counts();
+    Enter(1, 1, "A1");
+    // The item with its promotion and stock in one statement, the quantity on open bills in another.
+    EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 2);
+    EXPECT_EQ(note->text().toStdString(), expected);
+    EXPECT_EQ(Grid()->Col(), frmPos::colQty);
+    // The same note when the cursor comes back to the code cell, read afresh;
+    // and a stock changed meanwhile shows there, not the entry's.
+    Exec("UPDATE Inventory SET [Quantity in Stock]=11 WHERE [Item Number]='A1'");
+    Grid()->setCell(1, 1);
+    EXPECT_EQ(note->text().toStdString(), "Sisa  Qty. 11\nOrder Qty. 2\nCalc Qty.  9\n Promo Regular");
+    // An item typed in small letters is the same item.
+    Grid()->setCell(2, 2);
+    Enter(2, 1, "b2");
+    EXPECT_EQ(note->text().toStdString(), "Sisa  Qty. 3\nCalc Qty.  3");
 }
 
 // ---- the item search ----------------------------------------------------------------------

@@ -137,7 +137,7 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
 void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
     if (!gCetakNota) return;
     ReadLayout();
-    mSubTotal = 0;
+    mSubTotal = rt::Currency();
     mExtraQty = 0;
     try {
         const int perPage = modSetting::GetLinesPerPage();
@@ -156,7 +156,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             const rt::Variant price(line.price);
             const rt::Variant rate(line.rate.toCurrency());
             const rt::Variant amount(line.amount);
-            mSubTotal += line.amount.toDouble();
+            mSubTotal += line.amount;
             const std::string qty = line.qty.text();
             mExtraQty += static_cast<int>(ExtraQty(qty, line.promo));
             if (multiLine == 1) {
@@ -181,7 +181,7 @@ void NotaPrint::PrintFooter(const NotaOnScreen& nota) {
         const std::string S = text ? std::string(static_cast<size_t>(std::max(width - 30, 0)), ' ') : "";
         const bool slip = !gPrinterName.empty();
         Emit(Rule(width));
-        EmitTotal(S + PadRight("Jumlah : ", 10) + PadNumber(mSubTotal, 20));
+        EmitTotal(S + PadRight("Jumlah : ", 10) + PadNumber(rt::Variant(mSubTotal), 20));
         EmitTotal(S + PadRight("Disc   : ", 10) + PadLeft(Percent(nota.discPrc), 5) + "%" +
                   PadNumber(rt::Variant(nota.discAmount), 14));
         if (modSetting::GetCetakServiceCharge())

@@ -52,7 +52,7 @@ public:
 
     // Counted by the last item printout: the sum of its line amounts and the
     // free quantity of its buy-and-get-free promotions.
-    double mSubTotal = 0;
+    rt::Currency mSubTotal;  // the lines printed, added up
     int mExtraQty = 0;
 
     // The free quantity that a line's promotion descriptor gives for its

@@ -10,7 +10,6 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -32,6 +31,7 @@
 #include "pos/till/bill/modTill.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
+#include "pos/till/store/TillSql.h"
 
 namespace {
 
@@ -530,8 +530,7 @@ void frmPos::FixTaxRate() {
     if (!rt::ParseNumber(rt::Trim(answer.text), rate)) return;
     if (gNewNota || number.empty() || mState == StateVoided) return;
     if (rate > 1) rate /= 100;
-    Db().Execute("update invoice set [sales tax percent]=" + rt::CStr(rt::Variant(static_cast<float>(rate))) +
-                            " where [invoice number]=" + tol::SqlQuote(number));
+    TillSql::SetTaxRate(Db(), number, static_cast<float>(rate));
     EditNota(number);
 }
 

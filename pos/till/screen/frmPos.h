@@ -40,6 +40,7 @@
 #include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/StockNote.h"
 
 class c_Lov;
 class InvoiceEx;
@@ -150,8 +151,6 @@ public:
     static std::string ItemListSql();
 
     // ---- prices, discounts, promotions ----
-    // The item's active promotion now (the first one found), if any.
-    static std::optional<till::Promotion> ActivePromotion(const std::string& itemNumber);
     void FillItemRow(const std::string& itemNumber);
     // Works out the current row's line on the model, shows it and the totals.
     void CalcLineAmount();
@@ -338,8 +337,13 @@ private:
     QMenu* mnHelp = nullptr;
 
     std::unique_ptr<c_Lov> LOV;
-    // The item entry's statement, prepared on the till's connection at the first item.
+    // The item entry's statement and the stock note's, prepared on the till's connection at their first use.
     std::unique_ptr<till::ItemEntryLookup> mItemLookup;
+    std::unique_ptr<till::OpenBillQuantity> mOpenBillQty;
+    till::ItemEntryLookup& ItemLookup();
+    // While an item is entered: its code and its stock note as far as the
+    // entry read it, for the note shown when the cursor passes its code cell.
+    std::optional<std::pair<std::string, till::StockNote>> enteredNote_;
     // The pick lists of the bill store: the open bills and the tables.
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);

@@ -7,13 +7,13 @@
 #include <QKeyEvent>
 
 #include "core/framework/SqlQuote.h"
-#include "core/items/Inventory.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
-#include "pos/shell/common/modSQL.h"
+#include "platform/runtime/Clock.h"
+#include "pos/till/store/ItemEntry.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -55,28 +55,24 @@ void frmPos::grdItems_EnterCell(int row, int col) {
 void frmPos::grdItems_LeaveCell(int row, int col) { grdItems->setCellBackColor(row, col, palette().base().color()); }
 
 void frmPos::ShowStockNote(const std::string& itemNumber) {
-    float stock = 0;
-    std::string note;
-    if (!itemNumber.empty()) {
-        tol::Inventory item;
-        if (item.Load(rt::Variant(itemNumber), true)) stock = item.QuantityinStock();
-        if (const auto promo = ActivePromotion(itemNumber)) {
-            const int category = rt::IsNumeric(promo->category) ? rt::CInt(promo->category) : 0;
-            if (category == 1) note = " Promo Regular";
-            else if (category == 2) note = " Promo Extra Qty";
-            else if (category == 3) note = " Promo Range Qty";
+    till::StockNote note;
+    if (enteredNote_ && enteredNote_->first == itemNumber) {
+        note = enteredNote_->second;
+    } else if (!itemNumber.empty()) {
+        Db();  // raises without a connection
+        if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) note = till::StockNote::Of(*item);
+    }
+    // The quantity on the bills that stand on occupied tables; none when it cannot be read.
+    if (gAdoConnection) {
+        try {
+            if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
+                mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
+            note.ordered = mOpenBillQty->Of(itemNumber);
+        } catch (const rt::Error& e) {
+            modError::LogError(e.Number, e.Description, "ShowStockNote", "TOLVANE");
         }
     }
-    // The quantity on the bills that stand on occupied tables.
-    double ordered = 0;
-    modSQL::SQLINTO("select sum(quantity) from [invoice lineitems] where [item number]=" + tol::SqlQuote(itemNumber) +
-                        " and [invoice number] in (select nota from [fb room] where status=1)",
-                    {{0, ordered}});
-    std::string text = "Sisa  Qty. " + rt::CStr(rt::Variant(stock));
-    if (ordered > 0) text += "\nOrder Qty. " + rt::CStr(rt::Variant(ordered));
-    text += "\nCalc Qty.  " + rt::CStr(rt::Variant(static_cast<double>(stock) - ordered));
-    if (!note.empty()) text += "\n" + note;
-    lblMsg->setText(QString::fromStdString(text));
+    lblMsg->setText(QString::fromStdString(note.Text()));
 }
 
 // ---- starting, committing and dropping an edit ------------------------------------------

@@ -30,35 +30,30 @@ std::string PrefixEnd(const std::string& prefix) { return prefix + "\xF4\x8F\xBF
 
 }  // namespace
 
-std::optional<till::Promotion> frmPos::ActivePromotion(const std::string& itemNumber) {
-    // Active from Date_From to Date_To, both included, at the present moment.
-    const ado::RecordsetPtr rs = Db().Execute(
-        "SELECT a.* FROM [Promosi_Disc] a INNER JOIN [Promosi_Item] b ON a.[Promosi_Code]=b.[Promosi_Code] "
-        "WHERE b.[Item Number]=" +
-        tol::SqlQuote(itemNumber) + " AND " + tol::SqlLiteral(rt::Variant(rt::Now()), tol::ColType::Date) +
-        " BETWEEN a.[Date_From] AND a.[Date_To]");
-    if (!rs || rs->EOF_()) return std::nullopt;
-    till::Promotion p;
-    p.category = (*rs)["Category"];
-    p.tipe = (*rs)["Tipe"];
-    p.nilai = (*rs)["nilai"];
-    p.qty = (*rs)["qty"];
-    const rt::Variant code = (*rs)["Promosi_Code"];
-    p.code = rt::IsNull(code) ? "" : rt::CStr(code);
-    return p;
+till::ItemEntryLookup& frmPos::ItemLookup() {
+    if (!mItemLookup || !mItemLookup->On(gAdoConnection))
+        mItemLookup = std::make_unique<till::ItemEntryLookup>(gAdoConnection);
+    return *mItemLookup;
 }
 
 void frmPos::FillItemRow(const std::string& itemNumber) {
     try {
         Db();  // raises without a connection
-        if (!mItemLookup || !mItemLookup->On(gAdoConnection))
-            mItemLookup = std::make_unique<till::ItemEntryLookup>(gAdoConnection);
-        const std::optional<till::ItemForEntry> item = mItemLookup->Find(itemNumber, rt::Now());
+        const std::optional<till::ItemForEntry> item = ItemLookup().Find(itemNumber, rt::Now());
         if (!item) {
             DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
             return;
         }
         mBillSettings.NoteTaxable(itemNumber, item->taxable);
+        // What the entry read serves the stock note shown on the way (the
+        // code cell's, as the grid gets the focus), for this entry only.
+        enteredNote_.emplace(rt::Trim(itemNumber), till::StockNote::Of(*item));
+        struct Forget {
+            decltype(enteredNote_)& note;
+            ~Forget() { note.reset(); }
+        } forget{enteredNote_};
+        // The row, the totals and the cursor's move are painted once.
+        const ui::FlexGrid::Batch batch(*grdItems);
         const int row = grdItems->Row();
         // The item's own discount is a percent; the line's rate a fraction.
         const till::ItemPrice price =

@@ -29,6 +29,7 @@ void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric()
 
 void frmPos::ShowLine(int row) {
     const till::BillLine& l = mBill.Line(row - 1);
+    const ui::FlexGrid::Batch batch(*grdItems);
     auto put = [&](int col, const std::string& text) {
         const QString q = QString::fromStdString(text);
         if (grdItems->TextMatrix(row, col) != q) grdItems->setTextMatrix(row, col, q);
@@ -51,6 +52,7 @@ void frmPos::ShowLine(int row) {
 }
 
 void frmPos::ShowLines(int from, int to) {
+    const ui::FlexGrid::Batch batch(*grdItems);
     for (int row = from; row <= to && row < GridRows; ++row) ShowLine(row);
 }
 
@@ -249,8 +251,10 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
     const QRect cell = grdItems->CellRect();
     Text1->setGeometry(cell);
     const int row = grdItems->Row(), col = grdItems->Col();
-    Text1->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
-                             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name()));
+    // A style sheet set anew restyles the box: only when the cell's colours differ from the last.
+    const QString colours = QString("QLineEdit { background: %1; color: %2; }")
+                                .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
+    if (Text1->styleSheet() != colours) Text1->setStyleSheet(colours);
     Text1->setText(text);
     if (selectAll) Text1->selectAll();
     else Text1->setCursorPosition(text.size());
@@ -260,8 +264,8 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
 }
 
 void frmPos::HideEditor() {
+    // Its text stays until it is shown again with the cell's.
     editorClosing_ = true;
-    Text1->clear();
     Text1->hide();
     cmdLovStock->hide();
     editorClosing_ = false;

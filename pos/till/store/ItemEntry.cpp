@@ -11,7 +11,7 @@ namespace {
 // The statement with the moment and the code as given: values or parameter names.
 std::string itemEntryStatement(const std::string& now, const std::string& itemNumber) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
-           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
            now + " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
            itemNumber;
@@ -42,6 +42,8 @@ std::optional<ItemForEntry> ItemEntryLookup::Find(const std::string& itemNumber,
     item.discountPercent = rt::ExactOf(value(3));
     const rt::Variant taxable = value(9);
     item.taxable = !taxable.isNull() && rt::CBool(taxable);
+    const rt::Variant stock = value(10);
+    item.stock = stock.isNull() ? 0.0f : static_cast<float>(rt::CDbl(stock));
     if (!value(8).isNull()) {
         Promotion p;
         p.category = value(4);

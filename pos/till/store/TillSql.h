@@ -33,4 +33,7 @@ BillState StateOf(ado::Connection& conn, const std::string& number);
 // the bill is no return note (or not stored).
 std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
 
+// Writes a stored bill's tax rate (a fraction) as it stands, nothing worked out again.
+void SetTaxRate(ado::Connection& conn, const std::string& number, float rate);
+
 }  // namespace TillSql

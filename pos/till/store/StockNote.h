@@ -1,0 +1,41 @@
+#pragma once
+// The stock note beside the sale screen's item grid, for the item in the
+// current code cell: its quantity in stock, the quantity of it on the bills
+// that stand on occupied tables, what is left of it, and the kind of its
+// active promotion. The item's stock and promotion come with the item
+// entry's statement (ItemEntryLookup); the quantity on the open bills is
+// read by a statement prepared once per connection.
+#include <string>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/PreparedCommand.h"
+#include "platform/runtime/Variant.h"
+
+namespace till {
+
+struct ItemForEntry;
+
+struct StockNote {
+    float stock = 0;                // 0 when there is no such item
+    double ordered = 0;             // on the bills of occupied tables
+    rt::Variant promotionCategory;  // of the active promotion; Empty when none
+    // The item's stock and promotion.
+    static StockNote Of(const ItemForEntry& item);
+    // The label's lines.
+    std::string Text() const;
+};
+
+// The quantity of an item on the bills that stand on occupied tables.
+class OpenBillQuantity {
+public:
+    explicit OpenBillQuantity(ado::ConnectionPtr conn);
+    double Of(const std::string& itemNumber);
+    // Whether it was prepared on this connection.
+    bool On(const ado::ConnectionPtr& conn) const { return conn_ == conn; }
+
+private:
+    ado::ConnectionPtr conn_;  // before the statement: it goes last
+    ado::PreparedCommand statement_;
+};
+
+}  // namespace till
