@@ -61,13 +61,11 @@ void AmountBox::changeEvent(QEvent* event) {
         // A style sheet set on the box goes behind the line edit's defaults
         // (its own rules come later and win); the change comes back here.
         const QString sheet = styleSheet();
-        if (!sheet.isEmpty() && !sheet.startsWith(kLineEditSheetDefaults)) {
+        if (!sheet.isEmpty() && !sheet.startsWith(kLineEditSheetDefaults))
             setStyleSheet(kLineEditSheetDefaults + sheet);
-        }
     }
     if (event->type() == QEvent::FontChange) laidOut_ = false;
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) update();
-    QWidget::changeEvent(event);
+    QWidget::changeEvent(event);  // repaints after a font or style change
 }
 
 // The panel's option as a read-only line edit with a frame gives it.

@@ -50,6 +50,40 @@ long Differing(const QImage& a, const QImage& b) {
     return n;
 }
 
+// A read-only line edit and the box, set up alike, one above the other on a
+// window of the sale screen's colour (which shows in the corners that the
+// frame rounds off).
+struct SideBySide {
+    QWidget form;
+    QLineEdit* edit = new QLineEdit(&form);
+    ui::AmountBox* box = new ui::AmountBox(&form);
+
+    explicit SideBySide(const BoxLook& look) {
+        form.resize(400, 220);
+        QPalette window = form.palette();
+        window.setColor(QPalette::Window, QColor(226, 234, 244));
+        form.setPalette(window);
+        form.setAutoFillBackground(true);
+        Dress(edit, look, "QLineEdit");
+        edit->move(10, 10);
+        edit->setAlignment(look.alignment);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setText(look.text);
+        Dress(box, look, "ui--AmountBox");
+        box->move(10, 20 + look.size.height());
+        box->setAlignment(look.alignment);
+        box->setText(look.text);
+        form.show();
+    }
+    // The pixels in which the two differ as the window shows them now.
+    long Difference() {
+        QApplication::processEvents();
+        const QImage all = form.grab().toImage();
+        return Differing(all.copy(edit->geometry()), all.copy(box->geometry()));
+    }
+};
+
 // Counts the paints a widget gets.
 class PaintCounter : public QObject {
 public:
@@ -80,32 +114,26 @@ TEST(AmountBox, LooksExactlyAsAReadOnlyLineEdit) {
         {"left-aligned, wider", {100, 26}, Qt::AlignLeft | Qt::AlignVCenter, "100,035,802,467,123.00", kWhite},
     };
     for (const BoxLook& look : looks) {
-        // The two boxes one above the other on a window of the sale screen's
-        // colour, which shows in the corners that the frame rounds off.
-        QWidget form;
-        form.resize(400, 220);
-        QPalette window = form.palette();
-        window.setColor(QPalette::Window, QColor(226, 234, 244));
-        form.setPalette(window);
-        form.setAutoFillBackground(true);
-        auto* edit = new QLineEdit(&form);
-        Dress(edit, look, "QLineEdit");
-        edit->move(10, 10);
-        edit->setAlignment(look.alignment);
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-        edit->setText(look.text);
-        auto* box = new ui::AmountBox(&form);
-        Dress(box, look, "ui--AmountBox");
-        box->move(10, 20 + look.size.height());
-        box->setAlignment(look.alignment);
-        box->setText(look.text);
-        form.show();
-        QApplication::processEvents();
-        const QImage all = form.grab().toImage();
-        EXPECT_EQ(Differing(all.copy(edit->geometry()), all.copy(box->geometry())), 0) << look.what;
-        EXPECT_EQ(box->text(), look.text) << look.what;
+        SideBySide both(look);
+        EXPECT_EQ(both.Difference(), 0) << look.what;
+        EXPECT_EQ(both.box->text(), look.text) << look.what;
     }
+}
+
+// A box already painted shows a new text and a new font as the line edit does.
+TEST(AmountBox, ATextAndAFontChangedAfterAPaintShowAsOnALineEdit) {
+    SideBySide both({"amount", {130, 26}, kRight, "27,000.00", kWhite});
+    ASSERT_EQ(both.Difference(), 0);
+    for (QWidget* w : {static_cast<QWidget*>(both.edit), static_cast<QWidget*>(both.box)}) {
+        QFont f = w->font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 2);
+        w->setFont(f);
+    }
+    EXPECT_EQ(both.Difference(), 0) << "font";
+    both.edit->setText("1,234,567.00");
+    both.box->setText("1,234,567.00");
+    EXPECT_EQ(both.Difference(), 0) << "text";
 }
 
 TEST(AmountBox, AWriteOfTheSameTextAsksForNoRepaint) {
