@@ -815,6 +815,11 @@ TEST_F(TillScreenTest, EnteringAnItemShowsItsStockNoteFromTheEntrysOwnRead) {
     Grid()->setCell(2, 2);
     Enter(2, 1, "b2");
     EXPECT_EQ(note->text().toStdString(), "Sisa  Qty. 3\nCalc Qty.  3");
+    // A code that is no item's any more still shows what open bills hold of it.
+    Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity) VALUES ('POS-00070', 'X9', 4)");
+    Grid()->setTextMatrix(3, 1, "X9");
+    Grid()->setCell(3, 1);
+    EXPECT_EQ(note->text().toStdString(), "Sisa  Qty. 0\nOrder Qty. 4\nCalc Qty.  -4");
 }
 
 // ---- the item search ----------------------------------------------------------------------
