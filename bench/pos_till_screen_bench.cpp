@@ -255,6 +255,15 @@ void BM_ItemByCode(benchmark::State& state) {
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
     if (ui::Find<QLabel>(&screen.pos, "lblMsg")->text() != NoteOf(code)) state.SkipWithError("no stock note");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
+    // The same statements again, in a loop of their own with nothing between
+    // them: the processor's caches hold only them, as they never do at a till.
+    const double warm = MeanMicros(
+        [](int n) {
+            const std::string code = itemNumber((n * 7919) % kRows);
+            benchdb::readEveryField(EntrySql(code), gAdoConnection);
+            benchdb::readEveryField(OpenBillSql(code), gAdoConnection);
+        },
+        4000);
     const double runs = static_cast<double>(state.iterations());
     state.counters["screen_cpu_us"] = spentCpu / runs;
     state.counters["statements_cpu_us"] = statementsCpu / runs;
@@ -264,6 +273,8 @@ void BM_ItemByCode(benchmark::State& state) {
     state.counters["x_bare"] = spent / runs / bare;
     state.counters["statements_us"] = statements / runs;
     state.counters["x_statements"] = spent / statements;
+    state.counters["statements_warm_us"] = warm;
+    state.counters["x_statements_warm"] = spent / runs / warm;
 }
 BENCHMARK(BM_ItemByCode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
