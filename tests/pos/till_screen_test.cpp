@@ -806,6 +806,7 @@ TEST_F(TillScreenTest, EnteringAnItemShowsItsStockNoteFromTheEntrysOwnRead) {
     EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 2);
     EXPECT_EQ(note->text().toStdString(), expected);
     EXPECT_EQ(Grid()->Col(), frmPos::colQty);
+    EXPECT_FALSE(Box<QPushButton>("cmdLovStock")->isVisible());
     // The same note when the cursor comes back to the code cell, read afresh;
     // and a stock changed meanwhile shows there, not the entry's.
     Exec("UPDATE Inventory SET [Quantity in Stock]=11 WHERE [Item Number]='A1'");

@@ -41,11 +41,15 @@ void frmPos::grdItems_EnterCell(int row, int col) {
             return;
         }
         // Inside the code cell, against its right edge: the description beside it stays readable.
-        const QRect cell = grdItems->CellRect();
-        cmdLovStock->setGeometry(cell.right() + 1 - cmdLovStock->width(), cell.top(), cmdLovStock->width(),
-                                 cell.height());
-        cmdLovStock->show();
-        cmdLovStock->raise();
+        // While an item is entered the cursor only passes code cells, and
+        // the entry hides the button at its end: it is not put up for that.
+        if (!enteredNote_) {
+            const QRect cell = grdItems->CellRect();
+            cmdLovStock->setGeometry(cell.right() + 1 - cmdLovStock->width(), cell.top(), cmdLovStock->width(),
+                                     cell.height());
+            cmdLovStock->show();
+            cmdLovStock->raise();
+        }
         ShowStockNote(rt::Trim(GridText(grdItems, row, colKode)));
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "EnterCell", "TOLVANE");
