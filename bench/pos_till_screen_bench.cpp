@@ -193,15 +193,9 @@ std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
 
-// The item's columns a bill line and its stock note show and its active
-// promotion, as the entry reads them.
+// The item's columns a bill line and its stock note show, its quantity on
+// open bills and its active promotion, as the entry reads them.
 std::string EntrySql(const std::string& code) { return till::ItemForEntrySql(code, rt::Now()); }
-
-// The stock note's quantity of the item on the bills of occupied tables.
-std::string OpenBillSql(const std::string& code) {
-    return "select sum(quantity) from [invoice lineitems] where [item number]=" + tol::SqlQuote(code) +
-           " and [invoice number] in (select nota from [fb room] where status=1)";
-}
 
 // The stock note an entry leaves for the item: its stock is its number
 // modulo 500, and no bill stands on a table.
@@ -235,18 +229,13 @@ void BM_ItemByCode(benchmark::State& state) {
         state.PauseTiming();
         const int n = i++;
         code = itemNumber((n * 7919) % kRows);
-        // The statements the entry runs, bare, for another item, in the same
-        // state of the machine as the entry. The item's columns and its
-        // active promotion fill the row and the stock note; the quantity on
-        // open bills is the note's, shown as the cursor passes the code cell.
+        // The statement the entry runs, bare, for another item, in the same
+        // state of the machine as the entry: the item's columns, its active
+        // promotion and its quantity on open bills, which fill the row and
+        // the stock note shown as the cursor passes the code cell.
         if (painted) QApplication::processEvents();
         const std::string other = itemNumber((n * 7919 + kRows / 2) % kRows);
-        timed(
-            [&other] {
-                benchdb::readEveryField(EntrySql(other), gAdoConnection);
-                benchdb::readEveryField(OpenBillSql(other), gAdoConnection);
-            },
-            statements, statementsCpu);
+        timed([&other] { benchdb::readEveryField(EntrySql(other), gAdoConnection); }, statements, statementsCpu);
         if (painted) QApplication::processEvents();
         screen.Type(frmPos::colKode, code);
         state.ResumeTiming();
@@ -255,13 +244,12 @@ void BM_ItemByCode(benchmark::State& state) {
     if (screen.grid->TextMatrix(1, frmPos::colKode).toStdString() != code) state.SkipWithError("row not filled");
     if (ui::Find<QLabel>(&screen.pos, "lblMsg")->text() != NoteOf(code)) state.SkipWithError("no stock note");
     const double bare = MeanMicros([](int n) { benchdb::readEveryField(LookupSql(n), gAdoConnection); }, 5000);
-    // The same statements again, in a loop of their own with nothing between
-    // them: the processor's caches hold only them, as they never do at a till.
+    // The same statement again, in a loop of its own with nothing between
+    // two runs: the processor's caches hold only it, as they never do at a till.
     const double warm = MeanMicros(
         [](int n) {
             const std::string code = itemNumber((n * 7919) % kRows);
             benchdb::readEveryField(EntrySql(code), gAdoConnection);
-            benchdb::readEveryField(OpenBillSql(code), gAdoConnection);
         },
         4000);
     const double runs = static_cast<double>(state.iterations());

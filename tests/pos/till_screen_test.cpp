@@ -802,8 +802,8 @@ TEST_F(TillScreenTest, EnteringAnItemShowsItsStockNoteFromTheEntrysOwnRead) {
     const std::string expected = "Sisa  Qty. 12\nOrder Qty. 2\nCalc Qty.  10\n Promo Regular";
     const ado::StatementCounts before = gAdoConnection->provider().counts();
     Enter(1, 1, "A1");
-    // The item with its promotion and stock in one statement, the quantity on open bills in another.
-    EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 2);
+    // The item with its promotion, stock and quantity on open bills in one statement.
+    EXPECT_EQ((gAdoConnection->provider().counts() - before).statements, 1);
     EXPECT_EQ(note->text().toStdString(), expected);
     EXPECT_EQ(Grid()->Col(), frmPos::colQty);
     EXPECT_FALSE(Box<QPushButton>("cmdLovStock")->isVisible());

@@ -59,23 +59,25 @@ void frmPos::grdItems_EnterCell(int row, int col) {
 void frmPos::grdItems_LeaveCell(int row, int col) { grdItems->setCellBackColor(row, col, palette().base().color()); }
 
 void frmPos::ShowStockNote(const std::string& itemNumber) {
-    till::StockNote note;
-    if (enteredNote_ && enteredNote_->first == itemNumber) {
-        note = enteredNote_->second;
-    } else if (!itemNumber.empty()) {
-        Db();  // raises without a connection
-        if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) note = till::StockNote::Of(*item);
-    }
-    // The quantity on the bills that stand on occupied tables; none when it cannot be read.
-    if (gAdoConnection) {
+    const till::StockNote note = [&] {
+        if (enteredNote_ && enteredNote_->first == itemNumber) return enteredNote_->second;
+        if (!itemNumber.empty()) {
+            Db();  // raises without a connection
+            if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
+        }
+        // A code that is no item's: what stands on open bills under it all
+        // the same; none when that cannot be read.
+        till::StockNote none;
+        if (!gAdoConnection) return none;
         try {
             if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
                 mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
-            note.ordered = mOpenBillQty->Of(itemNumber);
+            none.ordered = mOpenBillQty->Of(itemNumber);
         } catch (const rt::Error& e) {
             modError::LogError(e.Number, e.Description, "ShowStockNote", "TOLVANE");
         }
-    }
+        return none;
+    }();
     lblMsg->setText(QString::fromStdString(note.Text()));
 }
 

@@ -11,7 +11,9 @@ namespace {
 // The statement with the moment and the code as given: values or parameter names.
 std::string itemEntryStatement(const std::string& now, const std::string& itemNumber) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
-           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock] FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock], (SELECT Sum(l.[Quantity]) FROM "
+           "[Invoice Lineitems] l WHERE l.[Item Number]=i.[Item Number] AND l.[Invoice Number] IN (SELECT r.[Nota] "
+           "FROM [FB Room] r WHERE r.[Status]=1)) FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
            now + " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
            itemNumber;
@@ -44,6 +46,8 @@ std::optional<ItemForEntry> ItemEntryLookup::Find(const std::string& itemNumber,
     item.taxable = !taxable.isNull() && rt::CBool(taxable);
     const rt::Variant stock = value(10);
     item.stock = stock.isNull() ? 0.0f : static_cast<float>(rt::CDbl(stock));
+    const rt::Variant ordered = value(11);
+    item.ordered = ordered.isNull() ? 0 : rt::CDbl(ordered);
     if (!value(8).isNull()) {
         Promotion p;
         p.category = value(4);

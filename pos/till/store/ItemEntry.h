@@ -1,6 +1,7 @@
 #pragma once
 // What the sale screen needs of an item when its code is entered: the
-// columns its bill line and its stock note show and its active promotion, read together in one
+// columns its bill line and its stock note show, its quantity on the bills of
+// occupied tables and its active promotion, read together in one
 // statement, prepared once per connection and run with the code and the
 // moment bound.
 #include <optional>
@@ -22,6 +23,7 @@ struct ItemForEntry {
     rt::Exact discountPercent;           // the item's own discount, a percent
     bool taxable = false;                // [Taxable]: the line's tax when the bill is saved
     float stock = 0;                     // [Quantity in Stock], for the stock note
+    double ordered = 0;                  // on the bills of occupied tables, for the stock note
     std::optional<Promotion> promotion;  // active at the moment asked for (the first found)
 };
 

@@ -9,6 +9,7 @@ namespace till {
 StockNote StockNote::Of(const ItemForEntry& item) {
     StockNote note;
     note.stock = item.stock;
+    note.ordered = item.ordered;
     if (item.promotion) note.promotionCategory = item.promotion->category;
     return note;
 }

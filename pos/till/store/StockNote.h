@@ -2,9 +2,10 @@
 // The stock note beside the sale screen's item grid, for the item in the
 // current code cell: its quantity in stock, the quantity of it on the bills
 // that stand on occupied tables, what is left of it, and the kind of its
-// active promotion. The item's stock and promotion come with the item
-// entry's statement (ItemEntryLookup); the quantity on the open bills is
-// read by a statement prepared once per connection.
+// active promotion, all of which come with the item entry's statement
+// (ItemEntryLookup). A code that is no item's may still stand on open bills:
+// its quantity there is read by a statement of its own, prepared once per
+// connection.
 #include <string>
 
 #include "platform/ado/Connection.h"
@@ -19,13 +20,13 @@ struct StockNote {
     float stock = 0;                // 0 when there is no such item
     double ordered = 0;             // on the bills of occupied tables
     rt::Variant promotionCategory;  // of the active promotion; Empty when none
-    // The item's stock and promotion.
+    // The item's stock, open-bill quantity and promotion.
     static StockNote Of(const ItemForEntry& item);
     // The label's lines.
     std::string Text() const;
 };
 
-// The quantity of an item on the bills that stand on occupied tables.
+// The quantity of a code on the bills that stand on occupied tables.
 class OpenBillQuantity {
 public:
     explicit OpenBillQuantity(ado::ConnectionPtr conn);
