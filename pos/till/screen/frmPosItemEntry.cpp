@@ -5,7 +5,6 @@
 #include <QColor>
 
 #include "core/framework/SqlQuote.h"
-#include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
