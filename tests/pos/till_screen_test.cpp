@@ -20,6 +20,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Settings.h"
+#include "pos/shell/common/frmLov.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/c_Nota.h"
@@ -821,6 +822,20 @@ TEST_F(TillScreenTest, EnteringAnItemShowsItsStockNoteFromTheEntrysOwnRead) {
     Grid()->setTextMatrix(3, 1, "X9");
     Grid()->setCell(3, 1);
     EXPECT_EQ(note->text().toStdString(), "Sisa  Qty. 0\nOrder Qty. 4\nCalc Qty.  -4");
+}
+
+TEST_F(TillScreenTest, AListRowWithoutCodeOpensTheWholeItemList) {
+    OpenBill();
+    Enter(1, 1, "A1");  // the cell editor, hidden again, held "A1"
+    long rows = -1;
+    FormDriver drive;
+    drive.When("frmLov", [&rows](QWidget* w) {
+        rows = static_cast<frmLov*>(w)->Rows().RecordCount();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    pos_->ItemChosen("");  // as the list hands back a row whose code is Null
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rows, 3);
 }
 
 // ---- the item search ----------------------------------------------------------------------

@@ -40,7 +40,9 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         Db();  // raises without a connection
         const std::optional<till::ItemForEntry> item = ItemLookup().Find(itemNumber, rt::Now());
         if (!item) {
-            DaftarStock(static_cast<int16_t>(grdItems->Col()), Text1->text().toStdString());
+            // The search takes what the cell editor holds, nothing when it is hidden.
+            const std::string typed = Text1->isVisible() ? Text1->text().toStdString() : std::string();
+            DaftarStock(static_cast<int16_t>(grdItems->Col()), typed);
             return;
         }
         mBillSettings.NoteTaxable(itemNumber, item->taxable);
