@@ -51,6 +51,27 @@ inline void OpenSqlite(ado::Connection& conn, const std::string& connectionStrin
     ado::SkipDiskFlushForTests(false);
 }
 
+// One T (a benchmark's database, made from an Engine) for each engine, made
+// at its first use and kept for the run; made the till's connection (its
+// use()) at each call.
+template <class T>
+T& PerEngine(Engine engine) {
+    switch (engine) {
+        case Engine::Server: {
+            static T server(Engine::Server);
+            return server.use();
+        }
+        case Engine::SqliteUnflushed: {
+            static T unflushed(Engine::SqliteUnflushed);
+            return unflushed.use();
+        }
+        default: {
+            static T sqlite(Engine::Sqlite);
+            return sqlite.use();
+        }
+    }
+}
+
 // A comparison with the server measured against both SQLite files: the
 // argument is the SQLite side's Engine; times are wall-clock times.
 inline benchmark::internal::Benchmark* AgainstBothSqlite(benchmark::internal::Benchmark* b) {

@@ -101,17 +101,7 @@ struct Till {
     }
 };
 
-Till& Db() {
-    static Till till(benchpg::Engine::Sqlite);
-    return till.use();
-}
-
-Till& Db(benchpg::Engine engine) {
-    if (engine == benchpg::Engine::Sqlite) return Db();
-    static Till unflushed(benchpg::Engine::SqliteUnflushed);
-    static Till server(benchpg::Engine::Server);
-    return (engine == benchpg::Engine::Server ? server : unflushed).use();
-}
+Till& Db(benchpg::Engine engine = benchpg::Engine::Sqlite) { return benchpg::PerEngine<Till>(engine); }
 
 // The cash payment of the bill and its receipt part.
 struct CashPayment {

@@ -63,17 +63,7 @@ struct Database {
     }
 };
 
-Database& Db() {
-    static Database db(benchpg::Engine::Sqlite);
-    return db.use();
-}
-
-Database& Db(benchpg::Engine engine) {
-    if (engine == benchpg::Engine::Sqlite) return Db();
-    static Database unflushed(benchpg::Engine::SqliteUnflushed);
-    static Database server(benchpg::Engine::Server);
-    return (engine == benchpg::Engine::Server ? server : unflushed).use();
-}
+Database& Db(benchpg::Engine engine = benchpg::Engine::Sqlite) { return benchpg::PerEngine<Database>(engine); }
 
 int Counter(ado::Connection& conn) {
     auto rs = conn.Execute("SELECT VarValue FROM [system variabel] WHERE VarName='BENCH'");

@@ -130,6 +130,19 @@ protected:
     }
     long Count(const std::string& sql) { return rt::CLng(Value(sql)); }
 
+    // The save of a is refused in the step named and leaves the database as
+    // it found it.
+    void ExpectSaveUndone(const modNota::SaveArgs& a, const std::string& procedure) {
+        const std::string before = Dump();
+        try {
+            modNota::SaveNota(gAdoConnection, a);
+            ADD_FAILURE() << "the save went through";
+        } catch (const modNota::SaveFailed& e) {
+            EXPECT_EQ(e.Procedure, procedure) << e.Description;
+        }
+        EXPECT_EQ(Dump(), before);
+    }
+
     // Every row of the tables a save writes, as text: two equal dumps mean
     // the save left the database as it found it.
     std::string Dump() {

@@ -48,14 +48,7 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
     if (c.brokenQuery)
         ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
                        {"pNota"});
-    const std::string before = Dump();
-    try {
-        modNota::SaveNota(gAdoConnection, a);
-        FAIL() << "the save went through";
-    } catch (const modNota::SaveFailed& e) {
-        EXPECT_EQ(e.Procedure, c.procedure) << e.Description;
-    }
-    EXPECT_EQ(Dump(), before);
+    ExpectSaveUndone(a, c.procedure);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,12 +155,5 @@ TEST_F(TillSaveRoundTrips, TheLinesAreStoredInOrderUnderTheNumbersHandedBack) {
 TEST_F(TillSaveRoundTrips, ALineTheDatabaseRefusesUndoesTheWholeSave) {
     modNota::SaveArgs a = Bill(20);
     a.lines[14].unit = std::string(300, 'X');  // wider than the column
-    const std::string before = Dump();
-    try {
-        SaveNota(gAdoConnection, a);
-        FAIL() << "a line wider than its column was stored";
-    } catch (const SaveFailed& e) {
-        EXPECT_EQ(e.Procedure, "SaveNotaDetail");
-    }
-    EXPECT_EQ(Dump(), before);
+    ExpectSaveUndone(a, "SaveNotaDetail");
 }

@@ -278,12 +278,5 @@ TEST_F(TillSave, ALineThatCannotBeWorkedOutUndoesTheWholeBill) {
     // The second line's share of a bill discount of 200 % lies past the largest amount.
     a.lines[1].amount = rt::Currency::fromRaw(INT64_MAX / 2 + 1);
     a.billDiscRate = rt::Exact::fromInt(2);
-    const std::string before = Dump();
-    try {
-        SaveNota(gAdoConnection, a);
-        FAIL() << "saved a line past the range";
-    } catch (const SaveFailed& e) {
-        EXPECT_EQ(e.Procedure, "SaveNotaDetail");
-    }
-    EXPECT_EQ(Dump(), before);
+    ExpectSaveUndone(a, "SaveNotaDetail");
 }
