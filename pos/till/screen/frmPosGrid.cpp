@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 
-#include "core/framework/SqlQuote.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"

@@ -3,6 +3,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "pos/till/store/StockNote.h"
 
 namespace till {
 
@@ -11,9 +12,8 @@ namespace {
 // The statement with the moment and the code as given: values or parameter names.
 std::string itemEntryStatement(const std::string& now, const std::string& itemNumber) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
-           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock], (SELECT Sum(l.[Quantity]) FROM "
-           "[Invoice Lineitems] l WHERE l.[Item Number]=i.[Item Number] AND l.[Invoice Number] IN (SELECT r.[Nota] "
-           "FROM [FB Room] r WHERE r.[Status]=1)) FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock], " +
+           OpenBillQuantitySql("i.[Item Number]") + " FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
            now + " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
            itemNumber;

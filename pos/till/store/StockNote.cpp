@@ -27,12 +27,13 @@ std::string StockNote::Text() const {
     return text;
 }
 
+std::string OpenBillQuantitySql(const std::string& itemNumber) {
+    return "(SELECT Sum(l.[Quantity]) FROM [Invoice Lineitems] l WHERE l.[Item Number]=" + itemNumber +
+           " AND l.[Invoice Number] IN (SELECT r.[Nota] FROM [FB Room] r WHERE r.[Status]=1))";
+}
+
 OpenBillQuantity::OpenBillQuantity(ado::ConnectionPtr conn)
-    : conn_(std::move(conn)),
-      statement_(*conn_,
-                 "select sum(quantity) from [invoice lineitems] where [item number]=[pKode] and [invoice number] in "
-                 "(select nota from [fb room] where status=1)",
-                 {"pKode"}) {}
+    : conn_(std::move(conn)), statement_(*conn_, "SELECT " + OpenBillQuantitySql("[pKode]"), {"pKode"}) {}
 
 double OpenBillQuantity::Of(const std::string& itemNumber) {
     const ado::RecordsetPtr rs = statement_.Open({rt::Variant(itemNumber)});

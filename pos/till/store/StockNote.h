@@ -26,6 +26,11 @@ struct StockNote {
     std::string Text() const;
 };
 
+// The SQL of the quantity of a code (an expression: a column, a parameter)
+// on the bills that stand on occupied tables, a subquery that may stand as a
+// column of another statement.
+std::string OpenBillQuantitySql(const std::string& itemNumber);
+
 // The quantity of a code on the bills that stand on occupied tables.
 class OpenBillQuantity {
 public:
