@@ -24,15 +24,15 @@ struct Payment {
 };
 
 // One day's sum of [Kas Kasir] amounts of one sign, over every till.
-double CashFloat(const rt::DateTime& day, const char* sign) {
+rt::Currency CashFloat(const rt::DateTime& day, const char* sign) {
     rt::Variant sum;
     modSQL::SQLINTO(std::string("select sum(jumlah) as SumAmount from [kas kasir] where jumlah") + sign +
                         "0 and tanggal=#" + rt::Format(rt::Variant(day), "dd-mmm-yyyy") + "#",
                     {{0, sum}});
-    return rpt::NumberOf(sum);
+    return rpt::AmountOf(sum);
 }
 
-std::string N15(double v) { return modString::PadNumber(rt::Variant(v), 15); }
+std::string N15(rt::Currency v) { return modString::PadNumber(rt::Variant(v), 15); }
 std::string C4(long v) { return modString::PadLeft(rt::Variant(static_cast<int32_t>(v)), 4); }
 
 }  // namespace
@@ -74,40 +74,39 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
     }
     f.openingFloat = CashFloat(dateFrom, ">");
     f.pickUps = CashFloat(dateFrom, "<");
-    const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
-    // The money is summed exactly, as amounts.
-    rt::Currency gross, discount, tax, service, voidAmount;
-    std::array<rt::Currency, kPaymentLines> paidPerLine{};
-    rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
+    rpt::BillSet voids;
+    auto countVoid = [&](const rpt::Bill& bill, const rpt::LineSums& lines) {
+        if (!voids.insert(bill.number).second) return;
+        ++f.voided;
+        f.voidAmount += rpt::ChargedAmounts(bill, lines).netAmount();
+    };
+    const std::string paid = rpt::PaidWithin(dateFrom, dateTo);
+    const rpt::BillLines lines = rpt::ReadBillLines(paid);
+    rpt::ForEachBill(paid, "", [&](const rpt::Bill& bill) {
         if (!bill.paid) return;
-        const auto it = lines.find(bill.number);
-        const rt::Currency net = it == lines.end() ? rt::Currency() : it->second.net();
-        const rt::Currency billDiscount = rpt::RatePart(bill.discountRate, net, 0);
-        // The tax and service charge the bill charged, as stored with it.
+        const rpt::LineSums& sums = rpt::LinesOf(lines, bill.number);
         if (bill.voided) {
-            ++f.voided;
-            voidAmount += net - billDiscount + bill.tax + bill.tax2;
+            countVoid(bill, sums);
         } else {
+            const rpt::BillAmounts a = rpt::ChargedAmounts(bill, sums);
             ++f.bills;
-            gross += net;
-            discount += billDiscount;
-            tax += bill.tax;
-            service += bill.tax2;
+            f.gross += a.net();  // the lines after their own discounts
+            f.discount += a.billDiscount;
+            f.tax += a.tax;
+            f.service += a.service;
         }
-        const auto paid = payments.find(bill.number);
-        if (paid == payments.end()) return;
-        for (const Payment& p : paid->second) {
+        const auto paidWays = payments.find(bill.number);
+        if (paidWays == payments.end()) return;
+        for (const Payment& p : paidWays->second) {
             if (p.line < 0) continue;
-            paidPerLine[static_cast<size_t>(p.line)] += p.amount;
+            f.amounts[static_cast<size_t>(p.line)] += p.amount;
             ++f.counts[static_cast<size_t>(p.line)];
         }
     });
-    f.gross = gross.toDouble();
-    f.discount = discount.toDouble();
-    f.tax = tax.toDouble();
-    f.service = service.toDouble();
-    f.voidAmount = voidAmount.toDouble();
-    for (size_t i = 0; i < paidPerLine.size(); ++i) f.amounts[i] = paidPerLine[i].toDouble();
+    // The bills voided within the period: they have no payment.
+    const std::string voided = rpt::VoidedWithin(dateFrom, dateTo);
+    const rpt::BillLines voidedLines = rpt::ReadBillLines(voided);
+    rpt::ForEachBill(voided, "", [&](const rpt::Bill& bill) { countVoid(bill, rpt::LinesOf(voidedLines, bill.number)); });
     return f;
 }
 
@@ -118,23 +117,23 @@ std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const
         "Dari Tanggal: " + rt::Format(rt::Variant(dateFrom), "dd-mmm-yy hh:nn:ss"),
         "s/d Tanggal : " + rt::Format(rt::Variant(dateTo), "dd-mmm-yy hh:nn:ss"),
         rule,
-        "Jumlah Nota     : " + N15(static_cast<double>(f.bills)),
+        "Jumlah Nota     : " + modString::PadNumber(rt::Variant(static_cast<double>(f.bills)), 15),
         "Gross Sales     : " + N15(f.gross),
         "- Discount      : " + N15(f.discount),
         "+ Tax           : " + N15(f.tax),
         "+ Service Charge: " + N15(f.service),
         rule,
-        "Net Sales       : " + N15(f.gross - f.discount + f.tax + f.service),
+        "Net Sales       : " + N15(f.netSales()),
         " ",
         "Payment Info ",
         rule};
-    double totalPayment = 0;
+    rt::Currency totalPayment;
     for (int i = 0; i < kPaymentLines; ++i) {
         out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) + "] : " +
                       N15(f.amounts[static_cast<size_t>(i)]));
         totalPayment += f.amounts[static_cast<size_t>(i)];
     }
-    const double cash = f.amounts[0];
+    const rt::Currency cash = f.amounts[0];
     out.insert(out.end(), {rule,
                            "Total Payment   : " + N15(rt::Round(totalPayment, 0)),
                            " ",
