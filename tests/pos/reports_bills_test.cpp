@@ -193,8 +193,8 @@ TEST_F(BillListTest, PerPaymentMethodWithoutPaymentsSaysNoDataFound) {
 }
 
 // Totals are added exactly: three bills charging 0.12, 0.95 and 0.43 of tax
-// come to 1.50, which prints as 2 (added as binary fractions they come to a
-// hair below 1.5, which printed as 1).
+// come to 1.50, which prints as 2 (as binary fractions they add up to a hair
+// below 1.5).
 TEST_F(BillListTest, TotalsAddTheAmountsExactly) {
     const auto from = rt::DateTime::fromParts(2026, 12, 5), to = rt::DateTime::fromParts(2026, 12, 5, 23, 59);
     for (const auto& [number, tax] : {std::pair{"Z1", 0.12}, {"Z2", 0.95}, {"Z3", 0.43}}) {

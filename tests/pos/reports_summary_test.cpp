@@ -78,6 +78,29 @@ TEST_F(SummaryTest, FiguresOfTheDay) {
     EXPECT_EQ(lines, expected);
 }
 
+// A month's takings run past the 15 places of an amount: the amounts keep
+// every digit (no row of stars) and still line up, the rules as long as the lines.
+TEST_F(SummaryTest, AMonthsAmountsKeepTheirDigitsAndLineUp) {
+    Bill("M1", true, "NULL", "ani");
+    Line("M1", "A01", "Kopi", 3000, 987654.5);
+    Pay("M1", D(2026, 12, 1, 15), "CASH", "NULL", 2962963500);
+    c_rpt_RangkumanPenjualan().Preview(From(), To());
+    const auto& page = Shown().Page(0);
+    size_t amounts = 0;
+    for (size_t i = 1; i < page.Texts().size(); ++i) {
+        const std::string& line = page.Texts()[i].text;
+        EXPECT_EQ(line.find('*'), std::string::npos) << line;
+        if ((line.size() > 17 && line[16] == ':') || line.rfind("Void Nota", 0) == 0) {
+            ++amounts;
+            EXPECT_EQ(line.size(), 18u + 16u) << line;
+        }
+    }
+    EXPECT_EQ(amounts, 23u);
+    EXPECT_NE(Find(page, "Gross Sales     : 2,963,096,213.00"), nullptr);
+    EXPECT_NE(Find(page, "Kas Akhir       : 2,963,498,163.00"), nullptr);
+    EXPECT_NE(Find(page, std::string(39, '-')), nullptr);
+}
+
 TEST_F(SummaryTest, ReadsAndNeverWritesTheBills) {
     auto taxes = [&] {
         auto rs = gAdoConnection->Execute("select sum([Tax]) + sum([Tax 2]) from Invoice");

@@ -1,5 +1,6 @@
 #include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/ado/Recordset.h"
@@ -32,7 +33,10 @@ rt::Currency CashFloat(const rt::DateTime& day, const char* sign) {
     return rpt::AmountOf(sum);
 }
 
-std::string N15(rt::Currency v) { return modString::PadNumber(rt::Variant(v), 15); }
+// The places an amount takes in the page's number format.
+long AmountWidth(rt::Currency v) {
+    return static_cast<long>(rt::Trim(modString::PadNumber(rt::Variant(v), 40)).size());
+}
 std::string C4(long v) { return modString::PadLeft(rt::Variant(static_cast<int32_t>(v)), 4); }
 
 }  // namespace
@@ -112,38 +116,47 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
 
 std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const rt::DateTime& dateFrom,
                                                          const rt::DateTime& dateTo) {
-    const std::string rule(38, '-');
+    rt::Currency totalPayment;
+    for (const rt::Currency& a : f.amounts) totalPayment += a;
+    const rt::Currency cash = f.amounts[0];
+    const rt::Currency closing = f.openingFloat + cash + f.pickUps;
+    // The amounts stand in 15 places; a month's takings run to more, and
+    // would print as a row of stars: then every amount of the page gets the
+    // room of the widest, so that they still line up under each other.
+    long width = 15;
+    for (const rt::Currency& a : {f.gross, f.discount, f.tax, f.service, f.netSales(), rt::Round(totalPayment, 0),
+                                  f.voidAmount, f.openingFloat, f.pickUps, closing})
+        width = std::max(width, AmountWidth(a));
+    for (const rt::Currency& a : f.amounts) width = std::max(width, AmountWidth(a));
+    auto n = [width](const rt::Currency& v) { return modString::PadNumber(rt::Variant(v), width); };
+    const std::string rule(static_cast<size_t>(38 + width - 15), '-');
     std::vector<std::string> out{
         "Dari Tanggal: " + rt::Format(rt::Variant(dateFrom), "dd-mmm-yy hh:nn:ss"),
         "s/d Tanggal : " + rt::Format(rt::Variant(dateTo), "dd-mmm-yy hh:nn:ss"),
         rule,
-        "Jumlah Nota     : " + modString::PadNumber(rt::Variant(static_cast<double>(f.bills)), 15),
-        "Gross Sales     : " + N15(f.gross),
-        "- Discount      : " + N15(f.discount),
-        "+ Tax           : " + N15(f.tax),
-        "+ Service Charge: " + N15(f.service),
+        "Jumlah Nota     : " + modString::PadNumber(rt::Variant(static_cast<double>(f.bills)), width),
+        "Gross Sales     : " + n(f.gross),
+        "- Discount      : " + n(f.discount),
+        "+ Tax           : " + n(f.tax),
+        "+ Service Charge: " + n(f.service),
         rule,
-        "Net Sales       : " + N15(f.netSales()),
+        "Net Sales       : " + n(f.netSales()),
         " ",
         "Payment Info ",
         rule};
-    rt::Currency totalPayment;
-    for (int i = 0; i < kPaymentLines; ++i) {
+    for (int i = 0; i < kPaymentLines; ++i)
         out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) + "] : " +
-                      N15(f.amounts[static_cast<size_t>(i)]));
-        totalPayment += f.amounts[static_cast<size_t>(i)];
-    }
-    const rt::Currency cash = f.amounts[0];
+                      n(f.amounts[static_cast<size_t>(i)]));
     out.insert(out.end(), {rule,
-                           "Total Payment   : " + N15(rt::Round(totalPayment, 0)),
+                           "Total Payment   : " + n(rt::Round(totalPayment, 0)),
                            " ",
-                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), 16),
+                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), width + 1),
                            " ",
-                           "Kas Awal        : " + N15(f.openingFloat),
-                           "Pengambilan     : " + N15(f.pickUps),
-                           "Bayar Cash      : " + N15(cash),
-                           std::string(17, ' ') + std::string(18, '-'),
-                           "Kas Akhir       : " + N15(f.openingFloat + cash + f.pickUps)});
+                           "Kas Awal        : " + n(f.openingFloat),
+                           "Pengambilan     : " + n(f.pickUps),
+                           "Bayar Cash      : " + n(cash),
+                           std::string(17, ' ') + std::string(static_cast<size_t>(width + 3), '-'),
+                           "Kas Akhir       : " + n(closing)});
     return out;
 }
 
