@@ -5,14 +5,10 @@
 // them), a bill left unpaid and two voided at the till. Every sales report
 // must show what those bills charged: its figures are compared with sums over
 // the stored bills and payments.
-#include <QLineEdit>
-#include <QTest>
-
 #include <optional>
 
 #include "core/framework/SharedConnection.h"
 #include "platform/runtime/Clock.h"
-#include "platform/ui/FormKit.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Conversions.h"
@@ -190,11 +186,7 @@ protected:
     // The bill voided at the till, behind the administrator password.
     void VoidAtTill(const std::string& number, const BillStamp::Stamp& stamp) {
         FormDriver drive;
-        drive.When("frmPassword", [](QWidget* w) {
-            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
-            QTest::keyClicks(box, "Supervisor");
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
         ASSERT_TRUE(BillCommands::mnBatalNota_Click(number, stamp));
     }
 
