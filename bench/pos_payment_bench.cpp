@@ -3,7 +3,8 @@
 // (the bill marked paid, its table freed, the payment row through the
 // library, the stock of every line taken out) and its receipt part printed
 // to the receipt printer, against the bare statements doing the same database
-// work in one transaction. The payment also on PostgreSQL, against the same
+// work in one transaction (the bill read whole for the check that no other
+// till changed it included). The payment also on PostgreSQL, against the same
 // payment on SQLite in the same run, both durable and both not, when a
 // server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "bench/BothEngines.h"
+#include "bench/InventoryDatabase.h"
 #include "bench/ServerDatabase.h"
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
@@ -157,6 +159,15 @@ void BM_BareStatements(benchmark::State& state) {
         till.Reset();
         state.ResumeTiming();
         c.BeginTrans();
+        // The bill locked and read whole, with its lines and booking: the
+        // check that no other till changed it since the screen loaded it.
+        c.Execute("update Invoice set Paid=Paid where [invoice number]='B-1'");
+        benchdb::readEveryField("select * from Invoice where [invoice number]='B-1'", till.conn);
+        benchdb::readEveryField("select * from [Invoice Lineitems] where [invoice number]='B-1' order by [Line Number]",
+                                till.conn);
+        benchdb::readEveryField("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+                                "where [invoice number]='B-1' order by [Room Number]",
+                                till.conn);
         c.Execute("update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,[Disc Amount]=0,"
                   "[PPN Amount]=0 where [invoice number] = 'B-1'");
         c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");

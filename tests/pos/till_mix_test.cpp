@@ -278,7 +278,9 @@ private:
         const std::string run =
             "LC_ALL=C bash " NUVERO_SOURCE_DIR "/scripts/pg-test-server.sh " + command + " '" + root_ + "' >/dev/null";
         const int status = std::system(run.c_str());
-        if (mustWork) ASSERT_EQ(status, 0) << run;
+        if (mustWork) {
+            ASSERT_EQ(status, 0) << run;
+        }
     }
     void Psql(const std::string& sql) {
         const std::string run = "LC_ALL=C PGOPTIONS='-c client_min_messages=warning' \"$(ls -d /usr/lib/postgresql/*/bin | "
