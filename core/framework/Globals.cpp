@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/CheckTables.h"
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SysVar.h"
 #include "core/framework/UpgradeSteps.h"
 #include "platform/runtime/Conversions.h"
@@ -61,8 +62,16 @@ void UpgradeSchema() {
         } catch (const std::exception& e) {
             rt::LogDropped("UpgradeSchema: looking for a table (counts as missing)", e);
         }
-        if (exists)
+        if (exists) {
             for (const UpgradeColumn& c : step.columns) tables.AddField(c.name, c.type, 0);
+            for (const std::string& index : UpgradeIndexesOf(step.table)) {
+                try {
+                    gobjConnection->Execute(index);
+                } catch (const std::exception& e) {
+                    rt::LogDropped("UpgradeSchema: an index (already there)", e);
+                }
+            }
+        }
         SysVar::SetVar(step.flag, "1");
     }
 }
