@@ -14,7 +14,8 @@ inline int Width(QHeaderView* h, int column) {
     QFont font = h->font();
     font.setBold(true);
     const QString text = h->model()->headerData(column, Qt::Horizontal).toString();
-    return QFontMetrics(font).horizontalAdvance(text) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    return QFontMetrics(font).horizontalAdvance(text) +
+           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
 }
 
 }  // namespace headingneed

@@ -122,7 +122,8 @@ TEST_F(StockDocumentTest, TheNumberingFindsTakenNumbersByAnIndex) {
                   SQLITE_OK)
             << sqlite3_errmsg(db);
         std::string plan;
-        while (sqlite3_step(st) == SQLITE_ROW) plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "; ";
+        while (sqlite3_step(st) == SQLITE_ROW)
+            plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "; ";
         sqlite3_finalize(st);
         EXPECT_NE(plan.find("INDEX Inventory Products Shipment ID"), std::string::npos) << sql << "\n" << plan;
         EXPECT_EQ(plan.find("SCAN"), std::string::npos) << sql << "\n" << plan;

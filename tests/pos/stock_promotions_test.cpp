@@ -128,7 +128,8 @@ TEST_F(PromotionTest, TheDatesANewPromotionStartsWithHoldTodayAndAnEmptyPeriodIs
     EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
     till::ItemEntryLookup lookup(gAdoConnection);
     for (const auto& [h, m, s] : {std::tuple{0, 0, 0}, {9, 0, 0}, {23, 59, 59}}) {
-        const auto item = lookup.Find("A1", rt::DateTime(rt::DateSerial(2026, 3, 7).serial + rt::TimeSerial(h, m, s).serial));
+        const rt::DateTime at(rt::DateSerial(2026, 3, 7).serial + rt::TimeSerial(h, m, s).serial);
+        const auto item = lookup.Find("A1", at);
         ASSERT_TRUE(item);
         EXPECT_TRUE(item->promotion) << h << ":" << m;
     }

@@ -160,7 +160,8 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
 // takes, refuses the whole workbook: the message names the row and the
 // column, in Indonesian, and nothing is stored.
 TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
-    const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), N(1)};
+    const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
+                                           N(0),       N(0),      N(5000),         N(1)};
     struct Case {
         long column;  // 1-based: the cell of the second row set to value
         rt::Variant value;
@@ -187,8 +188,9 @@ TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
         if (c.message) {
             EXPECT_EQ(shown, c.message);
         } else {
-            EXPECT_EQ(shown.rfind("Import berhenti di baris 3:\nKolom C (NAMA BARANG) berisi 300 karakter: paling banyak ", 0), 0u)
-                << shown;
+            const std::string lead =
+                "Import berhenti di baris 3:\nKolom C (NAMA BARANG) berisi 300 karakter: paling banyak ";
+            EXPECT_EQ(shown.rfind(lead, 0), 0u) << shown;
             EXPECT_EQ(shown.find("field"), std::string::npos) << shown;  // no database text
         }
         EXPECT_EQ(Count("select count(1) from Inventory"), 2);
@@ -201,7 +203,8 @@ TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
 // and the message says at which row it stopped and how many were stored. A
 // sheet read to its end says how many rows were stored.
 TEST_F(ItemExcelTest, AnEmptyCodeEndsTheImportSayingWhereAndHowMany) {
-    const std::vector<rt::Variant> kopi = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), N(1)};
+    const std::vector<rt::Variant> kopi = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
+                                           N(0),       N(0),      N(5000),         N(1)};
     const std::vector<rt::Variant> kue = {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)};
     const std::vector<rt::Variant> noCode = {T("BARU"), T(""), T("Tanpa kode"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
     const std::vector<rt::Variant> below = {T("BARU"), T("BAWAH"), T("Di bawahnya"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
