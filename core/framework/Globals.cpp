@@ -22,6 +22,19 @@ void ShowError(long lngErrNumber, const std::string& strErrDescription, const st
     win::MsgBox(prompt, win::vbCritical);
 }
 
+namespace {
+thread_local int gQuietConflicts = 0;
+}  // namespace
+
+QuietConflicts::QuietConflicts() { ++gQuietConflicts; }
+QuietConflicts::~QuietConflicts() { --gQuietConflicts; }
+bool QuietConflicts::Active() { return gQuietConflicts > 0; }
+
+void ShowKeptError(const std::string& strModule, const std::string& strFunction) {
+    if (QuietConflicts::Active() && ado::CausedElsewhere(LastErrorKind())) return;
+    ShowError(glngErrNumber, gstrErrDescription, strModule, strFunction);
+}
+
 void ShowBrokenRules(const std::string& strBrokenRules) {
     win::MsgBox("The following fields must be filled With: " + strBrokenRules, win::vbCritical);
 }
