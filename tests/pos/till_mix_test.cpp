@@ -9,6 +9,7 @@
 // server the tills also keep working after the server was stopped and
 // started again.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -418,8 +419,9 @@ TEST_F(TillMix, TheTillsGoOnAfterTheServerRestarted) {
         conn->Close();
     }
     Barrier barrier;
-    ASSERT_EQ(::pipe(barrier.ready), 0);
-    ASSERT_EQ(::pipe(barrier.go), 0);
+    // Kept from the programs the test starts (the server would hold go open).
+    ASSERT_EQ(::pipe2(barrier.ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(barrier.go, O_CLOEXEC), 0);
     std::vector<pid_t> tills;
     for (int t = 0; t < kMixTills; ++t) tills.push_back(Till(t, server.connection(), &barrier));
     ::close(barrier.ready[1]);
