@@ -25,6 +25,14 @@ inline constexpr int kLinesPerBill = 10;
 inline constexpr int kItems = 500;
 inline constexpr int kDays = 30;  // November 2026
 
+// The bills made: kBills, or NUVERO_BENCH_BILLS of them (a smaller month for
+// a run under callgrind, whose instruction counts compare the same as the whole one's).
+inline int Bills() {
+    const char* e = std::getenv("NUVERO_BENCH_BILLS");
+    const int n = e ? std::atoi(e) : 0;
+    return n > 0 ? n : kBills;
+}
+
 inline std::string Day(int day, int secondsOfDay) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "2026-11-%02d %02d:%02d:%02d", day, secondsOfDay / 3600, secondsOfDay / 60 % 60,
@@ -98,7 +106,8 @@ private:
             "VALUES (?,?,?,?,?)");
         const char* const ways[] = {"CASH", "CREDITCARD", "DEBITCARD", "VOUCHER", "ONACCOUNT", "CASH", "CASH"};
         const char* const cards[] = {"0 - VISA", "1 - MASTER", "A - DEBIT CARD", "9 - OTHERS"};
-        for (int b = 0; b < kBills; ++b) {
+        const int bills = Bills();
+        for (int b = 0; b < bills; ++b) {
             const int day = 1 + b % kDays;
             const int seconds = 8 * 3600 + (b * 37) % (14 * 3600);
             const std::string number = "N" + std::to_string(1000000 + b);
@@ -181,7 +190,9 @@ inline Database& database() {
 
 }  // namespace salesdb
 
-// A report's benchmark and its bare SQL's, each run three times over the month.
-#define SALES_REPORT_BENCHMARK(name)                                    \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);      \
-    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+// A report's benchmark and its bare SQL's, each run three times over the
+// month after a run that is not timed: both sides start warm alike (the
+// first report of a run no longer pays for reading the file cold).
+#define SALES_REPORT_BENCHMARK(name)                                                        \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.01)->Iterations(3);     \
+    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.01)->Iterations(3);

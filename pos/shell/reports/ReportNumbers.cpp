@@ -1,5 +1,6 @@
 #include "pos/shell/reports/ReportNumbers.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -54,22 +55,33 @@ std::string WholeAmount(rt::Currency v) {
 }
 
 std::string RowDate(const rt::DateTime& d) {
-    std::string out;
-    out.reserve(14);
-    auto two = [&](int v) {
+    auto two = [](std::string& out, int v) {
         out += static_cast<char>('0' + v / 10 % 10);
         out += static_cast<char>('0' + v % 10);
     };
-    two(d.Month());
-    out += '/';
-    two(d.Day());
-    out += '/';
-    two(d.Year() % 100);
-    if (d.SecondsOfDay() != 0) {
+    // A report's rows come day by day: the day's text is worked out once.
+    thread_local long lastDay = LONG_MIN;
+    thread_local std::string dayText;
+    const long day = d.DayNumber();
+    if (day != lastDay) {
+        const rt::DateTime midnight = rt::DateTime::fromDaySeconds(day, 0);
+        dayText.clear();
+        two(dayText, midnight.Month());
+        dayText += '/';
+        two(dayText, midnight.Day());
+        dayText += '/';
+        two(dayText, midnight.Year() % 100);
+        lastDay = day;
+    }
+    std::string out;
+    out.reserve(14);
+    out = dayText;
+    const int seconds = d.SecondsOfDay();
+    if (seconds != 0) {
         out += ' ';
-        two(d.Hour());
+        two(out, seconds / 3600);
         out += ':';
-        two(d.Minute());
+        two(out, seconds / 60 % 60);
     }
     return out;
 }

@@ -32,8 +32,6 @@ std::string VoidedWithin(const rt::DateTime& from, const rt::DateTime& to) {
            "))";
 }
 
-double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
-
 rt::Currency AmountOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? rt::Currency() : rt::CCur(v); }
 
 LineSums LineOf(const rt::Variant& amount, const rt::Variant& discountAmount) {

@@ -36,8 +36,6 @@ using BillSet = std::unordered_set<std::string, NoCaseHash, NoCaseEqual>;
 template <class T>
 using ByCode = ByBill<T>;
 
-// A field's value as a number, NULL read as 0.
-double NumberOf(const rt::Variant& v);
 // A field's value as an amount, NULL read as 0.
 rt::Currency AmountOf(const rt::Variant& v);
 // A field's value as text, NULL read as the empty text.

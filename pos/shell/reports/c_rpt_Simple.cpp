@@ -32,6 +32,27 @@ std::string CellText(const rt::Variant& v) {
     return rt::CStr(v);
 }
 
+// A number field's value as the report reads it, Val of its text: whole
+// numbers (quantities, counts) straight from the field, without the text.
+double NumberOf(const rt::Variant& v) {
+    switch (v.type()) {
+        case rt::VarType::Integer: return v.asInteger();
+        case rt::VarType::Long: return v.asLong();
+        case rt::VarType::Single: {
+            const float f = v.asSingle();
+            if (f == std::trunc(f) && std::fabs(f) < 1e7f) return f;
+            break;
+        }
+        case rt::VarType::Double: {
+            const double d = v.asDouble();
+            if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
+            break;
+        }
+        default: break;
+    }
+    return rt::Val(CellText(v));
+}
+
 // A number under its column's format piece (the default one unless the piece
 // begins with "#"); the two whole-unit pictures take the quick path.
 std::string AmountText(double v, const std::string& piece) {
@@ -102,12 +123,12 @@ void c_rpt_Simple::PrintRow() {
     const float y = rpt_.row() + rpt_.Sp();
     rpt_.SetXY(rpt::kLeft, y);
     for (size_t i = 0; i < names_.size(); ++i) {
-        const std::string text = CellText(rs_->Fields(static_cast<long>(i)).Value());
+        const rt::Variant value = rs_->Fields(static_cast<long>(i)).Value();
         if (!numeric_[i]) {
-            rpt_.PrCol(static_cast<int>(i), y, FitColumn(i, text));
+            rpt_.PrCol(static_cast<int>(i), y, FitColumn(i, value.isString() ? value.asString() : CellText(value)));
             continue;
         }
-        const double v = rt::Val(text);
+        const double v = NumberOf(value);
         std::string fmt = FormatPiece(i);
         if (std::floor(v) == v && fmt.find('.') != std::string::npos) fmt = fmt.substr(0, fmt.find('.'));
         const std::string cell = AmountText(v, fmt);
