@@ -13,6 +13,23 @@ namespace rt {
 
 // Raises Overflow (error 6): an operation left the range of its type.
 [[noreturn]] void RaiseOverflow();
+// Sums, differences and products of raw fixed-point values; Overflow past
+// the range (the one place the fixed-point types check their arithmetic).
+constexpr int64_t CheckedAdd(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
+constexpr int64_t CheckedSub(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
+constexpr int64_t CheckedMul(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) RaiseOverflow();
+    return r;
+}
 
 struct Currency {
     static constexpr int64_t Scale = 10000;
@@ -25,11 +42,7 @@ struct Currency {
     // the 15 a Double shows): a REAL that holds an amount gives it back exactly
     // up to 2^39. Rounds half to even; raises Overflow.
     static Currency nearest(double d);
-    static constexpr Currency fromInt(int64_t i) {
-        int64_t r = 0;
-        if (__builtin_mul_overflow(i, Scale, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
+    static constexpr Currency fromInt(int64_t i) { return fromRaw(CheckedMul(i, Scale)); }
     // The amount a text writes, read from every digit (no Double between):
     // blanks around it, a sign, "," between groups, a "." and its fraction,
     // an exponent; places past the fourth round once, half to even. False
@@ -41,16 +54,8 @@ struct Currency {
     static Currency val(const std::string& text);
     double toDouble() const { return static_cast<double>(raw) / Scale; }
 
-    Currency operator+(Currency o) const {
-        int64_t r = 0;
-        if (__builtin_add_overflow(raw, o.raw, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
-    Currency operator-(Currency o) const {
-        int64_t r = 0;
-        if (__builtin_sub_overflow(raw, o.raw, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
+    Currency operator+(Currency o) const { return fromRaw(CheckedAdd(raw, o.raw)); }
+    Currency operator-(Currency o) const { return fromRaw(CheckedSub(raw, o.raw)); }
     Currency operator-() const { return Currency() - *this; }
     Currency& operator+=(Currency o) { return *this = *this + o; }
     Currency& operator-=(Currency o) { return *this = *this - o; }

@@ -23,11 +23,7 @@ struct Exact {
 
     constexpr Exact() = default;
     static constexpr Exact fromRaw(int64_t r) { Exact e; e.raw = r; return e; }
-    static constexpr Exact fromInt(int64_t i) {
-        int64_t r = 0;
-        if (__builtin_mul_overflow(i, Scale, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
+    static constexpr Exact fromInt(int64_t i) { return fromRaw(CheckedMul(i, Scale)); }
     // The decimal a Single shows (7 significant digits), and a Double (15);
     // places past the sixth round half to even. Raise Overflow when out of range.
     static Exact fromSingle(float f);
@@ -49,16 +45,8 @@ struct Exact {
     bool isZero() const { return raw == 0; }
 
     // Sums and differences raise Overflow past the range, as Currency's do.
-    Exact operator+(Exact o) const {
-        int64_t r = 0;
-        if (__builtin_add_overflow(raw, o.raw, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
-    Exact operator-(Exact o) const {
-        int64_t r = 0;
-        if (__builtin_sub_overflow(raw, o.raw, &r)) RaiseOverflow();
-        return fromRaw(r);
-    }
+    Exact operator+(Exact o) const { return fromRaw(CheckedAdd(raw, o.raw)); }
+    Exact operator-(Exact o) const { return fromRaw(CheckedSub(raw, o.raw)); }
     Exact operator-() const { return Exact() - *this; }
     Exact& operator+=(Exact o) { return *this = *this + o; }
     Exact& operator-=(Exact o) { return *this = *this - o; }

@@ -253,13 +253,17 @@ TEST_F(DialogTest, TenderedAmountKeepsEveryDigitAndRefusesWhatNoAmountHolds) {
 // The float, a split payment's amounts and a giro refuse an amount past the
 // largest one, each with a message; nothing is stored or added for it.
 TEST_F(DialogTest, AmountBoxesRefuseWhatNoAmountHolds) {
-    {
-        frmKasAwal f;
-        f.show();
-        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "99999999999999999");
+    // The amount typed and F12 pressed: told, and the window stays.
+    const auto expectRefusedWithF12 = [&](QWidget& f, const char* typed) {
+        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), typed);
         QTest::keyClick(ui::Find<QLineEdit>(&f, "txtJumlah"), Qt::Key_F12);
         EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
         EXPECT_TRUE(f.isVisible());
+    };
+    {
+        frmKasAwal f;
+        f.show();
+        expectRefusedWithF12(f, "99999999999999999");
         EXPECT_EQ(rt::CLng(Value("select count(*) from [Kas Kasir]")), 0);
         ui::Find<QLineEdit>(&f, "txtJumlah")->clear();
         QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "1,234,567,890.1234");
@@ -287,10 +291,7 @@ TEST_F(DialogTest, AmountBoxesRefuseWhatNoAmountHolds) {
         rec_->Clear();
         frmGiro f;
         f.show();
-        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "99999999999999999");
-        QTest::keyClick(ui::Find<QLineEdit>(&f, "txtJumlah"), Qt::Key_F12);
-        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
-        EXPECT_TRUE(f.isVisible());
+        expectRefusedWithF12(f, "99999999999999999");
         EXPECT_FALSE(f.Result().has_value());
     }
 }
