@@ -1,11 +1,14 @@
 // Recordset: field types, Null, cursors, editing by row identity, Filter, Bookmark.
 #include <gtest/gtest.h>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ado/RecordsetFilter.h"
 #include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
@@ -42,6 +45,24 @@ protected:
         if (rs->RecordCount() != 0) rs->MoveFirst();
         for (; !rs->EOF_(); rs->MoveNext()) out.push_back(rt::CStr(rs->Fields(f).Value()));
         return out;
+    }
+    // Runs writes that store values beyond their columns' checks, as a file
+    // another program made may hold them: under SQLite's check switch; on the
+    // server with the table's checks dropped (they stay off).
+    void StoreUnchecked(const std::string& table, const std::function<void()>& writes) {
+        if (!testsupport::OnPostgres()) {
+            conn->Execute("PRAGMA ignore_check_constraints=ON");
+            writes();
+            conn->Execute("PRAGMA ignore_check_constraints=OFF");
+            return;
+        }
+        const std::string cs = db.connectionString();
+        const std::string relation = cs.substr(cs.find("Schema=") + 7) + "." + rt::LCase(table);
+        testsupport::PostgresProgramExec("DO $$ DECLARE c record; BEGIN FOR c IN SELECT conname FROM pg_constraint WHERE "
+                                         "conrelid = '" + relation + "'::regclass AND contype = 'c' LOOP EXECUTE "
+                                         "format('ALTER TABLE " + relation + " DROP CONSTRAINT %I', c.conname); "
+                                         "END LOOP; END $$");
+        writes();
     }
     testsupport::TempDatabase db;
     ado::ConnectionPtr conn;
@@ -344,6 +365,105 @@ TEST_F(AdoRecordset, ReadOnlyAndJoinedRecordsetsRefuseEdits) {
     expr->Update();
 }
 
+// A row of a count, a sum, DISTINCT, GROUP BY, HAVING or UNION is no row of
+// the table: it opens with every cursor and lock the program uses (read-only
+// where it asked for an updatable one), on either engine. A subquery's
+// count leaves the outer rows the table's own, editable.
+TEST_F(AdoRecordset, GroupedRowsOpenWithEveryCursorAndLockTheProgramUses) {
+    struct Case {
+        const char* sql;
+        const char* first;  // the first row's column n
+        bool updatable;
+    };
+    const Case cases[] = {
+        {"select count(1) AS n from Items where [Item Number]='A1'", "1", false},
+        {"SELECT Count(*) AS n FROM [Items]", "4", false},
+        {"SELECT Sum(Qty) AS n FROM Items WHERE Taxable = True", "15", false},
+        {"SELECT Max([Qty]) AS n, Min([Qty]) AS m FROM [Items] a WHERE a.[Qty] > 0", "10", false},
+        {"SELECT Nz(Sum([Qty]), 0) AS n FROM [Items] WHERE [Qty] > 100", "0", false},
+        {"SELECT DISTINCT [Taxable] AS n FROM [Items] ORDER BY [Taxable]", "True", false},  // True is -1
+        {"SELECT [Taxable] AS n, Count(*) AS c FROM [Items] GROUP BY [Taxable] ORDER BY [Taxable]", "True", false},
+        {"SELECT [Taxable] AS n FROM [Items] GROUP BY [Taxable] HAVING Count(*) > 1 ORDER BY [Taxable] DESC", "False",
+         false},
+        {"SELECT [Item Number] AS n FROM [Items] WHERE [Qty] = 10 UNION SELECT [Item Number] FROM [Items] WHERE "
+         "[Qty] = 0 ORDER BY 1",
+         "A1", false},
+        {"SELECT [Item Number] AS n, (SELECT Count(*) FROM [Items] b WHERE b.[Qty] > a.[Qty]) AS c FROM [Items] a "
+         "WHERE a.[Item Number] = 'A2'",
+         "A2", true},
+    };
+    const std::pair<ado::CursorTypeEnum, ado::LockTypeEnum> opens[] = {
+        {ado::adOpenForwardOnly, ado::adLockReadOnly}, {ado::adOpenKeyset, ado::adLockOptimistic},
+        {ado::adOpenKeyset, ado::adLockReadOnly},      {ado::adOpenStatic, ado::adLockOptimistic},
+        {ado::adOpenStatic, ado::adLockReadOnly},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [cursor, lock] : opens) {
+            SCOPED_TRACE(std::string(c.sql) + " cursor " + std::to_string(cursor) + " lock " + std::to_string(lock));
+            RecordsetPtr rs;
+            ASSERT_NO_THROW(rs = open(c.sql, cursor, lock));
+            ASSERT_FALSE(rs->EOF_());
+            EXPECT_EQ(rt::CStr(rs->Fields("n").Value()), c.first);
+            if (lock == ado::adLockReadOnly) continue;
+            if (!c.updatable) {
+                EXPECT_NE(rt::test::errorOf([&] { rs->Fields(0L).setValue("x"); }), 0);
+                continue;
+            }
+            rs->Fields("n").setValue("A2x");
+            rs->Update();
+            EXPECT_EQ(column(open("SELECT [Item Number] FROM [Items] WHERE [Qty] = 0"), "Item Number"),
+                      std::vector<std::string>{"A2x"});
+            conn->Execute("UPDATE [Items] SET [Item Number] = 'A2' WHERE [Item Number] = 'A2x'");
+        }
+    }
+}
+
+// A binary column gives back its bytes (a NUL and a backslash among them),
+// and a VARIANT column the number, date or text it was given, as SQLite
+// keeps it (a text in a number's form is that number), on either engine,
+// through a streamed and a kept recordset.
+TEST_F(AdoRecordset, BinaryAndVariantColumnsReadBackWhatWasWritten) {
+    conn->Execute("CREATE TABLE [V] ([ID] LONG, [Pic] LONGBINARY, [Any] VARIANT)");
+    conn->Execute("INSERT INTO [V] ([ID], [Pic], [Any]) VALUES (1, 'bytes', 503)");
+    const std::string bytes("\x00\xff\\x41\0z", 8);
+    const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
+    const std::pair<rt::Variant, rt::Variant> values[] = {  // written, read back
+        {rt::Variant(503L), rt::Variant(503L)},
+        {rt::Variant(-1L), rt::Variant(-1L)},
+        {rt::Variant(true), rt::Variant(-1L)},
+        {rt::Variant(12.5), rt::Variant(12.5)},
+        {rt::Variant(std::string("007")), rt::Variant(7L)},
+        {rt::Variant(std::string("1.")), rt::Variant(1L)},
+        {rt::Variant(std::string("abc")), rt::Variant(std::string("abc"))},
+        {rt::Variant(std::string("12 a")), rt::Variant(std::string("12 a"))},
+        {rt::Variant(std::string("")), rt::Variant(std::string(""))},
+        {rt::Variant(stamp), rt::Variant(stamp)},
+    };
+    {
+        RecordsetPtr rs = open("SELECT * FROM [V]");
+        for (size_t i = 0; i < std::size(values); ++i) {
+            rs->AddNew();
+            rs->Fields("ID").setValue(static_cast<long>(i + 2));
+            rs->Fields("Pic").setValue(bytes);
+            rs->Fields("Any").setValue(values[i].first);
+            rs->Update();
+        }
+    }
+    for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        RecordsetPtr rs = open("SELECT [Pic], [Any] FROM [V] ORDER BY [ID]", c, ado::adLockReadOnly);
+        EXPECT_EQ(rs->Fields("Pic").Value(), rt::Variant(std::string("bytes")));
+        EXPECT_EQ(rs->Fields("Any").Value().type(), rt::VarType::Long);
+        EXPECT_EQ(rs->Fields("Any").Value(), rt::Variant(503L));
+        for (const auto& [written, read] : values) {
+            rs->MoveNext();
+            SCOPED_TRACE(rt::CStr(written));
+            EXPECT_EQ(rs->Fields("Pic").Value(), rt::Variant(bytes));
+            EXPECT_EQ(rs->Fields("Any").Value().type(), read.type());
+            EXPECT_EQ(rs->Fields("Any").Value(), read);
+        }
+    }
+}
+
 TEST_F(AdoRecordset, UpdateOfARowDeletedMeanwhileFails) {
     RecordsetPtr rs = open("SELECT * FROM Items WHERE [Item Number]='A1'");
     conn->Execute("DELETE * FROM Items WHERE [Item Number]='A1'");
@@ -595,9 +715,10 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
 // Whole numbers that another program (or a file made before its columns
 // refused them) stored beyond the column's type: read as an overflow, never
 // wrapped; a fraction reads rounded half to even, as CInt and CLng convert;
-// a text that is no number is a type mismatch.
+// a text that is no number is a type mismatch. The server's columns hold
+// only whole numbers of their own type (a BYTE's smallint past its check):
+// there the cases it can hold.
 TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
     struct C { const char* column; const char* stored; rt::Variant value; long error; };
     const C cases[] = {
@@ -630,14 +751,23 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [Name] TEXT(10))");
     // As a file whose columns refuse nothing holds them: no check, and each
     // value an expression, stored as it is (a bare one would take the column's type).
-    conn->Execute("PRAGMA ignore_check_constraints=ON");
-    for (size_t k = 0; k < std::size(cases); ++k)
-        conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
-                      std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    auto held = [](const C& c) {
+        if (!testsupport::OnPostgres()) return true;
+        const std::string v = c.stored;
+        if (v.find_first_of(".'") != std::string::npos) return false;
+        const long long n = std::stoll(v);
+        return c.column[0] == 'L' ? n >= INT32_MIN && n <= INT32_MAX : n >= INT16_MIN && n <= INT16_MAX;
+    };
+    StoreUnchecked("Nums", [&] {
+        for (size_t k = 0; k < std::size(cases); ++k)
+            if (held(cases[k]))
+                conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
+                              std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
+    });
     for (ado::CursorTypeEnum cursor : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         for (size_t k = 0; k < std::size(cases); ++k) {
             const C& c = cases[k];
+            if (!held(c)) continue;
             SCOPED_TRACE(std::string(c.column) + " holding " + c.stored + (cursor ? " (keyset)" : " (forward-only)"));
             RecordsetPtr rs = open("SELECT * FROM [Nums] WHERE [ID]=" + std::to_string(k), cursor, ado::adLockReadOnly);
             conn->GetErrors().Clear();
@@ -662,6 +792,7 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
         }
     }
     // The 16-bit overflow names the range its field holds.
+    if (testsupport::OnPostgres()) return;
     RecordsetPtr wide = open("SELECT [S] FROM [Nums] WHERE [ID]=13", ado::adOpenForwardOnly, ado::adLockReadOnly);
     try {
         wide->Fields("S").Value();
@@ -673,36 +804,34 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
 }
 
 TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
-    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [S] SHORT, [Name] TEXT(10))");
-    conn->Execute("PRAGMA ignore_check_constraints=ON");
-    conn->Execute("INSERT INTO [Nums] VALUES (1, (40000), 'wide')");
-    conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [Name] TEXT(10))");
+    StoreUnchecked("Nums", [&] {
+        conn->Execute("INSERT INTO [Nums] VALUES (1, (300), 'wide')");
+        conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
+    });
     RecordsetPtr rs = open("SELECT * FROM [Nums] ORDER BY [ID]");
     EXPECT_EQ(rs->RecordCount(), 2);
-    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    EXPECT_THROW(rs->Fields("B").Value(), ado::Error);
     rs->Fields("Name").setValue("renamed");  // a column beside it is written; the wide one is left alone
     rs->Update();
     EXPECT_EQ(rs->Fields("Name").Value(), rt::Variant("renamed"));
-    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    EXPECT_THROW(rs->Fields("B").Value(), ado::Error);
     rs->MoveNext();
-    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(7)));
+    EXPECT_EQ(rs->Fields("B").Value(), rt::Variant(int16_t(7)));
     rs->MoveFirst();
-    rs->Fields("S").setValue(300);  // writing a value that fits mends the row
+    rs->Fields("B").setValue(200);  // writing a value that fits mends the row
     rs->Update();
-    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(300)));
-    rs->setFilter("[S] > 100");
+    EXPECT_EQ(rs->Fields("B").Value(), rt::Variant(int16_t(200)));
+    rs->setFilter("[B] > 100");
     EXPECT_EQ(rs->RecordCount(), 1);
-    RecordsetPtr check = conn->Execute("SELECT [S], [Name] FROM [Nums] WHERE [ID]=1");
-    EXPECT_EQ(check->Fields("S").Value(), rt::Variant(int16_t(300)));
+    RecordsetPtr check = conn->Execute("SELECT [B], [Name] FROM [Nums] WHERE [ID]=1");
+    EXPECT_EQ(check->Fields("B").Value(), rt::Variant(int16_t(200)));
     EXPECT_EQ(check->Fields("Name").Value(), rt::Variant("renamed"));
 }
 
 // An amount comes back as it was stored, up to the largest a REAL gives
 // back exactly (2^39); a larger one is refused when written.
 TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const int64_t limit = int64_t(549755813888) * 10000;
     const int64_t exact[] = {1, 12345678, 1000000000000001 /* 100,000,000,000.0001 */, limit - 1, limit, -limit};
     RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");
@@ -716,9 +845,7 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
         EXPECT_EQ(back->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
     }
     // Beyond the limit: refused, also where the column's check is not there.
-    for (bool checks : {true, false}) {
-        SCOPED_TRACE(checks ? "checked column" : "unchecked column");
-        conn->Execute(checks ? "PRAGMA ignore_check_constraints=OFF" : "PRAGMA ignore_check_constraints=ON");
+    auto refusedBeyond = [&] {
         for (int64_t raw : {limit + 1, -limit - 1, INT64_MAX}) {
             rs->AddNew();
             try {
@@ -731,8 +858,15 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
             }
             rs->CancelUpdate();
         }
+    };
+    {
+        SCOPED_TRACE("checked column");
+        refusedBeyond();
     }
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    {
+        SCOPED_TRACE("unchecked column");
+        StoreUnchecked("Items", refusedBeyond);
+    }
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT Count(*) FROM Items")->Fields(0L).Value()), 4 + 6);
 }
 
