@@ -8,9 +8,11 @@
 
 #include <memory>
 
-#include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Clock.h"
+#include "pos/shell/settings/SysVar.h"
+#include "pos/till/store/BillJoin.h"
 #include "pos/till/store/PaymentPosting.h"
+#include "pos/till/store/c_Nota.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -18,7 +20,6 @@ namespace {
 struct FailureCase {
     const char* name;
     std::vector<FailingWrite> inject;  // the writes made to fail
-    const char* brokenQuery;   // or a saved query replaced by one that fails
     bool storedBill;           // the failing save is the second save of a stored bill (merging)
     const char* procedure;     // the step the failure is reported under
 };
@@ -45,28 +46,26 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.merge = true;
     }
     FailWrites(c.inject);
-    if (c.brokenQuery)
-        ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
-                       {"pNota"});
     ExpectSaveUndone(a, c.procedure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TillSaveFailure,
     ::testing::Values(
-        FailureCase{"Header", {{"INSERT", "Invoice"}}, nullptr, false, "SaveNota"},
-        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, nullptr,
-                    false, "SaveNota"},
-        FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, nullptr, false, "SaveRoom"},
-        FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, nullptr, false, "SaveRoom"},
-        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, nullptr, false,
+        FailureCase{"Header", {{"INSERT", "Invoice"}}, false, "SaveNota"},
+        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, false,
+                    "SaveNota"},
+        FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, false, "SaveRoom"},
+        FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, false, "SaveRoom"},
+        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, false,
                     "SaveNotaDetail"},
-        FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, nullptr, true, "SaveNota"},
-        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, nullptr, true,
+        FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, true, "SaveNota"},
+        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, true,
                     "SaveNotaDetail"},
-        FailureCase{"MergeTable", {}, "sp_gabung_item_sama", true, "GabungItemSama"},
-        FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, nullptr, true, "GabungItemSama"},
-        FailureCase{"MergeResult", {}, "sp_gabung_item_result", true, "GabungItemSama"}),
+        // The merged line of the two coffees (1 and 2).
+        FailureCase{"MergedLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 3"}}, true,
+                    "GabungItemSama"},
+        FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, true, "GabungItemSama"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
 // ---- several tills --------------------------------------------------------------
@@ -154,6 +153,46 @@ protected:
         }
         ::_exit(failed);
     }
+    // Forks a till that, `rounds` times, saves two bills of a coffee, a tea
+    // and a coffee, its equal items merged, and joins them, drawing its
+    // numbers as the sale screen does; its exit code is the number of failed
+    // commands.
+    pid_t JoiningTill(int rounds) {
+        const std::string path = pos::Connect::BuildDefaultConnectionString();
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        int failed = 0;
+        try {
+            OwnConnection(path);
+            const modNota::Numbering numbering{[] { return c_Nota().NextNumber(); },
+                                               [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
+            for (int i = 0; i < rounds; ++i) {
+                std::vector<BillStamp::Stamp> saved;
+                for (int bill = 0; bill < 2; ++bill) {
+                    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
+                                      Row("KOPI", "1", "10000", "10000")});
+                    a.numbering = numbering;
+                    a.merge = true;
+                    try {
+                        saved.push_back(modNota::SaveNota(gAdoConnection, a).stamp);
+                    } catch (const std::exception& e) {
+                        fprintf(stderr, "DEBUG save %s\n", e.what());
+                        ++failed;
+                    }
+                }
+                if (saved.size() != 2) continue;
+                try {
+                    BillJoin::Join(saved, numbering);
+                } catch (const std::exception& e) {
+                    fprintf(stderr, "DEBUG join %s\n", e.what());
+                    ++failed;
+                }
+            }
+        } catch (...) {
+            ::_exit(100);
+        }
+        ::_exit(failed);
+    }
     static int ExitCode(pid_t pid) {
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -208,6 +247,26 @@ TEST_F(TillSaveTills, FourTillsSavingAndPayingAtOnce) {
                                  item + "'")),
                   1000 - 10.0 * tills * bills)
             << item;
+}
+
+// Four tills saving bills (their equal items merged) and joining them at
+// once, each drawing its numbers as the sale screen does: no command fails,
+// every number is taken once, and every joined bill holds the two merged
+// lines of each bill it replaced.
+TEST_F(TillSaveTills, FourTillsSavingAndJoiningAtOnce) {
+    constexpr int tills = 4, rounds = 4;
+    SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern);
+    std::vector<pid_t> pids;
+    for (int t = 0; t < tills; ++t) pids.push_back(JoiningTill(rounds));
+    for (pid_t pid : pids) EXPECT_EQ(ExitCode(pid), 0);
+    constexpr long joins = tills * rounds;
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 3 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice) AS d"), 3 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE [Payment Terms]='CANCELED'"), 2 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice i WHERE Paid=0 AND (SELECT count(*) FROM [Invoice Lineitems] l "
+                    "WHERE l.[Invoice Number]=i.[Invoice Number]) <> 4"),
+              0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid=0"), joins);
 }
 
 TEST_F(TillSaveTills, ATillKilledInTheMiddleOfASaveLeavesWholeBillsOnly) {
