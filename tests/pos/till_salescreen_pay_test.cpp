@@ -49,7 +49,8 @@ protected:
     void ServerRefusesPayments(int times) {
         Native("",
                "CREATE SEQUENCE payment_tries; CREATE FUNCTION refuse_payment() RETURNS trigger LANGUAGE plpgsql AS "
-               "$$BEGIN IF nextval('payment_tries') <= " + std::to_string(times) +
+               "$$BEGIN IF nextval('payment_tries') <= " +
+                   std::to_string(times) +
                    " THEN RAISE EXCEPTION 'could not serialize access due to concurrent update' USING ERRCODE = "
                    "'40001'; END IF; RETURN NEW; END$$; CREATE TRIGGER refuse_payment BEFORE INSERT ON payments FOR "
                    "EACH ROW EXECUTE FUNCTION refuse_payment()");

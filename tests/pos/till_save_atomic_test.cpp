@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/Clock.h"
@@ -53,18 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, TillSaveFailure,
     ::testing::Values(
         FailureCase{"Header", {{"INSERT", "Invoice"}}, false, "SaveNota"},
-        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, false,
-                    "SaveNota"},
+        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, false, "SaveNota"},
         FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, false, "SaveRoom"},
         FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, false, "SaveRoom"},
-        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, false,
-                    "SaveNotaDetail"},
+        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, false, "SaveNotaDetail"},
         FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, true, "SaveNota"},
-        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, true,
-                    "SaveNotaDetail"},
+        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, true, "SaveNotaDetail"},
         // The merged line of the two coffees (1 and 2).
-        FailureCase{"MergedLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 3"}}, true,
-                    "GabungItemSama"},
+        FailureCase{"MergedLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 3"}}, true, "GabungItemSama"},
         FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, true, "GabungItemSama"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
@@ -100,41 +97,46 @@ protected:
         a.booking.roomCode = "M2";
         return a;
     }
-    // Forks a till that saves `bills` bills (0: until it is killed); its exit
-    // code is the number of failed saves.
-    pid_t Till(int bills) {
-        const std::string path = pos::Connect::BuildDefaultConnectionString();  // data.mdb or the server
-        const pid_t pid = ::fork();
-        if (pid != 0) return pid;
-        int failed = 0;
-        try {
-            OwnConnection(path);
-            for (int i = 0; bills == 0 || i < bills; ++i) {
-                auto a = Bill20();
-                try {
-                    modNota::SaveNota(gAdoConnection, a);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
-            }
-        } catch (...) {
-            ::_exit(100);
-        }
-        ::_exit(failed);
-    }
-    // Forks a till that saves `bills` bills and pays each in cash at once;
-    // its exit code is the number of failed commands.
-    pid_t PayingTill(int bills) {
+    // Forks a till: on a connection of its own (data.mdb or the server), it
+    // runs its commands; its exit code is the number of commands that failed
+    // (100: the till could not start).
+    static pid_t TillProcess(const std::function<int()>& commands) {
         const std::string path = pos::Connect::BuildDefaultConnectionString();
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
-        int failed = 0;
+        int failed = 100;
         try {
             OwnConnection(path);
-            for (int i = 0; i < bills; ++i) {
-                try {
-                    auto a = Bill20();
-                    const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, a);
+            failed = commands();
+        } catch (...) {
+        }
+        ::_exit(failed);
+    }
+    // Runs one command; a failure counts.
+    template <class F>
+    static void Counted(int& failed, F&& command) {
+        try {
+            command();
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    // A till that saves `bills` bills (0: until it is killed).
+    pid_t Till(int bills) {
+        return TillProcess([=, this] {
+            int failed = 0;
+            for (int i = 0; bills == 0 || i < bills; ++i)
+                Counted(failed, [&] { modNota::SaveNota(gAdoConnection, Bill20()); });
+            return failed;
+        });
+    }
+    // A till that saves `bills` bills and pays each in cash at once.
+    pid_t PayingTill(int bills) {
+        return TillProcess([=, this] {
+            int failed = 0;
+            for (int i = 0; i < bills; ++i)
+                Counted(failed, [&] {
+                    const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, Bill20());
                     PaymentRequest r;
                     r.billNo = saved.number;
                     r.loaded = BillStamp::Of(*gAdoConnection, saved.number);
@@ -144,54 +146,32 @@ protected:
                     r.userId = "KASIR" + std::to_string(::getpid());
                     r.now = rt::Now();
                     PostPayment(*gAdoConnection, r);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
-            }
-        } catch (...) {
-            ::_exit(100);
-        }
-        ::_exit(failed);
+                });
+            return failed;
+        });
     }
-    // Forks a till that, `rounds` times, saves two bills of a coffee, a tea
-    // and a coffee, its equal items merged, and joins them, drawing its
-    // numbers as the sale screen does; its exit code is the number of failed
-    // commands.
+    // A till that, `rounds` times, saves two bills of a coffee, a tea and a
+    // coffee, its equal items merged, and joins them, drawing its numbers as
+    // the sale screen does.
     pid_t JoiningTill(int rounds) {
-        const std::string path = pos::Connect::BuildDefaultConnectionString();
-        const pid_t pid = ::fork();
-        if (pid != 0) return pid;
-        int failed = 0;
-        try {
-            OwnConnection(path);
+        return TillProcess([=, this] {
             const modNota::Numbering numbering{[] { return c_Nota().NextNumber(); },
                                                [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
+            int failed = 0;
             for (int i = 0; i < rounds; ++i) {
                 std::vector<BillStamp::Stamp> saved;
-                for (int bill = 0; bill < 2; ++bill) {
-                    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
-                                      Row("KOPI", "1", "10000", "10000")});
-                    a.numbering = numbering;
-                    a.merge = true;
-                    try {
+                for (int bill = 0; bill < 2; ++bill)
+                    Counted(failed, [&] {
+                        auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
+                                          Row("KOPI", "1", "10000", "10000")});
+                        a.numbering = numbering;
+                        a.merge = true;
                         saved.push_back(modNota::SaveNota(gAdoConnection, a).stamp);
-                    } catch (const std::exception& e) {
-                        fprintf(stderr, "DEBUG save %s\n", e.what());
-                        ++failed;
-                    }
-                }
-                if (saved.size() != 2) continue;
-                try {
-                    BillJoin::Join(saved, numbering);
-                } catch (const std::exception& e) {
-                    fprintf(stderr, "DEBUG join %s\n", e.what());
-                    ++failed;
-                }
+                    });
+                if (saved.size() == 2) Counted(failed, [&] { BillJoin::Join(saved, numbering); });
             }
-        } catch (...) {
-            ::_exit(100);
-        }
-        ::_exit(failed);
+            return failed;
+        });
     }
     static int ExitCode(pid_t pid) {
         int status = 0;

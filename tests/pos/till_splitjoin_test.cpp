@@ -282,8 +282,10 @@ protected:
         Ini("MAIN", "SetPB", "0.1");
         Ini("MAIN", "SetServiceCharge", "0.05");
         for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}})
-            Exec("INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) "
-                 "VALUES ('" + std::string(code) + "','Barang " + code + "'," + std::to_string(price) + ",100,'PCS')");
+            Exec(
+                "INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) "
+                "VALUES ('" +
+                std::string(code) + "','Barang " + code + "'," + std::to_string(price) + ",100,'PCS')");
         for (const char* table : {"T7", "T8"}) AddTable(table, "");
         Exec("UPDATE [FB Room] SET Status=0");
         pos_.show();

@@ -99,9 +99,9 @@ bool frmPos::SaveNota() {
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
             if (f.Engine) {
-                win::MsgBox("Nota belum tersimpan.\n" +
-                                modError::CashierText(f.Number, f.Description, true, f.Procedure),
-                            win::vbExclamation);
+                win::MsgBox(
+                    "Nota belum tersimpan.\n" + modError::CashierText(f.Number, f.Description, true, f.Procedure),
+                    win::vbExclamation);
             } else if (!f.Shown) {
                 if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
                 win::MsgBox(f.Description + "\nNota belum tersimpan.", win::vbExclamation);

@@ -41,8 +41,9 @@ std::vector<till::BillLine> StoredLines(ado::Connection& conn, const std::string
 }
 
 Rates StoredRates(ado::Connection& conn, const std::string& number) {
-    auto rs = conn.Execute("select Discount,[Sales Tax Percent 2],[Sales Tax Percent] from Invoice where [Invoice Number]=" +
-                           tol::SqlQuote(number));
+    auto rs =
+        conn.Execute("select Discount,[Sales Tax Percent 2],[Sales Tax Percent] from Invoice where [Invoice Number]=" +
+                     tol::SqlQuote(number));
     Rates r;
     if (rs->EOF_()) return r;
     r.discount = rt::ExactOf(rs->Fields(0L).Value());

@@ -67,9 +67,8 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
             // The joined bill charges every listed bill's lines at the master's rates.
             const BillFigures::Figures figures =
                 BillFigures::Of(BillFigures::StoredLines(conn, L), BillFigures::StoredRates(conn, bills.front()));
-            const std::string number = modNota::DrawNumber(conn, numbering, [&](const std::string& n) {
-                CopyRow(conn, "Invoice", bills.front(), n);
-            });
+            const std::string number = modNota::DrawNumber(
+                conn, numbering, [&](const std::string& n) { CopyRow(conn, "Invoice", bills.front(), n); });
             BillFigures::Store(conn, number, figures);
             const std::string N = tol::SqlQuote(number);
             CopyRow(conn, "FB Room Reservation", bills.front(), number);

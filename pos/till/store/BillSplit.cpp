@@ -11,8 +11,8 @@
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/Exact.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/LinePricing.h"
@@ -143,24 +143,26 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
 
 void Process(const Source& source, const std::vector<BillRow>& bill, const std::vector<NewBill>& bills) {
     ado::Connection& conn = *gAdoConnection;
-    TillRetry::Run(conn, source.number, "ProsesSplit", [&] { ado::InTransaction(conn, [&] {
-        // Checked again inside: another till may have taken a number meanwhile.
-        const std::string refusal = Check(bill, bills);
-        if (!refusal.empty()) Refuse(refusal);
-        switch (TillSql::StateOf(*gAdoConnection, source.number)) {
-        case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
-        case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
-        default: break;
-        }
-        // The lines split are those the screen showed: a bill changed at
-        // another till meanwhile would leave its new lines on none of the new bills.
-        BillStamp::Check(*gAdoConnection, source.number, source.loaded);
-        const std::string salesman = StoredSalesman(source.number);
-        for (const NewBill& b : bills)
-            if (Listed(b)) WriteBill(source, salesman, b);
-        TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
-                                tol::SqlQuote(source.number));
-    }); });
+    TillRetry::Run(conn, source.number, "ProsesSplit", [&] {
+        ado::InTransaction(conn, [&] {
+            // Checked again inside: another till may have taken a number meanwhile.
+            const std::string refusal = Check(bill, bills);
+            if (!refusal.empty()) Refuse(refusal);
+            switch (TillSql::StateOf(*gAdoConnection, source.number)) {
+            case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
+            case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
+            default: break;
+            }
+            // The lines split are those the screen showed: a bill changed at
+            // another till meanwhile would leave its new lines on none of the new bills.
+            BillStamp::Check(*gAdoConnection, source.number, source.loaded);
+            const std::string salesman = StoredSalesman(source.number);
+            for (const NewBill& b : bills)
+                if (Listed(b)) WriteBill(source, salesman, b);
+            TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
+                          tol::SqlQuote(source.number));
+        });
+    });
 }
 
 }  // namespace BillSplit

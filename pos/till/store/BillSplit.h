@@ -47,7 +47,7 @@ struct Source {
     rt::Exact ppnPrc;
     rt::Exact srvPrc;
     rt::Exact discPrc;
-    std::string waiter;      // the table booking's waiter (the bills keep the stored bill's cashier)
+    std::string waiter;  // the table booking's waiter (the bills keep the stored bill's cashier)
     std::string roomCode;
     long totalPerson = 0;
     BillStamp::Stamp loaded;  // the bill as the sale screen loaded it

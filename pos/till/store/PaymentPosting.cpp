@@ -133,21 +133,25 @@ void WriteSplitRows(const PaymentRequest& r) {
 }  // namespace
 
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
-    TillRetry::Run(conn, r.billNo, "PostPayment", [&] { ado::InTransaction(conn, [&] {
-        switch (TillSql::StateOf(conn, r.billNo)) {
-        case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
-        case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
-        case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
-        case TillSql::BillState::Open: break;
-        }
-        BillStamp::Check(conn, r.billNo, r.loaded);
-        MarkPaid(conn, r);
-        FreeTable(conn, r.roomCode);
-        if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
-        for (const PayWay& w : r.ways)
-            if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
-        if (r.kind == paySplit) WriteSplitRows(r);
-        else WriteWayRow(r);
-        DeductStock(conn, r.billNo);
-    }); });
+    TillRetry::Run(conn, r.billNo, "PostPayment", [&] {
+        ado::InTransaction(conn, [&] {
+            switch (TillSql::StateOf(conn, r.billNo)) {
+            case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+            case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
+            case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
+            case TillSql::BillState::Open: break;
+            }
+            BillStamp::Check(conn, r.billNo, r.loaded);
+            MarkPaid(conn, r);
+            FreeTable(conn, r.roomCode);
+            if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
+            for (const PayWay& w : r.ways)
+                if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
+            if (r.kind == paySplit)
+                WriteSplitRows(r);
+            else
+                WriteWayRow(r);
+            DeductStock(conn, r.billNo);
+        });
+    });
 }

@@ -27,7 +27,7 @@ struct PaymentRequest {
     rt::Currency total;       // the signed bill total
     rt::Currency discAmount;
     rt::Currency ppnAmount;
-    rt::Currency srvAmount;   // the service charge
+    rt::Currency srvAmount;    // the service charge
     BillFigures::Rates rates;  // the rates the bill was charged at
     std::string roomCode;     // empty: the bill has no table
     PayKind kind = payCash;

@@ -33,8 +33,7 @@ bool IsConflict(ado::Connection& conn, const std::exception& e) {
 }
 
 void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e) {
-    modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e) + " (nota " + number + ")", procedure,
-                        "TOLVANE");
+    modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e) + " (nota " + number + ")", procedure, "TOLVANE");
     throw BillStamp::BillChanged(number);
 }
 
