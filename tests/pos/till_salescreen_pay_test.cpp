@@ -113,7 +113,7 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
         ServerRefusesPayments(1000);
         engineText = "could not serialize";
     } else {
-        gAdoConnection->Execute("PRAGMA busy_timeout=20");  // the file's wait, short for the test
+        gAdoConnection->setCommandTimeout(1);  // the wait for the file, short for the test
         otherTill = ado::Connection::Create();
         otherTill->Open(gAdoConnection->ConnectionString());
         otherTill->BeginTrans();

@@ -99,13 +99,20 @@ std::string CashierText(long number, const std::string& description, bool engine
 }
 
 std::string CashierText(const std::exception& e, const std::string& procedureName) {
-    return CashierText(tol::ErrNumberOf(e), dynamic_cast<const ado::Error*>(&e) ? tol::ErrDescriptionOf(e) : e.what(),
-                       dynamic_cast<const ado::Error*>(&e) != nullptr, procedureName);
+    const auto* engine = dynamic_cast<const ado::Error*>(&e);
+    if (!engine) return e.what();
+    // A lost connection is told in the layer's own words.
+    if (engine->Kind == ado::ErrorKind::ConnectionLost) {
+        LogDetail(engine->Number, engine->Description, procedureName, "TOLVANE");
+        return engine->Description;
+    }
+    return CashierText(engine->Number, engine->Description, true, procedureName);
 }
 
 void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName) {
     try {
-        if (!dynamic_cast<const ado::Error*>(&e) || DisplayErrors()) {
+        const auto* engine = dynamic_cast<const ado::Error*>(&e);
+        if (!engine || engine->Kind == ado::ErrorKind::ConnectionLost || DisplayErrors()) {
             LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), procedureName, "TOLVANE");
             return;
         }

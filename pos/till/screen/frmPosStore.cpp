@@ -98,7 +98,7 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            if (f.Engine) {
+            if (f.Engine && f.Kind != ado::ErrorKind::ConnectionLost) {
                 win::MsgBox(
                     "Nota belum tersimpan.\n" + modError::CashierText(f.Number, f.Description, true, f.Procedure),
                     win::vbExclamation);

@@ -67,7 +67,8 @@ void ChargeCustomer(ado::Connection& conn, const std::string& customer, rt::Curr
 }
 
 void SavePayment(tol::Payments& row) {
-    if (!row.Save(true)) rt::Raise(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
+    if (!row.Save(true))
+        TillRetry::RaiseRefused(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
 }
 
 void NewRow(tol::Payments& row, const PaymentRequest& r, const std::string& howPaid) {

@@ -1,7 +1,5 @@
 #include "pos/till/store/modMoveRoom.h"
 
-#include <stdexcept>
-
 #include "core/bookings/FBRoomReservation.h"
 #include "core/framework/SharedConnection.h"
 #include "core/venue/FBRoom.h"
@@ -18,11 +16,10 @@ const char* const kTakenMeanwhile = "Meja yang dipilih sudah ditempati nota lain
 
 bool SameCode(const std::string& a, const std::string& b) { return rt::EqualsNoCase(rt::Trim(a), rt::Trim(b)); }
 
-// A library save refused inside the move: it has shown its box already.
-struct Refused {};
-
+// A library save refused inside the move: it has shown its box already,
+// unless another till or the connection caused it.
 void SaveRecord(tol::TableRecord& record) {
-    if (!record.Save(false)) throw Refused{};
+    if (!record.Save(false)) TillRetry::RaiseRefused(0, tol::gstrErrDescription);
 }
 
 }  // namespace
@@ -108,12 +105,11 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
             result.stamp = BillStamp::Of(*conn, number);
             tx.Commit();
             return true;
-        } catch (const Refused&) {
-            // Refused by the library, which has shown its box; run again
-            // when another till's command was in the way.
-            const std::runtime_error refused(tol::gstrErrDescription);
-            if (TillRetry::IsConflict(*conn, refused)) throw refused;
-            result.message = "Tidak bisa pindah ";
+        } catch (const TillRetry::KindedError& e) {
+            // Run again when another till's command was in the way; a lost
+            // connection says so in its own words.
+            if (TillRetry::MayRunAgain(e)) throw;
+            result.message = ado::CausedElsewhere(e.Kind) ? e.Description : std::string("Tidak bisa pindah ");
             return false;
         }
     });

@@ -29,8 +29,15 @@ namespace {
 
 // Raised inside the save; SaveNota rolls back and passes it on.
 [[noreturn]] void Fail(const std::string& procedure, const std::string& description, long number = 0,
-                       bool shown = false, bool engine = false) {
-    throw SaveFailed(number, description, procedure, shown, engine);
+                       bool shown = false, bool engine = false, ado::ErrorKind kind = ado::ErrorKind::Other) {
+    throw SaveFailed(number, description, procedure, shown, engine, kind);
+}
+
+// The library's header writer refused the row just now: it has shown its box
+// unless another till or the connection caused it (the save says so itself).
+[[noreturn]] void FailRefused(const std::string& procedure) {
+    const ado::ErrorKind kind = tol::LastErrorKind();
+    Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, !ado::CausedElsewhere(kind), false, kind);
 }
 
 }  // namespace
@@ -94,8 +101,8 @@ std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
         SetChangeable(inv, h);
         inv.setComments(h.comments);
         inv.setDepartment(h.dept);
-        // Any refusal but a taken number ends the save (the library has shown its box).
-        if (!inv.Save(false)) Fail("SaveNota", tol::gstrErrDescription, tol::glngErrNumber, true);
+        // Any refusal but a taken number ends the save.
+        if (!inv.Save(false)) FailRefused("SaveNota");
     });
 }
 
@@ -118,7 +125,7 @@ void UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     tol::Invoice inv;
     if (!inv.Load(h.number, true)) Fail("SaveNota", "Nota tidak ada. Nomor: " + h.number);
     SetChangeable(inv, h);
-    if (!inv.Save(false)) Fail("SaveNota", tol::gstrErrDescription, tol::glngErrNumber, true);
+    if (!inv.Save(false)) FailRefused("SaveNota");
 }
 
 // The bill's booking row and, for a new bill, the table's status.
@@ -222,7 +229,8 @@ void SaveStep(const char* procedure, F&& work) {
     } catch (const BillStamp::BillChanged&) {
         throw;
     } catch (const std::exception& e) {
-        Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, dynamic_cast<const ado::Error*>(&e));
+        Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, dynamic_cast<const ado::Error*>(&e),
+             TillRetry::KindOf(e));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/TillRetry.h"
 
 namespace modNota {
 
@@ -94,11 +95,15 @@ struct SaveResult {
 
 // Why a save did not happen. The header writer of the library has shown its
 // own box when shown is true; otherwise the caller reports the failure,
-// under the routine label procedure.
-struct SaveFailed : rt::Error {
+// under the routine label procedure. The kind is the database error's
+// behind it (another till's work in the way runs the save again).
+struct SaveFailed : TillRetry::KindedError {
     SaveFailed(long number, const std::string& description, std::string procedure, bool shown = false,
-               bool engine = false)
-        : rt::Error(number, description), Procedure(std::move(procedure)), Shown(shown), Engine(engine) {}
+               bool engine = false, ado::ErrorKind kind = ado::ErrorKind::Other)
+        : TillRetry::KindedError(number, description, kind),
+          Procedure(std::move(procedure)),
+          Shown(shown),
+          Engine(engine) {}
     std::string Procedure;
     bool Shown;
     bool Engine;  // the description is the database layer's own text (not for the cashier)
