@@ -9,6 +9,7 @@
 #include "platform/win/Shell.h"
 #include "pos/till/screen/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/ZipDirectory.h"
 
 namespace {
@@ -71,6 +72,14 @@ TEST_F(ItemExcelTest, ExportReadByAnotherReader) {
               "KATEGORY|KODE|NAMA BARANG|SATUAN|H.JUAL|DISC%|KENA PPN|H.BELI|QTY\n"
               "MINUM|KOPI|Kopi tubruk|GLS|10000|10|1|4000|7.5\n"
               "|TEH|Teh manis||5000|0|0|0|0\n");
+}
+
+TEST_F(ItemExcelTest, TheExportIsItsOwnersOnly) {
+    const std::string path = dir_.file("items.xlsx");
+    testsupport::ExpectOwnerOnlyAndKept(path, [&] {
+        const auto r = ItemExcel::ExportItems(gAdoConnection, path);
+        EXPECT_TRUE(r.ok) << r.error;
+    });
 }
 
 TEST_F(ItemExcelTest, EmptyItemTableGivesHeadingsOnly) {

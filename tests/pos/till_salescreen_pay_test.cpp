@@ -1,5 +1,7 @@
 // The sale screen's keys for the cash float and the cash payment.
+#include <QAction>
 #include <QDateEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "pos/shell/startup/modError.h"
@@ -11,17 +13,16 @@ namespace {
 
 class SaleScreenPayTest : public TillFixture {
 protected:
-    // Bill A-001 on table M1, two K01 of 15,000, reopened on the screen.
-    void OpenBill(frmPos& pos) {
+    // The stored bill A-001 (two K01 at 15,000, table M1) on the sale screen,
+    // as reopening it leaves it.
+    void ShowStoredBill(frmPos& pos) {
         AddItem("K01", 10);
         AddTable("M1", "A-001");
         AddBill("A-001", {{"K01", 2}});
-        Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
-        Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
         pos.show();
         ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
-        till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
+        till::BillLine line;
         line.lineNumber = 1;
         line.item = "K01";
         line.qty = rt::Exact::fromInt(2);
@@ -79,7 +80,7 @@ TEST_F(SaleScreenPayTest, F9TakesTheOpeningFloat) {
 
 TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     frmPos pos;
-    OpenBill(pos);
+    ShowStoredBill(pos);
     FormDriver driver;
     driver.When("frmBayar", [](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
@@ -98,6 +99,25 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
 }
 
+// The card's expiry taken in the card dialog is stored with the payment, as
+// the receipt prints it.
+TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
+    frmPos pos;
+    ShowStoredBill(pos);
+    FormDriver driver;
+    driver.When("frmCreditCard", [](QWidget* w) {
+        ui::Find<QDateEdit>(w, "txtCCExpire")->setDate(QDate(2028, 12, 31));
+        QLineEdit* number = ui::Find<QLineEdit>(w, "txtCCNumber");
+        QTest::keyClicks(number, "4111111111111234");
+        QTest::keyClick(number, Qt::Key_F12);
+    });
+    pos.Menu("mnBayar")->findChild<QAction*>("mnBayarKartuKredit")->trigger();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(Count("select count(*) from Payments where [How Paid]='CREDITCARD' and [Credit Card Number]="
+                    "'************1234' and [Expiration Date]='12/31/2028'"),
+              1);
+}
+
 // A payment that another till's work keeps from going through: the database
 // file held by another till's write (SQLite, which gives up on a busy file
 // after its wait), every try refused as a serialization failure (the server).
@@ -106,7 +126,10 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
 // paid, and the payment goes through once the other till is done.
 TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     frmPos pos;
-    OpenBill(pos);
+    ShowStoredBill(pos);
+    // Stored whole, so that the screen can load the bill again.
+    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+    Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
     ado::ConnectionPtr otherTill;
     std::string engineText;
     if (testsupport::OnPostgres()) {
@@ -143,7 +166,10 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
 TEST_F(SaleScreenPayTest, APaymentThatLostToAnotherTillIsRunAgain) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "the server's serialization failure";
     frmPos pos;
-    OpenBill(pos);
+    ShowStoredBill(pos);
+    // Stored whole, so that the screen can load the bill again.
+    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+    Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
     ServerRefusesPayments(2);
     rec_->Clear();
     PayCash(pos, true);
