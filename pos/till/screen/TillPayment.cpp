@@ -51,8 +51,7 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     request.total = bill.total;
     request.discAmount = bill.discAmount;
     request.ppnAmount = bill.ppnAmount;
-    request.srvAmount = bill.srvAmount;
-    request.rates = bill.rates;
+    request.charged = BillFigures::Figures{bill.rates, bill.discAmount, bill.srvAmount, bill.ppnAmount, bill.total};
     request.roomCode = bill.roomCode;
     request.userId = gUserID;
     request.now = rt::Now();

@@ -35,10 +35,9 @@ const char* HowPaid(PayKind kind) {
 }
 
 void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
-    const BillFigures::Figures charged{r.rates, r.discAmount, r.srvAmount, r.ppnAmount, r.total};
     std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) + "," +
-                      BillFigures::Assignments(charged) + ",[Disc Amount]=" + Money(r.discAmount) +
-                      ",[PPN Amount]=" + Money(r.ppnAmount);
+                      (r.charged ? BillFigures::Assignments(*r.charged) : "[Inv Amount]=" + Money(r.total)) +
+                      ",[Disc Amount]=" + Money(r.discAmount) + ",[PPN Amount]=" + Money(r.ppnAmount);
     if (r.kind == payOnAccount)
         sql += ",[Sold to Customer]=" + tol::SqlQuote(r.customer) + ",[Ship to Customer]=" + tol::SqlQuote(r.customer);
     sql += " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";

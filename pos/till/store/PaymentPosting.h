@@ -9,6 +9,7 @@
 // till changed since the screen loaded it (BillStamp::BillChanged), so that
 // what is charged is what the stock deduction takes. Any failure rolls
 // everything back and raises to the caller.
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Currency.h"
@@ -27,8 +28,9 @@ struct PaymentRequest {
     rt::Currency total;       // the signed bill total
     rt::Currency discAmount;
     rt::Currency ppnAmount;
-    rt::Currency srvAmount;    // the service charge
-    BillFigures::Rates rates;  // the rates the bill was charged at
+    // What the screen charged (rates, discount, service, tax, total), stored
+    // in the bill's header with the payment; none: the header keeps its figures.
+    std::optional<BillFigures::Figures> charged;
     std::string roomCode;     // empty: the bill has no table
     PayKind kind = payCash;
     rt::Currency tendered;    // cash: the amount handed over
