@@ -295,6 +295,13 @@ bool frmInventory::Save() {
         price->selectAll();
         return false;
     }
+    // The discount is a percent (1 or less a fraction) and never takes more than the price.
+    if (BoxNumber(txtDisc) > 100) {
+        win::MsgBox("Discount tidak boleh lebih dari 100 %.", win::vbExclamation);
+        txtDisc->setFocus();
+        txtDisc->selectAll();
+        return false;
+    }
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
     for (int r = 0; r < dgItem->rowCount(); ++r) {
@@ -374,8 +381,9 @@ bool frmInventory::Save() {
     return true;
 }
 
+// The next item starts in the category of the one just stored: items are
+// mostly added a category at a time.
 void frmInventory::ClearForNext() {
-    txtKategori->setCurrentText("");
     txtDesc->clear();
     txtSatuan->setText("Pcs");
     txtJual->setText("0");

@@ -76,7 +76,7 @@ void frmPos::mnSplitBill_Click() {
     source.number = text(txtNo);
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
-    // The rates as the boxes hold them now, as a save takes them.
+    // The rates as the bill takes them from its boxes, typed with or without Enter.
     RecalcNota();
     source.ppnPrc = mBill.taxRate;
     source.srvPrc = mBill.serviceRate;
