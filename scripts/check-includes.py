@@ -78,8 +78,13 @@ def headers(source_root):
                     yield path
 
 
-def command_for_header(header, commands):
-    """The flags of a source in the header's folder, or in the nearest folder above it."""
+def command_for_header(header, commands, texts, source_root):
+    """The flags of a source that includes the header (it is built with what the header needs),
+    else of a source in the header's folder or the nearest folder above it."""
+    rel = os.path.relpath(header, source_root)
+    for source in sorted(commands):
+        if '"%s"' % rel in texts[source]:
+            return commands[source]
     folder = os.path.dirname(header)
     while True:
         for source in sorted(commands):
@@ -107,8 +112,12 @@ def main():
     source_root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     commands = source_commands(build, source_root)
     work = [(s, c, '#include "%s"\n' % s) for s, c in sorted(commands.items())]
+    texts = {}
+    for source in commands:
+        with open(source) as f:
+            texts[source] = f.read()
     for h in sorted(headers(source_root)):
-        c = command_for_header(h, commands)
+        c = command_for_header(h, commands, texts, source_root)
         if c:
             work.append((h, c, '#include "%s"\n' % h))
     failed = 0

@@ -75,7 +75,7 @@ case "${1:-}" in
     dpkg-deb -f "$PACKAGE" Maintainer | grep -Eq '<[^@ ]+@[^@ ]+>$' || fail "the package's Maintainer has no e-mail address"
     # Debian's own checks: neither errors nor warnings.
     command -v lintian >/dev/null || fail "lintian is not installed (bash scripts/setup.sh package)"
-    lintian --fail-on error,warning --no-tag-display-limit "$PACKAGE" >"$SCRATCH/lintian.log" 2>&1 ||
+    lintian --fail-on error,warning --tag-display-limit 0 "$PACKAGE" >"$SCRATCH/lintian.log" 2>&1 ||
       { grep -v 'running with root privileges' "$SCRATCH/lintian.log" >&2; fail "lintian found faults in the package"; }
     # Installed as dpkg installs it, maintainer scripts and all, into the scratch root.
     mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates"
@@ -114,7 +114,7 @@ libs=$(env -u LD_LIBRARY_PATH ldd "$PROGRAM")
 if echo "$libs" | grep -q 'not found'; then fail "libraries not found: $libs"; fi
 for lib in libtolbase.so libtolplatform.so; do
   where=$(echo "$libs" | awk -v l="$lib" '$1 == l { print $3 }')
-  [ "$where" = "$ROOT/usr/lib/nuvero/$lib" ] || fail "$lib is taken from '$where', not from /usr/lib/nuvero"
+  [ -n "$where" ] && [ "$(readlink -f "$where")" = "$(readlink -f "$ROOT/usr/lib/nuvero/$lib")" ] || fail "$lib is taken from '$where', not from /usr/lib/nuvero"
 done
 if ls "$ROOT"/usr/lib/*.so* >/dev/null 2>&1; then fail "libraries lie in /usr/lib itself: $(ls "$ROOT"/usr/lib/*.so*)"; fi
 
@@ -198,12 +198,15 @@ sed -i 's/^\[POS\]$/[POS]\nBackground=False/' "$OTHER/tolvane.ini"
 "${TILL_ENV[@]}" NUVERO_HOME="$OTHER" "$LAUNCHER" </dev/null >"$SCRATCH/second.log" 2>&1 &
 TILL_PID=$!
 wait_for "$SCRATCH/second.log" 'name="frmLogin"'
+TILL_LOCPATH=$(tr '\0' '\n' <"/proc/$TILL_PID/environ" | sed -n 's/^LOCPATH=//p')
 stop_till
 if grep -q 'QMessageBox(' "$SCRATCH/second.log"; then fail "the till showed a message box on its way to the login"; fi
 [ ! -e "$HOME_FOLDER" ] || fail "a program folder was made in ~/.local/share although NUVERO_HOME names one"
 if [ "$1" = deb ]; then
-  # The package's locale made the till's start clean: Qt warns of a locale the C library lacks.
-  if grep -q 'Detected locale' "$SCRATCH/second.log"; then fail "the till ran without its locale: $(grep -A2 'Detected locale' "$SCRATCH/second.log")"; fi
+  # The till ran on the package's locale, which the C library takes.
+  [ "$TILL_LOCPATH" = "$ROOT/usr/lib/nuvero/locale" ] || fail "the till ran with LOCPATH='$TILL_LOCPATH'"
+  charmap=$(LOCPATH=$TILL_LOCPATH LC_ALL=en_US.UTF-8 locale charmap 2>&1)
+  [ "$charmap" = UTF-8 ] || fail "the package's locale en_US.UTF-8 does not load: $charmap"
   # A purge takes everything the package and its scripts made, and leaves the system's locale set-up.
   "${DPKG[@]}" --purge nuvero >"$SCRATCH/dpkg.log" 2>&1 || { cat "$SCRATCH/dpkg.log" >&2; fail "dpkg could not purge the package"; }
   left=$(cd "$ROOT" && find . -path ./var/lib/dpkg -prune -o ! -type d -print -o -path './usr/lib/nuvero*' -print)
