@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,10 +88,11 @@ private:
 
         sqlite3_stmt* bill = Prepare(db,
             "INSERT INTO Invoice (\"Invoice Number\", \"Invoice Date\", Paid, \"Payment Terms\", Salesman, Discount, "
-            "Tax, \"Tax 2\", \"Sales Tax Percent\", \"Sales Tax Percent 2\") VALUES (?,?,?,?,?,?,?,?,?,?)");
+            "Tax, \"Tax 2\", \"Sales Tax Percent\", \"Sales Tax Percent 2\", Disc_Amount_1) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?)");
         sqlite3_stmt* line = Prepare(db,
             "INSERT INTO \"Invoice Lineitems\" (\"Invoice Number\", \"Item Number\", Description, Quantity, Price, "
-            "Discount) VALUES (?,?,?,?,?,?)");
+            "Discount, \"Discount Amount\", Amount) VALUES (?,?,?,?,?,?,?,?)");
         sqlite3_stmt* pay = Prepare(db,
             "INSERT INTO Payments (\"Invoice Number\", \"Date Paid\", \"How Paid\", credit_card_type, \"Amount Paid\") "
             "VALUES (?,?,?,?,?)");
@@ -110,8 +112,12 @@ private:
                 sqlite3_bind_double(line, 4, qty);
                 sqlite3_bind_double(line, 5, price);
                 sqlite3_bind_double(line, 6, disc);
+                // The amounts as the till stores them: the discount in whole units, the line less it.
+                const double discount = std::round(price * qty * disc);
+                sqlite3_bind_double(line, 7, discount);
+                sqlite3_bind_double(line, 8, price * qty - discount);
                 Run(line);
-                net += price * qty * (1 - disc);
+                net += price * qty - discount;
             }
             const double tax = net * 0.1;
             Text(bill, 1, number);
@@ -124,6 +130,7 @@ private:
             sqlite3_bind_double(bill, 8, net * 0.05);
             sqlite3_bind_double(bill, 9, 0.1);
             sqlite3_bind_double(bill, 10, 0.05);
+            sqlite3_bind_double(bill, 11, b % 10 == 0 ? std::round(net * 0.05) : 0);
             Run(bill);
             const int parts = b % 10 == 5 ? 2 : 1;
             for (int p = 0; p < parts; ++p) {

@@ -22,6 +22,7 @@
 #include "platform/ui/PreviewRecorder.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ItemSalesReport.h"
+#include "pos/shell/reports/SalesData.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
@@ -115,11 +116,11 @@ std::string PaidWithin() {
            " and [date paid]<=" + modString::SqlDateTime(kTo) + ")";
 }
 std::string Lines() {
-    return "select [Invoice Number],[Quantity],[Price],[Discount] from [invoice lineitems] where [invoice number]" +
+    return "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] where [invoice number]" +
            PaidWithin() + " order by [Invoice Number]";
 }
 std::string Bills(const std::string& order = "") {
-    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2] "
+    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
            "from Invoice Where [Invoice Number]" + PaidWithin() + order;
 }
 
@@ -136,7 +137,7 @@ void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
 }
 void BM_PerItem(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); }); }
 std::string ItemLines() {
-    return "select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] from "
+    return "select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] from "
            "[Invoice Lineitems] Where [Invoice Number]" + PaidWithin() + " order by [Invoice Number]";
 }
 void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {ItemLines(), Bills()}); }
@@ -147,9 +148,14 @@ void BM_PerCategory_BareSql(benchmark::State& s) {
 }
 void BM_DailySummary(benchmark::State& s) { RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); }); }
 void BM_DailySummary_BareSql(benchmark::State& s) {
+    const std::string voided = rpt::VoidedWithin(kFrom, kTo);
     RunBare(s, {"select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments where "
                 "[invoice number]" + PaidWithin(),
-                Lines(), Bills()});
+                Lines(), Bills(),
+                "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] where [invoice number]" +
+                    voided + " order by [Invoice Number]",
+                "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],"
+                "[tax 2] from Invoice Where [Invoice Number]" + voided});
 }
 void BM_StockByDate(benchmark::State& s) {
     RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); });

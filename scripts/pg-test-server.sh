@@ -47,10 +47,11 @@ start)
   chmod 700 "$sock"
   [ -L "$root/socket" ] || rm -rf "$root/socket"
   ln -sfn "$sock" "$root/socket"
-  # No TCP at all; a test's scratch data never has to outlive a power cut.
+  # No TCP at all; a test's scratch data never has to outlive a power cut; a
+  # deadlock a test makes on purpose is found within a tenth of a second.
   as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$home/server.log" \
     -o "-c listen_addresses='' -c unix_socket_directories='$sock' -c fsync=off -c synchronous_commit=off \
-        -c full_page_writes=off -c max_connections=200 -c shared_buffers=64MB" start
+        -c full_page_writes=off -c max_connections=200 -c shared_buffers=64MB -c deadlock_timeout=100ms" start
   # The template database, made again at each start from the schema of this build.
   psql() { PGOPTIONS="-c client_min_messages=warning" "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -U tolbase -d postgres "$@"; }
   psql -c "DROP DATABASE IF EXISTS tolbase_template (FORCE)" -c "CREATE DATABASE tolbase_template"

@@ -79,7 +79,7 @@ bool Connect::DoConnect(const std::string& m_ConnectString, ado::CursorLocationE
         gbolIsConnected = true;
     } catch (const std::exception& e) {
         KeepError(e);
-        Globals::ShowError(glngErrNumber, gstrErrDescription, "DOConnect", "Connect");
+        Globals::ShowKeptError("DOConnect", "Connect");
         return false;
     }
     try {

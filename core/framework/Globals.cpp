@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/CheckTables.h"
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SysVar.h"
 #include "core/framework/UpgradeSteps.h"
 #include "platform/runtime/Conversions.h"
@@ -19,6 +20,19 @@ void ShowError(long lngErrNumber, const std::string& strErrDescription, const st
     std::string prompt = "Error Number:" + std::to_string(lngErrNumber) + rt::vbCrLf + "Error Message:" +
                          strErrDescription + rt::vbCrLf + "Module:" + strModule + rt::vbCrLf + "Function:" + strFunction;
     win::MsgBox(prompt, win::vbCritical);
+}
+
+namespace {
+thread_local int gQuietConflicts = 0;
+}  // namespace
+
+QuietConflicts::QuietConflicts() { ++gQuietConflicts; }
+QuietConflicts::~QuietConflicts() { --gQuietConflicts; }
+bool QuietConflicts::Active() { return gQuietConflicts > 0; }
+
+void ShowKeptError(const std::string& strModule, const std::string& strFunction) {
+    if (QuietConflicts::Active() && ado::CausedElsewhere(LastErrorKind())) return;
+    ShowError(glngErrNumber, gstrErrDescription, strModule, strFunction);
 }
 
 void ShowBrokenRules(const std::string& strBrokenRules) {

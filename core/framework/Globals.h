@@ -13,6 +13,26 @@ namespace tol::Globals {
 // "Module:<m>" CR LF "Function:<f>", default caption.
 TOL_API void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
                const std::string& strFunction);
+// The box above for the error KeepError kept last (glngErrNumber,
+// gstrErrDescription), unless a QuietConflicts is alive and the error was
+// caused elsewhere (ado::CausedElsewhere(LastErrorKind())).
+TOL_API void ShowKeptError(const std::string& strModule, const std::string& strFunction);
+
+// While one lives on this thread, the library shows no error box for a
+// failure that another till or a lost connection caused (a unique key
+// taken, a deadlock, a serialization failure, a busy database, the server
+// gone): the command that asked for it reads LastErrorKind() after the call
+// that gave False and runs again or says what happened in its own words.
+// Any other failure still shows its box. They nest.
+class TOL_API QuietConflicts {
+public:
+    QuietConflicts();
+    ~QuietConflicts();
+    QuietConflicts(const QuietConflicts&) = delete;
+    QuietConflicts& operator=(const QuietConflicts&) = delete;
+    static bool Active();
+};
+
 // Critical box "The following fields must be filled With: " + text.
 TOL_API void ShowBrokenRules(const std::string& strBrokenRules);
 // The name without any of the twenty characters ~!@#$%^&*()_+.<>\/? and blank.

@@ -9,6 +9,10 @@ thread_local bool gbolIsConnected = false;
 thread_local long glngErrNumber = 0;
 thread_local std::string gstrErrDescription;
 
+namespace {
+thread_local ado::ErrorKind gLastErrorKind = ado::ErrorKind::Other;
+}  // namespace
+
 const ado::ConnectionPtr& SharedConnection::get() {
     if (!conn_) conn_ = ado::Connection::Create();
     return conn_;
@@ -28,6 +32,9 @@ std::string ErrDescriptionOf(const std::exception& e) {
 void KeepError(const std::exception& e) {
     glngErrNumber = ErrNumberOf(e);
     gstrErrDescription = ErrDescriptionOf(e);
+    gLastErrorKind = ado::KindOf(e);
 }
+
+ado::ErrorKind LastErrorKind() { return gLastErrorKind; }
 
 }  // namespace tol

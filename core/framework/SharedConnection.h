@@ -28,8 +28,13 @@ extern TOL_API thread_local long glngErrNumber;
 extern TOL_API thread_local std::string gstrErrDescription;
 
 // Keeps an error's number and description in glngErrNumber and
-// gstrErrDescription, as every error path does before its error box.
+// gstrErrDescription, as every error path does before its error box, and its
+// kind for LastErrorKind.
 TOL_API void KeepError(const std::exception& e);
+// The kind of the error KeepError kept last (ado::ErrorKind::Other for one
+// that is no database layer error): a command whose Save or LoadList gave
+// False reads here whether another till or a lost connection caused it.
+TOL_API ado::ErrorKind LastErrorKind();
 // An error's number (0 for one that carries none) and description.
 TOL_API long ErrNumberOf(const std::exception& e);
 TOL_API std::string ErrDescriptionOf(const std::exception& e);

@@ -14,7 +14,7 @@
 namespace tol {
 
 void TableRecord::Fail(const std::string& function) const {
-    Globals::ShowError(glngErrNumber, gstrErrDescription, def_.className, function);
+    Globals::ShowKeptError(def_.className, function);
 }
 
 void TableRecord::WriteColumns(RowWrite& row, bool adding) {

@@ -1,15 +1,19 @@
 // tolbase-mkdb: creates a new database file with its starter rows.
 //   tolbase-mkdb <file> [--force]
 //   tolbase-mkdb "Provider=PostgreSQL;Host=...;Database=...;User ID=..."
-// Refuses to replace an existing file unless --force is given. A database on
-// a server must exist and be empty; it gets every table, view and starter row. Exit status 0
-// on success, 1 on a failure (nothing is left behind), 2 on a wrong call.
+// Refuses to replace an existing file unless --force is given, and a file on
+// a network filesystem (as the till refuses one). A database on a server
+// must exist and be empty; it gets every table, view and starter row. Exit
+// status 0 on success, 1 on a failure (nothing is left behind), 2 on a wrong call.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "db/schema/Schema.h"
+#include "platform/ado/NetworkFilesystem.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 
 namespace {
 
@@ -31,6 +35,17 @@ int main(int argc, char** argv) {
         else path = argv[i];
     }
     if (path.empty()) return Usage();
+    if (!rt::EqualsNoCase(path.substr(0, 9), "Provider=")) {
+        const std::string folder = std::filesystem::absolute(path).parent_path().string();
+        const std::string kind = ado::NetworkFilesystemOf(folder);
+        if (!kind.empty()) {
+            std::cerr << "Database tidak dibuat: " << folder << " berada di sistem file jaringan (" << kind
+                      << "). Di sana SQLite dapat kehilangan data tanpa pesan.\n"
+                         "Untuk beberapa kasir di beberapa komputer, buat database di server PostgreSQL: "
+                         "tolbase-mkdb \"Provider=PostgreSQL;Host=...;Database=...;User ID=...\"\n";
+            return 1;
+        }
+    }
 
     try {
         db::CreateDatabase(path, options);

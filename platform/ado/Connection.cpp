@@ -146,6 +146,7 @@ void Connection::Impl::record(const rt::Error& e) {
     if (auto* ae = dynamic_cast<const Error*>(&e)) {
         item.SQLState = ae->SQLState;
         item.NativeError = ae->NativeError;
+        item.Kind = ae->Kind;
     }
     errors.Add(std::move(item));
 }
@@ -223,6 +224,7 @@ void Connection::Open(const std::string& connectionString, const std::string&, c
             d->onServer = server;
         }
         d->provider->open(providerSource(parts));
+        d->provider->setCommandTimeout(d->commandTimeout);
         d->connectionString = cs;
         d->open = true;
         d->level = 0;
@@ -308,7 +310,10 @@ void Connection::setConnectionString(const std::string& s) {
     d->connectionString = s;
 }
 long Connection::CommandTimeout() const { return d->commandTimeout; }
-void Connection::setCommandTimeout(long seconds) { d->commandTimeout = seconds; }
+void Connection::setCommandTimeout(long seconds) {
+    d->commandTimeout = seconds;
+    d->provider->setCommandTimeout(seconds);
+}
 Errors& Connection::GetErrors() { return d->errors; }
 Provider& Connection::provider() { return *d->provider; }
 

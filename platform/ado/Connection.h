@@ -58,6 +58,8 @@ public:
     // The database file the connection string names (slashes forward).
     std::string DataSource() const;
     void setConnectionString(const std::string& s);
+    // Seconds a statement waits for a database another connection is
+    // writing (SQLite) before it fails; 0 waits as long as it takes. 30 by default.
     long CommandTimeout() const;
     void setCommandTimeout(long seconds);
     Errors& GetErrors();

@@ -1,19 +1,42 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/runtime/Error.h"
 
 namespace ado {
+
+// What a failure means to a command that may run again. Set by the provider
+// that raised the error, the same on every engine:
+//   Duplicate       a unique key is taken (another till drew the same number);
+//                   drawing again may succeed, writing the same value will not
+//   Conflict        another connection works on the same rows or holds the
+//                   database: a deadlock, a serialization failure, a lock not
+//                   granted, SQLite's busy or locked database; the whole
+//                   command, run again from its start, may succeed
+//   ConnectionLost  the server cannot be reached or the connection broke;
+//                   nothing of an open transaction stands, and the next
+//                   command opens the connection again
+//   Other           anything else (a refused value, a statement that cannot run)
+enum class ErrorKind { Other, Duplicate, Conflict, ConnectionLost };
 
 // An error raised by the database layer. Its number and description also go
 // into the connection's Errors collection.
 class Error : public rt::Error {
 public:
     using rt::Error::Error;
-    std::string SQLState;
-    long NativeError = 0;
+    std::string SQLState;  // the server's SQLSTATE ("40P01"); "HY000" or "42000" on SQLite
+    long NativeError = 0;  // SQLite's extended result code
+    ErrorKind Kind = ErrorKind::Other;
 };
+
+// The kind of any error: Other for one that is no ado::Error.
+TOL_API ErrorKind KindOf(const std::exception& e);
+// Duplicate, Conflict or ConnectionLost: caused by another till or the
+// network rather than by what the command wrote.
+inline bool CausedElsewhere(ErrorKind k) { return k != ErrorKind::Other; }
 
 struct ErrorItem {
     long Number = 0;
@@ -21,6 +44,7 @@ struct ErrorItem {
     std::string Source;
     std::string SQLState;
     long NativeError = 0;
+    ErrorKind Kind = ErrorKind::Other;
 };
 
 class Errors {

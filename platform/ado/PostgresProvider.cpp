@@ -4,6 +4,7 @@
 // identity column jet_rowid in place of rowid), and the catalog jet_columns
 // gives every column its Jet type and declared name back.
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,9 @@ namespace {
 const char* const kPgSource = "PostgreSQL";
 // Statements kept prepared on the server per connection.
 constexpr size_t kServerStatements = 256;
+// The savepoint each statement inside a transaction runs under.
+const char* const kStatementSavepoint = "SAVEPOINT jet_statement";
+const char* const kStatementRelease = "RELEASE SAVEPOINT jet_statement";
 
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
@@ -59,6 +63,17 @@ struct ServerStatement {
     std::string name;  // "" until prepared
     int runs = 0;
 };
+
+// What a failure means to a command that may run again (Error.h), by its
+// SQLSTATE; a connection that broke on the way is lost whatever the server said.
+ErrorKind PgErrorKind(const std::string& code, PGconn* conn) {
+    if ((conn && PQstatus(conn) == CONNECTION_BAD) || code.rfind("08", 0) == 0 || code == "57P01" ||
+        code == "57P02" || code == "57P03")
+        return ErrorKind::ConnectionLost;
+    if (code == "23505") return ErrorKind::Duplicate;
+    if (code == "40001" || code == "40P01" || code == "55P03") return ErrorKind::Conflict;
+    return ErrorKind::Other;
+}
 
 // The Jet error for a failed statement, by its SQLSTATE.
 Error pgError(const PGresult* r, PGconn* conn) {
@@ -86,8 +101,15 @@ Error pgError(const PGresult* r, PGconn* conn) {
                       constraint.substr(10, sep - 10) + " characters).";
         }
     }
+    const ErrorKind kind = PgErrorKind(code, conn);
+    if (kind == ErrorKind::ConnectionLost) {
+        // libpq's reason ("server closed the connection unexpectedly") stays as the detail.
+        msg = "Hubungan ke server database terputus; perintah ini tidak selesai. Coba lagi: perintah berikutnya "
+              "menyambung kembali. (" + msg.substr(0, msg.find('\n')) + ")";
+    }
     Error e(number, msg, kPgSource);
     e.SQLState = code;
+    e.Kind = kind;
     return e;
 }
 
@@ -127,7 +149,12 @@ public:
         const ColumnInfo& c = columns_->columns[static_cast<size_t>(i)];
         if (c.typed) return c.type;
         rt::Variant v = value(i);
-        return v.type() == rt::VarType::Double ? adDouble : adInteger;
+        switch (v.type()) {
+        case rt::VarType::Double: return adDouble;
+        case rt::VarType::Date: return adDate;
+        case rt::VarType::String: return adVarWChar;
+        default: return adInteger;
+        }
     }
     long actualSize(int i) const override { return PQgetlength(r_.get(), row_, fields_[static_cast<size_t>(i)]); }
     bool hasRowId() const override { return rowIdField_ >= 0; }
@@ -178,6 +205,7 @@ public:
             }
         }
         conn_ = c;
+        conninfo_ = conninfo;
         loadCatalog();
     }
 
@@ -225,7 +253,7 @@ public:
     bool isOpen() const override { return conn_ != nullptr; }
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
-        requireOpen();
+        requireLive();
         ++counts_.statements;
         const PlannedStatement<PgPlan> planned = planFor(c);  // held: a definition drops the cache
         const LexedStatement& lx = *planned.lexed;
@@ -252,7 +280,7 @@ public:
     }
 
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
-        requireOpen();
+        requireLive();
         auto prepared = std::make_unique<Prepared>(*this, c);
         const Translation& tr = prepared->translation();
         const bool query = tr.kind == StatementKind::Query;
@@ -270,6 +298,7 @@ public:
 
     int64_t insertRow(const std::string& table, const std::vector<std::string>& columns,
                       const std::vector<rt::Variant>& values) override {
+        requireLive();
         ++counts_.statements;
         const std::string sql =
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
@@ -280,6 +309,7 @@ public:
     std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
                                     const std::vector<std::vector<rt::Variant>>& rows,
                                     const std::string& counterColumn) override {
+        requireLive();
         // The server takes at most 65,535 parameters in one statement.
         constexpr long kPgParameterLimit = 65535;
         const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
@@ -306,6 +336,7 @@ public:
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
                    const std::vector<rt::Variant>& values) override {
         if (columns.empty()) return;
+        requireLive();
         ++counts_.statements;
         std::string sql = "UPDATE " + QuotePgName(table) + " SET ";
         for (size_t i = 0; i < columns.size(); ++i)
@@ -321,6 +352,7 @@ public:
     }
 
     bool deleteRow(const std::string& table, int64_t rowId) override {
+        requireLive();
         ++counts_.statements;
         PgResultPtr r(executeCached("DELETE FROM " + QuotePgName(table) + " WHERE " + kPgRowIdColumn + "=$1",
                                     {{kPgInt8, false, std::to_string(rowId)}}),
@@ -330,6 +362,7 @@ public:
 
     bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                  std::vector<rt::Variant>& values) override {
+        requireLive();
         ++counts_.statements;
         std::string sql = "SELECT ";
         for (size_t i = 0; i < columns.size(); ++i) sql += (i ? "," : "") + QuotePgName(columns[i]->baseColumn);
@@ -353,7 +386,7 @@ public:
     // BEGIN, SAVEPOINT and RELEASE need no answer of their own: they wait
     // and go to the server with the next statement, in the same round trip.
     void beginTransaction(long level) override {
-        requireOpen();
+        requireLive();
         ++counts_.statements;
         pending_.push_back(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
                                       : "SAVEPOINT jet_level_" + std::to_string(level));
@@ -363,7 +396,19 @@ public:
         ++counts_.statements;
         if (level <= 1) {
             refusedLevel_ = 0;
-            command("COMMIT");
+            level_ = 0;
+            requireOpen();
+            PgResultPtr r(send(conn_, "COMMIT"), PQclear);
+            deallocateStale();
+            const ExecStatusType s = PQresultStatus(r.get());
+            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
+            // The server ends a transaction it had aborted with a rollback and calls that done.
+            if (std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
+                throw Error(dbErrFail,
+                            "The transaction could not be committed: the server had cancelled it after a failed "
+                            "statement, and nothing of it was kept.",
+                            kPgSource);
+            return;
         } else {
             requireOpen();
             pending_.push_back("RELEASE SAVEPOINT jet_level_" + std::to_string(level));
@@ -377,6 +422,13 @@ public:
     void rollbackTransaction(long level) override {
         ++counts_.statements;
         std::string sp = "jet_level_" + std::to_string(level);
+        if (lost()) {
+            // The server dropped the transaction with the connection: nothing is left to undo.
+            pending_.clear();
+            refusedLevel_ = 0;
+            level_ = level - 1;
+            return;
+        }
         if (level <= 1) {
             pending_.clear();
             refusedLevel_ = 0;
@@ -395,7 +447,7 @@ public:
     }
 
     bool findSavedQuery(const std::string& name, SavedQuery& out) override {
-        requireOpen();
+        requireLive();
         if (!savedLoaded_) loadSavedQueries();
         auto it = saved_.find(rt::LCase(name));
         if (it == saved_.end()) return false;
@@ -404,21 +456,21 @@ public:
     }
 
     void saveQuery(const SavedQuery& query) override {
-        requireOpen();
+        requireLive();
         ++counts_.statements;
         SavedQuery q = query;
         StripQueryParameters(q);
         inScript([&] {
             command("DROP VIEW IF EXISTS " + QuotePgName(q.name));
-            execute("DELETE FROM sys_saved_query WHERE name=$1", {{0, false, q.name}});
-            execute("DELETE FROM jet_views WHERE name=$1", {{kPgText, false, rt::LCase(q.name)}});
+            perform("DELETE FROM sys_saved_query WHERE name=$1", {{0, false, q.name}});
+            perform("DELETE FROM jet_views WHERE name=$1", {{kPgText, false, rt::LCase(q.name)}});
             if (q.parameters.empty()) {
                 createView(q.name, q.sql);
-                execute("INSERT INTO jet_views (name, sql) VALUES ($1,$2)", {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
+                perform("INSERT INTO jet_views (name, sql) VALUES ($1,$2)", {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
             } else {
                 std::string names;
                 for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
-                execute("INSERT INTO sys_saved_query (name, sql, parameters) VALUES ($1,$2,$3)",
+                perform("INSERT INTO sys_saved_query (name, sql, parameters) VALUES ($1,$2,$3)",
                         {{0, false, q.name}, {0, false, q.sql}, {0, false, names}});
             }
         });
@@ -495,7 +547,7 @@ private:
 
     private:
         PGresult* runWith(const std::vector<rt::Variant>& values) {
-            owner_.requireOpen();
+            owner_.requireLive();
             ++owner_.counts_.statements;
             if (plan_->retired) plan_ = owner_.planOf(*kept_.lexed, kept_.command);
             std::vector<PgParameter> p;
@@ -538,9 +590,15 @@ private:
     // One statement of the extended protocol (`sendIt` queues it): a round
     // trip. With statements pending, they and it go as one pipeline; the
     // answer is the first failure among them, else the statement's result.
+    // Inside a transaction the statement runs under a savepoint of its own,
+    // sent in the same pipeline (SAVEPOINT before it, RELEASE after it): a
+    // failure undoes only what the statement did and leaves the caller's
+    // transaction going, as on SQLite, where the server would have aborted
+    // it whole. The rollback to that savepoint goes with the next statement.
     PGresult* exchange(const std::function<int()>& sendIt) {
         ++counts_.roundTrips;
-        if (pending_.empty()) {
+        const bool guarded = level_ > 0;
+        if (pending_.empty() && !guarded) {
             if (!sendIt()) return nullptr;
             PGresult* last = nullptr;
             while (PGresult* r = PQgetResult(conn_)) {
@@ -551,14 +609,18 @@ private:
         }
         std::vector<std::string> pending;
         pending.swap(pending_);
+        if (guarded) pending.push_back(kStatementSavepoint);
+        const size_t own = pending.size();  // the statement's result comes after the pending ones'
         if (!PQenterPipelineMode(conn_)) return nullptr;
         bool sent = true;
         for (const std::string& s : pending)
             sent = sent && PQsendQueryParams(conn_, s.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
         sent = sent && sendIt();
+        if (guarded) sent = sent && PQsendQueryParams(conn_, kStatementRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
         const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
         PGresult* failed = nullptr;
-        PGresult* last = nullptr;
+        size_t failedAt = 0;
+        PGresult* mine = nullptr;
         size_t answered = 0;  // results read, the pending statements' first
         // Each statement's result is followed by a null; the sync's result ends the pipeline.
         bool separator = false;
@@ -575,26 +637,31 @@ private:
                 PQclear(r);
                 break;
             }
+            const size_t at = answered++;
             if (!failed && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_PIPELINE_ABORTED) {
-                if (answered < pending.size()) noteRefused(pending[answered]);
-                ++answered;
+                if (at < pending.size()) noteRefused(pending[at]);
                 failed = r;
+                failedAt = at;
                 continue;
             }
-            ++answered;
-            PQclear(last);
-            last = r;
+            if (at == own && !mine) mine = r;
+            else PQclear(r);
         }
         PQexitPipelineMode(conn_);
         if (failed) {
-            PQclear(last);
+            PQclear(mine);
+            // The statement (or its RELEASE) failed under its own savepoint: back to it.
+            if (guarded && failedAt >= own) {
+                pending_.push_back(std::string("ROLLBACK TO ") + kStatementSavepoint);
+                pending_.push_back(kStatementRelease);
+            }
             return failed;
         }
         if (!sent || !synced) {
-            PQclear(last);
+            PQclear(mine);
             return nullptr;
         }
-        return last;
+        return mine;
     }
 
     PGconn* connect(const std::string& conninfo) {
@@ -604,7 +671,9 @@ private:
             std::string msg = PQerrorMessage(c);
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
             PQfinish(c);
-            throw Error(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
+            Error e(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
+            e.Kind = ErrorKind::ConnectionLost;
+            throw e;
         }
         PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
         PgResultPtr r(send(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
@@ -615,6 +684,45 @@ private:
 
     void requireOpen() const {
         if (!conn_) throw Error(adErrObjectClosed, "Operation is not allowed when the object is closed.", "Connection");
+    }
+
+    // Whether the connection is known to be gone: libpq saw it break, or the
+    // server closed it while the till was idle (a restart, a terminated
+    // session: its socket has hung up). A look at the socket, no round trip.
+    bool lost() const {
+        if (!conn_ || PQstatus(conn_) == CONNECTION_BAD) return conn_ != nullptr;
+        pollfd p{PQsocket(conn_), POLLIN | POLLRDHUP, 0};
+        if (p.fd < 0) return true;
+        return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
+    // At the start of an operation: a connection that was lost is opened
+    // again when no transaction is going (inside one, the operation fails
+    // and the caller's rollback ends the transaction; the next command opens
+    // it). The statements the server had prepared went with the old session.
+    // While the server cannot be reached the operation fails, and the next
+    // one tries again.
+    void requireLive() {
+        requireOpen();
+        if (level_ > 0 || !pending_.empty() || !lost()) return;
+        PGconn* fresh = nullptr;
+        try {
+            fresh = connect(conninfo_);
+        } catch (const Error& e) {
+            Error down(e.Number,
+                       "Server database tidak dapat dihubungi. Periksa server dan jaringannya, lalu coba lagi. (" +
+                           e.Description + ")",
+                       kPgSource);
+            down.Kind = ErrorKind::ConnectionLost;
+            throw down;
+        }
+        PQfinish(conn_);
+        conn_ = fresh;
+        server_.clear();
+        staleNames_.clear();
+        refusedLevel_ = 0;
+        savedLoaded_ = false;
+        loadCatalog();
     }
 
     static void refuseNul(const std::string& sql) {
@@ -639,6 +747,9 @@ private:
         }
         return r;
     }
+
+    // Runs a statement whose result is not read; raises ado::Error.
+    void perform(const std::string& sql, const std::vector<PgParameter>& p) { PgResultPtr r(execute(sql, p), PQclear); }
 
     // Runs a statement of the program (a command, a prepared statement, a row
     // write): the first run of a text with its parameter types goes as it
@@ -799,12 +910,12 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(PgVariantParameter(JetFieldValue(LiteralVariant(lit), writeType(*target), target->name)));
+                else out.push_back(columnValue(*target, LiteralVariant(lit)));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
                 const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
-                out.push_back(PgVariantParameter(target ? JetFieldValue(v, writeType(*target), target->name) : v));
+                out.push_back(target ? columnValue(*target, v) : PgVariantParameter(v));
             }
         }
         return out;
@@ -849,6 +960,14 @@ private:
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
     }
 
+    // A value written into a column, converted to its type as Jet converts;
+    // bytes into a binary column as bytes.
+    static PgParameter columnValue(const PgColumnMeta& m, const rt::Variant& v) {
+        const bool binary = m.type == adBinary || m.type == adVarBinary || m.type == adLongVarBinary;
+        if (binary && v.isString()) return PgBytesParameter(v.asString());
+        return PgVariantParameter(JetFieldValue(v, writeType(m), m.name));
+    }
+
     std::vector<PgParameter> written(const std::string& table, const std::vector<std::string>& columns,
                                      const std::vector<rt::Variant>& values) const {
         std::vector<PgParameter> p;
@@ -856,7 +975,7 @@ private:
             Translation::Slot s;
             s.column = i < columns.size() ? columns[i] : std::string();
             const PgColumnMeta* m = writtenColumn(table, s);
-            p.push_back(PgVariantParameter(m ? JetFieldValue(values[i], writeType(*m), m->name) : values[i]));
+            p.push_back(m ? columnValue(*m, values[i]) : PgVariantParameter(values[i]));
         }
         return p;
     }
@@ -892,6 +1011,9 @@ private:
                 c.type = m->type;
                 c.definedSize = m->size;
                 c.typed = true;
+            } else if (m) {
+                c.type = adVariant;  // a VARIANT column: the value decides (PgTextVariant)
+                c.typed = false;
             } else {
                 c.type = PgFieldType(PQftype(r, i), PQfmod(r, i), c.typed);
                 c.definedSize = JetDefinedSize(c.type);
@@ -908,13 +1030,13 @@ private:
         inScript([&] {
             for (const std::string& s : tr.statements) {
                 // Its views go with a table, and come back when it is made again.
-                execute(tr.droppedTable.empty() ? s : s + " CASCADE", {});
+                perform(tr.droppedTable.empty() ? s : s + " CASCADE", {});
                 viewsGone_ = viewsGone_ || !tr.droppedTable.empty();
             }
             declareAll(tr.declared);
             // A table or column dropped leaves the catalog too.
             if (!tr.droppedTable.empty())
-                execute("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
+                perform("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
             else if (rt::EqualsNoCase(tr.statements[0].substr(0, 5), "ALTER"))
                 command("DELETE FROM jet_columns j WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE "
                     "a.attrelid = to_regclass(quote_ident(j.table_name)) AND a.attname = j.column_key AND NOT "
@@ -973,7 +1095,7 @@ private:
             item(names, d.column);
             item(types, d.jetType);
         }
-        execute("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
+        perform("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
                 "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[]) "
                 "ON CONFLICT (table_name, column_key) DO UPDATE SET column_name = EXCLUDED.column_name, "
                 "jet_type = EXCLUDED.jet_type",
@@ -1020,7 +1142,7 @@ private:
             }
             create += ")";
             Translation made = TranslateJet(LexJet(create, false), options(false, {}));
-            for (const std::string& s : made.statements) execute(s, {});
+            for (const std::string& s : made.statements) perform(s, {});
             for (const auto& [name, jet] : declared) declare(tr.intoTable, name, jet);
             PgResultPtr r(execute("INSERT INTO " + QuotePgName(tr.intoTable) + " (" + names + ") SELECT " + picked +
                                       " FROM (" + tr.statements[0] + ") AS jet_q (" + aliases + ")",
@@ -1091,6 +1213,7 @@ private:
     }
 
     PGconn* conn_ = nullptr;
+    std::string conninfo_;  // to open it again after the server dropped it
     long level_ = 0;
     StatementCache<PgPlan> cache_;
     LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types

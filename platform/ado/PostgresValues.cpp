@@ -1,5 +1,8 @@
 #include "platform/ado/PostgresValues.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +65,65 @@ std::string pgAmountText(rt::Currency c) {
     return buf;
 }
 
+// bytea's text form ("\x6279746573") as the bytes it holds: a string of
+// bytes, as SQLite gives a BLOB. Another form (the old escape form) stays text.
+rt::Variant pgBytes(const char* s, int length) {
+    if (length < 2 || s[0] != '\\' || s[1] != 'x') return rt::Variant(std::string(s, static_cast<size_t>(length)));
+    auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(length - 2) / 2);
+    for (int i = 2; i + 1 < length; i += 2) bytes += static_cast<char>(nibble(s[i]) << 4 | nibble(s[i + 1]));
+    return rt::Variant(std::move(bytes));
+}
+
+// A VARIANT column's value: the server keeps any value there as its text.
+// It reads back as SQLite gives it from a column of that type (numeric
+// affinity): a text that is a number in decimal form ("503", " 007", "1.",
+// "12.5", "1e3") as that number, a whole one as a whole number; a stored
+// date as a date; anything else as the text.
+rt::Variant pgStored(const char* s, int length) {
+    const std::string text(s, static_cast<size_t>(length));
+    const size_t b = text.find_first_not_of(' ');
+    const size_t e = text.find_last_not_of(' ');
+    size_t i = b;
+    bool whole = true;
+    if (i != std::string::npos && (text[i] == '-' || text[i] == '+')) ++i;
+    size_t digits = 0;
+    auto run = [&] {
+        size_t n = 0;
+        while (i <= e && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++n;
+        return n;
+    };
+    if (b != std::string::npos) {
+        digits = run();
+        if (i <= e && text[i] == '.') {
+            ++i;
+            whole = false;
+            digits += run();
+        }
+        if (digits && i <= e && (text[i] == 'e' || text[i] == 'E')) {
+            ++i;
+            whole = false;
+            if (i <= e && (text[i] == '-' || text[i] == '+')) ++i;
+            if (!run()) digits = 0;
+        }
+    }
+    if (digits && i == e + 1) {
+        const std::string number = text.substr(b, e - b + 1);
+        if (whole) {
+            errno = 0;
+            const long long n = std::strtoll(number.c_str(), nullptr, 10);
+            if (errno != ERANGE) return rt::Variant(static_cast<int64_t>(n));
+        }
+        const double d = std::strtod(number.c_str(), nullptr);
+        if (std::nearbyint(d) == d && std::fabs(d) < 9.2e18) return rt::Variant(static_cast<int64_t>(d));
+        return rt::Variant(d);
+    }
+    rt::DateTime d;
+    if (text.size() == 19 && text[4] == '-' && text[10] == ' ' && rt::DateTime::fromIso(text, d)) return rt::Variant(d);
+    return rt::Variant(text);
+}
+
 }  // namespace
 
 DataTypeEnum PgFieldType(PgOid type, int typmod, bool& typed) {
@@ -84,7 +146,7 @@ DataTypeEnum PgFieldType(PgOid type, int typmod, bool& typed) {
 }
 
 rt::Variant PgTextVariant(const char* s, int length, DataTypeEnum type, bool typed) {
-    if (!typed) return pgWhole(s);
+    if (!typed) return type == adVariant ? pgStored(s, length) : pgWhole(s);
     switch (type) {
     case adBoolean:
         if (*s == 't') return rt::Variant(true);
@@ -108,8 +170,24 @@ rt::Variant PgTextVariant(const char* s, int length, DataTypeEnum type, bool typ
         if (rt::DateTime::fromIso(iso.substr(0, 19), d)) return rt::Variant(d);
         return rt::Variant(iso);
     }
+    case adBinary:
+    case adVarBinary:
+    case adLongVarBinary: return pgBytes(s, length);
     default: return rt::Variant(std::string(s, static_cast<size_t>(length)));
     }
+}
+
+PgParameter PgBytesParameter(const std::string& bytes) {
+    static const char hex[] = "0123456789abcdef";
+    PgParameter p;
+    p.type = kPgBytea;
+    p.text.reserve(2 + bytes.size() * 2);
+    p.text = "\\x";
+    for (unsigned char c : bytes) {
+        p.text += hex[c >> 4];
+        p.text += hex[c & 15];
+    }
+    return p;
 }
 
 PgParameter PgVariantParameter(const rt::Variant& v) {

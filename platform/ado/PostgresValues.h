@@ -23,7 +23,10 @@ enum : PgOid {
 // precision and scale). `typed` is false for a type whose value decides (bigint).
 DataTypeEnum PgFieldType(PgOid type, int typmod, bool& typed);
 
-// A value in text form as a field of the type holds it.
+// A value in text form as a field of the type holds it. Untyped: a whole
+// number of an expression (bigint), or with type adVariant the value a
+// VARIANT column keeps as text, read back as the number, date or text it was.
+// A binary column's value is its bytes.
 rt::Variant PgTextVariant(const char* text, int length, DataTypeEnum type, bool typed);
 
 // One parameter's value in text form and its type (0: the server infers it).
@@ -33,6 +36,8 @@ struct PgParameter {
     std::string text;
 };
 PgParameter PgVariantParameter(const rt::Variant& v);
+// Bytes for a binary column (bytea), in its hex text form: any byte, NUL too.
+PgParameter PgBytesParameter(const std::string& bytes);
 PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern);
 
 }  // namespace ado

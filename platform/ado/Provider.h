@@ -136,6 +136,11 @@ public:
     virtual bool readRow(const std::string& table, int64_t rowId, const std::vector<const ColumnInfo*>& columns,
                          std::vector<rt::Variant>& values) = 0;
 
+    // How long a statement waits for a lock another connection holds before
+    // it fails (ErrorKind::Conflict); 0: as long as it takes. The server
+    // waits for row locks itself (and ends a deadlock).
+    virtual void setCommandTimeout(long /*seconds*/) {}
+
     // Transactions; level 1 is the outermost, deeper levels are savepoints.
     virtual void beginTransaction(long level) = 0;
     virtual void commitTransaction(long level) = 0;

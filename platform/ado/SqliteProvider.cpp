@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,19 @@ const char* const kSavedQueryTable = "sys_saved_query";
 
 bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCase(a, b); }
 
+// Another connection holds the database (its busy time ran out, or a
+// snapshot went stale) or took the unique key first.
+ErrorKind SqliteErrorKind(int extendedCode) {
+    switch (extendedCode & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return ErrorKind::Conflict;
+    default: break;
+    }
+    if (extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return ErrorKind::Duplicate;
+    return ErrorKind::Other;
+}
+
 [[noreturn]] void raise(sqlite3* db, bool preparing) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     long number = dbErrFail;
@@ -51,6 +65,7 @@ bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCas
         if (std::optional<Error> clear = CheckFailure(msg)) e = *clear;
     e.NativeError = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
     e.SQLState = preparing ? "42000" : "HY000";
+    e.Kind = SqliteErrorKind(static_cast<int>(e.NativeError));
     throw e;
 }
 
@@ -166,7 +181,7 @@ public:
         // A quoted name is always a name: an unknown column is an error, never a text.
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_handler(db, &SqliteProvider::waitWhileBusy, this);
         rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
             sqlite3_close_v2(db);
@@ -202,6 +217,20 @@ public:
             throw e;
         }
         sqlite3_close_v2(db);
+    }
+
+    // SQLite's busy handler: another connection (another till) holds the
+    // database. It is asked again every millisecond or two, so that a till
+    // waiting behind several others that take the lock in turn is not
+    // passed over for long (SQLite's own timeout asks every tenth of a
+    // second at last), until the command's time (CommandTimeout) is up.
+    static int waitWhileBusy(void* self, int tries) {
+        auto* p = static_cast<SqliteProvider*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0) p->busyUntil_ = now + std::chrono::milliseconds(p->waitMs_);
+        if (now >= p->busyUntil_) return 0;
+        sqlite3_sleep(tries < 10 ? 1 : 2);
+        return 1;
     }
 
     void close() override {
@@ -361,6 +390,10 @@ public:
         }
         sqlite3_reset(st);
         return true;
+    }
+
+    void setCommandTimeout(long seconds) override {
+        waitMs_ = seconds <= 0 ? INT32_MAX : std::min<long>(seconds, INT32_MAX / 1000) * 1000;
     }
 
     void beginTransaction(long level) override {
@@ -767,6 +800,8 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    long waitMs_ = 30000;  // how long a statement waits for another connection's lock
+    std::chrono::steady_clock::time_point busyUntil_;  // the end of the wait going on
     StatementCache<Plan> cache_;
     std::unordered_map<std::string, sqlite3_stmt*> writes_;
     std::unordered_map<std::string, SavedQuery> saved_;

@@ -881,6 +881,33 @@ size_t findTop(const std::vector<SqlToken>& t, size_t b, size_t e, const char* w
     return e;
 }
 
+// A query whose rows are groups, not the rows of its table: DISTINCT, GROUP
+// BY, HAVING, UNION, or an aggregate function called outside a subquery
+// (SELECT Count(1) FROM t). Such a row has no identity of its own to select.
+bool selectsGroups(const std::vector<SqlToken>& t, size_t e) {
+    static const char* const aggregates[] = {"count", "sum", "avg", "min", "max", "first", "last",
+                                             "stdev", "stdevp", "var", "varp"};
+    if (e > 1 && (isWord(t[1], "distinct") || isWord(t[1], "distinctrow"))) return true;
+    if (findTop(t, 0, e, "group") != e || findTop(t, 0, e, "having") != e || findTop(t, 0, e, "union") != e)
+        return true;
+    int subqueries = 0;  // depth inside parentheses that open a SELECT
+    std::vector<bool> opened;  // for each open parenthesis: whether it opened a subquery
+    for (size_t i = 0; i < e; ++i) {
+        if (isOp(t[i], "(")) {
+            const bool sub = i + 1 < e && isWord(t[i + 1], "select");
+            opened.push_back(sub);
+            subqueries += sub;
+        } else if (isOp(t[i], ")") && !opened.empty()) {
+            subqueries -= opened.back();
+            opened.pop_back();
+        } else if (subqueries == 0 && t[i].kind == TokenKind::Word && i + 1 < e && isOp(t[i + 1], "(")) {
+            for (const char* a : aggregates)
+                if (iequals(t[i].text, a)) return true;
+        }
+    }
+    return false;
+}
+
 // UPDATE with a join: the first table is the one written; returns its name.
 std::string translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     const auto& t = em.toks;
@@ -1173,9 +1200,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
                      isWord(t[after], "group") || isWord(t[after], "having");
             if (single) tr.baseTable = t[ref.name].text;
         }
-        bool distinct = e > 1 && (isWord(t[1], "distinct") || isWord(t[1], "distinctrow"));
-        if (options.withRowId && single && !distinct && findTop(t, 0, e, "group") == e &&
-            findTop(t, 0, e, "union") == e) {
+        if (options.withRowId && single && !selectsGroups(t, e)) {
             size_t tok = ref.alias ? ref.alias : ref.name;
             em.afterSelect = em.nameOf(t[tok]) + (em.pg() ? std::string(".") + kPgRowIdColumn + "," : ".rowid,");
             em.range(0, e);

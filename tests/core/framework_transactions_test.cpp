@@ -1,5 +1,6 @@
 // Save's transaction, its failure path, and the list's Save stopping at the
 // first member that fails.
+#include "core/framework/Globals.h"
 #include "core/framework/SystemVariabel.h"
 #include "tests/core/FrameworkDb.h"
 
@@ -52,6 +53,27 @@ TEST_F(SaveTransactions, AFailedSaveRollsBackItsOwnTransactionAndKeepsTheState) 
     EXPECT_EQ(conn->TransactionLevel(), 1);
     conn->CommitTrans();
     EXPECT_EQ(RowCount("System Variabel"), 1);
+}
+
+// A command that runs again when another till took its key asks for a quiet
+// run: the library's box stays down for such a failure (the command reads
+// its kind), and still comes up for any other.
+TEST_F(SaveTransactions, QuietConflictsKeepsTheBoxDownOnlyForFailuresCausedElsewhere) {
+    ASSERT_TRUE(Var("a", "1")->Save());
+    auto twin = Var("A", "2");
+    {
+        tol::Globals::QuietConflicts quiet;
+        EXPECT_FALSE(twin->Save());
+        EXPECT_EQ(tol::LastErrorKind(), ado::ErrorKind::Duplicate);
+        EXPECT_EQ(Boxes().Count(), 0u);
+        EXPECT_FALSE(twin->DeleteList(" WHERE [No Such Column] = 1"));
+        EXPECT_EQ(tol::LastErrorKind(), ado::ErrorKind::Other);
+        EXPECT_EQ(Boxes().Count(), 1u);
+    }
+    EXPECT_FALSE(tol::Globals::QuietConflicts::Active());
+    EXPECT_FALSE(twin->Save());
+    ASSERT_EQ(Boxes().Count(), 2u);
+    EXPECT_NE(Boxes().Last().prompt.find(fwtest::ErrorBoxTail("SystemVariabel", "Save")), std::string::npos);
 }
 
 TEST_F(SaveTransactions, ListSaveStopsAtTheFirstMemberThatFails) {

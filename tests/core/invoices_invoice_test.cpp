@@ -211,3 +211,26 @@ TEST_F(InvoiceTest, ABillNeedsANumberOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The till saves a bill's rows inside a transaction of its own (Save False):
+// a row the database refuses undoes only itself, on either engine, and the
+// rows saved before it stand at the commit.
+using InvoiceInCallersTransaction = InvoiceTest;
+
+TEST_F(InvoiceInCallersTransaction, ARefusedBillLeavesTheRowsSavedBeforeIt) {
+    Exec("DELETE * FROM [Invoice]");  // the server's database is the test program's, shared by its tests
+    conn->BeginTrans();
+    ASSERT_TRUE(Bill("KEEP")->Save(false));
+    auto refused = Bill("LONG");
+    refused->setComments(std::string(300, 'x'));
+    EXPECT_FALSE(refused->Save(false));
+    EXPECT_EQ(Boxes().Count(), 1u);
+    ASSERT_TRUE(Bill("AFTER")->Save(false));
+    EXPECT_NO_THROW(conn->CommitTrans());
+    EXPECT_EQ(RowCount("Invoice"), 2);
+    EXPECT_EQ(rt::CStr(Scalar("SELECT [Invoice Number] FROM [Invoice] WHERE [Invoice Number] = 'KEEP'")), "KEEP");
+}
+
+}  // namespace

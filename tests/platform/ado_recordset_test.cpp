@@ -1,5 +1,6 @@
 // Recordset: field types, Null, cursors, editing by row identity, Filter, Bookmark.
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,105 @@ TEST_F(AdoRecordset, ReadOnlyAndJoinedRecordsetsRefuseEdits) {
     EXPECT_THROW(expr->Fields("Twice").setValue(1), ado::Error);
     expr->Fields("Qty").setValue(8);  // a plain column of the one table can still be written
     expr->Update();
+}
+
+// A row of a count, a sum, DISTINCT, GROUP BY, HAVING or UNION is no row of
+// the table: it opens with every cursor and lock the program uses (read-only
+// where it asked for an updatable one), on either engine. A subquery's
+// count leaves the outer rows the table's own, editable.
+TEST_F(AdoRecordset, GroupedRowsOpenWithEveryCursorAndLockTheProgramUses) {
+    struct Case {
+        const char* sql;
+        const char* first;  // the first row's column n
+        bool updatable;
+    };
+    const Case cases[] = {
+        {"select count(1) AS n from Items where [Item Number]='A1'", "1", false},
+        {"SELECT Count(*) AS n FROM [Items]", "4", false},
+        {"SELECT Sum(Qty) AS n FROM Items WHERE Taxable = True", "15", false},
+        {"SELECT Max([Qty]) AS n, Min([Qty]) AS m FROM [Items] a WHERE a.[Qty] > 0", "10", false},
+        {"SELECT Nz(Sum([Qty]), 0) AS n FROM [Items] WHERE [Qty] > 100", "0", false},
+        {"SELECT DISTINCT [Taxable] AS n FROM [Items] ORDER BY [Taxable]", "True", false},  // True is -1
+        {"SELECT [Taxable] AS n, Count(*) AS c FROM [Items] GROUP BY [Taxable] ORDER BY [Taxable]", "True", false},
+        {"SELECT [Taxable] AS n FROM [Items] GROUP BY [Taxable] HAVING Count(*) > 1 ORDER BY [Taxable] DESC", "False",
+         false},
+        {"SELECT [Item Number] AS n FROM [Items] WHERE [Qty] = 10 UNION SELECT [Item Number] FROM [Items] WHERE "
+         "[Qty] = 0 ORDER BY 1",
+         "A1", false},
+        {"SELECT [Item Number] AS n, (SELECT Count(*) FROM [Items] b WHERE b.[Qty] > a.[Qty]) AS c FROM [Items] a "
+         "WHERE a.[Item Number] = 'A2'",
+         "A2", true},
+    };
+    const std::pair<ado::CursorTypeEnum, ado::LockTypeEnum> opens[] = {
+        {ado::adOpenForwardOnly, ado::adLockReadOnly}, {ado::adOpenKeyset, ado::adLockOptimistic},
+        {ado::adOpenKeyset, ado::adLockReadOnly},      {ado::adOpenStatic, ado::adLockOptimistic},
+        {ado::adOpenStatic, ado::adLockReadOnly},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [cursor, lock] : opens) {
+            SCOPED_TRACE(std::string(c.sql) + " cursor " + std::to_string(cursor) + " lock " + std::to_string(lock));
+            RecordsetPtr rs;
+            ASSERT_NO_THROW(rs = open(c.sql, cursor, lock));
+            ASSERT_FALSE(rs->EOF_());
+            EXPECT_EQ(rt::CStr(rs->Fields("n").Value()), c.first);
+            if (lock == ado::adLockReadOnly) continue;
+            if (!c.updatable) {
+                EXPECT_NE(rt::test::errorOf([&] { rs->Fields(0L).setValue("x"); }), 0);
+                continue;
+            }
+            rs->Fields("n").setValue("A2x");
+            rs->Update();
+            EXPECT_EQ(column(open("SELECT [Item Number] FROM [Items] WHERE [Qty] = 0"), "Item Number"),
+                      std::vector<std::string>{"A2x"});
+            conn->Execute("UPDATE [Items] SET [Item Number] = 'A2' WHERE [Item Number] = 'A2x'");
+        }
+    }
+}
+
+// A binary column gives back its bytes (a NUL and a backslash among them),
+// and a VARIANT column the number, date or text it was given, as SQLite
+// keeps it (a text in a number's form is that number), on either engine,
+// through a streamed and a kept recordset.
+TEST_F(AdoRecordset, BinaryAndVariantColumnsReadBackWhatWasWritten) {
+    conn->Execute("CREATE TABLE [V] ([ID] LONG, [Pic] LONGBINARY, [Any] VARIANT)");
+    conn->Execute("INSERT INTO [V] ([ID], [Pic], [Any]) VALUES (1, 'bytes', 503)");
+    const std::string bytes("\x00\xff\\x41\0z", 8);
+    const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
+    const std::pair<rt::Variant, rt::Variant> values[] = {  // written, read back
+        {rt::Variant(503L), rt::Variant(503L)},
+        {rt::Variant(-1L), rt::Variant(-1L)},
+        {rt::Variant(true), rt::Variant(-1L)},
+        {rt::Variant(12.5), rt::Variant(12.5)},
+        {rt::Variant(std::string("007")), rt::Variant(7L)},
+        {rt::Variant(std::string("1.")), rt::Variant(1L)},
+        {rt::Variant(std::string("abc")), rt::Variant(std::string("abc"))},
+        {rt::Variant(std::string("12 a")), rt::Variant(std::string("12 a"))},
+        {rt::Variant(std::string("")), rt::Variant(std::string(""))},
+        {rt::Variant(stamp), rt::Variant(stamp)},
+    };
+    {
+        RecordsetPtr rs = open("SELECT * FROM [V]");
+        for (size_t i = 0; i < std::size(values); ++i) {
+            rs->AddNew();
+            rs->Fields("ID").setValue(static_cast<long>(i + 2));
+            rs->Fields("Pic").setValue(bytes);
+            rs->Fields("Any").setValue(values[i].first);
+            rs->Update();
+        }
+    }
+    for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
+        RecordsetPtr rs = open("SELECT [Pic], [Any] FROM [V] ORDER BY [ID]", c, ado::adLockReadOnly);
+        EXPECT_EQ(rs->Fields("Pic").Value(), rt::Variant(std::string("bytes")));
+        EXPECT_EQ(rs->Fields("Any").Value().type(), rt::VarType::Long);
+        EXPECT_EQ(rs->Fields("Any").Value(), rt::Variant(503L));
+        for (const auto& [written, read] : values) {
+            rs->MoveNext();
+            SCOPED_TRACE(rt::CStr(written));
+            EXPECT_EQ(rs->Fields("Pic").Value(), rt::Variant(bytes));
+            EXPECT_EQ(rs->Fields("Any").Value().type(), read.type());
+            EXPECT_EQ(rs->Fields("Any").Value(), read);
+        }
+    }
 }
 
 TEST_F(AdoRecordset, UpdateOfARowDeletedMeanwhileFails) {

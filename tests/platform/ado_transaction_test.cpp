@@ -1,8 +1,15 @@
 // The transaction helper: a multi-row command stands whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
@@ -98,30 +105,114 @@ TEST_F(AdoTransaction, BeginsAndEndsWithNothingOrWorkBetweenLeaveWhatTheyShould)
     }
 }
 
-// On the server a failed statement spoils the transaction: a savepoint begun
-// after it fails too, and that failure comes to the caller with the next
-// statement, whose work does not stand; rolled back, the connection works on.
-TEST_F(AdoTransaction, ASavepointTheServerRefusesFailsTheStatementAfterIt) {
-    conn->BeginTrans();
-    Add(1);
-    EXPECT_THROW(conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (2)"), ado::Error);
-    conn->BeginTrans();
-    if (testsupport::OnPostgres()) {
-        try {
-            Add(3);
-            ADD_FAILURE() << "the statement after a refused savepoint ran";
-        } catch (const ado::Error& e) {
-            EXPECT_EQ(e.SQLState, "25P02") << e.Description;
-        }
-    } else {
-        Add(3);  // SQLite keeps the transaction after a failed statement
+// A statement refused inside a transaction undoes only itself, on either
+// engine (the server runs each under a savepoint of its own): the rows
+// written before and after it stand at the commit, at every nesting level,
+// whichever way the statement went (a command, a prepared statement, a
+// recordset's new row), and the savepoints cost no round trip of their own.
+TEST_F(AdoTransaction, ARefusedStatementUndoesOnlyItselfAndTheCommitKeepsTheRest) {
+    conn->Execute("CREATE TABLE [U] ([ID] LONG, [Name] TEXT(5))");
+    conn->Execute("CREATE UNIQUE INDEX [UByID] ON [U] ([ID])");
+    conn->Execute("INSERT INTO [U] ([ID], [Name]) VALUES (1, 'a')");
+    const std::function<void()> refused[] = {
+        [&] { conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (2)"); },
+        [&] { conn->Execute("INSERT INTO [U] ([ID], [Name]) VALUES (1, 'b')"); },
+        [&] { conn->Execute("INSERT INTO [U] ([ID], [Name]) VALUES (7, 'too long')"); },
+        [&] { conn->Execute("UPDATE [U] SET [ID] = 'x'"); },
+        [&] {
+            ado::RecordsetPtr rs = ado::Recordset::Create();
+            rs->Open("SELECT * FROM [U]", conn, ado::adOpenKeyset, ado::adLockOptimistic);
+            rs->AddNew();
+            rs->Fields("ID").setValue(1L);
+            rs->Update();
+        },
+    };
+    for (size_t k = 0; k < std::size(refused); ++k) {
+        SCOPED_TRACE(k);
+        conn->Execute("DELETE FROM [T]");
+        conn->BeginTrans();
+        Add(1);
+        EXPECT_THROW(refused[k](), ado::Error);
+        Add(2);
+        conn->BeginTrans();
+        EXPECT_THROW(refused[k](), ado::Error);
+        EXPECT_THROW(refused[k](), ado::Error);  // the same again (the server has it prepared now)
+        Add(3);
+        conn->CommitTrans();
+        conn->BeginTrans();
+        Add(4);
+        EXPECT_THROW(refused[k](), ado::Error);
+        conn->RollbackTrans();
+        conn->CommitTrans();
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), 3);
+        EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) AS n FROM [U]")->Fields(0L).Value()), 1);
     }
-    conn->RollbackTrans();
-    conn->RollbackTrans();
-    EXPECT_EQ(conn->TransactionLevel(), 0);
-    EXPECT_EQ(Rows(), 0);
-    Add(4);
-    EXPECT_EQ(Rows(), 1);
+    // Three statements and a commit: one round trip each on the server, as without savepoints.
+    ado::StatementCounts before = conn->provider().counts();
+    conn->BeginTrans();
+    Add(5);
+    EXPECT_THROW(conn->Execute("INSERT INTO [U] ([ID], [Name]) VALUES (1, 'b')"), ado::Error);
+    Add(6);
+    conn->CommitTrans();
+    ado::StatementCounts used = conn->provider().counts() - before;
+    EXPECT_EQ(used.statements, 5);
+    EXPECT_EQ(used.roundTrips, testsupport::OnPostgres() ? 4 : 0);
+    EXPECT_EQ(Rows(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Four processes writing one database at once, each in transactions and
+// single statements of its own (as four tills do): none fails, none waits
+// in vain, nothing is lost, on either engine.
+TEST_F(AdoTransaction, FourProcessesWritingAtOnceAllSucceed) {
+    conn->Execute("CREATE TABLE [C] ([N] LONG)");
+    conn->Execute("INSERT INTO [C] ([N]) VALUES (0)");
+    constexpr int kProcesses = 4, kCommands = 60;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            try {
+                ado::ConnectionPtr c = db.open();
+                for (int i = 0; i < kCommands; ++i) {
+                    try {
+                        ado::InTransaction(*c, [&] {
+                            c->Execute("UPDATE [C] SET [N] = [N] + 1");
+                            c->Execute("INSERT INTO [T] ([ID]) SELECT [N] FROM [C]");
+                        });
+                        c->Execute("INSERT INTO [T] ([ID]) VALUES (-1)");
+                    } catch (const std::exception& e) {
+                        std::fprintf(stderr, "process %d: %s\n", p, e.what());
+                        ++failed;
+                    }
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "process %d: %s\n", p, e.what());
+                failed = kCommands;
+            }
+            ::_exit(failed > 100 ? 100 : failed);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "commands that failed in one process";
+    }
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT [N] FROM [C]")->Fields(0L).Value()), kProcesses * kCommands);
+    EXPECT_EQ(Rows(), 2 * kProcesses * kCommands);
+    // Every number was drawn once.
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) AS n FROM (SELECT DISTINCT [ID] FROM [T] WHERE [ID] > 0) AS d")
+                           ->Fields(0L)
+                           .Value()),
+              kProcesses * kCommands);
 }
 
 }  // namespace

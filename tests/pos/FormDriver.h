@@ -4,6 +4,8 @@
 // given object name and acts on it, in order. A run that hangs ends the
 // program after a few seconds instead of blocking the suite.
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/FormKit.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 
@@ -25,6 +28,15 @@ public:
     }
 
     void When(const std::string& objectName, Action action) { steps_.push_back({objectName, std::move(action)}); }
+    // An action that types text into the window's line edit of that name
+    // and presses Enter there (the password gate's "txtPassword").
+    static Action TypeAndEnter(std::string box, std::string text) {
+        return [box = std::move(box), text = std::move(text)](QWidget* w) {
+            QLineEdit* edit = ui::Find<QLineEdit>(w, box.c_str());
+            QTest::keyClicks(edit, QString::fromStdString(text));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
     bool Done() const { return steps_.empty(); }
     // The object names of the windows found, in the order they were driven.
     const std::vector<std::string>& Seen() const { return seen_; }

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/framework/SqlQuote.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Exact.h"
 #include "platform/ui/PreviewRecorder.h"
+#include "pos/till/bill/LinePricing.h"
 #include "tests/pos/DatabaseFixture.h"
 
 class ReportFixture : public DatabaseFixture {
@@ -28,20 +32,35 @@ protected:
         return buf;
     }
 
-    // terms and salesman: "NULL" stands for a NULL column.
+    // terms and salesman: "NULL" stands for a NULL column. The bill's
+    // discount amount follows its rate as its lines come (Line), as the till
+    // charges it; tax and service charge are stored as given.
     void Bill(const std::string& number, bool paid, const std::string& terms, const std::string& salesman,
               double discount = 0, double tax = 0, double tax2 = 0, double taxRate = 0, double serviceRate = 0) {
         Exec("INSERT INTO Invoice ([Invoice Number],[Invoice Date],[Paid],[Payment Terms],[Salesman],[Discount],"
-             "[Tax],[Tax 2],[Sales Tax Percent],[Sales Tax Percent 2]) VALUES (" +
+             "[Disc_Amount_1],[Tax],[Tax 2],[Sales Tax Percent],[Sales Tax Percent 2]) VALUES (" +
              Q(number) + "," + D(2026, 12, 1, 9) + "," + (paid ? "True" : "False") + "," +
              (terms == "NULL" ? "NULL" : Q(terms)) + "," + (salesman == "NULL" ? "NULL" : Q(salesman)) + "," +
-             Num(discount) + "," + Num(tax) + "," + Num(tax2) + "," + Num(taxRate) + "," + Num(serviceRate) + ")");
+             Num(discount) + ",0," + Num(tax) + "," + Num(tax2) + "," + Num(taxRate) + "," + Num(serviceRate) + ")");
+        charged_[number] = {rt::ExactOf(rt::Variant(discount)), rt::Currency()};
     }
+    // A line as the till stores it: its discount and amount worked out by
+    // the till's own rule, its bill's discount amount with it.
     void Line(const std::string& number, const std::string& item, const std::string& description, double qty,
               double price, double discount = 0) {
+        const rt::Exact q = rt::ExactOf(rt::Variant(qty));
+        const rt::Exact rate = rt::ExactOf(rt::Variant(discount));
+        const till::LineAmount a = till::CalcLine(q, rt::Currency::fromDouble(price), rate, "");
         Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],[Description],[Quantity],[Price],"
-             "[Discount]) VALUES (" + Q(number) + "," + Q(item) + "," + Q(description) + "," + Num(qty) + "," +
-             Num(price) + "," + Num(discount) + ")");
+             "[Discount],[Discount Amount],[Amount]) VALUES (" + Q(number) + "," + Q(item) + "," + Q(description) +
+             "," + Num(qty) + "," + Num(price) + "," + Num(discount) + "," + Num(a.discount.toDouble()) + "," +
+             Num(a.amount.toDouble()) + ")");
+        auto bill = charged_.find(number);
+        if (bill == charged_.end()) return;
+        bill->second.subTotal += a.amount;
+        const rt::Currency billDiscount = till::CalcTotals(bill->second.subTotal, bill->second.rate, {}, {}).discount;
+        Exec("UPDATE Invoice SET [Disc_Amount_1]=" + Num(billDiscount.toDouble()) + " WHERE [Invoice Number]=" +
+             Q(number));
     }
     // card: "NULL" for none.
     void Pay(const std::string& number, const std::string& date, const std::string& how, const std::string& card,
@@ -65,7 +84,7 @@ protected:
         Bill("N002", true, "cash", "BUDI");
         Line("N002", "A01", "Kopi", 3, 1005, 0.1);
         Pay("N002", D(2026, 12, 1, 11), "CREDITCARD", "0 - VISA", 2000);
-        Pay("N002", D(2026, 12, 1, 11), "CASH", "NULL", 713.5);
+        Pay("N002", D(2026, 12, 1, 11), "CASH", "NULL", 713);
 
         Bill("N003", true, "Canceled", "ani");
         Line("N003", "B01", "Teh", 1, 10000);
@@ -139,4 +158,11 @@ protected:
     }
 
     ui::PreviewRecorder::Guard preview_;
+
+private:
+    struct Charged {
+        rt::Exact rate;
+        rt::Currency subTotal;
+    };
+    std::map<std::string, Charged> charged_;  // the bills of Bill, by number
 };

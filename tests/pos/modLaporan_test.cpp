@@ -84,13 +84,7 @@ TEST_F(StockListTest, AnEmptyRangeSaysNoDataFound) {
 }
 
 TEST_F(StockListTest, TheMenuRoutinesAskForThePasswordAndThePeriodFirst) {
-    auto password = [](const char* typed) {
-        return [typed](QWidget* w) {
-            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
-            QTest::keyClicks(box, typed);
-            QTest::keyClick(box, Qt::Key_Return);
-        };
-    };
+    auto password = [](const char* typed) { return FormDriver::TypeAndEnter("txtPassword", typed); };
     {  // a wrong password: only the password prompt's own message
         FormDriver drive;
         drive.When("frmPassword", password("salah"));

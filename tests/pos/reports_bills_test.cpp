@@ -2,7 +2,8 @@
 // of sales of ReportFixture:
 //   N001  paid, cashier ani, lines 2 x 25,000 and 5 x 10,000, bill discount
 //         0.1, stored tax 9,000 and service 4,950, rates 0.1 and 0.05; cash 103,950
-//   N002  paid (terms "cash"), BUDI, 3 x 1,005 less 0.1; VISA 2,000 and cash 713.5
+//   N002  paid (terms "cash"), BUDI, 3 x 1,005 less 0.1 (302: 301.5 to the even
+//         unit); VISA 2,000 and cash 713
 //   N003  voided ("Canceled"), ani, 10,000 and 8,000 of lines; cash 10,000
 //   N004  unpaid; voucher 5,000
 //   N005  paid, but its only payment lies the day before
@@ -28,7 +29,7 @@ protected:
     static std::vector<Row> BillRows(const ui::PreviewPage& page) {
         std::vector<Row> out;
         for (auto& r : Rows(page))
-            if (r.size() == 8 && r[2].rfind("N0", 0) == 0) out.push_back(r);
+            if (r.size() >= 4 && r[2].rfind("N0", 0) == 0) out.push_back(r);
         return out;
     }
 };
@@ -40,11 +41,11 @@ TEST_F(BillListTest, PerBillListsPaidBillsOfTheRangeWithTheirAmounts) {
     const auto& page = Shown().Page(0);
     const std::vector<Row> expected{
         {"1  ", "01-Dec-26  ", "N001          ", "100,000", "0", "10,000", "9,000", "103,950"},
-        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,714"},
+        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,713"},
         {"3  ", "01-Dec-26  ", "N006          ", "30,000", "0", "0", "3,000", "33,000"}};
     EXPECT_EQ(BillRows(page), expected);
     EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
-              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,664"}));
+              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,663"}));
     EXPECT_TRUE(page.FontOf(*Find(page, "GRAND TOTAL : ")).bold);
     EXPECT_FALSE(page.FontOf(*Find(page, "N001          ")).bold);
 }
@@ -100,13 +101,13 @@ TEST_F(BillListTest, PerCashierGroupsByCodeWithGapsForVoidedBills) {
     const std::vector<Row> expected{
         {"1  ", "01-Dec-26  ", "N001          ", "100,000", "0", "10,000", "9,000", "103,950"},
         {"3  ", "01-Dec-26  ", "N006          ", "30,000", "0", "0", "3,000", "33,000"},
-        {"1  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,714"}};
+        {"1  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "0", "2,713"}};
     EXPECT_EQ(BillRows(page), expected);
     EXPECT_EQ(RowStarting(page, "SUBTOTAL : ANI"),
               (Row{"SUBTOTAL : ANI", "130,000", "0", "10,000", "12,000", "136,950"}));
-    EXPECT_EQ(RowStarting(page, "SUBTOTAL : BUDI"), (Row{"SUBTOTAL : BUDI", "3,015", "302", "0", "0", "2,714"}));
+    EXPECT_EQ(RowStarting(page, "SUBTOTAL : BUDI"), (Row{"SUBTOTAL : BUDI", "3,015", "302", "0", "0", "2,713"}));
     EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
-              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,664"}));
+              (Row{"GRAND TOTAL : ", "133,015", "302", "10,000", "12,000", "139,663"}));
     // One empty line between the code and its ruler.
     const float code = Find(page, "KODE KASIR : ANI")->top;
     EXPECT_EQ(TextsAt(page, code + 2 * 0.158f).size(), 8u);
@@ -149,9 +150,10 @@ TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills)
                                           "Tax Amount", " Net Amount", "   Pay Amount"}));
     const std::vector<Row> expected{
         {"1  ", "01-Dec-26  ", "N001          ", "100,000", "10,000", "9,000", "103,950", "103,950"},
-        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "2,714", "714"},
+        {"2  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "2,713", "713"},
         {"4  ", "01-Dec-26  ", "N006          ", "30,000", "0", "3,000", "33,000", "20,000"},
-        {"5  ", "01-Dec-26  ", "N002          ", "3,015", "302", "0", "2,714", "2,000"}};
+        // N002's second payment: the amount paid only, its bill counted once.
+        {"5  ", "01-Dec-26  ", "N002          ", "2,000"}};
     EXPECT_EQ(BillRows(page), expected);
     const auto rows = Rows(page);
     std::vector<std::string> heads, subtotals;
@@ -160,9 +162,9 @@ TEST_F(BillListTest, PerPaymentMethodGroupsPaymentsAndSkipsUnpaidAndVoidedBills)
         if (!r.empty() && r[0] == "SUB TOTAL : ") subtotals.push_back(r[1] + "|" + r[5]);
     }
     EXPECT_EQ(heads, (Row{"JENIS BAYAR: CASH", "JENIS BAYAR: VISA", "JENIS BAYAR: VOUCHER"}));
-    EXPECT_EQ(subtotals, (Row{"133,015|124,664", "3,015|2,000", "0|0"}));
+    EXPECT_EQ(subtotals, (Row{"133,015|124,663", "0|2,000", "0|0"}));
     EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
-              (Row{"GRAND TOTAL : ", "136,030", "10,603", "12,000", "142,377", "126,664"}));
+              (Row{"GRAND TOTAL : ", "133,015", "10,302", "12,000", "139,663", "126,663"}));
 }
 
 TEST_F(BillListTest, PerPaymentMethodShowsTheTaxTheBillCharged) {
@@ -188,6 +190,24 @@ TEST_F(BillListTest, PerPaymentMethodWithoutPaymentsSaysNoDataFound) {
     EXPECT_EQ(ShownCount(), 0u);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "NO DATA FOUND !");
+}
+
+// Totals are added exactly: three bills charging 0.12, 0.95 and 0.43 of tax
+// come to 1.50, which prints as 2 (as binary fractions they add up to a hair
+// below 1.5).
+TEST_F(BillListTest, TotalsAddTheAmountsExactly) {
+    const auto from = rt::DateTime::fromParts(2026, 12, 5), to = rt::DateTime::fromParts(2026, 12, 5, 23, 59);
+    for (const auto& [number, tax] : {std::pair{"Z1", 0.12}, {"Z2", 0.95}, {"Z3", 0.43}}) {
+        Bill(number, true, "NULL", "ani", 0, tax);
+        Pay(number, D(2026, 12, 5, 10), "CASH", "NULL", tax);
+    }
+    c_rpt_Penjualan().Preview(from, to);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "0", "2", "2"}));
+    c_rpt_PenjualanKasir().Preview(from, to);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "0", "2", "2"}));
+    c_rpt_JualJenisBayar().Preview(from, to);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "SUB TOTAL : "), (Row{"SUB TOTAL : ", "0", "0", "2", "2", "2"}));
+    EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "2", "2", "2"}));
 }
 
 TEST(PaymentMethod, CardPaymentsGroupByTheirCardName) {

@@ -45,16 +45,16 @@ TEST_F(SummaryTest, FiguresOfTheDay) {
         "s/d Tanggal : 01-Dec-26 23:59:00",
         rule,
         L("Jumlah Nota     : ", "3.00"),
-        L("Gross Sales     : ", "132,713.50"),
+        L("Gross Sales     : ", "132,713.00"),
         L("- Discount      : ", "10,000.00"),
         L("+ Tax           : ", "12,000.00"),
         L("+ Service Charge: ", "4,950.00"),
         rule,
-        L("Net Sales       : ", "139,663.50"),
+        L("Net Sales       : ", "139,663.00"),
         " ",
         "Payment Info ",
         rule,
-        L("Cash     [   4] : ", "134,663.50"),
+        L("Cash     [   4] : ", "134,663.00"),
         L("Visa     [   1] : ", "2,000.00"),
         L("Master   [   0] : ", "0.00"),
         L("Debit    [   0] : ", "0.00"),
@@ -66,16 +66,39 @@ TEST_F(SummaryTest, FiguresOfTheDay) {
         L("Pembulat [   0] : ", "0.00"),
         L("Other    [   0] : ", "0.00"),
         rule,
-        L("Total Payment   : ", "149,664.00"),
+        L("Total Payment   : ", "149,663.00"),
         " ",
         L("Void Nota [   1]:", "18,000.00", 16),
         " ",
         L("Kas Awal        : ", "500,000.00"),
         L("Pengambilan     : ", "-100,000.00"),
-        L("Bayar Cash      : ", "134,663.50"),
+        L("Bayar Cash      : ", "134,663.00"),
         std::string(17, ' ') + std::string(18, '-'),
-        L("Kas Akhir       : ", "534,663.50")};
+        L("Kas Akhir       : ", "534,663.00")};
     EXPECT_EQ(lines, expected);
+}
+
+// A month's takings run past the 15 places of an amount: the amounts keep
+// every digit (no row of stars) and still line up, the rules as long as the lines.
+TEST_F(SummaryTest, AMonthsAmountsKeepTheirDigitsAndLineUp) {
+    Bill("M1", true, "NULL", "ani");
+    Line("M1", "A01", "Kopi", 3000, 987654.5);
+    Pay("M1", D(2026, 12, 1, 15), "CASH", "NULL", 2962963500);
+    c_rpt_RangkumanPenjualan().Preview(From(), To());
+    const auto& page = Shown().Page(0);
+    size_t amounts = 0;
+    for (size_t i = 1; i < page.Texts().size(); ++i) {
+        const std::string& line = page.Texts()[i].text;
+        EXPECT_EQ(line.find('*'), std::string::npos) << line;
+        if ((line.size() > 17 && line[16] == ':') || line.rfind("Void Nota", 0) == 0) {
+            ++amounts;
+            EXPECT_EQ(line.size(), 18u + 16u) << line;
+        }
+    }
+    EXPECT_EQ(amounts, 23u);
+    EXPECT_NE(Find(page, "Gross Sales     : 2,963,096,213.00"), nullptr);
+    EXPECT_NE(Find(page, "Kas Akhir       : 2,963,498,163.00"), nullptr);
+    EXPECT_NE(Find(page, std::string(39, '-')), nullptr);
 }
 
 TEST_F(SummaryTest, ReadsAndNeverWritesTheBills) {
@@ -88,13 +111,39 @@ TEST_F(SummaryTest, ReadsAndNeverWritesTheBills) {
     EXPECT_EQ(taxes(), before);
 }
 
+// A void has no payment: it counts by the time the till voided it, as its
+// activity log says. A bill that a split or a join replaced is cancelled the
+// same way but is no void; its lines are sold on the bills that took them.
+TEST_F(SummaryTest, VoidsCountByTheTimeTheyWereVoidedAndOnlyOnce) {
+    auto voided = [&](const std::string& number, const std::string& at) {
+        Exec("INSERT INTO SysLog (TglJam,Computer,UserID,LogText) VALUES (" + at + ",'1','ADMIN'," +
+             Q("Dibatalkan nomor nota " + number) + ")");
+    };
+    Bill("V1", true, "CANCELED", "ani", 0.1, 2000, 1000);
+    Line("V1", "A01", "Kopi", 2, 10000);
+    voided("V1", D(2026, 12, 1, 14));
+    Bill("V2", true, "CANCELED", "ani");  // replaced by a split
+    Line("V2", "A01", "Kopi", 1, 25000);
+    Exec("INSERT INTO SysLog (TglJam,Computer,UserID,LogText) VALUES (" + D(2026, 12, 1, 15) +
+         ",'1','ADMIN','Split bill nomor V2')");
+    Bill("V3", true, "CANCELED", "ani");  // voided the next day
+    Line("V3", "A01", "Kopi", 1, 5000);
+    voided("V3", D(2026, 12, 2, 9));
+    voided("N003", D(2026, 12, 1, 12, 30));  // paid and voided: one void still
+    const auto f = c_rpt_RangkumanPenjualan::Gather(From(), To());
+    EXPECT_EQ(f.voided, 2);
+    // V1: 20,000 less 2,000, plus 2,000 tax and 1,000 service; N003: 18,000.
+    EXPECT_EQ(f.voidAmount, rt::Currency::fromInt(21000 + 18000));
+    EXPECT_EQ(f.bills, 3);
+}
+
 TEST_F(SummaryTest, AnEmptyRangeStillShowsTheCashFloatOfItsStartDay) {
     const auto f = c_rpt_RangkumanPenjualan::Gather(rt::DateTime::fromParts(2026, 11, 30, 21, 0, 0),
                                                     rt::DateTime::fromParts(2026, 11, 30, 22, 0, 0));
     EXPECT_EQ(f.bills, 0);
-    EXPECT_EQ(f.gross, 0);
-    EXPECT_EQ(f.openingFloat, 1);
-    EXPECT_EQ(f.pickUps, 0);
+    EXPECT_EQ(f.gross, rt::Currency());
+    EXPECT_EQ(f.openingFloat, rt::Currency::fromInt(1));
+    EXPECT_EQ(f.pickUps, rt::Currency());
 }
 
 // A day of bills as the till charges them: service charge first, on the bill
@@ -131,26 +180,26 @@ protected:
         Pay("T003", D(2026, 12, 1, 12), "CASH", "NULL", 40636);
         Pay("T004", D(2026, 12, 1, 13), "CASH", "NULL", 17870);
     }
-    double Sum(const std::string& sql) { return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
+    rt::Currency Sum(const std::string& sql) { return rt::CCur(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
 };
 
 TEST_F(ChargedDayTest, TaxServiceAndNetSalesAgreeWithTheBillsAndPayments) {
     const auto f = c_rpt_RangkumanPenjualan::Gather(From(), To());
     EXPECT_EQ(f.bills, 4);
-    EXPECT_EQ(f.gross, 174655);
-    EXPECT_EQ(f.discount, 12792);
-    EXPECT_EQ(f.tax, 15119);
-    EXPECT_EQ(f.service, 7199);
+    EXPECT_EQ(f.gross, rt::Currency::fromInt(174655));
+    EXPECT_EQ(f.discount, rt::Currency::fromInt(12792));
+    EXPECT_EQ(f.tax, rt::Currency::fromInt(15119));
+    EXPECT_EQ(f.service, rt::Currency::fromInt(7199));
     EXPECT_EQ(f.tax, Sum("select sum([Tax]) from Invoice"));
     EXPECT_EQ(f.service, Sum("select sum([Tax 2]) from Invoice"));
-    const double netSales = f.gross - f.discount + f.tax + f.service;
+    const rt::Currency netSales = f.netSales();
     EXPECT_EQ(netSales, Sum("select sum([Inv Amount]) from Invoice"));
     EXPECT_EQ(netSales, Sum("select sum([Amount Paid]) from Payments"));
-    double paid = 0;
-    for (double a : f.amounts) paid += a;
+    rt::Currency paid;
+    for (const rt::Currency& a : f.amounts) paid += a;
     EXPECT_EQ(netSales, paid);
     EXPECT_EQ(f.counts[0], 4);
-    EXPECT_EQ(f.amounts[1], 50000);
+    EXPECT_EQ(f.amounts[1], rt::Currency::fromInt(50000));
 }
 
 TEST(SummaryPaymentLines, EachPaymentOnItsLine) {

@@ -84,6 +84,11 @@ void PostgresProgramExec(const std::string& sql) {
     pgAdmin(programDatabaseName(), sql);
 }
 
+void PostgresAllowConnections(bool allow) {
+    PostgresProgramDatabase();
+    pgAdmin("postgres", "ALTER DATABASE " + programDatabaseName() + " ALLOW_CONNECTIONS " + (allow ? "true" : "false"));
+}
+
 std::string PostgresEmptyDatabase() {
     static const std::string name = [] {
         std::string n = emptyDatabaseName();

@@ -26,6 +26,9 @@ std::string PostgresEmptyDatabase();
 
 // Runs statements as the server's administrator in this test program's database.
 void PostgresProgramExec(const std::string& sql);
+// Whether the server lets new connections into this test program's database
+// (false: as if the server were down for them; the sessions open stay).
+void PostgresAllowConnections(bool allow);
 
 class TempDatabase {
 public:

@@ -1,17 +1,14 @@
 #include "pos/shell/reports/BillAmounts.h"
 
-#include "platform/runtime/Conversions.h"
-
 namespace rpt {
 
-BillAmounts StoredTaxAmounts(const Bill& bill, const LineSums& lines) {
+BillAmounts ChargedAmounts(const Bill& bill, const LineSums& lines) {
     BillAmounts a;
-    const rt::Currency billDiscount = RatePart(bill.discountRate, lines.net(), 2);
-    a.gross = lines.gross.toDouble();
-    a.itemDiscount = lines.discount.toDouble();
-    a.billDiscount = billDiscount.toDouble();
-    a.tax = bill.tax.toDouble();
-    a.netAmount = (lines.net() - billDiscount + bill.tax + bill.tax2).toDouble();
+    a.gross = lines.gross;
+    a.itemDiscount = lines.discount;
+    a.billDiscount = bill.discount;
+    a.tax = bill.tax;
+    a.service = bill.tax2;
     return a;
 }
 

@@ -1,22 +1,23 @@
 #pragma once
-// The amounts of one bill as the sales reports print them, worked out from
-// its line sums and the bill's own rates.
+// The amounts of one bill as the sales reports print them: what the bill
+// charged, read from its stored lines and its stored discount, tax and
+// service charge, never worked out again from its rates.
 #include "pos/shell/reports/SalesData.h"
 
 namespace rpt {
 
 struct BillAmounts {
-    double gross = 0;         // the lines' price times quantity
-    double itemDiscount = 0;  // the lines' discounts
-    double billDiscount = 0;  // the bill's rate on the net after item discounts
-    double tax = 0;
-    double netAmount = 0;
+    rt::Currency gross;         // the lines before their discounts
+    rt::Currency itemDiscount;  // the lines' discounts
+    rt::Currency billDiscount;  // the bill's discount
+    rt::Currency tax;
+    rt::Currency service;
+    rt::Currency net() const { return gross - itemDiscount; }  // the lines as charged
+    // What the bill charged: the lines less the bill's discount, plus tax and service charge.
+    rt::Currency netAmount() const { return net() - billDiscount + tax + service; }
 };
 
-// The lists per bill, per cashier and per payment method: the bill discount
-// rounded to 2 decimals, the tax as stored (the tax amount the bill charged),
-// the net amount with the stored tax and service charge.
-BillAmounts StoredTaxAmounts(const Bill& bill, const LineSums& lines);
+BillAmounts ChargedAmounts(const Bill& bill, const LineSums& lines);
 
 // The line sums of a bill (none when it has no lines).
 const LineSums& LinesOf(const BillLines& lines, const std::string& number);

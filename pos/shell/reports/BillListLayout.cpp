@@ -32,6 +32,14 @@ BillListLayout::Heads BillListLayout::BillHeads() {
             PadLeft("Tax Amount", 11),   PadLeft("Net Amount", 13)};
 }
 
+BillListLayout::Amounts BillListLayout::BillRow(const BillAmounts& a) {
+    return {a.gross, a.itemDiscount, a.billDiscount, a.tax, a.netAmount()};
+}
+
+void BillListLayout::Add(Amounts& sums, const Amounts& amounts) {
+    for (size_t i = 0; i < sums.size(); ++i) sums[i] += amounts[i];
+}
+
 std::string BillListLayout::Ruler(char c) {
     std::string s;
     for (int i = 0; i < 8; ++i) s += (i ? std::string(1, kSep) : std::string()) + rt::String(kRuns[i], c);
@@ -63,15 +71,15 @@ void BillListLayout::PageHead() {
 }
 
 void BillListLayout::Row(long rowNumber, const rt::Variant& date, const std::string& number,
-                         const Amounts& amounts) {
+                         const Amounts& amounts, size_t first) {
     const float y = NextLine();
     rpt_.PrCol(0, y, modString::PadRight(rt::Variant(static_cast<int32_t>(rowNumber)), 3));
     rpt_.PrCol(1, y, DateCell(date));
     rpt_.PrCol(2, y, modString::PadRight(rt::Variant(number), 14));
-    for (size_t i = 0; i < amounts.size(); ++i) Amount(static_cast<int>(3 + i), y, amounts[i]);
+    for (size_t i = first; i < amounts.size(); ++i) Amount(static_cast<int>(3 + i), y, amounts[i]);
 }
 
-void BillListLayout::Amount(int column, float y, double amount) {
+void BillListLayout::Amount(int column, float y, rt::Currency amount) {
     const std::string cell = AmountCell(amount);
     const auto& columns = rpt_.Columns();
     const float room = column < static_cast<int>(columns.size())

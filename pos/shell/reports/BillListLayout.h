@@ -9,9 +9,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Variant.h"
 #include "platform/ui/PrintPreview.h"
+#include "pos/shell/reports/BillAmounts.h"
 #include "pos/shell/reports/c_Rpt.h"
 
 namespace rpt {
@@ -19,7 +21,7 @@ namespace rpt {
 class BillListLayout {
 public:
     using Heads = std::array<std::string, 8>;
-    using Amounts = std::array<double, 5>;  // the amount columns 3 to 7
+    using Amounts = std::array<rt::Currency, 5>;  // the amount columns 3 to 7, summed exactly
 
     BillListLayout(std::string title, Heads heads, rt::DateTime from, rt::DateTime to);
 
@@ -33,8 +35,10 @@ public:
 
     // The head of a new page; the line count becomes 6.
     void PageHead();
-    // Row number, date and bill number, then the amounts, on the next line.
-    void Row(long rowNumber, const rt::Variant& date, const std::string& number, const Amounts& amounts);
+    // Row number, date and bill number, then the amounts from the first'th
+    // on (the cells before it stay empty), on the next line.
+    void Row(long rowNumber, const rt::Variant& date, const std::string& number, const Amounts& amounts,
+             size_t first = 0);
     // A label at the margin on the next line and the amounts in columns 3 to 7.
     void LabelWithAmounts(const std::string& label, const Amounts& amounts);
     void DashRuler();     // on the next line
@@ -42,12 +46,15 @@ public:
     float NextLine() { return rpt_.row() + rpt_.Sp(); }
 
     static Heads BillHeads();  // the heads of the reports per bill and per cashier
+    // The amounts of a bill in the columns of those two reports.
+    static Amounts BillRow(const BillAmounts& a);
+    static void Add(Amounts& sums, const Amounts& amounts);
     static std::string Ruler(char c);
 
 private:
     // An amount cell in an amount column; one wider than its column is set
     // smaller so that it keeps within it.
-    void Amount(int column, float y, double amount);
+    void Amount(int column, float y, rt::Currency amount);
     // The date cell of a row: the date as "dd-mmm-yy", 11 wide.
     const std::string& DateCell(const rt::Variant& date);
 

@@ -16,12 +16,12 @@ namespace {
 
 const char* const kRuler = "---`-------------`-----------------------------`--------------`-------------`--------------";
 
-std::string TotalCell(const ItemTotals& t, double v) { return t.set ? AmountCell(v) : std::string(); }
+std::string TotalCell(const ItemTotals& t, rt::Currency v) { return t.set ? AmountCell(v) : std::string(); }
 
 // The bills whose lines count: paid and not voided.
 BillSet CountedBills(const rt::DateTime& from, const rt::DateTime& to) {
     BillSet counted;
-    ForEachBill(from, to, "", [&](const Bill& b) {
+    ForEachBill(PaidWithin(from, to), "", [&](const Bill& b) {
         if (b.paid && !b.voided) counted.insert(b.number);
     });
     return counted;
@@ -82,10 +82,8 @@ std::vector<ItemRow> ReadItemRows(ado::Recordset& rs, const BillSet& counted, co
             rows.push_back(std::move(row));
         }
         if (billCounts) {
-            const LineSums line = LineAmounts(ExactField(rs.Fields(3L).Value()), AmountOf(rs.Fields(4L).Value()),
-                                              ExactField(rs.Fields(5L).Value()), 0);
-            rows[found->second].totals.Add(
-                {true, line.gross.toDouble(), line.discount.toDouble(), line.net().toDouble()});
+            const LineSums line = LineOf(rs.Fields(3L).Value(), rs.Fields(4L).Value());
+            rows[found->second].totals.Add({true, line.gross, line.discount, line.net()});
         }
     }
     return rows;
@@ -148,7 +146,7 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
     ado::RecordsetPtr rs;
     try {
         rs = ado::Recordset::Create();
-        rs->Open("select [Invoice Number],[Item Number],[Description],[Quantity],[Price],[Discount] "
+        rs->Open("select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] "
                  "from [Invoice Lineitems] Where [Invoice Number] " + PaidWithin(dateFrom, dateTo) +
                      " order by [Invoice Number]",
                  gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/PrintPreview.h"
 #include "pos/shell/reports/c_Rpt.h"
@@ -16,7 +17,7 @@ namespace rpt {
 // Sums that start empty: an empty sum prints as an empty cell and adds as 0.
 struct ItemTotals {
     bool set = false;
-    double gross = 0, discount = 0, net = 0;
+    rt::Currency gross, discount, net;
     void Add(const ItemTotals& o) {
         set = true;
         gross += o.gross;

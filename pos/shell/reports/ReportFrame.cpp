@@ -30,6 +30,7 @@ void Bold(ui::PrintPreview& preview, bool bold) {
 }
 
 std::string AmountCell(double amount) { return ">" + WholeAmount(amount); }
+std::string AmountCell(rt::Currency amount) { return ">" + WholeAmount(amount); }
 
 std::string HeadDate(const rt::DateTime& d) { return rt::Format(rt::Variant(d), "dd-mmm-yy hh:nn"); }
 

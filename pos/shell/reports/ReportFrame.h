@@ -4,6 +4,7 @@
 // "NO DATA FOUND !" and the error report of a report that fails.
 #include <string>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/PrintPreview.h"
 
@@ -24,6 +25,7 @@ void Bold(ui::PrintPreview& preview, bool bold);
 // ">" and the amount in whole units with thousands separators: a cell the
 // writer right-aligns.
 std::string AmountCell(double amount);
+std::string AmountCell(rt::Currency amount);
 // A date as the report heads show it ("dd-mmm-yy hh:nn").
 std::string HeadDate(const rt::DateTime& d);
 

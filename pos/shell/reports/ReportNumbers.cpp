@@ -21,23 +21,36 @@ int64_t WholeUnits(double a) {
     return rt::detail::ClearWhole(a);
 }
 
-}  // namespace
-
-std::string WholeAmount(double v) {
-    const int64_t n = std::isfinite(v) ? WholeUnits(std::fabs(v)) : -1;
-    if (n < 0) return rt::Format(rt::Variant(v), "###,###,##0");
+// n (>= 0) with its thousands grouped, "-" before it when negative is set and n is not 0.
+std::string GroupedUnits(uint64_t n, bool negative) {
     char digits[24];
     int len = 0;
-    for (int64_t rest = n; len == 0 || rest > 0; rest /= 10) digits[len++] = static_cast<char>('0' + rest % 10);
+    for (uint64_t rest = n; len == 0 || rest > 0; rest /= 10) digits[len++] = static_cast<char>('0' + rest % 10);
     std::string out;
     out.reserve(static_cast<size_t>(len + len / 3 + 1));
-    if (v < 0 && n > 0) out += '-';
+    if (negative && n > 0) out += '-';
     const char grouping = rt::Regional().grouping;
     for (int i = len - 1; i >= 0; --i) {
         out += digits[i];
         if (i > 0 && i % 3 == 0) out += grouping;
     }
     return out;
+}
+
+}  // namespace
+
+std::string WholeAmount(double v) {
+    const int64_t n = std::isfinite(v) ? WholeUnits(std::fabs(v)) : -1;
+    if (n < 0) return rt::Format(rt::Variant(v), "###,###,##0");
+    return GroupedUnits(static_cast<uint64_t>(n), v < 0);
+}
+
+std::string WholeAmount(rt::Currency v) {
+    // Whole units, an exact half away from zero, as the runtime formats an amount.
+    const uint64_t magnitude = v.raw < 0 ? 0 - static_cast<uint64_t>(v.raw) : static_cast<uint64_t>(v.raw);
+    const uint64_t scale = static_cast<uint64_t>(rt::Currency::Scale);
+    const uint64_t units = magnitude / scale + (magnitude % scale >= scale / 2 ? 1 : 0);
+    return GroupedUnits(units, v.raw < 0);
 }
 
 std::string RowDate(const rt::DateTime& d) {

@@ -5,6 +5,7 @@
 // directly, and otherwise the runtime formats it.
 #include <string>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 
 namespace rpt {
@@ -12,6 +13,7 @@ namespace rpt {
 // rt::Format(v, "###,###,##0"): whole units, half away from zero, thousands
 // grouped with the regional separator, "-" unless it rounds to 0.
 std::string WholeAmount(double v);
+std::string WholeAmount(rt::Currency v);
 // rt::Format(d, "mm/dd/yy"), or "mm/dd/yy hh:nn" when the time is not midnight.
 std::string RowDate(const rt::DateTime& d);
 

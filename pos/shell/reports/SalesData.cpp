@@ -1,9 +1,6 @@
 #include "pos/shell/reports/SalesData.h"
 
-#include <cmath>
-
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/modString.h"
@@ -26,35 +23,23 @@ std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to) {
            ")";
 }
 
+std::string VoidedWithin(const rt::DateTime& from, const rt::DateTime& to) {
+    // The void writes "Dibatalkan nomor nota <number>" to the activity log;
+    // the number follows the 22 characters of the text before it.
+    return " in (select [invoice number] from Invoice where [payment terms]='CANCELED' and [invoice number] in "
+           "(select mid([LogText],23) from [SysLog] where [LogText] like 'Dibatalkan nomor nota %' and [TglJam]>= " +
+           modString::SqlDateTime(rt::Variant(from)) + " and [TglJam]<=" + modString::SqlDateTime(rt::Variant(to)) +
+           "))";
+}
+
 double NumberOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::CDbl(v); }
 
 rt::Currency AmountOf(const rt::Variant& v) { return v.isNull() || v.isEmpty() ? rt::Currency() : rt::CCur(v); }
 
-rt::Exact ExactField(const rt::Variant& v) {
-    if (v.type() == rt::VarType::Single) {
-        // A whole Single below 10^7 shows exactly its own digits.
-        const float f = v.asSingle();
-        if (f == std::trunc(f) && std::fabs(f) < 1e7f) return rt::Exact::fromInt(static_cast<int64_t>(f));
-    }
-    return rt::ExactOf(v);
-}
-
-rt::Currency RatePart(rt::Exact rate, rt::Currency amount, int places) {
-    // The exact product has 6 + 4 places; it is divided down to `places` in one step.
-    static constexpr int64_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
-                                          1000000000, 10000000000};
-    const int keep = places < 0 ? 0 : places > 4 ? 4 : places;
-    const __int128 product = static_cast<__int128>(rate.raw) * amount.raw;
-    const __int128 rounded =
-        rt::detail::DivideHalfEven(product, kPowers[rt::Exact::Places + 4 - keep]) * kPowers[4 - keep];
-    if (rounded > INT64_MAX || rounded < INT64_MIN) rt::Raise(rt::errOverflow);
-    return rt::Currency::fromRaw(static_cast<int64_t>(rounded));
-}
-
-LineSums LineAmounts(rt::Exact quantity, rt::Currency price, rt::Exact discountRate, int discountPlaces) {
+LineSums LineOf(const rt::Variant& amount, const rt::Variant& discountAmount) {
     LineSums s;
-    s.gross = quantity * price;
-    s.discount = RatePart(discountRate, s.gross, discountPlaces);
+    s.discount = AmountOf(discountAmount);
+    s.gross = AmountOf(amount) + s.discount;
     return s;
 }
 
@@ -63,9 +48,9 @@ namespace {
 // The lines of the bills paid within the period, bill by bill: `slotOf` is
 // asked once per bill for the sums its lines add to (nullptr: left out).
 template <class SlotOf>
-void SumLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces, SlotOf slotOf) {
-    auto rs = OpenForward("select [Invoice Number],[Quantity],[Price],[Discount] from [invoice lineitems] "
-                          "where [invoice number]" + PaidWithin(from, to) + " order by [Invoice Number]");
+void SumLines(const std::string& selection, SlotOf slotOf) {
+    auto rs = OpenForward("select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] "
+                          "where [invoice number]" + selection + " order by [Invoice Number]");
     std::string lastNumber;
     LineSums* current = nullptr;
     bool first = true;
@@ -78,8 +63,7 @@ void SumLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlac
             current = slotOf(lastNumber);
         }
         if (!current) continue;
-        const LineSums line = LineAmounts(ExactField(rs->Fields(1L).Value()), AmountOf(rs->Fields(2L).Value()),
-                                          ExactField(rs->Fields(3L).Value()), discountPlaces);
+        const LineSums line = LineOf(rs->Fields(1L).Value(), rs->Fields(2L).Value());
         current->gross += line.gross;
         current->discount += line.discount;
     }
@@ -87,18 +71,17 @@ void SumLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlac
 
 }  // namespace
 
-BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces) {
+BillLines ReadBillLines(const std::string& selection) {
     BillLines sums;
-    SumLines(from, to, discountPlaces, [&](const std::string& number) { return &sums[number]; });
+    SumLines(selection, [&](const std::string& number) { return &sums[number]; });
     return sums;
 }
 
-void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
-                 const std::function<void(Bill&)>& fn) {
+void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn) {
     auto rs = OpenForward(
-        "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Discount],[Tax],[tax 2] "
+        "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
         "from Invoice  Where [Invoice Number] " +
-        PaidWithin(from, to) + orderBy);
+        selection + orderBy);
     Bill b;
     for (; !rs->EOF_(); rs->MoveNext()) {
         b.number = TextOf(rs->Fields(0L).Value());
@@ -108,20 +91,20 @@ void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::st
         const rt::Variant terms = rs->Fields(3L).Value();
         b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
         b.salesman = TextOf(rs->Fields(4L).Value());
-        b.discountRate = ExactField(rs->Fields(5L).Value());
+        b.discount = AmountOf(rs->Fields(5L).Value());
         b.tax = AmountOf(rs->Fields(6L).Value());
         b.tax2 = AmountOf(rs->Fields(7L).Value());
         fn(b);
     }
 }
 
-ByBill<BillWithLines> ReadBillsWithLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces) {
+ByBill<BillWithLines> ReadBillsWithLines(const std::string& selection) {
     ByBill<BillWithLines> bills;
-    ForEachBill(from, to, "", [&](Bill& b) {
+    ForEachBill(selection, "", [&](Bill& b) {
         const std::string number = b.number;
         bills.emplace(number, BillWithLines{std::move(b), {}});
     });
-    SumLines(from, to, discountPlaces, [&](const std::string& number) -> LineSums* {
+    SumLines(selection, [&](const std::string& number) -> LineSums* {
         const auto it = bills.find(number);
         return it == bills.end() ? nullptr : &it->second.lines;
     });

@@ -13,7 +13,6 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
 
 namespace rpt {
@@ -21,6 +20,11 @@ namespace rpt {
 // " in (select [invoice number] from payments  where [date paid]>= #from# and
 // [date paid]<=#to#)": the bills with a payment in the period, both ends included.
 std::string PaidWithin(const rt::DateTime& from, const rt::DateTime& to);
+// The bills the till voided within the period, both ends included, as the
+// activity log records them ("Dibatalkan nomor nota ..."): a voided bill has
+// no payment, and a bill that a split or a join replaced is no void, though
+// it is cancelled the same way.
+std::string VoidedWithin(const rt::DateTime& from, const rt::DateTime& to);
 
 // Maps by code (bill and item numbers) compared as the database compares them
 // (letter case ignored, A-Z only), looked up with the code as read, no copy made.
@@ -36,21 +40,12 @@ using ByCode = ByBill<T>;
 double NumberOf(const rt::Variant& v);
 // A field's value as an amount, NULL read as 0.
 rt::Currency AmountOf(const rt::Variant& v);
-// A quantity or rate field as the decimal it was written as (rt::ExactOf),
-// NULL read as 0; whole numbers, most quantities and every line without a
-// discount, without working out their digits.
-rt::Exact ExactField(const rt::Variant& v);
 // A field's value as text, NULL read as the empty text.
 using rt::TextOf;
 
-// rate x amount worked out exactly and rounded once, half to even, to
-// `places` decimals (0 to 4): a rate from a single-precision column counts as
-// the decimal it was typed as (0.05 x 18,810 is 940.5, which gives 940).
-rt::Currency RatePart(rt::Exact rate, rt::Currency amount, int places);
-
-// The sums over one bill's lines: gross (price times quantity), item
-// discount (the line's rate times its gross, rounded to discountPlaces half
-// to even) and their difference.
+// The sums over one bill's lines as the till charged them: gross (the lines
+// before their discounts, [Amount] + [Discount Amount]), item discount
+// ([Discount Amount], whatever gave it: a rate, a promotion) and net ([Amount]).
 struct LineSums {
     rt::Currency gross;
     rt::Currency discount;
@@ -58,10 +53,10 @@ struct LineSums {
 };
 using BillLines = ByBill<LineSums>;  // by bill number
 
-// The line sums of every bill paid within the period.
-BillLines ReadBillLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
-// The amount of one line: gross and item discount.
-LineSums LineAmounts(rt::Exact quantity, rt::Currency price, rt::Exact discountRate, int discountPlaces);
+// The line sums of every bill of a selection (PaidWithin, VoidedWithin).
+BillLines ReadBillLines(const std::string& selection);
+// One stored line: its [Amount] and [Discount Amount].
+LineSums LineOf(const rt::Variant& amount, const rt::Variant& discountAmount);
 
 // One row of [Invoice], as the reports read it.
 struct Bill {
@@ -70,15 +65,15 @@ struct Bill {
     bool paid = false;
     bool voided = false;   // [payment terms] reads "CANCELED" in any letter case
     std::string salesman;  // NULL read as empty
-    rt::Exact discountRate;  // [Discount], a fraction
-    rt::Currency tax, tax2;  // what the bill charged: [Tax] and [tax 2] (the service charge)
+    // What the bill charged, as stored with it: its discount [Disc_Amount_1],
+    // [Tax] and [tax 2] (the service charge).
+    rt::Currency discount, tax, tax2;
 };
 
-// The bills paid within the period (the columns the reports use), in the
-// database's order or, with orderBy, in that order; fn sees each in turn (and
-// may take its values: the next bill is read into the same object afresh).
-void ForEachBill(const rt::DateTime& from, const rt::DateTime& to, const std::string& orderBy,
-                 const std::function<void(Bill&)>& fn);
+// The bills of a selection (the columns the reports use), in the database's
+// order or, with orderBy, in that order; fn sees each in turn (and may take
+// its values: the next bill is read into the same object afresh).
+void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn);
 
 // A bill with the sums of its lines.
 struct BillWithLines {
@@ -86,6 +81,6 @@ struct BillWithLines {
     LineSums lines;
 };
 // The same bills by number, each with its line sums: one look-up finds both.
-ByBill<BillWithLines> ReadBillsWithLines(const rt::DateTime& from, const rt::DateTime& to, int discountPlaces);
+ByBill<BillWithLines> ReadBillsWithLines(const std::string& selection);
 
 }  // namespace rpt

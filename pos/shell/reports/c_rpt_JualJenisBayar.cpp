@@ -83,7 +83,11 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
         page_ = std::make_unique<rpt::BillListLayout>("LAPORAN PENJUALAN - PER JENIS PEMBAYARAN", Heads(), dateFrom,
                                                       dateTo);
         rpt::SetUpDocument(page_->Preview(), true);
-        const auto bills = rpt::ReadBillsWithLines(dateFrom, dateTo, 2);
+        const auto bills = rpt::ReadBillsWithLines(rpt::PaidWithin(dateFrom, dateTo));
+        // A bill paid in several ways shows its amounts at its first payment
+        // only: the later ones show the amount paid, and every total counts
+        // the bill once.
+        rpt::BillSet shown;
         page_->PageHead();
         long row = 0;
         Amounts total{};
@@ -95,7 +99,7 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
             Amounts group{};
             while (!rs->EOF_() && method == groupMethod) {
                 const std::string number = rpt::TextOf(rs->Fields(0L).Value());
-                const double paidAmount = rpt::NumberOf(rs->Fields(3L).Value());
+                const rt::Currency paidAmount = rpt::AmountOf(rs->Fields(3L).Value());
                 ++row;
                 const auto found = bills.find(number);
                 if (found == bills.end() || !found->second.bill.paid || found->second.bill.voided) {
@@ -104,17 +108,22 @@ void c_rpt_JualJenisBayar::Preview(const rt::DateTime& dateFrom, const rt::DateT
                     continue;
                 }
                 const rpt::Bill& bill = found->second.bill;
-                const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill, found->second.lines);
-                const Amounts amounts{a.gross, a.itemDiscount + a.billDiscount, a.tax, a.netAmount, paidAmount};
-                page_->Row(row, bill.date, number, amounts);
+                const bool first = shown.insert(number).second;
+                Amounts amounts{};
+                if (first) {
+                    const rpt::BillAmounts a = rpt::ChargedAmounts(bill, found->second.lines);
+                    amounts = {a.gross, a.itemDiscount + a.billDiscount, a.tax, a.netAmount(), {}};
+                }
+                amounts[4] = paidAmount;
+                page_->Row(row, bill.date, number, amounts, first ? 0 : 4);
                 ++page_->lines;
                 rs->MoveNext();
                 if (!rs->EOF_()) method = methodOf();
-                for (size_t i = 0; i < group.size(); ++i) group[i] += amounts[i];
+                rpt::BillListLayout::Add(group, amounts);
                 if (page_->lines > rpt::BillListLayout::kLastLine) page_->PageHead();
             }
             print_sub_total(group);
-            for (size_t i = 0; i < total.size(); ++i) total[i] += group[i];
+            rpt::BillListLayout::Add(total, group);
         }
         print_grand_total(total);
         rs.reset();

@@ -8,19 +8,19 @@ void c_rpt_Penjualan::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
     rpt::HourGlass hourglass;
     try {
         rpt::BillListLayout page("LAPORAN PENJUALAN - PER NOTA", rpt::BillListLayout::BillHeads(), dateFrom, dateTo);
-        const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
+        const rpt::BillLines lines = rpt::ReadBillLines(rpt::PaidWithin(dateFrom, dateTo));
         page.PageHead();
         long row = 0;
         rpt::BillListLayout::Amounts total{};
-        rpt::ForEachBill(dateFrom, dateTo, " order by [Invoice Number]", [&](const rpt::Bill& bill) {
+        rpt::ForEachBill(rpt::PaidWithin(dateFrom, dateTo), " order by [Invoice Number]", [&](const rpt::Bill& bill) {
             if (!bill.paid || bill.voided) return;
             ++row;
-            const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill, rpt::LinesOf(lines, bill.number));
-            const rpt::BillListLayout::Amounts amounts{a.gross, a.itemDiscount, a.billDiscount, a.tax, a.netAmount};
+            const rpt::BillListLayout::Amounts amounts =
+                rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill, rpt::LinesOf(lines, bill.number)));
             if (page.lines >= rpt::BillListLayout::kLastLine) page.PageHead();
             ++page.lines;
             page.Row(row, bill.date, bill.number, amounts);
-            for (size_t i = 0; i < total.size(); ++i) total[i] += amounts[i];
+            rpt::BillListLayout::Add(total, amounts);
         });
         rpt::Bold(page.Preview(), true);
         page.DashRuler();

@@ -35,23 +35,23 @@ void c_rpt_PenjualanKasir::Preview(const rt::DateTime& dateFrom, const rt::DateT
     rpt::HourGlass hourglass;
     try {
         rpt::BillListLayout page("LAPORAN PENJUALAN - PER KASIR", rpt::BillListLayout::BillHeads(), dateFrom, dateTo);
-        const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
+        const rpt::BillLines lines = rpt::ReadBillLines(rpt::PaidWithin(dateFrom, dateTo));
         page.PageHead();
         long row = 0;
         bool anyRow = false;
         std::string cashier;
         Amounts group{}, total{};
-        rpt::ForEachBill(dateFrom, dateTo, " order by Salesman,[Invoice Number]", [&](const rpt::Bill& bill) {
+        rpt::ForEachBill(rpt::PaidWithin(dateFrom, dateTo), " order by Salesman,[Invoice Number]", [&](const rpt::Bill& bill) {
             anyRow = true;
             if (!bill.paid) return;
             ++row;
             if (bill.voided) return;
-            const rpt::BillAmounts a = rpt::StoredTaxAmounts(bill, rpt::LinesOf(lines, bill.number));
-            const Amounts amounts{a.gross, a.itemDiscount, a.billDiscount, a.tax, a.netAmount};
+            const Amounts amounts =
+                rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill, rpt::LinesOf(lines, bill.number)));
             if (page.lines >= rpt::BillListLayout::kLastLine) page.PageHead();
             const std::string code = rt::LCase(bill.salesman);
             if (code != cashier) {
-                if (group[0] > 0) SubTotal(page, cashier, group);
+                if (group[0] > rt::Currency()) SubTotal(page, cashier, group);
                 group = {};
                 CashierHead(page, code);
                 cashier = code;
@@ -59,12 +59,10 @@ void c_rpt_PenjualanKasir::Preview(const rt::DateTime& dateFrom, const rt::DateT
             }
             ++page.lines;
             page.Row(row, bill.date, bill.number, amounts);
-            for (size_t i = 0; i < total.size(); ++i) {
-                group[i] += amounts[i];
-                total[i] += amounts[i];
-            }
+            rpt::BillListLayout::Add(group, amounts);
+            rpt::BillListLayout::Add(total, amounts);
         });
-        if (group[0] > 0) SubTotal(page, cashier, group);
+        if (group[0] > rt::Currency()) SubTotal(page, cashier, group);
         if (anyRow) {
             rpt::Bold(page.Preview(), true);
             page.LabelWithAmounts("GRAND TOTAL : ", total);

@@ -1,5 +1,6 @@
 #include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/ado/Recordset.h"
@@ -24,15 +25,18 @@ struct Payment {
 };
 
 // One day's sum of [Kas Kasir] amounts of one sign, over every till.
-double CashFloat(const rt::DateTime& day, const char* sign) {
+rt::Currency CashFloat(const rt::DateTime& day, const char* sign) {
     rt::Variant sum;
     modSQL::SQLINTO(std::string("select sum(jumlah) as SumAmount from [kas kasir] where jumlah") + sign +
                         "0 and tanggal=#" + rt::Format(rt::Variant(day), "dd-mmm-yyyy") + "#",
                     {{0, sum}});
-    return rpt::NumberOf(sum);
+    return rpt::AmountOf(sum);
 }
 
-std::string N15(double v) { return modString::PadNumber(rt::Variant(v), 15); }
+// The places an amount takes in the page's number format.
+long AmountWidth(rt::Currency v) {
+    return static_cast<long>(rt::Trim(modString::PadNumber(rt::Variant(v), 40)).size());
+}
 std::string C4(long v) { return modString::PadLeft(rt::Variant(static_cast<int32_t>(v)), 4); }
 
 }  // namespace
@@ -74,77 +78,85 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
     }
     f.openingFloat = CashFloat(dateFrom, ">");
     f.pickUps = CashFloat(dateFrom, "<");
-    const rpt::BillLines lines = rpt::ReadBillLines(dateFrom, dateTo, 2);
-    // The money is summed exactly, as amounts.
-    rt::Currency gross, discount, tax, service, voidAmount;
-    std::array<rt::Currency, kPaymentLines> paidPerLine{};
-    rpt::ForEachBill(dateFrom, dateTo, "", [&](const rpt::Bill& bill) {
+    rpt::BillSet voids;
+    auto countVoid = [&](const rpt::Bill& bill, const rpt::LineSums& lines) {
+        if (!voids.insert(bill.number).second) return;
+        ++f.voided;
+        f.voidAmount += rpt::ChargedAmounts(bill, lines).netAmount();
+    };
+    const std::string paid = rpt::PaidWithin(dateFrom, dateTo);
+    const rpt::BillLines lines = rpt::ReadBillLines(paid);
+    rpt::ForEachBill(paid, "", [&](const rpt::Bill& bill) {
         if (!bill.paid) return;
-        const auto it = lines.find(bill.number);
-        const rt::Currency net = it == lines.end() ? rt::Currency() : it->second.net();
-        const rt::Currency billDiscount = rpt::RatePart(bill.discountRate, net, 0);
-        // The tax and service charge the bill charged, as stored with it.
+        const rpt::LineSums& sums = rpt::LinesOf(lines, bill.number);
         if (bill.voided) {
-            ++f.voided;
-            voidAmount += net - billDiscount + bill.tax + bill.tax2;
+            countVoid(bill, sums);
         } else {
+            const rpt::BillAmounts a = rpt::ChargedAmounts(bill, sums);
             ++f.bills;
-            gross += net;
-            discount += billDiscount;
-            tax += bill.tax;
-            service += bill.tax2;
+            f.gross += a.net();  // the lines after their own discounts
+            f.discount += a.billDiscount;
+            f.tax += a.tax;
+            f.service += a.service;
         }
-        const auto paid = payments.find(bill.number);
-        if (paid == payments.end()) return;
-        for (const Payment& p : paid->second) {
+        const auto paidWays = payments.find(bill.number);
+        if (paidWays == payments.end()) return;
+        for (const Payment& p : paidWays->second) {
             if (p.line < 0) continue;
-            paidPerLine[static_cast<size_t>(p.line)] += p.amount;
+            f.amounts[static_cast<size_t>(p.line)] += p.amount;
             ++f.counts[static_cast<size_t>(p.line)];
         }
     });
-    f.gross = gross.toDouble();
-    f.discount = discount.toDouble();
-    f.tax = tax.toDouble();
-    f.service = service.toDouble();
-    f.voidAmount = voidAmount.toDouble();
-    for (size_t i = 0; i < paidPerLine.size(); ++i) f.amounts[i] = paidPerLine[i].toDouble();
+    // The bills voided within the period: they have no payment.
+    const std::string voided = rpt::VoidedWithin(dateFrom, dateTo);
+    const rpt::BillLines voidedLines = rpt::ReadBillLines(voided);
+    rpt::ForEachBill(voided, "", [&](const rpt::Bill& bill) { countVoid(bill, rpt::LinesOf(voidedLines, bill.number)); });
     return f;
 }
 
 std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const rt::DateTime& dateFrom,
                                                          const rt::DateTime& dateTo) {
-    const std::string rule(38, '-');
+    rt::Currency totalPayment;
+    for (const rt::Currency& a : f.amounts) totalPayment += a;
+    const rt::Currency cash = f.amounts[0];
+    const rt::Currency closing = f.openingFloat + cash + f.pickUps;
+    // The amounts stand in 15 places; a month's takings run to more, and
+    // would print as a row of stars: then every amount of the page gets the
+    // room of the widest, so that they still line up under each other.
+    long width = 15;
+    for (const rt::Currency& a : {f.gross, f.discount, f.tax, f.service, f.netSales(), rt::Round(totalPayment, 0),
+                                  f.voidAmount, f.openingFloat, f.pickUps, closing})
+        width = std::max(width, AmountWidth(a));
+    for (const rt::Currency& a : f.amounts) width = std::max(width, AmountWidth(a));
+    auto n = [width](const rt::Currency& v) { return modString::PadNumber(rt::Variant(v), width); };
+    const std::string rule(static_cast<size_t>(38 + width - 15), '-');
     std::vector<std::string> out{
         "Dari Tanggal: " + rt::Format(rt::Variant(dateFrom), "dd-mmm-yy hh:nn:ss"),
         "s/d Tanggal : " + rt::Format(rt::Variant(dateTo), "dd-mmm-yy hh:nn:ss"),
         rule,
-        "Jumlah Nota     : " + N15(static_cast<double>(f.bills)),
-        "Gross Sales     : " + N15(f.gross),
-        "- Discount      : " + N15(f.discount),
-        "+ Tax           : " + N15(f.tax),
-        "+ Service Charge: " + N15(f.service),
+        "Jumlah Nota     : " + modString::PadNumber(rt::Variant(static_cast<double>(f.bills)), width),
+        "Gross Sales     : " + n(f.gross),
+        "- Discount      : " + n(f.discount),
+        "+ Tax           : " + n(f.tax),
+        "+ Service Charge: " + n(f.service),
         rule,
-        "Net Sales       : " + N15(f.gross - f.discount + f.tax + f.service),
+        "Net Sales       : " + n(f.netSales()),
         " ",
         "Payment Info ",
         rule};
-    double totalPayment = 0;
-    for (int i = 0; i < kPaymentLines; ++i) {
+    for (int i = 0; i < kPaymentLines; ++i)
         out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) + "] : " +
-                      N15(f.amounts[static_cast<size_t>(i)]));
-        totalPayment += f.amounts[static_cast<size_t>(i)];
-    }
-    const double cash = f.amounts[0];
+                      n(f.amounts[static_cast<size_t>(i)]));
     out.insert(out.end(), {rule,
-                           "Total Payment   : " + N15(rt::Round(totalPayment, 0)),
+                           "Total Payment   : " + n(rt::Round(totalPayment, 0)),
                            " ",
-                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), 16),
+                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), width + 1),
                            " ",
-                           "Kas Awal        : " + N15(f.openingFloat),
-                           "Pengambilan     : " + N15(f.pickUps),
-                           "Bayar Cash      : " + N15(cash),
-                           std::string(17, ' ') + std::string(18, '-'),
-                           "Kas Akhir       : " + N15(f.openingFloat + cash + f.pickUps)});
+                           "Kas Awal        : " + n(f.openingFloat),
+                           "Pengambilan     : " + n(f.pickUps),
+                           "Bayar Cash      : " + n(cash),
+                           std::string(17, ' ') + std::string(static_cast<size_t>(width + 3), '-'),
+                           "Kas Akhir       : " + n(closing)});
     return out;
 }
 

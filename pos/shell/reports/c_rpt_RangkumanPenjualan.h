@@ -3,13 +3,15 @@
 // sales, discount, tax, service charge and net sales; the payments by method
 // with their number and amount; the voided bills; and the cash float of the
 // start date (opening float, pick-ups, cash payments, closing cash). It
-// covers the bills of every till and only reads: tax and service charge are
-// what each bill charged ([Tax] and [tax 2] as stored), so that net sales
-// agree with the payments of the bills.
+// covers the bills of every till and only reads: every amount is what the
+// bills charged (their stored lines, discount, tax and service charge), so
+// that net sales agree with the payments of the bills. A bill counts once;
+// a void counts as a void, by the time it was voided.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Variant.h"
 #include "platform/ui/PrintPreview.h"
@@ -28,10 +30,11 @@ public:
     // What the page shows, gathered before it is drawn.
     struct Figures {
         long bills = 0, voided = 0;
-        double gross = 0, discount = 0, tax = 0, service = 0, voidAmount = 0;
+        rt::Currency gross, discount, tax, service, voidAmount;
         std::array<long, kPaymentLines> counts{};
-        std::array<double, kPaymentLines> amounts{};
-        double openingFloat = 0, pickUps = 0;
+        std::array<rt::Currency, kPaymentLines> amounts{};
+        rt::Currency openingFloat, pickUps;
+        rt::Currency netSales() const { return gross - discount + tax + service; }
     };
     static Figures Gather(const rt::DateTime& dateFrom, const rt::DateTime& dateTo);
     // The 34 lines of the page.

@@ -3,11 +3,8 @@
 #include "pos/shell/startup/DatabaseSetting.h"
 
 #include <sys/stat.h>
-#include <sys/vfs.h>
 
-#include <cstdint>
-#include <utility>
-
+#include "platform/ado/NetworkFilesystem.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
@@ -20,13 +17,14 @@ std::string DatabaseKey(const char* key) {
     return v == modSetting::Unknown ? std::string() : v;
 }
 
-// The shared filesystems by their statfs magic (linux/magic.h and the
-// filesystems' own headers).
-const std::pair<uint32_t, const char*> kNetworkFilesystems[] = {
-    {0x6969, "NFS"},           {0x517B, "SMB"},          {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"},
-    {0x65735546, "FUSE (sshfs)"}, {0x73757245, "Coda"},   {0x5346414F, "AFS"},  {0x6B414653, "AFS"},
-    {0x01021997, "9P"},        {0x564C, "NCP"},          {0x00C36400, "Ceph"}, {0x0BD00BD0, "Lustre"},
-};
+// The refusal of data.mdb in a folder on the network filesystem named ("" when local).
+std::string NetworkDatabaseRefusal(const std::string& folder, const std::string& kind) {
+    if (kind.empty()) return std::string();
+    return "Database data.mdb di " + folder + " berada di sistem file jaringan (" + kind +
+           "). Di sana SQLite dapat kehilangan data tanpa pesan.\n"
+           "Untuk beberapa kasir di beberapa komputer, pakai server PostgreSQL: isi Server, Name dan User "
+           "di bagian [Database] file " + win::MapPath(modSetting::IniFile()) + ".";
+}
 
 }  // namespace
 
@@ -70,26 +68,12 @@ std::string DatabaseSetting::Problem() const {
     return std::string();
 }
 
-std::string NetworkFilesystemName(long fType) {
-    const auto magic = static_cast<uint32_t>(fType);
-    for (const auto& [m, name] : kNetworkFilesystems)
-        if (m == magic) return name;
-    return std::string();
-}
-
 std::string RefuseNetworkDatabase(const std::string& folder) {
-    struct statfs fs {};
-    if (statfs(folder.c_str(), &fs) != 0) return std::string();  // the opening reports a missing folder
-    return RefuseNetworkDatabase(folder, static_cast<long>(fs.f_type));
+    return NetworkDatabaseRefusal(folder, ado::NetworkFilesystemOf(folder));
 }
 
 std::string RefuseNetworkDatabase(const std::string& folder, long fType) {
-    const std::string kind = NetworkFilesystemName(fType);
-    if (kind.empty()) return std::string();
-    return "Database data.mdb di " + folder + " berada di sistem file jaringan (" + kind +
-           "). Di sana SQLite dapat kehilangan data tanpa pesan.\n"
-           "Untuk beberapa kasir di beberapa komputer, pakai server PostgreSQL: isi Server, Name dan User "
-           "di bagian [Database] file " + win::MapPath(modSetting::IniFile()) + ".";
+    return NetworkDatabaseRefusal(folder, ado::NetworkFilesystemName(fType));
 }
 
 }  // namespace pos

@@ -37,13 +37,9 @@ struct DatabaseSetting {
     std::string PasswordFilePath() const;
 };
 
-// The name of the network filesystem of a statfs f_type ("" for a local one):
-// NFS, SMB/CIFS, FUSE (sshfs and the like) and the other shared filesystems
-// on which SQLite's locks and its write-ahead log do not hold.
-std::string NetworkFilesystemName(long fType);
-
 // "" when the folder is on a local filesystem; otherwise the message that
-// refuses data.mdb there and names the server setting.
+// refuses data.mdb there and names the server setting (the filesystems are
+// ado::NetworkFilesystemName's).
 std::string RefuseNetworkDatabase(const std::string& folder);
 // The same for a folder on the filesystem of that statfs f_type.
 std::string RefuseNetworkDatabase(const std::string& folder, long fType);

@@ -1,0 +1,96 @@
+// A till whose connection the server dropped (a restart, a terminated
+// session) works on: the next command opens it again; a transaction it was
+// in fails whole, and while the server cannot be reached each command says
+// so in Indonesian and the next tries again.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Transaction.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "tests/support/TempDatabase.h"
+
+namespace {
+
+class AdoReconnect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::OnPostgres()) GTEST_SKIP() << "a connection to a server; SQLite opens a file";
+        conn = db.open();
+        conn->Execute("CREATE TABLE [T] ([ID] LONG)");
+    }
+    void TearDown() override {
+        if (testsupport::OnPostgres()) AllowConnections(true);
+    }
+    long Rows() { return rt::CLng(conn->Execute("SELECT count(*) AS n FROM [T]")->Fields(0L).Value()); }
+    void Add(int id) { conn->Execute("INSERT INTO [T] ([ID]) VALUES (" + std::to_string(id) + ")"); }
+    // Ends the connection's session on the server, as a restart does, and waits until it is gone.
+    void EndSession() {
+        const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+        testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
+                                         ", 10000); END $$");
+    }
+    static void AllowConnections(bool on) { testsupport::PostgresAllowConnections(on); }
+    testsupport::TempDatabase db;
+    ado::ConnectionPtr conn;
+};
+
+TEST_F(AdoReconnect, TheNextCommandAfterALostSessionOpensItAgain) {
+    Add(1);
+    Add(2);  // the second run is prepared on the server: it went with the old session
+    EndSession();
+    Add(3);
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(conn->State(), ado::adStateOpen);
+    // A recordset's row write and a transaction, after another restart.
+    EndSession();
+    ado::RecordsetPtr rs = ado::Recordset::Create();
+    rs->Open("SELECT * FROM [T] WHERE [ID] = 3", conn, ado::adOpenKeyset, ado::adLockOptimistic);
+    EndSession();
+    rs->Fields("ID").setValue(4L);
+    rs->Update();
+    EndSession();
+    ado::InTransaction(*conn, [&] { Add(5); });
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(AdoReconnect, ATransactionTheSessionEndedFailsWholeAndTheNextCommandWorks) {
+    Add(1);
+    conn->BeginTrans();
+    Add(2);
+    EndSession();
+    try {
+        Add(3);
+        ADD_FAILURE() << "ran on a lost connection";
+    } catch (const ado::Error& e) {
+        EXPECT_EQ(e.Kind, ado::ErrorKind::ConnectionLost);
+        EXPECT_NE(e.Description.find("Hubungan ke server database terputus"), std::string::npos) << e.Description;
+    }
+    EXPECT_NO_THROW(conn->RollbackTrans());
+    EXPECT_EQ(conn->TransactionLevel(), 0);
+    EXPECT_EQ(Rows(), 1);  // nothing of the transaction stands
+    Add(4);
+    EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(AdoReconnect, WhileTheServerCannotBeReachedEachCommandSaysSoAndTheNextTriesAgain) {
+    Add(1);
+    AllowConnections(false);
+    EndSession();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Add(2);
+            ADD_FAILURE() << "ran without a server";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Kind, ado::ErrorKind::ConnectionLost);
+            EXPECT_EQ(e.Description.rfind("Server database tidak dapat dihubungi.", 0), 0u) << e.Description;
+        }
+        EXPECT_THROW(conn->BeginTrans(), ado::Error);
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+    }
+    AllowConnections(true);
+    ado::InTransaction(*conn, [&] { Add(3); });
+    EXPECT_EQ(Rows(), 2);
+}
+
+}  // namespace
