@@ -131,6 +131,18 @@ struct PgValues {
     }
 };
 
+// A field's value of a result row (not Null). A value beyond its column's
+// type (stored past a check) is an error that names the field, as on SQLite.
+rt::Variant PgFieldValue(const PGresult* r, int row, int field, const ColumnInfo& c) {
+    try {
+        return PgTextVariant(PQgetvalue(r, row, field), PQgetlength(r, row, field), c.type, c.typed);
+    } catch (const Error&) {
+        throw;
+    } catch (const rt::Error& e) {
+        throw FieldReadError(e, c.name, c.type);
+    }
+}
+
 class PgCursor : public Cursor {
 public:
     PgCursor(PGresult* r, std::shared_ptr<ColumnSet> columns, std::vector<int> fields, int rowIdField,
@@ -142,8 +154,7 @@ public:
     rt::Variant value(int i) const override {
         int f = fields_[static_cast<size_t>(i)];
         if (PQgetisnull(r_.get(), row_, f)) return rt::Variant::Null();
-        const ColumnInfo& c = columns_->columns[static_cast<size_t>(i)];
-        return PgTextVariant(PQgetvalue(r_.get(), row_, f), PQgetlength(r_.get(), row_, f), c.type, c.typed);
+        return PgFieldValue(r_.get(), row_, f, columns_->columns[static_cast<size_t>(i)]);
     }
     DataTypeEnum valueType(int i) const override {
         const ColumnInfo& c = columns_->columns[static_cast<size_t>(i)];
@@ -373,10 +384,7 @@ public:
         values.clear();
         for (size_t i = 0; i < columns.size(); ++i) {
             int f = static_cast<int>(i);
-            values.push_back(PQgetisnull(r.get(), 0, f)
-                                 ? rt::Variant::Null()
-                                 : PgTextVariant(PQgetvalue(r.get(), 0, f), PQgetlength(r.get(), 0, f),
-                                                 columns[i]->type, columns[i]->typed));
+            values.push_back(PQgetisnull(r.get(), 0, f) ? rt::Variant::Null() : PgFieldValue(r.get(), 0, f, *columns[i]));
         }
         return true;
     }

@@ -1,5 +1,6 @@
 // Recordset: field types, Null, cursors, editing by row identity, Filter, Bookmark.
 #include <gtest/gtest.h>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "platform/ado/RecordsetFilter.h"
 #include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
@@ -43,6 +45,24 @@ protected:
         if (rs->RecordCount() != 0) rs->MoveFirst();
         for (; !rs->EOF_(); rs->MoveNext()) out.push_back(rt::CStr(rs->Fields(f).Value()));
         return out;
+    }
+    // Runs writes that store values beyond their columns' checks, as a file
+    // another program made may hold them: under SQLite's check switch; on the
+    // server with the table's checks dropped (they stay off).
+    void StoreUnchecked(const std::string& table, const std::function<void()>& writes) {
+        if (!testsupport::OnPostgres()) {
+            conn->Execute("PRAGMA ignore_check_constraints=ON");
+            writes();
+            conn->Execute("PRAGMA ignore_check_constraints=OFF");
+            return;
+        }
+        const std::string cs = db.connectionString();
+        const std::string relation = cs.substr(cs.find("Schema=") + 7) + "." + rt::LCase(table);
+        testsupport::PostgresProgramExec("DO $$ DECLARE c record; BEGIN FOR c IN SELECT conname FROM pg_constraint WHERE "
+                                         "conrelid = '" + relation + "'::regclass AND contype = 'c' LOOP EXECUTE "
+                                         "format('ALTER TABLE " + relation + " DROP CONSTRAINT %I', c.conname); "
+                                         "END LOOP; END $$");
+        writes();
     }
     testsupport::TempDatabase db;
     ado::ConnectionPtr conn;
@@ -695,9 +715,10 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
 // Whole numbers that another program (or a file made before its columns
 // refused them) stored beyond the column's type: read as an overflow, never
 // wrapped; a fraction reads rounded half to even, as CInt and CLng convert;
-// a text that is no number is a type mismatch.
+// a text that is no number is a type mismatch. The server's columns hold
+// only whole numbers of their own type (a BYTE's smallint past its check):
+// there the cases it can hold.
 TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
     struct C { const char* column; const char* stored; rt::Variant value; long error; };
     const C cases[] = {
@@ -730,14 +751,23 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [Name] TEXT(10))");
     // As a file whose columns refuse nothing holds them: no check, and each
     // value an expression, stored as it is (a bare one would take the column's type).
-    conn->Execute("PRAGMA ignore_check_constraints=ON");
-    for (size_t k = 0; k < std::size(cases); ++k)
-        conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
-                      std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    auto held = [](const C& c) {
+        if (!testsupport::OnPostgres()) return true;
+        const std::string v = c.stored;
+        if (v.find_first_of(".'") != std::string::npos) return false;
+        const long long n = std::stoll(v);
+        return c.column[0] == 'L' ? n >= INT32_MIN && n <= INT32_MAX : n >= INT16_MIN && n <= INT16_MAX;
+    };
+    StoreUnchecked("Nums", [&] {
+        for (size_t k = 0; k < std::size(cases); ++k)
+            if (held(cases[k]))
+                conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
+                              std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
+    });
     for (ado::CursorTypeEnum cursor : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         for (size_t k = 0; k < std::size(cases); ++k) {
             const C& c = cases[k];
+            if (!held(c)) continue;
             SCOPED_TRACE(std::string(c.column) + " holding " + c.stored + (cursor ? " (keyset)" : " (forward-only)"));
             RecordsetPtr rs = open("SELECT * FROM [Nums] WHERE [ID]=" + std::to_string(k), cursor, ado::adLockReadOnly);
             conn->GetErrors().Clear();
@@ -762,6 +792,7 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
         }
     }
     // The 16-bit overflow names the range its field holds.
+    if (testsupport::OnPostgres()) return;
     RecordsetPtr wide = open("SELECT [S] FROM [Nums] WHERE [ID]=13", ado::adOpenForwardOnly, ado::adLockReadOnly);
     try {
         wide->Fields("S").Value();
@@ -773,36 +804,34 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
 }
 
 TEST_F(AdoRecordset, ARowHoldingAnUnreadableValueStillMovesFiltersAndSaves) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
-    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [S] SHORT, [Name] TEXT(10))");
-    conn->Execute("PRAGMA ignore_check_constraints=ON");
-    conn->Execute("INSERT INTO [Nums] VALUES (1, (40000), 'wide')");
-    conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [Name] TEXT(10))");
+    StoreUnchecked("Nums", [&] {
+        conn->Execute("INSERT INTO [Nums] VALUES (1, (300), 'wide')");
+        conn->Execute("INSERT INTO [Nums] VALUES (2, 7, 'fits')");
+    });
     RecordsetPtr rs = open("SELECT * FROM [Nums] ORDER BY [ID]");
     EXPECT_EQ(rs->RecordCount(), 2);
-    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    EXPECT_THROW(rs->Fields("B").Value(), ado::Error);
     rs->Fields("Name").setValue("renamed");  // a column beside it is written; the wide one is left alone
     rs->Update();
     EXPECT_EQ(rs->Fields("Name").Value(), rt::Variant("renamed"));
-    EXPECT_THROW(rs->Fields("S").Value(), ado::Error);
+    EXPECT_THROW(rs->Fields("B").Value(), ado::Error);
     rs->MoveNext();
-    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(7)));
+    EXPECT_EQ(rs->Fields("B").Value(), rt::Variant(int16_t(7)));
     rs->MoveFirst();
-    rs->Fields("S").setValue(300);  // writing a value that fits mends the row
+    rs->Fields("B").setValue(200);  // writing a value that fits mends the row
     rs->Update();
-    EXPECT_EQ(rs->Fields("S").Value(), rt::Variant(int16_t(300)));
-    rs->setFilter("[S] > 100");
+    EXPECT_EQ(rs->Fields("B").Value(), rt::Variant(int16_t(200)));
+    rs->setFilter("[B] > 100");
     EXPECT_EQ(rs->RecordCount(), 1);
-    RecordsetPtr check = conn->Execute("SELECT [S], [Name] FROM [Nums] WHERE [ID]=1");
-    EXPECT_EQ(check->Fields("S").Value(), rt::Variant(int16_t(300)));
+    RecordsetPtr check = conn->Execute("SELECT [B], [Name] FROM [Nums] WHERE [ID]=1");
+    EXPECT_EQ(check->Fields("B").Value(), rt::Variant(int16_t(200)));
     EXPECT_EQ(check->Fields("Name").Value(), rt::Variant("renamed"));
 }
 
 // An amount comes back as it was stored, up to the largest a REAL gives
 // back exactly (2^39); a larger one is refused when written.
 TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const int64_t limit = int64_t(549755813888) * 10000;
     const int64_t exact[] = {1, 12345678, 1000000000000001 /* 100,000,000,000.0001 */, limit - 1, limit, -limit};
     RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0");
@@ -816,9 +845,7 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
         EXPECT_EQ(back->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
     }
     // Beyond the limit: refused, also where the column's check is not there.
-    for (bool checks : {true, false}) {
-        SCOPED_TRACE(checks ? "checked column" : "unchecked column");
-        conn->Execute(checks ? "PRAGMA ignore_check_constraints=OFF" : "PRAGMA ignore_check_constraints=ON");
+    auto refusedBeyond = [&] {
         for (int64_t raw : {limit + 1, -limit - 1, INT64_MAX}) {
             rs->AddNew();
             try {
@@ -831,8 +858,15 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
             }
             rs->CancelUpdate();
         }
+    };
+    {
+        SCOPED_TRACE("checked column");
+        refusedBeyond();
     }
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    {
+        SCOPED_TRACE("unchecked column");
+        StoreUnchecked("Items", refusedBeyond);
+    }
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT Count(*) FROM Items")->Fields(0L).Value()), 4 + 6);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Centre.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
 
 TillDialog::TillDialog(const char* objectName, const QString& caption, const QString& title, const QImage& skin,
@@ -63,6 +64,13 @@ void TillDialog::Close() { modEtc::CloseForm(this); }
 void MakeAmountBox(QLineEdit* box) {
     box->setAlignment(Qt::AlignRight);
     box->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9,]*\\.?[0-9]{0,4}"), box));
+}
+
+bool PaysSomething(rt::Currency amount, QWidget* box) {
+    if (amount.raw != 0) return true;
+    win::MsgBox("Jumlah pembayaran tidak boleh 0.", win::vbExclamation);
+    if (box) box->setFocus();
+    return false;
 }
 
 rt::Currency AmountOf(const std::string& text) {

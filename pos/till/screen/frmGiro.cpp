@@ -20,10 +20,12 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
 }
 
 void frmGiro::cmdSave_Click() {
+    const rt::Currency amount = AmountOf(txtJumlah->text().toStdString());
+    if (!PaysSomething(amount, txtJumlah)) return;
     const QDate d = txtTgl->date();
     result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
                           rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
-                          AmountOf(txtJumlah->text().toStdString())};
+                          amount};
     Close();
 }
 

@@ -118,7 +118,9 @@ void frmSplitPay::AddWay(const std::string& way, rt::Currency amount, const std:
 void frmSplitPay::AskAmountFor(const std::string& way, const std::string& d1, const std::string& d2,
                                const std::string& d3, const std::string& d4) {
     const win::InputBoxResult answer = win::InputBoxEx("Jumlah Rp.", "", "0");
-    AddWay(way, answer.cancelled ? rt::Currency() : AmountOf(answer.text), d1, d2, d3, d4);
+    if (answer.cancelled) return;
+    const rt::Currency amount = AmountOf(answer.text);
+    if (PaysSomething(amount)) AddWay(way, amount, d1, d2, d3, d4);
 }
 
 void frmSplitPay::AddCard() {
