@@ -73,12 +73,11 @@ bool PaysSomething(rt::Currency amount, QWidget* box) {
     return false;
 }
 
-rt::Currency AmountOf(const std::string& text) {
-    double amount = 0;
-    if (!rt::ParseNumber(text, amount)) return rt::Currency();
-    try {
-        return rt::Currency::nearest(amount);
-    } catch (...) {
-        return rt::Currency();  // beyond any amount
-    }
+till::Typed<rt::Currency> AmountOf(const std::string& text) { return till::TypedAmount(text); }
+
+std::optional<rt::Currency> TakeAmount(const std::string& text) {
+    const till::Typed<rt::Currency> amount = AmountOf(text);
+    if (amount.Taken()) return amount.value;
+    win::MsgBox(amount.refusal, win::vbExclamation);
+    return std::nullopt;
 }

@@ -20,12 +20,17 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
 }
 
 void frmGiro::cmdSave_Click() {
-    const rt::Currency amount = AmountOf(txtJumlah->text().toStdString());
-    if (!PaysSomething(amount, txtJumlah)) return;
+    const std::optional<rt::Currency> amount = TakeAmount(txtJumlah->text().toStdString());
+    if (!amount) {
+        txtJumlah->setFocus();
+        txtJumlah->selectAll();
+        return;
+    }
+    if (!PaysSomething(*amount, txtJumlah)) return;
     const QDate d = txtTgl->date();
     result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
                           rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
-                          amount};
+                          *amount};
     Close();
 }
 
