@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "pos/shell/startup/modError.h"
 #include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
@@ -31,6 +32,23 @@ protected:
         pos.mState = frmPos::StateOpen;
         pos.mSaved = true;
         pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
+    }
+    // F5 with 50,000 tendered, the change window closed when it comes.
+    static void PayCash(frmPos& pos, bool paid) {
+        FormDriver driver;
+        driver.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        if (paid) driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(&pos, Qt::Key_F5);
+        EXPECT_TRUE(driver.Done());
+    }
+    // Whether a box the cashier saw holds text.
+    bool Shown(const std::string& text) const {
+        for (const win::ShownBox& box : rec_->Shown())
+            if (box.prompt.find(text) != std::string::npos) return true;
+        return false;
     }
 };
 
@@ -86,6 +104,37 @@ TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
     EXPECT_EQ(Count("select count(*) from Payments where [How Paid]='CREDITCARD' and [Credit Card Number]="
                     "'************1234' and [Expiration Date]='12/31/2028'"),
               1);
+}
+
+// A payment that another till's write keeps from going through (the
+// database file held past the connection's wait): the cashier reads that the
+// bill was changed at another till, the log keeps the engine's text, nothing
+// is paid, and the payment goes through once the other till is done.
+TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "a database file's lock";
+    frmPos pos;
+    ShowStoredBill(pos);
+    // Stored whole, so that the screen can load the bill again.
+    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+    Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
+    gAdoConnection->setCommandTimeout(1);  // the wait for the file, short for the test
+    ado::ConnectionPtr otherTill = ado::Connection::Create();
+    otherTill->Open(gAdoConnection->ConnectionString());
+    otherTill->BeginTrans();
+    otherTill->Execute("UPDATE Inventory SET [Quantity in Stock]=[Quantity in Stock]");
+    const std::string engineText = "database is locked";
+    modError::CloseLog();  // this run's log starts afresh, in this test's folder
+    rec_->Clear();
+    PayCash(pos, false);
+    EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
+    EXPECT_FALSE(Shown(engineText));
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos);
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+    EXPECT_EQ(Count("select count(*) from Payments"), 0);
+    otherTill->RollbackTrans();
+    otherTill->Close();
+    PayCash(pos, true);
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "pos/till/store/DeductStock.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 
 namespace {
@@ -34,9 +35,9 @@ const char* HowPaid(PayKind kind) {
 }
 
 void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
-    std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) +
-                      ",[Inv Amount]=" + Money(r.total) + ",[Disc Amount]=" + Money(r.discAmount) +
-                      ",[PPN Amount]=" + Money(r.ppnAmount);
+    std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) + "," +
+                      (r.charged ? BillFigures::Assignments(*r.charged) : "[Inv Amount]=" + Money(r.total)) +
+                      ",[Disc Amount]=" + Money(r.discAmount) + ",[PPN Amount]=" + Money(r.ppnAmount);
     if (r.kind == payOnAccount)
         sql += ",[Sold to Customer]=" + tol::SqlQuote(r.customer) + ",[Ship to Customer]=" + tol::SqlQuote(r.customer);
     sql += " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
@@ -65,7 +66,8 @@ void ChargeCustomer(ado::Connection& conn, const std::string& customer, rt::Curr
 }
 
 void SavePayment(tol::Payments& row) {
-    if (!row.Save(true)) rt::Raise(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
+    if (!row.Save(true))
+        TillRetry::RaiseRefused(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
 }
 
 void NewRow(tol::Payments& row, const PaymentRequest& r, const std::string& howPaid) {
@@ -136,20 +138,24 @@ void WriteSplitRows(const PaymentRequest& r) {
 }  // namespace
 
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
-    ado::InTransaction(conn, [&] {
-        switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
-        case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
-        case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
-        case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
-        case TillSql::BillState::Open: break;
-        }
-        MarkPaid(conn, r);
-        FreeTable(conn, r.roomCode);
-        if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
-        for (const PayWay& w : r.ways)
-            if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
-        if (r.kind == paySplit) WriteSplitRows(r);
-        else WriteWayRow(r);
-        DeductStock(conn, r.billNo);
+    TillRetry::Run(conn, r.billNo, "PostPayment", [&] {
+        ado::InTransaction(conn, [&] {
+            switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
+            case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+            case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
+            case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
+            case TillSql::BillState::Open: break;
+            }
+            MarkPaid(conn, r);
+            FreeTable(conn, r.roomCode);
+            if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
+            for (const PayWay& w : r.ways)
+                if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
+            if (r.kind == paySplit)
+                WriteSplitRows(r);
+            else
+                WriteWayRow(r);
+            DeductStock(conn, r.billNo);
+        });
     });
 }

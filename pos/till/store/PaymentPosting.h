@@ -1,6 +1,7 @@
 #pragma once
 // Books the payment of a bill, whole or not at all, in one transaction: marks
-// the bill paid with its terms and amounts, frees its table, writes the
+// the bill paid with its terms and the figures it was charged (rates,
+// discount, service, tax and total, as the screen worked them out), frees its table, writes the
 // payment rows, takes the sold stock out and, on account, books the bill on
 // the customer's balances and writes the customer into the bill. A bill that
 // is already paid or cancelled (another till was first) is refused inside the
@@ -8,11 +9,13 @@
 // till changed since the screen loaded it (BillStamp::BillChanged), so that
 // what is charged is what the stock deduction takes. Any failure rolls
 // everything back and raises to the caller.
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "pos/till/bill/PayWays.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/BillStamp.h"
 
 namespace ado { class Connection; }
@@ -25,6 +28,9 @@ struct PaymentRequest {
     rt::Currency total;       // the signed bill total
     rt::Currency discAmount;
     rt::Currency ppnAmount;
+    // What the screen charged (rates, discount, service, tax, total), stored
+    // in the bill's header with the payment; none: the header keeps its figures.
+    std::optional<BillFigures::Figures> charged;
     std::string roomCode;     // empty: the bill has no table
     PayKind kind = payCash;
     rt::Currency tendered;    // cash: the amount handed over

@@ -5,6 +5,7 @@
 #include "core/venue/FBRoom.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Strings.h"
+#include "pos/till/store/TillRetry.h"
 
 namespace modMoveRoom {
 
@@ -15,11 +16,10 @@ const char* const kTakenMeanwhile = "Meja yang dipilih sudah ditempati nota lain
 
 bool SameCode(const std::string& a, const std::string& b) { return rt::EqualsNoCase(rt::Trim(a), rt::Trim(b)); }
 
-// A library save refused inside the move: it has shown its box already.
-struct Refused {};
-
+// A library save refused inside the move: it has shown its box already,
+// unless another till or the connection caused it.
 void SaveRecord(tol::TableRecord& record) {
-    if (!record.Save(false)) throw Refused{};
+    if (!record.Save(false)) TillRetry::RaiseRefused(0, tol::gstrErrDescription);
 }
 
 }  // namespace
@@ -58,51 +58,62 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
         result.message = kCannotMove;
         return result;
     }
-    try {
-        ado::Transaction tx(*conn);
-        BillStamp::Check(*conn, number, loaded);
-        if (!booking.Load(number, true)) {
-            result.message = kCannotMove;
-            return result;
+    // Done in one transaction, run again when it lost to another till's
+    // command at the same moment; false when it was refused (result.message
+    // says why).
+    const bool moved = TillRetry::Run(*conn, number, "MoveRoom", [&] {
+        try {
+            ado::Transaction tx(*conn);
+            BillStamp::Check(*conn, number, loaded);
+            if (!booking.Load(number, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            tol::FBRoom target;
+            if (!target.Load(newRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            // Taken by another bill since the cashier looked at it.
+            if (!same && target.Status() == 1 && !SameCode(target.Nota(), number) &&
+                !SameCode(target.Nota(), seenNota)) {
+                result.message = kTakenMeanwhile;
+                return false;
+            }
+            if (!room.Load(oldRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            // The old table is freed only while no other bill sits on it.
+            if (room.Nota().empty() || SameCode(room.Nota(), number)) {
+                room.setStatus(0);
+                room.setNota("");
+                SaveRecord(room);
+            }
+            booking.setRoomNumber(newRoom);
+            booking.setSession("None");
+            booking.setCewek("None");
+            booking.setMamih("None");
+            SaveRecord(booking);
+            if (!target.Load(newRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            target.setStatus(1);
+            target.setNota(number);
+            SaveRecord(target);
+            result.stamp = BillStamp::Of(*conn, number);
+            tx.Commit();
+            return true;
+        } catch (const TillRetry::KindedError& e) {
+            // Run again when another till's command was in the way; a lost
+            // connection says so in its own words.
+            if (TillRetry::MayRunAgain(e)) throw;
+            result.message = ado::CausedElsewhere(e.Kind) ? e.Description : std::string("Tidak bisa pindah ");
+            return false;
         }
-        tol::FBRoom target;
-        if (!target.Load(newRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        // Taken by another bill since the cashier looked at it.
-        if (!same && target.Status() == 1 && !SameCode(target.Nota(), number) && !SameCode(target.Nota(), seenNota)) {
-            result.message = kTakenMeanwhile;
-            return result;
-        }
-        if (!room.Load(oldRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        // The old table is freed only while no other bill sits on it.
-        if (room.Nota().empty() || SameCode(room.Nota(), number)) {
-            room.setStatus(0);
-            room.setNota("");
-            SaveRecord(room);
-        }
-        booking.setRoomNumber(newRoom);
-        booking.setSession("None");
-        booking.setCewek("None");
-        booking.setMamih("None");
-        SaveRecord(booking);
-        if (!target.Load(newRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        target.setStatus(1);
-        target.setNota(number);
-        SaveRecord(target);
-        result.stamp = BillStamp::Of(*conn, number);
-        tx.Commit();
-    } catch (const Refused&) {
-        result.message = "Tidak bisa pindah ";
-        return result;
-    }
+    });
+    if (!moved) return result;
     result.moved = true;
     result.room = newRoom;
     result.message = "Selesai";

@@ -1,0 +1,36 @@
+#include "pos/till/store/TillRetry.h"
+
+#include <random>
+#include <thread>
+
+#include "core/framework/SharedConnection.h"
+#include "pos/shell/startup/modError.h"
+
+namespace TillRetry {
+
+ado::ErrorKind KindOf(const std::exception& e) {
+    if (const auto* kinded = dynamic_cast<const KindedError*>(&e)) return kinded->Kind;
+    return ado::KindOf(e);
+}
+
+void RaiseRefused(long number, const std::string& description, const std::string& source) {
+    throw KindedError(number, description, tol::LastErrorKind(), source, tol::gstrErrDescription);
+}
+
+bool MayRunAgain(const std::exception& e) {
+    const ado::ErrorKind kind = KindOf(e);
+    return kind == ado::ErrorKind::Conflict || kind == ado::ErrorKind::Duplicate;
+}
+
+void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e) {
+    modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e) + " (nota " + number + ")", procedure, "TOLVANE");
+    throw BillStamp::BillChanged(number);
+}
+
+void Pause(int attempt) {
+    thread_local std::minstd_rand jitter(std::random_device{}());
+    const int ms = 2 * attempt + static_cast<int>(jitter() % static_cast<unsigned>(5 * attempt));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+}  // namespace TillRetry
