@@ -9,6 +9,7 @@
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/common/modString.h"
+#include "pos/shell/reports/BillAmounts.h"
 #include "pos/shell/reports/ReportFrame.h"
 #include "pos/shell/reports/SalesData.h"
 #include "pos/shell/startup/modGlobal.h"

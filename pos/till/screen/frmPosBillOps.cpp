@@ -3,6 +3,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FlexGrid.h"
+#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/BillCommands.h"
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"

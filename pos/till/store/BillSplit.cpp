@@ -8,6 +8,7 @@
 #include "core/framework/SqlQuote.h"
 #include "core/invoices/Invoice.h"
 #include "core/invoices/InvoiceLineitems.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
