@@ -50,6 +50,9 @@ install(FILES resources/icon/nuvero.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 
 # The manual page and the changelog go in compressed as Debian has them
 # (gzip -9n: no name or time stamp in the file, the same bytes at each build).
+# The changelog names the maintainer, so it is set before the changelog is made.
+set(NUVERO_PACKAGE_MAINTAINER "Nuvero Development Company <packaging@nuvero.example>"
+  CACHE STRING "The Debian package's Maintainer: a name and an e-mail address")
 configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 set(_nuvero_gz)
 foreach(doc packaging/nuvero.1 ${CMAKE_BINARY_DIR}/packaging/changelog)
@@ -71,8 +74,6 @@ foreach(script postinst prerm postrm)
   configure_file(packaging/${script}.in ${CMAKE_BINARY_DIR}/packaging/debian/${script} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endforeach()
-set(NUVERO_PACKAGE_MAINTAINER "Nuvero Development Company <packaging@nuvero.example>"
-  CACHE STRING "The Debian package's Maintainer: a name and an e-mail address")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nuvero)
 set(CPACK_PACKAGE_VENDOR "Nuvero Development Company")
