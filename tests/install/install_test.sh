@@ -204,7 +204,7 @@ if grep -q 'QMessageBox(' "$SCRATCH/second.log"; then fail "the till showed a me
 [ ! -e "$HOME_FOLDER" ] || fail "a program folder was made in ~/.local/share although NUVERO_HOME names one"
 if [ "$1" = deb ]; then
   # The till ran on the package's locale, which the C library takes.
-  [ "$TILL_LOCPATH" = "$ROOT/usr/lib/nuvero/locale" ] || fail "the till ran with LOCPATH='$TILL_LOCPATH'"
+  [ "$(readlink -f "$TILL_LOCPATH")" = "$(readlink -f "$ROOT/usr/lib/nuvero/locale")" ] || fail "the till ran with LOCPATH='$TILL_LOCPATH'"
   charmap=$(LOCPATH=$TILL_LOCPATH LC_ALL=en_US.UTF-8 locale charmap 2>&1)
   [ "$charmap" = UTF-8 ] || fail "the package's locale en_US.UTF-8 does not load: $charmap"
   # A purge takes everything the package and its scripts made, and leaves the system's locale set-up.
