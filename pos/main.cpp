@@ -9,11 +9,12 @@
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
 #include "pos/shell/startup/EndSignals.h"
+#include "pos/shell/startup/TillApplication.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TillApplication app(argc, argv);
     QApplication::setApplicationVersion("0.1.0");
     QApplication::setQuitOnLastWindowClosed(false);
     win::SetAppTitle("Nuvero");

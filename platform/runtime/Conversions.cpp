@@ -173,6 +173,13 @@ Currency CCur(const Variant& v) {
     case VarType::Integer: return Currency::fromInt(v.asInteger());
     case VarType::Long: return Currency::fromInt(v.asLong());
     case VarType::Boolean: return Currency::fromInt(v.asBoolean() ? -1 : 0);
+    case VarType::String: {
+        // Every digit of the text, up to the range of an amount; the other
+        // forms a conversion reads ("$", "(...)", "&H") go by way of a Double.
+        Currency c;
+        if (Currency::parse(v.asString(), c)) return c;
+        return Currency::fromDouble(CDbl(v));
+    }
     default: return Currency::fromDouble(CDbl(v));
     }
 }
@@ -282,7 +289,9 @@ Currency Round(Currency c, int places) {
     int64_t q = c.raw / unit, rem = c.raw % unit;
     if (rem * 2 > unit || (rem * 2 == unit && q % 2 != 0)) ++q;
     if (rem * 2 < -unit || (rem * 2 == -unit && q % 2 != 0)) --q;
-    return Currency::fromRaw(q * unit);
+    int64_t raw = 0;
+    if (__builtin_mul_overflow(q, unit, &raw)) Raise(errOverflow);
+    return Currency::fromRaw(raw);
 }
 
 double Int(double d) { return std::floor(d); }

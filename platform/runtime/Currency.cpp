@@ -24,6 +24,23 @@ Currency fromDigits(double d, int significant) {
 
 }  // namespace
 
+void RaiseOverflow() { Raise(errOverflow); }
+
+bool Currency::parse(const std::string& text, Currency& out) {
+    detail::Decimal d;
+    int64_t raw = 0;
+    if (!detail::ParseText(text, d) || !detail::ToScaledInt(d, 4, raw)) return false;
+    out = fromRaw(raw);
+    return true;
+}
+
+Currency Currency::val(const std::string& text) {
+    detail::Decimal d;
+    int64_t raw = 0;
+    if (detail::ValText(text, d) && !detail::ToScaledInt(d, 4, raw)) Raise(errOverflow);
+    return fromRaw(raw);
+}
+
 Currency Currency::fromDouble(double d) { return fromDigits(d, 15); }
 
 Currency Currency::nearest(double d) {

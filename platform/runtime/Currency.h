@@ -1,12 +1,18 @@
 #pragma once
 // Currency: a fixed-point amount, int64 scaled by 10^4, as the original
-// language keeps money. Arithmetic stays exact; conversion from floating
-// point rounds half to even at the fourth place.
+// language keeps money. Arithmetic stays exact and every operation checks
+// its range (Overflow past +-922,337,203,685,477.5807, never a wrapped
+// amount); conversion from floating point rounds half to even at the fourth
+// place.
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 namespace rt {
+
+// Raises Overflow (error 6): an operation left the range of its type.
+[[noreturn]] void RaiseOverflow();
 
 struct Currency {
     static constexpr int64_t Scale = 10000;
@@ -19,14 +25,35 @@ struct Currency {
     // the 15 a Double shows): a REAL that holds an amount gives it back exactly
     // up to 2^39. Rounds half to even; raises Overflow.
     static Currency nearest(double d);
-    static constexpr Currency fromInt(int64_t i) { return fromRaw(i * Scale); }
+    static constexpr Currency fromInt(int64_t i) {
+        int64_t r = 0;
+        if (__builtin_mul_overflow(i, Scale, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
+    // The amount a text writes, read from every digit (no Double between):
+    // blanks around it, a sign, "," between groups, a "." and its fraction,
+    // an exponent; places past the fourth round once, half to even. False
+    // when the text is no number or lies out of range.
+    static bool parse(const std::string& text, Currency& out);
+    // The amount the text starts with, as Val reads it ("." point, no
+    // groups, blanks ignored), rounded as parse rounds: 0 when it starts
+    // with no number. Raises Overflow.
+    static Currency val(const std::string& text);
     double toDouble() const { return static_cast<double>(raw) / Scale; }
 
-    Currency operator+(Currency o) const { return fromRaw(raw + o.raw); }
-    Currency operator-(Currency o) const { return fromRaw(raw - o.raw); }
-    Currency operator-() const { return fromRaw(-raw); }
-    Currency& operator+=(Currency o) { raw += o.raw; return *this; }
-    Currency& operator-=(Currency o) { raw -= o.raw; return *this; }
+    Currency operator+(Currency o) const {
+        int64_t r = 0;
+        if (__builtin_add_overflow(raw, o.raw, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
+    Currency operator-(Currency o) const {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(raw, o.raw, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
+    Currency operator-() const { return Currency() - *this; }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
     Currency operator*(Currency o) const;  // exact product, rounded half to even
     Currency operator/(Currency o) const;
     auto operator<=>(const Currency&) const = default;

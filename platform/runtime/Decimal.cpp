@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/runtime/Regional.h"
+
 namespace rt::detail {
 
 namespace {
@@ -61,6 +63,60 @@ bool fewPlaces(double a, int significant, Decimal& r) {
         return true;
     }
     return false;
+}
+
+
+bool isTextDigit(char c) { return c >= '0' && c <= '9'; }
+bool isTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Reads [digits][.digits][e[+-]digits] from t at i into a Decimal (its sign
+// left alone): `groups` allows the group separator between integer digits.
+// False when no digit turns up; i is left after what was read.
+bool readTextDecimal(const std::string& t, size_t& i, bool groups, char point, detail::Decimal& d) {
+    std::string digits;
+    int intDigits = 0;
+    bool any = false;
+    while (i < t.size() && (isTextDigit(t[i]) || (groups && any && t[i] == Regional().grouping))) {
+        if (isTextDigit(t[i])) {
+            digits += t[i];
+            ++intDigits;
+            any = true;
+        }
+        ++i;
+    }
+    if (i < t.size() && t[i] == point) {
+        size_t j = i + 1;
+        std::string frac;
+        while (j < t.size() && isTextDigit(t[j])) frac += t[j++];
+        if (any || !frac.empty()) {
+            digits += frac;
+            any = true;
+            i = j;
+        }
+    }
+    if (!any) return false;
+    int exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        bool negative = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) negative = t[j++] == '-';
+        size_t before = j;
+        while (j < t.size() && isTextDigit(t[j]) && exponent < 1000) exponent = exponent * 10 + (t[j++] - '0');
+        while (j < t.size() && isTextDigit(t[j])) ++j;
+        if (j > before) {
+            if (negative) exponent = -exponent;
+            i = j;
+        }
+    }
+    // value = 0.<digits> x 10^(intDigits + exponent), leading and trailing zeros dropped
+    size_t first = digits.find_first_not_of('0');
+    d.digits.clear();
+    d.exponent = 0;
+    if (first == std::string::npos) return true;
+    size_t last = digits.find_last_not_of('0');
+    d.digits = digits.substr(first, last - first + 1);
+    d.exponent = intDigits - static_cast<int>(first) + exponent;
+    return true;
 }
 
 }  // namespace
@@ -204,6 +260,34 @@ double RoundDigits(double d, int places) {
     Decimal dec = ToDecimal(d);
     RoundDecimal(dec, places, true);
     return ToDouble(dec);
+}
+
+bool ParseText(const std::string& text, Decimal& d) {
+    size_t b = 0, e = text.size();
+    while (b < e && isTextBlank(text[b])) ++b;
+    while (e > b && isTextBlank(text[e - 1])) --e;
+    const std::string t = text.substr(b, e - b);
+    size_t i = 0;
+    d = Decimal();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) d.negative = t[i++] == '-';
+    if (!readTextDecimal(t, i, true, Regional().decimal, d) || i != t.size()) return false;
+    if (d.digits.empty()) d.negative = false;
+    return true;
+}
+
+bool ValText(const std::string& text, Decimal& d) {
+    std::string t;
+    for (char c : text)
+        if (!isTextBlank(c)) t += c;
+    size_t i = 0;
+    d = Decimal();
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) d.negative = t[i++] == '-';
+    if (!readTextDecimal(t, i, false, '.', d)) {
+        d = Decimal();
+        return false;
+    }
+    if (d.digits.empty()) d.negative = false;
+    return true;
 }
 
 }  // namespace rt::detail

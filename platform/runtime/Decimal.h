@@ -37,6 +37,14 @@ __int128 DivideHalfEven(__int128 num, __int128 den);
 // does not fit in 64 bits.
 bool ToScaledInt(const Decimal& d, int places, int64_t& out);
 
+// Numeric text as typed, digit by digit: blanks around it, a sign, digits
+// with the group separator between them, the decimal point and its
+// fraction, an exponent ("1e3"). False when the text is not a number.
+bool ParseText(const std::string& text, Decimal& out);
+// The number the text starts with, as Val reads it ("." point, no groups,
+// blanks ignored). False (and zero) when it starts with none.
+bool ValText(const std::string& text, Decimal& out);
+
 // The whole number a (>= 0) rounds to when its fraction lies clearly off one
 // half, so that rounding its 15 digits and rounding the double itself agree;
 // -1 when it is too near a half (or too large) to tell without the digits.

@@ -5,7 +5,6 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Regional.h"
 #include "platform/runtime/Variant.h"
 
 namespace rt {
@@ -30,59 +29,6 @@ Exact exactFromDigits(double d, int significant) {
     return out;
 }
 
-bool isExactDigit(char c) { return c >= '0' && c <= '9'; }
-bool isExactBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Reads [digits][.digits][e[+-]digits] from t at i into a Decimal (its sign
-// left alone): `groups` allows the group separator between integer digits.
-// False when no digit turns up; i is left after what was read.
-bool readExactDecimal(const std::string& t, size_t& i, bool groups, char point, detail::Decimal& d) {
-    std::string digits;
-    int intDigits = 0;
-    bool any = false;
-    while (i < t.size() && (isExactDigit(t[i]) || (groups && any && t[i] == Regional().grouping))) {
-        if (isExactDigit(t[i])) {
-            digits += t[i];
-            ++intDigits;
-            any = true;
-        }
-        ++i;
-    }
-    if (i < t.size() && t[i] == point) {
-        size_t j = i + 1;
-        std::string frac;
-        while (j < t.size() && isExactDigit(t[j])) frac += t[j++];
-        if (any || !frac.empty()) {
-            digits += frac;
-            any = true;
-            i = j;
-        }
-    }
-    if (!any) return false;
-    int exponent = 0;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        size_t j = i + 1;
-        bool negative = false;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) negative = t[j++] == '-';
-        size_t before = j;
-        while (j < t.size() && isExactDigit(t[j]) && exponent < 1000) exponent = exponent * 10 + (t[j++] - '0');
-        while (j < t.size() && isExactDigit(t[j])) ++j;
-        if (j > before) {
-            if (negative) exponent = -exponent;
-            i = j;
-        }
-    }
-    // value = 0.<digits> x 10^(intDigits + exponent), leading and trailing zeros dropped
-    size_t first = digits.find_first_not_of('0');
-    d.digits.clear();
-    d.exponent = 0;
-    if (first == std::string::npos) return true;
-    size_t last = digits.find_last_not_of('0');
-    d.digits = digits.substr(first, last - first + 1);
-    d.exponent = intDigits - static_cast<int>(first) + exponent;
-    return true;
-}
-
 }  // namespace
 
 Exact Exact::fromSingle(float f) { return exactFromDigits(f, 7); }
@@ -96,26 +42,13 @@ Currency Exact::toCurrency() const {
 }
 
 bool Exact::parse(const std::string& text, Exact& out) {
-    size_t b = 0, e = text.size();
-    while (b < e && isExactBlank(text[b])) ++b;
-    while (e > b && isExactBlank(text[e - 1])) --e;
-    const std::string t = text.substr(b, e - b);
-    size_t i = 0;
     detail::Decimal d;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) d.negative = t[i++] == '-';
-    if (!readExactDecimal(t, i, true, Regional().decimal, d) || i != t.size()) return false;
-    if (d.digits.empty()) d.negative = false;
-    return exactFromDecimal(d, out);
+    return detail::ParseText(text, d) && exactFromDecimal(d, out);
 }
 
 Exact Exact::val(const std::string& text) {
-    std::string t;
-    for (char c : text)
-        if (!isExactBlank(c)) t += c;
-    size_t i = 0;
     detail::Decimal d;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) d.negative = t[i++] == '-';
-    if (!readExactDecimal(t, i, false, '.', d)) return Exact();
+    if (!detail::ValText(text, d)) return Exact();
     Exact out;
     if (!exactFromDecimal(d, out)) Raise(errOverflow);
     return out;
@@ -148,11 +81,11 @@ Currency Exact::operator*(Currency c) const {
 }
 
 Currency ExactProduct(Exact a, Exact b, Currency c) {
+    // |a x b| < 2^126; its product with c is checked, never wrapped.
     const __int128 ab = static_cast<__int128>(a.raw) * b.raw;  // scaled by 10^12
-    const __int128 limit =
-        (~static_cast<unsigned __int128>(0) >> 1) / (c.raw < 0 ? -static_cast<__int128>(c.raw) : c.raw + 1);
-    if ((ab < 0 ? -ab : ab) > limit) Raise(errOverflow);
-    const __int128 r = detail::DivideHalfEven(ab * c.raw, static_cast<__int128>(Exact::Scale) * Exact::Scale);
+    __int128 abc = 0;
+    if (__builtin_mul_overflow(ab, static_cast<__int128>(c.raw), &abc)) Raise(errOverflow);
+    const __int128 r = detail::DivideHalfEven(abc, static_cast<__int128>(Exact::Scale) * Exact::Scale);
     if (r > INT64_MAX || r < INT64_MIN) Raise(errOverflow);
     return Currency::fromRaw(static_cast<int64_t>(r));
 }

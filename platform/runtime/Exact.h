@@ -1,6 +1,6 @@
 #pragma once
 // Exact: a fixed-point decimal for quantities and rates, int64 scaled by 10^6,
-// as Currency is for amounts. A value comes in as the decimal it was written
+// as Currency is for amounts, each operation checked as Currency's are. A value comes in as the decimal it was written
 // as: text as typed, a Single as the 7 digits it shows (0.05f is 0.05, not
 // 0.0500000007), a Double as its 15. Sums are exact; products and quotients
 // round half to even at the sixth place, and a rate or quantity times an
@@ -23,7 +23,11 @@ struct Exact {
 
     constexpr Exact() = default;
     static constexpr Exact fromRaw(int64_t r) { Exact e; e.raw = r; return e; }
-    static constexpr Exact fromInt(int64_t i) { return fromRaw(i * Scale); }
+    static constexpr Exact fromInt(int64_t i) {
+        int64_t r = 0;
+        if (__builtin_mul_overflow(i, Scale, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
     // The decimal a Single shows (7 significant digits), and a Double (15);
     // places past the sixth round half to even. Raise Overflow when out of range.
     static Exact fromSingle(float f);
@@ -44,11 +48,20 @@ struct Exact {
     std::string text() const;
     bool isZero() const { return raw == 0; }
 
-    Exact operator+(Exact o) const { return fromRaw(raw + o.raw); }
-    Exact operator-(Exact o) const { return fromRaw(raw - o.raw); }
-    Exact operator-() const { return fromRaw(-raw); }
-    Exact& operator+=(Exact o) { raw += o.raw; return *this; }
-    Exact& operator-=(Exact o) { raw -= o.raw; return *this; }
+    // Sums and differences raise Overflow past the range, as Currency's do.
+    Exact operator+(Exact o) const {
+        int64_t r = 0;
+        if (__builtin_add_overflow(raw, o.raw, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
+    Exact operator-(Exact o) const {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(raw, o.raw, &r)) RaiseOverflow();
+        return fromRaw(r);
+    }
+    Exact operator-() const { return Exact() - *this; }
+    Exact& operator+=(Exact o) { return *this = *this + o; }
+    Exact& operator-=(Exact o) { return *this = *this - o; }
     Exact operator*(Exact o) const;  // rounded half to even at 6 places; raises Overflow
     Exact operator/(Exact o) const;  // the same; raises Division by zero
     Currency operator*(Currency c) const;  // the amount, rounded half to even at 4 places

@@ -473,15 +473,22 @@ std::string namedDate(DateTime d, Named name) {
     }
 }
 
-std::string namedNumber(double v, int significant, Named name) {
+// A value's digits under a picture: a Currency's (or exact text's) every
+// digit, a Double's 15, a Single's 7.
+std::string formatDigits(const detail::Decimal* exact, double v, int significant, const std::string& text) {
+    PictureRef p = parsedPicture(text);
+    return exact ? formatNumber(*exact, *p) : formatNumber(v, significant, *p);
+}
+
+std::string namedNumber(const detail::Decimal* exact, double v, int significant, Named name) {
     switch (name) {
     case Named::GeneralNumber: return CStr(significant == 7 ? Variant(static_cast<float>(v)) : Variant(v));
     case Named::Currency: {
         std::string sym = "\"" + Regional().currencySymbol + "\"";
-        return formatNumber(v, significant, sym + "#,##0.00;(" + sym + "#,##0.00)");
+        return formatDigits(exact, v, significant, sym + "#,##0.00;(" + sym + "#,##0.00)");
     }
-    case Named::Fixed: return formatNumber(v, significant, "0.00");
-    case Named::Standard: return formatNumber(v, significant, "#,##0.00");
+    case Named::Fixed: return formatDigits(exact, v, significant, "0.00");
+    case Named::Standard: return formatDigits(exact, v, significant, "#,##0.00");
     case Named::Percent: return formatNumber(v, significant, "0.00%");
     case Named::Scientific: return formatNumber(v, significant, "0.00E+00");
     case Named::YesNo: return v != 0 ? "Yes" : "No";
@@ -496,7 +503,7 @@ struct Value {
     Kind kind = Number;
     double number = 0;
     int significant = 15;
-    bool exact = false;  // a Currency: `decimal` holds its exact value
+    bool exact = false;  // a Currency or numeric text: `decimal` holds its exact value
     detail::Decimal decimal;
     DateTime date;
     std::string text;
@@ -509,8 +516,11 @@ Value classify(const Variant& v) {
     case VarType::String: {
         double d;
         DateTime t;
-        if (ParseNumber(v.asString(), d)) r.number = d;
-        else if (ParseDate(v.asString(), t)) { r.kind = Value::Date; r.date = t; }
+        if (ParseNumber(v.asString(), d)) {
+            r.number = d;
+            // Numeric text as typed keeps every digit it has.
+            r.exact = detail::ParseText(v.asString(), r.decimal);
+        } else if (ParseDate(v.asString(), t)) { r.kind = Value::Date; r.date = t; }
         else { r.kind = Value::Text; r.text = v.asString(); }
         break;
     }
@@ -549,7 +559,9 @@ std::string Format(const Variant& v, const std::string& picture) {
     }
     if (isDateName(p->named)) return namedDate(val.kind == Value::Date ? val.date : CDate(Variant(val.number)), p->named);
     double number = val.kind == Value::Date ? val.date.serial : val.number;
-    if (isNumberName(p->named)) return namedNumber(number, val.significant, p->named);
+    if (isNumberName(p->named))
+        return namedNumber(val.kind == Value::Number && val.exact ? &val.decimal : nullptr, number, val.significant,
+                           p->named);
 
     switch (p->kind) {
     case PictureKind::Date:
@@ -567,6 +579,7 @@ std::string FormatNumber(const Variant& v, int digitsAfter) {
     int digits = digitsAfter == -1 ? 2 : digitsAfter;
     std::string picture = "#,##0";
     if (digits > 0) picture += "." + std::string(static_cast<size_t>(digits), '0');
+    if (v.type() == VarType::Currency) return formatNumber(detail::FromScaled(v.asCurrency().raw, 4), *parsedPicture(picture));
     int significant = v.type() == VarType::Single ? 7 : 15;
     double d = CDbl(v);
     if (!std::isfinite(d)) Raise(errOverflow);

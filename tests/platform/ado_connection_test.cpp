@@ -534,7 +534,8 @@ TEST_F(AdoConnection, MoneyFunctionsAreTheProgramsExactArithmetic) {
         conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + expr);
         return conn->Execute("SELECT Jumlah FROM [Kas Kasir]")->Fields(0L).Value();
     };
-    const auto amount = [](const char* text) { return rt::CCur(rt::Variant(std::string(text))); };
+    // The amount as the column holds it once written.
+    const auto amount = [&](const char* text) { return rt::CCur(run(text, "[Jumlah]")); };
     const struct {
         const char* a;
         int64_t n, d;

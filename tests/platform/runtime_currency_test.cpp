@@ -178,3 +178,63 @@ TEST(Currency, NearestIsTheAmountOfAllDigits) {
         }
     }
 }
+
+// Every operation checks its range: a sum, difference or negation past it
+// raises Overflow instead of wrapping round to an amount of the other sign.
+TEST(Currency, SumsDifferencesAndNegationRaiseOverflowPastTheRange) {
+    const Currency top = cur(INT64_MAX), bottom = cur(INT64_MIN);
+    // Two lines of 5,000 x 99,999,999,999: each line holds, their sum does not.
+    const Currency line = Currency::fromInt(5000) * Currency::fromInt(99999999999);
+    EXPECT_EQ(errorOf([&] { (void)(line + line); }), errOverflow);
+    EXPECT_EQ(errorOf([&] { Currency total = line; total += line; }), errOverflow);
+    EXPECT_EQ(errorOf([&] { (void)(top + cur(1)); }), errOverflow);
+    EXPECT_EQ(errorOf([&] { (void)(bottom - cur(1)); }), errOverflow);
+    EXPECT_EQ(errorOf([&] { Currency c = bottom; c -= cur(1); }), errOverflow);
+    EXPECT_EQ(errorOf([&] { (void)(cur(-1) - top - cur(1)); }), errOverflow);
+    EXPECT_EQ(errorOf([&] { (void)(-bottom); }), errOverflow);
+    EXPECT_EQ(errorOf([] { (void)Currency::fromInt(INT64_MAX / 10000 + 1); }), errOverflow);
+    // Up to the limits they are exact.
+    EXPECT_EQ(top - cur(1) + cur(1), top);
+    EXPECT_EQ(bottom + cur(1) - cur(1), bottom);
+    EXPECT_EQ(-top, cur(-INT64_MAX));
+    EXPECT_EQ(Currency::fromInt(INT64_MAX / 10000).raw, INT64_MAX / 10000 * 10000);
+}
+
+// Text to an amount reads every digit up to the limit (no Double between),
+// and rounds once, half to even, at the fourth place.
+TEST(Currency, TextKeepsEveryDigitAndRoundsOnce) {
+    const struct {
+        const char* text;
+        int64_t raw;
+    } cases[] = {
+        {"922337203685477.5807", INT64_MAX},
+        {"-922337203685477.5808", INT64_MIN},
+        {"922,337,203,685,477.5807", INT64_MAX},
+        {"123456789012345.6789", 1234567890123456789},
+        {" 99999999999999.9999 ", 999999999999999999},
+        {"1.00014999", 10001},  // 6 places first would give 1.000150 and then 1.0002
+        {"1.0000500001", 10001},
+        {"1.00005", 10000},  // a half to the even neighbour
+        {"1.00015", 10002},
+        {"-1.00015", -10002},
+        {"2.5e3", 25000000},
+        {"0", 0},
+    };
+    for (const auto& c : cases) {
+        Currency parsed;
+        ASSERT_TRUE(Currency::parse(c.text, parsed)) << c.text;
+        EXPECT_EQ(parsed.raw, c.raw) << c.text;
+        EXPECT_EQ(CCur(Variant(std::string(c.text))).raw, c.raw) << c.text;
+    }
+    Currency out;
+    for (const char* refused : {"922337203685477.5808", "1e20", "abc", "", "1.2.3"})
+        EXPECT_FALSE(Currency::parse(refused, out)) << refused;
+    EXPECT_EQ(errorOf([] { CCur(Variant(std::string("922337203685478"))); }), errOverflow);
+    // Val reads the number the text starts with.
+    EXPECT_EQ(Currency::val("123456789012345.6789 Rp").raw, 1234567890123456789);
+    EXPECT_EQ(Currency::val("12.34567").raw, 123457);
+    EXPECT_EQ(Currency::val("x").raw, 0);
+    EXPECT_EQ(errorOf([] { Currency::val("99999999999999999"); }), errOverflow);
+    // The forms only a Double reads still convert.
+    EXPECT_EQ(CCur(Variant(std::string("($1,234.50)"))).raw, -12345000);
+}

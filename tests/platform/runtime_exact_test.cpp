@@ -149,6 +149,13 @@ TEST(Exact, TimesCurrencyRoundsHalfToEven) {
     for (const auto& c : triples)
         EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price)).raw, c.product) << c.rate;
     EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1000000), Exact::fromInt(1000000), money(INT64_MAX)); }), 6);
+    // The largest amounts: once, and no further.
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX)), money(INT64_MAX));
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MAX)), money(-INT64_MAX));
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MIN)), money(INT64_MIN));
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MIN)); }), 6);
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MAX), ex(INT64_MAX), money(INT64_MAX)); }), 6);
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MIN), ex(INT64_MIN), money(INT64_MIN)); }), 6);
     // The rate a Single column holds gives the same product as the rate typed.
     EXPECT_EQ((Exact::fromSingle(0.05f) * Currency::fromInt(18810)).raw, 9405000);
     EXPECT_EQ(errorOf([] { Exact::fromInt(1000) * money(INT64_MAX / 10); }), 6);
@@ -163,6 +170,13 @@ TEST(Exact, ArithmeticAndColumnValues) {
     EXPECT_EQ((ex(1) * ex(500000)).raw, 0);  // half of the last place, to even
     EXPECT_EQ((ex(3) * ex(500000)).raw, 2);
     EXPECT_LT(ex(1), ex(2));
+    // Sums, differences and negation check their range as products do.
+    EXPECT_EQ(errorOf([] { (void)(ex(INT64_MAX) + ex(1)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)(ex(INT64_MIN) - ex(1)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)(-ex(INT64_MIN)); }), 6);
+    EXPECT_EQ(errorOf([] { Exact e = ex(INT64_MAX); e += ex(1); }), 6);
+    EXPECT_EQ(errorOf([] { (void)Exact::fromInt(INT64_MAX / 1000000 + 1); }), 6);
+    EXPECT_EQ(ex(INT64_MAX) - ex(1) + ex(1), ex(INT64_MAX));
     EXPECT_EQ(errorOf([] { Exact::fromInt(1) / Exact(); }), 11);
     EXPECT_EQ(errorOf([] { Exact::fromInt(10000000) * Exact::fromInt(10000000); }), 6);
     // To and from amounts: 4 places kept, the fifth and sixth rounded half to even.

@@ -92,6 +92,23 @@ TEST(FormatNumbers, NamedFormats) {
     });
 }
 
+// An amount, or numeric text, under the named formats keeps every digit up
+// to the limit of an amount (a Double would keep 15).
+TEST(FormatNumbers, NamedFormatsKeepEveryDigitOfAnAmount) {
+    expectAll({
+        {Variant(Currency::fromRaw(INT64_MAX)), "Standard", "922,337,203,685,477.58"},
+        {Variant(Currency::fromRaw(INT64_MIN)), "Standard", "-922,337,203,685,477.58"},
+        {Variant(Currency::fromRaw(1234567890123456789)), "Standard", "123,456,789,012,345.68"},
+        {Variant(Currency::fromRaw(1234567890123456789)), "Fixed", "123456789012345.68"},
+        {Variant(Currency::fromRaw(1234567890123456789)), "Currency", "$123,456,789,012,345.68"},
+        {Variant(Currency::fromRaw(-1234567890123456789)), "Currency", "($123,456,789,012,345.68)"},
+        {Variant(std::string("123456789012345.6789")), "Standard", "123,456,789,012,345.68"},
+        {Variant(std::string("123456789012345.6789")), "#,##0.0000", "123,456,789,012,345.6789"},
+    });
+    EXPECT_EQ(FormatNumber(Variant(Currency::fromRaw(1234567890123456789))), "123,456,789,012,345.68");
+    EXPECT_EQ(FormatNumber(Variant(Currency::fromRaw(1234567890123456789)), 4), "123,456,789,012,345.6789");
+}
+
 TEST(FormatNumbers, ValuesOfEverySubtype) {
     expectAll({
         {Variant("1234.5"), "#,##0.00", "1,234.50"},

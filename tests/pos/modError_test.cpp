@@ -6,6 +6,10 @@
 #include "pos/shell/startup/modError.h"
 #include "tests/pos/ShellFixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 class ErrorReport : public ShellFixture {};
 
 TEST_F(ErrorReport, BoxWhenDisplayErrorIsOne) {
@@ -81,4 +85,29 @@ TEST_F(ErrorReport, ShowErrorPlainForm) {
     modError::ShowError(0, "");  // no error: nothing shown
     modError::ShowError();       // outside a catch: nothing shown
     EXPECT_EQ(rec_->Count(), 1u);
+}
+
+namespace {
+
+// A control whose event handler lets an error out.
+class Throwing : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) rt::Raise(rt::errOverflow);
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+// The last guard of the event loop: an error let out of an event handler is
+// reported in the log and the program goes on.
+TEST_F(ErrorReport, AnErrorOutOfAnEventHandlerIsLoggedAndTheProgramGoesOn) {
+    Throwing control;
+    control.setObjectName("txtDiscPrc");
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&control, &e));
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("Overflow"), std::string::npos) << rec_->Last().prompt;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("notify@txtDiscPrc"), std::string::npos);
 }

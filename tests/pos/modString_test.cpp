@@ -119,7 +119,14 @@ TEST(AmountInWords, WorkedExamples) {
         {2000000000000.0, "Dua trilyun"},
         {0.25, " 25/100"},
         {0.05, " 5/100"},
-        {0.345, " 34.5/100"},
+        // Whole hundredths: a change of 2.833 is 83/100, never 83.3/100.
+        {2.833, "Dua 83/100"},
+        {0.345, " 34/100"},
+        {0.355, " 36/100"},
+        {2.999, "Tiga"},
+        {0.004, "Nol"},
+        {922337203685477.0, "Sembilan ratus dua puluh dua trilyun tiga ratus tiga puluh tujuh milyard dua ratus tiga "
+                            "juta enam ratus delapan puluh lima ribu empat ratus tujuh puluh tujuh"},
     };
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(modEtc::AmountInWords(rt::Currency::fromDouble(amount)), words) << amount;

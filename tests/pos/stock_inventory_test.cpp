@@ -113,17 +113,21 @@ TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {
 
 // Letters in a component's Qty and a price below zero are refused before
 // anything is stored; the form stays open with what was typed.
-TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceAreRefused) {
+TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceOrADiscountAbove100AreRefused) {
     struct Case {
         const char* qty;
         const char* cost;
         const char* retail;
+        const char* disc;
         const char* message;
     };
     const Case cases[] = {
-        {"dua", "9000", "15000", "Qty barang paket harus berupa angka !"},
-        {"2", "-1", "15000", "Harga tidak boleh negatif"},
-        {"2", "9000", "-5000", "Harga tidak boleh negatif"},
+        {"dua", "9000", "15000", "0", "Qty barang paket harus berupa angka !"},
+        {"2", "-1", "15000", "0", "Harga tidak boleh negatif"},
+        {"2", "9000", "-5000", "0", "Harga tidak boleh negatif"},
+        // A discount never takes more than the price.
+        {"2", "9000", "15000", "150", "Discount tidak boleh lebih dari 100 %."},
+        {"2", "9000", "15000", "100.5", "Discount tidak boleh lebih dari 100 %."},
     };
     for (const Case& c : cases) {
         rec_->Clear();
@@ -134,6 +138,7 @@ TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceAreRefused) {
         TypeCell(dg, 0, 0, c.qty);
         Type(f, "txtBeli", c.cost);
         Type(f, "txtJual", c.retail);
+        Type(f, "txtDisc", c.disc);
         QTest::keyClick(&f, Qt::Key_F12);
         ASSERT_EQ(rec_->Count(), 1u) << c.message;
         EXPECT_EQ(rec_->Last().prompt, c.message);

@@ -8,6 +8,7 @@
 #include "platform/win/Clipboard.h"
 #include "pos/till/screen/frmBayar.h"
 #include "pos/till/screen/frmCreditCard.h"
+#include "pos/till/screen/frmGiro.h"
 #include "pos/till/screen/frmKas.h"
 #include "pos/till/screen/frmKembali.h"
 #include "pos/till/screen/frmOnAccount.h"
@@ -18,7 +19,7 @@ namespace {
 
 class DialogTest : public TillFixture {};
 
-rt::Currency RpText(const char* text) { return AmountOf(text); }
+rt::Currency RpText(const char* text) { return AmountOf(text).value; }
 
 TEST_F(DialogTest, ChangeInFiguresAndWords) {
     struct Case {
@@ -228,6 +229,70 @@ TEST_F(DialogTest, CashFloatAndPickUp) {
         rs->MoveNext();
     }
     EXPECT_TRUE(rs->EOF_());
+}
+
+// A tendered amount keeps every digit up to the largest amount; one past it
+// is refused with a message and the window stays open for another.
+TEST_F(DialogTest, TenderedAmountKeepsEveryDigitAndRefusesWhatNoAmountHolds) {
+    frmBayar f;
+    f.show();
+    auto* box = ui::Find<QLineEdit>(&f, "MaskEdBox1");
+    QTest::keyClicks(box, "99999999999999999");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Result(), "");
+    box->clear();
+    QTest::keyClicks(box, "123,456,789,012,345.6789");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f.Result(), "123456789012345.6789");
+    EXPECT_EQ(rt::CCur(rt::Variant(f.Result())), rt::Currency::fromRaw(1234567890123456789));
+}
+
+// The float, a split payment's amounts and a giro refuse an amount past the
+// largest one, each with a message; nothing is stored or added for it.
+TEST_F(DialogTest, AmountBoxesRefuseWhatNoAmountHolds) {
+    {
+        frmKasAwal f;
+        f.show();
+        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "99999999999999999");
+        QTest::keyClick(ui::Find<QLineEdit>(&f, "txtJumlah"), Qt::Key_F12);
+        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(rt::CLng(Value("select count(*) from [Kas Kasir]")), 0);
+        ui::Find<QLineEdit>(&f, "txtJumlah")->clear();
+        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "1,234,567,890.1234");
+        QTest::keyClick(ui::Find<QLineEdit>(&f, "txtJumlah"), Qt::Key_F12);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(rt::CCur(Value("select Jumlah from [Kas Kasir]")), rt::Currency::fromRaw(12345678901234));
+    }
+    {
+        rec_->Clear();
+        frmSplitPay f;
+        f.Start(RpText("900000000000000"));
+        f.show();
+        rec_->QueueInput("99999999999999999");
+        ui::Find<QPushButton>(&f, "cmdCash")->click();
+        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
+        rec_->QueueInput("500000000000000");
+        ui::Find<QPushButton>(&f, "cmdCash")->click();
+        rec_->QueueInput("500000000000000");  // the two would pass the largest amount
+        ui::Find<QPushButton>(&f, "cmdDebit")->click();
+        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah pembayaran melebihi batas.");
+        ASSERT_EQ(f.Ways().size(), 1u);
+        EXPECT_EQ(f.Sisa(), rt::Currency::fromInt(400000000000000));
+    }
+    {
+        rec_->Clear();
+        frmGiro f;
+        f.show();
+        QTest::keyClicks(ui::Find<QLineEdit>(&f, "txtJumlah"), "99999999999999999");
+        QTest::keyClick(ui::Find<QLineEdit>(&f, "txtJumlah"), Qt::Key_F12);
+        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.Result().has_value());
+    }
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ TEST(TillPricing, LineDiscountAndAmount) {
          27000, false},
         {"promotion with an empty value counts as none", "3", 10000, "0.10", "Category=2;Qty=;Nilai=;Disc=0.1;PR1",
          3000, "0.1", 27000, false},
+        // No discount takes more than the line: 150 % is the whole line, once.
+        {"rate of 150 %", "2", 10000, "150", "", 20000, "1", 0, false},
+        {"rate of 100 %", "2", 10000, "100", "", 20000, "1", 0, false},
+        {"rate of 1.5 as a fraction", "2", 10000, "1.5", "", 300, "0.015", 19700, false},
+        {"range discount of 150 %", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=150", 50000, "0", 0, true},
     };
     for (const Case& c : cases) {
         const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
@@ -217,6 +222,37 @@ TEST(TillBill, TheFirstLineWithoutAnItemEndsTheBill) {
     EXPECT_EQ(b.Count(), 1);
     EXPECT_EQ(b.Totals().subTotal, Cur(10000));
     EXPECT_EQ(b.Totals().qty, PricingExact("1"));
+}
+
+// A quantity, price or rate whose line or totals would pass the range of an
+// amount is not taken at all: the line, its amount and the totals stay.
+TEST(TillBill, AChangeThatOverflowsLeavesTheBillAsItWas) {
+    Bill b;
+    b.EnterItem(0, "A", "A", "PCS", PriceItem(Cur(1000), Exact(), std::nullopt), false);
+    b.EnterItem(1, "B", "B", "PCS", PriceItem(Cur(5000), Exact(), std::nullopt), false);
+    const auto unchanged = [&](const char* what) {
+        EXPECT_EQ(b.Line(0).qty, PricingExact("1")) << what;
+        EXPECT_EQ(b.Line(0).amount, Cur(1000)) << what;
+        EXPECT_EQ(b.Line(1).qty, PricingExact("1")) << what;
+        EXPECT_EQ(b.Line(1).price, Cur(5000)) << what;
+        EXPECT_EQ(b.Line(1).amount, Cur(5000)) << what;
+        EXPECT_EQ(b.Totals().qty, PricingExact("2")) << what;
+        EXPECT_EQ(b.Totals().total, Cur(6000)) << what;
+    };
+    EXPECT_THROW(b.SetQuantity(0, PricingExact("1000000000000")), rt::Error);  // 10^15 on the line
+    unchanged("quantity");
+    EXPECT_THROW(b.SetPrice(1, Currency::fromRaw(INT64_MAX)), rt::Error);  // the line holds, the total not
+    unchanged("price");
+    b.SetQuantity(1, PricingExact("5000"));
+    b.SetPrice(0, Cur(99999999999));
+    b.SetQuantity(0, PricingExact("5000"));  // 499,999,999,995,000 alone holds
+    EXPECT_THROW(b.SetPrice(1, Cur(99999999999)), rt::Error);  // two such lines do not
+    EXPECT_EQ(b.Line(1).price, Cur(5000));
+    EXPECT_EQ(b.Totals().subTotal, Cur(499999999995000 + 25000000));
+    EXPECT_THROW(b.EnterItem(2, "C", "C", "PCS", PriceItem(Cur(500000000000000), Exact(), std::nullopt), false),
+                 rt::Error);
+    EXPECT_EQ(b.Count(), 2);  // the entry is not half made
+    EXPECT_EQ(b.Line(2).item, "");
 }
 
 // Prices keep every digit up to the largest amount the till takes.

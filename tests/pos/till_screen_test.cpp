@@ -26,6 +26,9 @@
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
+#include "pos/shell/settings/frmSetPass.h"
+#include "platform/runtime/Format.h"
+#include "tests/pos/FormKeys.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -908,4 +911,231 @@ TEST_F(TillScreenTest, CardReaderHandOff) {
     win::DeleteSetting("Orvel Card Reader", "Main", "Status");
     QTest::keyClick(customer, Qt::Key_F2);  // a missing status reads as 2
     EXPECT_EQ(rec_->Last().prompt, "Saldo tidak cukup.");
+}
+
+// ---- numbers the cashier types --------------------------------------------------------------
+
+namespace {
+
+// A rate box left as a person leaves it: Enter, Tab, or a click on the grid.
+enum class Leave { Enter, Tab, Mouse };
+
+void TypeInto(QLineEdit* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+// A rate the bill cannot hold is refused with a message, whichever way the
+// box is left: the program goes on, the box shows the rate the bill keeps,
+// and F3 stores that rate.
+TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
+    AddItem("M4", "Mahal", 99999999999, 0, 0);
+    OpenBill();
+    Enter(1, 1, "M4");
+    pos_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    struct Case {
+        const char* box;
+        Leave leave;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"txtDiscPrc", Leave::Enter, "99999999999999", "Angka terlalu besar."},
+        {"txtDiscPrc", Leave::Tab, "99999999999999", "Angka terlalu besar."},
+        {"txtDiscPrc", Leave::Mouse, "99999999999999", "Angka terlalu besar."},
+        {"txtPpnPrc", Leave::Enter, "99999999999999", "Angka terlalu besar."},
+        {"txtPpnPrc", Leave::Mouse, "99999999999999", "Angka terlalu besar."},
+        {"txtSrvPrc", Leave::Tab, "99999999999999", "Angka terlalu besar."},
+        // It fits a rate, but not the tax of this bill.
+        {"txtPpnPrc", Leave::Enter, "9999999", "Angka terlalu besar: jumlah nota melebihi batas."},
+        {"txtSrvPrc", Leave::Mouse, "9999999", "Angka terlalu besar: jumlah nota melebihi batas."},
+        {"txtDiscPrc", Leave::Tab, "150", "Discount paling besar 100 %."},
+        {"txtPpnPrc", Leave::Mouse, "0.12345678",
+         "Persen tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik."},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = Box(c.box);
+        const size_t before = rec_->Count();
+        TypeInto(box, c.typed);
+        if (c.leave == Leave::Enter) QTest::keyClick(box, Qt::Key_Return);
+        else if (c.leave == Leave::Tab) QTest::keyClick(box, Qt::Key_Tab);
+        else QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+        ASSERT_EQ(rec_->Count(), before + 1) << c.box << " " << c.typed;
+        EXPECT_EQ(rec_->Last().prompt, c.message) << c.box << " " << c.typed;
+        EXPECT_EQ(box->text(), "0") << c.box << " " << c.typed;
+    }
+    EXPECT_EQ(pos_->mBill.discountRate, rt::Exact());
+    EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact());
+    EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
+    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "99,999,999,999.00");
+
+    // What is taken shows as the bill computes with it: above 1 a percent.
+    TypeInto(Box("txtSrvPrc"), "5");
+    QTest::keyClick(Box("txtSrvPrc"), Qt::Key_Tab);
+    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
+    TypeInto(Box("txtDiscPrc"), "0.1");
+    QTest::keyClick(Box("txtDiscPrc"), Qt::Key_Tab);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Discount, [Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent"]), 0.0f);
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent 2"]), 0.05f);
+}
+
+// A quantity is taken whole or not at all: refused when the line's amount
+// would pass the range of an amount, or when it has more digits than the
+// stored Single [Quantity] gives back (7 significant digits are not always
+// enough: 8,589,973,000 comes back as 8,589,974,000).
+TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
+    AddItem("K1", "Kerupuk", 1000, 0, 0);
+    OpenBill();
+    Enter(1, 1, "K1");
+    const std::string tooLong = "Qty tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik.";
+    const struct {
+        const char* typed;
+        const char* message;  // empty: taken
+        const char* amount;
+    } cases[] = {
+        {"1000000000000", "Angka terlalu besar: jumlah nota melebihi batas.", "1,000.00"},
+        {"99999999999999999999", "Angka terlalu besar.", "1,000.00"},
+        {"16777217", tooLong.c_str(), "1,000.00"},
+        {"12345678", tooLong.c_str(), "1,000.00"},
+        {"8589973000", tooLong.c_str(), "1,000.00"},
+        {"0.1234567", tooLong.c_str(), "1,000.00"},
+        {"8589972000", "", "8,589,972,000,000.00"},
+        {"9999999", "", "9,999,999,000.00"},
+        {"0.123456", "", "123.46"},
+        {"1", "", "1,000.00"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = GridText(1, 3);
+        const size_t shown = rec_->Count();
+        Enter(1, 3, c.typed);
+        if (*c.message) {
+            ASSERT_EQ(rec_->Count(), shown + 1) << c.typed;
+            EXPECT_EQ(rec_->Last().prompt, c.message) << c.typed;
+            EXPECT_EQ(GridText(1, 3), before) << c.typed;
+            EXPECT_FALSE(Box("Text1")->isVisible()) << c.typed;
+        } else {
+            EXPECT_EQ(rec_->Count(), shown) << c.typed;
+            EXPECT_EQ(GridText(1, 3), c.typed) << c.typed;
+        }
+        EXPECT_EQ(GridText(1, 8), c.amount) << c.typed;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text().toStdString(),
+                  rt::Format(rt::Variant(pos_->mBill.Line(0).qty.toCurrency()), "#,##0.00"))
+            << c.typed;
+    }
+    // The quantity key refuses the same way.
+    Grid()->setCell(1, 5);
+    rec_->QueueInput("1000000000000");
+    QTest::keyClick(Grid(), Qt::Key_Slash);
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
+    EXPECT_EQ(GridText(1, 3), "1");
+    EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text(), "1.00");
+
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems]");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Quantity"]), 1.0f);
+    EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(1000));
+}
+
+// Lines whose sum passes the range of an amount: the line that would make
+// it so is refused, and the totals never wrap round to a negative amount.
+TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
+    AddItem("M4", "Mahal", 99999999999, 0, 0);
+    OpenBill();
+    Enter(1, 1, "M4");
+    Enter(1, 3, "5000");
+    Enter(2, 1, "M4");
+    const size_t before = rec_->Count();
+    Enter(2, 3, "5000");
+    ASSERT_EQ(rec_->Count(), before + 1);
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
+    EXPECT_EQ(GridText(2, 3), "1");
+    EXPECT_EQ(Box<ui::AmountBox>("txtSubTotal")->text(), "500,099,999,994,999.00");
+    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "500,099,999,994,999.00");
+    // A price typed that would do it is refused too.
+    Enter(2, 5, "500000000000000");
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
+    EXPECT_EQ(pos_->mBill.Line(1).price, rt::Currency::fromInt(99999999999));
+    // An item whose entry would do it is not entered (its quantity typed first).
+    AddItem("M5", "Mahal sekali", 500000000000, 0, 0);
+    Enter(3, 3, "1000");
+    Enter(3, 1, "M5");
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
+    EXPECT_EQ(pos_->mBill.Count(), 2);
+    EXPECT_EQ(GridText(3, 1), "");
+}
+
+// A price typed with more than four places is rounded once, half to even,
+// at the fourth: 1.00014999 is 1.0001 (6 places first would give 1.0002).
+TEST_F(TillScreenTest, PriceTypedWithManyPlacesIsRoundedOnce) {
+    OpenBill();
+    Enter(1, 1, "C3");
+    const std::pair<const char*, int64_t> cases[] = {
+        {"1.00014999", 10001}, {"1.0000500001", 10001}, {"1.00005", 10000}, {"1.00015", 10002},
+        {"123456789012.3456", 1234567890123456},
+    };
+    for (const auto& [typed, raw] : cases) {
+        Enter(1, 5, typed);
+        EXPECT_EQ(pos_->mBill.Line(0).price, rt::Currency::fromRaw(raw)) << typed;
+    }
+}
+
+// The tax and service rates typed in Setting System as its "(%)" boxes ask
+// (10 and 5) are 10 % and 5 % on the bill, its stored header and its lines.
+TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
+    AddItem("S6", "Sate", 6050, 0, 0);
+    Exec("UPDATE Inventory SET Taxable=True WHERE [Item Number]='S6'");
+    {
+        frmSetPass form;
+        form.show();
+        formkeys::Retype(&form, "txtPPN", "10");
+        formkeys::Retype(&form, "txtSrvCharge", "5");
+        QTest::keyClick(formkeys::Box(&form, "txtSrvCharge"), Qt::Key_F6);
+        ASSERT_FALSE(form.isVisible());
+    }
+    EXPECT_EQ(modSetting::GetPBRate(""), 10.0f);  // stored as typed
+    OpenBill();
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.1");
+    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
+    Enter(1, 1, "S6");
+    EXPECT_EQ(Box<ui::AmountBox>("txtSrvAmount")->text(), "302.00");  // 302.5 to the even 302
+    EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), "635.00");  // 635.2
+    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "6,987.00");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Tax, [Tax 2], [Inv Amount] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Tax"]), rt::Currency::fromInt(635));
+    EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(302));
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(6987));
+    rs = gAdoConnection->Execute("SELECT [PPN Amount] FROM [Invoice Lineitems]");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["PPN Amount"]), rt::Currency::fromInt(605));  // 10 % of the line
+}
+
+// An item's discount above 100 % takes the whole line, once: never 1.5 %.
+TEST_F(TillScreenTest, ItemDiscountAbove100PercentTakesTheWholeLine) {
+    AddItem("D1", "Diskon", 10000, 150, 0);
+    AddItem("D2", "Diskon", 10000, 100, 0);
+    OpenBill();
+    Enter(1, 1, "D1");
+    Enter(2, 1, "D2");
+    for (int line = 0; line < 2; ++line) {
+        EXPECT_EQ(pos_->mBill.Line(line).discount, rt::Currency::fromInt(10000)) << line;
+        EXPECT_EQ(pos_->mBill.Line(line).amount, rt::Currency()) << line;
+    }
+    EXPECT_EQ(GridText(1, 7), "1");
+    Enter(1, 7, "150");  // typed on the line too
+    EXPECT_EQ(pos_->mBill.Line(0).amount, rt::Currency());
+    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "0.00");
 }

@@ -50,19 +50,22 @@ void CloseForm(QWidget* form) {
 
 std::string AmountInWords(rt::Currency amount) {
     if (amount.raw < 0) rt::Raise(rt::errInvalidProcCall);
-    if (amount.raw == 0) return "Nol";
+    // Words go to whole hundredths: 2.833 is "Dua 83/100", 0.345 "34/100"
+    // (an exact half to the even hundredth, as amounts round).
+    const rt::Currency shown = rt::Round(amount, 2);
+    if (shown.raw == 0) return "Nol";
 
-    const int64_t whole = amount.raw / rt::Currency::Scale;
-    const int64_t fraction = amount.raw % rt::Currency::Scale;  // in 1/10000
+    const int64_t whole = shown.raw / rt::Currency::Scale;
+    const int64_t hundredths = shown.raw % rt::Currency::Scale / 100;
     std::string cents;
-    if (fraction > 0) cents = " " + rt::CStr(rt::Variant(static_cast<double>(fraction) / 100.0)) + "/100";
+    if (hundredths > 0) cents = " " + std::to_string(hundredths) + "/100";
 
     static const char* const digit[] = {"",      "satu ", "dua ",    "tiga ",    "empat ",
                                         "lima ", "enam ", "tujuh ", "delapan ", "sembilan "};
     static const char* const place[] = {"", "puluh ", "ratus "};
     static const char* const scale[] = {"", "ribu ", "juta ", "milyard ", "trilyun "};
 
-    const std::string formatted = rt::Trim(rt::Format(rt::Variant(static_cast<double>(whole)), "#,##0"));
+    const std::string formatted = rt::Trim(rt::Format(rt::Variant(rt::Currency::fromInt(whole)), "#,##0"));
     // The group separator is the fourth character from the end.
     std::vector<std::string> groups;
     if (formatted.size() < 4) groups.push_back(formatted);

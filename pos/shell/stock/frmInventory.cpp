@@ -295,6 +295,13 @@ bool frmInventory::Save() {
         price->selectAll();
         return false;
     }
+    // The discount is a percent (1 or less a fraction) and never takes more than the price.
+    if (BoxNumber(txtDisc) > 100) {
+        win::MsgBox("Discount tidak boleh lebih dari 100 %.", win::vbExclamation);
+        txtDisc->setFocus();
+        txtDisc->selectAll();
+        return false;
+    }
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
     for (int r = 0; r < dgItem->rowCount(); ++r) {

@@ -29,28 +29,47 @@ BillLine& Bill::At(int i) {
     return lines_[static_cast<size_t>(i)];
 }
 
+template <class Edit>
+void Bill::Change(int i, Edit edit) {
+    const BillLine before = At(i);
+    try {
+        edit(At(i));
+        Recompute(i);
+        (void)Totals();  // the totals must hold the new line too
+    } catch (...) {
+        At(i) = before;
+        throw;
+    }
+}
+
 void Bill::EnterItem(int i, const std::string& item, const std::string& description, const std::string& unit,
                      const ItemPrice& price, bool retur) {
-    BillLine& l = At(i);
-    const rt::Exact typed = l.qty;
-    l.item = item;
-    l.description = modString::StripControlChars(description);
-    // A whole number of units, an exact half to the even one.
-    l.qty = typed.isZero()
-                ? rt::Exact::fromInt(retur ? -1 : 1)
-                : rt::Exact::fromInt(static_cast<int64_t>(rt::detail::DivideHalfEven(typed.raw, rt::Exact::Scale)));
-    l.unit = unit;
-    l.price = price.price;
-    l.rate = ShownRate(price.rate);
-    l.promo = modString::PadLeft(rt::Variant(price.promo), 50);
-    Recompute(i);
+    Change(i, [&](BillLine& l) {
+        const rt::Exact typed = l.qty;
+        l.item = item;
+        l.description = modString::StripControlChars(description);
+        // A whole number of units, an exact half to the even one.
+        l.qty = typed.isZero() ? rt::Exact::fromInt(retur ? -1 : 1)
+                               : rt::Exact::fromInt(static_cast<int64_t>(
+                                     rt::detail::DivideHalfEven(typed.raw, rt::Exact::Scale)));
+        l.unit = unit;
+        l.price = price.price;
+        l.rate = ShownRate(price.rate);
+        l.promo = modString::PadLeft(rt::Variant(price.promo), 50);
+    });
 }
 
 void Bill::SetDescription(int i, const std::string& description) { At(i).description = description; }
 void Bill::SetUnit(int i, const std::string& unit) { At(i).unit = unit; }
-void Bill::SetQuantity(int i, rt::Exact qty) { At(i).qty = qty; }
-void Bill::SetPrice(int i, rt::Currency price) { At(i).price = price; }
-void Bill::SetRate(int i, rt::Exact rate) { At(i).rate = rate; }
+void Bill::SetQuantity(int i, rt::Exact qty) {
+    Change(i, [&](BillLine& l) { l.qty = qty; });
+}
+void Bill::SetPrice(int i, rt::Currency price) {
+    Change(i, [&](BillLine& l) { l.price = price; });
+}
+void Bill::SetRate(int i, rt::Exact rate) {
+    Change(i, [&](BillLine& l) { l.rate = rate; });
+}
 void Bill::SetLineNumber(int i, int32_t lineNumber) { At(i).lineNumber = lineNumber; }
 
 void Bill::AddStored(const BillLine& line) { At(static_cast<int>(lines_.size())) = line; }

@@ -64,6 +64,11 @@ public:
     // promotion; the quantity typed on the line before stays, made whole (1
     // when none, -1 on a return note). Raises Subscript out of range past the
     // last line.
+    //
+    // The entry and the quantity, price and rate typed for a line are taken
+    // whole or not at all: the line and the bill's totals are worked out with
+    // the new value, and when a figure would pass the range of an amount the
+    // bill stays exactly as it was and Overflow is raised.
     void EnterItem(int i, const std::string& item, const std::string& description, const std::string& unit,
                    const ItemPrice& price, bool retur);
     void SetDescription(int i, const std::string& description);
@@ -84,6 +89,8 @@ public:
 
 private:
     BillLine& At(int i);
+    template <class Edit>
+    void Change(int i, Edit edit);
     std::vector<BillLine> lines_;
 };
 

@@ -1,5 +1,6 @@
 #include "pos/till/bill/LinePricing.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/runtime/Conversions.h"
@@ -36,6 +37,8 @@ const rt::Exact kHundred = rt::Exact::fromInt(100);
 }  // namespace
 
 rt::Exact RateFraction(rt::Exact value) { return value > kOne ? value / kHundred : value; }
+
+rt::Exact DiscountFraction(rt::Exact value) { return std::min(RateFraction(value), kOne); }
 
 ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional<Promotion>& promotion) {
     ItemPrice r;
@@ -100,7 +103,7 @@ rt::Exact ShownRate(rt::Exact rate) {
 
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
     LineAmount r;
-    rt::Exact d = RateFraction(rate);
+    rt::Exact d = DiscountFraction(rate);
     rt::Currency D = rt::Round(rt::ExactProduct(d, q, p), 0);
 
     const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
@@ -128,7 +131,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             } else if (q >= *qty) {
                 if (*tipe == kOne) D = nilai->toCurrency();
                 // A rate typed as a percent is a percent here too.
-                else if (*tipe == rt::Exact::fromInt(2)) D = rt::ExactProduct(RateFraction(*nilai), q, p);
+                else if (*tipe == rt::Exact::fromInt(2)) D = rt::ExactProduct(DiscountFraction(*nilai), q, p);
             }
         }
     }

@@ -21,6 +21,9 @@ namespace till {
 
 // A rate as the till computes with it: a value above 1 is a percent.
 rt::Exact RateFraction(rt::Exact value);
+// A discount rate as the till computes with it: a value above 1 is a
+// percent, and no discount takes more than the whole line (150 % is 100 %).
+rt::Exact DiscountFraction(rt::Exact value);
 
 // The active promotion of an item: one [Promosi_Disc] row.
 struct Promotion {

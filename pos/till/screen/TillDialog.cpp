@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Centre.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
 
 TillDialog::TillDialog(const char* objectName, const QString& caption, const QString& title, const QImage& skin,
@@ -65,12 +66,11 @@ void MakeAmountBox(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9,]*\\.?[0-9]{0,4}"), box));
 }
 
-rt::Currency AmountOf(const std::string& text) {
-    double amount = 0;
-    if (!rt::ParseNumber(text, amount)) return rt::Currency();
-    try {
-        return rt::Currency::nearest(amount);
-    } catch (...) {
-        return rt::Currency();  // beyond any amount
-    }
+till::Typed<rt::Currency> AmountOf(const std::string& text) { return till::TypedAmount(text); }
+
+std::optional<rt::Currency> TakeAmount(const std::string& text) {
+    const till::Typed<rt::Currency> amount = AmountOf(text);
+    if (amount.Taken()) return amount.value;
+    win::MsgBox(amount.refusal, win::vbExclamation);
+    return std::nullopt;
 }

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 #include "platform/runtime/Currency.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 
@@ -36,8 +39,12 @@ protected:
     bool keysFirst_ = true;
 };
 
-// The amount typed in a box; 0 for an empty box or a text that is no number.
-rt::Currency AmountOf(const std::string& text);
+// The amount typed in a box, every digit kept ("," between groups, places
+// past the fourth rounded once): 0 for an empty box or a text that is no
+// number; refused past the range of an amount.
+till::Typed<rt::Currency> AmountOf(const std::string& text);
+// The same, the cashier told (in a message box) when it is refused.
+std::optional<rt::Currency> TakeAmount(const std::string& text);
 
 // A box for an amount: digits, one point and grouping commas.
 void MakeAmountBox(QLineEdit* box);

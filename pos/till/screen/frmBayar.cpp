@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
-#include "pos/shell/common/modNumeric.h"
 #include "pos/shell/startup/modGlobal.h"
 
 frmBayar::frmBayar(QWidget* parent) : TillDialog("frmBayar", "Pembayaran", "Pembayaran Tunai", gSkinBack2, parent) {
@@ -15,7 +14,13 @@ frmBayar::frmBayar(QWidget* parent) : TillDialog("frmBayar", "Pembayaran", "Pemb
 void frmBayar::MaskEdBox1_Enter() {
     const std::string text = rt::Trim(MaskEdBox1->text().toStdString());
     if (text.empty()) return;
-    result_ = rt::CStr(rt::Variant(modNumeric::TextToCurrency(text)));
+    // Every digit typed; an amount past the range is refused and the box stays.
+    const std::optional<rt::Currency> tendered = TakeAmount(text);
+    if (!tendered) {
+        MaskEdBox1->selectAll();
+        return;
+    }
+    result_ = rt::CStr(rt::Variant(*tendered));
     Close();
 }
 

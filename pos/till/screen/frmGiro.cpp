@@ -21,9 +21,15 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
 
 void frmGiro::cmdSave_Click() {
     const QDate d = txtTgl->date();
+    const std::optional<rt::Currency> amount = TakeAmount(txtJumlah->text().toStdString());
+    if (!amount) {
+        txtJumlah->setFocus();
+        txtJumlah->selectAll();
+        return;
+    }
     result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
                           rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
-                          AmountOf(txtJumlah->text().toStdString())};
+                          *amount};
     Close();
 }
 

@@ -40,9 +40,14 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
 void frmKas::cmdSimpan_Click() {
     try {
         const QDate d = txtTgl->date();
-        const rt::Currency typed = AmountOf(txtJumlah->text().toStdString());
+        const std::optional<rt::Currency> typed = TakeAmount(txtJumlah->text().toStdString());
+        if (!typed) {
+            txtJumlah->setFocus();
+            txtJumlah->selectAll();
+            return;
+        }
         KasKasir::Ins(txtComNo->text().toStdString(), rt::DateTime::fromParts(d.year(), d.month(), d.day()),
-                      pickUp_ ? -typed : typed, txtSpv->text().toStdString(), rt::Currency());
+                      pickUp_ ? -*typed : *typed, txtSpv->text().toStdString(), rt::Currency());
         Close();
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, "Simpan", rt::Variant(int32_t(0)));
@@ -56,13 +61,14 @@ std::string frmKas::SlipText() const {
     const rt::DateTime day = rt::DateTime::fromParts(d.year(), d.month(), d.day());
     return "Comp No.: " + txtComNo->text().toStdString() + "\r\n" +
            "Tanggal.: " + rt::FormatDateTime(rt::Variant(day), 2) + "\r\n" +
-           "Jumlah. : " + rt::CStr(rt::Variant(AmountOf(txtJumlah->text().toStdString()))) + "\r\n" +
+           "Jumlah. : " + rt::CStr(rt::Variant(AmountOf(txtJumlah->text().toStdString()).value)) + "\r\n" +
            "Spv.    : " + txtSpv->text().toStdString() + "\r\n";
 }
 
 // The slip goes straight to the printer port, past the receipt channel and
 // its settings. A port that cannot be written is reported.
 void frmKas::cmdCetak_Click() {
+    if (!TakeAmount(txtJumlah->text().toStdString())) return;  // no slip of an amount that cannot be held
     printing::PrinterPort port;
     const bool ok = port.Open("LPT1:") && port.Write(modLPT::ToPrinterCodePage(SlipText())) && port.Close();
     if (!ok) modError::LogError(75, port.LastError(), "Cetak", "TOLVANE");

@@ -28,6 +28,7 @@
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
@@ -380,8 +381,9 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (watched == txtDiscPrc || watched == txtPpnPrc) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                RateBox_Enter(static_cast<QLineEdit*>(watched), watched == txtPpnPrc);
-                focusNextChild();
+                // A refused rate keeps the cursor in its box.
+                if (RateBox_Enter(static_cast<QLineEdit*>(watched))) focusNextChild();
+                else static_cast<QLineEdit*>(watched)->selectAll();
                 return true;
             }
         }
@@ -394,7 +396,7 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut) {
         if (watched == Text1) Text1_LostFocus();
-        else if (watched == txtDiscPrc || watched == txtPpnPrc) RecalcNota();
+        else if (watched == txtDiscPrc || watched == txtPpnPrc || watched == txtSrvPrc) RecalcNota();
     }
     if (event->type() == QEvent::FocusIn && watched == grdItems) grdItems_EnterCell(grdItems->Row(), grdItems->Col());
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtNo) {
@@ -526,11 +528,17 @@ void frmPos::FixTaxRate() {
     const std::string number = GetNotaNo();
     const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
     if (answer.cancelled) return;
-    double rate = 0;
-    if (!rt::ParseNumber(rt::Trim(answer.text), rate)) return;
+    double typed = 0;
+    const std::string text = rt::Trim(answer.text);
+    if (!rt::ParseNumber(text, typed)) return;  // no number: nothing changes
+    const till::Typed<rt::Exact> rate = till::TypedRate(text);
+    if (!rate.Taken()) {
+        RefuseNumber(rate.refusal);
+        return;
+    }
     if (gNewNota || number.empty() || mState == StateVoided) return;
-    if (rate > 1) rate /= 100;
-    TillSql::SetTaxRate(Db(), number, static_cast<float>(rate));
+    // Above 1 a percent, as on the rate boxes.
+    TillSql::SetTaxRate(Db(), number, till::RateFraction(rate.value).toSingle());
     EditNota(number);
 }
 

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,6 +157,8 @@ public:
     void CalcLineAmount();
 
     // ---- totals ----
+    // The rate boxes into the bill (each refused, with a message, when the
+    // bill cannot hold it) and the totals shown.
     void RecalcNota();
 
     // ---- saving, reopening, moving (the bill store) ----
@@ -289,8 +292,19 @@ private:
     void ShowStockNote(const std::string& itemNumber);
     void OpenItemList(const std::string& sql);
 
-    // rate boxes of the totals
-    void RateBox_Enter(QLineEdit* box, bool divideAlways);
+    // rate boxes of the totals: the rate typed into one, taken by the bill
+    // or refused; True when taken.
+    bool RateBox_Enter(QLineEdit* box);
+    // The box's rate into `rate` (above 1 a percent; with Enter, 1 too);
+    // afterwards the box shows the rate the bill keeps.
+    bool TakeRate(QLineEdit* box, rt::Exact& rate, bool discount, bool enter = false);
+    // A number that a box or cell cannot take: the cashier is told why.
+    void RefuseNumber(const std::string& why);
+    // A number typed into a cell of line `row`: True when the line took it.
+    bool TakeCellNumber(int row, int col, const std::string& text);
+    // A change of the bill's lines, refused with a message when a line or
+    // the totals would pass the range of an amount (the bill then stays).
+    bool ChangeBill(const std::function<void()>& change);
 
     // header
     QDateTimeEdit* txtTgl = nullptr;

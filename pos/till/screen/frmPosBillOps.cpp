@@ -55,9 +55,11 @@ void frmPos::mnSplitBill_Click() {
     source.number = text(txtNo);
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
-    source.ppnPrc = rt::Exact::val(text(txtPpnPrc));
-    source.srvPrc = rt::Exact::val(text(txtSrvPrc));
-    source.discPrc = rt::Exact::val(text(txtDiscPrc));
+    // The rates as the bill takes them from its boxes, typed with or without Enter.
+    RecalcNota();
+    source.ppnPrc = mBill.taxRate;
+    source.srvPrc = mBill.serviceRate;
+    source.discPrc = mBill.discountRate;
     source.waiter = text(txtWaiter);
     source.roomCode = text(txtRoomCode);
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));

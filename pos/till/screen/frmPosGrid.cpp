@@ -13,6 +13,7 @@
 #include "pos/shell/common/c_Lov.h"
 #include "platform/runtime/Clock.h"
 #include "pos/till/store/ItemEntry.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -92,9 +93,13 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         if (c == '/') {
             const win::InputBoxResult answer = win::InputBoxEx("Enter Qty");
             if (answer.cancelled) return;
-            const rt::Exact qty = rt::Exact::val(answer.text);
-            if (qty.isZero()) return;
-            mBill.SetQuantity(row - 1, qty);
+            const till::Typed<rt::Exact> qty = till::TypedQuantity(answer.text);
+            if (!qty.Taken()) {
+                RefuseNumber(qty.refusal);
+                return;
+            }
+            if (qty.value.isZero()) return;
+            if (!ChangeBill([&] { mBill.SetQuantity(row - 1, qty.value); })) return;
             CalcLineAmount();
             SetGridCell(row, colKode);
             return;
@@ -152,12 +157,13 @@ void frmPos::CommitCell() {
             case colHarga:
             case colDisc:
             case colDiscPrc: {
-                rt::Exact typed = rt::Exact::val(text);
-                // A return note takes its quantities and prices negative.
-                if (mRetur && typed > rt::Exact()) typed = -typed;
-                if (col == colQty) mBill.SetQuantity(row - 1, typed);
-                else if (col == colHarga) mBill.SetPrice(row - 1, typed.toCurrency());
-                else if (col == colDiscPrc) mBill.SetRate(row - 1, typed);
+                if (!TakeCellNumber(row, col, text)) {
+                    // Refused: the cell shows the line as the bill keeps it, and the cursor stays.
+                    HideEditor();
+                    ShowLine(row);
+                    grdItems->setFocus();
+                    break;
+                }
                 // A discount amount typed is worked out again from the rate.
                 CalcLineAmount();
                 if (row + 1 >= GridRows) {
@@ -177,7 +183,7 @@ void frmPos::CommitCell() {
                     mBill.SetUnit(row - 1, text);
                     ShowLine(row);
                 } else {
-                    if (col == colLine) mBill.SetLineNumber(row - 1, static_cast<int32_t>(rt::Val(text)));
+                    if (col == colLine) mBill.SetLineNumber(row - 1, rt::CLng(rt::Variant(rt::Val(text))));
                     grdItems->setTextMatrix(row, col, QString::fromStdString(text));  // as typed
                 }
                 grdItems->setFocus();
@@ -186,6 +192,38 @@ void frmPos::CommitCell() {
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "", "TOLVANE");
     }
+}
+
+bool frmPos::ChangeBill(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const rt::Error& e) {
+        if (e.Number != rt::errOverflow) throw;
+        RefuseNumber(till::kBillTooLarge);
+        return false;
+    }
+}
+
+bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {
+    // A return note takes its quantities and prices negative.
+    const auto signedForNote = [this](auto v) { return mRetur && v > decltype(v)() ? -v : v; };
+    if (col == colHarga) {
+        const till::Typed<rt::Currency> price = till::TypedAmount(text);
+        if (!price.Taken()) {
+            RefuseNumber(price.refusal);
+            return false;
+        }
+        return ChangeBill([&] { mBill.SetPrice(row - 1, signedForNote(price.value)); });
+    }
+    const till::Typed<rt::Exact> typed = col == colQty ? till::TypedQuantity(text) : till::TypedRate(text);
+    if (!typed.Taken()) {
+        RefuseNumber(typed.refusal);
+        return false;
+    }
+    if (col == colQty) return ChangeBill([&] { mBill.SetQuantity(row - 1, signedForNote(typed.value)); });
+    if (col == colDiscPrc) return ChangeBill([&] { mBill.SetRate(row - 1, signedForNote(typed.value)); });
+    return true;
 }
 
 void frmPos::SetDescription(const std::string& text) {

@@ -56,10 +56,16 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         // The row, the totals and the cursor's move are painted once.
         const ui::FlexGrid::Batch batch(*grdItems);
         const int row = grdItems->Row();
-        // The item's own discount is a percent; the line's rate a fraction.
+        // The item's own discount is a percent; the line's rate a fraction,
+        // at most the whole line.
         const till::ItemPrice price =
-            till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion);
-        mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur);
+            till::PriceItem(item->retail, till::DiscountFraction(item->discountPercent), item->promotion);
+        if (!ChangeBill([&] { mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur); })) {
+            HideEditor();
+            ShowLine(row);
+            grdItems->setFocus();
+            return;
+        }
         CalcLineAmount();
         // An item chosen from the list by description comes back to its code
         // cell first: entering it shows the item's stock note.

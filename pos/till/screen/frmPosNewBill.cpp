@@ -75,9 +75,10 @@ void frmPos::VarsDefault() {
         mCustomer.clear();
         mTgl = rt::Now();
         mSalesman.clear();
-        // The settings' rates, as the decimals they were typed as.
-        mBill.taxRate = rt::Exact::fromSingle(modSetting::GetPBRate(""));
-        mBill.serviceRate = rt::Exact::fromSingle(modSetting::ServiceChargeRate(""));
+        // The settings' rates, as the decimals they were typed as; above 1 a
+        // percent, as the settings' "(%)" boxes ask for them.
+        mBill.taxRate = till::RateFraction(rt::Exact::fromSingle(modSetting::GetPBRate("")));
+        mBill.serviceRate = till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")));
         mBill.discountRate = rt::Exact::fromSingle(modSetting::DiscountRate(""));
         mComments.clear();
     } catch (const rt::Error& e) {

@@ -81,7 +81,7 @@ bool frmPos::SaveNota() {
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
-        a.taxRate = gSetPB;
+        a.taxRate = till::RateFraction(rt::Exact::fromSingle(gSetPB)).toSingle();
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
         a.settings = &mBillSettings;
@@ -198,7 +198,9 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
     // The service charge is the till's own rate, not the stored one.
-    step([&] { txtSrvPrc->setText(Q(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")).text())); });
+    step([&] {
+        txtSrvPrc->setText(Q(till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate(""))).text()));
+    });
     step([&] {
         grdItems->setCell(1, colKode);
         CalcLineAmount();

@@ -130,7 +130,7 @@ void frmPos::SyncNotaFields(bool toScreen) {
     step([&] { mSalesman = rt::UCase(gUserID); });
     step([&] { mComments = CommentStamp(); });
     step([&] { mRoomCode = S(txtRoomCode->text()); });
-    step([&] { mTotalPerson = static_cast<int16_t>(rt::Round(rt::Val(S(txtTotalPerson->text())))); });
+    step([&] { mTotalPerson = rt::CInt(rt::Variant(rt::Val(S(txtTotalPerson->text())))); });
     step([&] { mWaiter = S(txtWaiter->text()); });
     step([&] { mSession = S(txtSession->text()); });
     step([&] { mStartTime = ui::FromQt(txtStartTime->dateTime()); });

@@ -1,6 +1,7 @@
 #include "pos/till/screen/frmSplitBillAed.h"
 
 #include <QApplication>
+#include <type_traits>
 
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
@@ -11,6 +12,7 @@
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/TypedNumber.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ bool IsFlagged(const std::string& s) {
     if (u == "TRUE") return true;
     if (u == "FALSE" || u.empty()) return false;
     return rt::Val(u) != 0;
+}
+
+// A number cell: the text typed into it read as the sale screen reads it,
+// a value put there by the window as the decimal it shows.
+template <class T>
+till::Typed<T> SplitCellNumber(const rt::Variant& v, till::Typed<T> (*typed)(const std::string&)) {
+    if (v.type() == rt::VarType::String) return typed(v.asString());
+    if constexpr (std::is_same_v<T, rt::Currency>) return {rt::ExactOf(v).toCurrency(), {}};
+    else return {rt::ExactOf(v), {}};
 }
 
 }  // namespace
@@ -131,11 +142,20 @@ bool frmSplitBillAed::Simpan() {
             return false;
         }
         l.description = ArrayCell(a, r, cNama);
-        // The numbers as the decimals the cells show.
-        l.quantity = rt::ExactOf(a.Value(r, cQty));
+        // The numbers as the decimals the cells show; one typed that the
+        // bill cannot hold is refused, as on the sale screen.
+        const till::Typed<rt::Exact> qty = SplitCellNumber(a.Value(r, cQty), till::TypedQuantity);
+        const till::Typed<rt::Currency> price = SplitCellNumber(a.Value(r, cHarga), till::TypedAmount);
+        const till::Typed<rt::Exact> disc = SplitCellNumber(a.Value(r, cDisc), till::TypedRate);
+        for (const std::string* refusal : {&qty.refusal, &price.refusal, &disc.refusal}) {
+            if (refusal->empty()) continue;
+            win::MsgBox("Baris " + std::to_string(r + 1) + ": " + *refusal, win::vbExclamation);
+            return false;
+        }
+        l.quantity = qty.value;
         l.unit = ArrayCell(a, r, cUnit);
-        l.price = rt::ExactOf(a.Value(r, cHarga)).toCurrency();
-        l.discount = rt::ExactOf(a.Value(r, cDisc));
+        l.price = price.value;
+        l.discount = disc.value;
         l.taxable = IsFlagged(ArrayCell(a, r, cTaxable));
         bill.lines.push_back(l);
     }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <functional>
 
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -107,6 +108,16 @@ bool frmSplitPay::CheckSisa() {
 
 void frmSplitPay::AddWay(const std::string& way, rt::Currency amount, const std::string& d1, const std::string& d2,
                          const std::string& d3, const std::string& d4) {
+    // The ways' sum and what is left of the bill must stay amounts.
+    try {
+        rt::Currency sum = amount;
+        for (const PayWay& w : mWays) sum += w.amount;
+        (void)(mJumlah - sum);
+    } catch (const rt::Error& e) {
+        if (e.Number != rt::errOverflow) throw;
+        win::MsgBox("Angka terlalu besar: jumlah pembayaran melebihi batas.", win::vbExclamation);
+        return;
+    }
     mWays.push_back(PayWay{way, amount, {d1, d2, d3, d4}});
     const int r = dgItems->rowCount();
     dgItems->insertRow(r);
@@ -118,7 +129,8 @@ void frmSplitPay::AddWay(const std::string& way, rt::Currency amount, const std:
 void frmSplitPay::AskAmountFor(const std::string& way, const std::string& d1, const std::string& d2,
                                const std::string& d3, const std::string& d4) {
     const win::InputBoxResult answer = win::InputBoxEx("Jumlah Rp.", "", "0");
-    AddWay(way, answer.cancelled ? rt::Currency() : AmountOf(answer.text), d1, d2, d3, d4);
+    if (answer.cancelled) return AddWay(way, rt::Currency(), d1, d2, d3, d4);
+    if (const std::optional<rt::Currency> amount = TakeAmount(answer.text)) AddWay(way, *amount, d1, d2, d3, d4);
 }
 
 void frmSplitPay::AddCard() {

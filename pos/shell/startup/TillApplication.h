@@ -1,0 +1,14 @@
+#pragma once
+// The program's application object: the last guard of the event loop. An
+// exception that a command let out of its event handler is reported (the
+// error report: the log, and a short box for the cashier) and the event
+// loop goes on; the commands themselves refuse what they cannot take, so
+// this only catches what slipped past them.
+#include <QApplication>
+
+class TillApplication : public QApplication {
+    Q_OBJECT
+public:
+    TillApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};
