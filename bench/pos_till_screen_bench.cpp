@@ -323,15 +323,19 @@ void BM_ItemSearch(benchmark::State& state) {
     long shown = -1;
     double spent = 0;
     for (auto _ : state) {
-        // The list, once it is up, is read and closed.
-        QTimer::singleShot(0, [&shown] {
+        state.PauseTiming();
+        screen.Type(s.col, s.prefix);
+        // The list, once it is up, is read and closed: the timer looks for it
+        // at each turn of the event loop until the list has opened.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&closer, &shown] {
             auto* list = qobject_cast<frmLov*>(QApplication::activeModalWidget());
-            if (!list) return;
+            if (!list || !list->isVisible()) return;
+            closer.stop();
             shown = list->Rows().RecordCount();
             list->reject();
         });
-        state.PauseTiming();
-        screen.Type(s.col, s.prefix);
+        closer.start(0);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         screen.Commit();

@@ -75,8 +75,16 @@ void UpgradeSchema() {
         } catch (const std::exception& e) {
             rt::LogDropped("UpgradeSchema: looking for a table (counts as missing)", e);
         }
-        if (exists)
+        if (exists) {
             for (const UpgradeColumn& c : step.columns) tables.AddField(c.name, c.type, 0);
+            for (const std::string& index : UpgradeIndexesOf(step.table)) {
+                try {
+                    gobjConnection->Execute(index);
+                } catch (const std::exception& e) {
+                    rt::LogDropped("UpgradeSchema: an index (already there)", e);
+                }
+            }
+        }
         SysVar::SetVar(step.flag, "1");
     }
 }

@@ -43,7 +43,9 @@ std::vector<std::string> TableDef::CreateStatements() const {
     // Index names share one name space in the file: they begin with the table's name.
     std::string index = std::string("CREATE ") + (decl.keyUnique ? "UNIQUE " : "") + "INDEX [" + table + " " +
                         keyColumn().name + "] ON [" + table + "] ([" + keyColumn().name + "])";
-    return {sql, index};
+    std::vector<std::string> statements = {sql, index};
+    for (const std::string& upgrade : UpgradeIndexesOf(table)) statements.push_back(upgrade);
+    return statements;
 }
 
 void TableDef::finish() {

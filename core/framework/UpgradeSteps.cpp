@@ -14,6 +14,8 @@ const std::vector<UpgradeStep>& UpgradeSteps() {
          {{"PPN Amount", "Currency"}, {"Discount Addition", "Currency"}, {"employee_id", "text"},
           {"line_order_type", "text"}, {"start_time", "DateTime"}, {"duration_minute", "Single"}}},
         {"Flag [Inventory] add Komisi, IsService", "Inventory", {{"Komisi", "Double"}, {"IsService", "Boolean"}}},
+        // The stock documents look their numbers up by [Shipment ID] at every save.
+        {"Flag [Inventory Products] index Shipment ID", "Inventory Products", {}, {"Shipment ID"}},
     };
     return steps;
 }
@@ -23,6 +25,16 @@ std::vector<std::string> UpgradeColumnsOf(const std::string& table) {
     for (const UpgradeStep& step : UpgradeSteps())
         if (rt::EqualsNoCase(step.table, table))
             for (const UpgradeColumn& c : step.columns) out.push_back(std::string("[") + c.name + "] " + c.type);
+    return out;
+}
+
+std::vector<std::string> UpgradeIndexesOf(const std::string& table) {
+    std::vector<std::string> out;
+    for (const UpgradeStep& step : UpgradeSteps())
+        if (rt::EqualsNoCase(step.table, table))
+            for (const char* column : step.indexes)
+                out.push_back(std::string("CREATE INDEX [") + step.table + " " + column + "] ON [" + step.table +
+                              "] ([" + column + "])");
     return out;
 }
 

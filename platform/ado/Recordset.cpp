@@ -142,6 +142,7 @@ void Recordset::Impl::materialize() {
 
 void Recordset::Impl::applyFilter() {
     view.clear();
+    view.reserve(rows.size());  // once, for as many as the filter may show
     for (size_t i = 0; i < rows.size(); ++i)
         if (!rows[i].deleted && (!compiledFilter || compiledFilter->matches(rows[i].values))) view.push_back(i);
     pos = 0;

@@ -163,6 +163,21 @@ RecordsetFilter::RecordsetFilter(const std::string& criteria, const ColumnSet& c
     Parser p{lx.tokens, columns, criteria, nodes_};
     root_ = p.expr();
     if (p.i != lx.tokens.size()) bad(criteria);
+    // Each pattern is read once here, not again for every row it is matched
+    // against: % and _ are wildcards as * and ?; inside brackets a character
+    // stands for itself.
+    for (Node& n : nodes_) {
+        if (n.kind != Node::Compare || n.op != "LIKE" || n.value.isNull()) continue;
+        std::string pattern = n.value.isString() ? n.value.asString() : rt::CStr(n.value);
+        bool inBrackets = false;
+        for (char& c : pattern) {
+            if (inBrackets) inBrackets = c != ']';
+            else if (c == '[') inBrackets = true;
+            else if (c == '%') c = '*';
+            else if (c == '_') c = '?';
+        }
+        n.like = std::make_shared<const rt::LikePattern>(pattern, true);
+    }
 }
 
 bool RecordsetFilter::matches(const std::vector<rt::Variant>& row) const {
@@ -182,18 +197,7 @@ bool RecordsetFilter::matches(const std::vector<rt::Variant>& row) const {
             const rt::Variant& f = row[static_cast<size_t>(x.column)];
             if (x.value.isNull()) return (x.op == "=") == f.isNull();
             if (f.isNull() || f.isEmpty()) return false;
-            if (x.op == "LIKE") {
-                std::string pattern = x.value.isString() ? x.value.asString() : rt::CStr(x.value);
-                // % and _ are wildcards as * and ?; inside brackets a character stands for itself.
-                bool inBrackets = false;
-                for (char& c : pattern) {
-                    if (inBrackets) inBrackets = c != ']';
-                    else if (c == '[') inBrackets = true;
-                    else if (c == '%') c = '*';
-                    else if (c == '_') c = '?';
-                }
-                return rt::Like(rt::CStr(f), pattern, true);
-            }
+            if (x.like) return x.like->Matches(rt::CStr(f));
             int c = compare(f, x.value);
             if (c == -2) return false;
             if (x.op == "=") return c == 0;

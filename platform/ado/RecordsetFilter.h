@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ado/Provider.h"
+#include "platform/runtime/LikePattern.h"
 #include "platform/runtime/Variant.h"
 
 namespace ado {
@@ -30,6 +31,7 @@ public:
         int column = -1;             // Compare: the field ...
         std::string op;              // ... = <> < > <= >= LIKE ...
         rt::Variant value;           // ... and the literal (Null for "= Null" / "Is Null")
+        std::shared_ptr<const rt::LikePattern> like;  // LIKE: the literal read once as a pattern
     };
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 // The inside of a Recordset, shared with Field and Connection (same module).
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,10 @@ struct Recordset::Impl {
 
     // Any other recordset holds its rows.
     ColumnSet columns;
-    std::vector<Row> rows;
+    // In blocks that stay where they are as rows are read: a list of many
+    // rows is never copied into ever larger arrays, which a new process would
+    // take as fresh memory each time (the first list it opens was the slowest).
+    std::deque<Row> rows;
     std::vector<size_t> view;  // the rows the filter shows, in order
     long pos = -1;             // index into view; view.size() is EOF
     bool currentDeleted = false;

@@ -3,6 +3,7 @@
 #include <expat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -268,6 +269,40 @@ private:
     ItemText item_;
 };
 
+std::string TooManyRows(const std::string& sheetName) {
+    return "Sheet " + sheetName + " terlalu panjang: lebih dari " + std::to_string(MaxSheetRows) +
+           " baris (paling banyak " + std::to_string(MaxSheetRows) + " baris yang bisa dibaca)";
+}
+
+// The last row of a sheet that does not say it: the rows counted without
+// their values being read, the count stopped at the first row past the
+// limit that holds a cell (a row that is only formatted is passed over).
+class RowCounter : public PartHandler {
+public:
+    RowCounter(PartParser& parser, std::string sheetName) : parser_(parser), sheetName_(std::move(sheetName)) {}
+    void Start(const char* name, const char** atts) override {
+        if (NameIs(name, "row")) {
+            const std::string number = AttrOf(atts, "r");
+            row_ = number.empty() ? row_ + 1 : std::atol(number.c_str());
+            withCell_ = false;
+        } else if (NameIs(name, "c")) {
+            withCell_ = true;
+        }
+    }
+    void End(const char* name) override {
+        if (!NameIs(name, "row") || !withCell_) return;
+        if (row_ > MaxSheetRows) parser_.Stop(TooManyRows(sheetName_));
+        lastRow = std::max(lastRow, row_);
+    }
+    long lastRow = 0;
+
+private:
+    PartParser& parser_;
+    std::string sheetName_;
+    long row_ = 0;
+    bool withCell_ = false;
+};
+
 // The sheet's rows as they are parsed: a row is handed out when its element
 // ends, the parse paused until the next one is asked for.
 class SheetRows : public PartHandler {
@@ -307,7 +342,7 @@ public:
             ref = ref.substr(ref.find(':') == std::string::npos ? 0 : ref.find(':') + 1);
             long lastRow = 0, lastCol = 0;
             if (ParseCellRef(ref, lastRow, lastCol)) declaredRows = lastRow;
-            if (declaredRows > MaxSheetRows) parser.Stop(TooManyRows());
+            if (declaredRows > MaxSheetRows) parser.Stop(TooManyRows(sheetName));
         }
     }
     void End(const char* name) override {
@@ -325,7 +360,7 @@ public:
             // A row past the limit is refused once it holds a cell (a row
             // that is only formatted is passed over).
             if (!cells.empty() && row_ > MaxSheetRows)
-                parser.Stop(TooManyRows());
+                parser.Stop(TooManyRows(sheetName));
             else if (!cells.empty()) {
                 row = row_;
                 rowReady = true;
@@ -385,11 +420,6 @@ private:
         }
         if (static_cast<size_t>(cellCol_) > cells.size()) cells.resize(static_cast<size_t>(cellCol_));
         cells[static_cast<size_t>(cellCol_ - 1)] = std::move(value);
-    }
-
-    std::string TooManyRows() const {
-        return "Sheet " + sheetName + " terlalu panjang: lebih dari " + std::to_string(MaxSheetRows) +
-               " baris (paling banyak " + std::to_string(MaxSheetRows) + " baris yang bisa dibaca)";
     }
 
 public:
@@ -488,6 +518,17 @@ bool XlsxReader::Open(const std::string& path) {
         return false;
     }
     declaredRows_ = rows.declaredRows;
+    // A sheet that does not say how far it goes is counted first, so that
+    // one past the limit is refused before any of its rows is taken.
+    if (declaredRows_ == 0) {
+        PartParser p;
+        RowCounter counter(p, sheetName_);
+        if (!p.Open(zip, sheetPath, MaxSheetMegabytes * kMegabyte, sheetTooLarge, counter) || !p.RunToEnd()) {
+            error_ = p.error();
+            return false;
+        }
+        declaredRows_ = counter.lastRow;
+    }
     stream_ = std::move(stream);
     return true;
 }

@@ -46,8 +46,9 @@ public:
     long Row() const { return row_; }
     const rt::Variant& Cell(long col) const;
     long LastColumn() const { return static_cast<long>(cells_.size()); }
-    // The last row the sheet says it uses (0 when it says none); a guide
-    // for progress, not a promise.
+    // The last row the sheet says it uses or, for a sheet that does not
+    // say, the last row holding a cell, counted at the open (0 for none); a
+    // guide for progress, not a promise.
     long DeclaredRows() const { return declaredRows_; }
     const std::string& SheetName() const { return sheetName_; }
     const std::string& LastError() const { return error_; }

@@ -34,6 +34,8 @@ int StrComp(const std::string& a, const std::string& b, int compare = 0);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 // LIKE of the original language: * ? # [a-z] [!a-z]; compare 1 = text
 bool Like(const std::string& s, const std::string& pattern, bool ignoreCase = false);
+// How many Like patterns have been read into their elements since the start.
+long LikePatternsRead();
 
 // One ASCII letter in the other case; other bytes stay as they are.
 constexpr char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <thread>
 
 #include "core/framework/CheckTables.h"
@@ -13,6 +15,7 @@
 #include "core/framework/UpgradeSteps.h"
 #include "core/invoices/InvoiceLineitems.h"
 #include "core/items/Inventory.h"
+#include "core/items/InventoryProducts.h"
 #include "platform/runtime/Strings.h"
 #include "db/schema/Schema.h"
 #include "platform/win/DialogRecorder.h"
@@ -64,6 +67,22 @@ std::vector<std::pair<std::string, std::string>> ColumnsIn(const std::string& fi
     return out;
 }
 
+// The indexes of a table in a database file, by name.
+std::vector<std::string> IndexesIn(const std::string& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? ORDER BY name",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> out;
+    while (sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 struct Shape {
     bool systemVariabel = true;
     bool inventory = true;
@@ -89,6 +108,7 @@ protected:
         };
         if (shape.inventory) s.AddTable(Table("Inventory", ddl(tol::Inventory::Def())));
         s.AddTable(Table("Invoice Lineitems", ddl(tol::InvoiceLineitems::Def())));
+        s.AddTable(Table("Inventory Products", ddl(tol::InventoryProducts::Def())));  // its table alone, no index
         db::CreateDatabase(dir.file("data.mdb"), {}, s);
     }
     // Connects on a thread of its own (fresh library data) and then runs check there.
@@ -166,6 +186,25 @@ TEST_F(Upgrade, AnUpgradedOldFileHoldsTheColumnsOfANewOne) {
     db::CreateDatabase(fresh.file("data.mdb"));
     for (const char* table : {"Inventory", "Invoice Lineitems"})
         EXPECT_EQ(ColumnsIn(dir.file("data.mdb"), table), ColumnsIn(fresh.file("data.mdb"), table)) << table;
+    EXPECT_EQ(Boxes(), 0u);
+}
+
+// The stock documents find their numbers by [Shipment ID]: an older file is
+// given the index a new one is made with, once, without a box.
+TEST_F(Upgrade, AnOldFileGetsTheShipmentIndexOfANewOne) {
+    Build({});
+    const std::string index = "Inventory Products Shipment ID";
+    auto has = [&](const std::string& file) {
+        const std::vector<std::string> all = IndexesIn(file, "Inventory Products");
+        return std::find(all.begin(), all.end(), index) != all.end();
+    };
+    ASSERT_FALSE(has(dir.file("data.mdb")));
+    ConnectThen([] {});
+    EXPECT_TRUE(has(dir.file("data.mdb")));
+    ConnectThen([] {});  // done once: the flag holds
+    testsupport::TempDir fresh;
+    db::CreateDatabase(fresh.file("data.mdb"));
+    EXPECT_TRUE(has(fresh.file("data.mdb")));
     EXPECT_EQ(Boxes(), 0u);
 }
 

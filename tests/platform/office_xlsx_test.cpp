@@ -220,7 +220,9 @@ TEST(Xlsx, RowsComeOneAtATimeInTheOrderOfTheFile) {
 // Each limit refuses the workbook with a message that states it: sizes from
 // the package's directory before anything is unpacked (the parts below are
 // small, their directory claims they are not), rows from the sheet's own
-// dimension or from a row that holds a cell.
+// dimension or, for a sheet without one, from its rows counted at the open,
+// before any row is taken; a dimension that says too little is caught at the
+// row past the limit.
 TEST(Xlsx, AWorkbookPastItsLimitsIsRefusedSayingWhichLimit) {
     testsupport::TempDir dir;
     struct Case {
@@ -241,7 +243,9 @@ TEST(Xlsx, AWorkbookPastItsLimitsIsRefusedSayingWhichLimit) {
         {"book", "", ItemRow(2), "xl/workbook.xml", 9 * mb, false, "Bagian xl/workbook.xml terlalu besar"},
         {"dimension", "<dimension ref=\"A1:I600000\"/>", ItemRow(2), nullptr, 0, false,
          "Sheet Barang terlalu panjang: lebih dari 500000 baris (paling banyak 500000 baris yang bisa dibaca)"},
-        {"row", "", ItemRow(2) + "<row r=\"500001\"/>" + ItemRow(500002), nullptr, 0, true,
+        {"row", "", ItemRow(2) + "<row r=\"500001\"/>" + ItemRow(500002), nullptr, 0, false,
+         "Sheet Barang terlalu panjang: lebih dari 500000 baris (paling banyak 500000 baris yang bisa dibaca)"},
+        {"row of a dimension", "<dimension ref=\"A1:E3\"/>", ItemRow(2) + ItemRow(500002), nullptr, 0, true,
          "Sheet Barang terlalu panjang: lebih dari 500000 baris (paling banyak 500000 baris yang bisa dibaca)"},
         {"doctype", "", "", nullptr, 0, false, "Bagian xl/worksheets/sheet1.xml bukan XML yang sah"},
     };

@@ -16,6 +16,7 @@
 #include "tests/pos/BrowseDriver.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
+#include "tests/pos/HeadingNeed.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {
@@ -102,6 +103,27 @@ TEST_F(BackOfficeListsTest, EachPlainListAddsEditsAndDeletesARowInItsGrid) {
         EXPECT_EQ(edited, "Diubah") << c.item;
         EXPECT_EQ(deleted, "0") << c.item;
         EXPECT_EQ(rec_->Count(), 0u) << c.item;
+        pos_.reset();
+    }
+}
+
+// Every list shows each heading whole, measured in the bold the grid draws
+// it in: the item list's "Satuan", "Discount Percent" and "taxable", the
+// table list's "Status" among them.
+TEST_F(BackOfficeListsTest, EveryListShowsItsHeadingsWhole) {
+    AddItem("A1", 5);
+    for (const char* item : {"mnDafKodBar", "mnDafMeja", "mnDafKatBar", "mnDafWaiter", "mnDafLgn"}) {
+        std::vector<std::string> clipped;
+        Open(item);
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            QHeaderView* h = List(w)->TDBGrid1->grid->horizontalHeader();
+            for (int c = 0; c < h->count(); ++c)
+                if (!h->isSectionHidden(c) && h->sectionSize(c) > 0 && h->sectionSize(c) < headingneed::Width(h, c))
+                    clipped.push_back(h->model()->headerData(c, Qt::Horizontal).toString().toStdString());
+            List(w)->cmdClose->click();
+        });
+        Run();
+        EXPECT_EQ(clipped, std::vector<std::string>()) << item;
         pos_.reset();
     }
 }

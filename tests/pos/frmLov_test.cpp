@@ -7,19 +7,15 @@
 #include <QTest>
 
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/common/c_Lov.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/HeadingNeed.h"
 #include "tests/pos/LovData.h"
 
 namespace {
 
 frmLov* Lov(QWidget* w) { return static_cast<frmLov*>(w); }
-
-// The width a column heading needs to be read whole.
-int LovHeadingWidth(QHeaderView* h, int column) {
-    const QString text = h->model()->headerData(column, Qt::Horizontal).toString();
-    return h->fontMetrics().horizontalAdvance(text) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-}
 
 }  // namespace
 
@@ -133,7 +129,7 @@ TEST_F(LovTest, ColumnWidthsFromTheFirstRowAndTheHandler) {
         QHeaderView* h = Lov(w)->grdList->grid->horizontalHeader();
         for (int c = 0; c < 3; ++c) {
             widths.push_back(h->sectionSize(c));
-            headings.push_back(LovHeadingWidth(h, c));
+            headings.push_back(headingneed::Width(h, c));
         }
         QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -153,12 +149,55 @@ TEST_F(LovTest, AHeadingWiderThanItsValuesIsShownWhole) {
     d.When("frmLov", [&](QWidget* w) {
         QHeaderView* h = Lov(w)->grdList->grid->horizontalHeader();
         for (int c = 0; c < 3; ++c)
-            columns.emplace_back(h->sectionSize(c), LovHeadingWidth(h, c));
+            columns.emplace_back(h->sectionSize(c), headingneed::Width(h, c));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     lov.OpenList(&buddy);
     ASSERT_EQ(columns.size(), 3u);
     for (int c = 0; c < 3; ++c) EXPECT_GE(columns[c].first, columns[c].second) << c;
+}
+
+// The till's table list: a free table's bill number is empty, and its
+// column (a text of 255) stays narrow enough for every column to be in view,
+// each heading whole.
+TEST_F(LovTest, AnEmptyWideColumnLeavesEveryColumnInView) {
+    Exec("CREATE TABLE [LovRoom] ([Room Code] TEXT(10), [Status] LONG, [Nota] TEXT(255), [Room Name] TEXT(50))");
+    Exec("INSERT INTO [LovRoom] VALUES ('M01', 0, Null, 'Meja depan')");
+    lov.RecordSource = "select [Room Code] as Meja,[Status],[Nota],[Room Name] as Nama From [LovRoom]";
+    FormDriver d;
+    std::vector<std::pair<int, int>> columns;  // width, heading's need
+    int right = 0, room = 0;
+    d.When("frmLov", [&](QWidget* w) {
+        QTableView* grid = Lov(w)->grdList->grid;
+        QHeaderView* h = grid->horizontalHeader();
+        for (int c = 0; c < 4; ++c) columns.emplace_back(h->sectionSize(c), headingneed::Width(h, c));
+        right = h->sectionPosition(3) + h->sectionSize(3);
+        room = grid->viewport()->width();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    lov.OpenList(&buddy);
+    ASSERT_EQ(columns.size(), 4u);
+    for (int c = 0; c < 4; ++c) EXPECT_GE(columns[c].first, columns[c].second) << c;
+    EXPECT_LE(right, room);
+}
+
+// A long text pasted into a filter box is read into its pattern once for
+// the filter, not once for every row.
+TEST_F(LovTest, AFilterTextIsReadOncePerFilterNotPerRow) {
+    for (int i = 0; i < 50; ++i) Exec("INSERT INTO [LovItem] VALUES ('X" + std::to_string(i) + "', 'Xtra', 1, 1)");
+    FormDriver d;
+    long read = -1, shown = -1;
+    d.When("frmLov", [&](QWidget* w) {
+        QLineEdit* filter = ui::Find<QLineEdit>(w, "txtFilter1");
+        const long before = rt::LikePatternsRead();
+        filter->setText(QString(8000, 'x'));  // pasted: one change of the box
+        read = rt::LikePatternsRead() - before;
+        shown = Lov(w)->Rows().RecordCount();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    lov.OpenList(&buddy);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(read, 1);
 }
 
 TEST_F(LovTest, RefreshReadsNewRowsAndSizesColumnsByTheCurrentRow) {

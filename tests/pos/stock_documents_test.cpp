@@ -7,6 +7,10 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <string_view>
+
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/StockDocument.h"
@@ -14,6 +18,12 @@
 #include "pos/shell/stock/frmItemOUT.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/StockFixture.h"
+
+namespace ado {
+// The database layer's translation of a statement for SQLite (Translator.h,
+// whose member named "slots" cannot follow Qt's headers in this target).
+std::string JetToSqlite(std::string_view jet);
+}  // namespace ado
 
 class StockDocumentTest : public StockFixture {
 protected:
@@ -90,6 +100,35 @@ TEST_F(StockDocumentTest, ABusyMinuteTakesTheSameLookUpsForEachNumber) {
     EXPECT_EQ(last, "ETC-I-2603071433-19");
     EXPECT_EQ(perDocument[19], perDocument[2]);
     EXPECT_LE(perDocument[19], 2u);
+}
+
+// The numbering finds the numbers taken through the index on [Shipment ID]:
+// a save costs the same after years of stock movements as on the first day.
+TEST_F(StockDocumentTest, TheNumberingFindsTakenNumbersByAnIndex) {
+    if (testsupport::OnPostgres()) GTEST_SKIP() << "the query plan read here is SQLite's";
+    const std::string day = StockDocument::DayNumber(true);
+    std::vector<std::string> lookUps;
+    ado::ObserveStatementsForTests([&](const std::string& sql) {
+        if (sql.rfind("SELECT", 0) == 0 && sql.find("[Shipment ID]") != std::string::npos) lookUps.push_back(sql);
+    });
+    for (int i = 0; i < 3; ++i) StockDocument::Save(*gAdoConnection, true, day, rt::Now(), {{"A1", "1"}});
+    ado::ObserveStatementsForTests(nullptr);
+    ASSERT_GE(lookUps.size(), 2u);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(dir_.file("data.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    for (const std::string& sql : lookUps) {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + ado::JetToSqlite(sql)).c_str(), -1, &st, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        std::string plan;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            plan += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) + "; ";
+        sqlite3_finalize(st);
+        EXPECT_NE(plan.find("INDEX Inventory Products Shipment ID"), std::string::npos) << sql << "\n" << plan;
+        EXPECT_EQ(plan.find("SCAN"), std::string::npos) << sql << "\n" << plan;
+    }
+    sqlite3_close(db);
 }
 
 TEST_F(StockDocumentTest, AFailureOnTheWayLeavesNothingBehind) {

@@ -65,6 +65,28 @@ TEST_F(InventoryFormTest, ANewItemIsStoredWithItsGoodsInLine) {
     EXPECT_EQ(Box(f, "txtSatuan")->text(), "Pcs");
 }
 
+// "Mau nambah data lagi?" answered Yes: the next item starts in the category
+// of the one just stored, and is stored in it without the list being touched.
+TEST_F(InventoryFormTest, TheNextItemKeepsTheCategoryOfTheLastOne) {
+    frmInventory f;
+    f.PrepareNew();
+    Show(f);
+    auto* kategori = ui::Find<QComboBox>(&f, "txtKategori");
+    kategori->setFocus();
+    QTest::keyClick(kategori, Qt::Key_Down);
+    ASSERT_EQ(kategori->currentText(), "Minuman");
+    Type(f, "txtKode", "N1");
+    Type(f, "txtDesc", "Jus");
+    rec_->QueueAnswer(win::vbYes);
+    QTest::keyClick(&f, Qt::Key_F12);
+    EXPECT_EQ(kategori->currentText(), "Minuman");
+    Type(f, "txtKode", "N2");
+    Type(f, "txtDesc", "Soda");
+    rec_->QueueAnswer(win::vbNo);
+    QTest::keyClick(&f, Qt::Key_F12);
+    EXPECT_EQ(rt::CStr(Value("SELECT Category FROM Inventory WHERE [Item Number]='N2'")), "Minuman");
+}
+
 TEST_F(InventoryFormTest, ANewCodeThatExistsOrAnEmptyCodeIsRefused) {
     frmInventory f;
     f.PrepareNew();

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <iomanip>
 #include <iterator>
 #include <vector>
@@ -182,6 +184,34 @@ TEST_F(PriceMgrTest, CategoryPercentOnCostListsAndWritesTickedRows) {
     EXPECT_DOUBLE_EQ(Retail("A2"), 9000);  // unticked
     EXPECT_DOUBLE_EQ(Retail("B1"), 3000);  // another category
     EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+}
+
+// The item form stores a category's name, older rows its code: a category
+// chosen in the list takes the items stored either way.
+TEST_F(PriceMgrTest, ACategoryTakesItsItemsStoredByCodeOrByName) {
+    AddItem("A3", "Sate", 20000, 25000, 0, "Makanan");
+    AddItem("B2", "Kopi", 2000, 4000, 0, "Minuman");
+    frmPriceMgr f;
+    Show(f);
+    auto* cbo = ui::Find<QComboBox>(&f, "cboKategori");
+    cbo->setFocus();
+    QTest::keyClick(cbo, Qt::Key_Down);
+    ASSERT_EQ(cbo->currentIndex(), 1);
+    auto* setting = ui::Find<QLineEdit>(&f, "txtSetting");
+    setting->selectAll();
+    QTest::keyClicks(setting, "10");
+    QTest::mouseClick(ui::Find<QPushButton>(&f, "cmdPreview"), Qt::LeftButton);
+    auto* list = ui::Find<QTreeWidget>(&f, "ListView1");
+    std::vector<std::string> listed;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) listed.push_back(list->topLevelItem(i)->text(0).toStdString());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"A1", "A2", "A3"}));
+    QTest::mouseClick(ui::Find<QPushButton>(&f, "cmdProses"), Qt::LeftButton);
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A1"), 11000);
+    EXPECT_DOUBLE_EQ(Retail("A3"), 22000);
+    EXPECT_DOUBLE_EQ(Retail("B2"), 4000);
+    EXPECT_EQ(rt::CStr(Value("SELECT Category FROM Inventory WHERE [Item Number]='A3'")), "Makanan");  // as stored
 }
 
 TEST_F(PriceMgrTest, SwitchingMethodResetsTheValueAndTheMarginRefusesAHundredPercent) {

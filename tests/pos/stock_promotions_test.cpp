@@ -11,9 +11,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <tuple>
+
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/PromotionStore.h"
 #include "pos/shell/stock/frmPromosiItem.h"
+#include "pos/till/store/ItemEntry.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/StockFixture.h"
 
@@ -90,6 +93,47 @@ TEST_F(PromotionTest, ANewRegularPromotionChosenAndSaved) {
     EXPECT_EQ(Count("Promosi_Item WHERE Promosi_Code='P1' AND [Item Number]='A1' AND Description='Nasi'"), 1);
     EXPECT_FALSE(f.mbAddNewFlag);
     EXPECT_TRUE(W<QPushButton>(f, "cmdTambah")->isVisible());
+}
+
+// The till takes a promotion while the present moment lies between its
+// start and its end: the dates a new promotion starts with hold the whole of
+// today, and a period that holds no moment is refused with a message.
+TEST_F(PromotionTest, TheDatesANewPromotionStartsWithHoldTodayAndAnEmptyPeriodIsRefused) {
+    frmPromosiItem f;
+    Show(f);
+    FormDriver drive;
+    drive.When("frmPromosi", [](QWidget* w) {
+        QTest::mouseClick(ui::Find<QRadioButton>(w, "optKind4"), Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QTest::mouseClick(W<QPushButton>(f, "cmdTambah"), Qt::LeftButton);
+    ASSERT_TRUE(drive.Done());
+    Type(f, "txtNama", "P1");
+    Type(f, "txtDesc", "Nasi murah");
+    Type(f, "txtPrice", "900");
+    Type(f, "txtItem", "A1");
+    QTest::mouseClick(W<QPushButton>(f, "cmdAddItem"), Qt::LeftButton);
+
+    // The end moved before the start: nothing is stored, the form stays.
+    auto* finish = W<QDateTimeEdit>(f, "dtpFinish");
+    const QDateTime filledIn = finish->dateTime();
+    finish->setDateTime(W<QDateTimeEdit>(f, "dtpStart")->dateTime().addSecs(-60));
+    QTest::mouseClick(W<QPushButton>(f, "cmdSimpan"), Qt::LeftButton);
+    EXPECT_EQ(rec_->Last().prompt, "Periode promosi kosong: Tgl. berakhir harus sesudah Tgl. mulai !");
+    EXPECT_EQ(Count("Promosi_Disc"), 0);
+    EXPECT_TRUE(W<QPushButton>(f, "cmdSimpan")->isVisible());
+
+    finish->setDateTime(filledIn);
+    QTest::mouseClick(W<QPushButton>(f, "cmdSimpan"), Qt::LeftButton);
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
+    till::ItemEntryLookup lookup(gAdoConnection);
+    for (const auto& [h, m, s] : {std::tuple{0, 0, 0}, {9, 0, 0}, {23, 59, 59}}) {
+        const rt::DateTime at(rt::DateSerial(2026, 3, 7).serial + rt::TimeSerial(h, m, s).serial);
+        const auto item = lookup.Find("A1", at);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->promotion) << h << ":" << m;
+    }
+    EXPECT_FALSE(lookup.Find("A1", rt::DateTime(rt::DateSerial(2026, 3, 8).serial))->promotion);
 }
 
 TEST_F(PromotionTest, AnItemOfAnotherPromotionStopsTheSave) {

@@ -9,6 +9,7 @@
 #include "platform/win/Shell.h"
 #include "pos/till/screen/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ZipDirectory.h"
 
 namespace {
@@ -73,6 +74,23 @@ TEST_F(ItemExcelTest, ExportReadByAnotherReader) {
               "|TEH|Teh manis||5000|0|0|0|0\n");
 }
 
+// With no program that opens a workbook, the export command still writes
+// the file and says where it is.
+TEST_F(ItemExcelTest, TheExportCommandSaysWhereTheFileIsWhenNothingOpensIt) {
+    const std::string bin = dir_.file("empty-bin");
+    std::filesystem::create_directories(bin);
+    testsupport::ScopedEnv path("PATH", bin);  // no xdg-open, no spreadsheet program
+    EXPECT_TRUE(ItemExcel::mnExpExcel_Click());
+    ASSERT_EQ(rec_->Count(), 1u);
+    const std::string shown = rec_->Last().prompt;
+    const std::string lead = "Program pembuka lembar kerja tidak dapat dijalankan. File tersimpan di ";
+    ASSERT_EQ(shown.rfind(lead, 0), 0u) << shown;
+    const std::string file = shown.substr(lead.size());
+    EXPECT_EQ(std::filesystem::path(file).extension(), ".xlsx");
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_NE(ReadWithOpenpyxl(file).find("KOPI|Kopi tubruk"), std::string::npos);
+}
+
 TEST_F(ItemExcelTest, EmptyItemTableGivesHeadingsOnly) {
     Exec("delete from Inventory");
     const std::string path = dir_.file("empty.xlsx");
@@ -105,7 +123,7 @@ TEST_F(ItemExcelTest, RoundTripRestoresEveryItem) {
 TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsLeadingNumbers) {
     const std::string path = Workbook({
         {T("MINUM"), T("kopi"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), T("12.5kg")},
-        {T("BARU"), T("it's"), T("Kue"), T("PCS"), T("mahal"), N(5), N(-1), N(100), N(3)},
+        {T("BARU"), T("it's"), T("Kue"), T("PCS"), T("1500"), N(5), N(-1), N(100), N(3)},
         {T("BARU"), T("IT'S"), T("Kue lapis"), T("PCS"), N(2500), N(5), N(1), N(100), N(4)},
         {},
         {T("LAGI"), T("BAWAH"), T("Tidak dibaca"), T("PCS"), N(1), N(0), N(0), N(0), N(0)},
@@ -136,6 +154,81 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
     EXPECT_NE(r.error.find("injected failure"), std::string::npos) << r.error;
     EXPECT_EQ(Count("select count(1) from Inventory"), 2);
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
+}
+
+// A price below zero or that is no number, or a text longer than its column
+// takes, refuses the whole workbook: the message names the row and the
+// column, in Indonesian, and nothing is stored.
+TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
+    const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
+                                           N(0),       N(0),      N(5000),         N(1)};
+    struct Case {
+        long column;  // 1-based: the cell of the second row set to value
+        rt::Variant value;
+        const char* message;
+    };
+    const std::string longName(300, 'n');
+    const Case cases[] = {
+        {5, N(-5000), "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi -5000: harga tidak boleh kurang dari 0.\n"
+                      "Tidak ada data yang disimpan."},
+        {8, T("mahal"), "Import berhenti di baris 3:\nKolom H (H.BELI) berisi \"mahal\": harga harus berupa angka.\n"
+                        "Tidak ada data yang disimpan."},
+        {5, T("12rb"), "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi \"12rb\": harga harus berupa angka.\n"
+                       "Tidak ada data yang disimpan."},
+        {3, rt::Variant(longName), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        std::vector<rt::Variant> bad = good;
+        bad[1] = T("BARU");
+        bad[size_t(c.column - 1)] = c.value;
+        rec_->QueueInput(Workbook({good, bad, good}));
+        EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
+        const std::string shown = rec_->Last().prompt;
+        if (c.message) {
+            EXPECT_EQ(shown, c.message);
+        } else {
+            const std::string lead =
+                "Import berhenti di baris 3:\nKolom C (NAMA BARANG) berisi 300 karakter: paling banyak ";
+            EXPECT_EQ(shown.rfind(lead, 0), 0u) << shown;
+            EXPECT_EQ(shown.find("field"), std::string::npos) << shown;  // no database text
+        }
+        EXPECT_EQ(Count("select count(1) from Inventory"), 2);
+        EXPECT_EQ(Count("select count(1) from Inventory where [Item Number]='BARU'"), 0);
+        EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
+    }
+}
+
+// A row without a code ends the import there: the rows above it are stored,
+// and the message says at which row it stopped and how many were stored. A
+// sheet read to its end says how many rows were stored.
+TEST_F(ItemExcelTest, AnEmptyCodeEndsTheImportSayingWhereAndHowMany) {
+    const std::vector<rt::Variant> kopi = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
+                                           N(0),       N(0),      N(5000),         N(1)};
+    const std::vector<rt::Variant> kue = {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)};
+    const std::vector<rt::Variant> noCode = {T("BARU"), T(""), T("Tanpa kode"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
+    const std::vector<rt::Variant> below = {T("BARU"), T("BAWAH"), T("Di bawahnya"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
+    struct Case {
+        std::vector<std::vector<rt::Variant>> rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{kopi, kue, noCode, below},
+         "Import berhenti di baris 4: kode barang (kolom B) kosong.\n2 baris disimpan; baris 4 dan sesudahnya tidak dibaca."},
+        {{kopi, {}, below},
+         "Import berhenti di baris 3: kode barang (kolom B) kosong.\n1 baris disimpan; baris 3 dan sesudahnya tidak dibaca."},
+        {{kopi, kue}, "Import selesai: 2 baris disimpan."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Exec("UPDATE Inventory SET Description='Kopi tubruk' WHERE [Item Number]='KOPI'");
+        Exec("DELETE FROM Inventory WHERE [Item Number] IN ('KUE', 'BAWAH')");
+        rec_->QueueInput(Workbook(c.rows));
+        EXPECT_TRUE(ItemExcel::mnImpExcel_Click());
+        EXPECT_EQ(rec_->Last().prompt, c.message);
+        EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi susu");
+        EXPECT_EQ(Count("select count(1) from Inventory where [Item Number]='BAWAH'"), 0);
+    }
 }
 
 TEST_F(ItemExcelTest, ImportCommandSaysWhichRowStopped) {

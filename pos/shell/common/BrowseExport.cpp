@@ -13,9 +13,9 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/Paths.h"
-#include "platform/win/Shell.h"
 #include "pos/shell/common/RecordsetModel.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
+#include "pos/shell/common/modAPI.h"
 
 namespace BrowseExport {
 
@@ -177,8 +177,7 @@ std::string ToSpreadsheet(frmTDBrowseChild& window) {
     const std::string path = file.fileName().toStdString();
     file.close();
     WriteWorkbook(sheet, path);
-    if (!win::OpenDocument(path))
-        rt::Raise(rt::errFileNotFound, "Program pembuka lembar kerja tidak dapat dijalankan. File tersimpan di " + path);
+    modAPI::OpenWorkbook(path);
     return path;
 }
 

@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/GridHeadings.h"
 #include "pos/shell/common/FilterRow.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -107,18 +109,14 @@ int frmLov::CharWidth() const { return QFontMetrics(grdList->grid->font()).horiz
 
 // The cell's own margins are added, so that a value of that many letters is
 // not cut, and the column is never narrower than its heading; a size of 0
-// hides the column's text altogether (width 0).
+// hides the column's text altogether (width 0). No column takes more than
+// half the grid (a long text, or an empty one sized by its field's 255), so
+// that the columns beside it stay in view.
 void frmLov::SetColumnChars(int column, long size) {
     const int margins = 8;
-    QHeaderView* h = grdList->grid->horizontalHeader();
-    int width = 0;
-    if (size > 0) {
-        const QString heading = model_->headerData(column, Qt::Horizontal).toString();
-        const int headingWidth = h->fontMetrics().horizontalAdvance(heading) +
-                                 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 2;
-        width = std::max(static_cast<int>(size) * CharWidth() + margins, headingWidth);
-    }
-    h->resizeSection(column, width);
+    const long chars = std::min<long>(size, grdList->width() / 2 / CharWidth());
+    ui::SizeColumn(grdList->grid->horizontalHeader(), column,
+                   size > 0 ? static_cast<int>(chars) * CharWidth() + margins : 0);
 }
 
 void frmLov::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/GridHeadings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/BrowseExport.h"
 #include "pos/shell/common/FilterRow.h"
@@ -156,7 +157,7 @@ void frmTDBrowseChild::OpenQuery(const std::string& sql) {
     QHeaderView* h = TDBGrid1->grid->horizontalHeader();
     for (int c = 0; c < model_->columnCount(); ++c) {
         h->showSection(c);
-        h->resizeSection(c, h->defaultSectionSize());
+        ui::SizeColumn(h, c, h->defaultSectionSize());
     }
 }
 
@@ -167,7 +168,7 @@ int frmTDBrowseChild::Column(const std::string& name) const {
 }
 
 void frmTDBrowseChild::SetColumnWidth(const std::string& column, int twips) {
-    TDBGrid1->grid->horizontalHeader()->resizeSection(Column(column), Twips(twips));
+    ui::SizeColumn(TDBGrid1->grid->horizontalHeader(), Column(column), Twips(twips));
 }
 
 void frmTDBrowseChild::SetColumnVisible(const std::string& column, bool visible) {

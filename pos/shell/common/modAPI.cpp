@@ -71,4 +71,10 @@ void OpenUrl(const std::string& target) {
     }
 }
 
+void OpenWorkbook(const std::string& path) {
+    if (!win::OpenDocument(path))
+        rt::Raise(rt::errFileNotFound,
+                  "Program pembuka lembar kerja tidak dapat dijalankan. File tersimpan di " + path);
+}
+
 }  // namespace modAPI

@@ -22,4 +22,9 @@ void Draw3DFrame(QPainter& hdc, const QRect& rectangle, long lightColour, long d
 // a failing call shows "Could not open URL " with the target.
 void OpenUrl(const std::string& target);
 
+// Hands a workbook just written to the desktop's spreadsheet program; when
+// no program can be started for it, raises rt::Error (file not found) with a
+// message that says where the file is.
+void OpenWorkbook(const std::string& path);
+
 }  // namespace modAPI

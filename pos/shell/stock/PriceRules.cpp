@@ -1,7 +1,7 @@
 #include "pos/shell/stock/PriceRules.h"
 
-#include "core/framework/SqlQuote.h"
 #include "platform/ado/PreparedCommand.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Error.h"
 
@@ -77,7 +77,15 @@ std::string ListPriceSql(const Rule& rule) {
 }
 
 std::string Selection(const std::string& category) {
-    return category.empty() ? std::string() : " WHERE Category = " + tol::SqlQuote(category);
+    return category.empty() ? std::string()
+                            : " WHERE (Category = [pKategori] OR Category IN (SELECT [Category] FROM "
+                              "[Inventory Categories] WHERE [Kode] = [pKategori]))";
+}
+
+ado::RecordsetPtr OpenSelection(ado::Connection& conn, const std::string& columns, const std::string& category) {
+    const std::string sql = "SELECT " + columns + " FROM Inventory" + Selection(category);
+    if (category.empty()) return conn.Execute(sql);
+    return ado::PreparedCommand(conn, sql, {"pKategori"}).Open({rt::Variant(category)});
 }
 
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
@@ -102,7 +110,8 @@ void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& 
             }
         }
         long written = 0;
-        conn.Execute(sql, &written);
+        if (category.empty()) conn.Execute(sql, &written);
+        else written = ado::PreparedCommand(conn, sql, {"pKategori"}).Execute({rt::Variant(category)});
         if (!skipped.empty()) conn.Execute("DROP TABLE [TMP_HARGA_LEWAT]");
         // Items added to or taken from the selection since the list was made:
         // the run would write prices nobody saw.

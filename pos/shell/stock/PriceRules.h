@@ -48,9 +48,13 @@ rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j);
 // (the database's exact money functions, a Null price counting as 0).
 std::string ListPriceSql(const Rule& rule);
 
-// The run's selection: the items of a category by its code, or all of them
-// for an empty code (the WHERE clause, or nothing).
+// The run's selection: the items of a category, or all of them for an empty
+// code. An item names its category by the category's code or by its name
+// (the item form stores the name): either matches. The WHERE clause over the
+// parameter [pKategori] (the code), or nothing.
 std::string Selection(const std::string& category);
+// The columns (a SELECT list) of the selection's items, the code bound.
+ado::RecordsetPtr OpenSelection(ado::Connection& conn, const std::string& columns, const std::string& category);
 
 // Writes the rule's new price to every item of the selection but the
 // skipped codes, by one UPDATE in one transaction. `listed` is the number of

@@ -381,8 +381,9 @@ bool frmInventory::Save() {
     return true;
 }
 
+// The next item starts in the category of the one just stored: items are
+// mostly added a category at a time.
 void frmInventory::ClearForNext() {
-    txtKategori->setCurrentText("");
     txtDesc->clear();
     txtSatuan->setText("Pcs");
     txtJual->setText("0");

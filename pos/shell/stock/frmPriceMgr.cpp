@@ -114,9 +114,9 @@ void frmPriceMgr::cmdPreview_Click() {
         if (rule.method == PriceRules::Margin)
             PriceRules::NewPrice(rule.method, rule.base, rule.s, {}, {});  // refuses a rate of 100 % or more
         const std::string category = cboKategori->currentIndex() > 0 ? SelectedCode() : std::string();
-        ado::RecordsetPtr rs = gAdoConnection->Execute(
-            "SELECT [Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual] FROM Inventory" +
-            PriceRules::Selection(category));
+        ado::RecordsetPtr rs = PriceRules::OpenSelection(
+            *gAdoConnection, "[Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual]",
+            category);
         QList<QTreeWidgetItem*> rows;
         for (; !rs->EOF_(); rs->MoveNext()) {
             const rt::Variant desc = rs->Fields(1L).Value();

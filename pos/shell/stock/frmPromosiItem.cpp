@@ -173,9 +173,11 @@ void frmPromosiItem::SetBrowseMode(bool browse) {
 void frmPromosiItem::ClearFields() {
     txtNama->clear();
     txtDesc->clear();
+    // The till takes a promotion while the present moment lies between its
+    // start and its end: a new one holds the whole of today.
     const QDateTime today = ToQt(rt::Date());
     dtpStart->setDateTime(today);
-    dtpFinish->setDateTime(today);
+    dtpFinish->setDateTime(today.addSecs(24 * 60 * 60 - 1));
     cboType->setCurrentIndex(0);
     cboType1->setCurrentIndex(0);
     cboCategory->setCurrentIndex(0);
@@ -387,6 +389,12 @@ bool frmPromosiItem::cmdSimpan_Click() {
             return false;
         }
         if (!NumbersValid()) return false;
+        // A period that holds no moment would be stored and never be in force.
+        if (dtpFinish->dateTime() <= dtpStart->dateTime()) {
+            win::MsgBox("Periode promosi kosong: Tgl. berakhir harus sesudah Tgl. mulai !", win::vbExclamation, "Info");
+            dtpFinish->setFocus();
+            return false;
+        }
         PromotionStore::Promotion p;
         p.code = code;
         p.description = S(txtDesc);

@@ -52,6 +52,48 @@ double NumberOf(const rt::Variant& v) {
 
 using rt::TextOf;
 
+constexpr long kRetailColumn = 5;
+constexpr long kCostColumn = 8;
+
+// A cell of the sheet refused: its row stops the import and nothing is kept.
+struct CellRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "Kolom E (H.JUAL)": a column as the sheet shows it.
+std::string ColumnName(long c) {
+    return std::string("Kolom ") + static_cast<char>('A' + c - 1) + " (" + kColumns[c - 1].heading + ")";
+}
+
+// A price: a number, or a text that is one, of 0 or more; an empty cell is 0.
+double PriceOf(const rt::Variant& cell, long c) {
+    double price = 0;
+    if (cell.isEmpty() || (cell.isString() && rt::Trim(cell.asString()).empty())) return 0;
+    const bool number = cell.isString() ? rt::ParseNumber(cell.asString(), price)
+                                        : (cell.type() == rt::VarType::Double && (price = cell.asDouble(), true));
+    if (!number) throw CellRefused(ColumnName(c) + " berisi \"" + TextOf(cell) + "\": harga harus berupa angka.");
+    if (price < 0)
+        throw CellRefused(ColumnName(c) + " berisi " + rt::CStr(rt::Variant(price)) +
+                          ": harga tidak boleh kurang dari 0.");
+    return price;
+}
+
+// The characters of a text (UTF-8), as a text column counts them.
+long CharactersOf(const std::string& text) {
+    long n = 0;
+    for (char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// A text no longer than its column takes.
+void CheckLength(const std::string& text, long c, long width) {
+    const long n = CharactersOf(text);
+    if (width > 0 && n > width)
+        throw CellRefused(ColumnName(c) + " berisi " + std::to_string(n) + " karakter: paling banyak " +
+                          std::to_string(width) + " karakter.");
+}
+
 // Codes compare as the database compares them: letter case ignored.
 std::string KeyOf(const std::string& code) { return rt::UCase(code); }
 
@@ -126,6 +168,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             if (!more || sheet.Row() != row) break;  // the end, or a blank row
             const std::string code = TextOf(sheet.Cell(kCodeColumn));
             if (code.empty()) break;
+            CheckLength(code, kCodeColumn, rs->Fields(kColumns[kCodeColumn - 1].field).DefinedSize());
             auto found = rowOf.find(KeyOf(code));
             if (found == rowOf.end()) {
                 rs->AddNew();
@@ -138,8 +181,10 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                 const rt::Variant& cell = sheet.Cell(c);
                 rt::Variant value;
                 if (c == kTaxableColumn) value = rt::Variant(NumberOf(cell) != 0);
+                else if (c == kRetailColumn || c == kCostColumn) value = rt::Variant(PriceOf(cell, c));
                 else if (kColumns[c - 1].number) value = rt::Variant(NumberOf(cell));
                 else value = cell.isEmpty() ? rt::Variant::Null() : cell;
+                if (value.isString()) CheckLength(value.asString(), c, rs->Fields(kColumns[c - 1].field).DefinedSize());
                 rs->Fields(kColumns[c - 1].field).setValue(value);
             }
             rs->Update();
@@ -156,6 +201,8 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         rs->Close();
         tx.Commit();
         r.ok = true;
+        // The rows below a row without a code are not read: where it ended.
+        if (more && sheet.Row() >= row) r.endRow = row;
     } catch (const std::exception& e) {
         r.rows = 0;
         r.badRow = row;
@@ -181,7 +228,11 @@ bool mnExpExcel_Click(const Progress& progress) {
         return false;
     }
     gLastExport = path;
-    modAPI::OpenUrl(path);
+    try {
+        modAPI::OpenWorkbook(path);
+    } catch (const rt::Error& e) {
+        win::MsgBox(e.Description, win::vbInformation, "Export");
+    }
     return true;
 }
 
@@ -189,8 +240,16 @@ bool mnImpExcel_Click(const Progress& progress) {
     const std::string path = win::InputBox("Nama file Excel yang akan di import:", "Import", gLastExport);
     if (path.empty()) return false;
     const Result r = ImportItems(gAdoConnection, win::MapPath(path), progress);
+    const std::string stored = std::to_string(r.rows) + " baris disimpan";
+    if (r.ok && r.endRow > 0) {
+        const std::string at = std::to_string(r.endRow);
+        win::MsgBox("Import berhenti di baris " + at + ": kode barang (kolom B) kosong.\n" + stored + "; baris " + at +
+                        " dan sesudahnya tidak dibaca.",
+                    win::vbExclamation, "Import");
+        return true;
+    }
     if (r.ok) {
-        win::MsgBox("FINISH");
+        win::MsgBox("Import selesai: " + stored + ".", win::vbInformation, "Import");
         return true;
     }
     if (r.stopped) return false;

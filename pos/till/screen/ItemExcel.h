@@ -22,6 +22,7 @@ struct Result {
     bool stopped = false;  // the progress callback stopped it
     long rows = 0;         // items written to the sheet or read from it
     long badRow = 0;       // the sheet row an import stopped at (0: none)
+    long endRow = 0;       // the row without a code an import ended at, the rows above it stored (0: the sheet's end)
     std::string error;     // what went wrong, for the message
 };
 
@@ -30,10 +31,12 @@ struct Result {
 Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // Reads the first sheet of the workbook at path from row 2 down to the first
-// blank code in column B, a row at a time: a code already in [Inventory]
-// (any letter case) updates that item, any other adds one. Everything in one
-// transaction: a row that cannot be stored or read stops the import, nothing
-// is kept, and badRow says which row it was. A workbook past the reader's
+// blank code in column B (endRow), a row at a time: a code already in
+// [Inventory] (any letter case) updates that item, any other adds one.
+// Everything in one transaction: a row that cannot be stored or read stops
+// the import, nothing is kept, and badRow says which row it was; so does a
+// price (H.JUAL, H.BELI) that is no number or below 0, and a text longer than
+// its column takes (error names the cell, in Indonesian). A workbook past the reader's
 // limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is
 // refused before anything is read from it.
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
