@@ -4,18 +4,26 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package build configure configure-run setup setup-test clean
+.PHONY: run test package deb check-includes build configure configure-run configure-package \
+	setup setup-package setup-test clean
 
 # The packages that building and running the program need.
 setup:
 	@bash scripts/setup.sh run
 
-# The above, and those of the tests, the benchmarks and the package.
+# The above, and those that make and check the Debian package.
+setup-package:
+	@bash scripts/setup.sh package
+
+# All of the above, and those of the tests and the benchmarks.
 setup-test:
 	@bash scripts/setup.sh test
 
 # Without the tests (their packages may be missing).
 configure-run: setup
+	@cmake $(CMAKE_ARGS) -DNUVERO_BUILD_TESTS=OFF >/dev/null
+
+configure-package: setup-package
 	@cmake $(CMAKE_ARGS) -DNUVERO_BUILD_TESTS=OFF >/dev/null
 
 configure: setup-test
@@ -31,18 +39,29 @@ run: configure-run
 	@cmake --build $(BUILD) -j $(JOBS) --target nuvero
 	@bash scripts/run.sh $(BUILD)
 
-# Builds and runs every test.
+# Builds and checks everything: each source and header compiles alone, the
+# Debian package installs, starts and purges cleanly, and every test passes.
 test: build
+	@$(MAKE) --no-print-directory check-includes deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Makes the Debian package $(BUILD)/nuvero_<version>_<arch>.deb, then unpacks
-# it into a scratch root and starts the till from there up to the login.
-package: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target nuvero
+# Makes the Debian package $(BUILD)/nuvero_<version>_<arch>.deb, checks it
+# with lintian, installs it into a scratch root with dpkg, starts the till
+# from there up to the login and purges it again.
+package: configure-package
+	@cmake --build $(BUILD) -j $(JOBS)
+	@$(MAKE) --no-print-directory deb
+	@echo "The package: $$(ls $(BUILD)/nuvero_*.deb)"
+
+# The package of what $(BUILD) holds, and its install test.
+deb:
 	@rm -f $(BUILD)/nuvero_*.deb
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@bash tests/install/install_test.sh deb $(BUILD)/nuvero_*.deb
-	@echo "The package: $$(ls $(BUILD)/nuvero_*.deb)"
+
+# Each source and header of the tree compiled alone (syntax only).
+check-includes:
+	@python3 scripts/check-includes.py $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,24 +1,55 @@
 // nuvero: the cashier's program.
 #include <unistd.h>
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
+#include "pos/shell/startup/CommandLine.h"
 #include "pos/shell/startup/EndSignals.h"
 #include "pos/shell/startup/TillApplication.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 
+namespace {
+
+// The till's icon in every window (the desktop menu's comes from the icon theme).
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icon/nuvero-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // What the command line asks, before Qt needs a display.
+    const CommandLine::Request request = CommandLine::Read(std::vector<std::string>(argv + 1, argv + argc));
+    switch (request.kind) {
+    case CommandLine::Request::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;
+    case CommandLine::Request::Version: std::fputs(CommandLine::VersionText(NUVERO_VERSION).c_str(), stdout); return 0;
+    case CommandLine::Request::Wrong: std::fprintf(stderr, "nuvero: %s\n", request.text.c_str()); return 2;
+    default: break;
+    }
+
     TillApplication app(argc, argv);
-    QApplication::setApplicationVersion("0.1.0");
+    QApplication::setApplicationVersion(NUVERO_VERSION);
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     win::SetAppTitle("Nuvero");
     win::SetDialogPort(std::make_shared<ui::QtDialogPort>());
+    if (request.kind == CommandLine::Request::Message) {
+        CommandLine::ShowMessage(request.text);
+        return 0;
+    }
     EndSignals::Catch();
     // Started on a display nobody looks at yet (scripts/run.sh without a
     // screen): a new till's administrator password is asked in the terminal.

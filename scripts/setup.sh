@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when they are missing.
 #
-#   bash scripts/setup.sh run    building and running the till (make run)
-#   bash scripts/setup.sh test   the above, and the tests' and the package's
-#                                tools (make test, make package)
+#   bash scripts/setup.sh run       building and running the till (make run)
+#   bash scripts/setup.sh package   the above, and the tools that make and check
+#                                   the Debian package (make package)
+#   bash scripts/setup.sh test      all of the above, and the tests' tools (make test)
 set -euo pipefail
 
 # Building the program and running it.
@@ -15,16 +16,20 @@ RUN_PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-
           qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev postgresql-client-15
           xvfb xauth x11vnc"
 
-# The tests, the benchmarks and the Debian package (dpkg-dev: dpkg-shlibdeps).
+# Making the Debian package and checking it: dpkg-dev (dpkg-shlibdeps) and lintian.
+PACKAGE_PKGS="dpkg-dev lintian"
+
+# The tests and the benchmarks.
 # python3-openpyxl: the tests read the till's exported workbooks with a reader of its own;
 # postgresql-15: the tests' throwaway server (scripts/pg-test-server.sh; citext comes with it).
-TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 dpkg-dev"
+TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15"
 
 case "${1:-run}" in
   run) PKGS=$RUN_PKGS ;;
-  test) PKGS="$RUN_PKGS $TEST_PKGS" ;;
+  package) PKGS="$RUN_PKGS $PACKAGE_PKGS" ;;
+  test) PKGS="$RUN_PKGS $PACKAGE_PKGS $TEST_PKGS" ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -3,7 +3,10 @@
 # its launcher, as the desktop menu does, up to the login.
 #
 #   install_test.sh cmake BUILD-FOLDER   installs with cmake --install (DESTDIR)
-#   install_test.sh deb PACKAGE.deb      unpacks the Debian package (dpkg -x)
+#   install_test.sh deb PACKAGE.deb      checks the package with lintian and
+#                                        installs it with dpkg into the scratch
+#                                        root (its maintainer scripts too, run
+#                                        without chroot: DPKG_ROOT), then purges it
 #
 # The till runs offscreen with an Indonesian desktop's locale and no program
 # folder yet. Qt's painting log names every window drawn: that shows how far
@@ -50,13 +53,18 @@ clean_up() {
 trap clean_up EXIT
 
 ROOT=$SCRATCH/root
+# The system's locale set-up, which installing and purging the package leave as it was.
+system_locales() { cat /etc/locale.gen 2>/dev/null; locale -a; ls /usr/lib/locale 2>/dev/null; }
+SYSTEM_LOCALES=$(system_locales)
+DPKG=(dpkg --root="$ROOT" --force-script-chrootless --force-depends --log=/dev/null)
+[ "$(id -u)" = 0 ] || DPKG+=(--force-not-root)
 case "${1:-}" in
   cmake)
     DESTDIR=$ROOT cmake --install "$2" --prefix /usr >/dev/null
     ;;
   deb)
-    dpkg -x "$2" "$ROOT"
-    depends=$(dpkg-deb -f "$2" Depends)
+    PACKAGE=$2
+    depends=$(dpkg-deb -f "$PACKAGE" Depends)
     echo "Depends: $depends"
     # Run-time packages only: no compiler, headers or test tools.
     if echo "$depends" | tr ',' '\n' | grep -Eq -- '-dev\b|gtest|gmock|benchmark|cmake'; then
@@ -64,7 +72,17 @@ case "${1:-}" in
     fi
     echo "$depends" | grep -Eq '(^|, )locales($|[ ,])' || fail "the package does not depend on locales"
     echo "$depends" | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt's widgets"
-    dpkg-deb -I "$2" postinst | grep -q locale-gen || fail "the package's postinst does not make the locale"
+    dpkg-deb -f "$PACKAGE" Maintainer | grep -Eq '<[^@ ]+@[^@ ]+>$' || fail "the package's Maintainer has no e-mail address"
+    # Debian's own checks: neither errors nor warnings.
+    command -v lintian >/dev/null || fail "lintian is not installed (bash scripts/setup.sh package)"
+    lintian --fail-on error,warning --tag-display-limit 0 "$PACKAGE" >"$SCRATCH/lintian.log" 2>&1 ||
+      { grep -v 'running with root privileges' "$SCRATCH/lintian.log" >&2; fail "lintian found faults in the package"; }
+    # Installed as dpkg installs it, maintainer scripts and all, into the scratch root.
+    mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates"
+    touch "$ROOT/var/lib/dpkg/status" "$ROOT/var/lib/dpkg/available"
+    "${DPKG[@]}" --install "$PACKAGE" >"$SCRATCH/dpkg.log" 2>&1 || { cat "$SCRATCH/dpkg.log" >&2; fail "dpkg could not install the package"; }
+    [ -s "$ROOT/usr/lib/nuvero/locale/en_US.UTF-8/LC_CTYPE" ] || fail "the postinst did not make the locale in /usr/lib/nuvero/locale"
+    [ "$(system_locales)" = "$SYSTEM_LOCALES" ] || fail "installing the package changed the system's locale set-up"
     ;;
   *)
     echo "usage: $0 cmake BUILD-FOLDER | deb PACKAGE.deb" >&2
@@ -76,15 +94,29 @@ LAUNCHER=$ROOT/usr/bin/nuvero
 PROGRAM=$ROOT/usr/libexec/nuvero/nuvero
 [ -x "$LAUNCHER" ] || fail "no launcher at /usr/bin/nuvero"
 [ -x "$PROGRAM" ] || fail "no program at /usr/libexec/nuvero/nuvero"
-grep -q '^Exec=nuvero$' "$ROOT/usr/share/applications/nuvero.desktop" || fail "no desktop entry starting nuvero"
+DESKTOP=$ROOT/usr/share/applications/nuvero.desktop
+grep -q '^Exec=nuvero$' "$DESKTOP" || fail "no desktop entry starting nuvero"
+grep -q '^Icon=nuvero$' "$DESKTOP" || fail "the desktop entry names no icon"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$ROOT/usr/share/icons/hicolor/${size}x$size/apps/nuvero.png
+  # A PNG's header chunk holds its width and height.
+  [ "$(od -An -tx1 -j12 -N12 "$icon" 2>/dev/null | tr -d ' \n')" = "$(printf '49484452%08x%08x' "$size" "$size")" ] ||
+    fail "no icon of $size pixels"
+done
+grep -q '<svg' "$ROOT/usr/share/icons/hicolor/scalable/apps/nuvero.svg" || fail "no scalable icon"
+zcat "$ROOT/usr/share/man/man1/nuvero.1.gz" | grep -q '^\.TH NUVERO 1' || fail "no manual page nuvero(1)"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$ROOT/usr/share/doc/nuvero/copyright" || fail "no machine-readable copyright file"
+zcat "$ROOT/usr/share/doc/nuvero/changelog.gz" | head -1 | grep -q '^nuvero (' || fail "no changelog"
 
-# The libraries are the installed ones, found without LD_LIBRARY_PATH.
+# The libraries are the package's own, in its folder, found without LD_LIBRARY_PATH.
 libs=$(env -u LD_LIBRARY_PATH ldd "$PROGRAM")
 if echo "$libs" | grep -q 'not found'; then fail "libraries not found: $libs"; fi
 for lib in libtolbase.so libtolplatform.so; do
   where=$(echo "$libs" | awk -v l="$lib" '$1 == l { print $3 }')
-  case "$where" in "$ROOT"/*) ;; *) fail "$lib is taken from '$where', not from the installed tree" ;; esac
+  [ -n "$where" ] && [ "$(readlink -f "$where")" = "$(readlink -f "$ROOT/usr/lib/nuvero/$lib")" ] || fail "$lib is taken from '$where', not from /usr/lib/nuvero"
 done
+if ls "$ROOT"/usr/lib/*.so* >/dev/null 2>&1; then fail "libraries lie in /usr/lib itself: $(ls "$ROOT"/usr/lib/*.so*)"; fi
 
 USER_HOME=$SCRATCH/home
 RUNTIME=$SCRATCH/runtime
@@ -106,6 +138,30 @@ wait_for() {
   grep -v '^qt\.widgets\.painting' "$file" >&2 || true
   fail "the till did not come to: $text"
 }
+
+# --help and --version print and end: no display is needed, no program folder is made.
+help=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" --help 2>&1) || fail "nuvero --help failed: $help"
+[[ "$help" == "Usage: nuvero "* ]] || fail "nuvero --help printed: $help"
+version=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" --version 2>&1) || fail "nuvero --version failed: $version"
+[[ "$version" =~ ^nuvero\ [0-9]+(\.[0-9]+)+$ ]] || fail "nuvero --version printed: $version"
+[ ! -e "$USER_HOME/.local" ] || fail "nuvero --help or --version made a program folder"
+
+# A program folder that cannot be made (its parent is a file, which stops
+# root too): the launcher says why and ends with 1. Started from the desktop
+# menu (a display, no terminal), it shows the message in a window too.
+touch "$SCRATCH/a-file"
+BAD_HOME=$SCRATCH/a-file/till
+status=0
+env -i PATH="$PATH" HOME="$USER_HOME" NUVERO_HOME="$BAD_HOME" "$LAUNCHER" </dev/null >"$SCRATCH/bad.log" 2>&1 || status=$?
+[ "$status" = 1 ] || fail "the launcher ended with $status on a program folder it cannot make"
+grep -q "^nuvero: Folder program $BAD_HOME tidak dapat dibuat: " "$SCRATCH/bad.log" ||
+  fail "the launcher did not say that the program folder cannot be made: $(cat "$SCRATCH/bad.log")"
+"${TILL_ENV[@]}" NUVERO_HOME="$BAD_HOME" "$LAUNCHER" </dev/null >"$SCRATCH/bad-menu.log" 2>&1 &
+TILL_PID=$!
+wait_for "$SCRATCH/bad-menu.log" 'QMessageBox('
+stop_till
+grep -q "^nuvero: Folder program $BAD_HOME tidak dapat dibuat: " "$SCRATCH/bad-menu.log" ||
+  fail "the launcher started from the menu did not say that the program folder cannot be made"
 
 # The first start: the launcher makes the per-user program folder, the till
 # asks for the administrator password (in the terminal, as when started
@@ -142,7 +198,20 @@ sed -i 's/^\[POS\]$/[POS]\nBackground=False/' "$OTHER/tolvane.ini"
 "${TILL_ENV[@]}" NUVERO_HOME="$OTHER" "$LAUNCHER" </dev/null >"$SCRATCH/second.log" 2>&1 &
 TILL_PID=$!
 wait_for "$SCRATCH/second.log" 'name="frmLogin"'
+TILL_LOCPATH=$(tr '\0' '\n' <"/proc/$TILL_PID/environ" | sed -n 's/^LOCPATH=//p')
 stop_till
 if grep -q 'QMessageBox(' "$SCRATCH/second.log"; then fail "the till showed a message box on its way to the login"; fi
 [ ! -e "$HOME_FOLDER" ] || fail "a program folder was made in ~/.local/share although NUVERO_HOME names one"
+if [ "$1" = deb ]; then
+  # The till ran on the package's locale, which the C library takes.
+  [ "$TILL_LOCPATH" = "$ROOT/usr/lib/nuvero/locale" ] || fail "the till ran with LOCPATH='$TILL_LOCPATH'"
+  charmap=$(LOCPATH=$TILL_LOCPATH LC_ALL=en_US.UTF-8 locale charmap 2>&1)
+  [ "$charmap" = UTF-8 ] || fail "the package's locale en_US.UTF-8 does not load: $charmap"
+  # A purge takes everything the package and its scripts made, and leaves the system's locale set-up.
+  "${DPKG[@]}" --purge nuvero >"$SCRATCH/dpkg.log" 2>&1 || { cat "$SCRATCH/dpkg.log" >&2; fail "dpkg could not purge the package"; }
+  left=$(cd "$ROOT" && find . -path ./var/lib/dpkg -prune -o ! -type d -print -o -path './usr/lib/nuvero*' -print)
+  [ -z "$left" ] || fail "the purge left: $left"
+  [ "$(system_locales)" = "$SYSTEM_LOCALES" ] || fail "the package changed the system's locale set-up"
+  echo "the package installed and purged cleanly"
+fi
 echo "the installed till started up to the login"

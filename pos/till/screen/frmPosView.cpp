@@ -14,6 +14,7 @@
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 
 namespace {

@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line: --help and --version print and end before any
+// window (a terminal without a display answers them too); --message shows a
+// text in a window and ends, for the launcher, whose errors nobody reads on
+// its standard error when the till was started from the desktop menu. Other
+// arguments are left to Qt (-platform, -style ...), as before.
+#include <string>
+#include <vector>
+
+namespace CommandLine {
+
+struct Request {
+    enum Kind { Start, Help, Version, Message, Wrong };
+    Kind kind = Start;
+    std::string text;  // Message: the text to show; Wrong: what is wrong with the line
+};
+
+Request Read(const std::vector<std::string>& arguments);  // the arguments after the program's name
+
+std::string HelpText();
+std::string VersionText(const std::string& version);
+
+// Shows the text in an error box titled with the program's name; returns when it is closed.
+void ShowMessage(const std::string& text);
+
+}  // namespace CommandLine
