@@ -14,6 +14,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
+#include "platform/win/OwnerOnly.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +144,7 @@ void CreateDatabase(const std::string& path, const CreateOptions& options, const
     // The file keeps mkstemp's mode, readable and writable by its owner only:
     // it holds sales, customers and password hashes. SQLite gives its journal
     // files the database file's mode.
-    ::chmod(tmp.c_str(), 0600);
+    ::chmod(tmp.c_str(), win::OwnerOnlyMode);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         RemoveDatabaseFiles(tmp);

@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
+#include "platform/win/OwnerOnly.h"
 
 namespace ado {
 namespace {
@@ -56,7 +59,10 @@ void BackupDatabase(const std::string& sourceFile, const std::string& targetFile
     if (targetFile.empty()) fail("No backup file named.");
     const std::string part = targetFile + ".part";
     std::error_code ec;
-    std::filesystem::remove(part, ec);
+    // The copy holds what the database holds: owner-only when new (it may be
+    // typed onto a USB stick), or the mode of the copy it replaces.
+    if (!win::MakePartFile(part, targetFile))
+        fail("Could not write '" + targetFile + "': " + std::strerror(errno));
     try {
         Handles h;
         copyPages(h, sourceFile, part);

@@ -7,6 +7,7 @@
 #include "platform/office/CellRef.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 
 namespace office {
@@ -60,8 +61,11 @@ bool XlsxWriter::Save(const std::string& path) {
     error_.clear();
     const std::string target = win::MapPath(path);
     const std::string part = target + ".part";  // the file appears whole or not at all
-    lxw_workbook* book = workbook_new(part.c_str());
+    // Owner-only when new, as every file of the till (the library's own file
+    // would be readable by every account).
+    lxw_workbook* book = win::MakePartFile(part, target) ? workbook_new(part.c_str()) : nullptr;
     if (!book) {
+        std::remove(part.c_str());
         error_ = "File " + path + " tidak bisa dibuat";
         return false;
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,10 +12,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/win/Ini.h"
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 
 extern char** environ;
@@ -99,12 +102,61 @@ bool OnPath(const char* program) {
     return false;
 }
 
+bool IsFifo(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// While it lives, a write to a pipe whose reader has gone fails with EPIPE
+// instead of ending the program with SIGPIPE; a SIGPIPE it caused is taken
+// back before the signal mask is restored.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &pipe_, &saved_);
+    }
+    ~PipeSignalHeld() {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!pendingBefore_ && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{0, 0};
+            while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+
+private:
+    sigset_t pipe_{};
+    sigset_t saved_{};
+    bool pendingBefore_ = false;
+};
+
+// The seconds a printer that stops taking bytes (a network printer, a pipe
+// nobody reads on) has before the write fails instead of holding the till.
+constexpr int kWriteTimeoutSeconds = 30;
+
 bool SendAll(int fd, std::string_view bytes, bool socket) {
     while (!bytes.empty()) {
         const ssize_t n = socket ? ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL)
                                  : ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {  // a pipe opened without blocking: its buffer is full
+                pollfd p{fd, POLLOUT, 0};
+                int r;
+                do r = ::poll(&p, 1, kWriteTimeoutSeconds * 1000);
+                while (r < 0 && errno == EINTR);
+                if (r > 0) continue;
+                if (r == 0) errno = ETIMEDOUT;
+            }
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -115,6 +167,7 @@ bool SendAll(int fd, std::string_view bytes, bool socket) {
 }  // namespace
 
 int PrinterPort::ConnectTimeoutSeconds = 3;
+int PrinterPort::ReaderWaitMilliseconds = 3000;
 
 PortSetting ParsePortSetting(const std::string& value) {
     PortSetting s;
@@ -214,12 +267,36 @@ bool PrinterPort::Open(const std::string& name) {
     case PortSetting::Device:
         break;
     }
-    const bool device = setting.kind == PortSetting::Device;
-    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (device ? 0 : O_CREAT | O_TRUNC);
+    return OpenPath(setting.path, setting.kind == PortSetting::Device);
+}
+
+// A device is opened as it is (its driver checks the printer at the open),
+// never created. A print file is created owner-only (it holds the bills) or
+// emptied, keeping its mode; it is opened without blocking, for a named pipe
+// (FIFO) at its path opens only once a program reads from it: that is waited
+// for a few seconds and then reported. A pipe is then written without
+// blocking, a file blocking as ever.
+bool PrinterPort::OpenPath(const std::string& path, bool device) {
+    const int flags = O_WRONLY | O_NOCTTY | (device ? 0 : O_TRUNC | O_NONBLOCK);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReaderWaitMilliseconds);
     int fd;
-    do fd = ::open(setting.path.c_str(), flags, 0666);
-    while (fd < 0 && errno == EINTR);
+    for (;;) {
+        if (device) {
+            do fd = ::open(path.c_str(), flags | O_CLOEXEC);
+            while (fd < 0 && errno == EINTR);
+        } else {
+            fd = win::OpenOwnerOnly(path, flags);
+        }
+        // ENXIO: a pipe that no program reads from yet.
+        if (fd >= 0 || errno != ENXIO || !IsFifo(path)) break;
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return Fail("Printer %s tidak bisa dibuka: tidak ada program yang membaca dari pipe ini", 0);
+        ::poll(nullptr, 0, 50);
+    }
     if (fd < 0) return Fail("Printer %s tidak bisa dibuka", errno);
+    struct stat st {};
+    pipe_ = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    if (!device && !pipe_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
     return true;
 }
@@ -252,7 +329,7 @@ bool PrinterPort::OpenNetwork(const PortSetting& setting) {
         if (r == 0) {
             ::fcntl(s, F_SETFL, ::fcntl(s, F_GETFL) & ~O_NONBLOCK);
             // A printer that stops taking bytes fails the write instead of holding the till.
-            timeval limit{30, 0};
+            timeval limit{kWriteTimeoutSeconds, 0};
             ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
             ::freeaddrinfo(found);
             fd_ = s;
@@ -272,7 +349,14 @@ bool PrinterPort::Write(std::string_view bytes) {
         return true;
     }
     if (fd_ < 0) return Fail("Printer belum dibuka", 0);
-    if (!SendAll(fd_, bytes, socket_)) return Fail("Gagal mencetak ke printer %s", errno);
+    bool sent;
+    if (pipe_) {
+        PipeSignalHeld held;
+        sent = SendAll(fd_, bytes, false);
+    } else {
+        sent = SendAll(fd_, bytes, socket_);
+    }
+    if (!sent) return Fail("Gagal mencetak ke printer %s", errno);
     return true;
 }
 
@@ -291,6 +375,7 @@ bool PrinterPort::Close() {
     const int fd = fd_;
     fd_ = -1;
     socket_ = false;
+    pipe_ = false;
     if (::close(fd) != 0 && errno != EINTR) return Fail("Gagal menutup printer %s", errno);
     return true;
 }

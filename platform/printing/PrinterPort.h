@@ -16,8 +16,9 @@
 //
 // Bytes go out exactly as given, control codes included. A device (a
 // character device, or any path under /dev/) is opened as it is, never
-// created; a print file is created or emptied at every Open, so each document
-// replaces the one before. A network printer is connected at Open (within a
+// created; a print file is created (its owner's only) or emptied at every
+// Open, so each document replaces the one before. A named pipe (FIFO) is
+// written once a program reads from it; Open waits a few seconds for one. A network printer is connected at Open (within a
 // few seconds); a CUPS queue gets the document when it is closed, through
 // `lp -d QUEUE -o raw` (run without a shell). A setting that is none of these
 // is refused. Every failure answers false and leaves the reason in
@@ -71,13 +72,17 @@ public:
 
     // The seconds a network printer has to answer at Open.
     static int ConnectTimeoutSeconds;
+    // How long Open waits for a program to read from a named pipe (FIFO).
+    static int ReaderWaitMilliseconds;
 
 private:
     bool Fail(const std::string& what, int err);
+    bool OpenPath(const std::string& path, bool device);
     bool OpenNetwork(const PortSetting& setting);
     bool SendToQueue();
     int fd_ = -1;
     bool socket_ = false;
+    bool pipe_ = false;  // a named pipe, written without blocking
     bool queueOpen_ = false;
     std::string queue_;
     std::string pending_;  // a CUPS queue's document, handed over at Close

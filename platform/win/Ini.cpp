@@ -19,6 +19,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 
 namespace fs = std::filesystem;
@@ -280,7 +281,7 @@ bool Save(const std::string& target, const IniFile& f) {
     if (fd < 0) return false;
     // A new file is its owner's only (settings may hold password hashes); a
     // file there keeps the mode it was given (a group of till users, say).
-    ::fchmod(fd, existed ? st.st_mode & 07777 : 0600);
+    ::fchmod(fd, existed ? st.st_mode & 07777 : OwnerOnlyMode);
 
     std::string text;
     for (const auto& line : f.lines) text += line + f.eol;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 #include <sstream>
 
@@ -89,6 +93,61 @@ TEST_F(PrinterPortTest, ADeviceIsWrittenAsItIsAndAMissingOneIsReported) {
     EXPECT_FALSE(port.IsOpen());
     EXPECT_NE(port.LastError().find("/dev/nuvero-no-such-printer"), std::string::npos) << port.LastError();
     EXPECT_NE(port.LastError().find("tidak bisa dibuka"), std::string::npos);
+}
+
+// A named pipe (FIFO), as a print spooler of its own may offer: written once
+// a program reads from it; with none, Open gives up after its wait instead
+// of holding the till for good.
+struct FifoPortTest : PrinterPortTest {
+    std::string fifo = home.file("nota.fifo");
+    int savedWait = PrinterPort::ReaderWaitMilliseconds;
+    void SetUp() override {
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        SetPort("LPT1", fifo);
+        PrinterPort::ReaderWaitMilliseconds = 300;
+    }
+    void TearDown() override { PrinterPort::ReaderWaitMilliseconds = savedWait; }
+};
+
+TEST_F(FifoPortTest, NobodyReadingIsReportedAfterTheWait) {
+    // Should Open block, a reader after ten seconds lets it go (and the test fail).
+    std::promise<void> returned;
+    std::thread rescue([&, ended = returned.get_future()] {
+        if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ended.wait();
+        if (fd >= 0) ::close(fd);
+    });
+    PrinterPort port;
+    const auto start = std::chrono::steady_clock::now();
+    const bool opened = port.Open("LPT1:");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    returned.set_value();
+    rescue.join();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    EXPECT_NE(port.LastError().find("tidak bisa dibuka"), std::string::npos) << port.LastError();
+    EXPECT_NE(port.LastError().find(fifo), std::string::npos) << port.LastError();
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);  // never replaced
+}
+
+TEST_F(FifoPortTest, AReaderGetsTheBytesAndOneThatLeavesFailsTheWrite) {
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    PrinterPort port;
+    ASSERT_TRUE(port.Open("LPT1:")) << port.LastError();
+    EXPECT_TRUE(port.WriteLine("nota 1"));
+    char buf[64];
+    const ssize_t n = ::read(reader, buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "nota 1\r\n");
+    ::close(reader);
+    // The reader gone: the write fails with a reason, the program lives on.
+    EXPECT_FALSE(port.WriteLine("nota 2"));
+    EXPECT_NE(port.LastError().find("Gagal mencetak"), std::string::npos) << port.LastError();
+    EXPECT_TRUE(port.Close());
 }
 
 TEST_F(PrinterPortTest, FailuresAnswerFalseWithAReason) {

@@ -12,23 +12,11 @@
 #include <thread>
 
 #include "platform/win/TerminalDialogPort.h"
+#include "tests/support/ReadUntil.h"
 
 namespace {
 
-// Everything that can be read from fd until `until` shows up (or the writer
-// has gone quiet for a long while: a guard against a hanging test, not a timing).
-std::string ReadUntil(int fd, const std::string& until) {
-    std::string got;
-    while (got.find(until) == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 5000) <= 0) break;
-        char buf[256];
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n <= 0) break;
-        got.append(buf, static_cast<size_t>(n));
-    }
-    return got;
-}
+using testsupport::ReadUntil;
 
 struct Pipe {
     int fd[2] = {-1, -1};

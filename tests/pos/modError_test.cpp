@@ -5,6 +5,7 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/support/FileMode.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -53,6 +54,15 @@ TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
     modError::CloseLog();  // a new run
     modError::LogError(6, "Overflow", "x", "POS");
     EXPECT_EQ(ReadFile(path), "Error Number: 6.\tError Description: Overflow\tModule Name: POS\tSub/Function: x\t\n");
+}
+
+// The log's lines tell what failed, with the data it failed on; each run
+// starts it afresh.
+TEST_F(ErrorReport, TheLogIsItsOwnersOnly) {
+    testsupport::ExpectOwnerOnlyAndKept(modError::LogFilePath(), [] {
+        modError::CloseLog();  // a new run
+        modError::LogError(13, "Type mismatch", "", "TOLVANE");
+    });
 }
 
 TEST_F(ErrorReport, LogErrObjectUsesTheModuleLabelTolvane) {

@@ -11,7 +11,9 @@
 #include "platform/ui/FormKit.h"
 #include "pos/shell/settings/StarterIni.h"
 #include "pos/shell/startup/modPOS.h"
+#include "platform/win/Ini.h"
 #include "pos/till/print/NotaPrint.h"
+#include "pos/till/print/modLPT.h"
 #include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
@@ -94,6 +96,55 @@ TEST_F(StarterSettingsTest, TheStarterFilePrintsAWholeReceipt) {
     EXPECT_NE(receipt.find("31,500.00"), std::string::npos) << receipt;
 }
 
+// Every header and footer line of the starter fits the starter's receipt
+// width and is printed whole on a paid bill's receipt: the header above the
+// lines, the footer under the payment.
+TEST_F(StarterSettingsTest, EveryHeaderAndFooterLineFitsTheStarterReceipt) {
+    StartFromStarter();
+    Load();
+    NotaPrint printer;
+    printer.PrintHeader(nota);
+    printer.PrintDetail(nota);
+    printer.PrintFooter(nota);
+    PaymentOnReceipt pay;
+    pay.tendered = "50,000.00";
+    pay.change = "18,500.00";
+    pay.total = "31,500.00";
+    printer.PrintPayment(pay);
+    modLPT::EndPrint();
+    const std::string receipt = ReadFile(dir_.file("LPT1.TXT"));
+    const int width = std::stoi(win::GetPrivateProfileString("POS", "LenChar", "", IniPath()));
+    EXPECT_EQ(width, 40);
+    for (const char* key : {"Header1", "Header2", "Header3", "Footer1", "Footer2", "Footer3"}) {
+        const std::string line = win::GetPrivateProfileString("POS", key, "", IniPath());
+        EXPECT_FALSE(line.empty()) << key;
+        EXPECT_LE(static_cast<int>(line.size()), width) << key << ": " << line;
+        EXPECT_NE(receipt.find(line), std::string::npos) << key << ": " << line << "\n" << receipt;
+    }
+}
+
+// A new till's Setting System, opened from the sale screen's menu, shows an
+// empty tax code (the starter has none), and Simpan stores none.
+TEST_F(StarterSettingsTest, SettingSystemShowsNoTaxCodeOnANewTill) {
+    StartFromStarter();
+    Load();
+    frmPos pos;
+    pos.show();
+    QString shown = "<not shown>";
+    FormDriver drive;
+    drive.When("frmPassword", TypeAdminPassword);
+    drive.When("frmSetPass", [&](QWidget* w) {
+        shown = ui::Find<QLineEdit>(w, "txtTaxCode")->text();
+        QTest::keyClick(w, Qt::Key_F6);  // Simpan
+    });
+    QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnSetPass");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "IdTax", "<missing>", IniPath()), "<missing>");
+}
+
 // Opened from the sale screen's Setting menu, the window shows the starter's
 // header and footer lines; Simpan without a change leaves a key the window
 // does not show as it is: a till whose file had no Cetak_ServiceCharge line
@@ -120,7 +171,7 @@ TEST_F(StarterSettingsTest, SettingNotaFromTheMenuShowsTheLinesAndKeepsWhatItDoe
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(shown, (std::vector<std::string>{"NAMA TOKO", "Alamat toko", "Telepon toko", "Terima kasih",
                                                "Selamat datang kembali",
-                                               "Barang yang sudah dibeli tidak dapat ditukar"}));
+                                               "Barang yang dibeli tidak dapat ditukar"}));
     EXPECT_NE(win::GetPrivateProfileString("POS", "Cetak_ServiceCharge", "<missing>", IniPath()), "False");
     EXPECT_EQ(Receipt(), before);
 }

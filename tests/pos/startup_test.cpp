@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <fstream>
+#include <map>
 #include <QPushButton>
 #include <iostream>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillDatabase.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -237,18 +239,112 @@ TEST_F(StartupTest, NotUnitedStatesEndsAtTheSplashScreen) {
     EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
 }
 
-TEST_F(StartupTest, MissingSkinStopsTheStartUp) {
+TEST_F(StartupTest, DamagedSkinStopsTheStartUp) {
     SetUpTill();
-    std::filesystem::remove(dir_.file("back4.gif"));
+    std::ofstream(dir_.file("back4.gif"), std::ios::trunc) << "no picture";
     FormDriver drive;
     drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
     EXPECT_NE(modMain::Main(), 0);
     ASSERT_EQ(rec_->Count(), 1u);  // the log has the detail, the box says it failed
     EXPECT_EQ(rec_->Last().prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
     EXPECT_NE(rec_->Last().prompt.find("back4.gif"), std::string::npos);
-    EXPECT_EQ(LogText().rfind("Error Number: 53.\tError Description: ", 0), 0u);
+    EXPECT_EQ(LogText().rfind("Error Number: 481.\tError Description: Invalid picture: ", 0), 0u);
     EXPECT_NE(LogText().find("back4.gif"), std::string::npos);
     EXPECT_NE(LogText().find("\tModule Name: TOLVANE\tSub/Function: \t\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir_.file("back4.gif")), "no picture");  // a picture there is never replaced
+}
+
+// The program started from its binary alone on a new folder gives it the
+// skin pictures, as it gives it the starter settings, and goes on to the
+// first password; a picture already there is kept.
+TEST_F(StartupTest, ANewFolderGetsTheSkinPicturesAndAsksTheFirstPassword) {
+    const char* const pictures[] = {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"};
+    for (const char* f : pictures) std::filesystem::remove(dir_.file(f));
+    std::filesystem::copy_file(SkinFolder() + "/back.gif", dir_.file("back2.gif"));  // the folder's own
+    rec_->QueueInputCancel();
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    const auto prompts = Prompts();
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_EQ(prompts[0].rfind("Belum ada password administrator untuk kasir ini.\n", 0), 0u) << prompts[0];
+    for (const char* f : pictures) {
+        SCOPED_TRACE(f);
+        const std::string given = dir_.file(f);
+        EXPECT_EQ(ReadFile(given), ReadFile(SkinFolder() + "/" + (std::string(f) == "back2.gif" ? "back.gif" : f)));
+        if (std::string(f) != "back2.gif") EXPECT_EQ(testsupport::ModeOf(given), 0600u);
+    }
+}
+
+// A folder that an earlier version made keeps its settings (the password
+// hashes) and its database readable by every account: the start takes that
+// away, and leaves the group its rights.
+TEST_F(StartupTest, TheStartTakesAwayWhatOtherAccountsMayDoWithTheTillsFiles) {
+    SetUpTill();
+    struct File {
+        const char* name;
+        ::mode_t before, after;
+    } files[] = {{"tolvane.ini", 0644, 0640},
+                 {"data.mdb", 0666, 0660},
+                 {"data.mdb-wal", 0664, 0660},
+                 {"data.mdb-shm", 0666, 0660},
+                 {"back.gif", 0644, 0644}};  // a picture holds nothing of the shop's
+    for (const File& f : files) {
+        if (!std::filesystem::exists(dir_.file(f.name))) std::ofstream(dir_.file(f.name)) << "";
+        ASSERT_EQ(::chmod(dir_.file(f.name).c_str(), f.before), 0) << f.name;
+    }
+    std::map<std::string, ::mode_t> seen;  // while the till runs: its journal files go when it ends
+    FormDriver drive;
+    drive.When("frmLogin", [&](QWidget* w) {
+        for (const File& f : files) seen[f.name] = testsupport::ModeOf(dir_.file(f.name));
+        LogIn(w, "ADMIN", "rahasia");
+    });
+    drive.When("frmPos", QuitTill);
+    EXPECT_EQ(modMain::Main(), 0);
+    for (const File& f : files) EXPECT_EQ(seen[f.name], f.after) << f.name;
+}
+
+// The first-password set-up on a folder whose tolvane.ini holds a
+// back-office password already (its data.mdb gone, or a new one from
+// tolbase-mkdb): the password set now answers at the login and in the back
+// office, the old one nowhere.
+TEST_F(StartupTest, TheFirstPasswordReplacesTheBackOfficePasswordTheSettingsHeld) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string&);
+    } cases[] = {{"no data.mdb", nullptr}, {"a database from tolbase-mkdb", MakeNewDatabase}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir_.file("data.mdb"));
+        if (c.make) c.make(dir_.file("data.mdb"));
+        WriteIniText("[POS]\nBackground=False\nAdmin Password=" + tillhash::Rahasia + "\n");
+        rec_->Clear();
+        modGlobal::ResetGlobals();
+        QueueInputs({"Baru123", "Baru123"});
+        {
+            FormDriver drive;
+            drive.When("frmLogin", [](QWidget* w) { TypeLogIn(w, "ADMIN", "baru123"); });
+            drive.When("frmPos", QuitTill);
+            EXPECT_EQ(modMain::Main(), 0);
+            EXPECT_EQ(drive.Seen(), (std::vector<std::string>{"frmLogin", "frmPos"}));
+        }
+        // The next start's back office: its password window takes the new
+        // password and refuses the old one.
+        modGlobal::ResetGlobals();
+        ASSERT_TRUE(modPOS::LoadSettings());
+        for (const char* typed : {"Rahasia", "Baru123"}) {
+            rec_->Clear();
+            FormDriver drive;
+            drive.When("frmPassword", [typed](QWidget* w) {
+                QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+                QTest::keyClicks(box, typed);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            const bool open = modPOS::CheckAdminPassword();
+            EXPECT_EQ(open, std::string(typed) == "Baru123") << typed;
+            EXPECT_EQ(rec_->Count(), open ? 0u : 1u) << typed;  // "Password  salah."
+        }
+    }
 }
 
 TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {

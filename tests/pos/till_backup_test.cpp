@@ -13,6 +13,7 @@
 #include "pos/till/store/modBackup.h"
 #include "pos/till/screen/modHelp.h"
 #include "tests/pos/TillBillFixture.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -58,6 +59,14 @@ TEST_F(BackupTest, NamesAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file("no such folder")));
 }
 
+// The copy holds every sale and password hash (and may be typed onto a USB stick).
+TEST_F(BackupTest, TheCopyIsItsOwnersOnly) {
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.mdb"), [&] {
+        rec_->QueueInput(dir_.file("harian"));
+        EXPECT_TRUE(modBackup::mnBakDb_Click()) << rec_->Last().prompt;
+    });
+}
+
 TEST_F(BackupTest, FailedBackupKeepsTheOlderCopy) {
     const std::string target = dir_.file("old.mdb");
     { std::ofstream(target) << "older backup"; }
@@ -101,6 +110,16 @@ TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
                                                   ".part\n--host=db.toko\n--port=5433\n--username=kasir\n"
                                                   "--dbname=toko; rm -rf x\nPGPASSFILE=" + dir_.file("pgpass") +
                                                   " PGPASSWORD=\n");
+}
+
+// pg_dump fills the file the till makes for it (it would make its own
+// readable by every account).
+TEST_F(ServerBackupTest, TheDumpIsItsOwnersOnly) {
+    FakePgDump("for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.dump"), [&] {
+        rec_->QueueInput(dir_.file("harian"));
+        EXPECT_TRUE(modBackup::mnBakDb_Click()) << rec_->Last().prompt;
+    });
 }
 
 TEST_F(ServerBackupTest, AFailedDumpIsSaidAndKeepsTheOlderFile) {

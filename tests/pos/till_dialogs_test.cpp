@@ -1,5 +1,6 @@
 // The payment and cash dialogs of the till, each shown on its own and its
 // result read from memory.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,24 +143,60 @@ TEST_F(DialogTest, SplitPayWays) {
     frmSplitPay f;
     f.Start(RpText("30000"), "C001");
     f.show();
-    rec_->QueueInputCancel();  // a cancelled amount still adds its way, at 0
+    rec_->QueueInput("20000");
     ui::Find<QPushButton>(&f, "cmdDebit")->click();
     rec_->QueueInput("");  // no voucher number
     rec_->QueueInput("10000");
     ui::Find<QPushButton>(&f, "cmbVoucher")->click();
-    rec_->QueueInput("20000");
-    ui::Find<QPushButton>(&f, "cmdBulat")->click();
+    // A way of nothing is refused with a word; a cancelled amount adds nothing.
+    for (const char* nothing : {"0", "", "0.00", "seribu"}) {
+        rec_->QueueInput(nothing);
+        ui::Find<QPushButton>(&f, "cmdBulat")->click();
+        EXPECT_EQ(rec_->Last().prompt, "Jumlah pembayaran tidak boleh 0.") << nothing;
+    }
+    const size_t shown = rec_->Count();
+    rec_->QueueInputCancel();
+    ui::Find<QPushButton>(&f, "cmdCompliment")->click();
+    EXPECT_EQ(rec_->Count(), shown + 1);  // the amount's box only
     const PayWays& ways = f.Ways();
-    ASSERT_EQ(ways.size(), 3u);
+    ASSERT_EQ(ways.size(), 2u);
     EXPECT_EQ(ways[0].way, "DEBITCARD");
-    EXPECT_EQ(ways[0].amount, rt::Currency());
+    EXPECT_EQ(ways[0].amount, RpText("20000"));
     EXPECT_EQ(ways[1].way, "VOUCHER");
     EXPECT_EQ(ways[1].details[0], "999");
-    EXPECT_EQ(ways[2].way, "PEMBULATAN");
     EXPECT_EQ(ui::Find<QLabel>(&f, "lblTotal")->text().toStdString(), "Sisa Rp. 0. Jumlah Rp. : 30,000.");
     EXPECT_EQ(ui::Find<QLabel>(&f, "lblJumlahNota")->text().toStdString(), "Jumlah Nota Rp. : 30,000.");
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.Result().has_value());
+}
+
+// The giro's fields in their Tab order, one Tab too few: the amount lands
+// in the date box and the amount box stays empty. A giro of nothing is
+// refused with a word and the dialog stays; typed in its box, it is taken.
+TEST_F(DialogTest, AGiroOfNothingIsRefused) {
+    frmGiro f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QLineEdit* giro = ui::Find<QLineEdit>(&f, "txtGiro");
+    giro->setFocus();
+    QTest::keyClicks(giro, "G-1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "BCA");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "150000");  // into the date box
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Jumlah pembayaran tidak boleh 0.");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.Result().has_value());
+    QLineEdit* amount = ui::Find<QLineEdit>(&f, "txtJumlah");
+    EXPECT_EQ(QApplication::focusWidget(), amount);  // where the amount goes
+    QTest::keyClicks(amount, "150,000");
+    QTest::keyClick(amount, Qt::Key_F12);
+    ASSERT_TRUE(f.Result().has_value());
+    EXPECT_EQ(f.Result()->amount, RpText("150000"));
+    EXPECT_EQ(f.Result()->number, "G-1");
+    EXPECT_EQ(f.Result()->bank, "BCA");
 }
 
 TEST_F(DialogTest, OnAccountChecksTheCustomerAndItsCredit) {

@@ -10,6 +10,7 @@
 #include "pos/till/screen/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/ZipDirectory.h"
 
 namespace {
@@ -89,6 +90,14 @@ TEST_F(ItemExcelTest, TheExportCommandSaysWhereTheFileIsWhenNothingOpensIt) {
     EXPECT_EQ(std::filesystem::path(file).extension(), ".xlsx");
     EXPECT_TRUE(std::filesystem::exists(file)) << file;
     EXPECT_NE(ReadWithOpenpyxl(file).find("KOPI|Kopi tubruk"), std::string::npos);
+}
+
+TEST_F(ItemExcelTest, TheExportIsItsOwnersOnly) {
+    const std::string path = dir_.file("items.xlsx");
+    testsupport::ExpectOwnerOnlyAndKept(path, [&] {
+        const auto r = ItemExcel::ExportItems(gAdoConnection, path);
+        EXPECT_TRUE(r.ok) << r.error;
+    });
 }
 
 TEST_F(ItemExcelTest, EmptyItemTableGivesHeadingsOnly) {

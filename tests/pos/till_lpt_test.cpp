@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "tests/pos/TillFixture.h"
+#include "tests/support/FileMode.h"
 
 namespace {
 
@@ -105,6 +106,15 @@ TEST_F(LptTest, PrinterPortIsTheFileOrDeviceTheSettingsName) {
     modLPT::EndPrint();
     EXPECT_EQ(ReadFile(dir_.file("usb-lp0")), "ke printer\r\n");
     EXPECT_TRUE(viewed.empty());
+}
+
+// A print file holds the bills printed to it.
+TEST_F(LptTest, APrintFileIsItsOwnersOnly) {
+    Ini("POS", "PrintDestination", "0");
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("LPT1.TXT"), [] {
+        modLPT::PrintLine("nota");
+        modLPT::EndPrint();
+    });
 }
 
 TEST_F(LptTest, UnwritablePrintFileFallsBackToAStampedFile) {

@@ -169,7 +169,7 @@ TEST_F(PaymentTest, PaymentRowIsFoundByBillAndWay) {
     EXPECT_EQ(PaymentRows("A-002"), 2);  // a first row of another way still gets the card row beside it
 }
 
-TEST_F(PaymentTest, CardNumberIsStoredMaskedWithoutExpiry) {
+TEST_F(PaymentTest, CardNumberIsStoredMaskedWithItsExpiry) {
     AddBill("A-001", {});
     auto r = Request(payCard);
     r.card = {"0 - VISA", "BUDI", "4111-1111-1111-1234", "12/31/2028"};
@@ -177,7 +177,7 @@ TEST_F(PaymentTest, CardNumberIsStoredMaskedWithoutExpiry) {
     EXPECT_EQ(Field("[Payment Terms]", "Invoice"), "CreditCard");
     EXPECT_EQ(Field("[How Paid]", "Payments"), "CREDITCARD");
     EXPECT_EQ(Field("[Credit Card Number]", "Payments"), "************1234");
-    EXPECT_EQ(Field("[Expiration Date]", "Payments"), "");
+    EXPECT_EQ(Field("[Expiration Date]", "Payments"), "12/31/2028");
     EXPECT_EQ(Field("Authorization", "Payments"), "BUDI");
     EXPECT_EQ(Field("credit_card_type", "Payments"), "0 - VISA");
     EXPECT_EQ(Field("[Amount Alloc]", "Payments"), "64206");
@@ -218,7 +218,7 @@ TEST_F(PaymentTest, SeveralWaysAddARowEach) {
     EXPECT_EQ(Count("select count(*) from Payments where [How Paid]='CASH' and [Amount Alloc]=64206"), 2);
     EXPECT_EQ(Field("[Credit Card Number]", "Payments where [How Paid]='VOUCHER'"), "V-9");
     EXPECT_EQ(Field("[Credit Card Number]", "Payments where [How Paid]='CREDITCARD'"), "************1234");
-    EXPECT_EQ(Field("[Expiration Date]", "Payments where [How Paid]='CREDITCARD'"), "");
+    EXPECT_EQ(Field("[Expiration Date]", "Payments where [How Paid]='CREDITCARD'"), "12/31/2028");
     EXPECT_EQ(Field("Authorization", "Payments where [How Paid]='GIRO'"), "G-1");
     EXPECT_EQ(Field("credit_card_type", "Payments where [How Paid]='GIRO'"), "BCA");
     EXPECT_EQ(Field("[Expiration Date]", "Payments where [How Paid]='GIRO'"), "1/15/2027");

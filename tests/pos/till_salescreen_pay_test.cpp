@@ -1,5 +1,7 @@
 // The sale screen's keys for the cash float and the cash payment.
+#include <QAction>
 #include <QDateEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "pos/till/screen/frmPos.h"
@@ -8,7 +10,29 @@
 
 namespace {
 
-class SaleScreenPayTest : public TillFixture {};
+class SaleScreenPayTest : public TillFixture {
+protected:
+    // The stored bill A-001 (two K01 at 15,000, table M1) on the sale screen,
+    // as reopening it leaves it.
+    void ShowStoredBill(frmPos& pos) {
+        AddItem("K01", 10);
+        AddTable("M1", "A-001");
+        AddBill("A-001", {{"K01", 2}});
+        pos.show();
+        ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
+        ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
+        till::BillLine line;
+        line.lineNumber = 1;
+        line.item = "K01";
+        line.qty = rt::Exact::fromInt(2);
+        line.price = rt::Currency::fromInt(15000);
+        line.amount = rt::Currency::fromInt(30000);
+        pos.mBill.AddStored(line);
+        pos.mState = frmPos::StateOpen;
+        pos.mSaved = true;
+        pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
+    }
+};
 
 TEST_F(SaleScreenPayTest, F9TakesTheOpeningFloat) {
     frmPos pos;
@@ -25,23 +49,8 @@ TEST_F(SaleScreenPayTest, F9TakesTheOpeningFloat) {
 }
 
 TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
-    AddItem("K01", 10);
-    AddTable("M1", "A-001");
-    AddBill("A-001", {{"K01", 2}});
     frmPos pos;
-    pos.show();
-    ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
-    ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
-    till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
-    line.lineNumber = 1;
-    line.item = "K01";
-    line.qty = rt::Exact::fromInt(2);
-    line.price = rt::Currency::fromInt(15000);
-    line.amount = rt::Currency::fromInt(30000);
-    pos.mBill.AddStored(line);
-    pos.mState = frmPos::StateOpen;
-    pos.mSaved = true;
-    pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
+    ShowStoredBill(pos);
     FormDriver driver;
     driver.When("frmBayar", [](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
@@ -58,6 +67,25 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     EXPECT_TRUE(ui::Find<QLineEdit>(&pos, "txtNo")->text().isEmpty());  // the screen is cleared
     EXPECT_EQ(ui::Find<ui::AmountBox>(&pos, "txtKembali")->text().toStdString(), "20000");
     EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
+}
+
+// The card's expiry taken in the card dialog is stored with the payment, as
+// the receipt prints it.
+TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
+    frmPos pos;
+    ShowStoredBill(pos);
+    FormDriver driver;
+    driver.When("frmCreditCard", [](QWidget* w) {
+        ui::Find<QDateEdit>(w, "txtCCExpire")->setDate(QDate(2028, 12, 31));
+        QLineEdit* number = ui::Find<QLineEdit>(w, "txtCCNumber");
+        QTest::keyClicks(number, "4111111111111234");
+        QTest::keyClick(number, Qt::Key_F12);
+    });
+    pos.Menu("mnBayar")->findChild<QAction*>("mnBayarKartuKredit")->trigger();
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(Count("select count(*) from Payments where [How Paid]='CREDITCARD' and [Credit Card Number]="
+                    "'************1234' and [Expiration Date]='12/31/2028'"),
+              1);
 }
 
 }  // namespace

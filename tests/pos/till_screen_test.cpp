@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QAction>
 #include <QMenu>
 #include <QTest>
 
@@ -163,6 +164,48 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
         EXPECT_EQ(rec_->Shown()[i].prompt.find("fields must be filled"), std::string::npos) << rec_->Shown()[i].prompt;
     EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value()), 0);
     EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
+}
+
+// "Hapus semua transaksi" and the reset of the numbering from the Setting
+// menu, with a bill on the screen (new, or saved before the delete): the
+// bill takes the first number of the numbering begun again, and F3 saves it.
+TEST_F(TillScreenTest, AfterTheDeleteOfEveryBillAndTheResetTheBillOnTheScreenIsSavedUnderANewNumber) {
+    for (const bool savedBefore : {false, true}) {
+        SCOPED_TRACE(savedBefore ? "a saved bill" : "a new bill");
+        Exec("DELETE FROM Invoice");
+        Exec("DELETE FROM [Invoice Lineitems]");
+        frmPos& pos = Open();
+        Box("txtRoomCode")->setText("T1");
+        Enter(1, 1, "A1");
+        if (savedBefore) {
+            QTest::keyClick(Grid(), Qt::Key_F3);
+            ASSERT_EQ(rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value()), 1);
+        }
+        for (const char* command : {"mnDelTrans", "mnResetNota"}) {
+            rec_->QueueAnswer(win::vbYes);
+            FormDriver drive;
+            drive.When("frmPassword", [](QWidget* w) {
+                QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+                QTest::keyClicks(box, "Supervisor");
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            pos.Menu("mnSet2")->findChild<QAction*>(command)->trigger();
+            ASSERT_TRUE(drive.Done()) << command;
+        }
+        ASSERT_EQ(rec_->Last().prompt, "SELESAI");
+        EXPECT_EQ(Box("txtNo")->text(), "261200001");
+        const size_t shown = rec_->Count();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        EXPECT_EQ(rec_->Count(), shown) << rec_->Last().prompt;
+        EXPECT_EQ(Box("txtNo")->text(), "261200001");
+        EXPECT_EQ(rt::CLng(gAdoConnection
+                               ->Execute("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]='261200001' "
+                                         "AND [Item Number]='A1'")
+                               ->Fields(0L)
+                               .Value()),
+                  1);
+        pos_.reset();
+    }
 }
 
 // Twenty items entered by code and the bill saved: each entry's statement
@@ -352,13 +395,14 @@ TEST_F(TillScreenTest, F1ShowsTheHelpText) {
             if (l.rfind(key + " - ", 0) == 0) return l;
         return std::string();
     };
-    auto squeezed = [](std::string text) {
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    auto squeezed = [](std::string text) {  // without blanks and the mark of the Alt key
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '&'; }), text.end());
         return rt::LCase(text);
     };
-    // A function key that does what a button does is listed with the button's words.
-    const std::pair<const char*, int> keyButtons[] = {{"F2", 0},  {"F3", 3}, {"F4", 1}, {"F5", 2}, {"F6", 10},
-                                                      {"F7", 4},  {"F8", 5}, {"F9", 7}, {"F10", 8}};
+    // A key that does what a button does is listed with the button's words.
+    const std::pair<const char*, int> keyButtons[] = {
+        {"F2", 0}, {"F3", 3},  {"F4", 1},  {"F5", 2},      {"F6", 10},     {"F7", 4},     {"F8", 5},
+        {"F9", 7}, {"F10", 8}, {"F12", 11}, {"Ctrl+L", 6}, {"Ctrl+S", 9}, {"Ctrl+X", 12}};
     for (const auto& [key, button] : keyButtons) {
         const std::string caption = Box<QPushButton>(("cmdButtons" + std::to_string(button)).c_str())->text().toStdString();
         const std::string words = squeezed(caption.substr(0, caption.rfind('-')));
@@ -368,14 +412,14 @@ TEST_F(TillScreenTest, F1ShowsTheHelpText) {
     EXPECT_EQ(line("Shift+F4"), "Shift+F4 - Nota Retur");
     EXPECT_EQ(line("DEL"), "DEL - Hapus satu baris nota.");
     EXPECT_EQ(line("F11"), "F11 - Cetak Order");
-    EXPECT_EQ(line("F12"), "");  // no key of that name acts
 }
 
 TEST_F(TillScreenTest, MenuKeysPopUpTheirMenus) {
     frmPos& pos = Open();
-    const std::pair<std::pair<int, Qt::KeyboardModifiers>, const char*> cases[] = {
+    const std::pair<std::pair<Qt::Key, Qt::KeyboardModifiers>, const char*> cases[] = {
         {{Qt::Key_L, Qt::ControlModifier}, "mnLp"},
         {{Qt::Key_S, Qt::ControlModifier}, "mnSet2"},
+        {{Qt::Key_F12, Qt::NoModifier}, "mnTr"},  // the "Proses - F12" button's menu
     };
     for (const auto& [key, menu] : cases) {
         QTest::keyClick(Grid(), key.first, key.second);

@@ -1,5 +1,8 @@
 #include "pos/shell/startup/modError.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -8,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -20,7 +24,11 @@ namespace {
 std::unique_ptr<std::ofstream> gLog;
 
 bool OpenLogAfresh() {
-    gLog = std::make_unique<std::ofstream>(LogFilePath(), std::ios::out | std::ios::trunc | std::ios::binary);
+    // A new log is its owner's only, as every file of the till (its lines
+    // tell what failed, with the data it failed on); the stream empties it.
+    const std::string path = LogFilePath();
+    if (const int fd = win::OpenOwnerOnly(path, O_WRONLY); fd >= 0) ::close(fd);
+    gLog = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!*gLog) {
         gLog.reset();
         return false;

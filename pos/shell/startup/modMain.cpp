@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "StarterSkins.h"  // made by the build in its own folder
 #include "core/framework/SysLog.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/StarterIni.h"
 #include "pos/shell/settings/modSetting.h"
@@ -49,6 +51,14 @@ void ReleasePictures() {
 }
 
 }  // namespace
+
+bool GiveSkinPictures() {
+    bool ok = true;
+    for (const starter::SkinPicture& picture : starter::kSkinPictures)
+        ok = win::GiveNewFile(win::MapPath(win::ProgramFolder() + "\\" + picture.name), picture.bytes, picture.size) &&
+             ok;
+    return ok;
+}
 
 void ReleaseDatabase() {
     gCoreConnect.reset();
@@ -97,9 +107,13 @@ int Main() {
         handle->show();
         gQuit = false;
 
-        // A new program folder gets the starter settings (a file that cannot
-        // be written shows when the settings' defaults cannot be stored).
+        // A new program folder gets the starter settings and the skin
+        // pictures, however the program was started (a file that cannot be
+        // written shows when the settings' defaults cannot be stored, or when
+        // its picture is loaded).
         modSetting::GiveStarterIni();
+        GiveSkinPictures();
+        modPOS::ProtectTillFiles();
         if (!modPOS::LoadSettings()) {
             win::MsgBox("TOLVANE.INI file old !", win::vbExclamation);
             return finish(1);

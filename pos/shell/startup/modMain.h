@@ -9,6 +9,12 @@ namespace modMain {
 // The program's entry; answers the exit status (0 after a normal quit).
 int Main();
 
+// Gives the program folder each skin picture it misses (back.gif, back2.gif,
+// back3.gif, back4.gif, logo.bmp: built into the program, as the starter
+// tolvane.ini is), owner-only; a picture already there is never touched.
+// False when a missing one could not be written (its load reports it).
+bool GiveSkinPictures();
+
 // Adds one line to the activity log [SysLog] (till number, now, user, text).
 void WriteSysLog(const std::string& text);
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/modSetting.h"
@@ -34,6 +35,8 @@ namespace {
 const char* const kComponents = "\nMicrosoft Access 2000\nMicrosoft ADO 2.0\nMicrosoft DAO 3.6\nDicek dulu !!!";
 
 std::string DatabaseFile() { return win::MapPath(win::ProgramFolder() + "\\data.mdb"); }
+// The database file's own name and its journal files' endings.
+const char* const kDatabaseFileEndings[] = {"", "-wal", "-shm", "-journal"};
 
 // The port of the set-up dialogue; none: the program's own.
 std::shared_ptr<win::DialogPort> gSetupPort;
@@ -112,17 +115,19 @@ void StoreAdminLogin(const std::string& passwordHash) {
 
 void RemoveDatabaseFiles(const std::string& path) {
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path + suffix, ec);
+    for (const char* ending : kDatabaseFileEndings) std::filesystem::remove(path + ending, ec);
 }
 
 // A till without its database (no data.mdb, or an empty database on the
 // server): asks for the administrator password and makes the database with
-// its starter rows. The password goes into both places or neither: a
-// database file whose back-office password could not be stored is removed
-// again, so the next start is a first start once more instead of one that
-// asks anyone at the till for a back-office password. On a server, whose
-// database cannot be removed by the till, the back-office password is
-// stored first and put back when the database cannot be made.
+// its starter rows. The password goes into both places or neither, and
+// replaces a back-office password that tolvane.ini held already (one
+// password answers everywhere): a database file whose back-office password
+// could not be stored is removed again, so the next start is a first start
+// once more instead of one that asks anyone at the till for a back-office
+// password. On a server, whose database cannot be removed by the till, the
+// back-office password is stored first and put back when the database
+// cannot be made.
 bool SetUpNewTill(const pos::DatabaseSetting& setting) {
     SetupDialogue dialogue;
     db::CreateOptions options;
@@ -133,8 +138,7 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
     }
     const bool server = setting.OnServer();
     const std::string previousHash = gAdminPassword;
-    const bool storeIni = !db::IsPasswordHash(gAdminPassword);
-    if (server && storeIni && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
+    if (server && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
         TellIniNotWritable();
         return false;
     }
@@ -142,7 +146,7 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
     try {
         db::CreateDatabase(target, options);
     } catch (const rt::Error& e) {
-        if (server && storeIni) {
+        if (server) {
             modSetting::WriteIni("POS", "Admin Password", rt::Variant(previousHash));
             gAdminPassword = previousHash;
         }
@@ -150,7 +154,7 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
         TellNotSetUp("Database " + what + " tidak dapat dibuat: " + e.Description);
         return false;
     }
-    if (!server && storeIni && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
+    if (!server && !StoreAdminHash(db::HashPassword(options.adminPassword))) {
         RemoveDatabaseFiles(DatabaseFile());
         TellIniNotWritable();
         return false;
@@ -218,6 +222,12 @@ bool HasSystemTables() {
 
 void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port) { gSetupPort = std::move(port); }
 
+void ProtectTillFiles() {
+    // A file of another account stays as it is: the till runs on.
+    win::TakeAwayOthers(win::MapPath(modSetting::IniFile()));
+    for (const char* ending : kDatabaseFileEndings) win::TakeAwayOthers(DatabaseFile() + ending);
+}
+
 void OpenDatabase() {
     try {
         const pos::DatabaseSetting setting = pos::DatabaseSetting::Read();
@@ -276,38 +286,33 @@ bool EnsureAdminPassword() {
             win::MsgBox("Program tidak dapat dipakai tanpa password administrator.", win::vbExclamation);
             return false;
         }
-        // Both places or neither: the user's row waits in a transaction until
+        // Both places or neither, the back-office password replaced when the
+        // file held one already: the user's row waits in a transaction until
         // the settings file has taken the hash (each hash has its own salt;
         // both are made before the transaction, hashing takes a while).
         const std::string previousHash = gAdminPassword;
-        const std::string iniHash = needIni ? db::HashPassword(password) : std::string();
-        const std::string loginHash = needUser ? db::HashPassword(password) : std::string();
-        if (needUser) {
-            gAdoConnection->BeginTrans();
-            try {
-                StoreAdminLogin(loginHash);
-            } catch (...) {
-                gAdoConnection->RollbackTrans();
-                throw;
-            }
+        const std::string iniHash = db::HashPassword(password);
+        const std::string loginHash = db::HashPassword(password);
+        gAdoConnection->BeginTrans();
+        try {
+            StoreAdminLogin(loginHash);
+        } catch (...) {
+            gAdoConnection->RollbackTrans();
+            throw;
         }
-        if (needIni && !StoreAdminHash(iniHash)) {
-            if (needUser) gAdoConnection->RollbackTrans();
+        if (!StoreAdminHash(iniHash)) {
+            gAdoConnection->RollbackTrans();
             TellIniNotWritable();
             return false;
         }
-        if (needUser) {
-            try {
-                gAdoConnection->CommitTrans();
-            } catch (...) {
-                if (needIni) {
-                    modSetting::WriteIni("POS", "Admin Password", rt::Variant(previousHash));
-                    gAdminPassword = previousHash;
-                }
-                throw;
-            }
-            TellFirstLogin();
+        try {
+            gAdoConnection->CommitTrans();
+        } catch (...) {
+            modSetting::WriteIni("POS", "Admin Password", rt::Variant(previousHash));
+            gAdminPassword = previousHash;
+            throw;
         }
+        TellFirstLogin();
         return true;
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, "EnsureAdminPassword", rt::Variant(int32_t(0)));

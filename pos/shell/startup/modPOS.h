@@ -26,6 +26,12 @@ bool SaveSettings();
 // Forgets what the settings were at load: the next save writes every key.
 void ForgetLoadedSettings();
 
+// Takes away what other accounts may do with tolvane.ini (the password
+// hashes) and data.mdb with its journal files: a folder an earlier version
+// made may have them readable by every account. The group keeps its rights
+// (a group of till users sharing a folder).
+void ProtectTillFiles();
+
 // Opens the till's database (DatabaseSetting: data.mdb in the program folder,
 // or the server's database that [Database] in tolvane.ini names) and lends
 // the connection to the library. A missing file, or a server database

@@ -26,6 +26,12 @@ void Step(F f) {
 }
 
 std::string Pos(const char* key) { return modSetting::ReadIni("POS", key); }
+// A text setting that may be missing: empty then (a settings window shows it
+// so), never the marker of a missing key.
+std::string PosText(const char* key) {
+    const std::string v = Pos(key);
+    return v == modSetting::Unknown ? std::string() : v;
+}
 std::string Main(const char* key) { return modSetting::ReadIni("MAIN", key); }
 using modSetting::BoolText;
 using modSetting::IntLead;
@@ -123,7 +129,7 @@ bool LoadSettings() {
     Step([] { gFooter2 = Pos("Footer2"); });
     Step([] { gFooter3 = Pos("Footer3"); });
     Step([] { gAccSale = IntLead(Pos("AccSale")); });
-    Step([] { gIdTax = Pos("IdTax"); });
+    Step([] { gIdTax = PosText("IdTax"); });
     Step([] { gPrcTax = rt::CSng(rt::Variant(rt::Val(Pos("PrcTax")))); });
     Step([] { gW_KodeBrg = IntLead(Pos("W_KodeBrg")); });
     Step([] { gW_Qty = IntLead(Pos("W_Qty")); });

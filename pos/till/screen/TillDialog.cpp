@@ -66,6 +66,13 @@ void MakeAmountBox(QLineEdit* box) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9,]*\\.?[0-9]{0,4}"), box));
 }
 
+bool PaysSomething(rt::Currency amount, QWidget* box) {
+    if (amount.raw != 0) return true;
+    win::MsgBox("Jumlah pembayaran tidak boleh 0.", win::vbExclamation);
+    if (box) box->setFocus();
+    return false;
+}
+
 till::Typed<rt::Currency> AmountOf(const std::string& text) { return till::TypedAmount(text); }
 
 std::optional<rt::Currency> TakeAmount(const std::string& text) {

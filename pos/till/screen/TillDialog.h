@@ -48,3 +48,8 @@ std::optional<rt::Currency> TakeAmount(const std::string& text);
 
 // A box for an amount: digits, one point and grouping commas.
 void MakeAmountBox(QLineEdit* box);
+
+// A part of a payment must pay something: an amount of 0 (an empty box, or
+// a text that is no number) is refused with a message, and the box, when
+// given, takes the focus. True when the amount may be added.
+bool PaysSomething(rt::Currency amount, QWidget* box = nullptr);

@@ -27,6 +27,7 @@ void frmGiro::cmdSave_Click() {
         txtJumlah->selectAll();
         return;
     }
+    if (!PaysSomething(*amount, txtJumlah)) return;
     result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
                           rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
                           *amount};

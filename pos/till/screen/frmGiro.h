@@ -1,6 +1,7 @@
 #pragma once
 // The details of a giro way of a payment in several ways: number, bank, due
-// date and amount. F12 hands them back as typed; Esc or the X leaves without.
+// date and amount. F12 hands them back as typed (an amount of 0 is refused
+// with a message); Esc or the X leaves without.
 #include <optional>
 
 #include "pos/till/bill/PayWays.h"

@@ -76,6 +76,10 @@ const char* const kHelpLines[] = {
     "F9 - Kas Awal",
     "F10 - Ambil Kas",
     "F11 - Cetak Order",
+    "F12 - Proses (menu transaksi)",
+    "Ctrl+L - Laporan",
+    "Ctrl+S - Setting",
+    "Ctrl+X - Keluar dari program",
     "Ctrl+D - Batal / tidak menyimpan nota",
 };
 
@@ -451,6 +455,9 @@ void frmPos::Form_KeyDown(QKeyEvent* event, QObject* target) {
             case Qt::Key_F10: mnAmbilKas_Click(); break;
             case Qt::Key_F11:
                 if (mods == Qt::NoModifier) mnCetakOrder_Click();
+                break;
+            case Qt::Key_F12:
+                if (mods == Qt::NoModifier) cmdButtons_Click(11);
                 break;
             case Qt::Key_D:
                 if (mods == Qt::ControlModifier) mnTdkSimpan_Click();

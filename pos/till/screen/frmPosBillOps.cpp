@@ -7,6 +7,8 @@
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitBill.h"
+#include "pos/till/store/c_Nota.h"
+#include "pos/shell/startup/modError.h"
 
 void frmPos::mnBatalNota_Click() {
     try {
@@ -46,7 +48,26 @@ void frmPos::mnDelTrans_Click() { BillCommands::mnDelTrans_Click(); }
 void frmPos::mnDelStock_Click() { BillCommands::mnDelStock_Click(); }
 
 void frmPos::mnResetNota_Click() {
-    if (BillCommands::mnResetNota_Click()) txtNo->clear();
+    if (!BillCommands::mnResetNota_Click()) return;
+    // No bill is stored any more and the numbering begins again. A paid bill
+    // viewed on the screen goes; any other stays as a new bill (a stored one
+    // is gone with the rest), shown under the first number of the numbering
+    // and saved with a number drawn then.
+    if (ViewingPaidBill()) {
+        TambahNota();
+        return;
+    }
+    try {
+        if (mState != StateVoided) mState = StateNew;
+        gNewNota = true;
+        mLoaded = {};
+        mSaved = false;
+        for (int i = 0; i < mBill.Count(); ++i) mBill.SetLineNumber(i, 0);
+        mNo = c_Nota().NextNumber();
+        txtNo->setText(QString::fromStdString(mNo));
+    } catch (const rt::Error&) {
+        modError::ShowError();
+    }
 }
 
 void frmPos::mnSplitBill_Click() {

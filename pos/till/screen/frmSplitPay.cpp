@@ -129,8 +129,9 @@ void frmSplitPay::AddWay(const std::string& way, rt::Currency amount, const std:
 void frmSplitPay::AskAmountFor(const std::string& way, const std::string& d1, const std::string& d2,
                                const std::string& d3, const std::string& d4) {
     const win::InputBoxResult answer = win::InputBoxEx("Jumlah Rp.", "", "0");
-    if (answer.cancelled) return AddWay(way, rt::Currency(), d1, d2, d3, d4);
-    if (const std::optional<rt::Currency> amount = TakeAmount(answer.text)) AddWay(way, *amount, d1, d2, d3, d4);
+    if (answer.cancelled) return;
+    const std::optional<rt::Currency> amount = TakeAmount(answer.text);
+    if (amount && PaysSomething(*amount)) AddWay(way, *amount, d1, d2, d3, d4);
 }
 
 void frmSplitPay::AddCard() {

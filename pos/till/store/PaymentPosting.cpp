@@ -76,6 +76,12 @@ void NewRow(tol::Payments& row, const PaymentRequest& r, const std::string& howP
     row.setno_bukti(r.billNo + rt::Format(rt::Variant(r.now), "MMDD"));
 }
 
+// A date typed into a dialog, read as a date and written back as date text;
+// none given stays empty.
+std::string DateText(const std::string& text) {
+    return text.empty() ? text : rt::CStr(rt::Variant(rt::CDate(rt::Variant(text))));
+}
+
 // The row of the way for this bill: found by bill and way and updated, or added.
 void WriteWayRow(const PaymentRequest& r) {
     const std::string how = HowPaid(r.kind);
@@ -99,12 +105,10 @@ void WriteWayRow(const PaymentRequest& r) {
         row.setcredit_card_type(r.card.type);
         row.setAuthorization(r.card.name);
         row.setCreditCardNumber(MaskCardNumber(r.card.number));
+        row.setExpirationDate(DateText(r.card.expiry));
     }
     SavePayment(row);
 }
-
-// A date typed into a dialog, read as a date and written back as date text.
-std::string DateText(const std::string& text) { return rt::CStr(rt::Variant(rt::CDate(rt::Variant(text)))); }
 
 void WriteSplitRows(const PaymentRequest& r) {
     for (const PayWay& w : r.ways) {
@@ -114,6 +118,7 @@ void WriteSplitRows(const PaymentRequest& r) {
             row.setCreditCardNumber(MaskCardNumber(w.details[2]));
             row.setAuthorization(w.details[1]);
             row.setcredit_card_type(w.details[0]);
+            row.setExpirationDate(DateText(w.details[3]));
         } else if (how == "VOUCHER") {
             row.setCreditCardNumber(w.details[0]);
         } else if (how == "GIRO") {

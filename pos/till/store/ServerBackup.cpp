@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/runtime/Error.h"
+#include "platform/win/OwnerOnly.h"
 
 namespace modBackup {
 
@@ -19,6 +20,10 @@ std::vector<std::string> PgDumpArguments(const pos::DatabaseSetting& setting, co
 
 void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& target) {
     const std::string passing = target + ".part";
+    // pg_dump fills a file made here owner-only (or with the mode of the
+    // backup it replaces): it would make its own readable by every account.
+    if (!win::MakePartFile(passing, target))
+        throw rt::Error(75, "File " + target + " tidak dapat ditulis.", "Backup");
     QStringList args;
     for (const std::string& a : PgDumpArguments(setting, passing)) args << QString::fromStdString(a);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -29,8 +34,10 @@ void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& 
     dump.setProcessChannelMode(QProcess::SeparateChannels);
     dump.start("pg_dump", args);
     std::error_code ec;
-    if (!dump.waitForStarted(-1))
+    if (!dump.waitForStarted(-1)) {
+        std::filesystem::remove(passing, ec);
         throw rt::Error(53, "pg_dump tidak dapat dijalankan (paket postgresql-client belum terpasang?).", "Backup");
+    }
     dump.closeWriteChannel();
     dump.waitForFinished(-1);
     if (dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
