@@ -38,11 +38,20 @@ inline bool Available() {
     return there;
 }
 
-// Where a benchmark's database is: a SQLite file that waits for each commit
-// to reach the disk, as at a till; one that does not, as the tests' server
-// does not (it runs with fsync off), for a like-for-like comparison; or the
-// server.
-enum class Engine { Sqlite = 0, SqliteUnflushed = 1, Server = 2 };
+// Where a benchmark's database is, and whether a commit waits for the disk:
+// a SQLite file that waits for each commit to reach the disk, as at a till,
+// or one that does not; a database on the server whose connection waits for
+// each commit's flush (synchronous_commit on; durable only when the server
+// runs with fsync on, see DurableServer), or one that does not
+// (synchronous_commit off). Each durable engine is compared with the other
+// durable one, each unflushed one with the other unflushed one.
+enum class Engine { Sqlite = 0, SqliteUnflushed = 1, Server = 2, ServerUnflushed = 3 };
+
+inline bool OnServer(Engine engine) { return engine == Engine::Server || engine == Engine::ServerUnflushed; }
+// The server's engine that compares like for like with a SQLite one.
+inline Engine ServerLike(Engine sqlite) {
+    return sqlite == Engine::SqliteUnflushed ? Engine::ServerUnflushed : Engine::Server;
+}
 
 // Opens a SQLite database as the engine says.
 inline void OpenSqlite(ado::Connection& conn, const std::string& connectionString, Engine engine) {
@@ -61,6 +70,10 @@ T& PerEngine(Engine engine) {
             static T server(Engine::Server);
             return server.use();
         }
+        case Engine::ServerUnflushed: {
+            static T serverUnflushed(Engine::ServerUnflushed);
+            return serverUnflushed.use();
+        }
         case Engine::SqliteUnflushed: {
             static T unflushed(Engine::SqliteUnflushed);
             return unflushed.use();
@@ -72,15 +85,21 @@ T& PerEngine(Engine engine) {
     }
 }
 
-// A comparison with the server measured against both SQLite files: the
-// argument is the SQLite side's Engine; times are wall-clock times.
-inline benchmark::internal::Benchmark* AgainstBothSqlite(benchmark::internal::Benchmark* b) {
-    return b->ArgName("sqlite_unflushed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// A comparison of the server with SQLite, both waiting for the disk at each
+// commit (unflushed:0) and neither (unflushed:1): the argument is the SQLite
+// side's Engine (ServerLike gives the server's); times are wall-clock times.
+inline benchmark::internal::Benchmark* DurableAndNot(benchmark::internal::Benchmark* b) {
+    return b->ArgName("unflushed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 class ServerDatabase {
 public:
-    explicit ServerDatabase(const char* prefix) : name_(std::string(prefix) + "_" + std::to_string(::getpid())) {
+    // engine: Server or ServerUnflushed, for the connections connect() opens.
+    explicit ServerDatabase(const char* prefix, Engine engine = Engine::Server)
+        : name_(std::string(prefix) + (engine == Engine::ServerUnflushed ? "_unflushed_" : "_") +
+                std::to_string(::getpid())),
+          unflushed_(engine == Engine::ServerUnflushed) {
+        DurableServer();
         Admin("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
         // The template cannot be copied while another program copies it.
         for (int attempt = 0; attempt < 100 && !Admin("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template");
@@ -95,10 +114,35 @@ public:
     const std::string& name() const { return name_; }
     const std::string& connectionString() const { return connection_; }
 
+    // A connection whose commits wait for the disk or not, as the engine says.
     ado::ConnectionPtr connect() const {
         ado::ConnectionPtr c = ado::Connection::Create();
+        ::setenv("PGOPTIONS", unflushed_ ? "-c synchronous_commit=off" : "-c synchronous_commit=on", 1);
         c->Open(connection_);
+        ::unsetenv("PGOPTIONS");
         return c;
+    }
+
+    // Whether the server flushes at all (fsync on); says once when it does
+    // not: its "durable" cases then wait for no disk either. The tests'
+    // server runs with fsync off unless started with `durable`.
+    static bool DurableServer() {
+        static const bool durable = [] {
+            bool on = false;
+            const std::string info = "host='" + Socket() + "' user=tolbase dbname=postgres";
+            PGconn* c = PQconnectdb(info.c_str());
+            if (PQstatus(c) == CONNECTION_OK) {
+                PGresult* r = PQexec(c, "SHOW fsync");
+                on = PQresultStatus(r) == PGRES_TUPLES_OK && std::string(PQgetvalue(r, 0, 0)) == "on";
+                PQclear(r);
+            }
+            PQfinish(c);
+            if (!on)
+                std::fprintf(stderr, "The server runs with fsync off: its unflushed:0 cases do not wait for the disk "
+                                     "(start it with `scripts/pg-test-server.sh start ... durable`).\n");
+            return on;
+        }();
+        return durable;
     }
 
     // One statement of libpq's own on the database, past the database layer
@@ -125,6 +169,7 @@ private:
     }
 
     std::string name_;
+    bool unflushed_;
     std::string connection_;
 };
 

@@ -1,10 +1,11 @@
-// A cash payment of a 20-line bill as the till books it (one transaction:
-// the bill marked paid, its table freed, the payment row through the
-// library, the stock of every line taken out) and prints its receipt part
+// A cash payment of a 20-line bill as the sale screen's payment command runs
+// it (TillPayment, its dialogs answered at once): booked in one transaction
+// (the bill marked paid, its table freed, the payment row through the
+// library, the stock of every line taken out) and its receipt part printed
 // to the receipt printer, against the bare statements doing the same database
 // work in one transaction. The payment also on PostgreSQL, against the same
-// payment on SQLite in the same run, when a server is named
-// (bench/ServerDatabase.h).
+// payment on SQLite in the same run, both durable and both not, when a
+// server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -23,8 +24,8 @@
 #include "platform/runtime/Clock.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/NotaPrint.h"
-#include "pos/till/store/PaymentPosting.h"
 #include "pos/till/print/modLPT.h"
+#include "pos/till/screen/TillPayment.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ struct Till {
     ado::ConnectionPtr conn;
     explicit Till(benchpg::Engine engine) {
         const std::string& folder = Folder();
-        if (engine == benchpg::Engine::Server) {
-            server = std::make_unique<benchpg::ServerDatabase>("payment_bench");
+        if (benchpg::OnServer(engine)) {
+            server = std::make_unique<benchpg::ServerDatabase>("payment_bench", engine);
             conn = server->connect();
         } else if (engine == benchpg::Engine::Sqlite) {
             db::CreateDatabase(folder + "/data.mdb");
@@ -88,8 +89,9 @@ struct Till {
         std::error_code ec;
         std::filesystem::remove_all(Folder(), ec);
     }
-    // The library's connection from now on.
+    // The till's and the library's connection from now on.
     Till& use() {
+        gAdoConnection = conn;
         tol::gobjConnection.replace(conn);
         return *this;
     }
@@ -103,24 +105,21 @@ struct Till {
 
 Till& Db(benchpg::Engine engine = benchpg::Engine::Sqlite) { return benchpg::PerEngine<Till>(engine); }
 
-// The cash payment of the bill and its receipt part.
+// The cash payment of the bill on the screen, 300,000 handed over, and its receipt part.
 struct CashPayment {
     NotaPrint printer;
-    PaymentRequest r;
-    const PaymentOnReceipt receipt{0, "300000", "50000", "250000", {}, {}, "C001", true};
+    TillPayment command{printer};
+    BillToPay bill;
     CashPayment() {
-        r.billNo = "B-1";
-        r.total = rt::Currency::fromInt(250000);
-        r.tendered = rt::Currency::fromInt(300000);
-        r.roomCode = "M1";
-        r.kind = payCash;
-        r.userId = "KASIR1";
+        command.AskTendered = [] { return std::string("300000"); };
+        command.ShowChange = [](rt::Currency) {};
+        bill.number = "B-1";
+        bill.total = rt::Currency::fromInt(250000);
+        bill.roomCode = "M1";
+        bill.customer = "C001";
     }
-    void run(Till& till) {
-        r.now = rt::Now();
-        PostPayment(*till.conn, r);
-        printer.PrintPayment(receipt);
-        modLPT::EndPrint();
+    void run(Till&) {
+        if (!command.PayCash(bill)) std::abort();
     }
 };
 
@@ -129,20 +128,22 @@ void BM_TillCashPayment(benchmark::State& state) {
     CashPayment pay;
     for (auto _ : state) {
         state.PauseTiming();
-        pay.r.loaded = till.Reset();
+        pay.bill.loaded = till.Reset();
         state.ResumeTiming();
         pay.run(till);
     }
 }
 BENCHMARK(BM_TillCashPayment)->Unit(benchmark::kMicrosecond);
 
-// The same payment on the server, each run beside one on SQLite (state.range(0): a benchpg::Engine).
+// The same payment on the server, each run beside one on SQLite
+// (state.range(0): the SQLite side's benchpg::Engine).
 void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
-    Till& sqlite = Db(static_cast<benchpg::Engine>(state.range(0)));
-    Till& server = Db(benchpg::Engine::Server);
+    const auto engine = static_cast<benchpg::Engine>(state.range(0));
+    Till& sqlite = Db(engine);
+    Till& server = Db(benchpg::ServerLike(engine));
     CashPayment pay;
     auto on = [&pay](Till& till) {
-        return benchboth::Side{[&pay, &till] { pay.r.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); },
+        return benchboth::Side{[&pay, &till] { pay.bill.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); },
                                till.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
@@ -174,7 +175,7 @@ BENCHMARK(BM_BareStatements)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchpg::Available())
-        benchpg::AgainstBothSqlite(
+        benchpg::DurableAndNot(
             benchmark::RegisterBenchmark("BM_TillCashPayment_PostgreSQL", BM_TillCashPayment_PostgreSQL));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,8 +2,8 @@
 // that do the same work in one transaction on the same connection: the
 // header, the numbering, the booking, the table and one insert of the
 // lines; and the three reads of a reopening. The save also on
-// PostgreSQL, against the same save on SQLite in the same run, when a
-// server is named (bench/ServerDatabase.h).
+// PostgreSQL, against the same save on SQLite in the same run, both durable
+// and both not, when a server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -34,8 +34,8 @@ struct Database {
     std::unique_ptr<benchpg::ServerDatabase> server;
     ado::ConnectionPtr conn;
     explicit Database(benchpg::Engine engine) {
-        if (engine == benchpg::Engine::Server) {
-            server = std::make_unique<benchpg::ServerDatabase>("tillsave_bench");
+        if (benchpg::OnServer(engine)) {
+            server = std::make_unique<benchpg::ServerDatabase>("tillsave_bench", engine);
             conn = server->connect();
         } else {
             std::string tmpl = (std::filesystem::temp_directory_path() / "nuvero-tillbench-XXXXXX").string();
@@ -134,10 +134,12 @@ void SaveNota(benchmark::State& state) {
 }
 BENCHMARK(SaveNota);
 
-// The same save on the server, each run beside one on SQLite (state.range(0): a benchpg::Engine).
+// The same save on the server, each run beside one on SQLite
+// (state.range(0): the SQLite side's benchpg::Engine).
 void SaveNota_PostgreSQL(benchmark::State& state) {
-    Database& sqlite = Db(static_cast<benchpg::Engine>(state.range(0)));
-    Database& server = Db(benchpg::Engine::Server);
+    const auto engine = static_cast<benchpg::Engine>(state.range(0));
+    Database& sqlite = Db(engine);
+    Database& server = Db(benchpg::ServerLike(engine));
     auto on = [](Database& db) {
         return benchboth::Side{[&db] { db.use(); },
                                  [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); },
@@ -231,7 +233,7 @@ BENCHMARK(BareReopen);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchpg::Available()) benchpg::AgainstBothSqlite(benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL));
+    if (benchpg::Available()) benchpg::DurableAndNot(benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

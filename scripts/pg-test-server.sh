@@ -2,8 +2,12 @@
 # A throwaway PostgreSQL server for the tests: listens only on a unix socket
 # in a private folder (no TCP), runs as an unprivileged user, lives in the
 # build tree.
-#   pg-test-server.sh start <folder> <tolbase-mkdb>   initdb once, start, make the template database
+#   pg-test-server.sh start <folder> <tolbase-mkdb> [durable]   initdb once, start, make the template database
 #   pg-test-server.sh stop <folder>
+# Without `durable` the server never waits for the disk (fsync off): a
+# test's scratch data never has to outlive a power cut. With it, the server
+# flushes as a till's server does, for the benchmarks, whose connections
+# then choose per session whether a commit waits for its flush.
 # The tests find the socket folder <folder>/socket and the database user
 # "tolbase"; each test program copies the template database "tolbase_template".
 # The cluster itself lives in a folder of the system's temporary folder named
@@ -47,11 +51,12 @@ start)
   chmod 700 "$sock"
   [ -L "$root/socket" ] || rm -rf "$root/socket"
   ln -sfn "$sock" "$root/socket"
-  # No TCP at all; a test's scratch data never has to outlive a power cut; a
-  # deadlock a test makes on purpose is found within a tenth of a second.
+  # No TCP at all; a deadlock a test makes on purpose is found within a tenth of a second.
+  flush="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [ "${4:-}" = durable ] && flush=""
   as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$home/server.log" \
-    -o "-c listen_addresses='' -c unix_socket_directories='$sock' -c fsync=off -c synchronous_commit=off \
-        -c full_page_writes=off -c max_connections=200 -c shared_buffers=64MB -c deadlock_timeout=100ms" start
+    -o "-c listen_addresses='' -c unix_socket_directories='$sock' $flush \
+        -c max_connections=200 -c shared_buffers=64MB -c deadlock_timeout=100ms" start
   # The template database, made again at each start from the schema of this build.
   psql() { PGOPTIONS="-c client_min_messages=warning" "$bin/psql" -X -q -v ON_ERROR_STOP=1 -h "$sock" -U tolbase -d postgres "$@"; }
   psql -c "DROP DATABASE IF EXISTS tolbase_template (FORCE)" -c "CREATE DATABASE tolbase_template"
@@ -63,7 +68,7 @@ stop)
   [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -s -m fast stop
   ;;
 *)
-  echo "pg-test-server.sh start|stop <folder> [tolbase-mkdb]" >&2
+  echo "pg-test-server.sh start|stop <folder> [tolbase-mkdb [durable]]" >&2
   exit 2
   ;;
 esac

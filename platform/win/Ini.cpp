@@ -94,6 +94,7 @@ struct ReadCache {
     struct stat st {};
     std::shared_ptr<const IniFile> file;
     size_t loads = 0;
+    int scopes = 0;  // ProfileReadScopes alive: every file is kept parsed
 };
 ReadCache& TheReadCache() {
     static ReadCache cache;
@@ -117,7 +118,7 @@ std::shared_ptr<const IniFile> LoadForReading(const std::string& path) {
     ReadCache& cache = TheReadCache();
     std::lock_guard<std::mutex> guard(cache.lock);
     struct stat st {};
-    const bool keep = ::stat(path.c_str(), &st) == 0 && st.st_size >= kKeptParsedFrom;
+    const bool keep = ::stat(path.c_str(), &st) == 0 && (st.st_size >= kKeptParsedFrom || cache.scopes > 0);
     if (keep && cache.file && cache.path == path && SameVersion(cache.st, st)) return cache.file;
     auto f = Load(path);
     ++cache.loads;
@@ -341,6 +342,22 @@ bool EditProfile(const std::string& fileName, Edit edit) {
 }
 
 }  // namespace
+
+ProfileReadScope::ProfileReadScope() {
+    ReadCache& cache = TheReadCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    ++cache.scopes;
+}
+
+ProfileReadScope::~ProfileReadScope() {
+    ReadCache& cache = TheReadCache();
+    std::lock_guard<std::mutex> guard(cache.lock);
+    // A small file kept for the scope goes with it.
+    if (--cache.scopes == 0 && cache.file && cache.st.st_size < kKeptParsedFrom) {
+        cache.file.reset();
+        cache.path.clear();
+    }
+}
 
 size_t ProfileFileLoads() {
     ReadCache& cache = TheReadCache();

@@ -42,7 +42,21 @@ bool DeletePrivateProfileSection(const std::string& section, const std::string& 
 
 // How many times a read has read and parsed a file. A large file (64 KiB
 // or more) is read once per version of it, however many reads follow (a
-// write makes a new version); a small one at every read.
+// write makes a new version); a small one at every read, except while a
+// ProfileReadScope lives.
 size_t ProfileFileLoads();
+
+// While one lives (in any thread), a file of any size is read once per
+// version of it, as a large one always is: a command that reads many
+// settings one after the other (a receipt's layout, header and footer)
+// reads the settings file once. A write, of this program or of another,
+// is still seen by the next read.
+class ProfileReadScope {
+public:
+    ProfileReadScope();
+    ~ProfileReadScope();
+    ProfileReadScope(const ProfileReadScope&) = delete;
+    ProfileReadScope& operator=(const ProfileReadScope&) = delete;
+};
 
 }  // namespace win

@@ -281,6 +281,25 @@ TEST_F(IniTest, ManyReadsOfALargeFileReadItOnce) {
     EXPECT_EQ(win::ProfileFileLoads() - before, 3u);
 }
 
+// Within a read scope a small file is read once for many reads, and a
+// write is still seen at once; after it, every read reads the file again.
+TEST_F(IniTest, ASmallFileIsReadOnceWithinAReadScope) {
+    WriteFile(ini, "[POS]\nLenChar=40\nDraft=1\n");
+    size_t before = win::ProfileFileLoads();
+    {
+        win::ProfileReadScope once;
+        for (int i = 0; i < 20; ++i) ASSERT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "40");
+        EXPECT_EQ(win::GetPrivateProfileString("POS", "Draft", "", ini), "1");
+        EXPECT_EQ(win::ProfileFileLoads() - before, 1u);
+        ASSERT_TRUE(win::WritePrivateProfileString("POS", "LenChar", "50", ini));
+        EXPECT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "50");
+        EXPECT_EQ(win::ProfileFileLoads() - before, 2u);
+    }
+    before = win::ProfileFileLoads();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(win::GetPrivateProfileString("POS", "LenChar", "", ini), "50");
+    EXPECT_EQ(win::ProfileFileLoads() - before, 3u);
+}
+
 // A new settings file may hold password hashes: it is its owner's only,
 // whatever the umask lets through.
 TEST_F(IniTest, NewFileIsOwnerOnly) {

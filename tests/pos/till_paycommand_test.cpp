@@ -1,6 +1,7 @@
 // The payment commands of the sale screen: the guard, the dialogs' results,
 // the change window and the printed payment part.
 #include "pos/till/screen/TillPayment.h"
+#include "platform/win/Ini.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {
@@ -72,6 +73,22 @@ TEST_F(PayCommandTest, CashPaymentShowsChangeClearsAndPrintsTwice) {
     EXPECT_NE(text.find("PaidBy :  CASH"), std::string::npos);
     EXPECT_NE(text.find("Kembali:  " + std::string(16, ' ') + "0.00"), std::string::npos);
     EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+}
+
+// A payment reads the settings file once for all of its receipt's settings,
+// both copies of the double receipt included.
+TEST_F(PayCommandTest, APaymentReadsTheSettingsFileOnce) {
+    gIsDoubleStruk = true;
+    ASSERT_TRUE(pay.PayCash(bill));  // the first one writes the defaults of missing keys
+    AddTable("M2", "A-002");
+    AddBill("A-002", {{"K01", 1}});
+    bill.number = "A-002";
+    bill.roomCode = "M2";
+    bill.loaded = BillStamp::Of(*gAdoConnection, "A-002");
+    const size_t before = win::ProfileFileLoads();
+    ASSERT_TRUE(pay.PayCash(bill));
+    EXPECT_EQ(win::ProfileFileLoads() - before, 1u);
+    EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
 }
 
 TEST_F(PayCommandTest, NegativeBillComparesItsAbsoluteTotal) {

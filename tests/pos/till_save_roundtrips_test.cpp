@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/ado/Provider.h"
+#include "platform/runtime/Clock.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/BillSettings.h"
+#include "pos/till/store/PaymentPosting.h"
 #include "tests/pos/TillBillFixture.h"
 
 using modNota::SaveFailed;
@@ -111,6 +113,36 @@ TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
     // The server is asked no BEGIN or SAVEPOINT of its own: each goes with the statement after it.
     if (testsupport::OnPostgres()) EXPECT_LT(two.roundTrips, two.statements);
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 1 + 3 * (2 + 20));
+}
+
+// A new bill's save and its cash payment take the statements and round
+// trips to the server they take now, no more, counted at a till that has
+// run each twice before (the server keeps a statement prepared from then on).
+TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
+    const auto saveAndPay = [&] {
+        const ado::StatementCounts before = gAdoConnection->provider().counts();
+        const modNota::SaveResult saved = SaveNota(gAdoConnection, Bill(20));
+        const ado::StatementCounts save = gAdoConnection->provider().counts() - before;
+        PaymentRequest r;
+        r.billNo = saved.number;
+        r.total = rt::Currency::fromInt(20000);
+        r.tendered = r.total;
+        r.roomCode = "M1";
+        r.now = rt::Now();
+        r.loaded = saved.stamp;
+        PostPayment(*gAdoConnection, r);
+        return std::pair{save, gAdoConnection->provider().counts() - before - save};
+    };
+    saveAndPay();
+    saveAndPay();
+    const auto [save, payment] = saveAndPay();
+    EXPECT_LE(save.statements, 19u);
+    EXPECT_LE(payment.statements, 25u);
+    if (testsupport::OnPostgres()) {
+        EXPECT_LE(save.roundTrips, 16u);
+        EXPECT_LE(payment.roundTrips, 22u);
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);
 }
 
 TEST_F(TillSaveRoundTrips, ANewBillStartsWithNothingKept) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/Ini.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmBayar.h"
@@ -76,6 +77,9 @@ bool TillPayment::Finish(PaymentOnReceipt paid) {
 }
 
 void TillPayment::PrintReceipt() {
+    // The receipt's layout, header and footer settings come from one read of
+    // the settings file, however many of them each copy asks for.
+    win::ProfileReadScope settings;
     // The payment stands whatever the printer does: a failure is reported and
     // the document is still ended.
     for (int copy = 0; copy < (gIsDoubleStruk ? 2 : 1); ++copy) {

@@ -9,6 +9,7 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Error.h"
+#include "pos/till/store/TillSql.h"
 
 namespace BillStamp {
 
@@ -33,6 +34,12 @@ struct BillChanged : rt::Error {
 // for a screen whose bill was never stored, no bill at all. Called inside
 // the command's transaction; it locks the bill's row for the rest of it.
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded);
+
+// TillSql::StateOf and Check in one: the bill's row locked, its state read
+// from the same read of the header as the stamp. A bill that is missing,
+// paid or cancelled comes back as such (the caller says which, as for
+// StateOf); an open one is checked as Check does and comes back Open.
+TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded);
 
 // What the cashier reads when a command was refused this way: the bill on
 // the screen was changed elsewhere (and is loaded again), or, for a bill the

@@ -137,13 +137,12 @@ void WriteSplitRows(const PaymentRequest& r) {
 
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
     ado::InTransaction(conn, [&] {
-        switch (TillSql::StateOf(conn, r.billNo)) {
+        switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
         case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
         case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
         case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
         case TillSql::BillState::Open: break;
         }
-        BillStamp::Check(conn, r.billNo, r.loaded);
         MarkPaid(conn, r);
         FreeTable(conn, r.roomCode);
         if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);

@@ -28,9 +28,11 @@ BillState StateOf(ado::Connection& conn, const std::string& number) {
     LockBill(conn, number);
     auto rs = conn.Execute("select Paid,[Payment Terms] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
     if (rs->EOF_()) return BillState::Missing;
-    const rt::Variant paid = rs->Fields(0L).Value();
+    return StateOf(rs->Fields(0L).Value(), rs->Fields(1L).Value());
+}
+
+BillState StateOf(const rt::Variant& paid, const rt::Variant& terms) {
     if (paid.isNull() || !rt::CBool(paid)) return BillState::Open;
-    const rt::Variant terms = rs->Fields(1L).Value();
     return !terms.isNull() && rt::EqualsNoCase(rt::Trim(rt::CStr(terms)), "CANCELED") ? BillState::Cancelled
                                                                                       : BillState::Paid;
 }

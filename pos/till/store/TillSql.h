@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ado/Connection.h"
+#include "platform/runtime/Variant.h"
 
 namespace TillSql {
 
@@ -28,6 +29,8 @@ void LockBill(ado::Connection& conn, const std::string& number);
 // the bill as the other left it (paid, cancelled), not as changed.
 enum class BillState { Missing, Open, Paid, Cancelled };
 BillState StateOf(ado::Connection& conn, const std::string& number);
+// The state of a stored bill from its [Paid] and [Payment Terms].
+BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 
 // The number of the bill a stored return note returns against; none when
 // the bill is no return note (or not stored).

@@ -89,13 +89,12 @@ std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
 // A stored bill is changed only while it is open and still what the screen loaded.
 void CheckOpen(ado::Connection& conn, const std::string& procedure, const std::string& number,
                const BillStamp::Stamp& loaded) {
-    switch (TillSql::StateOf(conn, number)) {
+    switch (BillStamp::CheckOpen(conn, number, loaded)) {
     case TillSql::BillState::Missing: Fail(procedure, "Nota tidak ada. Nomor: " + number);
     case TillSql::BillState::Paid: Fail(procedure, kPaidBillMessage);
     case TillSql::BillState::Cancelled: Fail(procedure, kCancelledBillMessage);
     case TillSql::BillState::Open: break;
     }
-    BillStamp::Check(conn, number, loaded);
 }
 
 // The header of a stored bill: only the columns a later save may change.
