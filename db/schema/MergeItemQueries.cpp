@@ -1,12 +1,9 @@
-// The two saved queries with which the till merges the equal items of a bill.
-// Lines are the same item when their item code, price, line discount rate and
-// promotion descriptor ([Comments]) agree. sp_gabung_item_sama builds the
-// scratch table tmp_item_gabung with one row per such group: the group's
-// first line (lowest [Line Number]) with its quantities and amounts replaced
-// by the group's sums. The till then deletes the bill's lines, and
-// sp_gabung_item_result writes the merged rows back as new lines, in the
-// order of their first lines. Sums leave the bill's totals as they were.
-#include <string>
+// The merge of a bill's equal items. The till runs MergedLinesSql; the two
+// saved queries stay in a new database for programs that call them:
+// sp_gabung_item_sama builds the scratch table tmp_item_gabung with one row
+// per group, and sp_gabung_item_result writes the merged rows back as new
+// lines, in the order of their first lines.
+#include "db/schema/MergeItemQueries.h"
 
 #include "db/schema/Schema.h"
 
@@ -27,11 +24,21 @@ const char* const kKept[] = {"Invoice Number", "Item Number",    "Unit",        
 
 std::string Bracketed(const char* name) { return std::string("[") + name + "]"; }
 
-std::string MergeTableSql() {
+// The columns a merged line is written with.
+std::string MergedColumns() {
+    std::string names;
+    for (const char* c : kKept) names += (names.empty() ? "" : ", ") + Bracketed(c);
+    for (const char* c : kSummed) names += ", " + Bracketed(c);
+    return names;
+}
+
+// One row per group: its first line's [Line Number] and kept columns, its sums;
+// into the scratch table, or as a SELECT of its own.
+std::string MergedRowsSql(const std::string& into) {
     std::string sql = "SELECT a.[Line Number]";
     for (const char* c : kKept) sql += ", a." + Bracketed(c);
     for (const char* c : kSummed) sql += ", s." + Bracketed((std::string("Sum ") + c).c_str()) + " AS " + Bracketed(c);
-    sql += " INTO tmp_item_gabung FROM [Invoice Lineitems] AS a INNER JOIN (SELECT Min([Line Number]) AS [First Line]";
+    sql += into + " FROM [Invoice Lineitems] AS a INNER JOIN (SELECT Min([Line Number]) AS [First Line]";
     for (const char* c : kSummed) sql += ", Sum(" + Bracketed(c) + ") AS " + Bracketed((std::string("Sum ") + c).c_str());
     sql += " FROM [Invoice Lineitems] WHERE [Invoice Number]=[pNota]"
            " GROUP BY [Item Number], [Price], [Discount], Nz([Comments], '')) AS s"
@@ -39,10 +46,10 @@ std::string MergeTableSql() {
     return sql;
 }
 
+std::string MergeTableSql() { return MergedRowsSql(" INTO tmp_item_gabung"); }
+
 std::string MergeResultSql() {
-    std::string names;
-    for (const char* c : kKept) names += (names.empty() ? "" : ", ") + Bracketed(c);
-    for (const char* c : kSummed) names += ", " + Bracketed(c);
+    const std::string names = MergedColumns();
     return "INSERT INTO [Invoice Lineitems] (" + names + ") SELECT " + names +
            " FROM tmp_item_gabung WHERE [Invoice Number]=[pNota] ORDER BY [Line Number]";
 }
@@ -51,3 +58,10 @@ const db::Query kMergeTable{"sp_gabung_item_sama", {"pNota"}, MergeTableSql()};
 const db::Query kMergeResult{"sp_gabung_item_result", {"pNota"}, MergeResultSql()};
 
 }  // namespace mergeitemqueries
+
+std::string db::MergedLinesSql() {
+    using namespace mergeitemqueries;
+    const std::string names = MergedColumns();
+    return "INSERT INTO [Invoice Lineitems] (" + names + ") SELECT " + names + " FROM (" + MergedRowsSql("") +
+           ") AS m ORDER BY m.[Line Number]";
+}

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
-#include "platform/ado/SavedQuery.h"
 #include "platform/runtime/Clock.h"
+#include "pos/shell/settings/SysVar.h"
+#include "pos/till/store/BillJoin.h"
 #include "pos/till/store/PaymentPosting.h"
+#include "pos/till/store/c_Nota.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -18,7 +21,6 @@ namespace {
 struct FailureCase {
     const char* name;
     std::vector<FailingWrite> inject;  // the writes made to fail
-    const char* brokenQuery;   // or a saved query replaced by one that fails
     bool storedBill;           // the failing save is the second save of a stored bill (merging)
     const char* procedure;     // the step the failure is reported under
 };
@@ -45,28 +47,22 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.merge = true;
     }
     FailWrites(c.inject);
-    if (c.brokenQuery)
-        ado::SaveQuery(gAdoConnection, c.brokenQuery, "SELECT * INTO tmp_item_gabung FROM [No Such Table] WHERE x=[pNota]",
-                       {"pNota"});
     ExpectSaveUndone(a, c.procedure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TillSaveFailure,
     ::testing::Values(
-        FailureCase{"Header", {{"INSERT", "Invoice"}}, nullptr, false, "SaveNota"},
-        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, nullptr,
-                    false, "SaveNota"},
-        FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, nullptr, false, "SaveRoom"},
-        FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, nullptr, false, "SaveRoom"},
-        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, nullptr, false,
-                    "SaveNotaDetail"},
-        FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, nullptr, true, "SaveNota"},
-        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, nullptr, true,
-                    "SaveNotaDetail"},
-        FailureCase{"MergeTable", {}, "sp_gabung_item_sama", true, "GabungItemSama"},
-        FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, nullptr, true, "GabungItemSama"},
-        FailureCase{"MergeResult", {}, "sp_gabung_item_result", true, "GabungItemSama"}),
+        FailureCase{"Header", {{"INSERT", "Invoice"}}, false, "SaveNota"},
+        FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, false, "SaveNota"},
+        FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, false, "SaveRoom"},
+        FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, false, "SaveRoom"},
+        FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, false, "SaveNotaDetail"},
+        FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, true, "SaveNota"},
+        FailureCase{"StoredLine", {{"UPDATE", "Invoice Lineitems", "NEW.Quantity = 4"}}, true, "SaveNotaDetail"},
+        // The merged line of the two coffees (1 and 2).
+        FailureCase{"MergedLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 3"}}, true, "GabungItemSama"},
+        FailureCase{"MergeDelete", {{"DELETE", "Invoice Lineitems"}}, true, "GabungItemSama"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
 // ---- several tills --------------------------------------------------------------
@@ -101,41 +97,46 @@ protected:
         a.booking.roomCode = "M2";
         return a;
     }
-    // Forks a till that saves `bills` bills (0: until it is killed); its exit
-    // code is the number of failed saves.
-    pid_t Till(int bills) {
-        const std::string path = pos::Connect::BuildDefaultConnectionString();  // data.mdb or the server
-        const pid_t pid = ::fork();
-        if (pid != 0) return pid;
-        int failed = 0;
-        try {
-            OwnConnection(path);
-            for (int i = 0; bills == 0 || i < bills; ++i) {
-                auto a = Bill20();
-                try {
-                    modNota::SaveNota(gAdoConnection, a);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
-            }
-        } catch (...) {
-            ::_exit(100);
-        }
-        ::_exit(failed);
-    }
-    // Forks a till that saves `bills` bills and pays each in cash at once;
-    // its exit code is the number of failed commands.
-    pid_t PayingTill(int bills) {
+    // Forks a till: on a connection of its own (data.mdb or the server), it
+    // runs its commands; its exit code is the number of commands that failed
+    // (100: the till could not start).
+    static pid_t TillProcess(const std::function<int()>& commands) {
         const std::string path = pos::Connect::BuildDefaultConnectionString();
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
-        int failed = 0;
+        int failed = 100;
         try {
             OwnConnection(path);
-            for (int i = 0; i < bills; ++i) {
-                try {
-                    auto a = Bill20();
-                    const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, a);
+            failed = commands();
+        } catch (...) {
+        }
+        ::_exit(failed);
+    }
+    // Runs one command; a failure counts.
+    template <class F>
+    static void Counted(int& failed, F&& command) {
+        try {
+            command();
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    // A till that saves `bills` bills (0: until it is killed).
+    pid_t Till(int bills) {
+        return TillProcess([=, this] {
+            int failed = 0;
+            for (int i = 0; bills == 0 || i < bills; ++i)
+                Counted(failed, [&] { modNota::SaveNota(gAdoConnection, Bill20()); });
+            return failed;
+        });
+    }
+    // A till that saves `bills` bills and pays each in cash at once.
+    pid_t PayingTill(int bills) {
+        return TillProcess([=, this] {
+            int failed = 0;
+            for (int i = 0; i < bills; ++i)
+                Counted(failed, [&] {
+                    const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, Bill20());
                     PaymentRequest r;
                     r.billNo = saved.number;
                     r.loaded = BillStamp::Of(*gAdoConnection, saved.number);
@@ -145,14 +146,32 @@ protected:
                     r.userId = "KASIR" + std::to_string(::getpid());
                     r.now = rt::Now();
                     PostPayment(*gAdoConnection, r);
-                } catch (const std::exception&) {
-                    ++failed;
-                }
+                });
+            return failed;
+        });
+    }
+    // A till that, `rounds` times, saves two bills of a coffee, a tea and a
+    // coffee, its equal items merged, and joins them, drawing its numbers as
+    // the sale screen does.
+    pid_t JoiningTill(int rounds) {
+        return TillProcess([=, this] {
+            const modNota::Numbering numbering{[] { return c_Nota().NextNumber(); },
+                                               [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
+            int failed = 0;
+            for (int i = 0; i < rounds; ++i) {
+                std::vector<BillStamp::Stamp> saved;
+                for (int bill = 0; bill < 2; ++bill)
+                    Counted(failed, [&] {
+                        auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
+                                          Row("KOPI", "1", "10000", "10000")});
+                        a.numbering = numbering;
+                        a.merge = true;
+                        saved.push_back(modNota::SaveNota(gAdoConnection, a).stamp);
+                    });
+                if (saved.size() == 2) Counted(failed, [&] { BillJoin::Join(saved, numbering); });
             }
-        } catch (...) {
-            ::_exit(100);
-        }
-        ::_exit(failed);
+            return failed;
+        });
     }
     static int ExitCode(pid_t pid) {
         int status = 0;
@@ -208,6 +227,26 @@ TEST_F(TillSaveTills, FourTillsSavingAndPayingAtOnce) {
                                  item + "'")),
                   1000 - 10.0 * tills * bills)
             << item;
+}
+
+// Four tills saving bills (their equal items merged) and joining them at
+// once, each drawing its numbers as the sale screen does: no command fails,
+// every number is taken once, and every joined bill holds the two merged
+// lines of each bill it replaced.
+TEST_F(TillSaveTills, FourTillsSavingAndJoiningAtOnce) {
+    constexpr int tills = 4, rounds = 4;
+    SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern);
+    std::vector<pid_t> pids;
+    for (int t = 0; t < tills; ++t) pids.push_back(JoiningTill(rounds));
+    for (pid_t pid : pids) EXPECT_EQ(ExitCode(pid), 0);
+    constexpr long joins = tills * rounds;
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 3 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice) AS d"), 3 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE [Payment Terms]='CANCELED'"), 2 * joins);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice i WHERE Paid=0 AND (SELECT count(*) FROM [Invoice Lineitems] l "
+                    "WHERE l.[Invoice Number]=i.[Invoice Number]) <> 4"),
+              0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid=0"), joins);
 }
 
 TEST_F(TillSaveTills, ATillKilledInTheMiddleOfASaveLeavesWholeBillsOnly) {

@@ -256,3 +256,194 @@ TEST_F(SplitJoinTest, SplitEditWindowReadsTheNumbersAsShown) {
 }
 
 }  // namespace
+
+// ---- at the sale screen -------------------------------------------------------------
+
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "pos/shell/settings/modSetting.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmTambahNota.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/TillFixture.h"
+
+namespace {
+
+// A cashier at the sale screen: tax 10 %, service 5 %; items A1 10,000,
+// A2 25,000 and B1 5,000.
+class SplitJoinKeysTest : public TillFixture {
+protected:
+    void SetUp() override {
+        TillFixture::SetUp();
+        gUserID = "ADMIN";
+        Ini("MAIN", "SetPB", "0.1");
+        Ini("MAIN", "SetServiceCharge", "0.05");
+        for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}})
+            Exec(
+                "INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) "
+                "VALUES ('" +
+                std::string(code) + "','Barang " + code + "'," + std::to_string(price) + ",100,'PCS')");
+        for (const char* table : {"T7", "T8"}) AddTable(table, "");
+        Exec("UPDATE [FB Room] SET Status=0");
+        pos_.show();
+    }
+
+    ui::FlexGrid* Grid() { return pos_.Grid(); }
+    QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }
+    // Types an entry into a cell of the item grid and commits it with Enter.
+    void Enter(int row, int col, const std::string& text) {
+        Grid()->setFocus();
+        Grid()->setCell(row, col);
+        QTest::keyClicks(Grid(), QString::fromStdString(text.substr(0, 1)));
+        QLineEdit* editor = Box("Text1");
+        ASSERT_TRUE(editor->isVisible()) << text;
+        QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // F2: a new bill for the table, the customer and the waiter.
+    void NewBill(const char* table, const char* customer, const char* waiter) {
+        FormDriver drive;
+        drive.When("frmTambahNota", [=](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtTableCode"), table);
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtCustomer"), customer);
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtWaiter"), waiter);
+            static_cast<frmTambahNota*>(w)->cmdSave_Click();
+        });
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        ASSERT_TRUE(drive.Done());
+    }
+    // Items by code, each with its quantity; then F3.
+    void EnterAndSave(const std::vector<std::pair<std::string, std::string>>& items) {
+        int row = 0;
+        for (const auto& [code, qty] : items) {
+            Enter(++row, frmPos::colKode, code);
+            if (qty != "1") Enter(row, frmPos::colQty, qty);
+        }
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+    }
+    // The cashier opens a stored bill by its number (a double click on the number box).
+    void Reopen(const std::string& number) {
+        Box("txtNo")->setText(QString::fromStdString(number));
+        QTest::mouseDClick(Box("txtNo"), Qt::LeftButton);
+        ASSERT_EQ(Box("txtNo")->text().toStdString(), number);
+    }
+    // F5 and the amount tendered; the change window closed.
+    void PayCash(const char* tendered) {
+        FormDriver drive;
+        drive.When("frmBayar", [=](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), tendered);
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
+    }
+    // A cell of the split's item window typed as the cashier types it: F2,
+    // the text, Enter (the code's drop-down fills the item's other cells).
+    static void TypeCell(ui::ArrayGrid* grid, int row, int col, const QString& text) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grid->SetCurrent(row, col);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* edit = nullptr;
+        if (auto* combo = grid->viewport()->findChild<QComboBox*>()) edit = combo->lineEdit();
+        if (!edit) edit = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        auto* combo = qobject_cast<QComboBox*>(edit->parentWidget());
+        QTest::keyClick(combo ? static_cast<QWidget*>(combo) : edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A click on a window's button once the step that found the window has
+    // returned (the button may open a window of its own).
+    static void ClickLater(QWidget* w, const char* button) {
+        QTimer::singleShot(0, w, [w, button] { ui::Find<QPushButton>(w, button)->click(); });
+    }
+    // The split window from the transaction menu: each new bill added with
+    // Tambah, its items typed (code and quantity), Simpan; then Proses.
+    void Split(const std::vector<std::vector<std::pair<QString, QString>>>& bills) {
+        FormDriver drive;
+        for (const auto& items : bills) {
+            drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
+            drive.When("frmSplitBillAed", [items](QWidget* w) {
+                auto* grid = ui::Find<ui::ArrayGrid>(w, "dgItems");
+                for (int row = 0; row < static_cast<int>(items.size()); ++row) {
+                    TypeCell(grid, row, 0, items[size_t(row)].first);
+                    TypeCell(grid, row, 2, items[size_t(row)].second);
+                }
+                ui::Find<QPushButton>(w, "cmdSimpan")->click();
+            });
+        }
+        drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
+        pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
+        ASSERT_TRUE(drive.Done());
+    }
+    // What the stored bill holds of the money: total, discount, service, tax.
+    std::vector<std::string> Figures(const std::string& number) {
+        auto rs = gAdoConnection->Execute(
+            "select [Inv Amount],Disc_Amount_1,[Tax 2],[Tax],Salesman from Invoice where [Invoice Number]=" +
+            tol::SqlQuote(number));
+        std::vector<std::string> out;
+        if (rs->EOF_()) return out;
+        for (long i = 0; i < 4; ++i) out.push_back(rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(0))));
+        out.push_back(rt::CStr(rt::Nz(rs->Fields(4L).Value(), rt::Variant(""))));
+        return out;
+    }
+    using Stored = std::vector<std::string>;
+
+    frmPos pos_;
+};
+
+// A bill of A1, A2 and B1 x2 split at the screen into A1 and B1 x2, and A2:
+// each new bill holds the service and tax it charges and the cashier who
+// saved the bill (not the waiter), also once it is paid.
+TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "2"}});
+    Split({{{"A1", "1"}, {"B1", "2"}}, {{"A2", "1"}}});
+    ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
+                    tol::SqlQuote(number)),
+              1);
+    // 20,000: service 1,000, tax 2,100; 25,000: service 1,250, tax 2,625.
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
+    EXPECT_EQ(Figures(number + "-2"), (Stored{"28875", "0", "1250", "2625", "ADMIN"}));
+    Reopen(number + "-1");
+    PayCash("50000");
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
+}
+
+// Two bills joined from the join window, the joined bill paid: it holds the
+// service and tax of all its lines, before and after the payment.
+TEST_F(SplitJoinKeysTest, JoinedBillHoldsWhatItCharges) {
+    NewBill("T7", "C1", "Budi");
+    const std::string first = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"B1", "2"}});
+    NewBill("T8", "C1", "Budi");
+    const std::string second = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A2", "1"}});
+    FormDriver drive;
+    drive.When("frmJoinBill", [&](QWidget* w) {
+        auto* join = static_cast<frmJoinBill*>(w);
+        for (const std::string& bill : {first, second}) {
+            join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
+            join->cmdAdd_Click();
+        }
+        join->cmdButtons[1]->click();  // Proses
+    });
+    pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
+    ASSERT_TRUE(drive.Done());
+    const std::string joined = Box("txtNo")->text().toStdString();  // the joined bill is on the screen
+    ASSERT_NE(joined, first);
+    // 45,000: service 2,250, tax 4,725.
+    EXPECT_EQ(Figures(joined), (Stored{"51975", "0", "2250", "4725", "ADMIN"}));
+    PayCash("60000");
+    EXPECT_EQ(Figures(joined), (Stored{"51975", "0", "2250", "4725", "ADMIN"}));
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]=" + tol::SqlQuote(joined)), 1);
+}
+
+}  // namespace

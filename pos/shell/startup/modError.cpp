@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include "core/framework/SharedConnection.h"
+#include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
@@ -58,6 +60,12 @@ void TellCashier(const std::string& description, bool logged) {
     win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
 }
 
+// [Main] DisplayError "1": every report is a critical box with the detail.
+bool DisplayErrors() {
+    if (modSetting::ReadIni("Main", "DisplayError") == "1") gDisplayError = true;
+    return gDisplayError;
+}
+
 }  // namespace
 
 std::string LogFilePath() { return win::MapPath("C:\\LOG.TXT"); }
@@ -74,14 +82,43 @@ void LogError(long number, const std::string& description, const std::string& pr
               const std::string& moduleName) {
     try {
         const std::string report = ReportText(number, description, procedureName, moduleName);
-        if (modSetting::ReadIni("Main", "DisplayError") == "1") gDisplayError = true;
-        if (gDisplayError) {
+        if (DisplayErrors()) {
             win::MsgBox(report, win::vbCritical | win::vbOKOnly);
             return;
         }
         // The log keeps the detail; the person at the till always sees that
         // something failed.
         TellCashier(description, WriteLogLine(report));
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
+}
+
+void LogDetail(long number, const std::string& description, const std::string& procedureName,
+               const std::string& moduleName) {
+    WriteLogLine(ReportText(number, description, procedureName, moduleName));
+}
+
+std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName) {
+    if (!engine) return description;
+    const bool logged = WriteLogLine(ReportText(number, description, procedureName, "TOLVANE"));
+    return logged ? "Rincian kesalahan database tercatat di " + LogFilePath() + "."
+                  : std::string("Kesalahan database.");
+}
+
+std::string CashierText(const std::exception& e, const std::string& procedureName) {
+    return CashierText(tol::ErrNumberOf(e), dynamic_cast<const ado::Error*>(&e) ? tol::ErrDescriptionOf(e) : e.what(),
+                       dynamic_cast<const ado::Error*>(&e) != nullptr, procedureName);
+}
+
+void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName) {
+    try {
+        if (!dynamic_cast<const ado::Error*>(&e) || DisplayErrors()) {
+            LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), procedureName, "TOLVANE");
+            return;
+        }
+        win::MsgBox("Perintah tidak berhasil:\n" + failed + "\n\n" + CashierText(e, procedureName),
+                    win::vbExclamation | win::vbOKOnly);
     } catch (...) {
         // A report never passes an error on to its caller.
     }

@@ -18,6 +18,22 @@ void LogError(long number, const std::string& description, const std::string& pr
               const std::string& moduleName);
 void LogErrObject(const rt::Error& errorObject, const std::string& description, const std::string& procedureName,
                   const rt::Variant& extra);
+// A line of the log file alone, nothing shown: for an error that a command
+// handled and told the cashier in words of its own (another till's work in
+// the way), so that the detail is kept.
+void LogDetail(long number, const std::string& description, const std::string& procedureName,
+               const std::string& moduleName);
+// What the cashier reads of a command's error: the command's own message;
+// for an error of the database layer (the engine's own text, in English)
+// the detail goes to the log and the cashier reads where it is.
+std::string CashierText(const std::exception& e, const std::string& procedureName);
+// The same for an error passed on as its number and description; engine:
+// the description is the database layer's.
+std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName);
+// A command's failure told to the cashier: failed (the command's words) and
+// CashierText for an error of the database layer; any other error is the
+// command's own message and is reported as LogError reports it.
+void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName);
 // Passes its arguments on to LogError.
 void LogErrorForward(long number, const std::string& description, const std::string& procedureName,
                      const std::string& moduleName);

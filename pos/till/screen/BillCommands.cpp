@@ -11,9 +11,11 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 
 namespace BillCommands {
@@ -37,7 +39,7 @@ bool Attempt(const std::string& what, const std::function<void()>& work) {
         QApplication::restoreOverrideCursor();
         throw;
     } catch (const std::exception& e) {
-        error = e.what();
+        error = modError::CashierText(e, what);
     }
     QApplication::restoreOverrideCursor();
     if (error.empty()) return true;
@@ -53,31 +55,36 @@ bool Confirmed(const std::string& question) {
 
 VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
     const std::string no = tol::SqlQuote(number);
-    return ado::InTransaction(Conn(), [&] {
-        if (!loaded.Stored()) return VoidResult::Voided;
-        switch (TillSql::StateOf(Conn(), number)) {
-        case TillSql::BillState::Paid: return VoidResult::Paid;
-        case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
-        default: break;
-        }
-        BillStamp::Check(Conn(), number, loaded);
-        Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
-        Exec("update [fb room] set status=0, nota='' where nota=" + no);
-        return VoidResult::Voided;
+    return TillRetry::Run(Conn(), number, "VoidBill", [&] {
+        return ado::InTransaction(Conn(), [&] {
+            if (!loaded.Stored()) return VoidResult::Voided;
+            switch (TillSql::StateOf(Conn(), number)) {
+            case TillSql::BillState::Paid: return VoidResult::Paid;
+            case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
+            default: break;
+            }
+            BillStamp::Check(Conn(), number, loaded);
+            Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
+            Exec("update [fb room] set status=0, nota='' where nota=" + no);
+            return VoidResult::Voided;
+        });
     });
 }
 
 RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp) {
     const std::string o = tol::SqlQuote(oldNumber), n = tol::SqlQuote(newNumber);
     BillStamp::Stamp renumbered;
-    const RenumberResult result = ado::InTransaction(Conn(), [&] {
-        if (BillExists(newNumber)) return RenumberResult::Exists;
-        BillStamp::Check(Conn(), oldNumber, stamp);
-        for (const char* table : {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
-            Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
-        Exec("update [fb room] set nota=" + n + " where nota=" + o);
-        renumbered = BillStamp::Of(Conn(), newNumber);
-        return RenumberResult::Renumbered;
+    const RenumberResult result = TillRetry::Run(Conn(), oldNumber, "RenumberBill", [&] {
+        return ado::InTransaction(Conn(), [&] {
+            if (BillExists(newNumber)) return RenumberResult::Exists;
+            BillStamp::Check(Conn(), oldNumber, stamp);
+            for (const char* table :
+                 {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
+                Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
+            Exec("update [fb room] set nota=" + n + " where nota=" + o);
+            renumbered = BillStamp::Of(Conn(), newNumber);
+            return RenumberResult::Renumbered;
+        });
     });
     if (result == RenumberResult::Renumbered) stamp = renumbered;
     return result;

@@ -52,6 +52,8 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     request.total = bill.total;
     request.discAmount = bill.discAmount;
     request.ppnAmount = bill.ppnAmount;
+    request.srvAmount = bill.srvAmount;
+    request.rates = bill.rates;
     request.roomCode = bill.roomCode;
     request.userId = gUserID;
     request.now = rt::Now();
@@ -61,10 +63,8 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
         return true;
     } catch (const BillStamp::BillChanged&) {
         changedElsewhere = true;
-    } catch (const rt::Error& e) {
-        modError::LogError(e.Number, e.Description, label, "TOLVANE");
     } catch (const std::exception& e) {
-        modError::LogError(0, e.what(), label, "TOLVANE");
+        modError::ReportFailure(e, "Pembayaran tidak tersimpan, nota belum dibayar.", label);
     }
     return false;
 }

@@ -22,6 +22,8 @@ struct BillToPay {
     rt::Currency total;        // txtTotal
     rt::Currency discAmount;   // txtDiscAmount
     rt::Currency ppnAmount;    // txtPpnAmount
+    rt::Currency srvAmount;    // the service charge
+    BillFigures::Rates rates;  // the rates the totals were worked out at
     std::string roomCode;      // txtRoomCode
     std::string customer;      // txtCustomer / mCustomer
     bool printFooter = true;   // mPrintFooter

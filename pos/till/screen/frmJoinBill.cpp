@@ -116,7 +116,8 @@ void frmJoinBill::ProsesJoin() {
         for (int i = 0; i < lstBill->count(); ++i) Stamp(lstBill->item(i));
         return;
     } catch (const std::exception& e) {
-        win::MsgBox(std::string("Gabung bill gagal, tidak ada data yang diubah.\n") + e.what(), win::vbExclamation);
+        win::MsgBox("Gabung bill gagal, tidak ada data yang diubah.\n" + modError::CashierText(e, "ProsesJoin"),
+                    win::vbExclamation);
         return;
     }
     txtNoBill->setText(QString::fromStdString(number));

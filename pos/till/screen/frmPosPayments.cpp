@@ -48,6 +48,8 @@ BillToPay frmPos::BillForPayment() const {
     bill.total = totals.total;
     bill.discAmount = totals.discount;
     bill.ppnAmount = totals.tax;
+    bill.srvAmount = totals.service;
+    bill.rates = {mBill.discountRate, mBill.serviceRate, mBill.taxRate};
     bill.roomCode = txtRoomCode->text().toStdString();
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;

@@ -51,7 +51,7 @@ void frmPos::Simpan() {
     try {
         SaveNota();
     } catch (const std::exception& e) {
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "Simpan", "TOLVANE");
+        modError::ReportFailure(e, "Nota belum tersimpan.", "Simpan");
     }
 }
 
@@ -98,7 +98,11 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            if (!f.Shown) {
+            if (f.Engine) {
+                win::MsgBox(
+                    "Nota belum tersimpan.\n" + modError::CashierText(f.Number, f.Description, true, f.Procedure),
+                    win::vbExclamation);
+            } else if (!f.Shown) {
                 if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
                 win::MsgBox(f.Description + "\nNota belum tersimpan.", win::vbExclamation);
             }
@@ -126,19 +130,19 @@ bool frmPos::SaveNota() {
         mState = StateViewed;
         return true;
     } catch (const std::exception& e) {
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "", "TOLVANE");
+        modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
         return false;
     }
 }
 
 void frmPos::GabungItemSama() {
     // The merge runs inside a save (a transaction of its own here); it
-    // deletes nothing when its merge table cannot be built.
+    // is done whole or not at all.
     const std::string number = S(txtNo->text());
     try {
         ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
     } catch (const std::exception& e) {
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "GabungItemSama", "TOLVANE");
+        modError::ReportFailure(e, "Item yang sama tidak digabung.", "GabungItemSama");
         return;
     }
     EditNota(number);
@@ -244,7 +248,7 @@ bool frmPos::LoadInvoice() {
         txtDiscPrc->setText(Q(rt::CStr(FieldOr(rs, "Discount", rt::Variant(0.0f)))));
         return true;
     } catch (const std::exception& e) {
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadInvoice", "TOLVANE");
+        modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadInvoice");
         return false;
     }
 }
@@ -323,7 +327,7 @@ void frmPos::LoadRooms() {
         txtEndTime->setDateTime(ui::ToQt(rt::Now()));
         txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Total Hours"), rt::Variant(int32_t(0))))));
     } catch (const std::exception& e) {
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "", "TOLVANE");
+        modError::ReportFailure(e, "Meja nota tidak bisa dibaca.", "LoadRooms");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/till/screen/frmSplitBillAed.h"
@@ -98,7 +99,8 @@ bool frmSplitBill::ProsesSplit() {
         modEtc::CloseForm(this);
         return false;
     } catch (const std::exception& e) {
-        win::MsgBox(std::string("Split bill gagal, tidak ada data yang diubah.\n") + e.what(), win::vbExclamation);
+        win::MsgBox("Split bill gagal, tidak ada data yang diubah.\n" + modError::CashierText(e, "ProsesSplit"),
+                    win::vbExclamation);
         return false;
     }
     modMain::WriteSysLog("Split bill nomor " + source_.number);

@@ -4,7 +4,9 @@
 // number, the lines of every listed bill are copied to the new bill, the
 // listed bills are cancelled, the tables of the listed bills are freed and
 // the master's booked table is given the new bill. All of it one
-// transaction, through the scratch tables TMP_BILL, TMP_ROOM and TMP_ITEMS.
+// transaction of its own statements: nothing is shared with another till's
+// join. The new bill's number is drawn as a save draws it, and its header
+// holds what the joined lines charge at the master's rates.
 #include <string>
 #include <vector>
 

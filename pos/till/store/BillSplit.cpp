@@ -11,11 +11,13 @@
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/Exact.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/LinePricing.h"
+#include "pos/till/store/BillFigures.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 
 namespace BillSplit {
@@ -34,24 +36,44 @@ void SaveOrFail(tol::TableRecord& record, const std::string& what) {
     if (!record.Save(false)) Refuse(what + " tidak bisa disimpan: " + tol::gstrErrDescription);
 }
 
-void WriteBill(const Source& s, const NewBill& b) {
+// The cashier who first saved the bill: the split's bills are filed under
+// the same one, not under the waiter.
+std::string StoredSalesman(const std::string& number) {
+    auto rs = gAdoConnection->Execute("select Salesman from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+    return rs->EOF_() ? std::string() : rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
+}
+
+void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
+    // Each line worked out as the bill works out its lines: the line keeps
+    // the discount and amount it had there; the new bill's discount, service
+    // and tax are the bill model's for these lines.
+    std::vector<till::BillLine> charged;
+    for (const Line& l : b.lines) {
+        const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, "");
+        till::BillLine c;
+        c.item = l.item;
+        c.qty = l.quantity;
+        c.price = l.price;
+        c.rate = l.discount;
+        c.discount = a.discount;
+        c.amount = a.amount;
+        charged.push_back(c);
+    }
     tol::Invoice inv;
     inv.setInvoiceNumber(b.number);
     inv.setSoldtoCustomer(s.customer);
     inv.setShiptoCustomer(s.customer);
     inv.setInvoiceDate(s.date);
-    inv.setSalesTaxPercent(s.ppnPrc.toSingle());
-    inv.setSalesTaxPercent2(s.srvPrc.toSingle());
-    inv.setDiscount(s.discPrc.toSingle());
     inv.setInvoiceType("I");
     inv.setTypeofInvoice("Simple");
     inv.setAccountID(int32_t(0));
     inv.setSourceOfOrder("POS");
     inv.setPaymentTerms("CASH");
-    inv.setSalesman(s.waiter);
+    inv.setSalesman(salesman);
     inv.setSalesTaxCode("PPN");
     inv.setDepartment("DEFAULT");
     SaveOrFail(inv, "Nota " + b.number);
+    BillFigures::Store(*gAdoConnection, b.number, BillFigures::Of(charged, {s.discPrc, s.srvPrc, s.ppnPrc}));
 
     tol::FBRoomReservation room;
     const rt::DateTime now = rt::Now();
@@ -71,7 +93,8 @@ void WriteBill(const Source& s, const NewBill& b) {
     TillSql::Exec("UPDATE [FB Room] set status=1,nota=" + tol::SqlQuote(b.number) +
                             " where [room code]=" + tol::SqlQuote(s.roomCode));
 
-    for (const Line& l : b.lines) {
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+        const Line& l = b.lines[i];
         tol::InvoiceLineitems line;
         line.setInvoiceNumber(b.number);
         line.setItemNumber(l.item);
@@ -81,11 +104,8 @@ void WriteBill(const Source& s, const NewBill& b) {
         line.setPrice(l.price);
         line.setDiscount(l.discount.toSingle());
         line.setTaxable(l.taxable);
-        // Worked out as the bill works out its lines: the line keeps the
-        // discount and amount it had there.
-        const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, "");
-        line.setDiscountAmount(a.discount);
-        line.setAmount(a.amount);
+        line.setDiscountAmount(charged[i].discount);
+        line.setAmount(charged[i].amount);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
 }
@@ -122,22 +142,26 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
 }
 
 void Process(const Source& source, const std::vector<BillRow>& bill, const std::vector<NewBill>& bills) {
-    ado::InTransaction(*gAdoConnection, [&] {
-        // Checked again inside: another till may have taken a number meanwhile.
-        const std::string refusal = Check(bill, bills);
-        if (!refusal.empty()) Refuse(refusal);
-        switch (TillSql::StateOf(*gAdoConnection, source.number)) {
-        case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
-        case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
-        default: break;
-        }
-        // The lines split are those the screen showed: a bill changed at
-        // another till meanwhile would leave its new lines on none of the new bills.
-        BillStamp::Check(*gAdoConnection, source.number, source.loaded);
-        for (const NewBill& b : bills)
-            if (Listed(b)) WriteBill(source, b);
-        TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
-                                tol::SqlQuote(source.number));
+    ado::Connection& conn = *gAdoConnection;
+    TillRetry::Run(conn, source.number, "ProsesSplit", [&] {
+        ado::InTransaction(conn, [&] {
+            // Checked again inside: another till may have taken a number meanwhile.
+            const std::string refusal = Check(bill, bills);
+            if (!refusal.empty()) Refuse(refusal);
+            switch (TillSql::StateOf(*gAdoConnection, source.number)) {
+            case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
+            case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
+            default: break;
+            }
+            // The lines split are those the screen showed: a bill changed at
+            // another till meanwhile would leave its new lines on none of the new bills.
+            BillStamp::Check(*gAdoConnection, source.number, source.loaded);
+            const std::string salesman = StoredSalesman(source.number);
+            for (const NewBill& b : bills)
+                if (Listed(b)) WriteBill(source, salesman, b);
+            TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
+                          tol::SqlQuote(source.number));
+        });
     });
 }
 

@@ -38,7 +38,8 @@ struct BillRow {
     rt::Exact quantity;
 };
 
-// The header values of the bill being split, as the sale screen shows them.
+// The header values of the bill being split, as the sale screen shows them;
+// the rates as the bill model holds them (fractions).
 struct Source {
     std::string number;
     std::string customer;
@@ -46,7 +47,7 @@ struct Source {
     rt::Exact ppnPrc;
     rt::Exact srvPrc;
     rt::Exact discPrc;
-    std::string waiter;
+    std::string waiter;  // the table booking's waiter (the bills keep the stored bill's cashier)
     std::string roomCode;
     long totalPerson = 0;
     BillStamp::Stamp loaded;  // the bill as the sale screen loaded it

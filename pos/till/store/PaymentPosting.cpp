@@ -10,6 +10,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "pos/till/store/DeductStock.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 
 namespace {
@@ -34,8 +35,9 @@ const char* HowPaid(PayKind kind) {
 }
 
 void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
-    std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) +
-                      ",[Inv Amount]=" + Money(r.total) + ",[Disc Amount]=" + Money(r.discAmount) +
+    const BillFigures::Figures charged{r.rates, r.discAmount, r.srvAmount, r.ppnAmount, r.total};
+    std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) + "," +
+                      BillFigures::Assignments(charged) + ",[Disc Amount]=" + Money(r.discAmount) +
                       ",[PPN Amount]=" + Money(r.ppnAmount);
     if (r.kind == payOnAccount)
         sql += ",[Sold to Customer]=" + tol::SqlQuote(r.customer) + ",[Ship to Customer]=" + tol::SqlQuote(r.customer);
@@ -136,20 +138,24 @@ void WriteSplitRows(const PaymentRequest& r) {
 }  // namespace
 
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
-    ado::InTransaction(conn, [&] {
-        switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
-        case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
-        case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
-        case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
-        case TillSql::BillState::Open: break;
-        }
-        MarkPaid(conn, r);
-        FreeTable(conn, r.roomCode);
-        if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
-        for (const PayWay& w : r.ways)
-            if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
-        if (r.kind == paySplit) WriteSplitRows(r);
-        else WriteWayRow(r);
-        DeductStock(conn, r.billNo);
+    TillRetry::Run(conn, r.billNo, "PostPayment", [&] {
+        ado::InTransaction(conn, [&] {
+            switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
+            case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+            case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
+            case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
+            case TillSql::BillState::Open: break;
+            }
+            MarkPaid(conn, r);
+            FreeTable(conn, r.roomCode);
+            if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
+            for (const PayWay& w : r.ways)
+                if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
+            if (r.kind == paySplit)
+                WriteSplitRows(r);
+            else
+                WriteWayRow(r);
+            DeductStock(conn, r.billNo);
+        });
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Books the payment of a bill, whole or not at all, in one transaction: marks
-// the bill paid with its terms and amounts, frees its table, writes the
+// the bill paid with its terms and the figures it was charged (rates,
+// discount, service, tax and total, as the screen worked them out), frees its table, writes the
 // payment rows, takes the sold stock out and, on account, books the bill on
 // the customer's balances and writes the customer into the bill. A bill that
 // is already paid or cancelled (another till was first) is refused inside the
@@ -13,6 +14,7 @@
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/DateTime.h"
 #include "pos/till/bill/PayWays.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/BillStamp.h"
 
 namespace ado { class Connection; }
@@ -25,6 +27,8 @@ struct PaymentRequest {
     rt::Currency total;       // the signed bill total
     rt::Currency discAmount;
     rt::Currency ppnAmount;
+    rt::Currency srvAmount;    // the service charge
+    BillFigures::Rates rates;  // the rates the bill was charged at
     std::string roomCode;     // empty: the bill has no table
     PayKind kind = payCash;
     rt::Currency tendered;    // cash: the amount handed over

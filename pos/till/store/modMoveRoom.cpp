@@ -1,10 +1,13 @@
 #include "pos/till/store/modMoveRoom.h"
 
+#include <stdexcept>
+
 #include "core/bookings/FBRoomReservation.h"
 #include "core/framework/SharedConnection.h"
 #include "core/venue/FBRoom.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Strings.h"
+#include "pos/till/store/TillRetry.h"
 
 namespace modMoveRoom {
 
@@ -58,51 +61,63 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
         result.message = kCannotMove;
         return result;
     }
-    try {
-        ado::Transaction tx(*conn);
-        BillStamp::Check(*conn, number, loaded);
-        if (!booking.Load(number, true)) {
-            result.message = kCannotMove;
-            return result;
+    // Done in one transaction, run again when it lost to another till's
+    // command at the same moment; false when it was refused (result.message
+    // says why).
+    const bool moved = TillRetry::Run(*conn, number, "MoveRoom", [&] {
+        try {
+            ado::Transaction tx(*conn);
+            BillStamp::Check(*conn, number, loaded);
+            if (!booking.Load(number, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            tol::FBRoom target;
+            if (!target.Load(newRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            // Taken by another bill since the cashier looked at it.
+            if (!same && target.Status() == 1 && !SameCode(target.Nota(), number) &&
+                !SameCode(target.Nota(), seenNota)) {
+                result.message = kTakenMeanwhile;
+                return false;
+            }
+            if (!room.Load(oldRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            // The old table is freed only while no other bill sits on it.
+            if (room.Nota().empty() || SameCode(room.Nota(), number)) {
+                room.setStatus(0);
+                room.setNota("");
+                SaveRecord(room);
+            }
+            booking.setRoomNumber(newRoom);
+            booking.setSession("None");
+            booking.setCewek("None");
+            booking.setMamih("None");
+            SaveRecord(booking);
+            if (!target.Load(newRoom, true)) {
+                result.message = kCannotMove;
+                return false;
+            }
+            target.setStatus(1);
+            target.setNota(number);
+            SaveRecord(target);
+            result.stamp = BillStamp::Of(*conn, number);
+            tx.Commit();
+            return true;
+        } catch (const Refused&) {
+            // Refused by the library, which has shown its box; run again
+            // when another till's command was in the way.
+            const std::runtime_error refused(tol::gstrErrDescription);
+            if (TillRetry::IsConflict(*conn, refused)) throw refused;
+            result.message = "Tidak bisa pindah ";
+            return false;
         }
-        tol::FBRoom target;
-        if (!target.Load(newRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        // Taken by another bill since the cashier looked at it.
-        if (!same && target.Status() == 1 && !SameCode(target.Nota(), number) && !SameCode(target.Nota(), seenNota)) {
-            result.message = kTakenMeanwhile;
-            return result;
-        }
-        if (!room.Load(oldRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        // The old table is freed only while no other bill sits on it.
-        if (room.Nota().empty() || SameCode(room.Nota(), number)) {
-            room.setStatus(0);
-            room.setNota("");
-            SaveRecord(room);
-        }
-        booking.setRoomNumber(newRoom);
-        booking.setSession("None");
-        booking.setCewek("None");
-        booking.setMamih("None");
-        SaveRecord(booking);
-        if (!target.Load(newRoom, true)) {
-            result.message = kCannotMove;
-            return result;
-        }
-        target.setStatus(1);
-        target.setNota(number);
-        SaveRecord(target);
-        result.stamp = BillStamp::Of(*conn, number);
-        tx.Commit();
-    } catch (const Refused&) {
-        result.message = "Tidak bisa pindah ";
-        return result;
-    }
+    });
+    if (!moved) return result;
     result.moved = true;
     result.room = newRoom;
     result.message = "Selesai";

@@ -7,6 +7,8 @@
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "core/invoices/Invoice.h"
+#include "db/schema/MergeItemQueries.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -14,6 +16,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 
 namespace modNota {
@@ -26,14 +29,36 @@ namespace {
 
 // Raised inside the save; SaveNota rolls back and passes it on.
 [[noreturn]] void Fail(const std::string& procedure, const std::string& description, long number = 0,
-                       bool shown = false) {
-    throw SaveFailed(number, description, procedure, shown);
+                       bool shown = false, bool engine = false) {
+    throw SaveFailed(number, description, procedure, shown, engine);
 }
 
-bool NumberTaken(ado::Connection& conn, const std::string& number) {
-    tol::RowReader rows(conn, "select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
-    return rows.Next() && rt::CLng(rows.Value(0)) != 0;
+}  // namespace
+
+std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
+                       const std::function<void(const std::string&)>& insert) {
+    if (!numbering.NextNumber || !numbering.Advance) throw rt::Error(0, "The bill numbering is not set.");
+    for (int draw = 0; draw < kNumberDraws; ++draw) {
+        const std::string number = numbering.NextNumber();
+        ado::Transaction attempt(conn);  // a savepoint: a refused insert leaves nothing
+        try {
+            insert(number);
+            attempt.Commit();
+        } catch (const std::exception&) {
+            attempt.Rollback();
+            // Stored meanwhile under that number by another till: the
+            // numbering moves past it, and the next number is drawn.
+            if (!TillSql::BillExists(number)) throw;
+            numbering.Advance();
+            continue;
+        }
+        numbering.Advance();
+        return number;
+    }
+    throw rt::Error(0, "Nomor nota tidak bisa diambil.");
 }
+
+namespace {
 
 // The header columns that every save writes: customer, date, rates and amounts.
 void SetChangeable(tol::Invoice& inv, const Header& h) {
@@ -53,11 +78,7 @@ void SetChangeable(tol::Invoice& inv, const Header& h) {
 // written through the library, the numbering moved on. The number comes back.
 std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     const Header& h = args.header;
-    if (!args.numbering.NextNumber || !args.numbering.Advance)
-        Fail("SaveNota", "The bill numbering is not set.");
-    for (int draw = 0; draw < kNumberDraws; ++draw) {
-        const std::string number = args.numbering.NextNumber();
-        ado::Transaction attempt(conn);  // a savepoint: a refused insert leaves nothing
+    return DrawNumber(conn, args.numbering, [&](const std::string& number) {
         tol::Invoice inv;
         inv.setInvoiceNumber(number);
         inv.setInvoiceType(h.retur ? "R" : "I");
@@ -73,17 +94,9 @@ std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
         SetChangeable(inv, h);
         inv.setComments(h.comments);
         inv.setDepartment(h.dept);
-        if (inv.Save(false)) {
-            attempt.Commit();
-            args.numbering.Advance();
-            return number;
-        }
-        attempt.Rollback();
-        // Stored meanwhile under that number by another till: draw again.
-        // Any other refusal ends the save (the library has shown its box).
-        if (!NumberTaken(conn, number)) Fail("SaveNota", tol::gstrErrDescription, tol::glngErrNumber, true);
-    }
-    Fail("SaveNota", "Nomor nota tidak bisa diambil.");
+        // Any refusal but a taken number ends the save (the library has shown its box).
+        if (!inv.Save(false)) Fail("SaveNota", tol::gstrErrDescription, tol::glngErrNumber, true);
+    });
 }
 
 // A stored bill is changed only while it is open and still what the screen loaded.
@@ -208,39 +221,37 @@ void SaveStep(const char* procedure, F&& work) {
     } catch (const BillStamp::BillChanged&) {
         throw;
     } catch (const std::exception& e) {
-        Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e));
+        Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, dynamic_cast<const ado::Error*>(&e));
     }
 }
 
 }  // namespace
 
 void GabungItemSama(ado::Connection& conn, const std::string& number) {
-    {
-        // The scratch table of an earlier merge; there is none the first time.
-        ado::Transaction drop(conn);
-        try {
-            conn.Execute("drop table tmp_item_gabung");
-            drop.Commit();
-        } catch (const std::exception&) {
-        }
-    }
-    conn.Execute("sp_gabung_item_sama " + tol::SqlQuote(number));
-    conn.Execute("delete * from [invoice lineitems] where [invoice number]=" + tol::SqlQuote(number));
-    conn.Execute("sp_gabung_item_result " + tol::SqlQuote(number));
+    const std::string no = tol::SqlQuote(number);
+    // The bill's last line now: the merged lines come after it, and the lines up to it go.
+    tol::RowReader last(conn, "select top 1 [Line Number] from [Invoice Lineitems] where [Invoice Number]=" + no +
+                                  " order by [Line Number] desc");
+    if (!last.Next()) return;
+    const std::string lastLine = std::to_string(rt::CLng(last.Value(0)));
+    ado::PreparedCommand(conn, db::MergedLinesSql(), {"pNota"}).Execute({rt::Variant(number)});
+    conn.Execute("delete * from [invoice lineitems] where [invoice number]=" + no + " and [Line Number]<=" + lastLine);
 }
 
 BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
                             const BillStamp::Stamp& loaded) {
-    ado::Transaction tx(conn);
-    BillStamp::Stamp after;
-    SaveStep("DeleteLine", [&] {
-        CheckOpen(conn, "DeleteLine", number, loaded);
-        conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
-                     " and [Invoice Number]=" + tol::SqlQuote(number));
-        after = BillStamp::Of(conn, number);
+    return TillRetry::Run(conn, number, "DeleteLine", [&] {
+        ado::Transaction tx(conn);
+        BillStamp::Stamp after;
+        SaveStep("DeleteLine", [&] {
+            CheckOpen(conn, "DeleteLine", number, loaded);
+            conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
+                         " and [Invoice Number]=" + tol::SqlQuote(number));
+            after = BillStamp::Of(conn, number);
+        });
+        tx.Commit();
+        return after;
     });
-    tx.Commit();
-    return after;
 }
 
 SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
@@ -251,25 +262,27 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (tol::gobjConnection.empty() || tol::gobjConnection.get().get() != &conn)
         Fail("SaveNota", "The library does not write on the till's connection.");
     if (args.header.number.empty()) Fail("SaveNota", "Nota belum dibuat.");
-    SaveResult result;
-    ado::Transaction tx(conn);
-    SaveStep("SaveNota", [&] {
-        if (args.header.state == 1) {
-            result.number = InsertNotaHeader(conn, args);
-        } else {
-            UpdateNotaHeader(conn, args);
-            result.number = args.header.number;
+    return TillRetry::Run(conn, args.header.number, "SaveNota", [&] {
+        SaveResult result;
+        ado::Transaction tx(conn);
+        SaveStep("SaveNota", [&] {
+            if (args.header.state == 1) {
+                result.number = InsertNotaHeader(conn, args);
+            } else {
+                UpdateNotaHeader(conn, args);
+                result.number = args.header.number;
+            }
+        });
+        SaveStep("SaveRoom", [&] { SaveRoom(conn, args, result.number, result); });
+        SaveStep("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
+        if (args.merge) {
+            SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
+            result.merged = true;
         }
+        SaveStep("SaveNota", [&] { result.stamp = BillStamp::Of(conn, result.number); });
+        tx.Commit();
+        return result;
     });
-    SaveStep("SaveRoom", [&] { SaveRoom(conn, args, result.number, result); });
-    SaveStep("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
-    if (args.merge) {
-        SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
-        result.merged = true;
-    }
-    SaveStep("SaveNota", [&] { result.stamp = BillStamp::Of(conn, result.number); });
-    tx.Commit();
-    return result;
 }
 
 }  // namespace modNota

@@ -61,6 +61,15 @@ struct Numbering {
     std::function<void()> Advance;
 };
 
+// Draws a new bill's number inside the caller's transaction and stores the
+// bill's header under it with insert, which raises when the row is refused.
+// Each draw's insert runs under a savepoint of its own: a number that
+// another till stored meanwhile is drawn again (at most kNumberDraws times),
+// any other refusal is passed on. The numbering moves on after the bill took
+// its number, which comes back.
+std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
+                       const std::function<void(const std::string&)>& insert);
+
 struct SaveArgs {
     Header header;
     Booking booking;
@@ -87,10 +96,12 @@ struct SaveResult {
 // own box when shown is true; otherwise the caller reports the failure,
 // under the routine label procedure.
 struct SaveFailed : rt::Error {
-    SaveFailed(long number, const std::string& description, std::string procedure, bool shown = false)
-        : rt::Error(number, description), Procedure(std::move(procedure)), Shown(shown) {}
+    SaveFailed(long number, const std::string& description, std::string procedure, bool shown = false,
+               bool engine = false)
+        : rt::Error(number, description), Procedure(std::move(procedure)), Shown(shown), Engine(engine) {}
     std::string Procedure;
     bool Shown;
+    bool Engine;  // the description is the database layer's own text (not for the cashier)
 };
 
 // Saves the bill in one transaction on conn, which must be the connection
@@ -100,11 +111,10 @@ struct SaveFailed : rt::Error {
 // BillStamp::BillChanged instead, with nothing written either.
 SaveResult SaveNota(const ado::ConnectionPtr& conn, const SaveArgs& args);
 
-// Merges the equal items of a bill: the saved query sp_gabung_item_sama
-// builds tmp_item_gabung from the bill's lines, the lines are deleted and
-// sp_gabung_item_result writes the merged ones back. Runs inside the
-// caller's transaction; raises when a step fails, before any line is
-// deleted when the merge table cannot be built.
+// Merges the equal items of a bill: the merged lines are added after the
+// bill's lines, then the lines they replace are deleted, each in a statement
+// of its own (no table shared with another till's merge). Runs inside the
+// caller's transaction; raises when a step fails.
 void GabungItemSama(ado::Connection& conn, const std::string& number);
 
 // Deletes the stored line lineNumber of the bill in one transaction, after
