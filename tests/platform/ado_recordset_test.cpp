@@ -715,9 +715,10 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
 // Whole numbers that another program (or a file made before its columns
 // refused them) stored beyond the column's type: read as an overflow, never
 // wrapped; a fraction reads rounded half to even, as CInt and CLng convert;
-// a text that is no number is a type mismatch.
+// a text that is no number is a type mismatch. The server's columns hold
+// only whole numbers of their own type (a BYTE's smallint past its check):
+// there the cases it can hold.
 TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "stores values beyond their column through SQLite's check switch";
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
     struct C { const char* column; const char* stored; rt::Variant value; long error; };
     const C cases[] = {
@@ -750,14 +751,23 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
     conn->Execute("CREATE TABLE [Nums] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [Name] TEXT(10))");
     // As a file whose columns refuse nothing holds them: no check, and each
     // value an expression, stored as it is (a bare one would take the column's type).
-    conn->Execute("PRAGMA ignore_check_constraints=ON");
-    for (size_t k = 0; k < std::size(cases); ++k)
-        conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
-                      std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
-    conn->Execute("PRAGMA ignore_check_constraints=OFF");
+    auto held = [](const C& c) {
+        if (!testsupport::OnPostgres()) return true;
+        const std::string v = c.stored;
+        if (v.find_first_of(".'") != std::string::npos) return false;
+        const long long n = std::stoll(v);
+        return c.column[0] == 'L' ? n >= INT32_MIN && n <= INT32_MAX : n >= INT16_MIN && n <= INT16_MAX;
+    };
+    StoreUnchecked("Nums", [&] {
+        for (size_t k = 0; k < std::size(cases); ++k)
+            if (held(cases[k]))
+                conn->Execute("INSERT INTO [Nums] ([ID], [" + std::string(cases[k].column) + "], [Name]) VALUES (" +
+                              std::to_string(k) + ", (" + cases[k].stored + "), 'row" + std::to_string(k) + "')");
+    });
     for (ado::CursorTypeEnum cursor : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         for (size_t k = 0; k < std::size(cases); ++k) {
             const C& c = cases[k];
+            if (!held(c)) continue;
             SCOPED_TRACE(std::string(c.column) + " holding " + c.stored + (cursor ? " (keyset)" : " (forward-only)"));
             RecordsetPtr rs = open("SELECT * FROM [Nums] WHERE [ID]=" + std::to_string(k), cursor, ado::adLockReadOnly);
             conn->GetErrors().Clear();
@@ -782,6 +792,7 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
         }
     }
     // The 16-bit overflow names the range its field holds.
+    if (testsupport::OnPostgres()) return;
     RecordsetPtr wide = open("SELECT [S] FROM [Nums] WHERE [ID]=13", ado::adOpenForwardOnly, ado::adLockReadOnly);
     try {
         wide->Fields("S").Value();
