@@ -74,8 +74,11 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
         else SetGridCell(row, colQty);
         HideEditor();
-    } catch (const std::exception&) {
-        // The row stays as far as it was written.
+    } catch (const std::exception& e) {
+        // The bill changed whole or not at all (ChangeBill); what failed
+        // after it is the row's painting, and the row stays as far as it was
+        // painted.
+        modError::LogError(0, e.what(), "EnterItem", "TOLVANE");
     }
 }
 
@@ -85,7 +88,9 @@ void frmPos::CalcLineAmount() {
         const int row = grdItems->Row();
         mBill.Recompute(row - 1);
         ShowLine(row);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The totals below are worked out from the bill's lines all the same.
+        modError::LogError(0, e.what(), "CalcLineAmount", "TOLVANE");
     }
     RecalcNota();
 }

@@ -189,11 +189,14 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         modError::ShowError();
         return;
     }
-    // From here on a step that fails is passed over.
+    // From here on a step that fails is passed over: the bill is loaded, the
+    // table list reports its own failure (LoadRooms), and a focus or a box
+    // that cannot be set loses nothing of the bill.
     auto step = [](auto&& f) {
         try {
             f();
         } catch (const std::exception&) {
+            // See above: nothing of the bill is lost.
         }
     };
     step([&] { grdItems->setFocus(); });
