@@ -39,35 +39,35 @@ protected:
     }
 };
 
+// A bill holds one booking: the current one while its status is 0 or Null.
 TEST_F(BillBookingTest, TheCurrentBookingIsBroughtUpToNowUnlessItsHoursAreFixed) {
     struct Case {
+        const char* status;
         const char* fixed;
         bool readOnly;
+        bool current;
         double amount;  // price times hours when brought up to now
     };
-    const Case cases[] = {{"False", false, 15000}, {"True", false, 0}, {"False", true, 0}};
+    const Case cases[] = {
+        {"0", "False", false, true, 15000}, {"Null", "False", false, true, 15000}, {"0", "True", false, true, 0},
+        {"0", "False", true, true, 0},      {"1", "False", false, false, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.fixed) + (c.readOnly ? " read only" : ""));
+        SCOPED_TRACE(std::string(c.status) + " " + c.fixed + (c.readOnly ? " read only" : ""));
         Exec("DELETE FROM [FB Room Reservation]");
-        Book("M9", "1", "False");  // an ended booking of the bill: not its current one
-        Book("M2", "0", c.fixed);
+        Book("M2", c.status, c.fixed);
         const auto booking = BillBooking::Current(*gAdoConnection, "N-1", c.readOnly);
-        ASSERT_TRUE(booking);
-        EXPECT_EQ(rt::CStr(booking->room), "M2");
-        EXPECT_EQ(rt::CLng(booking->totalPerson), 4);
-        EXPECT_EQ(rt::CStr(booking->waiter), "ANI");
-        EXPECT_EQ(rt::CLng(booking->totalHours), 3);
+        ASSERT_EQ(booking.has_value(), c.current);
+        if (booking) {
+            EXPECT_EQ(rt::CStr(booking->room), "M2");
+            EXPECT_EQ(rt::CLng(booking->totalPerson), 4);
+            EXPECT_EQ(rt::CStr(booking->waiter), "ANI");
+            EXPECT_EQ(rt::CLng(booking->totalHours), 3);
+        }
         EXPECT_EQ(Amount("M2"), c.amount);
         EXPECT_EQ(Ended("M2"), c.amount != 0);
-        EXPECT_EQ(Amount("M9"), 0);
     }
-}
-
-TEST_F(BillBookingTest, ABillWithoutACurrentBookingHasNone) {
-    Book("M9", "1", "False");
-    EXPECT_FALSE(BillBooking::Current(*gAdoConnection, "N-1", false));
     EXPECT_FALSE(BillBooking::Current(*gAdoConnection, "N-404", false));
-    EXPECT_EQ(Amount("M9"), 0);
 }
 
 }  // namespace
