@@ -9,8 +9,8 @@
 #include "platform/win/Shell.h"
 #include "pos/shell/stock/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/FileMode.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/ZipDirectory.h"
 
 namespace {
