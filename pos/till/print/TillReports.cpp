@@ -9,6 +9,7 @@
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ReportFrame.h"
 #include "pos/shell/reports/c_rpt_Simple.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace TillReports {
@@ -101,12 +102,17 @@ void PreviewProfit() {
 }
 
 void FillStockTrans(const rt::DateTime& from, const rt::DateTime& to) {
-    for (const std::string& sql : {std::string("drop table tmp_stock_trans"), "sp_stock_trans " + PeriodArguments(from, to)}) {
-        try {
-            Execute(sql);
-        } catch (...) {
-            // Passed over: the list shows whatever tmp_stock_trans holds.
-        }
+    try {
+        Execute("drop table tmp_stock_trans");
+    } catch (const std::exception&) {
+        // No table of an earlier run: the fill below makes it.
+    }
+    try {
+        Execute("sp_stock_trans " + PeriodArguments(from, to));
+    } catch (const std::exception& e) {
+        // Passed over: the list shows whatever tmp_stock_trans holds, and the
+        // error log says why.
+        modError::LogError(0, e.what(), "FillStockTrans", "TOLVANE");
     }
 }
 
