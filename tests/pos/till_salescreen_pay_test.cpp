@@ -146,7 +146,7 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     PayCash(pos, false);
     EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
     EXPECT_FALSE(Shown(engineText));
-    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos);
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos) << ReadFile(modError::LogFilePath());
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
     if (otherTill) {
