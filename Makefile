@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package deb check-includes build configure configure-run configure-package \
+.PHONY: run test package deb check-format check-includes build configure configure-run configure-package \
 	setup setup-package setup-test clean
 
 # The packages that building and running the program need.
@@ -39,10 +39,11 @@ run: configure-run
 	@cmake --build $(BUILD) -j $(JOBS) --target nuvero
 	@bash scripts/run.sh $(BUILD)
 
-# Builds and checks everything: each source and header compiles alone, the
-# Debian package installs, starts and purges cleanly, and every test passes.
+# Builds and checks everything: the sources are laid out as .clang-format
+# says, each source and header compiles alone, the Debian package installs,
+# starts and purges cleanly, and every test passes.
 test: build
-	@$(MAKE) --no-print-directory check-includes deb
+	@$(MAKE) --no-print-directory check-format check-includes deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Makes the Debian package $(BUILD)/nuvero_<version>_<arch>.deb, checks it
@@ -58,6 +59,10 @@ deb:
 	@rm -f $(BUILD)/nuvero_*.deb
 	@cd $(BUILD) && cpack -G DEB >/dev/null
 	@bash tests/install/install_test.sh deb $(BUILD)/nuvero_*.deb
+
+# The layout of the sources (scripts/check-format.sh --fix lays them out).
+check-format:
+	@bash scripts/check-format.sh
 
 # Each source and header of the tree compiled alone (syntax only).
 check-includes:
