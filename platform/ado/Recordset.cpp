@@ -1,7 +1,5 @@
 #include "platform/ado/Recordset.h"
 
-#include <algorithm>
-
 #include "platform/ado/ConnectionImpl.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/RecordsetImpl.h"
@@ -112,13 +110,12 @@ void Recordset::Impl::run() {
 
 void Recordset::Impl::takeRow(const Cursor& cur) {
     const size_t row = rows.append();
-    std::span<rt::Variant> values = rows.values(row);
     RowStore::Faults faults;
-    for (size_t i = 0; i < values.size(); ++i) {
+    for (size_t i = 0; i < rows.width(); ++i) {
         try {
-            values[i] = cur.value(static_cast<int>(i));
+            rows.setValue(row, i, cur.value(static_cast<int>(i)));
         } catch (const Error& e) {
-            values[i] = rt::Variant::Null();
+            rows.setValue(row, i, rt::Variant::Null());
             faults.emplace_back(static_cast<int>(i), e);
         }
     }
@@ -145,8 +142,12 @@ void Recordset::Impl::materialize() {
 void Recordset::Impl::applyFilter() {
     view.clear();
     view.reserve(rows.size());  // once, for as many as the filter may show
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (!rows.deleted(i) && (!compiledFilter || compiledFilter->matches(rows.values(i)))) view.push_back(i);
+    std::vector<rt::Variant> values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows.deleted(i)) continue;
+        if (compiledFilter) rows.read(i, values);
+        if (!compiledFilter || compiledFilter->matches(values)) view.push_back(i);
+    }
     pos = 0;
     currentDeleted = false;
 }
@@ -162,7 +163,7 @@ rt::Variant Recordset::Impl::value(int column) const {
     if (const RowStore::Faults* faults = rows.faults(row))
         for (const auto& [at, error] : *faults)
             if (at == column) throw error;
-    return rows.values(row)[c];
+    return rows.value(row, c);
 }
 
 DataTypeEnum Recordset::Impl::type(int column) const {
@@ -171,7 +172,7 @@ DataTypeEnum Recordset::Impl::type(int column) const {
     if (streaming) return atEnd ? adVarWChar : cursor->valueType(column);
     // An expression has no declared type: its first value that is not Null tells it.
     for (size_t i = 0; i < rows.size(); ++i) {
-        const rt::Variant& v = rows.values(i)[static_cast<size_t>(column)];
+        const rt::Variant v = rows.value(i, static_cast<size_t>(column));
         if (!v.isNull()) return typeOfValue(v);
     }
     return adVarWChar;
@@ -196,8 +197,7 @@ void Recordset::Impl::setValue(int column, const rt::Variant& v) {
         raise(kNotUpdatable, "Field '" + c.name + "' cannot be updated: it is not a column of " + baseTable + ".");
     rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type, c.name) : v;
     if (editMode == adEditNone) {
-        std::span<const rt::Variant> stored = rows.values(currentRow());
-        pending.assign(stored.begin(), stored.end());
+        rows.read(currentRow(), pending);
         changed.assign(pending.size(), false);
         editMode = adEditInProgress;
     }
@@ -257,7 +257,7 @@ void Recordset::Impl::commitEdit() {
     } else {
         row = currentRow();
     }
-    std::move(written.begin(), written.end(), rows.values(row).begin());
+    for (size_t k = 0; k < written.size(); ++k) rows.setValue(row, k, written[k]);
     rows.setRowId(row, rowId);
     rows.setFaults(row, std::move(faults));
     editMode = adEditNone;
@@ -544,6 +544,11 @@ void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirect
             d->applyFilter();
         }
         RecordsetFilter test(criteria, d->columns);
+        std::vector<rt::Variant> values;
+        auto matches = [&](long p) {
+            d->rows.read(d->view[static_cast<size_t>(p)], values);
+            return test.matches(values);
+        };
         bool forward = searchDirection != adSearchBackward;
         long n = static_cast<long>(d->view.size());
         long from = d->pos;
@@ -557,14 +562,14 @@ void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirect
         d->currentDeleted = false;
         if (forward) {
             for (long p = from < 0 ? 0 : from; p < n; ++p)
-                if (test.matches(d->rows.values(d->view[static_cast<size_t>(p)]))) {
+                if (matches(p)) {
                     d->pos = p;
                     return;
                 }
             d->pos = n;  // EOF
         } else {
             for (long p = from >= n ? n - 1 : from; p >= 0; --p)
-                if (test.matches(d->rows.values(d->view[static_cast<size_t>(p)]))) {
+                if (matches(p)) {
                     d->pos = p;
                     return;
                 }

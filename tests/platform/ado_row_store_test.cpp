@@ -33,6 +33,7 @@ TEST(AdoRowStore, RowsKeepTheirValuesIdentityAndDeletionAcrossBlocks) {
         size_t width;
         size_t rows;
     };
+    auto text = [](size_t i) { return "row " + std::to_string(i) + " of the test's store"; };
     for (const Case& c : {Case{0, 40}, Case{1, 70000}, Case{4, 100000}, Case{300, 5000}}) {
         SCOPED_TRACE(c.width);
         ado::RowStore store;
@@ -40,26 +41,76 @@ TEST(AdoRowStore, RowsKeepTheirValuesIdentityAndDeletionAcrossBlocks) {
         for (size_t i = 0; i < c.rows; ++i) {
             ASSERT_EQ(store.append(), i);
             for (size_t k = 0; k < c.width; ++k)
-                store.values(i)[k] = k == 0 ? rt::Variant("row " + std::to_string(i) + " of the test's store")
-                                            : rt::Variant(static_cast<int32_t>(i * 7 + k));
+                store.setValue(i, k, k == 0 ? rt::Variant(text(i)) : rt::Variant(static_cast<int32_t>(i * 7 + k)));
             store.setRowId(i, static_cast<int64_t>(i) + 1000);
             if (i % 3 == 0) store.setDeleted(i);
         }
         ASSERT_EQ(store.size(), c.rows);
+        std::vector<rt::Variant> row;
         for (size_t i = 0; i < c.rows; ++i) {
-            ASSERT_EQ(store.values(i).size(), c.width);
+            store.read(i, row);
+            ASSERT_EQ(row.size(), c.width);
             if (c.width > 0) {
-                ASSERT_EQ(store.values(i)[0], rt::Variant("row " + std::to_string(i) + " of the test's store"));
+                ASSERT_EQ(row[0], rt::Variant(text(i)));
             }
             if (c.width > 1) {
-                ASSERT_EQ(store.values(i)[c.width - 1], rt::Variant(static_cast<int32_t>(i * 7 + c.width - 1)));
+                ASSERT_EQ(store.value(i, c.width - 1), rt::Variant(static_cast<int32_t>(i * 7 + c.width - 1)));
             }
             ASSERT_EQ(store.rowId(i), static_cast<int64_t>(i) + 1000);
             ASSERT_EQ(store.deleted(i), i % 3 == 0);
         }
-        // A block for every few thousand rows at most, a handful for a short list.
-        EXPECT_LE(store.blocks(), 8 + c.rows * (c.width + 1) * sizeof(rt::Variant) / (256 << 10)) << c.rows;
+        // A block for every 64 KB of rows, a handful for a short list.
+        EXPECT_LE(store.blocks(), 8 + c.rows * (16 * c.width + 9) / (32 << 10)) << c.rows;
     }
+}
+
+// Every kind of value comes back as it was written, its type included, and a
+// value written again over another of any kind reads as the new one.
+TEST(AdoRowStore, EveryKindOfValueComesBackWithItsType) {
+    rt::Currency amount;
+    amount.raw = -92233720368547758;
+    const std::vector<rt::Variant> values = {
+        rt::Variant(),
+        rt::Variant::Null(),
+        rt::Variant(int16_t(-32768)),
+        rt::Variant(int32_t(2147483647)),
+        rt::Variant(0.05f),
+        rt::Variant(-1.0e300),
+        rt::Variant(amount),
+        rt::Variant(rt::DateTime(46000.75)),
+        rt::Variant(true),
+        rt::Variant(false),
+        rt::Variant(""),
+        rt::Variant("short"),
+        rt::Variant(std::string(70000, 'x') + "end"),  // longer than a block of texts
+        rt::Variant(std::string("nul\0inside", 11)),
+        rt::Variant(rt::ErrorValue{448}),
+    };
+    ado::RowStore store;
+    store.reset(values.size());
+    store.append();
+    store.append();
+    for (size_t k = 0; k < values.size(); ++k) store.setValue(0, k, values[k]);
+    for (size_t k = 0; k < values.size(); ++k) {
+        SCOPED_TRACE(k);
+        const rt::Variant back = store.value(0, k);
+        EXPECT_EQ(back.type(), values[k].type());
+        if (!values[k].isNull() && !values[k].isEmpty()) {
+            EXPECT_EQ(back, values[k]);
+        }
+        EXPECT_TRUE(store.value(1, k).isEmpty());
+    }
+    // Written again, shorter and longer texts in turn, and other kinds over texts.
+    for (int round = 0; round < 3; ++round)
+        for (size_t k = 0; k < values.size(); ++k) {
+            const rt::Variant& next = values[(k + 5 * round + 1) % values.size()];
+            store.setValue(0, k, next);
+            ASSERT_EQ(store.value(0, k).type(), next.type()) << round << " " << k;
+            if (next.isString()) {
+                ASSERT_EQ(store.value(0, k), next) << round << " " << k;
+            }
+        }
+    for (size_t k = 0; k < values.size(); ++k) EXPECT_TRUE(store.value(1, k).isEmpty()) << "the row beside it";
 }
 
 TEST(AdoRowStore, FaultsBelongToTheirRowAndResetDropsEverything) {
@@ -73,13 +124,14 @@ TEST(AdoRowStore, FaultsBelongToTheirRowAndResetDropsEverything) {
     store.setFaults(33, {});
     EXPECT_EQ(store.faults(33), nullptr);
     store.setFaults(3, {{0, ado::Error(6, "Overflow", "test")}});
+    store.setValue(3, 1, rt::Variant("a text"));
     store.reset(5);
     EXPECT_EQ(store.size(), 0u);
     EXPECT_EQ(store.blocks(), 0u);
     EXPECT_EQ(store.append(), 0u);
     EXPECT_EQ(store.faults(3), nullptr);
-    EXPECT_EQ(store.values(0).size(), 5u);
-    EXPECT_TRUE(store.values(0)[4].isEmpty());
+    EXPECT_EQ(store.width(), 5u);
+    EXPECT_TRUE(store.value(0, 4).isEmpty());
 }
 
 // A list of many rows is read into a few blocks, not an allocation (or
