@@ -58,9 +58,7 @@ bool TrueConflict(const std::exception& e) {
 // reason than a true conflict, and says which on standard error.
 class MixTill {
 public:
-    MixTill(int till, const std::string& connection) : till_(till) {
-        forkedtill::OwnConnection(connection);
-    }
+    MixTill(int till, const std::string& connection) : till_(till) { forkedtill::OwnConnection(connection); }
 
     int failures() const { return failures_; }
 
