@@ -41,13 +41,14 @@ constexpr int kMixTills = 4;
 constexpr int kMixRounds = 6;  // one round of each kind of command per till
 
 // A refusal that is no fault: another till paid, cancelled or changed the
-// bill first (a bill renumbered there is no longer under its old number).
+// bill first (a bill renumbered or joined there is no longer under its old
+// number: the payment refuses it as missing, the join says it "tidak ada").
 bool TrueConflict(const std::exception& e) {
     if (dynamic_cast<const BillStamp::BillChanged*>(&e)) return true;
     const auto* err = dynamic_cast<const rt::Error*>(&e);
     if (!err) return false;
     if (err->Number == errNotaPaid || err->Number == errNotaCancelled || err->Number == errNotaMissing) return true;
-    for (const char* said : {"dibayar", "sudah dibatalkan"})
+    for (const char* said : {"dibayar", "sudah dibatalkan", "tidak ada."})
         if (err->Description.find(said) != std::string::npos) return true;
     return false;
 }
