@@ -11,9 +11,9 @@ namespace ado {
 
 namespace {
 
-const size_t kFirstRows = 16;          // the first block's rows
-const size_t kBlockBytes = 64 << 10;   // blocks grow up to this size, below what malloc maps apart
-const size_t kFirstTexts = 1 << 10;    // the first block of texts; each next one twice as large, up to kBlockBytes
+const size_t kFirstRows = 16;         // the first block's rows
+const size_t kBlockBytes = 64 << 10;  // blocks grow up to this size, below what malloc maps apart
+const size_t kFirstTexts = 1 << 10;   // the first block of texts; each next one twice as large, up to kBlockBytes
 
 }  // namespace
 
@@ -58,7 +58,7 @@ std::pair<size_t, size_t> RowStore::locate(size_t row) const {
 void RowStore::addBlock() {
     const size_t rows = rowsIn(blocks_.size());
     Block b;
-    b.memory = ::operator new(rows * RowBytes(width_));
+    b.memory = ::operator new(rows* RowBytes(width_));
     char* at = static_cast<char*>(b.memory);
     b.cells = reinterpret_cast<Cell*>(at);
     b.ids = reinterpret_cast<int64_t*>(at + rows * width_ * sizeof(Cell));
@@ -97,7 +97,8 @@ const char* RowStore::keepText(const std::string& text, const Cell& before) {
         return place;
     }
     if (textLeft_ < text.size()) {
-        const size_t bytes = std::max(text.size(), std::min(kBlockBytes, kFirstTexts << std::min<size_t>(texts_.size(), 6)));
+        const size_t bytes =
+            std::max(text.size(), std::min(kBlockBytes, kFirstTexts << std::min<size_t>(texts_.size(), 6)));
         texts_.push_back(std::unique_ptr<char[]>(new char[bytes]));
         textAt_ = texts_.back().get();
         textLeft_ = bytes;
@@ -192,8 +193,10 @@ const RowStore::Faults* RowStore::faults(size_t row) const {
 }
 
 void RowStore::setFaults(size_t row, Faults faults) {
-    if (faults.empty()) faults_.erase(row);
-    else faults_[row] = std::move(faults);
+    if (faults.empty())
+        faults_.erase(row);
+    else
+        faults_[row] = std::move(faults);
 }
 
 }  // namespace ado

@@ -143,13 +143,15 @@ TEST(AdoRowStore, ARecordsetReadsManyRowsInFewAllocations) {
     conn->Execute("CREATE TABLE [Digits] ([D] LONG)");
     for (int d = 0; d < 10; ++d) conn->Execute("INSERT INTO [Digits] VALUES (" + std::to_string(d) + ")");
     conn->Execute("CREATE TABLE [Items] ([ID] LONG PRIMARY KEY, [Code] TEXT(10), [Retail] CURRENCY, [Qty] LONG)");
-    conn->Execute("INSERT INTO [Items] SELECT a.[D] + 10 * b.[D] + 100 * c.[D] + 1000 * e.[D], 'K' & a.[D], "
-                  "1000 + b.[D], c.[D] FROM [Digits] AS a, [Digits] AS b, [Digits] AS c, [Digits] AS e");
+    conn->Execute(
+        "INSERT INTO [Items] SELECT a.[D] + 10 * b.[D] + 100 * c.[D] + 1000 * e.[D], 'K' & a.[D], "
+        "1000 + b.[D], c.[D] FROM [Digits] AS a, [Digits] AS b, [Digits] AS c, [Digits] AS e");
     const long rows = 10000;
     for (ado::CursorTypeEnum cursor : {ado::adOpenKeyset, ado::adOpenStatic}) {
         ado::RecordsetPtr rs = ado::Recordset::Create();
         const long before = gRowStoreTestAllocations.load();
-        rs->Open("SELECT [ID], [Code], [Retail], [Qty] FROM [Items] ORDER BY [ID]", conn, cursor, ado::adLockOptimistic);
+        rs->Open("SELECT [ID], [Code], [Retail], [Qty] FROM [Items] ORDER BY [ID]", conn, cursor,
+                 ado::adLockOptimistic);
         const long made = gRowStoreTestAllocations.load() - before;
         ASSERT_EQ(rs->RecordCount(), rows);
         EXPECT_LT(made, rows / 10) << "allocations for " << rows << " rows";
