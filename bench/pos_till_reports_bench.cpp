@@ -76,30 +76,22 @@ std::string SoldRanked(const char* direction) {
 }
 
 void BM_BestSellers(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillSellers(TillReports::Sellers::Best, kFrom, kTo);
-        TillReports::PreviewSellers(TillReports::Sellers::Best);
-    });
+    RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Best, kFrom, kTo); });
 }
 void BM_BestSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("desc")); }
 void BM_WorstSellers(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillSellers(TillReports::Sellers::Worst, kFrom, kTo);
-        TillReports::PreviewSellers(TillReports::Sellers::Worst);
-    });
+    RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Worst, kFrom, kTo); });
 }
 void BM_WorstSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("asc")); }
 void BM_Profit(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillProfit(kFrom, kTo);
-        TillReports::PreviewProfit();
-    });
+    RunCommand(s, [] { TillReports::PreviewProfit(kFrom, kTo); });
 }
 void BM_Profit_BareSql(benchmark::State& s) {
     RunBare(s, "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
                "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
                "where a.[Invoice Number] in (select [invoice number] from payments where " +
-               Period("[date paid]") + ") group by a.[Item Number], a.Description");
+               Period("[date paid]") +
+               ") group by a.[Item Number], a.Description order by a.[Item Number], a.Description");
 }
 
 SALES_REPORT_BENCHMARK(BM_BestSellers)

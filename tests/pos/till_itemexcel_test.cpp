@@ -7,7 +7,7 @@
 
 #include "platform/office/XlsxWriter.h"
 #include "platform/win/Shell.h"
-#include "pos/till/screen/ItemExcel.h"
+#include "pos/shell/stock/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
 #include "tests/support/FileMode.h"
 #include "tests/support/ScopedEnv.h"

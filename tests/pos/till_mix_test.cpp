@@ -32,6 +32,7 @@
 #include "pos/till/store/PaymentPosting.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
+#include "tests/pos/ForkedTill.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -40,13 +41,14 @@ constexpr int kMixTills = 4;
 constexpr int kMixRounds = 6;  // one round of each kind of command per till
 
 // A refusal that is no fault: another till paid, cancelled or changed the
-// bill first (a bill renumbered there is no longer under its old number).
+// bill first (a bill renumbered or joined there is no longer under its old
+// number: the payment refuses it as missing, the join says it "tidak ada").
 bool TrueConflict(const std::exception& e) {
     if (dynamic_cast<const BillStamp::BillChanged*>(&e)) return true;
     const auto* err = dynamic_cast<const rt::Error*>(&e);
     if (!err) return false;
     if (err->Number == errNotaPaid || err->Number == errNotaCancelled || err->Number == errNotaMissing) return true;
-    for (const char* said : {"dibayar", "sudah dibatalkan"})
+    for (const char* said : {"dibayar", "sudah dibatalkan", "tidak ada."})
         if (err->Description.find(said) != std::string::npos) return true;
     return false;
 }
@@ -57,13 +59,7 @@ bool TrueConflict(const std::exception& e) {
 // reason than a true conflict, and says which on standard error.
 class MixTill {
 public:
-    MixTill(int till, const std::string& connection) : till_(till) {
-        new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
-        auto conn = ado::Connection::Create();
-        conn->Open(connection);
-        gAdoConnection = conn;
-        tol::gobjConnection.replace(conn);
-    }
+    MixTill(int till, const std::string& connection) : till_(till) { forkedtill::OwnConnection(connection); }
 
     int failures() const { return failures_; }
 
@@ -357,11 +353,7 @@ protected:
         }
         ::_exit(failed > 250 ? 250 : failed);
     }
-    static int ExitCode(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int ExitCode(pid_t pid) { return forkedtill::ExitCode(pid); }
 
     // What holds after any mix, on the database of conn.
     void ExpectSound(ado::Connection& conn) {

@@ -13,16 +13,17 @@ namespace {
 
 class SaleScreenPayTest : public TillFixture {
 protected:
-    // The stored bill A-001 (two K01 at 15,000, table M1) on the sale screen,
-    // as reopening it leaves it.
-    void ShowStoredBill(frmPos& pos) {
+    // Bill A-001 on table M1, two K01 of 15,000, reopened on the screen.
+    void OpenBill(frmPos& pos) {
         AddItem("K01", 10);
         AddTable("M1", "A-001");
         AddBill("A-001", {{"K01", 2}});
+        Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+        Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
         pos.show();
         ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
-        till::BillLine line;
+        till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
         line.lineNumber = 1;
         line.item = "K01";
         line.qty = rt::Exact::fromInt(2);
@@ -43,6 +44,18 @@ protected:
         if (paid) driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
         QTest::keyClick(&pos, Qt::Key_F5);
         EXPECT_TRUE(driver.Done());
+    }
+    // Every write of a payment row refused by the server as a serialization
+    // failure, the first `times` tries (a sequence counts them: it is not
+    // rolled back with the refused transaction).
+    void ServerRefusesPayments(int times) {
+        Native("",
+               "CREATE SEQUENCE payment_tries; CREATE FUNCTION refuse_payment() RETURNS trigger LANGUAGE plpgsql AS "
+               "$$BEGIN IF nextval('payment_tries') <= " +
+                   std::to_string(times) +
+                   " THEN RAISE EXCEPTION 'could not serialize access due to concurrent update' USING ERRCODE = "
+                   "'40001'; END IF; RETURN NEW; END$$; CREATE TRIGGER refuse_payment BEFORE INSERT ON payments FOR "
+                   "EACH ROW EXECUTE FUNCTION refuse_payment()");
     }
     // Whether a box the cashier saw holds text.
     bool Shown(const std::string& text) const {
@@ -68,7 +81,7 @@ TEST_F(SaleScreenPayTest, F9TakesTheOpeningFloat) {
 
 TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     frmPos pos;
-    ShowStoredBill(pos);
+    OpenBill(pos);
     FormDriver driver;
     driver.When("frmBayar", [](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
@@ -91,7 +104,7 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
 // the receipt prints it.
 TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
     frmPos pos;
-    ShowStoredBill(pos);
+    OpenBill(pos);
     FormDriver driver;
     driver.When("frmCreditCard", [](QWidget* w) {
         ui::Find<QDateEdit>(w, "txtCCExpire")->setDate(QDate(2028, 12, 31));
@@ -106,35 +119,60 @@ TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
               1);
 }
 
-// A payment that another till's write keeps from going through (the
-// database file held past the connection's wait): the cashier reads that the
-// bill was changed at another till, the log keeps the engine's text, nothing
-// is paid, and the payment goes through once the other till is done.
+// A payment that another till's work keeps from going through: the database
+// file held by another till's write (SQLite, which gives up on a busy file
+// after its wait), every try refused as a serialization failure (the server).
+// The command is run again a few times; then the cashier reads that the bill
+// was changed at another till, the log keeps the engine's text, nothing is
+// paid, and the payment goes through once the other till is done.
 TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
-    if (testsupport::OnPostgres()) GTEST_SKIP() << "a database file's lock";
     frmPos pos;
-    ShowStoredBill(pos);
-    // Stored whole, so that the screen can load the bill again.
-    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
-    Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
-    gAdoConnection->setCommandTimeout(1);  // the wait for the file, short for the test
-    ado::ConnectionPtr otherTill = ado::Connection::Create();
-    otherTill->Open(gAdoConnection->ConnectionString());
-    otherTill->BeginTrans();
-    otherTill->Execute("UPDATE Inventory SET [Quantity in Stock]=[Quantity in Stock]");
-    const std::string engineText = "database is locked";
+    OpenBill(pos);
+    ado::ConnectionPtr otherTill;
+    std::string engineText;
+    if (testsupport::OnPostgres()) {
+        ServerRefusesPayments(1000);
+        engineText = "could not serialize";
+    } else {
+        gAdoConnection->setCommandTimeout(1);  // the wait for the file, short for the test
+        otherTill = ado::Connection::Create();
+        otherTill->Open(gAdoConnection->ConnectionString());
+        otherTill->BeginTrans();
+        otherTill->Execute("UPDATE Inventory SET [Quantity in Stock]=[Quantity in Stock]");
+        engineText = "database is locked";
+    }
     modError::CloseLog();  // this run's log starts afresh, in this test's folder
     rec_->Clear();
     PayCash(pos, false);
     EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
     EXPECT_FALSE(Shown(engineText));
-    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos);
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos) << ReadFile(modError::LogFilePath());
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
-    otherTill->RollbackTrans();
-    otherTill->Close();
+    if (otherTill) {
+        otherTill->RollbackTrans();
+        otherTill->Close();
+    } else {
+        Native("", "DROP TRIGGER refuse_payment ON payments");
+    }
     PayCash(pos, true);
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
+}
+
+// A payment refused twice by the server as a serialization failure (it lost
+// to another till's transaction) is run again inside the command: the bill
+// is paid, once, and the cashier sees no error.
+TEST_F(SaleScreenPayTest, APaymentThatLostToAnotherTillIsRunAgain) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "the server's serialization failure";
+    frmPos pos;
+    OpenBill(pos);
+    ServerRefusesPayments(2);
+    rec_->Clear();
+    PayCash(pos, true);
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
+    EXPECT_EQ(Count("select count(*) from Payments"), 1);
+    EXPECT_DOUBLE_EQ(Stock("K01"), 8);
 }
 
 }  // namespace

@@ -255,6 +255,8 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         try {
             rs_->CancelUpdate();
         } catch (const std::exception&) {
+            // The write failed before its cancel: nothing of the row is
+            // stored, and DataError below reports the failure.
         }
         emit DataError();
         return false;

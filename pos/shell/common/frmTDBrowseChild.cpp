@@ -39,13 +39,15 @@ QPointer<frmTDBrowseChild>& SharedWindow() {
     return window;
 }
 
-// Swallows what an action raises: the actions of the window that the user
-// repeats at will (edit, refresh, filter) report nothing.
+// The actions of the window that the user repeats at will (edit, refresh,
+// filter) show no error box: a refused edit is said by the list itself, and
+// any other failure goes to the error log.
 template <class F>
 void Quietly(F&& f) {
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        modError::LogError(0, e.what(), "frmTDBrowseChild", "TOLVANE");
     }
 }
 

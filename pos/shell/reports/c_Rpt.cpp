@@ -3,6 +3,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/startup/modError.h"
 
 namespace rpt {
 
@@ -55,8 +56,10 @@ void c_Rpt::PrCol(int iCol, float y, const std::string& sText) {
         if (iCol < 0 || static_cast<size_t>(iCol) >= columns_.size()) return;
         const Column c = columns_[static_cast<size_t>(iCol)];
         PrintXY(c.left, y, sText, c.width);
-    } catch (...) {
-        // A cell that cannot be drawn is left out; the row goes on.
+    } catch (const std::exception& e) {
+        // A cell that cannot be drawn is left out and the row goes on; the
+        // error log says which.
+        modError::LogError(0, e.what(), "PrCol", "TOLVANE");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/c_rpt_Simple.h"
 #include "pos/shell/reports/ReportFrame.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -47,8 +48,8 @@ const char* TitleOf(StockList list) {
     }
 }
 
-// The administrator password, the period, then the list; errors of these
-// steps are passed over (the report reports its own).
+// The administrator password, the period, then the list; the report reports
+// its own errors, and a period that cannot be read is shown here.
 void Run(StockList list) {
     if (!modPOS::CheckAdminPassword()) return;
     {
@@ -62,7 +63,8 @@ void Run(StockList list) {
         const rt::DateTime to =
             rt::CDate(rt::Variant(bar == std::string::npos ? std::string() : gReturnValue.substr(bar + 1)));
         PrintStockList(list, from, to);
-    } catch (...) {
+    } catch (const std::exception&) {
+        modError::ShowError();
     }
 }
 

@@ -256,8 +256,10 @@ void frmPromosiItem::LoadPromotion(const std::string& code) {
         case 4: txtPrice->setText(Q(Plain(p->nilai))); break;
         }
         for (const auto& x : p->items) List2->addItem(Q(PromotionStore::Entry(x)));
-    } catch (...) {
-        // The fields filled so far stay.
+    } catch (const std::exception&) {
+        // The fields filled so far stay; the user is told that the
+        // promotion was not read whole before saving it again.
+        modError::ShowError();
     }
 }
 

@@ -92,8 +92,9 @@ void NotaPrint::PrintBill(const NotaOnScreen& nota) {
     for (int copy = 0; copy < (gIsDoubleStruk ? 2 : 1); ++copy) {
         try {
             PrintHeader(nota);
-        } catch (const std::exception&) {
-            // the header's own failure is passed over; the lines still print
+        } catch (const std::exception& e) {
+            // the header's own failure is passed over and logged; the lines still print
+            modError::LogError(0, e.what(), "PrintHeader", "TOLVANE");
         }
         PrintDetail(nota);
         PrintFooter(nota);

@@ -4,28 +4,14 @@
 #include <exception>
 #include <functional>
 
-#include "core/framework/SqlQuote.h"
-#include "core/framework/SysVar.h"
-#include "platform/ado/Recordset.h"
-#include "platform/ado/Transaction.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modError.h"
-#include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
-#include "pos/till/store/TillRetry.h"
-#include "pos/till/store/TillSql.h"
 
 namespace BillCommands {
 namespace {
-
-using TillSql::BillExists;
-using TillSql::Count;
-using TillSql::Exec;
-
-ado::Connection& Conn() { return *gAdoConnection; }
 
 // Runs a command's work with the busy pointer; a failure is said and the
 // transaction inside the work has rolled back. True when it went through.
@@ -52,67 +38,6 @@ bool Confirmed(const std::string& question) {
 }
 
 }  // namespace
-
-VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
-    const std::string no = tol::SqlQuote(number);
-    return TillRetry::Run(Conn(), number, "VoidBill", [&] {
-        return ado::InTransaction(Conn(), [&] {
-            if (!loaded.Stored()) return VoidResult::Voided;
-            switch (TillSql::StateOf(Conn(), number)) {
-            case TillSql::BillState::Paid: return VoidResult::Paid;
-            case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
-            default: break;
-            }
-            BillStamp::Check(Conn(), number, loaded);
-            Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
-            Exec("update [fb room] set status=0, nota='' where nota=" + no);
-            return VoidResult::Voided;
-        });
-    });
-}
-
-RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp) {
-    const std::string o = tol::SqlQuote(oldNumber), n = tol::SqlQuote(newNumber);
-    BillStamp::Stamp renumbered;
-    const RenumberResult result = TillRetry::Run(Conn(), oldNumber, "RenumberBill", [&] {
-        return ado::InTransaction(Conn(), [&] {
-            if (BillExists(newNumber)) return RenumberResult::Exists;
-            BillStamp::Check(Conn(), oldNumber, stamp);
-            for (const char* table :
-                 {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
-                Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
-            Exec("update [fb room] set nota=" + n + " where nota=" + o);
-            renumbered = BillStamp::Of(Conn(), newNumber);
-            return RenumberResult::Renumbered;
-        });
-    });
-    if (result == RenumberResult::Renumbered) stamp = renumbered;
-    return result;
-}
-
-bool ResetNumbering() {
-    return ado::InTransaction(Conn(), [&] {
-        if (Count("select count(1) from Invoice") > 0) return false;
-        tol::SysVar::UpdateVar("POS Numbering", "#YY~#MM~$00001");
-        return true;
-    });
-}
-
-void DeleteAllTransactions() {
-    ado::InTransaction(Conn(), [&] {
-        for (const char* sql : {"delete * from [invoice lineitems]", "delete * from Inv_Pay", "delete * from [kas kasir]",
-                                "delete * from [inventory products]", "delete * from Invoice", "delete * from Payments",
-                                "delete * from [fb room reservation]", "update [fb room] set status=0,nota=''"})
-            Exec(sql);
-    });
-}
-
-void DeleteAllStock() {
-    ado::InTransaction(Conn(), [&] {
-        Exec("delete * from [inventory assembly]");
-        Exec("delete * from Inventory");
-    });
-}
 
 bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded) {
     if (!modPOS::CheckAdminPassword()) return false;
@@ -153,11 +78,7 @@ std::optional<ReturnNote> mnNotaRetur_Click() {
     if (number.empty()) return std::nullopt;
     std::optional<ReturnNote> note;
     Attempt("Nota retur", [&] {
-        auto rs = Conn().Execute("SELECT [Discount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
-        if (!rs->EOF_()) {
-            const rt::Variant d = rs->Fields(0L).Value();
-            note = ReturnNote{number, d.isNull() || d.isEmpty() ? "0" : rt::CStr(d)};
-        }
+        if (const auto discount = BillAdmin::BillDiscount(number)) note = ReturnNote{number, *discount};
     });
     if (!note) win::MsgBox("No Nota tidak ada!", win::vbExclamation, "Pesan");
     return note;
@@ -188,13 +109,13 @@ bool DeleteEverything(const std::string& question, const std::string& what, void
 }  // namespace
 
 bool mnDelTrans_Click() {
-    return DeleteEverything("Yakin mau dihapus semua data transaksi !!", "Hapus data transaksi",
-                            DeleteAllTransactions, "Hapus semua data transaksi.");
+    return DeleteEverything("Yakin mau dihapus semua data transaksi !!", "Hapus data transaksi", DeleteAllTransactions,
+                            "Hapus semua data transaksi.");
 }
 
 bool mnDelStock_Click() {
-    return DeleteEverything("Yakin mau dihapus semua data master stock !!", "Hapus data master stock",
-                            DeleteAllStock, "Hapus semua data master.");
+    return DeleteEverything("Yakin mau dihapus semua data master stock !!", "Hapus data master stock", DeleteAllStock,
+                            "Hapus semua data master.");
 }
 
 }  // namespace BillCommands

@@ -3,8 +3,8 @@
 // once: void, renumber, return note, reset of the numbering and the two
 // deletes. Each *_Click routine takes the bill's values it needs, asks its
 // questions and the administrator password, does its statements on the
-// shared connection in one transaction (whole or not at all; a failure is
-// said and nothing is changed), logs what it changed and answers what the
+// shared connection in one transaction (store/BillAdmin; whole or not at
+// all: a failure is said and nothing is changed), logs what it changed and answers what the
 // sale screen must do next. A command on the bill of the sale screen first
 // checks that the stored bill is still what the screen loaded; when another
 // till changed it, nothing is written and BillStamp::BillChanged reaches
@@ -12,28 +12,18 @@
 #include <optional>
 #include <string>
 
-#include "pos/till/store/BillStamp.h"
+#include "pos/till/store/BillAdmin.h"
 
 namespace BillCommands {
 
-// The statements alone, each one transaction on the shared connection;
-// they raise on failure after the rollback.
-enum class VoidResult { Voided, Paid, Cancelled };
-// A paid or cancelled bill is left as it is; otherwise it becomes 'CANCELED'
-// and paid and its table is freed. A bill the screen never stored (loaded
-// holds no bill) has nothing to void: no row is written, whatever another
-// till stored under its number meanwhile.
-VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded);
-enum class RenumberResult { Renumbered, Exists };
-// Moves the bill with its lines, booking, table and payment rows to the new
-// number; refused when a bill has that number already. stamp: what the
-// screen loaded of the bill; after the renumbering, the bill as it is stored
-// under the new number.
-RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp);
-// False (nothing changed) while [Invoice] holds a bill.
-bool ResetNumbering();
-void DeleteAllTransactions();
-void DeleteAllStock();
+// The statements alone: store/BillAdmin.
+using BillAdmin::DeleteAllStock;
+using BillAdmin::DeleteAllTransactions;
+using BillAdmin::RenumberBill;
+using BillAdmin::RenumberResult;
+using BillAdmin::ResetNumbering;
+using BillAdmin::VoidBill;
+using BillAdmin::VoidResult;
 
 // The return note's bill: its number and [Discount] as text.
 struct ReturnNote {

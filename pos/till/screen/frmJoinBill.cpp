@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
@@ -12,6 +11,7 @@
 #include "pos/till/store/BillJoin.h"
 #include "pos/shell/settings/SysVar.h"
 #include "pos/till/store/c_Nota.h"
+#include "pos/till/store/TillQueries.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ void frmJoinBill::keyPressEvent(QKeyEvent* event) {
 void frmJoinBill::LoadBills() {
     try {
         cbDaftarBill->clear();
-        auto rs = gAdoConnection->Execute("select [Invoice Number] from Invoice where paid=false");
-        for (; !rs->EOF_(); rs->MoveNext()) cbDaftarBill->addItem(QString::fromStdString(rt::CStr(rs->Fields(0L).Value())));
+        for (const std::string& number : TillQueries::OpenBillNumbers())
+            cbDaftarBill->addItem(QString::fromStdString(number));
         txtNoBill->setText(QString::fromStdString(c_Nota().NextNumber()));
     } catch (...) {
         modError::ShowError();

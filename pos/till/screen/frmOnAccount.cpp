@@ -8,6 +8,7 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillQueries.h"
 
 frmOnAccount::frmOnAccount(QWidget* parent)
     : TillDialog("frmOnAccount", "On Account", "On Acc Payment", gSkinBack2, parent) {
@@ -69,8 +70,7 @@ void frmOnAccount::ShowInfo() {
 void frmOnAccount::cmdLov_Click() {
     c_Lov lov;
     lov.ConnectionString = gAdoConnection ? gAdoConnection->ConnectionString() : std::string();
-    lov.RecordSource = "select [Customer Number] as [Kode],[Company] as Nama,[Credit Limit] as CrLimit,"
-                       "[Credit Balance] as CrSaldo, [Current Balance] as Piutang from Customers";
+    lov.RecordSource = TillQueries::Lists::kCustomerAccounts;
     lov.AfterListClose = [this](QWidget* buddy, const LovResults& results) {
         if (!buddy || buddy->objectName() != "txtKode") return;
         txtKode->setText(QString::fromStdString(rt::CStr(results.Item("kode"))));

@@ -23,7 +23,7 @@
 #include "pos/shell/stock/frmPriceMgr.h"
 #include "pos/shell/stock/frmPrintLabel.h"
 #include "pos/shell/stock/frmPromosiItem.h"
-#include "pos/till/screen/ItemExcel.h"
+#include "pos/shell/stock/ItemExcel.h"
 #include "pos/till/screen/TillBrowse.h"
 #include "pos/till/print/TillReports.h"
 #include "pos/till/screen/frmPos.h"

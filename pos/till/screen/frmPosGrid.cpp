@@ -282,6 +282,7 @@ void frmPos::DeleteItemRow() {
         HideEditor();
         grdItems->setFocus();
     } catch (const rt::Error&) {
+        modError::ShowError();
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QColor>
 
-#include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -19,15 +18,7 @@
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
-
-namespace {
-
-// The upper bound of every text that begins with prefix, for a prefix match
-// by range that takes the typed text literally (no character of it is a
-// wildcard) and compares as the column does, without regard to case.
-std::string PrefixEnd(const std::string& prefix) { return prefix + "\xF4\x8F\xBF\xBF"; }
-
-}  // namespace
+#include "pos/till/store/TillQueries.h"
 
 till::ItemEntryLookup& frmPos::ItemLookup() {
     if (!mItemLookup || !mItemLookup->On(gAdoConnection))
@@ -74,8 +65,11 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
         else SetGridCell(row, colQty);
         HideEditor();
-    } catch (const std::exception&) {
-        // The row stays as far as it was written.
+    } catch (const std::exception& e) {
+        // The bill changed whole or not at all (ChangeBill); what failed
+        // after it is the row's painting, and the row stays as far as it was
+        // painted.
+        modError::LogError(0, e.what(), "EnterItem", "TOLVANE");
     }
 }
 
@@ -85,7 +79,9 @@ void frmPos::CalcLineAmount() {
         const int row = grdItems->Row();
         mBill.Recompute(row - 1);
         ShowLine(row);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The totals below are worked out from the bill's lines all the same.
+        modError::LogError(0, e.what(), "CalcLineAmount", "TOLVANE");
     }
     RecalcNota();
 }
@@ -93,29 +89,10 @@ void frmPos::CalcLineAmount() {
 // ---- the item lists -----------------------------------------------------------------
 
 std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
-    const bool byCode = col == colKode;
-    std::string sql = byCode ? "select [Item Number],[Description],[Unit of measure] from Inventory"
-                             : "select [Description],[Item Number],[Unit of measure] from inventory";
-    if (text.empty()) return sql;  // every item, "NON STOCK" ones too
-    const char* column = byCode ? "[Item Number]" : "[Description]";
-    // The prefix first: the class test then runs only for the items that
-    // begin with it, not for every item of the table.
-    return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
-           tol::SqlQuote(PrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
+    return TillQueries::ItemPickSql(col == colKode, text);
 }
 
-std::string frmPos::ItemListSql() {
-    switch (modSetting::GetDatabaseType()) {
-        case 0:
-            return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
-                   "STOCK' order by [Item Number]";
-        case 1:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
-        default:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
-                   "STOCK'";
-    }
-}
+std::string frmPos::ItemListSql() { return TillQueries::ItemListSql(modSetting::GetDatabaseType()); }
 
 void frmPos::OpenItemList(const std::string& sql) {
     if (txtNo->text().isEmpty()) return;

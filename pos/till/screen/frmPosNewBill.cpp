@@ -1,12 +1,10 @@
 // Opening a bill on the sale screen: the new-bill command, the defaults of a
 // new bill, the discard command and the customer box.
-#include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Settings.h"
-#include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/bill/LinePricing.h"
@@ -14,6 +12,7 @@
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
+#include "pos/till/store/TillQueries.h"
 #include "pos/till/bill/modTill.h"
 
 namespace {
@@ -130,21 +129,15 @@ void frmPos::txtCustomer_Validate() {
             txtCustomer->setText(QString::fromStdString(code));
             custChecked_ = code;
         }
-        std::string number, company;
-        double disc = 0;
-        modSQL::SQLINTO("select [Customer Number],Company,[Discount Percent] from Customers where [Customer Number]=" +
-                            tol::SqlQuote(code),
-                        {{0, number}, {1, company}, {2, disc}});
-        if (number.empty() &&
+        const TillQueries::Customer customer = TillQueries::CustomerOf(code);
+        if (customer.number.empty() &&
             win::MsgBox("Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
                         win::vbYesNo | win::vbExclamation) == win::vbNo) {
             txtCustomer->clear();
             custChecked_.clear();
             return;
         }
-        double balance = 0;
-        modSQL::SQLINTO("select [credit balance] from customers where [Customer Number]=" + tol::SqlQuote(code),
-                        {{0, balance}});
+        const double balance = TillQueries::CreditBalance(code);
         // Yes to the warning keeps the customer on the bill.
         if (!(balance > modSetting::GetBatasSaldoCustomer().toDouble()) &&
             win::MsgBox("Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp." +
@@ -154,9 +147,9 @@ void frmPos::txtCustomer_Validate() {
             custChecked_.clear();
             return;
         }
-        lblCust->setText(QString::fromStdString(company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
+        lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
         // The customer's discount is a percent; the bill's rate a fraction.
-        txtDiscPrc->setText(QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(disc)).text()));
+        txtDiscPrc->setText(QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(customer.discountPercent)).text()));
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

@@ -6,9 +6,7 @@
 #include <QColor>
 #include <optional>
 
-#include "core/framework/RowAccess.h"
 #include "core/framework/SharedConnection.h"
-#include "core/framework/SqlQuote.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -28,6 +26,8 @@
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/c_Nota.h"
+#include "pos/till/store/BillBooking.h"
+#include "pos/till/store/TillQueries.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/modMoveRoom.h"
 #include "pos/till/store/modNota.h"
@@ -189,11 +189,14 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         modError::ShowError();
         return;
     }
-    // From here on a step that fails is passed over.
+    // From here on a step that fails is passed over: the bill is loaded, the
+    // table list reports its own failure (LoadRooms), and a focus or a box
+    // that cannot be set loses nothing of the bill.
     auto step = [](auto&& f) {
         try {
             f();
         } catch (const std::exception&) {
+            // See above: nothing of the bill is lost.
         }
     };
     step([&] { grdItems->setFocus(); });
@@ -295,37 +298,17 @@ void frmPos::LoadItems() {
 
 void frmPos::LoadRooms() {
     try {
-        ado::Connection& conn = *gAdoConnection;
-        tol::RowReader rows(conn, "select * from [FB Room Reservation] where [invoice number]=" +
-                                      tol::SqlQuote(S(txtNo->text())));
-        // The bill's current booking: the first row whose status is 0 or Null.
-        bool found = false;
-        while (rows.Next()) {
-            const rt::Variant status = rows.Value(rows.Column("Status"));
-            if (status.isNull() || rt::CDbl(status) == 0) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) return;
-        auto value = [&](const char* name) { return rows.Value(rows.Column(name)); };
-        const rt::Variant fixed = value("Fixed Hours");
         // A paid bill opened for viewing writes nothing.
-        if (!fixed.isNull() && !rt::CBool(fixed) && !mPaidView && rows.RowId()) {
-            tol::RowWrite row(&rows);
-            row.Set("End Time", rt::Now());
-            const double price = rt::Val(rt::CStr(modNumeric::NullToDefault(value("Price"), rt::Variant(int32_t(0)))));
-            row.Set("Amount", rt::Variant(price * rt::Val(rt::CStr(modNumeric::NullToDefault(value("Total Hours"),
-                                                                                           rt::Variant(int32_t(0)))))));
-            tol::UpdateRow(conn, "FB Room Reservation", *rows.RowId(), row);
-        }
-        txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Room Number"), rt::Variant("")))));
-        txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Total Person"), rt::Variant(int32_t(0))))));
-        txtWaiter->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Waiter"), rt::Variant("")))));
-        const rt::Variant start = value("Start Time");
+        const std::optional<BillBooking::Booking> booking =
+            BillBooking::Current(*gAdoConnection, S(txtNo->text()), mPaidView);
+        if (!booking) return;
+        txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->room, rt::Variant("")))));
+        txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalPerson, rt::Variant(int32_t(0))))));
+        txtWaiter->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->waiter, rt::Variant("")))));
+        const rt::Variant& start = booking->startTime;
         if (!start.isNull()) txtStartTime->setDateTime(ui::ToQt(rt::CDate(start)));
         txtEndTime->setDateTime(ui::ToQt(rt::Now()));
-        txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(value("Total Hours"), rt::Variant(int32_t(0))))));
+        txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalHours, rt::Variant(int32_t(0))))));
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Meja nota tidak bisa dibaca.", "LoadRooms");
     }
@@ -343,10 +326,7 @@ void frmPos::OpenLov(QWidget* buddy, const std::string& source) {
 
 void frmPos::DaftarNotaGantung() {
     try {
-        OpenLov(txtNo, std::string("select a.[Invoice Number] as Nota, b.[Room Number] as Meja, c.[Room Name] as Nama ") +
-                           " from ([Invoice] AS a LEFT JOIN [FB Room Reservation] b " +
-                           " ON a.[Invoice Number]=b.[Invoice Number]) LEFT JOIN [fb room] c ON b.[Room Number]=c.[Room Code]" +
-                           " WHERE a.[Source of Order]='POS' AND a.Paid=0 AND a.[Invoice Type]='I'");
+        OpenLov(txtNo, TillQueries::Lists::kOpenBills);
     } catch (const std::exception& e) {
         modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DaftarNotaGantung", "TOLVANE");
     }
@@ -354,7 +334,7 @@ void frmPos::DaftarNotaGantung() {
 
 void frmPos::mnMoveRoom_Click() {
     try {
-        OpenLov(txtRoomCode, "select [Room Code] as Meja,[Status],[Nota],[Room Name] as Nama From [FB Room]");
+        OpenLov(txtRoomCode, TillQueries::Lists::kTables);
     } catch (const std::exception& e) {
         modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "AfterListClos@LOV", "POS");
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
@@ -91,11 +92,13 @@ void frmPos::SetAmount(ui::AmountBox* box, rt::Currency value) {
 double frmPos::Amount(const ui::AmountBox* box) { return rt::Val(rt::Replace(S(box->text()), ",", "")); }
 
 void frmPos::SyncNotaFields(bool toScreen) {
-    // Each step on its own: a value that cannot be taken leaves its target as it was.
+    // Each step on its own: a value that cannot be taken leaves its target
+    // as it was, and the error log says which.
     auto step = [](auto&& f) {
         try {
             f();
-        } catch (...) {
+        } catch (const std::exception& e) {
+            modError::LogError(0, e.what(), "SyncNotaFields", "TOLVANE");
         }
     };
     if (toScreen) {

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <type_traits>
 
-#include "core/framework/SqlQuote.h"
-#include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
@@ -13,6 +11,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/TypedNumber.h"
+#include "pos/till/store/TillQueries.h"
 
 namespace {
 
@@ -103,16 +102,9 @@ void frmSplitBillAed::BindItems() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         dropRows_.clear();
-        auto rs = gAdoConnection->Execute(
-            "select [item number] as Kode, [Description] as Nama, Quantity as Qty, Unit, Price, Discount, Taxable "
-            "from [Invoice Lineitems] where [Invoice Number]=" +
-            tol::SqlQuote(billNumber_));
-        for (; !rs->EOF_(); rs->MoveNext()) {
+        for (const std::vector<std::string>& line : TillQueries::BillLineTexts(billNumber_)) {
             QStringList row;
-            for (long c = 0; c < cCols; ++c) {
-                const rt::Variant v = rs->Fields(c).Value();
-                row << QString::fromStdString(v.isNull() ? std::string() : rt::CStr(v));
-            }
+            for (const std::string& text : line) row << QString::fromStdString(text);
             dropRows_.push_back(row);
         }
         dgItems->SetDropDownRows(cKode, {"Kode", "Nama", "Qty", "Unit", "Harga", "Disc%", "Taxable"}, dropRows_);

@@ -8,13 +8,10 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillQueries.h"
 
-const char* const frmTambahNota::LovSql[3] = {
-    "select [Room Code] as Meja,[Status],[Nota],[Room Name] as Nama From [FB Room]",
-    "select [Customer Number] as [Kode],[Company] as Nama,[Discount Percent] as Disc,"
-    "[Credit Balance] as CrSaldo  from Customers",
-    "select [Waiter Name] as Nama from [FB Waiter]",
-};
+const char* const frmTambahNota::LovSql[3] = {TillQueries::Lists::kTables, TillQueries::Lists::kCustomerPicks,
+                                              TillQueries::Lists::kWaiterNames};
 
 frmTambahNota::frmTambahNota(QWidget* parent) : SkinnedDialog(parent) {
     setObjectName("frmTambahNota");

@@ -23,7 +23,12 @@ bool MayRunAgain(const std::exception& e) {
 }
 
 void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e) {
-    modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e) + " (nota " + number + ")", procedure, "TOLVANE");
+    std::string text = tol::ErrDescriptionOf(e) + " (nota " + number + ")";
+    // A step's failure told in the till's words keeps the database's own
+    // text beside it: the log is where that text is read.
+    if (const auto* kinded = dynamic_cast<const KindedError*>(&e); kinded && !kinded->Detail.empty())
+        text += ": " + kinded->Detail;
+    modError::LogDetail(tol::ErrNumberOf(e), text, procedure, "TOLVANE");
     throw BillStamp::BillChanged(number);
 }
 

@@ -1,4 +1,4 @@
-#include "pos/till/screen/ItemExcel.h"
+#include "pos/shell/stock/ItemExcel.h"
 
 #include <cstdio>
 #include <exception>

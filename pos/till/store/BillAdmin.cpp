@@ -1,0 +1,92 @@
+#include "pos/till/store/BillAdmin.h"
+
+#include "core/framework/SqlQuote.h"
+#include "core/framework/SysVar.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/Transaction.h"
+#include "platform/runtime/Conversions.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillRetry.h"
+#include "pos/till/store/TillSql.h"
+
+namespace BillAdmin {
+namespace {
+
+using TillSql::BillExists;
+using TillSql::Count;
+using TillSql::Exec;
+
+ado::Connection& AdminConn() { return *gAdoConnection; }
+
+}  // namespace
+
+VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
+    const std::string no = tol::SqlQuote(number);
+    return TillRetry::Run(AdminConn(), number, "VoidBill", [&] {
+        return ado::InTransaction(AdminConn(), [&] {
+            if (!loaded.Stored()) return VoidResult::Voided;
+            switch (TillSql::StateOf(AdminConn(), number)) {
+            case TillSql::BillState::Paid: return VoidResult::Paid;
+            case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
+            default: break;
+            }
+            BillStamp::Check(AdminConn(), number, loaded);
+            Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
+            Exec("update [fb room] set status=0, nota='' where nota=" + no);
+            return VoidResult::Voided;
+        });
+    });
+}
+
+RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp) {
+    const std::string o = tol::SqlQuote(oldNumber), n = tol::SqlQuote(newNumber);
+    BillStamp::Stamp renumbered;
+    const RenumberResult result = TillRetry::Run(AdminConn(), oldNumber, "RenumberBill", [&] {
+        return ado::InTransaction(AdminConn(), [&] {
+            if (BillExists(newNumber)) return RenumberResult::Exists;
+            BillStamp::Check(AdminConn(), oldNumber, stamp);
+            for (const char* table :
+                 {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
+                Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
+            Exec("update [fb room] set nota=" + n + " where nota=" + o);
+            renumbered = BillStamp::Of(AdminConn(), newNumber);
+            return RenumberResult::Renumbered;
+        });
+    });
+    if (result == RenumberResult::Renumbered) stamp = renumbered;
+    return result;
+}
+
+bool ResetNumbering() {
+    return ado::InTransaction(AdminConn(), [&] {
+        if (Count("select count(1) from Invoice") > 0) return false;
+        tol::SysVar::UpdateVar("POS Numbering", "#YY~#MM~$00001");
+        return true;
+    });
+}
+
+void DeleteAllTransactions() {
+    ado::InTransaction(AdminConn(), [&] {
+        for (const char* sql :
+             {"delete * from [invoice lineitems]", "delete * from Inv_Pay", "delete * from [kas kasir]",
+              "delete * from [inventory products]", "delete * from Invoice", "delete * from Payments",
+              "delete * from [fb room reservation]", "update [fb room] set status=0,nota=''"})
+            Exec(sql);
+    });
+}
+
+void DeleteAllStock() {
+    ado::InTransaction(AdminConn(), [&] {
+        Exec("delete * from [inventory assembly]");
+        Exec("delete * from Inventory");
+    });
+}
+
+std::optional<std::string> BillDiscount(const std::string& number) {
+    auto rs = AdminConn().Execute("SELECT [Discount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
+    if (rs->EOF_()) return std::nullopt;
+    const rt::Variant d = rs->Fields(0L).Value();
+    return d.isNull() || d.isEmpty() ? "0" : rt::CStr(d);
+}
+
+}  // namespace BillAdmin

@@ -1,0 +1,37 @@
+#pragma once
+// The statements behind the sale screen's commands on a whole bill or on all
+// data at once: void, renumber, reset of the numbering and the two deletes.
+// Each is one transaction on the shared connection (whole or not at all) and
+// raises on failure after the rollback. The commands on a bill the screen
+// loaded first check that the stored bill is still what the screen loaded
+// (BillStamp::BillChanged when another till changed it) and are run again by
+// TillRetry when they lose a race with another till.
+#include <optional>
+#include <string>
+
+#include "pos/till/store/BillStamp.h"
+
+namespace BillAdmin {
+
+enum class VoidResult { Voided, Paid, Cancelled };
+// A paid or cancelled bill is left as it is; otherwise it becomes 'CANCELED'
+// and paid and its table is freed. A bill the screen never stored (loaded
+// holds no bill) has nothing to void: no row is written, whatever another
+// till stored under its number meanwhile.
+VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded);
+enum class RenumberResult { Renumbered, Exists };
+// Moves the bill with its lines, booking, table and payment rows to the new
+// number; refused when a bill has that number already. stamp: what the
+// screen loaded of the bill; after the renumbering, the bill as it is stored
+// under the new number.
+RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp);
+// False (nothing changed) while [Invoice] holds a bill.
+bool ResetNumbering();
+void DeleteAllTransactions();
+void DeleteAllStock();
+
+// A stored bill's [Discount] as text ("0" when it holds none); none when no
+// bill has that number.
+std::optional<std::string> BillDiscount(const std::string& number);
+
+}  // namespace BillAdmin
