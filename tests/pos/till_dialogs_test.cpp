@@ -297,7 +297,8 @@ TEST_F(DialogTest, CashFloatStoresEveryDigitOfItsAmount) {
             EXPECT_FALSE(f->isVisible());
             EXPECT_EQ(rt::CCur(Value("select Jumlah from [Kas Kasir]")), rt::Currency::fromRaw(c.raw));
         } else {
-            EXPECT_EQ(rec_->Count(), 1u);
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar untuk disimpan.");
             EXPECT_TRUE(f->isVisible());
             EXPECT_EQ(rt::CLng(Value("select count(*) from [Kas Kasir]")), 0);
         }
