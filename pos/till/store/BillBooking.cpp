@@ -22,6 +22,11 @@ bool ToCurrent(tol::RowReader& rows) {
 
 rt::Variant ValueOf(tol::RowReader& rows, const char* name) { return rows.Value(rows.Column(name)); }
 
+// A Null counts as 0.
+double NumberOf(tol::RowReader& rows, const char* name) {
+    return rt::Val(rt::CStr(modNumeric::NullToDefault(ValueOf(rows, name), rt::Variant(int32_t(0)))));
+}
+
 Booking BookingOf(tol::RowReader& rows) {
     return Booking{ValueOf(rows, "Room Number"), ValueOf(rows, "Total Person"), ValueOf(rows, "Waiter"),
                    ValueOf(rows, "Start Time"), ValueOf(rows, "Total Hours")};
@@ -54,10 +59,7 @@ std::optional<Booking> Current(ado::Connection& conn, const std::string& number,
                 if (RunsOn(rows, readOnly)) {
                     tol::RowWrite row(&rows);
                     row.Set("End Time", rt::Now());
-                    const double price = rt::Val(
-                        rt::CStr(modNumeric::NullToDefault(ValueOf(rows, "Price"), rt::Variant(int32_t(0)))));
-                    row.Set("Amount", rt::Variant(price * rt::Val(rt::CStr(modNumeric::NullToDefault(
-                                                              ValueOf(rows, "Total Hours"), rt::Variant(int32_t(0)))))));
+                    row.Set("Amount", rt::Variant(NumberOf(rows, "Price") * NumberOf(rows, "Total Hours")));
                     tol::UpdateRow(conn, "FB Room Reservation", *rows.RowId(), row);
                 }
                 return BookingOf(rows);
