@@ -317,6 +317,22 @@ public:
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
     }
 
+    std::unique_ptr<Cursor> insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
+                                               const std::vector<rt::Variant>& values,
+                                               const std::vector<std::string>& returned) override {
+        requireLive();
+        ++counts_.statements;
+        std::string sql = RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
+        for (const std::string& r : returned) sql += ", " + QuotePgName(r);
+        PGresult* r = executeCached(sql, written(table, columns, values));
+        // The returned columns keep their table's types and the spelling asked for.
+        Translation tr;
+        tr.withRowId = true;
+        tr.baseTable = table;
+        tr.aliases = returned;
+        return cursor(r, tr);
+    }
+
     std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
                                     const std::vector<std::vector<rt::Variant>>& rows,
                                     const std::string& counterColumn) override {

@@ -126,6 +126,15 @@ public:
     // counter, in the order of the rows; the database gives it to every row
     // (it is not among columns). Raises ado::Error, after which the caller's
     // transaction is rolled back: a statement may have added some rows.
+    // A new row as insertRow adds it, with the stored values of the columns
+    // named in returned read back (autonumber, defaults, the engine's own
+    // conversions): a cursor before that one row, which carries its identity
+    // and those columns typed as the table declares them. The server does it
+    // in one round trip (INSERT ... RETURNING).
+    virtual std::unique_ptr<Cursor> insertRowReturning(const std::string& table,
+                                                       const std::vector<std::string>& columns,
+                                                       const std::vector<rt::Variant>& values,
+                                                       const std::vector<std::string>& returned);
     virtual std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
                                             const std::vector<std::vector<rt::Variant>>& rows,
                                             const std::string& counterColumn) = 0;
