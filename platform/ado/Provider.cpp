@@ -26,6 +26,12 @@ int ColumnSet::indexOf(const std::string& name, int hint) const {
     return indexOf(name);
 }
 
+std::vector<std::unique_ptr<Cursor>> Provider::runAll(const std::vector<Command>& commands) {
+    std::vector<std::unique_ptr<Cursor>> cursors;
+    for (const Command& c : commands) cursors.push_back(run(c, nullptr));
+    return cursors;
+}
+
 std::unique_ptr<Cursor> Provider::insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
                                                      const std::vector<rt::Variant>& values,
                                                      const std::vector<std::string>& returned) {

@@ -112,6 +112,12 @@ public:
     // first row; any other gives null and the number of rows it touched.
     virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
 
+    // Runs several commands one after the other, as run runs each, and gives
+    // each one's cursor (null for an action) in their order; the server gets
+    // them in one round trip. A failure raises its error: the commands
+    // before it stand as run would have left them, those after it did not run.
+    virtual std::vector<std::unique_ptr<Cursor>> runAll(const std::vector<Command>& commands);
+
     // Prepares a statement with named parameters (Command's parameterNames;
     // its parameters are not read). Raises ado::Error when the statement
     // cannot be prepared or is no single INSERT, UPDATE, DELETE or SELECT.
