@@ -26,22 +26,29 @@ void Connect() {
     if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
 }
 
+// Each side runs once untimed, then once per iteration.
 template <class Command>
 void RunCommand(benchmark::State& state, Command command) {
     Connect();
-    for (auto _ : state) {
+    auto once = [&] {
         ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
         command();
-        if (rec->Count() != 1) {
+        return rec->Count() == 1;
+    };
+    if (!once()) {
+        state.SkipWithError("no preview");
+        return;
+    }
+    for (auto _ : state)
+        if (!once()) {
             state.SkipWithError("no preview");
             break;
         }
-    }
 }
 
 void RunBare(benchmark::State& state, const std::string& sql) {
     Connect();
-    for (auto _ : state) {
+    auto once = [&] {
         auto rs = ado::Recordset::Create();
         rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         const long n = rs->FieldCount();
@@ -50,7 +57,9 @@ void RunBare(benchmark::State& state, const std::string& sql) {
                 rt::Variant v = rs->Fields(c).Value();
                 benchmark::DoNotOptimize(v);
             }
-    }
+    };
+    once();
+    for (auto _ : state) once();
 }
 
 std::string Period(const char* column) {

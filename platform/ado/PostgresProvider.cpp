@@ -1062,7 +1062,7 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(columnValue(*target, LiteralVariant(lit)));
+                else out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);

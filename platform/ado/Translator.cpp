@@ -302,6 +302,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                     } else {
                         lit.kind = SqlLiteral::Real;
                         lit.d = std::strtod(t.text.c_str(), nullptr);
+                        lit.s = t.text;
                     }
                 } else {
                     lit.kind = t.kind == TokenKind::Date ? SqlLiteral::Date : SqlLiteral::Text;

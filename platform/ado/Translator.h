@@ -23,7 +23,7 @@ struct SqlLiteral {
     enum Kind { Integer, Real, Text, Date } kind = Text;
     int64_t i = 0;
     double d = 0;
-    std::string s;  // text, or a date as 'YYYY-MM-DD HH:MM:SS'
+    std::string s;  // text, a date as 'YYYY-MM-DD HH:MM:SS', or a number with a fraction as written
 };
 
 enum class TokenKind { Word, Name, String, Date, Number, Op, Param };
