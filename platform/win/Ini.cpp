@@ -12,11 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "platform/win/OwnerOnly.h"
@@ -59,15 +57,28 @@ struct IniFile {
 // nullopt when the file exists but cannot be read; an empty file when it is missing.
 std::optional<IniFile> Load(const std::string& path) {
     IniFile f;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         std::error_code ec;
         if (!fs::exists(path, ec)) return f;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    // Read with the system's calls: a stream's set-up cost more than the
+    // few hundred bytes of a till's settings.
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR) {
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            break;
+        }
+    }
+    ::close(fd);
     size_t pos = 0;
     bool sawEol = false;
     while (pos < text.size()) {
