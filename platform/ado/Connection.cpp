@@ -295,6 +295,21 @@ std::vector<RecordsetPtr> Connection::ExecuteBatch(const std::vector<std::string
     });
 }
 
+void Connection::ExecuteLater(const std::string& commandText) {
+    SavedQueryCall call;
+    if (ParseSavedQueryCall(commandText, call)) {
+        Execute(commandText);
+        return;
+    }
+    if (gStatementObserver) gStatementObserver(commandText);
+    d->guarded([&] {
+        d->requireOpen();
+        Command c;
+        c.text = commandText;
+        d->provider->runLater(c);
+    });
+}
+
 long Connection::BeginTrans() {
     return d->guarded([&] {
         d->requireOpen();

@@ -52,6 +52,12 @@ public:
     // round trip. A failure raises: the statements after it did not run.
     std::vector<RecordsetPtr> ExecuteBatch(const std::vector<std::string>& commandTexts);
 
+    // Runs an action whose answer the caller does not wait for (Provider::
+    // runLater): inside a transaction on the server it goes with the next
+    // statement or the commit, which raise its error when it fails. Saved
+    // query calls run at once, as Execute runs them.
+    void ExecuteLater(const std::string& commandText);
+
     // Nested levels are savepoints; returns the new level (1 for the outermost).
     long BeginTrans();
     void CommitTrans();

@@ -248,6 +248,7 @@ public:
     }
 
     void close() override {
+        deferred_.clear();
         if (!conn_) return;
         PQfinish(conn_);
         conn_ = nullptr;
@@ -328,7 +329,8 @@ public:
             Error e = pgError(done.failed, conn_);
             PQclear(done.failed);
             if (done.failedAt < statements.size()) forgetIfStale(e, *statements[done.failedAt]);
-            throw namedOverflow(e, planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
+            throw namedOverflow(e, done.failedPlan ? done.failedPlan->tr
+                                                   : planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
         }
         std::vector<std::unique_ptr<Cursor>> cursors;
         for (size_t i = 0; i < done.results.size(); ++i) {
@@ -341,6 +343,32 @@ public:
             }
         }
         return cursors;
+    }
+
+    // Inside a transaction the action waits, its parameters bound, and goes
+    // to the server with the next statement or the commit, in the same
+    // round trip (exchangeAll).
+    void runLater(const Command& c) override {
+        requireLive();
+        if (level_ == 0) {
+            run(c, nullptr);
+            return;
+        }
+        const PlannedStatement<PgPlan> planned = planFor(c);
+        const Translation& tr = planned.plan->tr;
+        if (tr.kind != StatementKind::Action || tr.statements.size() != 1) {
+            run(c, nullptr);
+            return;
+        }
+        ++counts_.statements;
+        refuseNul(tr.statements[0]);
+        Deferred d;
+        d.sql = tr.statements[0];
+        d.parameters = parameters(tr, *planned.lexed, c);
+        d.plan = planned.plan;
+        const PgValues v(d.parameters);  // refuses a NUL now, at the caller's statement
+        d.name = serverStatement(d.sql, d.parameters, v).name;
+        deferred_.push_back(std::move(d));
     }
 
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
@@ -465,6 +493,7 @@ public:
     void beginTransaction(long level) override {
         requireLive();
         ++counts_.statements;
+        flushDeferred();  // a savepoint comes after what waits
         pending_.push_back(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
                                       : "SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level;
@@ -475,7 +504,7 @@ public:
             refusedLevel_ = 0;
             level_ = 0;
             requireOpen();
-            PgResultPtr r(send(conn_, "COMMIT"), PQclear);
+            PgResultPtr r(deferred_.empty() ? send(conn_, "COMMIT") : commitWithDeferred(), PQclear);
             deallocateStale();
             const ExecStatusType s = PQresultStatus(r.get());
             if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
@@ -488,16 +517,19 @@ public:
             return;
         } else {
             requireOpen();
+            flushDeferred();  // the release comes after what waits
             pending_.push_back("RELEASE SAVEPOINT jet_level_" + std::to_string(level));
         }
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
     }
-    // What waits to be sent is undone with the rest and goes no more; a
-    // savepoint still waiting, or one the server refused, leaves nothing to
-    // roll back to on the server.
+    // What waits to be sent is undone with the rest and goes no more (an
+    // action waits only after the innermost savepoint: one is begun or
+    // released after what waited went); a savepoint still waiting, or one
+    // the server refused, leaves nothing to roll back to on the server.
     void rollbackTransaction(long level) override {
         ++counts_.statements;
+        deferred_.clear();
         std::string sp = "jet_level_" + std::to_string(level);
         if (lost()) {
             // The server dropped the transaction with the connection: nothing is left to undo.
@@ -648,6 +680,7 @@ private:
     // the open connection the statements left pending go first, in the same
     // text; the server stops at the first that fails and answers with it.
     PGresult* send(PGconn* c, const char* sql) {
+        if (c == conn_) flushDeferred();
         ++counts_.roundTrips;
         if (c != conn_ || pending_.empty()) return PQexec(c, sql);
         std::string script;
@@ -671,8 +704,47 @@ private:
         std::vector<PgResultPtr> results;
         PGresult* failed = nullptr;  // the caller's to clear
         size_t failedAt = 0;         // the statement that failed (as many as were sent: a pending one)
+        std::shared_ptr<PgPlan> failedPlan;  // the action that waited and failed, if it was one
         bool broken = false;
     };
+
+    // An action of a transaction whose answer its caller does not wait for
+    // (runLater): sent with the next exchange, after the pending statements.
+    struct Deferred {
+        std::string sql;
+        std::vector<PgParameter> parameters;
+        std::shared_ptr<PgPlan> plan;  // for the name of a column a failure names
+        std::string name;              // the server's statement; "" to run it as it stands
+    };
+
+    // Sends what waits now, in a round trip of its own (before a statement
+    // that cannot go in a pipeline); a failure among it raises.
+    void flushDeferred() {
+        if (deferred_.empty()) return;
+        raiseFailure(exchangeAll({}));
+    }
+
+    // The commit after the actions that wait, in the same round trip. When
+    // one of them fails the commit is not run: the transaction is rolled
+    // back, and the failure is the answer.
+    PGresult* commitWithDeferred() {
+        Exchanged done = exchangeAll({[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
+        if (!done.failed && !done.broken) return done.results[0].release();
+        if (!lost()) {
+            PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
+        }
+        return done.failed;
+    }
+
+    // The error of a failed exchange, raised (a failed action that waited
+    // names its column as its own run would have).
+    void raiseFailure(Exchanged&& done) {
+        if (!done.failed && !done.broken) return;
+        Error e = pgError(done.failed, conn_);
+        PQclear(done.failed);
+        if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
+        throw e;
+    }
 
     // One statement of the extended protocol (`sendIt` queues it): a round
     // trip. The answer is the first failure among the statements sent, else
@@ -696,7 +768,7 @@ private:
         ++counts_.roundTrips;
         Exchanged done;
         const bool guarded = level_ > 0;
-        if (pending_.empty() && !guarded && sends.size() == 1) {
+        if (pending_.empty() && deferred_.empty() && !guarded && sends.size() == 1) {
             if (!sends[0]()) {
                 done.broken = true;
                 return done;
@@ -717,6 +789,8 @@ private:
         }
         std::vector<std::string> pending;
         pending.swap(pending_);
+        std::vector<Deferred> later;
+        later.swap(deferred_);
         if (!PQenterPipelineMode(conn_)) {
             done.broken = true;
             return done;
@@ -726,10 +800,11 @@ private:
             sent = sent && PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
         };
         for (const std::string& s : pending) simple(s.c_str());
-        // The result each statement gives is the how-manieth of the pipeline.
+        // The result each statement gives is the how-manieth of the pipeline:
+        // the actions that waited come first, then those sent now.
         std::vector<size_t> at;
         size_t next = pending.size();
-        for (const std::function<int()>& sendIt : sends) {
+        auto statement = [&](const std::function<int()>& sendIt) {
             if (guarded) {
                 simple(kStatementSavepoint);
                 ++next;
@@ -740,9 +815,19 @@ private:
                 simple(kStatementRelease);
                 ++next;
             }
-        }
+        };
+        for (const Deferred& d : later)
+            statement([&] {
+                const PgValues v(d.parameters);
+                const int n = static_cast<int>(d.parameters.size());
+                if (d.name.empty())
+                    return PQsendQueryParams(conn_, d.sql.c_str(), n, v.types.data(), v.values.data(),
+                                             v.lengths.data(), nullptr, 0);
+                return PQsendQueryPrepared(conn_, d.name.c_str(), n, v.values.data(), v.lengths.data(), nullptr, 0);
+            });
+        for (const std::function<int()>& sendIt : sends) statement(sendIt);
         const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
-        std::vector<PGresult*> mine(sends.size(), nullptr);
+        std::vector<PGresult*> mine(at.size(), nullptr);
         size_t failedAt = 0;
         size_t answered = 0;  // results read, the pending statements' first
         // Each statement's result is followed by a null; the sync's result ends the pipeline.
@@ -780,7 +865,8 @@ private:
             const size_t around = guarded ? 1 : 0;  // its SAVEPOINT before it, its RELEASE after it
             for (size_t k = 0; k < at.size(); ++k) {
                 if (failedAt + around < at[k] || failedAt > at[k] + around) continue;
-                done.failedAt = k;
+                if (k < later.size()) done.failedPlan = later[k].plan;
+                else done.failedAt = k - later.size();
                 // The statement (or its RELEASE) failed under its own savepoint: back to it.
                 if (guarded && failedAt >= at[k]) {
                     pending_.push_back(std::string("ROLLBACK TO ") + kStatementSavepoint);
@@ -794,7 +880,10 @@ private:
             done.broken = true;
             return done;
         }
-        for (PGresult* r : mine) done.results.emplace_back(r, PQclear);
+        for (size_t k = 0; k < mine.size(); ++k) {
+            if (k < later.size()) PQclear(mine[k]);  // an action that waited: its answer is not wanted
+            else done.results.emplace_back(mine[k], PQclear);
+        }
         return done;
     }
 
@@ -896,11 +985,11 @@ private:
         refuseNul(sql);
         PgValues v(p);
         ServerStatement& s = serverStatement(sql, p, v);
-        PGresult* r = exchange([&] { return sendStatement(sql, p, v, s); });
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
-        Error e = pgError(r, conn_);
-        PQclear(r);
+        Exchanged done = exchangeAll({[&] { return sendStatement(sql, p, v, s); }});
+        if (!done.failed && !done.broken) return done.results[0].release();
+        if (done.failedPlan) raiseFailure(std::move(done));  // an action that waited failed: this did not run
+        Error e = pgError(done.failed, conn_);
+        PQclear(done.failed);
         // Outside a transaction the failed run changed nothing and runs
         // again as it stands; inside one the error goes to the caller, whose
         // command fails whole.
@@ -1370,6 +1459,7 @@ private:
     StatementCache<PgPlan> cache_;
     LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types
     std::vector<std::string> pending_;                   // BEGIN, SAVEPOINT, RELEASE: sent with the next statement
+    std::vector<Deferred> deferred_;                     // actions of the transaction sent after pending_ (runLater)
     long refusedLevel_ = 0;                              // the first level whose savepoint the server refused
     std::vector<std::string> staleNames_;                // evicted in a transaction: deallocated after it
     long long nextName_ = 0;

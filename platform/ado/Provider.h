@@ -118,6 +118,14 @@ public:
     // before it stand as run would have left them, those after it did not run.
     virtual std::vector<std::unique_ptr<Cursor>> runAll(const std::vector<Command>& commands);
 
+    // Runs an action (INSERT, UPDATE, DELETE) whose answer the caller does
+    // not wait for. Inside a transaction on the server it waits and goes with
+    // the next statement or the commit, in the same round trip; when it
+    // fails, that statement or commit raises its error (and did not run:
+    // the caller's command fails, never the error lost). Elsewhere it runs
+    // at once, as run does.
+    virtual void runLater(const Command& command) { run(command, nullptr); }
+
     // Prepares a statement with named parameters (Command's parameterNames;
     // its parameters are not read). Raises ado::Error when the statement
     // cannot be prepared or is no single INSERT, UPDATE, DELETE or SELECT.

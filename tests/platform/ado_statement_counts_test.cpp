@@ -104,4 +104,30 @@ TEST_F(AdoStatementCounts, StatementsGivenTogetherTakeOneRoundTrip) {
     }
 }
 
+// An action whose answer nobody waits for goes to the server with the next
+// statement, or with the commit, in that round trip; it has run when that
+// statement runs.
+TEST_F(AdoStatementCounts, AnActionThatWaitsGoesWithTheNextStatementOrTheCommit) {
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
+    for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
+        const std::string name = "n" + std::to_string(run);
+        const ado::StatementCounts start = conn->provider().counts();
+        conn->BeginTrans();
+        conn->ExecuteLater("UPDATE [T] SET [Name]='" + name + "' WHERE [ID]=1");
+        const std::string read = rt::CStr(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=1")->Fields(0L).Value());
+        conn->ExecuteLater("INSERT INTO [T] ([ID], [Name]) VALUES (" + std::to_string(run + 2) + ", 'b')");
+        conn->CommitTrans();
+        const ado::StatementCounts c = Since(start);
+        EXPECT_EQ(read, name);
+        EXPECT_EQ(c.statements, 5);
+        if (run == 2) {
+            EXPECT_EQ(c.roundTrips, Trips(2));
+        }
+    }
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T]")->Fields(0L).Value()), 4);
+    // Outside a transaction it runs at once.
+    conn->ExecuteLater("DELETE FROM [T] WHERE [ID]=2");
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T]")->Fields(0L).Value()), 3);
+}
+
 }  // namespace

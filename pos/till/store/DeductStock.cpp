@@ -24,7 +24,8 @@ void Lower(ado::Connection& conn, const std::vector<std::string>& items, double 
         std::string list;
         for (size_t i = first; i < items.size() && i < first + kItemsPerStatement; ++i)
             list += (list.empty() ? "" : ",") + tol::SqlQuote(items[i]);
-        conn.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
+        // Nothing waits for the answer: on the server it goes with the next statement or the commit.
+        conn.ExecuteLater("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
                      tol::SqlLiteral(rt::Variant(quantity), tol::ColType::Double) + ") where [item number] in (" +
                      list + ")");
     }
