@@ -110,6 +110,8 @@ Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& op
 // Convenience for tests and one-off statements: literals stay inline,
 // several statements are joined with "; ".
 std::string JetToSqlite(std::string_view jet);
+// The same for the server (names folded and quoted as it keeps them).
+std::string JetToPostgres(std::string_view jet);
 
 // A Jet date literal's text (between the # signs) as 'YYYY-MM-DD HH:MM:SS'
 // (US order M/d/yyyy, dd-mmm-yyyy, yyyy-mm-dd; optional time with AM/PM).
