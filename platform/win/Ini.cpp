@@ -106,6 +106,9 @@ struct ReadCache {
     std::shared_ptr<const IniFile> file;
     size_t loads = 0;
     int scopes = 0;  // ProfileReadScopes alive: every file is kept parsed
+    // While a scope lives: the file name read last and the path it maps to.
+    std::string mappedName;
+    std::string mappedPath;
 };
 ReadCache& TheReadCache() {
     static ReadCache cache;
@@ -143,11 +146,31 @@ std::shared_ptr<const IniFile> LoadForReading(const std::string& path) {
     return parsed;
 }
 
+// The path a read takes its file from. While a ProfileReadScope lives the
+// name read last keeps the path it was mapped to: a command's many reads of
+// its settings look for the file's folders once.
+std::string PathForReading(const std::string& fileName) {
+    ReadCache& cache = TheReadCache();
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        if (cache.scopes > 0 && !cache.mappedName.empty() && cache.mappedName == fileName) return cache.mappedPath;
+    }
+    std::string path = MapPath(fileName);
+    std::lock_guard<std::mutex> guard(cache.lock);
+    if (cache.scopes > 0) {
+        cache.mappedName = fileName;
+        cache.mappedPath = path;
+    }
+    return path;
+}
+
 void ForgetReadCache() {
     ReadCache& cache = TheReadCache();
     std::lock_guard<std::mutex> guard(cache.lock);
     cache.file.reset();
     cache.path.clear();
+    cache.mappedName.clear();
+    cache.mappedPath.clear();
 }
 
 size_t FirstNonBlank(const std::string& line) {
@@ -363,8 +386,11 @@ ProfileReadScope::ProfileReadScope() {
 ProfileReadScope::~ProfileReadScope() {
     ReadCache& cache = TheReadCache();
     std::lock_guard<std::mutex> guard(cache.lock);
+    if (--cache.scopes > 0) return;
+    cache.mappedName.clear();
+    cache.mappedPath.clear();
     // A small file kept for the scope goes with it.
-    if (--cache.scopes == 0 && cache.file && cache.st.st_size < kKeptParsedFrom) {
+    if (cache.file && cache.st.st_size < kKeptParsedFrom) {
         cache.file.reset();
         cache.path.clear();
     }
@@ -387,7 +413,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     size_t bufferSize) {
     const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
     if (!NamesUsable(section, &key, fileName)) return fallback;
-    auto f = LoadForReading(MapPath(fileName));
+    auto f = LoadForReading(PathForReading(fileName));
     if (!f) return fallback;
     auto s = FindSection(*f, Trim(section));
     if (!s) return fallback;
