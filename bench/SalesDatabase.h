@@ -191,8 +191,10 @@ inline Database& database() {
 }  // namespace salesdb
 
 // A report's benchmark and its bare SQL's, each run three times over the
-// month after a run that is not timed: both sides start warm alike (the
-// first report of a run no longer pays for reading the file cold).
-#define SALES_REPORT_BENCHMARK(name)                                                        \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.01)->Iterations(3);     \
-    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.01)->Iterations(3);
+// month. Each side runs its work once untimed before its first iteration, so
+// both start warm alike: the first report of a run no longer pays for
+// reading the file cold. (The library's own warm-up cannot be combined with
+// a fixed number of iterations: it stops the program at its start.)
+#define SALES_REPORT_BENCHMARK(name)                                    \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);      \
+    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -67,35 +67,45 @@ void Connect() {
     if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
 }
 
-// One report: its Preview, then the first page painted for the screen.
+// One report: its Preview, then the first page painted for the screen; once
+// untimed, then once per iteration.
 void RunReport(benchmark::State& state, const std::function<void()>& preview) {
     Connect();
     double rss = 0, peak = 0, pages = 0;
+    auto once = [&] {
+        ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
+        preview();
+        if (rec->Count() != 1 || rec->Last().PageCount() == 0) return false;
+        QImage first = ui::RenderPage(rec->Last(), 0, 96);
+        benchmark::DoNotOptimize(first);
+        pages = static_cast<double>(rec->Last().PageCount());
+        return true;
+    };
+    if (!once()) {
+        state.SkipWithError("no preview");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         ResetPeak();
         state.ResumeTiming();
-        ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
-        preview();
-        if (rec->Count() != 1 || rec->Last().PageCount() == 0) {
+        if (!once()) {
             state.SkipWithError("no preview");
             break;
         }
-        QImage first = ui::RenderPage(rec->Last(), 0, 96);
-        benchmark::DoNotOptimize(first);
         rss = ResidentMB();
         peak = std::max(peak, PeakMB());
-        pages = static_cast<double>(rec->Last().PageCount());
     }
     state.counters["rss_MB"] = rss;
     state.counters["peak_MB"] = peak;
     state.counters["pages"] = pages;
 }
 
-// The bare statements: each row read, every field taken.
+// The bare statements: each row read, every field taken; once untimed, then
+// once per iteration.
 void RunBare(benchmark::State& state, const std::vector<std::string>& statements) {
     Connect();
-    for (auto _ : state) {
+    auto once = [&] {
         long rows = 0;
         for (const std::string& sql : statements) {
             auto rs = ado::Recordset::Create();
@@ -107,8 +117,10 @@ void RunBare(benchmark::State& state, const std::vector<std::string>& statements
                     benchmark::DoNotOptimize(v);
                 }
         }
-        state.counters["rows"] = static_cast<double>(rows);
-    }
+        return rows;
+    };
+    once();
+    for (auto _ : state) state.counters["rows"] = static_cast<double>(once());
 }
 
 std::string PaidWithin() {

@@ -26,22 +26,29 @@ void Connect() {
     if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
 }
 
+// Each side runs once untimed, then once per iteration.
 template <class Command>
 void RunCommand(benchmark::State& state, Command command) {
     Connect();
-    for (auto _ : state) {
+    auto once = [&] {
         ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
         command();
-        if (rec->Count() != 1) {
+        return rec->Count() == 1;
+    };
+    if (!once()) {
+        state.SkipWithError("no preview");
+        return;
+    }
+    for (auto _ : state)
+        if (!once()) {
             state.SkipWithError("no preview");
             break;
         }
-    }
 }
 
 void RunBare(benchmark::State& state, const std::string& sql) {
     Connect();
-    for (auto _ : state) {
+    auto once = [&] {
         auto rs = ado::Recordset::Create();
         rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         const long n = rs->FieldCount();
@@ -50,7 +57,9 @@ void RunBare(benchmark::State& state, const std::string& sql) {
                 rt::Variant v = rs->Fields(c).Value();
                 benchmark::DoNotOptimize(v);
             }
-    }
+    };
+    once();
+    for (auto _ : state) once();
 }
 
 std::string Period(const char* column) {
@@ -67,30 +76,22 @@ std::string SoldRanked(const char* direction) {
 }
 
 void BM_BestSellers(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillSellers(TillReports::Sellers::Best, kFrom, kTo);
-        TillReports::PreviewSellers(TillReports::Sellers::Best);
-    });
+    RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Best, kFrom, kTo); });
 }
 void BM_BestSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("desc")); }
 void BM_WorstSellers(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillSellers(TillReports::Sellers::Worst, kFrom, kTo);
-        TillReports::PreviewSellers(TillReports::Sellers::Worst);
-    });
+    RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Worst, kFrom, kTo); });
 }
 void BM_WorstSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("asc")); }
 void BM_Profit(benchmark::State& s) {
-    RunCommand(s, [] {
-        TillReports::FillProfit(kFrom, kTo);
-        TillReports::PreviewProfit();
-    });
+    RunCommand(s, [] { TillReports::PreviewProfit(kFrom, kTo); });
 }
 void BM_Profit_BareSql(benchmark::State& s) {
     RunBare(s, "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
                "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
                "where a.[Invoice Number] in (select [invoice number] from payments where " +
-               Period("[date paid]") + ") group by a.[Item Number], a.Description");
+               Period("[date paid]") +
+               ") group by a.[Item Number], a.Description order by a.[Item Number], a.Description");
 }
 
 SALES_REPORT_BENCHMARK(BM_BestSellers)

@@ -41,6 +41,8 @@ RowReader::RowReader(ado::Connection& conn, const std::string& sql) {
     if (!cur_) throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
 }
 
+RowReader::RowReader(std::unique_ptr<ado::Cursor> cursor) : cur_(std::move(cursor)) {}
+
 RowReader::~RowReader() = default;
 
 bool RowReader::Next() { return cur_->next(); }
@@ -86,6 +88,14 @@ rt::Variant RowWrite::Get(const std::string& column) const {
 
 int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row) {
     return conn.provider().insertRow(table, row.Names(), Stored(row));
+}
+
+RowReader InsertRowReading(ado::Connection& conn, const std::string& table, const RowWrite& row,
+                           const std::vector<std::string>& readBack) {
+    RequireOpen(conn);
+    std::unique_ptr<ado::Cursor> added = conn.provider().insertRowReturning(table, row.Names(), Stored(row), readBack);
+    if (!added) throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
+    return RowReader(std::move(added));
 }
 
 std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string& table, const std::vector<RowWrite>& rows,

@@ -22,7 +22,10 @@ public:
     // Runs a Jet statement on an open connection; raises as opening a
     // recordset would (a closed connection, a statement that fails).
     RowReader(ado::Connection& conn, const std::string& sql);
+    // The rows of a cursor the provider gave (not null).
+    explicit RowReader(std::unique_ptr<ado::Cursor> cursor);
     ~RowReader();
+    RowReader(RowReader&&) noexcept = default;
     bool Next();                                     // the next row; false at the end
     int IndexOf(const std::string& name) const;      // letter case ignored; -1 when absent
     int IndexOf(const std::string& name, int hint) const;  // the same, the column at hint tried first
@@ -54,6 +57,11 @@ private:
 
 // Writes addressed by row identity, in the table the reader read.
 TOL_API int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrite& row);
+// The same, with the stored values of the columns named in readBack: a
+// reader on the new row (its identity, those columns as the table keeps
+// them), in one round trip on the server.
+TOL_API RowReader InsertRowReading(ado::Connection& conn, const std::string& table, const RowWrite& row,
+                                   const std::vector<std::string>& readBack);
 // New rows of one table that set the same columns, in one statement (as the
 // engine's limit on parameters allows): each row's value of the table's
 // counter column, in the order of the rows. Run it inside a transaction: a

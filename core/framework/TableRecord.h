@@ -219,6 +219,10 @@ protected:
 
     // The key as the database now holds it, after a write to the row.
     void ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId);
+    // The object now stands for the row rowId, whose key holds stored.
+    void Saved(const rt::Variant& stored, int64_t rowId);
+    // Adds the object's row to table; the object then stands for it.
+    void AddRow(ado::Connection& conn, const std::string& table);
     // Whether the stored row with that identity still holds the remembered key.
     bool HoldsOriginalKey(ado::Connection& conn, const std::string& table, const ado::ColumnInfo& keyColumn,
                           int64_t rowId) const;
@@ -232,6 +236,10 @@ private:
     // Whether Save looks for a new object's row by its key and the values of
     // the columns that tell rows apart (colRowMatch); an empty key names no row.
     bool FindsRowByValues() const;
+    // Whether Save adds a row without looking for one first: an object that
+    // stands for no stored row (never loaded or saved) and finds none by its
+    // values has no row to update, whatever rows hold its empty key.
+    bool AddsRowUnlooked() const;
     // The select by which Save finds the object's row: a new object of such
     // a class by its values, every other object by SaveLookup.
     std::string SaveSelect() const;

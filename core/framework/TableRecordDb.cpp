@@ -35,8 +35,11 @@ bool TableRecord::WritesGivenKey() const {
 }
 
 void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId) {
+    Saved(ReadStored(*gobjConnection.get(), table, rowId, keyColumn), rowId);
+}
+
+void TableRecord::Saved(const rt::Variant& stored, int64_t rowId) {
     const ColumnDef& k = def_.keyColumn();
-    rt::Variant stored = ReadStored(*gobjConnection.get(), table, rowId, keyColumn);
     values_[static_cast<size_t>(def_.key)] = CoerceTo(stored, k.type);
     Remember();
     stored_ = true;
@@ -65,6 +68,18 @@ bool TableRecord::FindsRowByValues() const {
     return def_.matchesRows && !stored_ && !isDeleted_ && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(k.type));
 }
 
+void TableRecord::AddRow(ado::Connection& conn, const std::string& table) {
+    RowWrite row(nullptr);
+    WriteColumns(row, true);
+    // The insert gives the stored key back with the new row.
+    RowReader added = InsertRowReading(conn, table, row, {def_.keyColumn().name});
+    if (!added.Next() || !added.RowId())
+        throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.", "Recordset");
+    Saved(added.Value(0), *added.RowId());
+}
+
+bool TableRecord::AddsRowUnlooked() const { return !stored_ && !isDeleted_ && !FindsRowByValues(); }
+
 std::string TableRecord::SaveSelect() const {
     if (!FindsRowByValues()) return SaveLookup();
     const ColumnDef& k = def_.keyColumn();
@@ -90,54 +105,56 @@ bool TableRecord::Save(bool bolStartTran) {
             ado::Connection& conn = *gobjConnection.get();
             // With bolStartTran False the caller's transaction holds the write.
             ado::Transaction tx(conn, bolStartTran);
-            auto rows = std::make_unique<RowReader>(conn, SaveSelect());
-            const std::string table = rows->BaseTable();
-            if (table.empty())
-                throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
-                                 "Recordset");
-            const ado::ColumnInfo keyInfo = rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
-            // The row this object was loaded from or saved to, if it is still
-            // there; an object that stands for no row adds one.
-            std::optional<int64_t> own;
-            bool current = false;  // own is the row the statement stands on
-            if (stored_) {
-                while (rows->Next()) {
-                    if (!rowId_ || rows->RowId() == rowId_) {
-                        own = rows->RowId().value_or(0);
-                        current = true;
-                        break;
+            if (AddsRowUnlooked()) {
+                AddRow(conn, def_.table);
+            } else {
+                auto rows = std::make_unique<RowReader>(conn, SaveSelect());
+                const std::string table = rows->BaseTable();
+                if (table.empty())
+                    throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
+                                     "Recordset");
+                const ado::ColumnInfo keyInfo = rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
+                // The row this object was loaded from or saved to, if it is still
+                // there; an object that stands for no row adds one.
+                std::optional<int64_t> own;
+                bool current = false;  // own is the row the statement stands on
+                if (stored_) {
+                    while (rows->Next()) {
+                        if (!rowId_ || rows->RowId() == rowId_) {
+                            own = rows->RowId().value_or(0);
+                            current = true;
+                            break;
+                        }
                     }
+                    // A key whose literal cannot name the stored value exactly (a
+                    // stamp with a fraction of a second, a number stored with more
+                    // digits): the row is still this object's own while it holds
+                    // the remembered key.
+                    if (!own && rowId_ && HoldsOriginalKey(conn, table, keyInfo, *rowId_)) own = rowId_;
+                } else if (FindsRowByValues() && rows->Next()) {
+                    // The stored row holding the new object's key and values is its own.
+                    own = rows->RowId().value_or(0);
+                    current = true;
                 }
-                // A key whose literal cannot name the stored value exactly (a
-                // stamp with a fraction of a second, a number stored with more
-                // digits): the row is still this object's own while it holds
-                // the remembered key.
-                if (!own && rowId_ && HoldsOriginalKey(conn, table, keyInfo, *rowId_)) own = rowId_;
-            } else if (FindsRowByValues() && rows->Next()) {
-                // The stored row holding the new object's key and values is its own.
-                own = rows->RowId().value_or(0);
-                current = true;
-            }
-            std::optional<int64_t> written;
-            if (own) {
-                if (isDeleted_) {
+                std::optional<int64_t> written;
+                if (own) {
+                    if (isDeleted_) {
+                        rows.reset();
+                        DeleteRow(conn, table, *own);
+                    } else {
+                        RowWrite row(current ? rows.get() : nullptr);
+                        WriteColumns(row, false);
+                        rows.reset();
+                        UpdateRow(conn, table, *own, row);
+                        written = own;
+                    }
+                } else if (!isDeleted_) {
                     rows.reset();
-                    DeleteRow(conn, table, *own);
-                } else {
-                    RowWrite row(current ? rows.get() : nullptr);
-                    WriteColumns(row, false);
-                    rows.reset();
-                    UpdateRow(conn, table, *own, row);
-                    written = own;
+                    AddRow(conn, table);
                 }
-            } else if (!isDeleted_) {
                 rows.reset();
-                RowWrite row(nullptr);
-                WriteColumns(row, true);
-                written = InsertRow(conn, table, row);
+                if (written) ReadBack(table, keyInfo, *written);
             }
-            rows.reset();
-            if (written) ReadBack(table, keyInfo, *written);
             tx.Commit();
         } catch (const std::exception& e) {
             // The transaction has rolled back on its way out.

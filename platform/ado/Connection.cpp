@@ -269,6 +269,47 @@ RecordsetPtr Connection::Execute(const std::string& commandText, long* recordsAf
     });
 }
 
+std::vector<RecordsetPtr> Connection::ExecuteBatch(const std::vector<std::string>& commandTexts) {
+    std::vector<RecordsetPtr> out;
+    // A saved query's call finds its query first: such a batch runs statement by statement.
+    SavedQueryCall call;
+    for (const std::string& text : commandTexts)
+        if (ParseSavedQueryCall(text, call)) {
+            for (const std::string& t : commandTexts) out.push_back(Execute(t));
+            return out;
+        }
+    if (gStatementObserver)
+        for (const std::string& text : commandTexts) gStatementObserver(text);
+    return d->guarded([&] {
+        d->requireOpen();
+        std::vector<Command> commands(commandTexts.size());
+        for (size_t i = 0; i < commandTexts.size(); ++i) commands[i].text = commandTexts[i];
+        std::vector<std::unique_ptr<Cursor>> cursors = d->provider->runAll(commands);
+        auto self = std::static_pointer_cast<Connection>(shared_from_this());
+        for (size_t i = 0; i < cursors.size(); ++i) {
+            RecordsetPtr rs = Recordset::Create();
+            if (cursors[i]) rs->d->attach(self, commandTexts[i], std::move(cursors[i]));
+            out.push_back(std::move(rs));
+        }
+        return out;
+    });
+}
+
+void Connection::ExecuteLater(const std::string& commandText) {
+    SavedQueryCall call;
+    if (ParseSavedQueryCall(commandText, call)) {
+        Execute(commandText);
+        return;
+    }
+    if (gStatementObserver) gStatementObserver(commandText);
+    d->guarded([&] {
+        d->requireOpen();
+        Command c;
+        c.text = commandText;
+        d->provider->runLater(c);
+    });
+}
+
 long Connection::BeginTrans() {
     return d->guarded([&] {
         d->requireOpen();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
@@ -45,6 +46,17 @@ public:
     // arguments bound.
     RecordsetPtr Execute(const std::string& commandText, long* recordsAffected = nullptr,
                          long options = adCmdUnspecified);
+
+    // Runs several statements as Execute runs each, one after the other, and
+    // gives their recordsets in the same order; the server gets them in one
+    // round trip. A failure raises: the statements after it did not run.
+    std::vector<RecordsetPtr> ExecuteBatch(const std::vector<std::string>& commandTexts);
+
+    // Runs an action whose answer the caller does not wait for (Provider::
+    // runLater): inside a transaction on the server it goes with the next
+    // statement or the commit, which raise its error when it fails. Saved
+    // query calls run at once, as Execute runs them.
+    void ExecuteLater(const std::string& commandText);
 
     // Nested levels are savepoints; returns the new level (1 for the outermost).
     long BeginTrans();

@@ -248,6 +248,7 @@ public:
     }
 
     void close() override {
+        deferred_.clear();
         if (!conn_) return;
         PQfinish(conn_);
         conn_ = nullptr;
@@ -290,6 +291,86 @@ public:
         return nullptr;
     }
 
+    std::vector<std::unique_ptr<Cursor>> runAll(const std::vector<Command>& commands) override {
+        requireLive();
+        std::vector<PlannedStatement<PgPlan>> planned;
+        planned.reserve(commands.size());
+        for (const Command& c : commands) {
+            planned.push_back(planFor(c));
+            const Translation& tr = planned.back().plan->tr;
+            const bool query = tr.kind == StatementKind::Query;
+            // One exchange holds single queries, and actions inside a
+            // transaction (outside one the server would make the exchange one
+            // transaction, and a failure would undo the actions before it).
+            if ((!query && (tr.kind != StatementKind::Action || level_ == 0)) || tr.statements.size() != 1)
+                return Provider::runAll(commands);
+        }
+        std::vector<std::vector<PgParameter>> parameterLists;
+        std::vector<PgValues> values;
+        std::vector<ServerStatement*> statements;
+        parameterLists.reserve(commands.size());
+        values.reserve(commands.size());
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Translation& tr = planned[i].plan->tr;
+            refuseNul(tr.statements[0]);
+            parameterLists.push_back(parameters(tr, *planned[i].lexed, commands[i]));
+            values.emplace_back(parameterLists.back());
+            statements.push_back(&serverStatement(tr.statements[0], parameterLists.back(), values.back()));
+        }
+        std::vector<std::function<int()>> sends;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            ++counts_.statements;
+            sends.push_back([this, &planned, &parameterLists, &values, &statements, i] {
+                return sendStatement(planned[i].plan->tr.statements[0], parameterLists[i], values[i], *statements[i]);
+            });
+        }
+        Exchanged done = exchangeAll(sends);
+        if (done.failed || done.broken) {
+            Error e = pgError(done.failed, conn_);
+            PQclear(done.failed);
+            if (done.failedAt < statements.size()) forgetIfStale(e, *statements[done.failedAt]);
+            throw namedOverflow(e, done.failedPlan ? done.failedPlan->tr
+                                                   : planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
+        }
+        std::vector<std::unique_ptr<Cursor>> cursors;
+        for (size_t i = 0; i < done.results.size(); ++i) {
+            PGresult* r = done.results[i].release();
+            if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+                cursors.push_back(cursor(r, planned[i].plan->tr));
+            } else {
+                PQclear(r);
+                cursors.push_back(nullptr);
+            }
+        }
+        return cursors;
+    }
+
+    // Inside a transaction the action waits, its parameters bound, and goes
+    // to the server with the next statement or the commit, in the same
+    // round trip (exchangeAll).
+    void runLater(const Command& c) override {
+        requireLive();
+        if (level_ == 0) {
+            run(c, nullptr);
+            return;
+        }
+        const PlannedStatement<PgPlan> planned = planFor(c);
+        const Translation& tr = planned.plan->tr;
+        if (tr.kind != StatementKind::Action || tr.statements.size() != 1) {
+            run(c, nullptr);
+            return;
+        }
+        ++counts_.statements;
+        refuseNul(tr.statements[0]);
+        Deferred d;
+        d.sql = tr.statements[0];
+        d.parameters = parameters(tr, *planned.lexed, c);
+        d.plan = planned.plan;
+        const PgValues v(d.parameters);  // refuses a NUL now, at the caller's statement
+        d.name = serverStatement(d.sql, d.parameters, v).name;
+        deferred_.push_back(std::move(d));
+    }
+
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
         requireLive();
         auto prepared = std::make_unique<Prepared>(*this, c);
@@ -315,6 +396,22 @@ public:
             RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(executeCached(sql, written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+    }
+
+    std::unique_ptr<Cursor> insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
+                                               const std::vector<rt::Variant>& values,
+                                               const std::vector<std::string>& returned) override {
+        requireLive();
+        ++counts_.statements;
+        std::string sql = RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
+        for (const std::string& r : returned) sql += ", " + QuotePgName(r);
+        PGresult* r = executeCached(sql, written(table, columns, values));
+        // The returned columns keep their table's types and the spelling asked for.
+        Translation tr;
+        tr.withRowId = true;
+        tr.baseTable = table;
+        tr.aliases = returned;
+        return cursor(r, tr);
     }
 
     std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
@@ -396,6 +493,7 @@ public:
     void beginTransaction(long level) override {
         requireLive();
         ++counts_.statements;
+        flushDeferred();  // a savepoint comes after what waits
         pending_.push_back(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
                                       : "SAVEPOINT jet_level_" + std::to_string(level));
         level_ = level;
@@ -406,7 +504,7 @@ public:
             refusedLevel_ = 0;
             level_ = 0;
             requireOpen();
-            PgResultPtr r(send(conn_, "COMMIT"), PQclear);
+            PgResultPtr r(deferred_.empty() ? send(conn_, "COMMIT") : commitWithDeferred(), PQclear);
             deallocateStale();
             const ExecStatusType s = PQresultStatus(r.get());
             if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
@@ -419,16 +517,19 @@ public:
             return;
         } else {
             requireOpen();
+            flushDeferred();  // the release comes after what waits
             pending_.push_back("RELEASE SAVEPOINT jet_level_" + std::to_string(level));
         }
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
     }
-    // What waits to be sent is undone with the rest and goes no more; a
-    // savepoint still waiting, or one the server refused, leaves nothing to
-    // roll back to on the server.
+    // What waits to be sent is undone with the rest and goes no more (an
+    // action waits only after the innermost savepoint: one is begun or
+    // released after what waited went); a savepoint still waiting, or one
+    // the server refused, leaves nothing to roll back to on the server.
     void rollbackTransaction(long level) override {
         ++counts_.statements;
+        deferred_.clear();
         std::string sp = "jet_level_" + std::to_string(level);
         if (lost()) {
             // The server dropped the transaction with the connection: nothing is left to undo.
@@ -579,6 +680,7 @@ private:
     // the open connection the statements left pending go first, in the same
     // text; the server stops at the first that fails and answers with it.
     PGresult* send(PGconn* c, const char* sql) {
+        if (c == conn_) flushDeferred();
         ++counts_.roundTrips;
         if (c != conn_ || pending_.empty()) return PQexec(c, sql);
         std::string script;
@@ -595,40 +697,138 @@ private:
         if (!refusedLevel_ || level < refusedLevel_) refusedLevel_ = level;
     }
 
+    // What one exchange with the server gave: each statement's result in
+    // order when all ran, else the first failure (its result; null when the
+    // connection broke or a statement could not be sent) and its statement.
+    struct Exchanged {
+        std::vector<PgResultPtr> results;
+        PGresult* failed = nullptr;  // the caller's to clear
+        size_t failedAt = 0;         // the statement that failed (as many as were sent: a pending one)
+        std::shared_ptr<PgPlan> failedPlan;  // the action that waited and failed, if it was one
+        bool broken = false;
+    };
+
+    // An action of a transaction whose answer its caller does not wait for
+    // (runLater): sent with the next exchange, after the pending statements.
+    struct Deferred {
+        std::string sql;
+        std::vector<PgParameter> parameters;
+        std::shared_ptr<PgPlan> plan;  // for the name of a column a failure names
+        std::string name;              // the server's statement; "" to run it as it stands
+    };
+
+    // Sends what waits now, in a round trip of its own (before a statement
+    // that cannot go in a pipeline); a failure among it raises.
+    void flushDeferred() {
+        if (deferred_.empty()) return;
+        raiseFailure(exchangeAll({}));
+    }
+
+    // The commit after the actions that wait, in the same round trip. When
+    // one of them fails the commit is not run: the transaction is rolled
+    // back, and the failure is the answer.
+    PGresult* commitWithDeferred() {
+        Exchanged done = exchangeAll({[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
+        if (!done.failed && !done.broken) return done.results[0].release();
+        if (!lost()) {
+            PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
+        }
+        return done.failed;
+    }
+
+    // The error of a failed exchange, raised (a failed action that waited
+    // names its column as its own run would have).
+    void raiseFailure(Exchanged&& done) {
+        if (!done.failed && !done.broken) return;
+        Error e = pgError(done.failed, conn_);
+        PQclear(done.failed);
+        if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
+        throw e;
+    }
+
     // One statement of the extended protocol (`sendIt` queues it): a round
-    // trip. With statements pending, they and it go as one pipeline; the
-    // answer is the first failure among them, else the statement's result.
-    // Inside a transaction the statement runs under a savepoint of its own,
-    // sent in the same pipeline (SAVEPOINT before it, RELEASE after it): a
-    // failure undoes only what the statement did and leaves the caller's
-    // transaction going, as on SQLite, where the server would have aborted
-    // it whole. The rollback to that savepoint goes with the next statement.
+    // trip. The answer is the first failure among the statements sent, else
+    // the statement's result (exchangeAll).
     PGresult* exchange(const std::function<int()>& sendIt) {
+        Exchanged done = exchangeAll({sendIt});
+        if (done.failed || done.broken) return done.failed;
+        return done.results[0].release();
+    }
+
+    // Statements of the extended protocol (each `sends` queues one) in one
+    // round trip. With statements pending, they go first, in the same
+    // pipeline; the server stops at the first that fails and answers with
+    // it. Inside a transaction each statement runs under a savepoint of its
+    // own, sent in the same pipeline (SAVEPOINT before it, RELEASE after
+    // it): a failure undoes only what that statement did and leaves the
+    // caller's transaction going, as on SQLite, where the server would have
+    // aborted it whole. The rollback to that savepoint goes with the next
+    // statement.
+    Exchanged exchangeAll(const std::vector<std::function<int()>>& sends) {
         ++counts_.roundTrips;
+        Exchanged done;
         const bool guarded = level_ > 0;
-        if (pending_.empty() && !guarded) {
-            if (!sendIt()) return nullptr;
+        if (pending_.empty() && deferred_.empty() && !guarded && sends.size() == 1) {
+            if (!sends[0]()) {
+                done.broken = true;
+                return done;
+            }
             PGresult* last = nullptr;
             while (PGresult* r = PQgetResult(conn_)) {
                 PQclear(last);
                 last = r;
             }
-            return last;
+            const ExecStatusType s = PQresultStatus(last);
+            if (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK) {
+                done.results.emplace_back(last, PQclear);
+            } else {
+                done.failed = last;
+                done.broken = !last;
+            }
+            return done;
         }
         std::vector<std::string> pending;
         pending.swap(pending_);
-        if (guarded) pending.push_back(kStatementSavepoint);
-        const size_t own = pending.size();  // the statement's result comes after the pending ones'
-        if (!PQenterPipelineMode(conn_)) return nullptr;
+        std::vector<Deferred> later;
+        later.swap(deferred_);
+        if (!PQenterPipelineMode(conn_)) {
+            done.broken = true;
+            return done;
+        }
         bool sent = true;
-        for (const std::string& s : pending)
-            sent = sent && PQsendQueryParams(conn_, s.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-        sent = sent && sendIt();
-        if (guarded) sent = sent && PQsendQueryParams(conn_, kStatementRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        auto simple = [&](const char* sql) {
+            sent = sent && PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
+        };
+        for (const std::string& s : pending) simple(s.c_str());
+        // The result each statement gives is the how-manieth of the pipeline:
+        // the actions that waited come first, then those sent now.
+        std::vector<size_t> at;
+        size_t next = pending.size();
+        auto statement = [&](const std::function<int()>& sendIt) {
+            if (guarded) {
+                simple(kStatementSavepoint);
+                ++next;
+            }
+            at.push_back(next++);
+            sent = sent && sendIt();
+            if (guarded) {
+                simple(kStatementRelease);
+                ++next;
+            }
+        };
+        for (const Deferred& d : later)
+            statement([&] {
+                const PgValues v(d.parameters);
+                const int n = static_cast<int>(d.parameters.size());
+                if (d.name.empty())
+                    return PQsendQueryParams(conn_, d.sql.c_str(), n, v.types.data(), v.values.data(),
+                                             v.lengths.data(), nullptr, 0);
+                return PQsendQueryPrepared(conn_, d.name.c_str(), n, v.values.data(), v.lengths.data(), nullptr, 0);
+            });
+        for (const std::function<int()>& sendIt : sends) statement(sendIt);
         const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
-        PGresult* failed = nullptr;
+        std::vector<PGresult*> mine(at.size(), nullptr);
         size_t failedAt = 0;
-        PGresult* mine = nullptr;
         size_t answered = 0;  // results read, the pending statements' first
         // Each statement's result is followed by a null; the sync's result ends the pipeline.
         bool separator = false;
@@ -645,31 +845,46 @@ private:
                 PQclear(r);
                 break;
             }
-            const size_t at = answered++;
-            if (!failed && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_PIPELINE_ABORTED) {
-                if (at < pending.size()) noteRefused(pending[at]);
-                failed = r;
-                failedAt = at;
+            const size_t index = answered++;
+            if (!done.failed && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_PIPELINE_ABORTED) {
+                if (index < pending.size()) noteRefused(pending[index]);
+                done.failed = r;
+                failedAt = index;
                 continue;
             }
-            if (at == own && !mine) mine = r;
-            else PQclear(r);
+            auto own = std::find(at.begin(), at.end(), index);
+            if (own != at.end() && !mine[static_cast<size_t>(own - at.begin())])
+                mine[static_cast<size_t>(own - at.begin())] = r;
+            else
+                PQclear(r);
         }
         PQexitPipelineMode(conn_);
-        if (failed) {
-            PQclear(mine);
-            // The statement (or its RELEASE) failed under its own savepoint: back to it.
-            if (guarded && failedAt >= own) {
-                pending_.push_back(std::string("ROLLBACK TO ") + kStatementSavepoint);
-                pending_.push_back(kStatementRelease);
+        if (done.failed) {
+            for (PGresult* r : mine) PQclear(r);
+            done.failedAt = sends.size();
+            const size_t around = guarded ? 1 : 0;  // its SAVEPOINT before it, its RELEASE after it
+            for (size_t k = 0; k < at.size(); ++k) {
+                if (failedAt + around < at[k] || failedAt > at[k] + around) continue;
+                if (k < later.size()) done.failedPlan = later[k].plan;
+                else done.failedAt = k - later.size();
+                // The statement (or its RELEASE) failed under its own savepoint: back to it.
+                if (guarded && failedAt >= at[k]) {
+                    pending_.push_back(std::string("ROLLBACK TO ") + kStatementSavepoint);
+                    pending_.push_back(kStatementRelease);
+                }
             }
-            return failed;
+            return done;
         }
-        if (!sent || !synced) {
-            PQclear(mine);
-            return nullptr;
+        if (!sent || !synced || std::find(mine.begin(), mine.end(), nullptr) != mine.end()) {
+            for (PGresult* r : mine) PQclear(r);
+            done.broken = true;
+            return done;
         }
-        return mine;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            if (k < later.size()) PQclear(mine[k]);  // an action that waited: its answer is not wanted
+            else done.results.emplace_back(mine[k], PQclear);
+        }
+        return done;
     }
 
     PGconn* connect(const std::string& conninfo) {
@@ -766,6 +981,26 @@ private:
     // no more. The types are part of the key, so a compare stays what the
     // unprepared run made of it (text beside citext stays case-blind).
     PGresult* executeCached(const std::string& sql, const std::vector<PgParameter>& p) {
+        requireOpen();
+        refuseNul(sql);
+        PgValues v(p);
+        ServerStatement& s = serverStatement(sql, p, v);
+        Exchanged done = exchangeAll({[&] { return sendStatement(sql, p, v, s); }});
+        if (!done.failed && !done.broken) return done.results[0].release();
+        if (done.failedPlan) raiseFailure(std::move(done));  // an action that waited failed: this did not run
+        Error e = pgError(done.failed, conn_);
+        PQclear(done.failed);
+        // Outside a transaction the failed run changed nothing and runs
+        // again as it stands; inside one the error goes to the caller, whose
+        // command fails whole.
+        if (forgetIfStale(e, s) && level_ == 0) return execute(sql, p);
+        throw e;
+    }
+
+    // The server's statement of a text with these parameter types, counted
+    // as run once more: prepared on the server (a round trip, once) from its
+    // second run on; until then its name is empty and it runs as it stands.
+    ServerStatement& serverStatement(const std::string& sql, const std::vector<PgParameter>& p, const PgValues& v) {
         std::string key = sql;
         for (const PgParameter& x : p) {
             key += '\x01';
@@ -773,11 +1008,7 @@ private:
         }
         ServerStatement* s = server_.find(key);
         if (!s) s = &server_.put(std::move(key), ServerStatement(), [this](ServerStatement& old) { forget(old); });
-        if (s->name.empty() && ++s->runs < 2) return execute(sql, p);
-        requireOpen();
-        refuseNul(sql);
-        PgValues v(p);
-        if (s->name.empty()) {
+        if (s->name.empty() && ++s->runs >= 2) {
             const std::string name = "jet_s" + std::to_string(++nextName_);
             PgResultPtr made(exchange([&] {
                                  return PQsendPrepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(p.size()),
@@ -787,26 +1018,28 @@ private:
             if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) throw pgError(made.get(), conn_);
             s->name = name;
         }
-        PGresult* r = exchange([&] {
-            return PQsendQueryPrepared(conn_, s->name.c_str(), static_cast<int>(p.size()), v.values.data(),
-                                       v.lengths.data(), nullptr, 0);
-        });
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return r;
-        Error e = pgError(r, conn_);
-        PQclear(r);
-        // Another connection changed a table the statement reads so that its
-        // columns differ ("cached plan must not change result type"), or the
-        // statement is gone: prepare it again at its next run. Outside a
-        // transaction the failed run changed nothing and runs again as it
-        // stands; inside one the server has aborted the transaction, and the
-        // error goes to the caller, whose command fails whole.
-        if ((e.SQLState == "0A000" && e.Description.find("cached plan") != std::string::npos) ||
-            e.SQLState == "26000") {
-            forget(*s);
-            if (level_ == 0) return execute(sql, p);
-        }
-        throw e;
+        return *s;
+    }
+
+    // Queues one run of a statement: by its name once prepared, else as it stands.
+    int sendStatement(const std::string& sql, const std::vector<PgParameter>& p, const PgValues& v,
+                      const ServerStatement& s) {
+        if (s.name.empty())
+            return PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(p.size()), v.types.data(), v.values.data(),
+                                     v.lengths.data(), nullptr, 0);
+        return PQsendQueryPrepared(conn_, s.name.c_str(), static_cast<int>(p.size()), v.values.data(),
+                                   v.lengths.data(), nullptr, 0);
+    }
+
+    // Another connection changed a table the statement reads so that its
+    // columns differ ("cached plan must not change result type"), or the
+    // statement is gone: it is prepared again at its next run.
+    bool forgetIfStale(const Error& e, ServerStatement& s) {
+        if (!(e.SQLState == "0A000" && e.Description.find("cached plan") != std::string::npos) &&
+            e.SQLState != "26000")
+            return false;
+        forget(s);
+        return true;
     }
 
     // A server statement the connection no longer uses: deallocated now
@@ -918,7 +1151,7 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(columnValue(*target, LiteralVariant(lit)));
+                else out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
@@ -1226,6 +1459,7 @@ private:
     StatementCache<PgPlan> cache_;
     LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types
     std::vector<std::string> pending_;                   // BEGIN, SAVEPOINT, RELEASE: sent with the next statement
+    std::vector<Deferred> deferred_;                     // actions of the transaction sent after pending_ (runLater)
     long refusedLevel_ = 0;                              // the first level whose savepoint the server refused
     std::vector<std::string> staleNames_;                // evicted in a transaction: deallocated after it
     long long nextName_ = 0;

@@ -214,7 +214,7 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
     // A whole number takes the type of what it is compared with (a VARIANT
     // column is text): the server infers it.
     case SqlLiteral::Integer: p.text = std::to_string(lit.i); break;
-    case SqlLiteral::Real: p.type = kPgNumeric; p.text = pgDecimal(lit.d); break;
+    case SqlLiteral::Real: p.type = kPgNumeric; p.text = lit.s; break;  // every digit as written
     case SqlLiteral::Date: p.type = kPgTimestamp; p.text = lit.s; break;
     case SqlLiteral::Text: p.text = likePattern ? JetLikePattern(lit.s) : lit.s; break;
     }

@@ -26,4 +26,23 @@ int ColumnSet::indexOf(const std::string& name, int hint) const {
     return indexOf(name);
 }
 
+std::vector<std::unique_ptr<Cursor>> Provider::runAll(const std::vector<Command>& commands) {
+    std::vector<std::unique_ptr<Cursor>> cursors;
+    for (const Command& c : commands) cursors.push_back(run(c, nullptr));
+    return cursors;
+}
+
+std::unique_ptr<Cursor> Provider::insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
+                                                     const std::vector<rt::Variant>& values,
+                                                     const std::vector<std::string>& returned) {
+    const int64_t rowId = insertRow(table, columns, values);
+    Command read;
+    read.text = "SELECT ";
+    for (size_t i = 0; i < returned.size(); ++i) read.text += (i ? ", [" : "[") + returned[i] + "]";
+    if (returned.empty()) read.text += "1";
+    read.text += " FROM [" + table + "] WHERE rowid=" + std::to_string(rowId);
+    read.withRowId = true;
+    return run(read, nullptr);
+}
+
 }  // namespace ado

@@ -112,6 +112,20 @@ public:
     // first row; any other gives null and the number of rows it touched.
     virtual std::unique_ptr<Cursor> run(const Command& command, long* recordsAffected) = 0;
 
+    // Runs several commands one after the other, as run runs each, and gives
+    // each one's cursor (null for an action) in their order; the server gets
+    // them in one round trip. A failure raises its error: the commands
+    // before it stand as run would have left them, those after it did not run.
+    virtual std::vector<std::unique_ptr<Cursor>> runAll(const std::vector<Command>& commands);
+
+    // Runs an action (INSERT, UPDATE, DELETE) whose answer the caller does
+    // not wait for. Inside a transaction on the server it waits and goes with
+    // the next statement or the commit, in the same round trip; when it
+    // fails, that statement or commit raises its error (and did not run:
+    // the caller's command fails, never the error lost). Elsewhere it runs
+    // at once, as run does.
+    virtual void runLater(const Command& command) { run(command, nullptr); }
+
     // Prepares a statement with named parameters (Command's parameterNames;
     // its parameters are not read). Raises ado::Error when the statement
     // cannot be prepared or is no single INSERT, UPDATE, DELETE or SELECT.
@@ -126,6 +140,15 @@ public:
     // counter, in the order of the rows; the database gives it to every row
     // (it is not among columns). Raises ado::Error, after which the caller's
     // transaction is rolled back: a statement may have added some rows.
+    // A new row as insertRow adds it, with the stored values of the columns
+    // named in returned read back (autonumber, defaults, the engine's own
+    // conversions): a cursor before that one row, which carries its identity
+    // and those columns typed as the table declares them. The server does it
+    // in one round trip (INSERT ... RETURNING).
+    virtual std::unique_ptr<Cursor> insertRowReturning(const std::string& table,
+                                                       const std::vector<std::string>& columns,
+                                                       const std::vector<rt::Variant>& values,
+                                                       const std::vector<std::string>& returned);
     virtual std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
                                             const std::vector<std::vector<rt::Variant>>& rows,
                                             const std::string& counterColumn) = 0;

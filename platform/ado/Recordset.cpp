@@ -99,8 +99,8 @@ void Recordset::Impl::run() {
         return;
     }
     streaming = false;
-    rows.clear();
-    while (cur->next()) rows.push_back(takeRow(*cur));
+    rows.reset(cur->columns().columns.size());
+    while (cur->next()) takeRow(*cur);
     columns = cur->columns();
     baseTable = cur->baseTable();
     hasRowId = cur->hasRowId();
@@ -108,29 +108,28 @@ void Recordset::Impl::run() {
     applyFilter();
 }
 
-Recordset::Impl::Row Recordset::Impl::takeRow(const Cursor& cur) {
-    Row r;
-    int n = static_cast<int>(cur.columns().columns.size());
-    r.values.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+void Recordset::Impl::takeRow(const Cursor& cur) {
+    const size_t row = rows.append();
+    RowStore::Faults faults;
+    for (size_t i = 0; i < rows.width(); ++i) {
         try {
-            r.values.push_back(cur.value(i));
+            rows.setValue(row, i, cur.value(static_cast<int>(i)));
         } catch (const Error& e) {
-            r.values.push_back(rt::Variant::Null());
-            r.faults.emplace_back(i, e);
+            rows.setValue(row, i, rt::Variant::Null());
+            faults.emplace_back(static_cast<int>(i), e);
         }
     }
-    if (cur.hasRowId()) r.rowId = cur.rowId();
-    return r;
+    if (!faults.empty()) rows.setFaults(row, std::move(faults));
+    if (cur.hasRowId()) rows.setRowId(row, cur.rowId());
 }
 
 void Recordset::Impl::materialize() {
     if (!streaming) return;
     columns = cursor->columns();
-    rows.clear();
+    rows.reset(columns.columns.size());
     if (!atEnd) {
         do {
-            rows.push_back(takeRow(*cursor));
+            takeRow(*cursor);
         } while (cursor->next());
     }
     cursor.reset();
@@ -143,26 +142,28 @@ void Recordset::Impl::materialize() {
 void Recordset::Impl::applyFilter() {
     view.clear();
     view.reserve(rows.size());  // once, for as many as the filter may show
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (!rows[i].deleted && (!compiledFilter || compiledFilter->matches(rows[i].values))) view.push_back(i);
+    std::vector<rt::Variant> values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows.deleted(i)) continue;
+        if (compiledFilter) rows.read(i, values);
+        if (!compiledFilter || compiledFilter->matches(values)) view.push_back(i);
+    }
     pos = 0;
     currentDeleted = false;
 }
 
-Recordset::Impl::Row* Recordset::Impl::current() {
-    if (streaming || currentDeleted || pos < 0 || pos >= static_cast<long>(view.size())) return nullptr;
-    return &rows[view[static_cast<size_t>(pos)]];
-}
+size_t Recordset::Impl::currentRow() const { return view[static_cast<size_t>(pos)]; }
 
 rt::Variant Recordset::Impl::value(int column) const {
     requireCurrent();
     const size_t c = static_cast<size_t>(column);
     if (editMode == adEditAdd || (editMode == adEditInProgress && changed[c])) return pending[c];
     if (streaming) return cursor->value(column);
-    const Row& r = rows[view[static_cast<size_t>(pos)]];
-    for (const auto& [at, error] : r.faults)
-        if (at == column) throw error;
-    return r.values[c];
+    const size_t row = currentRow();
+    if (const RowStore::Faults* faults = rows.faults(row))
+        for (const auto& [at, error] : *faults)
+            if (at == column) throw error;
+    return rows.value(row, c);
 }
 
 DataTypeEnum Recordset::Impl::type(int column) const {
@@ -170,8 +171,10 @@ DataTypeEnum Recordset::Impl::type(int column) const {
     if (c.typed) return c.type;
     if (streaming) return atEnd ? adVarWChar : cursor->valueType(column);
     // An expression has no declared type: its first value that is not Null tells it.
-    for (const Row& r : rows)
-        if (!r.values[static_cast<size_t>(column)].isNull()) return typeOfValue(r.values[static_cast<size_t>(column)]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const rt::Variant v = rows.value(i, static_cast<size_t>(column));
+        if (!v.isNull()) return typeOfValue(v);
+    }
     return adVarWChar;
 }
 
@@ -194,7 +197,7 @@ void Recordset::Impl::setValue(int column, const rt::Variant& v) {
         raise(kNotUpdatable, "Field '" + c.name + "' cannot be updated: it is not a column of " + baseTable + ".");
     rt::Variant converted = v.isEmpty() ? rt::Variant::Null() : c.typed ? JetFieldValue(v, c.type, c.name) : v;
     if (editMode == adEditNone) {
-        pending = rows[view[static_cast<size_t>(pos)]].values;
+        rows.read(currentRow(), pending);
         changed.assign(pending.size(), false);
         editMode = adEditInProgress;
     }
@@ -223,17 +226,17 @@ void Recordset::Impl::commitEdit() {
     if (editMode == adEditAdd) {
         rowId = p.insertRow(baseTable, names, values);
     } else {
-        rowId = rows[view[static_cast<size_t>(pos)]].rowId;
+        rowId = rows.rowId(currentRow());
         p.updateRow(baseTable, rowId, names, values);
     }
     // The stored row as the database now holds it (autonumber, defaults, its own conversions).
     std::vector<rt::Variant> stored;
-    Row row;
-    row.rowId = rowId;
-    row.values = pending;
+    std::vector<rt::Variant> written = pending;
+    RowStore::Faults faults;
     if (editMode != adEditAdd)
-        for (const auto& fault : rows[view[static_cast<size_t>(pos)]].faults)
-            if (!changed[static_cast<size_t>(fault.first)]) row.faults.push_back(fault);
+        if (const RowStore::Faults* before = rows.faults(currentRow()))
+            for (const auto& fault : *before)
+                if (!changed[static_cast<size_t>(fault.first)]) faults.push_back(fault);
     bool readAll = false;
     try {
         readAll = p.readRow(baseTable, rowId, readBack, stored);
@@ -243,16 +246,20 @@ void Recordset::Impl::commitEdit() {
         if (e.Number != rt::errOverflow && e.Number != dbErrTypeMismatch) throw;
     }
     if (readAll) {
-        row.faults.clear();
-        for (size_t k = 0; k < readIndex.size(); ++k) row.values[readIndex[k]] = stored[k];
+        faults.clear();
+        for (size_t k = 0; k < readIndex.size(); ++k) written[readIndex[k]] = stored[k];
     }
+    size_t row;
     if (editMode == adEditAdd) {
-        rows.push_back(std::move(row));
-        view.push_back(rows.size() - 1);
+        row = rows.append();
+        view.push_back(row);
         pos = static_cast<long>(view.size()) - 1;
     } else {
-        rows[view[static_cast<size_t>(pos)]] = std::move(row);
+        row = currentRow();
     }
+    for (size_t k = 0; k < written.size(); ++k) rows.setValue(row, k, written[k]);
+    rows.setRowId(row, rowId);
+    rows.setFaults(row, std::move(faults));
     editMode = adEditNone;
     pending.clear();
     changed.clear();
@@ -293,7 +300,7 @@ void Recordset::Close() {
         if (d->editMode != adEditNone)
             raise(adErrIllegalOperation, "Operation is not allowed in this context.");
         d->cursor.reset();
-        d->rows.clear();
+        d->rows.reset(0);
         d->view.clear();
         d->streaming = false;
         d->open = false;
@@ -469,9 +476,9 @@ void Recordset::Delete() {
         d->requireCurrent();
         d->editMode = adEditNone;
         d->pending.clear();
-        Impl::Row* row = d->current();
-        d->conn->provider().deleteRow(d->baseTable, row->rowId);
-        row->deleted = true;
+        const size_t row = d->currentRow();
+        d->conn->provider().deleteRow(d->baseTable, d->rows.rowId(row));
+        d->rows.setDeleted(row);
         d->view.erase(d->view.begin() + d->pos);
         d->currentDeleted = true;
     });
@@ -537,6 +544,11 @@ void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirect
             d->applyFilter();
         }
         RecordsetFilter test(criteria, d->columns);
+        std::vector<rt::Variant> values;
+        auto matches = [&](long p) {
+            d->rows.read(d->view[static_cast<size_t>(p)], values);
+            return test.matches(values);
+        };
         bool forward = searchDirection != adSearchBackward;
         long n = static_cast<long>(d->view.size());
         long from = d->pos;
@@ -550,14 +562,14 @@ void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirect
         d->currentDeleted = false;
         if (forward) {
             for (long p = from < 0 ? 0 : from; p < n; ++p)
-                if (test.matches(d->rows[d->view[static_cast<size_t>(p)]].values)) {
+                if (matches(p)) {
                     d->pos = p;
                     return;
                 }
             d->pos = n;  // EOF
         } else {
             for (long p = from >= n ? n - 1 : from; p >= 0; --p)
-                if (test.matches(d->rows[d->view[static_cast<size_t>(p)]].values)) {
+                if (matches(p)) {
                     d->pos = p;
                     return;
                 }

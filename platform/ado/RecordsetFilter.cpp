@@ -180,12 +180,12 @@ RecordsetFilter::RecordsetFilter(const std::string& criteria, const ColumnSet& c
     }
 }
 
-bool RecordsetFilter::matches(const std::vector<rt::Variant>& row) const {
+bool RecordsetFilter::matches(std::span<const rt::Variant> row) const {
     // Recursion follows the parentheses only (at most kMaxDepth deep); the sides
     // of a chain are taken in a loop.
     struct Eval {
         const std::vector<Node>& n;
-        const std::vector<rt::Variant>& row;
+        std::span<const rt::Variant> row;
         bool at(int k) const {
             const Node& x = n[static_cast<size_t>(k)];
             if (x.kind != Node::Compare) {

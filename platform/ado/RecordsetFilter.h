@@ -6,6 +6,7 @@
 // without regard to case. A long chain of AND / OR is one node with many
 // sides, read and evaluated in a loop, so its length costs no stack.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     // or a field the recordset lacks.
     // A deeper nesting raises the same error, saying so.
     RecordsetFilter(const std::string& criteria, const ColumnSet& columns);
-    bool matches(const std::vector<rt::Variant>& row) const;
+    bool matches(std::span<const rt::Variant> row) const;
 
     static constexpr int kMaxDepth = 64;
 

@@ -1,6 +1,5 @@
 #pragma once
 // The inside of a Recordset, shared with Field and Connection (same module).
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,19 +9,11 @@
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/RecordsetFilter.h"
+#include "platform/ado/RowStore.h"
 
 namespace ado {
 
 struct Recordset::Impl {
-    struct Row {
-        int64_t rowId = 0;
-        std::vector<rt::Variant> values;
-        // Stored values that cannot be read as their field's type (Null in
-        // values): reading that field raises the error, as a streamed row does.
-        std::vector<std::pair<int, Error>> faults;
-        bool deleted = false;
-    };
-
     ConnectionPtr conn;
     std::string source;
     CursorTypeEnum cursorType = adOpenForwardOnly;
@@ -36,12 +27,11 @@ struct Recordset::Impl {
     bool atEnd = false;
     long streamed = 0;  // rows read so far
 
-    // Any other recordset holds its rows.
+    // Any other recordset holds its rows. A stored value that cannot be read
+    // as its field's type is Null there and kept as the row's fault: reading
+    // that field raises the error, as a streamed row does.
     ColumnSet columns;
-    // In blocks that stay where they are as rows are read: a list of many
-    // rows is never copied into ever larger arrays, which a new process would
-    // take as fresh memory each time (the first list it opens was the slowest).
-    std::deque<Row> rows;
+    RowStore rows;
     std::vector<size_t> view;  // the rows the filter shows, in order
     long pos = -1;             // index into view; view.size() is EOF
     bool currentDeleted = false;
@@ -60,7 +50,7 @@ struct Recordset::Impl {
     void attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur);
 
     void run();               // runs the source and reads its rows (or the first one)
-    static Row takeRow(const Cursor& cur);  // the cursor's current row, its unreadable values kept as faults
+    void takeRow(const Cursor& cur);  // appends the cursor's current row, its unreadable values kept as faults
     void stream(std::unique_ptr<Cursor> cur);  // reads rows one at a time from the cursor
     void materialize();       // a streaming recordset reads the rest of its rows
     void applyFilter();
@@ -69,7 +59,7 @@ struct Recordset::Impl {
     void requireCurrent() const;
     void requireUpdatable() const;
     void commitEdit();        // ADO's implicit Update when leaving an edited row
-    Row* current();
+    size_t currentRow() const;  // the current row's index in rows (requireCurrent first)
     long positionOf(const rt::Variant& bookmark) const;  // the bookmarked row's place in view; raises 3001
     rt::Variant value(int column) const;
     void setValue(int column, const rt::Variant& v);

@@ -699,7 +699,7 @@ private:
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
                 if (target == adEmpty) BindLiteral(st, index, lit, s.likePattern);
-                else BindVariant(st, index, JetFieldValue(LiteralVariant(lit), target, column));
+                else BindVariant(st, index, JetFieldValue(LiteralVariant(lit, target), target, column));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", "SQLite");

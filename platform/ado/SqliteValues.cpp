@@ -7,6 +7,8 @@
 #include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Error.h"
 
 namespace ado {
 
@@ -173,10 +175,18 @@ void BindLiteral(sqlite3_stmt* st, int index, const SqlLiteral& lit, bool likePa
     }
 }
 
-rt::Variant LiteralVariant(const SqlLiteral& lit) {
+rt::Variant LiteralVariant(const SqlLiteral& lit, DataTypeEnum written) {
     switch (lit.kind) {
     case SqlLiteral::Integer: return rt::Variant(static_cast<int64_t>(lit.i));
-    case SqlLiteral::Real: return rt::Variant(lit.d);
+    case SqlLiteral::Real:
+        if (written == adCurrency) {
+            try {
+                return rt::Variant(rt::Currency::val(lit.s));
+            } catch (const rt::Error&) {
+                // past the largest amount: the column's conversion refuses the number
+            }
+        }
+        return rt::Variant(lit.d);
     case SqlLiteral::Date: {
         rt::DateTime d;
         if (rt::DateTime::fromIso(lit.s, d)) return rt::Variant(d);

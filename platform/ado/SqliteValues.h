@@ -19,8 +19,11 @@ DataTypeEnum StorageType(sqlite3_stmt* st, int i);
 // mismatch) for an object.
 void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v);
 void BindLiteral(sqlite3_stmt* st, int index, const SqlLiteral& lit, bool likePattern);
-// A literal of a statement as a value (a date literal as a Date).
-rt::Variant LiteralVariant(const SqlLiteral& lit);
+// A literal of a statement as a value (a date literal as a Date); one written
+// into a column of the type `written`: a number with a fraction written into
+// an amount column is the amount its text writes, every digit of it (a Double
+// keeps fifteen).
+rt::Variant LiteralVariant(const SqlLiteral& lit, DataTypeEnum written = adEmpty);
 
 // A value passed to a SQL function, as a Variant (ISO date text becomes a Date).
 rt::Variant ValueVariant(sqlite3_value* v);

@@ -302,6 +302,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                     } else {
                         lit.kind = SqlLiteral::Real;
                         lit.d = std::strtod(t.text.c_str(), nullptr);
+                        lit.s = t.text;
                     }
                 } else {
                     lit.kind = t.kind == TokenKind::Date ? SqlLiteral::Date : SqlLiteral::Text;
@@ -1316,9 +1317,13 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
     return tr;
 }
 
-std::string JetToSqlite(std::string_view jet) {
+namespace {
+
+std::string JetInline(std::string_view jet, Dialect dialect) {
     LexedStatement lx = LexJet(jet, false);
-    Translation tr = TranslateJet(lx, TranslateOptions{});
+    TranslateOptions options;
+    options.dialect = dialect;
+    Translation tr = TranslateJet(lx, options);
     std::string r;
     if (tr.kind == StatementKind::SelectInto)
         return "SELECT INTO " + QuoteSqlName(tr.intoTable) + ": " + tr.statements[0];
@@ -1328,5 +1333,11 @@ std::string JetToSqlite(std::string_view jet) {
     }
     return r;
 }
+
+}  // namespace
+
+std::string JetToSqlite(std::string_view jet) { return JetInline(jet, Dialect::Sqlite); }
+
+std::string JetToPostgres(std::string_view jet) { return JetInline(jet, Dialect::Postgres); }
 
 }  // namespace ado

@@ -23,7 +23,7 @@ struct SqlLiteral {
     enum Kind { Integer, Real, Text, Date } kind = Text;
     int64_t i = 0;
     double d = 0;
-    std::string s;  // text, or a date as 'YYYY-MM-DD HH:MM:SS'
+    std::string s;  // text, a date as 'YYYY-MM-DD HH:MM:SS', or a number with a fraction as written
 };
 
 enum class TokenKind { Word, Name, String, Date, Number, Op, Param };
@@ -110,6 +110,8 @@ Translation TranslateJet(const LexedStatement& lexed, const TranslateOptions& op
 // Convenience for tests and one-off statements: literals stay inline,
 // several statements are joined with "; ".
 std::string JetToSqlite(std::string_view jet);
+// The same for the server (names folded and quoted as it keeps them).
+std::string JetToPostgres(std::string_view jet);
 
 // A Jet date literal's text (between the # signs) as 'YYYY-MM-DD HH:MM:SS'
 // (US order M/d/yyyy, dd-mmm-yyyy, yyyy-mm-dd; optional time with AM/PM).

@@ -12,7 +12,7 @@ void PreviewPage::Font(const std::string& name, float size, bool bold, int, int,
 
 void PreviewPage::TextBox(std::string text, float left, float top, float width, float height,
                           uint32_t colour, bool, TextAlign align, int) {
-    texts_.push_back(PageText{std::move(text), left, top, width, height, colour, font_, align});
+    texts_.emplace_back(std::move(text), left, top, width, height, colour, font_, align);
 }
 
 const PageFont& PreviewPage::FontOf(const PageText& t) const { return doc_->Fonts().at(t.font); }

@@ -12,11 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "platform/win/OwnerOnly.h"
@@ -59,15 +57,28 @@ struct IniFile {
 // nullopt when the file exists but cannot be read; an empty file when it is missing.
 std::optional<IniFile> Load(const std::string& path) {
     IniFile f;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         std::error_code ec;
         if (!fs::exists(path, ec)) return f;
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    // Read with the system's calls: a stream's set-up cost more than the
+    // few hundred bytes of a till's settings.
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR) {
+            if (n < 0) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            break;
+        }
+    }
+    ::close(fd);
     size_t pos = 0;
     bool sawEol = false;
     while (pos < text.size()) {
@@ -95,6 +106,9 @@ struct ReadCache {
     std::shared_ptr<const IniFile> file;
     size_t loads = 0;
     int scopes = 0;  // ProfileReadScopes alive: every file is kept parsed
+    // While a scope lives: the file name read last and the path it maps to.
+    std::string mappedName;
+    std::string mappedPath;
 };
 ReadCache& TheReadCache() {
     static ReadCache cache;
@@ -132,11 +146,31 @@ std::shared_ptr<const IniFile> LoadForReading(const std::string& path) {
     return parsed;
 }
 
+// The path a read takes its file from. While a ProfileReadScope lives the
+// name read last keeps the path it was mapped to: a command's many reads of
+// its settings look for the file's folders once.
+std::string PathForReading(const std::string& fileName) {
+    ReadCache& cache = TheReadCache();
+    {
+        std::lock_guard<std::mutex> guard(cache.lock);
+        if (cache.scopes > 0 && !cache.mappedName.empty() && cache.mappedName == fileName) return cache.mappedPath;
+    }
+    std::string path = MapPath(fileName);
+    std::lock_guard<std::mutex> guard(cache.lock);
+    if (cache.scopes > 0) {
+        cache.mappedName = fileName;
+        cache.mappedPath = path;
+    }
+    return path;
+}
+
 void ForgetReadCache() {
     ReadCache& cache = TheReadCache();
     std::lock_guard<std::mutex> guard(cache.lock);
     cache.file.reset();
     cache.path.clear();
+    cache.mappedName.clear();
+    cache.mappedPath.clear();
 }
 
 size_t FirstNonBlank(const std::string& line) {
@@ -352,8 +386,11 @@ ProfileReadScope::ProfileReadScope() {
 ProfileReadScope::~ProfileReadScope() {
     ReadCache& cache = TheReadCache();
     std::lock_guard<std::mutex> guard(cache.lock);
+    if (--cache.scopes > 0) return;
+    cache.mappedName.clear();
+    cache.mappedPath.clear();
     // A small file kept for the scope goes with it.
-    if (--cache.scopes == 0 && cache.file && cache.st.st_size < kKeptParsedFrom) {
+    if (cache.file && cache.st.st_size < kKeptParsedFrom) {
         cache.file.reset();
         cache.path.clear();
     }
@@ -376,7 +413,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     size_t bufferSize) {
     const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
     if (!NamesUsable(section, &key, fileName)) return fallback;
-    auto f = LoadForReading(MapPath(fileName));
+    auto f = LoadForReading(PathForReading(fileName));
     if (!f) return fallback;
     auto s = FindSection(*f, Trim(section));
     if (!s) return fallback;

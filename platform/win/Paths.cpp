@@ -50,21 +50,40 @@ std::string FindNoCase(const std::string& dir, const std::string& name) {
     return found;
 }
 
-// Joins `base` and the slash-separated `rest`, taking for each name the
-// existing entry that matches it without regard to case.
-std::string ResolveNoCase(std::string base, const std::string& rest) {
+std::string JoinName(const std::string& base, const std::string& name) {
+    return base.empty() ? name : (base == "/" ? "/" + name : base + "/" + name);
+}
+
+// The names of the slash-separated `rest`, without empty ones and ".".
+std::vector<std::string> NamesOf(const std::string& rest) {
+    std::vector<std::string> names;
     size_t pos = 0;
-    bool missing = false;  // once a folder is missing, nothing below it can match
     while (pos <= rest.size()) {
         size_t next = rest.find('/', pos);
         if (next == std::string::npos) next = rest.size();
         std::string part = rest.substr(pos, next - pos);
         pos = next + 1;
-        if (part.empty() || part == ".") continue;
-        std::string joined = base.empty() ? part : (base == "/" ? "/" + part : base + "/" + part);
+        if (!part.empty() && part != ".") names.push_back(std::move(part));
+    }
+    return names;
+}
+
+// Joins `base` and the slash-separated `rest`, taking for each name the
+// existing entry that matches it without regard to case. A path that is
+// there as written is taken at once: one look at the file system, where
+// every name on the way would take one (a setting is read many times a
+// command).
+std::string ResolveNoCase(std::string base, const std::string& rest) {
+    const std::vector<std::string> names = NamesOf(rest);
+    std::string written = base;
+    for (const std::string& name : names) written = JoinName(written, name);
+    if (Exists(written)) return written;
+    bool missing = false;  // once a folder is missing, nothing below it can match
+    for (const std::string& part : names) {
+        std::string joined = JoinName(base, part);
         if (!missing && part != ".." && !Exists(joined)) {
             std::string other = FindNoCase(base, part);
-            if (!other.empty()) joined = base.empty() ? other : (base == "/" ? "/" + other : base + "/" + other);
+            if (!other.empty()) joined = JoinName(base, other);
             else missing = true;
         }
         base = joined;

@@ -5,6 +5,7 @@
 #include "core/framework/Globals.h"
 #include "core/framework/SqlQuote.h"
 #include "core/framework/TableRecord.h"
+#include "platform/ado/Provider.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Regional.h"
 #include "platform/runtime/Strings.h"
@@ -251,6 +252,47 @@ TEST_F(Conformance, FreshObjectNeverRewritesARowHoldingTheEmptyKey) {
                 EXPECT_TRUE(back->Value(static_cast<int>(i)) == emptyKey->Value(static_cast<int>(i))) << d.columns[i].name;
             }
         }
+    });
+}
+
+// A new object adds its row without looking for one first, and its key as
+// stored (an autonumber key the database's number) comes back with the
+// insert: on the server the save is one round trip besides its commit.
+TEST_F(Conformance, NewObjectAddsItsRowWithoutALookUp) {
+    ForEachClass([&](const TableDef& d) {
+        // Counted at the third save: the server keeps a statement prepared from its second run on.
+        Store(d, 1);
+        rt::Variant key = Store(d, 3);
+        TableRecordPtr o = Filled(d, 2);
+        const ado::StatementCounts before = conn->provider().counts();
+        ASSERT_TRUE(o->Save());
+        const ado::StatementCounts took = conn->provider().counts() - before;
+        // Begin, the insert, the read of the stored key (in the insert on the
+        // server), commit; a class whose rows are told apart by their values
+        // looks for its row by them first.
+        const long long lookUp = d.matchesRows ? 1 : 0;
+        EXPECT_EQ(took.statements, (testsupport::OnPostgres() ? 3 : 4) + lookUp);
+        EXPECT_EQ(took.roundTrips, testsupport::OnPostgres() ? 2 + lookUp : 0);
+        EXPECT_EQ(Rows(d), 3);
+        EXPECT_FALSE(o->IsNew());
+        EXPECT_FALSE(o->IsDirty());
+        if (d.decl.keyAutoNumber) {
+            EXPECT_FALSE(o->Value(d.key) == key);
+        }
+        TableRecordPtr back = d.create();
+        ASSERT_TRUE(back->Load(o->Value(d.key)));
+        const int other = OtherColumn(d);
+        if (other >= 0) {
+            EXPECT_TRUE(back->Value(other) == o->Value(other)) << d.columns[static_cast<size_t>(other)].name;
+        }
+        // Saved again, it writes its own row.
+        if (other >= 0) {
+            o->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 7));
+            ASSERT_TRUE(o->Save());
+            ASSERT_TRUE(back->Load(o->Value(d.key)));
+            EXPECT_TRUE(back->Value(other) == o->Value(other));
+        }
+        EXPECT_EQ(Rows(d), 3);
     });
 }
 

@@ -352,6 +352,33 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
     EXPECT_EQ(countRows(conn, "Ranges"), 2);
 }
 
+// An amount written as a number in a statement's text keeps every digit that
+// a stored amount has (sixteen below 549,755,813,888), inserted, updated or
+// compared, whatever a Double would make of its text.
+TEST_F(AdoConnection, AmountsInTheStatementTextKeepEveryDigit) {
+    conn->Execute("CREATE TABLE [Amounts] ([ID] LONG, [C] CURRENCY)");
+    const struct { const char* text; int64_t raw; } amounts[] = {
+        {"549755813887.9999", 5497558138879999}, {"-123456789012.3457", -1234567890123457},
+        {"98765432109.8765", 987654321098765},   {"0.0001", 1},
+        {"-549755813888", -5497558138880000},
+    };
+    long id = 0;
+    for (const auto& a : amounts) {
+        SCOPED_TRACE(a.text);
+        const std::string key = std::to_string(++id);
+        const auto stored = [&] {
+            return conn->Execute("SELECT [C] FROM [Amounts] WHERE [ID]=" + key)->Fields(0L).Value();
+        };
+        conn->Execute("INSERT INTO [Amounts] ([ID], [C]) VALUES (" + key + ", " + a.text + ")");
+        EXPECT_EQ(rt::CCur(stored()), rt::Currency::fromRaw(a.raw));
+        conn->Execute("UPDATE [Amounts] SET [C]=0 WHERE [ID]=" + key);
+        conn->Execute("UPDATE [Amounts] SET [C]=" + std::string(a.text) + " WHERE [ID]=" + key);
+        EXPECT_EQ(rt::CCur(stored()), rt::Currency::fromRaw(a.raw));
+        ado::RecordsetPtr found = conn->Execute("SELECT [ID] FROM [Amounts] WHERE [C]=" + std::string(a.text));
+        EXPECT_EQ(found->EOF_() ? 0 : rt::CLng(found->Fields(0L).Value()), id);
+    }
+}
+
 TEST_F(AdoConnection, NestedTransactionsRollBackTheirOwnLevel) {
     EXPECT_EQ(conn->BeginTrans(), 1);
     conn->Execute("INSERT INTO [Kas Kasir](ComNo) VALUES ('outer')");

@@ -4,6 +4,7 @@
 
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -72,6 +73,61 @@ TEST_F(AdoStatementCounts, AStatementRunAgainIsPreparedOnTheServerOnce) {
     const ado::StatementCounts start = conn->provider().counts();
     conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=8");
     EXPECT_EQ(Since(start).roundTrips, Trips(1));
+}
+
+// Several statements given together reach the server in one round trip,
+// each giving its own rows (an action none), in their order.
+TEST_F(AdoStatementCounts, StatementsGivenTogetherTakeOneRoundTrip) {
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (2, 'b')");
+    const std::vector<std::string> batch = {"UPDATE [T] SET [Name]='c' WHERE [ID]=2",
+                                            "SELECT [Name] FROM [T] WHERE [ID]=2",
+                                            "SELECT [ID], [Name] FROM [T] ORDER BY [ID]",
+                                            "SELECT [ID] FROM [T] WHERE [ID]=9"};
+    for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
+        conn->BeginTrans();
+        const ado::StatementCounts start = conn->provider().counts();
+        std::vector<ado::RecordsetPtr> rs = conn->ExecuteBatch(batch);
+        const ado::StatementCounts c = Since(start);
+        conn->CommitTrans();
+        ASSERT_EQ(rs.size(), 4u);
+        EXPECT_EQ(rs[0]->State(), ado::adStateClosed);
+        EXPECT_EQ(rt::CStr(rs[1]->Fields(0L).Value()), "c");
+        long rows = 0;
+        for (; !rs[2]->EOF_(); rs[2]->MoveNext()) EXPECT_EQ(rt::CLng(rs[2]->Fields("ID").Value()), ++rows);
+        EXPECT_EQ(rows, 2);
+        EXPECT_TRUE(rs[3]->EOF_());
+        EXPECT_EQ(c.statements, 4);
+        if (run == 2) {
+            EXPECT_EQ(c.roundTrips, Trips(1));
+        }
+    }
+}
+
+// An action whose answer nobody waits for goes to the server with the next
+// statement, or with the commit, in that round trip; it has run when that
+// statement runs.
+TEST_F(AdoStatementCounts, AnActionThatWaitsGoesWithTheNextStatementOrTheCommit) {
+    conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
+    for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
+        const std::string name = "n" + std::to_string(run);
+        const ado::StatementCounts start = conn->provider().counts();
+        conn->BeginTrans();
+        conn->ExecuteLater("UPDATE [T] SET [Name]='" + name + "' WHERE [ID]=1");
+        const std::string read = rt::CStr(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=1")->Fields(0L).Value());
+        conn->ExecuteLater("INSERT INTO [T] ([ID], [Name]) VALUES (" + std::to_string(run + 2) + ", 'b')");
+        conn->CommitTrans();
+        const ado::StatementCounts c = Since(start);
+        EXPECT_EQ(read, name);
+        EXPECT_EQ(c.statements, 5);
+        if (run == 2) {
+            EXPECT_EQ(c.roundTrips, Trips(2));
+        }
+    }
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T]")->Fields(0L).Value()), 4);
+    // Outside a transaction it runs at once.
+    conn->ExecuteLater("DELETE FROM [T] WHERE [ID]=2");
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T]")->Fields(0L).Value()), 3);
 }
 
 }  // namespace

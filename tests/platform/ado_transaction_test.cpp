@@ -43,6 +43,86 @@ TEST_F(AdoTransaction, CommittedWorkStandsAndAnErrorUndoesEveryRow) {
     EXPECT_EQ(Rows(), 3);
 }
 
+// Statements given together fail as they would one by one: the failing one
+// raises its error, those before it stand in the caller's transaction, those
+// after it are not run, and the transaction goes on.
+TEST_F(AdoTransaction, AFailureAmongStatementsGivenTogetherKeepsThoseBeforeIt) {
+    conn->Execute("CREATE UNIQUE INDEX [T ID] ON [T] ([ID])");
+    Add(1);
+    for (int run = 0; run < 3; ++run) {  // the server runs them as they stand, then prepared
+        const int id = 10 * (run + 1);
+        conn->BeginTrans();
+        try {
+            conn->ExecuteBatch({"INSERT INTO [T] ([ID]) VALUES (" + std::to_string(id) + ")",
+                                "INSERT INTO [T] ([ID]) VALUES (1)",
+                                "INSERT INTO [T] ([ID]) VALUES (" + std::to_string(id + 1) + ")"});
+            ADD_FAILURE() << "a taken key was written";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Kind, ado::ErrorKind::Duplicate) << e.Description;
+        }
+        Add(id + 2);
+        conn->CommitTrans();
+        const auto taken = [&](int n) {
+            return rt::CLng(
+                conn->Execute("SELECT count(*) FROM [T] WHERE [ID]=" + std::to_string(n))->Fields(0L).Value());
+        };
+        EXPECT_EQ(taken(id), 1);
+        EXPECT_EQ(taken(id + 1), 0);
+        EXPECT_EQ(taken(id + 2), 1);
+    }
+    EXPECT_EQ(Rows(), 7);
+}
+
+// An action that waits for the next statement (on the server) fails in the
+// command that sent it: the statement that carried it raises its error and
+// did not run, or the commit raises it and nothing of the transaction
+// stands. It is never lost, nor a failed commit reported as done.
+TEST_F(AdoTransaction, AFailedActionThatWaitedFailsItsOwnCommand) {
+    conn->Execute("CREATE UNIQUE INDEX [T ID] ON [T] ([ID])");
+    Add(1);
+    const auto kind = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ado::Error& e) {
+            return e.Kind;
+        }
+        return ado::ErrorKind::Other;
+    };
+    const auto taken = [&](int n) {
+        return rt::CLng(conn->Execute("SELECT count(*) FROM [T] WHERE [ID]=" + std::to_string(n))->Fields(0L).Value());
+    };
+    for (int run = 0; run < 3; ++run) {  // the server runs them as they stand, then prepared
+        const int id = 10 * (run + 1);
+        // Raised by the next statement: the caller's transaction goes on.
+        conn->BeginTrans();
+        Add(id);
+        EXPECT_EQ(kind([&] {
+                      conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (1)");
+                      Add(id + 1);
+                  }),
+                  ado::ErrorKind::Duplicate);
+        Add(id + 2);
+        conn->CommitTrans();
+        EXPECT_EQ(taken(id), 1);
+        EXPECT_EQ(taken(id + 1), 0);
+        EXPECT_EQ(taken(id + 2), 1);
+
+        // Raised by the commit: nothing of the transaction stands.
+        conn->BeginTrans();
+        Add(id + 3);
+        EXPECT_EQ(kind([&] {
+                      conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (1)");
+                      conn->CommitTrans();
+                  }),
+                  ado::ErrorKind::Duplicate);
+        ASSERT_EQ(conn->TransactionLevel(), 1);
+        conn->RollbackTrans();
+        EXPECT_EQ(taken(id + 3), 0);
+    }
+    EXPECT_EQ(taken(1), 1);
+    EXPECT_EQ(Rows(), 7);
+}
+
 TEST_F(AdoTransaction, NestedInsideAnotherItUndoesOnlyItsOwnPart) {
     ado::Transaction outer(*conn);
     Add(1);

@@ -14,6 +14,7 @@
 
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
+#include "platform/ado/Connection.h"
 #include "tests/pos/TillDatabase.h"
 #include "pos/shell/startup/Connect.h"
 #include "tests/pos/ShellFixture.h"
@@ -105,6 +106,17 @@ protected:
         for (const auto& [name, table] : failing_)
             Native("DROP TRIGGER " + name, "DROP TRIGGER " + name + " ON \"" + table + "\"");
         failing_.clear();
+    }
+
+    // SQLite: another till's write transaction holds the database file until
+    // it is rolled back; the program's connection waits only a second for it.
+    static ado::ConnectionPtr OtherTillHoldsTheFile() {
+        gAdoConnection->setCommandTimeout(1);
+        auto otherTill = ado::Connection::Create();
+        otherTill->Open(gAdoConnection->ConnectionString());
+        otherTill->BeginTrans();
+        otherTill->Execute("UPDATE Inventory SET [Quantity in Stock]=[Quantity in Stock]");
+        return otherTill;
     }
 
     TillServerDatabase server_;  // PostgreSQL: dropped after the connection below

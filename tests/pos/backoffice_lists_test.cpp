@@ -297,9 +297,12 @@ TEST_F(BackOfficeListsTest, TheUserListAddsEditsAndDeletesAUserThroughItsForm) {
     EXPECT_EQ(prompts, (std::vector<std::string>{"1 Record Affected", refresh, "1 Record Affected", refresh}));
 }
 
-// Pictures for a person to look at (run with --gtest_also_run_disabled_tests;
-// the PNGs go to /tmp): the sale screen's grid with a two-digit line number,
-// the till's item pick list, and a list window refusing a text.
+// Pictures for a person to look at (run with --gtest_also_run_disabled_tests,
+// QT_QPA_PLATFORM=xcb on a display for the fonts a till shows; the PNGs go to
+// /tmp): the sale screen's grid with a two-digit line number, the till's item
+// and table pick lists (a free table first: its empty Nota sizes that
+// column), the item and table lists of the back office, and a list window
+// refusing a text.
 TEST_F(BackOfficeListsTest, DISABLED_Shots) {
     Exec("INSERT INTO [FB Waiter] ([Waiter Code], [Waiter Name]) VALUES ('W1', 'Budi')");
     AddItem("A1", 5);
@@ -319,6 +322,9 @@ TEST_F(BackOfficeListsTest, DISABLED_Shots) {
     QApplication::processEvents();
     grid->parentWidget()->grab(grid->geometry().adjusted(-4, -4, 4, 4)).save("/tmp/shot_salegrid.png");
 
+    Exec("UPDATE Inventory SET Class='STOCK', [Unit of Measure]='Pcs', Taxable=-1");
+    Exec("INSERT INTO [FB Room] ([Room Code],[Room Name],Status,Nota) VALUES ('T1','Teras 1',0,'')");
+    Exec("INSERT INTO [FB Room] ([Room Code],[Room Name],Status,Nota) VALUES ('T2','Teras 2',1,'B-1')");
     FormDriver drive;
     drive.When("frmLov", [](QWidget* w) {
         w->grab().save("/tmp/shot_itemlist.png");
@@ -327,7 +333,23 @@ TEST_F(BackOfficeListsTest, DISABLED_Shots) {
     c_Lov lov;
     lov.RecordSource = frmPos::ItemListSql();
     lov.OpenList(ui::Find<QLineEdit>(&pos, "Text1"));
-
+    drive.When("frmLov", [](QWidget* w) {
+        w->grab().save("/tmp/shot_tablelist.png");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    c_Lov tables;
+    tables.RecordSource = "select [Room Code] as Meja,[Status],[Nota],[Room Name] as Nama From [FB Room]";
+    tables.OpenList(ui::Find<QLineEdit>(&pos, "txtRoomCode"));
+    for (const char* item : {"mnDafKodBar", "mnDafMeja"}) {
+        Open(item);
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            QTest::qWait(100);
+            w->grab().save(QString("/tmp/shot_%1.png").arg(item));
+            List(w)->cmdClose->click();
+        });
+        Run();
+        pos_.reset();
+    }
     const TillBrowse::Spec spec = TillBrowse::SpecOf(TillBrowse::List::Waiters);
     modTDBrowse::QueryBrowseEdit(rt::Variant(spec.sql), spec.keyField, "", spec.caption, false, 0, nullptr, true, true,
                                  true, nullptr, spec.columns);

@@ -9,6 +9,7 @@
 //   N005  paid, but its only payment lies the day before
 //   N006  paid, Ani, 4 x 7,500, stored tax 3,000, rate 0.1; cash 20,000 at
 //         23:59 and giro 13,000 the next day
+#include "platform/ado/Transaction.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
@@ -208,6 +209,33 @@ TEST_F(BillListTest, TotalsAddTheAmountsExactly) {
     c_rpt_JualJenisBayar().Preview(from, to);
     EXPECT_EQ(RowStarting(Shown().Page(0), "SUB TOTAL : "), (Row{"SUB TOTAL : ", "0", "0", "2", "2", "2"}));
     EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "2", "2", "2"}));
+}
+
+// A month of large bills: 199 of them charge 500,000,000,000.10 and one
+// 500,000,000,000.60, together 100,000,000,000,020.50, which prints as
+// ...021. Added up as binary fractions they come to ...020.28 and would print
+// as ...020, in the groups and in the grand totals alike.
+TEST_F(BillListTest, TotalsOfLargeAmountsKeepTheirCents) {
+    const auto from = rt::DateTime::fromParts(2026, 12, 5), to = rt::DateTime::fromParts(2026, 12, 5, 23, 59);
+    ado::InTransaction(*gAdoConnection, [&] {
+        for (int i = 0; i < 200; ++i) {
+            const std::string number = "Z" + std::to_string(1000 + i);
+            const double amount = i == 199 ? 500000000000.60 : 500000000000.10;
+            Bill(number, true, "NULL", "ani");
+            Line(number, "A01", "Kopi", 1, amount);
+            Pay(number, D(2026, 12, 5, 10), "CASH", "NULL", amount);
+        }
+    });
+    const std::string sum = "100,000,000,000,021";
+    const auto lastPage = [&] { return Shown().Page(Shown().PageCount() - 1); };
+    c_rpt_Penjualan().Preview(from, to);
+    EXPECT_EQ(RowStarting(lastPage(), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", sum, "0", "0", "0", sum}));
+    c_rpt_PenjualanKasir().Preview(from, to);
+    EXPECT_EQ(RowStarting(lastPage(), "SUBTOTAL : ANI"), (Row{"SUBTOTAL : ANI", sum, "0", "0", "0", sum}));
+    EXPECT_EQ(RowStarting(lastPage(), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", sum, "0", "0", "0", sum}));
+    c_rpt_JualJenisBayar().Preview(from, to);
+    EXPECT_EQ(RowStarting(lastPage(), "SUB TOTAL : "), (Row{"SUB TOTAL : ", sum, "0", "0", sum, sum}));
+    EXPECT_EQ(RowStarting(lastPage(), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", sum, "0", "0", sum, sum}));
 }
 
 TEST(PaymentMethod, CardPaymentsGroupByTheirCardName) {

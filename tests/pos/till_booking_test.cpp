@@ -70,4 +70,27 @@ TEST_F(BillBookingTest, TheCurrentBookingIsBroughtUpToNowUnlessItsHoursAreFixed)
     EXPECT_FALSE(BillBooking::Current(*gAdoConnection, "N-404", false));
 }
 
+// Another till keeps the booking from being brought up to now all the while
+// (it holds the database file; on the server every try loses as a
+// serialization failure): the booking comes back as stored, nothing written.
+TEST_F(BillBookingTest, ABookingAnotherTillKeepsComesBackAsStored) {
+    Book("M2", "0", "False");
+    ado::ConnectionPtr otherTill;
+    if (testsupport::OnPostgres()) {
+        Native("", "CREATE FUNCTION refuse_booking() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION "
+                   "'could not serialize access due to concurrent update' USING ERRCODE = '40001'; END$$; "
+                   "CREATE TRIGGER refuse_booking BEFORE UPDATE ON \"fb room reservation\" FOR EACH ROW "
+                   "EXECUTE FUNCTION refuse_booking()");
+    } else {
+        otherTill = OtherTillHoldsTheFile();
+    }
+    const auto booking = BillBooking::Current(*gAdoConnection, "N-1", false);
+    ASSERT_TRUE(booking.has_value());
+    EXPECT_EQ(rt::CStr(booking->room), "M2");
+    EXPECT_EQ(rt::CLng(booking->totalHours), 3);
+    if (otherTill) otherTill->RollbackTrans();
+    EXPECT_EQ(Amount("M2"), 0);
+    EXPECT_FALSE(Ended("M2"));
+}
+
 }  // namespace

@@ -268,6 +268,43 @@ TEST_F(DialogTest, CashFloatAndPickUp) {
     EXPECT_TRUE(rs->EOF_());
 }
 
+// The float and the pick-up store every digit of their amount, up to the
+// largest amount a column gives back exactly (549,755,813,888); a larger one
+// is refused with a message, the window staying open and nothing stored.
+TEST_F(DialogTest, CashFloatStoresEveryDigitOfItsAmount) {
+    struct Case {
+        bool pickUp;
+        const char* typed;
+        int64_t raw;  // the amount stored, scaled by 10^4; 0: refused
+    } cases[] = {
+        {false, "549,755,813,887.9999", 5497558138879999},
+        {true, "123,456,789,012.3457", -1234567890123457},
+        {false, "98,765,432,109.8765", 987654321098765},
+        {false, "12,345,678,901,234.56", 0},
+        {true, "922,337,203,685,477.58", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rec_->Clear();
+        Exec("DELETE FROM [Kas Kasir]");
+        std::unique_ptr<frmKas> f(c.pickUp ? static_cast<frmKas*>(new frmKasAmbil) : new frmKasAwal);
+        f->show();
+        QTest::keyClicks(ui::Find<QLineEdit>(f.get(), "txtSpv"), "SPV");
+        QTest::keyClicks(ui::Find<QLineEdit>(f.get(), "txtJumlah"), c.typed);
+        QTest::keyClick(ui::Find<QLineEdit>(f.get(), "txtJumlah"), Qt::Key_F12);
+        if (c.raw) {
+            EXPECT_EQ(rec_->Count(), 0u);
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_EQ(rt::CCur(Value("select Jumlah from [Kas Kasir]")), rt::Currency::fromRaw(c.raw));
+        } else {
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar untuk disimpan.");
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(rt::CLng(Value("select count(*) from [Kas Kasir]")), 0);
+        }
+    }
+}
+
 // A tendered amount keeps every digit up to the largest amount; one past it
 // is refused with a message and the window stays open for another.
 TEST_F(DialogTest, TenderedAmountKeepsEveryDigitAndRefusesWhatNoAmountHolds) {

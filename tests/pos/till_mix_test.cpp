@@ -32,6 +32,7 @@
 #include "pos/till/store/PaymentPosting.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
+#include "tests/pos/ForkedTill.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -58,13 +59,7 @@ bool TrueConflict(const std::exception& e) {
 // reason than a true conflict, and says which on standard error.
 class MixTill {
 public:
-    MixTill(int till, const std::string& connection) : till_(till) {
-        new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
-        auto conn = ado::Connection::Create();
-        conn->Open(connection);
-        gAdoConnection = conn;
-        tol::gobjConnection.replace(conn);
-    }
+    MixTill(int till, const std::string& connection) : till_(till) { forkedtill::OwnConnection(connection); }
 
     int failures() const { return failures_; }
 
@@ -358,11 +353,7 @@ protected:
         }
         ::_exit(failed > 250 ? 250 : failed);
     }
-    static int ExitCode(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int ExitCode(pid_t pid) { return forkedtill::ExitCode(pid); }
 
     // What holds after any mix, on the database of conn.
     void ExpectSound(ado::Connection& conn) {

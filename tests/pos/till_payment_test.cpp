@@ -12,6 +12,12 @@
 #include "pos/till/store/PaymentPosting.h"
 #include "tests/pos/TillFixture.h"
 
+namespace ado {
+// The database layer's translation of a statement for the server (Translator.h,
+// whose member named "slots" cannot follow Qt's headers in this target).
+std::string JetToPostgres(std::string_view jet);
+}  // namespace ado
+
 namespace {
 
 rt::Currency Rp(int64_t whole) { return rt::Currency::fromInt(whole); }
@@ -103,6 +109,34 @@ TEST_F(PaymentTest, StockOfABillIsTakenOutInOneStatementPerQuantity) {
     EXPECT_DOUBLE_EQ(Stock("T01"), 18.5);
     EXPECT_DOUBLE_EQ(Stock("A"), 8);
     EXPECT_DOUBLE_EQ(Stock("B"), 9.5);
+}
+
+// On the server the stock of a bill is lowered through the index on
+// [Item Number], also where the whole inventory is small enough (a few
+// thousand items) for the planner to think a scan of it as cheap: each item
+// compared case-blind costs far more than it reckons.
+TEST_F(PaymentTest, TheServerLowersTheStockThroughTheItemIndex) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "the query plan read here is the server's";
+    server_.Exec("INSERT INTO inventory (\"item number\", \"quantity in stock\") "
+                 "SELECT 'X' || g, 100 FROM generate_series(1, 3000) g; ANALYZE inventory");
+    std::vector<Line> lines;
+    for (int i = 0; i < 20; ++i) lines.push_back({"X" + std::to_string(i * 7 + 1), 1});
+    AddBill("S-IDX", lines);
+    std::vector<std::string> writes;
+    ado::ObserveStatementsForTests([&](const std::string& sql) {
+        if (rt::EqualsNoCase(sql.substr(0, 6), "update")) writes.push_back(sql);
+    });
+    DeductStock(*gAdoConnection, "S-IDX");
+    ado::ObserveStatementsForTests(nullptr);
+    ASSERT_EQ(writes.size(), 1u);
+    const std::string sql = ado::JetToPostgres(writes[0]);
+    // The plan is read on the server; a scan of the table fails with the plan as its message.
+    EXPECT_NO_THROW(server_.Exec("DO $do$ DECLARE line text; plan text := ''; BEGIN "
+                                 "FOR line IN EXECUTE 'EXPLAIN ' || $q$" + sql + "$q$ LOOP plan := plan || line || E'\\n'; "
+                                 "END LOOP; IF plan LIKE '%Seq Scan%' OR plan NOT LIKE '%inventory item number%' THEN "
+                                 "RAISE EXCEPTION '%', plan; END IF; END $do$"));
+    for (int i = 0; i < 20; ++i) EXPECT_DOUBLE_EQ(Stock("X" + std::to_string(i * 7 + 1)), 99) << i;
+    EXPECT_DOUBLE_EQ(Stock("X2"), 100);
 }
 
 TEST_F(PaymentTest, CashPaymentBooksEverything) {

@@ -2,8 +2,15 @@
 // the stock lists, over a small period whose figures are worked out by hand.
 #include "pos/till/print/TillReports.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "pos/shell/startup/Connect.h"
+#include "tests/pos/ForkedTill.h"
 #include "tests/pos/ReportFixture.h"
 
 namespace {
@@ -79,15 +86,12 @@ protected:
 };
 
 TEST_F(TillReportsTest, SellersAreRankedByQuantityThenAmount) {
-    TillReports::FillSellers(Sellers::Best, From(), To());
-    EXPECT_EQ(Table(TillReports::SellersSql()),
+    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Best, From(), To())),
               (Rows{{"C01", "Roti", "6", "70000"}, {"A01", "Kopi", "6", "60000"}, {"D01", "Susu", "3", "3000"},
                     {"B01", "Teh", "2", "20000"}}));
 
-    // A run over another period replaces the rows; the unsold items of the
-    // master come first among the worst sellers.
-    TillReports::FillSellers(Sellers::Worst, From(), To());
-    EXPECT_EQ(Table(TillReports::SellersSql()),
+    // The unsold items of the master come first among the worst sellers.
+    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Worst, From(), To())),
               (Rows{{"E01", "Air", "0", "0"}, {"B01", "Teh", "2", "20000"}, {"A01", "Kopi", "6", "60000"},
                     {"C01", "Roti", "6", "70000"}}));
 }
@@ -97,16 +101,14 @@ TEST_F(TillReportsTest, SellersKeepTheTopTen) {
         const std::string item = "X" + std::to_string(10 + i);
         SaleLine("B1", item, "Item " + item, 100 + i, 1000);
     }
-    TillReports::FillSellers(Sellers::Best, From(), To());
-    const Rows rows = Table(TillReports::SellersSql());
+    const Rows rows = Table(TillReports::SellersSql(Sellers::Best, From(), To()));
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front()[0], "X21");
     EXPECT_EQ(rows.back()[0], "X12");
 }
 
 TEST_F(TillReportsTest, SellersReportPrintsTheRanking) {
-    TillReports::FillSellers(Sellers::Best, From(), To());
-    TillReports::PreviewSellers(Sellers::Best);
+    TillReports::PreviewSellers(Sellers::Best, From(), To());
     ASSERT_EQ(ShownCount(), 1u);
     const auto& page = Shown().Page(0);
     EXPECT_NE(Find(page, "DAFTAR 10 ITEM PALING LAKU"), nullptr);
@@ -118,32 +120,63 @@ TEST_F(TillReportsTest, SellersReportPrintsTheRanking) {
 }
 
 TEST_F(TillReportsTest, ProfitCountsEveryBillPaidWithinThePeriod) {
-    TillReports::FillProfit(From(), To());
-    EXPECT_EQ(Table("select [Item Number],TotalQty,[H Beli],[H Jual],Profit from TMP_RL_JUAL order by [Item Number]"),
-              (Rows{{"A01", "6", "24000", "60000", "36000"},
-                    {"B01", "2", "6000", "20000", "14000"},
-                    {"C01", "6", "30000", "70000", "40000"},
-                    {"D01", "3", "0", "3000", "0"}}));  // not in the item master: no cost, no profit
+    EXPECT_EQ(Table(TillReports::ProfitSql(From(), To())),
+              (Rows{{"A01", "Kopi", "6", "24000", "60000", "36000"},
+                    {"B01", "Teh", "2", "6000", "20000", "14000"},
+                    {"C01", "Roti", "6", "30000", "70000", "40000"},
+                    {"D01", "Susu", "3", "0", "3000", "0"}}));  // not in the item master: no cost, no profit
 
     // The next day holds the second part of B2's payment.
-    TillReports::FillProfit(rt::DateTime::fromParts(2026, 12, 2, 0, 0, 0), rt::DateTime::fromParts(2026, 12, 2, 23, 59, 0));
-    EXPECT_EQ(Table("select [Item Number],TotalQty,[H Jual] from TMP_RL_JUAL order by [Item Number]"),
-              (Rows{{"A01", "1", "10000"}, {"D01", "3", "3000"}}));
+    const auto day2 = rt::DateTime::fromParts(2026, 12, 2, 0, 0, 0);
+    EXPECT_EQ(Table(TillReports::ProfitSql(day2, rt::DateTime::fromParts(2026, 12, 2, 23, 59, 0))),
+              (Rows{{"A01", "Kopi", "1", "4000", "10000", "6000"}, {"D01", "Susu", "3", "0", "3000", "0"}}));
 
-    TillReports::PreviewProfit();
+    TillReports::PreviewProfit(From(), To());
     ASSERT_EQ(ShownCount(), 1u);
     EXPECT_NE(Find(Shown().Page(0), "LAPORAN RUGI-LABA PENJUALAN"), nullptr);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "B01"),
+              (std::vector<std::string>{"B01", "Teh", "2 ", "6,000 ", "20,000 ", "14,000 "}));
+}
+
+// An item of the master without a cost, in the first row too, shows no cost
+// and no profit, printed as numbers.
+TEST_F(TillReportsTest, ProfitOfAnItemWithoutCostIsNone) {
+    Exec("UPDATE Inventory SET Cost=Null WHERE [Item Number]='A01'");
+    TillReports::PreviewProfit(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    EXPECT_EQ(RowStarting(Shown().Page(0), "A01"),
+              (std::vector<std::string>{"A01", "Kopi", "6 ", "0 ", "60,000 ", "0 "}));
+    EXPECT_EQ(RowStarting(Shown().Page(0), "B01"),
+              (std::vector<std::string>{"B01", "Teh", "2 ", "6,000 ", "20,000 ", "14,000 "}));
 }
 
 TEST_F(TillReportsTest, StockMovementAddsUpFromStartToEnd) {
-    TillReports::FillStockTrans(From(), To());
-    TillReports::FillStockTrans(From(), To());  // made again over the last run
-    EXPECT_EQ(Table("select [item number],qty_awal,qty_akhir,qty_jual,qty_terima,qty_keluar from tmp_stock_trans "
-                    "where [item number] in ('A01','E01') order by [item number]"),
-              (Rows{{"A01", "14", "15", "6", "10", "3"}, {"E01", "0", "0", "0", "0", "0"}}));
-    TillReports::PreviewStockTrans();
+    EXPECT_EQ(Table(TillReports::StockTransSql(From(), To())),
+              (Rows{{"A01", "Kopi", "14", "15", "6", "10", "3"},
+                    {"B01", "Teh", "2", "0", "2", "0", "0"},
+                    {"C01", "Roti", "6", "0", "6", "0", "0"},
+                    {"E01", "Air", "0", "0", "0", "0", "0"}}));
+    TillReports::PreviewStockTrans(From(), To());
     ASSERT_EQ(ShownCount(), 1u);
     EXPECT_NE(Find(Shown().Page(0), "DAFTAR KELUAR MASUK BARANG"), nullptr);
+}
+
+// The saved queries stay in the database for the programs that call them:
+// they fill their tables with the figures the till shows.
+TEST_F(TillReportsTest, SavedQueriesFillTheirTablesWithTheTillsFigures) {
+    const std::string period = "#2026-12-01 00:00:00#,#2026-12-01 23:59:00#";
+    for (const auto& [which, query] : {std::pair{Sellers::Best, "qry_itempalinglaku"},
+                                       std::pair{Sellers::Worst, "qry_ItemPalingTdkLaku"}}) {
+        Exec("delete * from TMP_ITEM_PALING_LAKU");
+        Exec(std::string("exec ") + query + " " + period);
+        EXPECT_EQ(Table("select [Item Number],[Description],TotalQty,TotalAmount from TMP_ITEM_PALING_LAKU "
+                        "order by [Urut]"),
+                  Table(TillReports::SellersSql(which, From(), To())))
+            << query;
+    }
+    Exec("sp_stock_trans " + period);
+    EXPECT_EQ(Table("select * from tmp_stock_trans order by [item number]"),
+              Table(TillReports::StockTransSql(From(), To())));
 }
 
 TEST_F(TillReportsTest, StockListsOrderByCodeOrDescription) {
@@ -171,6 +204,63 @@ TEST_F(TillReportsTest, StockListsOrderByCodeOrDescription) {
     const auto kopi = RowStarting(Shown().Page(0), "A01");
     ASSERT_GE(kopi.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(kopi.end() - 3, kopi.end()), (std::vector<std::string>{"7 ", "-13 ", "20 "}));
+}
+
+// Four tills run the analyses over and over at once, each over a day of
+// its own whose sales differ from the others': every run shows the figures
+// that the same analysis shows when it runs alone.
+TEST_F(TillReportsTest, TillsRunningTheAnalysesAtOnceEachSeeTheirOwnPeriod) {
+    constexpr int tills = 4, rounds = 15;
+    auto day = [](int till, int hour) { return rt::DateTime::fromParts(2026, 12, 10 + till, hour, 0, 0); };
+    for (int t = 0; t < tills; ++t) {
+        const std::string bill = "P" + std::to_string(t);
+        const std::string date = D(2026, 12, 10 + t, 12);
+        Sale(bill, date, true, "NULL");
+        SaleLine(bill, "A01", "Kopi", t + 1, 10000.0 * (t + 1));
+        SaleLine(bill, t % 2 ? "B01" : "C01", t % 2 ? "Teh" : "Roti", 10 - t, 1000.0 * (10 - t));
+        Pay(bill, date, "CASH", "NULL", 10000.0 * (t + 1) + 1000.0 * (10 - t));
+        Move("R" + std::to_string(t), "E01", date, 5 * (t + 1));
+    }
+    // Each analysis as the statement its report reads.
+    struct Analysis {
+        const char* name;
+        std::function<std::string(const rt::DateTime&, const rt::DateTime&)> sql;
+    };
+    const Analysis analyses[] = {
+        {"best sellers", [](auto& from, auto& to) { return TillReports::SellersSql(Sellers::Best, from, to); }},
+        {"worst sellers", [](auto& from, auto& to) { return TillReports::SellersSql(Sellers::Worst, from, to); }},
+        {"profit", TillReports::ProfitSql},
+        {"stock movement", TillReports::StockTransSql},
+    };
+    constexpr size_t kinds = std::size(analyses);
+    // What each analysis shows for each till's day when it runs alone.
+    std::vector<std::vector<Rows>> alone(tills);
+    for (int t = 0; t < tills; ++t)
+        for (const Analysis& a : analyses) {
+            alone[t].push_back(Table(a.sql(day(t, 0), day(t, 23))));
+            ASSERT_FALSE(alone[t].back().empty()) << a.name;
+        }
+    ASSERT_NE(alone[0], alone[1]);
+
+    const std::string connection = pos::Connect::BuildDefaultConnectionString();
+    std::vector<pid_t> pids;
+    for (int t = 0; t < tills; ++t)
+        pids.push_back(forkedtill::Start(connection, [&, t] {
+            int wrong = 0;
+            for (int r = 0; r < rounds; ++r)
+                for (size_t i = 0; i < kinds; ++i) {
+                    const size_t k = (i + t) % kinds;  // the tills start with different analyses
+                    try {
+                        if (Table(analyses[k].sql(day(t, 0), day(t, 23))) == alone[t][k]) continue;
+                        std::fprintf(stderr, "till %d: %s shows another day's figures\n", t, analyses[k].name);
+                    } catch (const std::exception& e) {
+                        std::fprintf(stderr, "till %d: %s: %s\n", t, analyses[k].name, e.what());
+                    }
+                    ++wrong;
+                }
+            return std::min(wrong, 99);
+        }));
+    for (int t = 0; t < tills; ++t) EXPECT_EQ(forkedtill::ExitCode(pids[t]), 0) << "till " << t;
 }
 
 }  // namespace

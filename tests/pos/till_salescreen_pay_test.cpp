@@ -128,24 +128,28 @@ TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
 TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     frmPos pos;
     OpenBill(pos);
+    // The table's booking, brought up to now whenever the bill is loaded.
+    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Status,[Fixed Hours],Price,"
+         "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
+    pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
     ado::ConnectionPtr otherTill;
     std::string engineText;
     if (testsupport::OnPostgres()) {
         ServerRefusesPayments(1000);
         engineText = "could not serialize";
     } else {
-        gAdoConnection->setCommandTimeout(1);  // the wait for the file, short for the test
-        otherTill = ado::Connection::Create();
-        otherTill->Open(gAdoConnection->ConnectionString());
-        otherTill->BeginTrans();
-        otherTill->Execute("UPDATE Inventory SET [Quantity in Stock]=[Quantity in Stock]");
+        otherTill = OtherTillHoldsTheFile();
         engineText = "database is locked";
     }
     modError::CloseLog();  // this run's log starts afresh, in this test's folder
     rec_->Clear();
     PayCash(pos, false);
+    // The one box; the bill reloaded with its table even though the other
+    // till still keeps the booking from being brought up to now.
+    EXPECT_EQ(rec_->Count(), 1u);
     EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
     EXPECT_FALSE(Shown(engineText));
+    EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text().toStdString(), "M1");
     EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos) << ReadFile(modError::LogFilePath());
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
@@ -157,6 +161,7 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     }
     PayCash(pos, true);
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
+    EXPECT_EQ(Count("select count(*) from [FB Room] where Status<>0"), 0);  // the table is free again
 }
 
 // A payment refused twice by the server as a serialization failure (it lost

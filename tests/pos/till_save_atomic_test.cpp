@@ -14,6 +14,7 @@
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/PaymentPosting.h"
 #include "pos/till/store/c_Nota.h"
+#include "tests/pos/ForkedTill.h"
 #include "tests/pos/TillBillFixture.h"
 
 namespace {
@@ -67,20 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- several tills --------------------------------------------------------------
 
-namespace {
-
-// In a child process: a connection of its own on the same file (the parent's
-// is never touched there), lent to the library as the program does.
-void OwnConnection(const std::string& path) {
-    new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
-    auto conn = ado::Connection::Create();
-    conn->Open(path);
-    gAdoConnection = conn;
-    tol::gobjConnection.replace(conn);
-}
-
-}  // namespace
-
 class TillSaveTills : public TillBillFixture {
 protected:
     // The tills draw from one counter row, there before they start.
@@ -101,16 +88,7 @@ protected:
     // runs its commands; its exit code is the number of commands that failed
     // (100: the till could not start).
     static pid_t TillProcess(const std::function<int()>& commands) {
-        const std::string path = pos::Connect::BuildDefaultConnectionString();
-        const pid_t pid = ::fork();
-        if (pid != 0) return pid;
-        int failed = 100;
-        try {
-            OwnConnection(path);
-            failed = commands();
-        } catch (...) {
-        }
-        ::_exit(failed);
+        return forkedtill::Start(pos::Connect::BuildDefaultConnectionString(), commands);
     }
     // Runs one command; a failure counts.
     template <class F>
@@ -173,11 +151,7 @@ protected:
             return failed;
         });
     }
-    static int ExitCode(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    static int ExitCode(pid_t pid) { return forkedtill::ExitCode(pid); }
     // Every stored bill has its booking and all its 20 lines; no line or
     // booking is without its bill.
     void ExpectWholeBills(long bills) {

@@ -136,11 +136,11 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     saveAndPay();
     saveAndPay();
     const auto [save, payment] = saveAndPay();
-    EXPECT_LE(save.statements, 19u);
-    EXPECT_LE(payment.statements, 25u);
+    EXPECT_LE(save.statements, 18u);
+    EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
-        EXPECT_LE(save.roundTrips, 16u);
-        EXPECT_LE(payment.roundTrips, 22u);
+        EXPECT_LE(save.roundTrips, 11u);
+        EXPECT_LE(payment.roundTrips, 6u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);
 }

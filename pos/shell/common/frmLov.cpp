@@ -23,11 +23,22 @@ const int kBar = 24;
 
 // The window's picture: a plain face in the dialog colour with a dark frame
 // (the frame's colour is the outline colour, so the frame is cut away).
-QImage Face() {
-    QImage face(kWidth, kHeight, QImage::Format_RGB32);
-    face.fill(QColor(0x30, 0x30, 0x60));
-    for (int y = 1; y < kHeight - 1; ++y)
-        for (int x = 1; x < kWidth - 1; ++x) face.setPixel(x, y, qRgb(0xEC, 0xEC, 0xEC));
+// Drawn once for every list the process opens.
+const QImage& Face() {
+    static const QImage face = [] {
+        QImage f(kWidth, kHeight, QImage::Format_RGB32);
+        f.fill(QColor(0xEC, 0xEC, 0xEC));
+        const QRgb frame = qRgb(0x30, 0x30, 0x60);
+        for (int x = 0; x < kWidth; ++x) {
+            f.setPixel(x, 0, frame);
+            f.setPixel(x, kHeight - 1, frame);
+        }
+        for (int y = 0; y < kHeight; ++y) {
+            f.setPixel(0, y, frame);
+            f.setPixel(kWidth - 1, y, frame);
+        }
+        return f;
+    }();
     return face;
 }
 

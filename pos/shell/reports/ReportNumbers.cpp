@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Format.h"
@@ -24,18 +25,20 @@ int64_t WholeUnits(double a) {
 
 // n (>= 0) with its thousands grouped, "-" before it when negative is set and n is not 0.
 std::string GroupedUnits(uint64_t n, bool negative) {
-    char digits[24];
-    int len = 0;
-    for (uint64_t rest = n; len == 0 || rest > 0; rest /= 10) digits[len++] = static_cast<char>('0' + rest % 10);
-    std::string out;
-    out.reserve(static_cast<size_t>(len + len / 3 + 1));
-    if (negative && n > 0) out += '-';
+    // Written from the right into a buffer: 20 digits, 6 separators and a sign at most.
+    char out[32];
+    char* p = out + sizeof out;
     const char grouping = rt::Regional().grouping;
-    for (int i = len - 1; i >= 0; --i) {
-        out += digits[i];
-        if (i > 0 && i % 3 == 0) out += grouping;
-    }
-    return out;
+    int written = 0;
+    uint64_t rest = n;
+    do {
+        if (written > 0 && written % 3 == 0) *--p = grouping;
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+        ++written;
+    } while (rest > 0);
+    if (negative && n > 0) *--p = '-';
+    return std::string(p, static_cast<size_t>(out + sizeof out - p));
 }
 
 }  // namespace
@@ -55,35 +58,32 @@ std::string WholeAmount(rt::Currency v) {
 }
 
 std::string RowDate(const rt::DateTime& d) {
-    auto two = [](std::string& out, int v) {
-        out += static_cast<char>('0' + v / 10 % 10);
-        out += static_cast<char>('0' + v % 10);
+    auto two = [](char* at, int v) {
+        at[0] = static_cast<char>('0' + v / 10 % 10);
+        at[1] = static_cast<char>('0' + v % 10);
     };
     // A report's rows come day by day: the day's text is worked out once.
     thread_local long lastDay = LONG_MIN;
-    thread_local std::string dayText;
+    thread_local char dayText[8];
     const long day = d.DayNumber();
     if (day != lastDay) {
         const rt::DateTime midnight = rt::DateTime::fromDaySeconds(day, 0);
-        dayText.clear();
         two(dayText, midnight.Month());
-        dayText += '/';
-        two(dayText, midnight.Day());
-        dayText += '/';
-        two(dayText, midnight.Year() % 100);
+        dayText[2] = '/';
+        two(dayText + 3, midnight.Day());
+        dayText[5] = '/';
+        two(dayText + 6, midnight.Year() % 100);
         lastDay = day;
     }
-    std::string out;
-    out.reserve(14);
-    out = dayText;
+    char out[14];
+    std::memcpy(out, dayText, sizeof dayText);
     const int seconds = d.SecondsOfDay();
-    if (seconds != 0) {
-        out += ' ';
-        two(out, seconds / 3600);
-        out += ':';
-        two(out, seconds / 60 % 60);
-    }
-    return out;
+    if (seconds == 0) return std::string(out, sizeof dayText);
+    out[8] = ' ';
+    two(out + 9, seconds / 3600);
+    out[11] = ':';
+    two(out + 12, seconds / 60 % 60);
+    return std::string(out, sizeof out);
 }
 
 }  // namespace rpt

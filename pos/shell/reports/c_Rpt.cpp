@@ -1,5 +1,7 @@
 #include "pos/shell/reports/c_Rpt.h"
 
+#include <utility>
+
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
@@ -51,11 +53,11 @@ void c_Rpt::SaveColBegin() {
 
 void c_Rpt::SaveColEnd() { recording_ = false; }
 
-void c_Rpt::PrCol(int iCol, float y, const std::string& sText) {
+void c_Rpt::PrCol(int iCol, float y, std::string sText) {
     try {
         if (iCol < 0 || static_cast<size_t>(iCol) >= columns_.size()) return;
         const Column c = columns_[static_cast<size_t>(iCol)];
-        PrintXY(c.left, y, sText, c.width);
+        DrawAt(c.left, y, std::move(sText), c.width);
     } catch (const std::exception& e) {
         // A cell that cannot be drawn is left out and the row goes on; the
         // error log says which.
@@ -77,11 +79,10 @@ void c_Rpt::PrintLN(const std::string& sText) {
     y_ += FontHeight;
 }
 
-void c_Rpt::PrintN(const std::string& sText, float nWidth) {
-    const float width = nWidth == 0 ? LengthOf(sText) * FontWidth : nWidth;
+void c_Rpt::Draw(std::string&& text, float nWidth) {
+    const float width = nWidth == 0 ? LengthOf(text) * FontWidth : nWidth;
     ui::PreviewPage& page = Page();
     ui::TextAlign align = ui::TextAlign::Left;
-    std::string text = sText;
     if (!text.empty() && (text[0] == '>' || text[0] == '^')) {
         align = text[0] == '>' ? ui::TextAlign::Right : ui::TextAlign::Centre;
         text.erase(0, 1);
@@ -90,20 +91,24 @@ void c_Rpt::PrintN(const std::string& sText, float nWidth) {
     x_ += width;
 }
 
-void c_Rpt::PrintXY(float x, float y, const std::string& sText, float nWidth) {
-    if (recording_) columns_.push_back({x, (LengthOf(sText) - 2) * FontWidth});
+void c_Rpt::DrawAt(float x, float y, std::string&& text, float nWidth) {
+    if (recording_) columns_.push_back({x, (LengthOf(text) - 2) * FontWidth});
     SetXY(x, y);
-    PrintN(sText, nWidth);
+    Draw(std::move(text), nWidth);
 }
+
+void c_Rpt::PrintN(std::string sText, float nWidth) { Draw(std::move(sText), nWidth); }
+
+void c_Rpt::PrintXY(float x, float y, std::string sText, float nWidth) { DrawAt(x, y, std::move(sText), nWidth); }
 
 void c_Rpt::PrLN(float y, const std::string& sData) {
     try {
-        const std::vector<std::string> pieces = rpt::SplitCells(sData);
+        std::vector<std::string> pieces = rpt::SplitCells(sData);
         if (pieces.size() == 1) {
             PrintXY(x_, y_, sData, LengthOf(sData) * FontWidth);
             return;
         }
-        for (size_t i = 0; i < pieces.size(); ++i) PrCol(static_cast<int>(i), y, pieces[i]);
+        for (size_t i = 0; i < pieces.size(); ++i) PrCol(static_cast<int>(i), y, std::move(pieces[i]));
     } catch (const rt::Error& e) {
         win::MsgBox(e.Description, win::vbExclamation);
     } catch (const std::exception& e) {

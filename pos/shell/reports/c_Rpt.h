@@ -28,13 +28,14 @@ public:
     void SaveColBegin();
     void SaveColEnd();
     // The text in column iCol at height y; nothing (and no error) when there is no such column.
-    void PrCol(int iCol, float y, const std::string& sText);
+    // The texts are taken by value: a report's cell goes onto the page without a copy.
+    void PrCol(int iCol, float y, std::string sText);
     void SetXY(float x, float y);
     // A whole line at the pen, markers not read; the pen moves down one line.
     void PrintLN(const std::string& sText);
     // The text in a box at the pen (nWidth 0: as wide as the text); the pen moves right.
-    void PrintN(const std::string& sText, float nWidth);
-    void PrintXY(float x, float y, const std::string& sText, float nWidth = 0);
+    void PrintN(std::string sText, float nWidth);
+    void PrintXY(float x, float y, std::string sText, float nWidth = 0);
     float row() const { return y_; }
     float col() const { return x_; }
     // A row of cells separated by back-quotes at height y, cell i in column i;
@@ -48,6 +49,9 @@ public:
 
 private:
     ui::PreviewPage& Page();
+    // PrintXY's and PrintN's work on a text handed over: a cell is moved, never copied, onto the page.
+    void DrawAt(float x, float y, std::string&& text, float nWidth);
+    void Draw(std::string&& text, float nWidth);
 
     float x_ = 0, y_ = 0;
     std::vector<Column> columns_;

@@ -56,9 +56,8 @@ double NumberOf(const rt::Variant& v) {
 // A number under its column's format piece (the default one unless the piece
 // begins with "#"); the two whole-unit pictures take the quick path.
 std::string AmountText(double v, const std::string& piece) {
-    const std::string& picture = piece.rfind('#', 0) == 0 ? piece : std::string(kDefaultFormat);
-    if (picture == kDefaultFormat || picture == "#,##0") return rpt::WholeAmount(v);
-    return rt::Format(rt::Variant(v), picture);
+    if (piece.rfind('#', 0) != 0 || piece == kDefaultFormat || piece == "#,##0") return rpt::WholeAmount(v);
+    return rt::Format(rt::Variant(v), piece);
 }
 
 }  // namespace
@@ -87,14 +86,14 @@ void c_rpt_Simple::BuildHeader() {
     if (!formats_.empty()) formats_.pop_back();
 }
 
-std::string c_rpt_Simple::FitColumn(size_t column, const std::string& text) const {
+void c_rpt_Simple::FitColumn(size_t column, std::string& text) const {
     // A text never runs into the next column: it keeps one blank before it.
-    if (column >= rpt_.Columns().size()) return text;
-    const long cells = std::lround(rpt_.Columns()[column].width / rpt_.FontWidth);
-    return cells > 1 && rt::Len(text) >= cells ? rt::Left(text, cells - 1) : text;
+    if (column >= cells_.size()) return;
+    const long cells = cells_[column];
+    if (cells > 1 && rt::Len(text) >= cells) text.resize(static_cast<size_t>(cells - 1));
 }
 
-std::string c_rpt_Simple::FormatPiece(size_t column) const {
+const std::string& c_rpt_Simple::FormatPiece(size_t column) const {
     if (column >= formats_.size()) rt::Raise(rt::errSubscriptOutOfRange);
     return formats_[column];
 }
@@ -103,8 +102,10 @@ void c_rpt_Simple::PageHead() {
     ++page_;
     lines_ = 6;
     rpt::StartPage(preview_);
-    BuildHeader();
+    if (page_ == 1) BuildHeader();  // the same for every page
     rpt_.CalcColWidth(rpt::kLeft, ruler_);
+    cells_.clear();
+    for (const c_Rpt::Column& c : rpt_.Columns()) cells_.push_back(std::lround(c.width / rpt_.FontWidth));
     rpt_.PrintXY(rpt::kLeft, 0.5f, judul_);
     rpt_.PrintXY(rpt::kLeft, rpt_.row() + rpt_.Sp(), kriteria_);
     rpt_.PrintXY(7.0f - rpt_.col(), rpt_.row(), "Page: " + std::to_string(page_));
@@ -125,14 +126,22 @@ void c_rpt_Simple::PrintRow() {
     for (size_t i = 0; i < names_.size(); ++i) {
         const rt::Variant value = rs_->Fields(static_cast<long>(i)).Value();
         if (!numeric_[i]) {
-            rpt_.PrCol(static_cast<int>(i), y, FitColumn(i, value.isString() ? value.asString() : CellText(value)));
+            std::string text = value.isString() ? value.asString() : CellText(value);
+            FitColumn(i, text);
+            rpt_.PrCol(static_cast<int>(i), y, std::move(text));
             continue;
         }
         const double v = NumberOf(value);
-        std::string fmt = FormatPiece(i);
-        if (std::floor(v) == v && fmt.find('.') != std::string::npos) fmt = fmt.substr(0, fmt.find('.'));
-        const std::string cell = AmountText(v, fmt);
-        rpt_.PrCol(static_cast<int>(i), y, ">" + cell + " ");
+        const std::string& fmt = FormatPiece(i);
+        const size_t point = fmt.find('.');
+        const std::string cell = std::floor(v) == v && point != std::string::npos ? AmountText(v, fmt.substr(0, point))
+                                                                                 : AmountText(v, fmt);
+        std::string text;
+        text.reserve(cell.size() + 2);
+        text += '>';
+        text += cell;
+        text += ' ';
+        rpt_.PrCol(static_cast<int>(i), y, std::move(text));
         totals_[i] += v;
     }
     rpt_.SetXY(rpt::kLeft, y);

@@ -48,8 +48,9 @@ private:
     void PrintRow();
     void Foot();
     bool IsNumeric(size_t column) const { return numeric_[column]; }
-    std::string FormatPiece(size_t column) const;
-    std::string FitColumn(size_t column, const std::string& text) const;  // error 9 when the column has none
+    const std::string& FormatPiece(size_t column) const;  // error 9 when the column has none
+    // Cuts a text to its column, one blank before the next.
+    void FitColumn(size_t column, std::string& text) const;
 
     ui::PrintPreview preview_;
     c_Rpt rpt_;
@@ -61,5 +62,6 @@ private:
     std::vector<bool> numeric_;
     std::string ruler_;
     std::vector<std::string> formats_;
+    std::vector<long> cells_;  // character cells of each column of the page
     std::vector<double> totals_;
 };

@@ -2,14 +2,13 @@
 
 #include <initializer_list>
 
-#include "platform/ado/Connection.h"
+#include "db/schema/TillReportQueries.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ReportFrame.h"
 #include "pos/shell/reports/c_rpt_Simple.h"
-#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace TillReports {
@@ -38,12 +37,8 @@ void Show(c_rpt_Simple& report, const std::string& sql, const std::string& title
     report.Preview();
 }
 
-// The two dates of a saved-query call.
-std::string PeriodArguments(const rt::DateTime& from, const rt::DateTime& to) {
-    return modString::SqlDateTime(rt::Variant(from)) + "," + modString::SqlDateTime(rt::Variant(to));
-}
-
-void Execute(const std::string& sql) { gAdoConnection->Execute(sql); }
+// A bound of the period as a date literal.
+std::string Period(const rt::DateTime& at) { return modString::SqlDateTime(rt::Variant(at)); }
 
 }  // namespace
 
@@ -59,71 +54,49 @@ bool AskPeriod(rt::DateTime& from, rt::DateTime& to) {
     return true;
 }
 
-void FillSellers(Sellers which, const rt::DateTime& from, const rt::DateTime& to) {
-    Execute("delete * from TMP_ITEM_PALING_LAKU");
-    Execute(std::string(which == Sellers::Best ? "exec qry_itempalinglaku " : "exec qry_ItemPalingTdkLaku ") +
-            PeriodArguments(from, to));
+std::string SellersSql(Sellers which, const rt::DateTime& from, const rt::DateTime& to) {
+    return db::SellersRankingSql(which == Sellers::Best, 10, Period(from), Period(to));
 }
 
-// The first ten rows in the order the saved query ranked them.
-std::string SellersSql() {
-    return "select  top 10 [Item Number],[Description],TotalQty as Qty, TotalAmount as Amount "
-           "from TMP_ITEM_PALING_LAKU order by [Urut]";
-}
-
-void PreviewSellers(Sellers which) {
+void PreviewSellers(Sellers which, const rt::DateTime& from, const rt::DateTime& to) {
     c_rpt_Simple report;
     Lay(report, {{15}, {45}, {6, "##0.##"}, {11, "###,###,##0"}, {10, "###,##0.##"}});
-    Show(report, SellersSql(),
+    Show(report, SellersSql(which, from, to),
          which == Sellers::Best ? "DAFTAR 10 ITEM PALING LAKU" : "DAFTAR 10 ITEM PALING TIDAK LAKU");
 }
 
-void FillProfit(const rt::DateTime& from, const rt::DateTime& to) {
-    Execute("delete * from TMP_RL_JUAL");
-    Execute("INSERT INTO TMP_RL_JUAL"
-            " SELECT a.[Item Number], a.[Description], Sum(a.Quantity) as TotalQty,"
-            "  0 as [H Beli], SUM([Amount]) as [H Jual],  0 as Profit  "
-            " FROM [Invoice Lineitems] a"
-            " Where a.[Invoice Number] "
-            " in (select [invoice number] from payments "
-            " where [date paid]>= " + modString::SqlDateTime(rt::Variant(from)) +
-            " and [date paid]<=" + modString::SqlDateTime(rt::Variant(to)) + ")"
-            " group by a.[item number],a.description");
-    Execute("UPDATE TMP_RL_JUAL t, [inventory] i"
-            " SET [H Beli]=TotalQty*i.Cost, "
-            " [Profit]=[H Jual]-(TotalQty*i.Cost) where t.[item number]=i.[item number]");
+// An item that is not in the master, or has no cost there, shows no cost and
+// no profit. No figure is Null: the report tells a number column by its values.
+std::string ProfitSql(const rt::DateTime& from, const rt::DateTime& to) {
+    return "SELECT s.[Item Number] AS [Item Number], s.[Description] AS [Description], s.TotalQty AS Qty,"
+           " Nz(s.TotalQty*i.Cost, 0) AS [H Beli], s.[H Jual] AS [H Jual],"
+           " Nz(s.[H Jual]-s.TotalQty*i.Cost, 0) AS [Profit]"
+           " FROM (SELECT a.[Item Number] AS [Item Number], a.[Description] AS [Description],"
+           "  Nz(Sum(a.Quantity), 0) AS TotalQty, Nz(Sum(a.[Amount]), 0) AS [H Jual]"
+           "  FROM [Invoice Lineitems] AS a WHERE a.[Invoice Number] IN (SELECT [Invoice Number] FROM Payments"
+           "  WHERE [Date Paid]>=" + Period(from) + " AND [Date Paid]<=" + Period(to) + ")"
+           "  GROUP BY a.[Item Number], a.[Description]) AS s"
+           " LEFT JOIN [Inventory] AS i ON s.[Item Number]=i.[Item Number]"
+           " ORDER BY s.[Item Number], s.[Description]";
 }
 
-void PreviewProfit() {
+void PreviewProfit(const rt::DateTime& from, const rt::DateTime& to) {
     c_rpt_Simple report;
     Lay(report, {{15}, {31}, {8, "####0.##"}, {14, "##,###,###,##0"}, {14, "##,###,###,##0"}, {14, "##,###,###,##0"}});
-    Show(report, "select [Item Number],[Description],TotalQty as Qty, [H Beli],[H Jual],[Profit] from TMP_RL_JUAL",
-         "LAPORAN RUGI-LABA PENJUALAN");
+    Show(report, ProfitSql(from, to), "LAPORAN RUGI-LABA PENJUALAN");
 }
 
-void FillStockTrans(const rt::DateTime& from, const rt::DateTime& to) {
-    try {
-        Execute("drop table tmp_stock_trans");
-    } catch (const std::exception&) {
-        // No table of an earlier run: the fill below makes it.
-    }
-    try {
-        Execute("sp_stock_trans " + PeriodArguments(from, to));
-    } catch (const std::exception& e) {
-        // Passed over: the list shows whatever tmp_stock_trans holds, and the
-        // error log says why.
-        modError::LogError(0, e.what(), "FillStockTrans", "TOLVANE");
-    }
+std::string StockTransSql(const rt::DateTime& from, const rt::DateTime& to) {
+    return "SELECT [item number],[description],qty_awal AS awal,qty_akhir AS akhir,qty_jual AS jual,"
+           "qty_terima AS terima,qty_keluar AS keluar FROM (" + db::StockMovementSql(Period(from), Period(to)) +
+           ") AS m ORDER BY [item number]";
 }
 
-void PreviewStockTrans() {
+void PreviewStockTrans(const rt::DateTime& from, const rt::DateTime& to) {
     c_rpt_Simple report;
     Lay(report, {{15}, {25}, {11, "###,###,##0"}, {10, "###,##0.##"}, {10, "###,##0.##"}, {10, "###,##0.##"},
                  {10, "###,##0.##"}});
-    Show(report,
-         "select [item number],[description],qty_awal as awal,qty_akhir as akhir,qty_jual as jual,"
-         "qty_terima as terima,qty_keluar as keluar from tmp_stock_trans",
-         "DAFTAR KELUAR MASUK BARANG");
+    Show(report, StockTransSql(from, to), "DAFTAR KELUAR MASUK BARANG");
 }
 
 void PreviewStock(StockOrder order) {
@@ -145,26 +118,20 @@ void PreviewStock(StockOrder order) {
 void RunSellers(Sellers which) {
     rt::DateTime from, to;
     if (!AskPeriod(from, to)) return;
-    FillSellers(which, from, to);
-    PreviewSellers(which);
+    PreviewSellers(which, from, to);
 }
 
 void RunProfit() {
     rt::DateTime from, to;
     if (!AskPeriod(from, to)) return;
     rpt::HourGlass hourglass;
-    FillProfit(from, to);
-    PreviewProfit();
+    PreviewProfit(from, to);
 }
 
 void RunStockTrans() {
     rt::DateTime from, to;
     if (!AskPeriod(from, to)) return;
-    {
-        rpt::HourGlass hourglass;
-        FillStockTrans(from, to);
-    }
-    PreviewStockTrans();
+    PreviewStockTrans(from, to);
 }
 
 }  // namespace TillReports

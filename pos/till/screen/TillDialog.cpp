@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Centre.h"
 #include "platform/win/Dialogs.h"
@@ -79,5 +80,12 @@ std::optional<rt::Currency> TakeAmount(const std::string& text) {
     const till::Typed<rt::Currency> amount = AmountOf(text);
     if (amount.Taken()) return amount.value;
     win::MsgBox(amount.refusal, win::vbExclamation);
+    return std::nullopt;
+}
+
+std::optional<rt::Currency> TakeStoredAmount(const std::string& text) {
+    const std::optional<rt::Currency> amount = TakeAmount(text);
+    if (!amount || ado::ExactlyStorable(*amount)) return amount;
+    win::MsgBox("Angka terlalu besar untuk disimpan.", win::vbExclamation);
     return std::nullopt;
 }

@@ -45,6 +45,9 @@ protected:
 till::Typed<rt::Currency> AmountOf(const std::string& text);
 // The same, the cashier told (in a message box) when it is refused.
 std::optional<rt::Currency> TakeAmount(const std::string& text);
+// An amount that goes into the database as typed (the float, a giro):
+// refused as well past what an amount column holds.
+std::optional<rt::Currency> TakeStoredAmount(const std::string& text);
 
 // A box for an amount: digits, one point and grouping commas.
 void MakeAmountBox(QLineEdit* box);

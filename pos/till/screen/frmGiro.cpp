@@ -20,7 +20,7 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
 }
 
 void frmGiro::cmdSave_Click() {
-    const std::optional<rt::Currency> amount = TakeAmount(txtJumlah->text().toStdString());
+    const std::optional<rt::Currency> amount = TakeStoredAmount(txtJumlah->text().toStdString());
     if (!amount) {
         txtJumlah->setFocus();
         txtJumlah->selectAll();

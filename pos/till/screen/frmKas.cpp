@@ -40,7 +40,7 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
 void frmKas::cmdSimpan_Click() {
     try {
         const QDate d = txtTgl->date();
-        const std::optional<rt::Currency> typed = TakeAmount(txtJumlah->text().toStdString());
+        const std::optional<rt::Currency> typed = TakeStoredAmount(txtJumlah->text().toStdString());
         if (!typed) {
             txtJumlah->setFocus();
             txtJumlah->selectAll();
@@ -68,7 +68,7 @@ std::string frmKas::SlipText() const {
 // The slip goes straight to the printer port, past the receipt channel and
 // its settings. A port that cannot be written is reported.
 void frmKas::cmdCetak_Click() {
-    if (!TakeAmount(txtJumlah->text().toStdString())) return;  // no slip of an amount that cannot be held
+    if (!TakeStoredAmount(txtJumlah->text().toStdString())) return;  // no slip of an amount that cannot be held
     printing::PrinterPort port;
     const bool ok = port.Open("LPT1:") && port.Write(modLPT::ToPrinterCodePage(SlipText())) && port.Close();
     if (!ok) modError::LogError(75, port.LastError(), "Cetak", "TOLVANE");

@@ -21,7 +21,8 @@ struct Booking {
 // Null; none when it has none. Unless the booking's hours are fixed or
 // readOnly is set (a paid bill opened for viewing), its end time becomes now
 // and its amount its price times its hours first, in one transaction that
-// runs again after a conflict with another till.
+// runs again after a conflict with another till; when another till keeps
+// the row (or the database file) all the while, the booking as stored.
 std::optional<Booking> Current(ado::Connection& conn, const std::string& number, bool readOnly);
 
 }  // namespace BillBooking

@@ -31,7 +31,6 @@ void AddRows(std::string& text, ado::Recordset& rs) {
     }
     text += '\x1d';
 }
-void AddRows(std::string& text, ado::Connection& conn, const std::string& sql) { AddRows(text, *conn.Execute(sql)); }
 
 std::string Digest(const std::string& text) {
     unsigned char hash[crypto_generichash_BYTES];
@@ -45,19 +44,28 @@ std::string Digest(const std::string& text) {
     return out;
 }
 
-std::string HeaderSql(const std::string& number) {
-    return "select * from Invoice where [Invoice Number]=" + tol::SqlQuote(number);
-}
-
-// The stamp of a stored bill whose header rows' text is header: its lines
-// and booking read after it.
-Stamp Finish(ado::Connection& conn, const std::string& number, std::string text) {
+// The reads of a stored bill's stamp, after the statements given (the
+// lock of its row), all in one exchange with the server: the header, the
+// lines and the booking, in that order after those given.
+std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string& number,
+                                        std::vector<std::string> statements) {
     const std::string no = tol::SqlQuote(number);
-    AddRows(text, conn, "select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
+    statements.push_back("select * from Invoice where [Invoice Number]=" + no);
+    statements.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
     // The booking's times and charge are written again at each reopening:
     // only who sits where counts.
-    const std::string booking = "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation]";
-    AddRows(text, conn, booking + " where [Invoice Number]=" + no + " order by [Room Number]");
+    statements.push_back("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+                         "where [Invoice Number]=" + no + " order by [Room Number]");
+    std::vector<ado::RecordsetPtr> read = conn.ExecuteBatch(statements);
+    read.erase(read.begin(), read.end() - 3);
+    return read;
+}
+
+// The stamp of what ReadBill read; an empty digest when no bill of that number is stored.
+Stamp StampOf(const std::string& number, const std::vector<ado::RecordsetPtr>& read) {
+    if (read[0]->EOF_()) return {number, ""};
+    std::string text;
+    for (const ado::RecordsetPtr& rs : read) AddRows(text, *rs);
     return {number, Digest(text)};
 }
 
@@ -70,29 +78,22 @@ void Compare(const std::string& number, const Stamp& now, const Stamp& loaded) {
 
 BillChanged::BillChanged(std::string number) : rt::Error(517, kChangedMessage), Number(std::move(number)) {}
 
-Stamp Of(ado::Connection& conn, const std::string& number) {
-    std::string header;
-    AddRows(header, conn, HeaderSql(number));
-    if (header.size() == 1) return {number, ""};  // no bill of that number
-    return Finish(conn, number, header);
-}
+Stamp Of(ado::Connection& conn, const std::string& number) { return StampOf(number, ReadBill(conn, number, {})); }
 
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
     // The bill's row is locked first, so that no other till changes the bill
     // between this check and the command's own writes.
-    TillSql::LockBill(conn, number);
-    Compare(number, Of(conn, number), loaded);
+    Compare(number, StampOf(number, ReadBill(conn, number, {TillSql::LockBillSql(number)})), loaded);
 }
 
 TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
-    TillSql::LockBill(conn, number);
-    auto rs = conn.Execute(HeaderSql(number));
-    if (rs->EOF_()) return TillSql::BillState::Missing;
-    const TillSql::BillState state = TillSql::StateOf(rs->Fields("Paid").Value(), rs->Fields("Payment Terms").Value());
+    const std::vector<ado::RecordsetPtr> read = ReadBill(conn, number, {TillSql::LockBillSql(number)});
+    ado::Recordset& header = *read[0];
+    if (header.EOF_()) return TillSql::BillState::Missing;
+    const TillSql::BillState state =
+        TillSql::StateOf(header.Fields("Paid").Value(), header.Fields("Payment Terms").Value());
     if (state != TillSql::BillState::Open) return state;
-    std::string header;
-    AddRows(header, *rs);
-    Compare(number, Finish(conn, number, header), loaded);
+    Compare(number, StampOf(number, read), loaded);
     return state;
 }
 

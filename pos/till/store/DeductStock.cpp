@@ -13,20 +13,25 @@
 
 namespace {
 
-// The most items one statement names (each is a bound literal).
-constexpr size_t kItemsPerStatement = 500;
+// The most items one statement names (each is a bound literal and one
+// comparison of the condition).
+constexpr size_t kItemsPerStatement = 100;
 
-// "update ... -(n) where [item number] in (...)" with n bound as a literal of
-// its own; the brackets keep a negative n from making "--", which would end
-// the statement.
+// "update ... -(n) where [item number]=... or [item number]=..." with n bound
+// as a literal of its own; the brackets keep a negative n from making "--",
+// which would end the statement. The items are compared one by one rather
+// than in an IN list: the server's planner reckons an IN list on a case-blind
+// column as cheap per row and scans a table of a few thousand items whole,
+// each row compared case-blind with every item; the equalities it takes
+// through the index on [Item Number], as SQLite does either way.
 void Lower(ado::Connection& conn, const std::vector<std::string>& items, double quantity) {
     for (size_t first = 0; first < items.size(); first += kItemsPerStatement) {
-        std::string list;
+        std::string condition;
         for (size_t i = first; i < items.size() && i < first + kItemsPerStatement; ++i)
-            list += (list.empty() ? "" : ",") + tol::SqlQuote(items[i]);
-        conn.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
-                     tol::SqlLiteral(rt::Variant(quantity), tol::ColType::Double) + ") where [item number] in (" +
-                     list + ")");
+            condition += (condition.empty() ? "[item number]=" : " or [item number]=") + tol::SqlQuote(items[i]);
+        // Nothing waits for the answer: on the server it goes with the next statement or the commit.
+        conn.ExecuteLater("update [inventory] set [quantity in stock]=[quantity in stock]-(" +
+                          tol::SqlLiteral(rt::Variant(quantity), tol::ColType::Double) + ") where " + condition);
     }
 }
 

@@ -5,8 +5,9 @@
 // itself. A return note's negative quantities put stock back. Every change
 // is relative ("[Quantity in Stock]=[Quantity in Stock]-(n)"), so tills that
 // sell the same item at once lose nothing; the items lowered by the same
-// quantity share one statement (one round trip to a server). Errors go to
-// the caller (the payment rolls back).
+// quantity share one statement; inside the caller's transaction on a server
+// they go with its next statement or its commit, in that round trip. Errors
+// go to the caller (the payment rolls back), at the latest from its commit.
 #include <string>
 
 namespace ado { class Connection; }

@@ -2,25 +2,18 @@
 
 #include <cmath>
 
-#include "core/framework/SqlQuote.h"
-#include "platform/runtime/Conversions.h"
-#include "pos/shell/common/modString.h"
-#include "pos/shell/settings/modSetting.h"
+#include "platform/ado/PreparedCommand.h"
 #include "pos/shell/startup/modGlobal.h"
 
 void KasKasir::Ins(const std::string& comNo, rt::DateTime tanggal, rt::Currency jumlah, const std::string& supervisor,
                    rt::Currency jmlAkhir) {
     const rt::DateTime day(std::floor(tanggal.serial));
-    const std::string amount = tol::SqlLiteral(rt::Variant(jumlah), tol::ColType::Currency);
-    const std::string closing = tol::SqlLiteral(rt::Variant(jmlAkhir), tol::ColType::Currency);
-    std::string sql;
-    if (modSetting::GetDatabaseType() == 1)
-        sql = "INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah,Supervisor,JmlAkhir) VALUES (" + tol::SqlQuote(comNo) + "," +
-              tol::SqlQuote(rt::CStr(rt::Variant(day))) + "," + amount + "," + tol::SqlQuote(supervisor) + "," +
-              closing + ")";
-    else
-        sql = "INSERT INTO `Kas Kasir`(ComNo,Tanggal,Jumlah,Supervisor,JmlAkhir) VALUES (" + tol::SqlQuote(comNo) + "," +
-              modString::SqlDateTime(rt::Variant(day)) + "," + amount + "," + tol::SqlQuote(supervisor) + "," + closing +
-              ")";
-    gAdoConnection->Execute(sql);
+    // The values are bound, never written into the statement: the amounts
+    // keep every digit and the supervisor's name is only ever a value.
+    ado::PreparedCommand(*gAdoConnection,
+                         "INSERT INTO [Kas Kasir] (ComNo,Tanggal,Jumlah,Supervisor,JmlAkhir) "
+                         "VALUES ([pComNo],[pTanggal],[pJumlah],[pSupervisor],[pJmlAkhir])",
+                         {"pComNo", "pTanggal", "pJumlah", "pSupervisor", "pJmlAkhir"})
+        .Execute({rt::Variant(comNo), rt::Variant(day), rt::Variant(jumlah), rt::Variant(supervisor),
+                  rt::Variant(jmlAkhir)});
 }

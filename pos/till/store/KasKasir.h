@@ -9,8 +9,7 @@
 
 class KasKasir {
 public:
-    // Adds one row; a database error goes to the caller. The statement's
-    // form follows [Main] DatabaseType (1: the date as quoted text).
+    // Adds one row of the day of tanggal; a database error goes to the caller.
     static void Ins(const std::string& comNo, rt::DateTime tanggal, rt::Currency jumlah, const std::string& supervisor,
                     rt::Currency jmlAkhir);
 };

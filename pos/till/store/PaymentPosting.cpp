@@ -51,7 +51,7 @@ void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
 
 void FreeTable(ado::Connection& conn, const std::string& roomCode) {
     if (roomCode.empty()) return;
-    conn.Execute("update [fb room] set status=0,nota='' where [room code]=" + tol::SqlQuote(roomCode));
+    conn.ExecuteLater("update [fb room] set status=0,nota='' where [room code]=" + tol::SqlQuote(roomCode));
 }
 
 // The customer's credit left goes down and the debt up by the amount, in one

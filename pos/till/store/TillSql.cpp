@@ -20,9 +20,11 @@ bool BillExists(const std::string& number, bool paidOnly) {
                  "[Invoice Number]=" + tol::SqlQuote(number)) != 0;
 }
 
-void LockBill(ado::Connection& conn, const std::string& number) {
-    conn.Execute("update Invoice set Paid=Paid where [Invoice Number]=" + tol::SqlQuote(number));
+std::string LockBillSql(const std::string& number) {
+    return "update Invoice set Paid=Paid where [Invoice Number]=" + tol::SqlQuote(number);
 }
+
+void LockBill(ado::Connection& conn, const std::string& number) { conn.Execute(LockBillSql(number)); }
 
 BillState StateOf(ado::Connection& conn, const std::string& number) {
     LockBill(conn, number);

@@ -20,6 +20,8 @@ bool BillExists(const std::string& number, bool paidOnly = false);
 // until this one ends, on a database file the transaction holds the file's
 // write lock from here.
 void LockBill(ado::Connection& conn, const std::string& number);
+// LockBill's statement, for a command that sends it with the reads after it.
+std::string LockBillSql(const std::string& number);
 
 // How a stored bill stands: open, paid, or closed by a void, a split or a
 // join ('CANCELED' and paid), or not stored at all. A command refusing a

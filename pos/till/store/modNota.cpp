@@ -133,6 +133,11 @@ void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& nu
     result.totalPerson = b.totalPerson.empty() ? std::string("1") : b.totalPerson;
     if (b.roomCode.empty()) return;
     const bool newBill = args.header.state == 1;
+    // The table's status needs no answer: on the server it goes with the
+    // booking's read, in the same round trip (a failure is this step's).
+    if (newBill)
+        conn.ExecuteLater("update [fb room] set status=1,nota=" + tol::SqlQuote(number) +
+                          " where [Room Code]=" + tol::SqlQuote(b.roomCode));
     tol::RowReader stored(conn, "select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number));
     const std::optional<int64_t> rowId = stored.Next() ? stored.RowId() : std::nullopt;
     // One booking per bill: a row left under a new bill's number (its bill
@@ -155,9 +160,6 @@ void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& nu
         tol::UpdateRow(conn, "FB Room Reservation", *rowId, row);
     else
         tol::InsertRow(conn, "FB Room Reservation", row);
-    if (newBill)
-        conn.Execute("update [fb room] set status=1,nota=" + tol::SqlQuote(number) +
-                     " where [Room Code]=" + tol::SqlQuote(b.roomCode));
 }
 
 // The bill's lines, in order, written together: the stored ones rewritten,
