@@ -16,7 +16,6 @@
 
 namespace benchdb {
 
-
 inline constexpr int kRows = 100000;
 inline const char* const kFields[] = {"Item Number", "Description", "Retail", "Quantity In Stock", "Updated"};
 
@@ -31,11 +30,13 @@ struct Database : benchfile::ScratchDatabase {
     Database() : ScratchDatabase("nuvero-bench") {
         sqlite3* db = nullptr;
         sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);  // a real database file, not an empty one
+        sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr,
+                     nullptr);  // a real database file, not an empty one
         sqlite3_close(db);
         ado::ConnectionPtr c = connect();
-        c->Execute("CREATE TABLE [Inventory] ([Item Number] TEXT(20) PRIMARY KEY, [Description] TEXT(50), "
-                   "[Retail] CURRENCY, [Quantity In Stock] LONG, [Updated] DATETIME)");
+        c->Execute(
+            "CREATE TABLE [Inventory] ([Item Number] TEXT(20) PRIMARY KEY, [Description] TEXT(50), "
+            "[Retail] CURRENCY, [Quantity In Stock] LONG, [Updated] DATETIME)");
         c->Close();
         sqlite3_open(path.c_str(), &db);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

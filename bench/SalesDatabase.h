@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <string>
 
-#include "db/schema/Schema.h"
 #include "bench/ScratchDatabase.h"
+#include "db/schema/Schema.h"
 #include "platform/ado/Connection.h"
 
 namespace salesdb {
@@ -94,14 +94,17 @@ private:
         }
         sqlite3_finalize(item);
 
-        sqlite3_stmt* bill = Prepare(db,
+        sqlite3_stmt* bill = Prepare(
+            db,
             "INSERT INTO Invoice (\"Invoice Number\", \"Invoice Date\", Paid, \"Payment Terms\", Salesman, Discount, "
             "Tax, \"Tax 2\", \"Sales Tax Percent\", \"Sales Tax Percent 2\", Disc_Amount_1) "
             "VALUES (?,?,?,?,?,?,?,?,?,?,?)");
-        sqlite3_stmt* line = Prepare(db,
+        sqlite3_stmt* line = Prepare(
+            db,
             "INSERT INTO \"Invoice Lineitems\" (\"Invoice Number\", \"Item Number\", Description, Quantity, Price, "
             "Discount, \"Discount Amount\", Amount) VALUES (?,?,?,?,?,?,?,?)");
-        sqlite3_stmt* pay = Prepare(db,
+        sqlite3_stmt* pay = Prepare(
+            db,
             "INSERT INTO Payments (\"Invoice Number\", \"Date Paid\", \"How Paid\", credit_card_type, \"Amount Paid\") "
             "VALUES (?,?,?,?,?)");
         const char* const ways[] = {"CASH", "CREDITCARD", "DEBITCARD", "VOUCHER", "ONACCOUNT", "CASH", "CASH"};
@@ -132,7 +135,10 @@ private:
             Text(bill, 1, number);
             Text(bill, 2, Day(day, seconds));
             sqlite3_bind_int(bill, 3, b % 100 == 7 ? 0 : -1);
-            if (b % 50 == 3) Text(bill, 4, "CANCELED"); else sqlite3_bind_null(bill, 4);
+            if (b % 50 == 3)
+                Text(bill, 4, "CANCELED");
+            else
+                sqlite3_bind_null(bill, 4);
             Text(bill, 5, "KASIR" + std::to_string(b % 8));
             sqlite3_bind_double(bill, 6, b % 10 == 0 ? 0.05 : 0);
             sqlite3_bind_double(bill, 7, tax);
@@ -147,7 +153,10 @@ private:
                 Text(pay, 1, number);
                 Text(pay, 2, Day(day, seconds + 600));
                 Text(pay, 3, how);
-                if (std::string(how) == "CREDITCARD") Text(pay, 4, cards[b % 4]); else sqlite3_bind_null(pay, 4);
+                if (std::string(how) == "CREDITCARD")
+                    Text(pay, 4, cards[b % 4]);
+                else
+                    sqlite3_bind_null(pay, 4);
                 sqlite3_bind_double(pay, 5, (net + tax) / parts);
                 Run(pay);
             }
@@ -157,9 +166,10 @@ private:
         sqlite3_finalize(pay);
 
         sqlite3_stmt* kas = Prepare(db, "INSERT INTO \"Kas Kasir\" (ComNo, Tanggal, Jumlah) VALUES (?,?,?)");
-        sqlite3_stmt* move = Prepare(db,
-            "INSERT INTO \"Inventory Products\" (\"Shipment ID\", \"Item Number\", \"Date Received\", "
-            "\"Quantity Received\", receipt_type) VALUES (?,?,?,?,'ETC')");
+        sqlite3_stmt* move =
+            Prepare(db,
+                    "INSERT INTO \"Inventory Products\" (\"Shipment ID\", \"Item Number\", \"Date Received\", "
+                    "\"Quantity Received\", receipt_type) VALUES (?,?,?,?,'ETC')");
         for (int day = 1; day <= kDays; ++day) {
             Text(kas, 1, "1");
             Text(kas, 2, Day(day, 0));
@@ -195,6 +205,6 @@ inline Database& database() {
 // both start warm alike: the first report of a run no longer pays for
 // reading the file cold. (The library's own warm-up cannot be combined with
 // a fixed number of iterations: it stops the program at its start.)
-#define SALES_REPORT_BENCHMARK(name)                                    \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);      \
+#define SALES_REPORT_BENCHMARK(name)                               \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
     BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);

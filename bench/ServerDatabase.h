@@ -66,22 +66,22 @@ inline void OpenSqlite(ado::Connection& conn, const std::string& connectionStrin
 template <class T>
 T& PerEngine(Engine engine) {
     switch (engine) {
-        case Engine::Server: {
-            static T server(Engine::Server);
-            return server.use();
-        }
-        case Engine::ServerUnflushed: {
-            static T serverUnflushed(Engine::ServerUnflushed);
-            return serverUnflushed.use();
-        }
-        case Engine::SqliteUnflushed: {
-            static T unflushed(Engine::SqliteUnflushed);
-            return unflushed.use();
-        }
-        default: {
-            static T sqlite(Engine::Sqlite);
-            return sqlite.use();
-        }
+    case Engine::Server: {
+        static T server(Engine::Server);
+        return server.use();
+    }
+    case Engine::ServerUnflushed: {
+        static T serverUnflushed(Engine::ServerUnflushed);
+        return serverUnflushed.use();
+    }
+    case Engine::SqliteUnflushed: {
+        static T unflushed(Engine::SqliteUnflushed);
+        return unflushed.use();
+    }
+    default: {
+        static T sqlite(Engine::Sqlite);
+        return sqlite.use();
+    }
     }
 }
 
@@ -138,8 +138,9 @@ public:
             }
             PQfinish(c);
             if (!on)
-                std::fprintf(stderr, "The server runs with fsync off: its unflushed:0 cases do not wait for the disk "
-                                     "(start it with `scripts/pg-test-server.sh start ... durable`).\n");
+                std::fprintf(stderr,
+                             "The server runs with fsync off: its unflushed:0 cases do not wait for the disk "
+                             "(start it with `scripts/pg-test-server.sh start ... durable`).\n");
             return on;
         }();
         return durable;
@@ -152,8 +153,8 @@ public:
 private:
     static bool Admin(const std::string& sql) { return Run("postgres", sql); }
     static bool Run(const std::string& database, const std::string& sql) {
-        const std::string info = "host='" + Socket() + "' user=tolbase dbname=" + database +
-                                 " options='-c client_min_messages=warning'";
+        const std::string info =
+            "host='" + Socket() + "' user=tolbase dbname=" + database + " options='-c client_min_messages=warning'";
         PGconn* c = PQconnectdb(info.c_str());
         bool ok = PQstatus(c) == CONNECTION_OK;
         if (ok) {

@@ -43,8 +43,8 @@ BENCHMARK(BM_BareQuerySameRows)->Unit(benchmark::kMillisecond);
 // rows to the 1,111 that begin with it.
 void BM_BrowseFilterKeystroke(benchmark::State& state) {
     gAdoConnection = benchdb::database().connect();
-    modTDBrowse::QueryBrowseEdit(rt::Variant(std::string(kItems)), "kode", "", "Daftar Barang", false, 0, nullptr,
-                                 true, true, true, nullptr, "");
+    modTDBrowse::QueryBrowseEdit(rt::Variant(std::string(kItems)), "kode", "", "Daftar Barang", false, 0, nullptr, true,
+                                 true, true, nullptr, "");
     frmTDBrowseChild* w = frmTDBrowseChild::Shared();
     QLineEdit* box = w->TDBGrid1->filters[1];
     for (auto _ : state) {

@@ -42,8 +42,7 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     sqlite3_open_v2(database().path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT \"Item Number\", Description, Retail, \"Quantity In Stock\" FROM Inventory", -1,
+        sqlite3_prepare_v2(db, "SELECT \"Item Number\", Description, Retail, \"Quantity In Stock\" FROM Inventory", -1,
                            &st, nullptr);
         long n = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {

@@ -44,7 +44,8 @@ const std::string& Folder() {
         ::setenv("NUVERO_HOME", f.c_str(), 1);
         // The receipt goes to the printer port, here a device that takes
         // everything (a print file would add the file system's truncation).
-        std::ofstream(f + "/tolvane.ini") << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
+        std::ofstream(f + "/tolvane.ini")
+            << "[POS]\nDraft=1\nPrintDestination=0\nLenChar=40\n[Ports]\nLPT1=/dev/null\n";
         return f;
     }();
     return folder;
@@ -77,8 +78,10 @@ struct Till {
         conn->Execute("INSERT INTO [FB Room] ([Room Code],Status,Nota) VALUES ('M1',1,'B-1')");
         conn->Execute("INSERT INTO Invoice ([Invoice Number],Paid) VALUES ('B-1',0)");
         for (int l = 0; l < kLines; ++l)
-            conn->Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Line Number],[Item Number],Quantity) "
-                          "VALUES ('B-1'," + std::to_string(l + 1) + "," + tol::SqlQuote(Item(l * 97)) + ",2)");
+            conn->Execute(
+                "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Line Number],[Item Number],Quantity) "
+                "VALUES ('B-1'," +
+                std::to_string(l + 1) + "," + tol::SqlQuote(Item(l * 97)) + ",2)");
         conn->CommitTrans();
         // The statistics the server's autovacuum keeps of a till's tables.
         if (server) server->Direct("ANALYZE");
@@ -145,8 +148,8 @@ void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
     Till& server = Db(benchpg::ServerLike(engine));
     CashPayment pay;
     auto on = [&pay](Till& till) {
-        return benchboth::Side{[&pay, &till] { pay.bill.loaded = till.use().Reset(); }, [&pay, &till] { pay.run(till); },
-                               till.conn.get()};
+        return benchboth::Side{[&pay, &till] { pay.bill.loaded = till.use().Reset(); },
+                               [&pay, &till] { pay.run(till); }, till.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }
@@ -165,14 +168,17 @@ void BM_BareStatements(benchmark::State& state) {
         benchdb::readEveryField("select * from Invoice where [invoice number]='B-1'", till.conn);
         benchdb::readEveryField("select * from [Invoice Lineitems] where [invoice number]='B-1' order by [Line Number]",
                                 till.conn);
-        benchdb::readEveryField("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-                                "where [invoice number]='B-1' order by [Room Number]",
-                                till.conn);
-        c.Execute("update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,[Disc Amount]=0,"
-                  "[PPN Amount]=0 where [invoice number] = 'B-1'");
+        benchdb::readEveryField(
+            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+            "where [invoice number]='B-1' order by [Room Number]",
+            till.conn);
+        c.Execute(
+            "update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,[Disc Amount]=0,"
+            "[PPN Amount]=0 where [invoice number] = 'B-1'");
         c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");
-        c.Execute("INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[Amount Paid],[Amount Alloc],"
-                  "receipt_by,no_bukti) VALUES ('B-1',#12/14/2026#,'CASH',250000,300000,'KASIR1','B-11214')");
+        c.Execute(
+            "INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[Amount Paid],[Amount Alloc],"
+            "receipt_by,no_bukti) VALUES ('B-1',#12/14/2026#,'CASH',250000,300000,'KASIR1','B-11214')");
         for (int l = 0; l < kLines; ++l)
             c.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-2 where [item number]=" +
                       tol::SqlQuote(Item(l * 97)));

@@ -7,13 +7,13 @@
 // (the process's high-water mark, set back before each report).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
@@ -133,41 +133,58 @@ std::string Lines() {
 }
 std::string Bills(const std::string& order = "") {
     return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
-           "from Invoice Where [Invoice Number]" + PaidWithin() + order;
+           "from Invoice Where [Invoice Number]" +
+           PaidWithin() + order;
 }
 
-void BM_PerBill(benchmark::State& s) { RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); }); }
-void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills()}); }
-void BM_PerCashier(benchmark::State& s) { RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); }); }
-void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman,[Invoice Number]")}); }
-void BM_PerPaymentMethod(benchmark::State& s) { RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); }); }
-void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
-    RunBare(s, {"select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments where [date paid]>= " +
-                    modString::SqlDateTime(kFrom) + " and [date paid]<=" + modString::SqlDateTime(kTo) +
-                    " order by [how paid],credit_card_type",
-                Lines(), Bills()});
+void BM_PerBill(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });
 }
-void BM_PerItem(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); }); }
+void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills()}); }
+void BM_PerCashier(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); });
+}
+void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman,[Invoice Number]")}); }
+void BM_PerPaymentMethod(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); });
+}
+void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
+    RunBare(s,
+            {"select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments where [date paid]>= " +
+                 modString::SqlDateTime(kFrom) + " and [date paid]<=" + modString::SqlDateTime(kTo) +
+                 " order by [how paid],credit_card_type",
+             Lines(), Bills()});
+}
+void BM_PerItem(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); });
+}
 std::string ItemLines() {
     return "select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] from "
-           "[Invoice Lineitems] Where [Invoice Number]" + PaidWithin() + " order by [Invoice Number]";
+           "[Invoice Lineitems] Where [Invoice Number]" +
+           PaidWithin() + " order by [Invoice Number]";
 }
 void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {ItemLines(), Bills()}); }
-void BM_PerCategory(benchmark::State& s) { RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); }); }
+void BM_PerCategory(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); });
+}
 void BM_PerCategory_BareSql(benchmark::State& s) {
     RunBare(s, {ItemLines(), Bills(), "select [item number],[category] from [inventory]",
                 "select kode,category from [inventory categories]"});
 }
-void BM_DailySummary(benchmark::State& s) { RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); }); }
+void BM_DailySummary(benchmark::State& s) {
+    RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); });
+}
 void BM_DailySummary_BareSql(benchmark::State& s) {
     const std::string voided = rpt::VoidedWithin(kFrom, kTo);
     RunBare(s, {"select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments where "
-                "[invoice number]" + PaidWithin(),
+                "[invoice number]" +
+                    PaidWithin(),
                 Lines(), Bills(),
                 "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] where [invoice number]" +
                     voided + " order by [Invoice Number]",
                 "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],"
-                "[tax 2] from Invoice Where [Invoice Number]" + voided});
+                "[tax 2] from Invoice Where [Invoice Number]" +
+                    voided});
 }
 void BM_StockByDate(benchmark::State& s) {
     RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); });

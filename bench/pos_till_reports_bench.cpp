@@ -87,11 +87,12 @@ void BM_Profit(benchmark::State& s) {
     RunCommand(s, [] { TillReports::PreviewProfit(kFrom, kTo); });
 }
 void BM_Profit_BareSql(benchmark::State& s) {
-    RunBare(s, "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
-               "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
-               "where a.[Invoice Number] in (select [invoice number] from payments where " +
-               Period("[date paid]") +
-               ") group by a.[Item Number], a.Description order by a.[Item Number], a.Description");
+    RunBare(s,
+            "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
+            "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
+            "where a.[Invoice Number] in (select [invoice number] from payments where " +
+                Period("[date paid]") +
+                ") group by a.[Item Number], a.Description order by a.[Item Number], a.Description");
 }
 
 SALES_REPORT_BENCHMARK(BM_BestSellers)

@@ -45,10 +45,13 @@ struct Database {
             conn = ado::Connection::Create();
             benchpg::OpenSqlite(*conn, "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path + ";", engine);
         }
-        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
-        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
+        conn->Execute(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
+        conn->Execute(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
         conn->Execute("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('M1', 'Meja 1', 0, '')");
-        conn->Execute("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES ('BENCH', 1, '1', 'nil')");
+        conn->Execute(
+            "INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES ('BENCH', 1, '1', 'nil')");
     }
     ~Database() {
         conn->Close();
@@ -142,8 +145,8 @@ void SaveNota_PostgreSQL(benchmark::State& state) {
     Database& server = Db(benchpg::ServerLike(engine));
     auto on = [](Database& db) {
         return benchboth::Side{[&db] { db.use(); },
-                                 [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); },
-                                 db.conn.get()};
+                               [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); },
+                               db.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }
@@ -156,16 +159,19 @@ void BareSave(benchmark::State& state) {
         const int n = Counter(c);
         const std::string no = tol::SqlQuote(Number(n));
         c.Execute("select count(1) from Invoice where [Invoice Number]=" + no);
-        c.Execute("INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
-                  "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
-                  "[Payment Terms], Salesman, [Inv Amount], [Sales Tax Code], [Sales Tax Percent], Tax, "
-                  "[Sales Tax Percent 2], [Tax 2], Discount, Disc_Amount_1, Comments, Department, Paid) VALUES (" +
-                  no + ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
-                  "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
+        c.Execute(
+            "INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
+            "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
+            "[Payment Terms], Salesman, [Inv Amount], [Sales Tax Code], [Sales Tax Percent], Tax, "
+            "[Sales Tax Percent 2], [Tax 2], Discount, Disc_Amount_1, Comments, Department, Paid) VALUES (" +
+            no +
+            ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
+            "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
         c.Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(n + 1) + "' WHERE VarName='BENCH'");
-        c.Execute("INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
-                  "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
-                  no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
+        c.Execute(
+            "INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
+            "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
+            no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
         c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
         // The lines in one statement (their taxable flags came with the items' entry).
         std::string rows;
@@ -175,11 +181,12 @@ void BareSave(benchmark::State& state) {
                     ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, 5000, 'IDR', 1, 'PCS', 1, "
                     "5000, 0, 500, 450, 4950)";
         }
-        c.Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
-                  "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
-                  "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
-                  "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
-                  rows);
+        c.Execute(
+            "INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
+            "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
+            "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
+            "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
+            rows);
         c.CommitTrans();
     }
 }
@@ -233,7 +240,8 @@ BENCHMARK(BareReopen);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchpg::Available()) benchpg::DurableAndNot(benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL));
+    if (benchpg::Available())
+        benchpg::DurableAndNot(benchmark::RegisterBenchmark("SaveNota_PostgreSQL", SaveNota_PostgreSQL));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -14,12 +14,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <time.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
-#include <time.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -101,10 +101,12 @@ ProgramFolder& NewTill() {
 const ado::ConnectionPtr& ServerItems() {
     static benchpg::ServerDatabase db("tillscreen_bench");
     static const ado::ConnectionPtr conn = [] {
-        db.Direct("INSERT INTO inventory (\"item number\", description, retail, \"discount percent\", "
-                  "\"quantity in stock\", \"unit of measure\", class) SELECT 'ITEM' || lpad(i::text, 6, '0'), "
-                  "'Item number ' || i, 1000 + (i % 400) * 250, CASE WHEN i % 10 = 0 THEN 5 ELSE 0 END, i % 500, "
-                  "'PCS', '' FROM generate_series(0, " + std::to_string(kRows - 1) + ") AS i");
+        db.Direct(
+            "INSERT INTO inventory (\"item number\", description, retail, \"discount percent\", "
+            "\"quantity in stock\", \"unit of measure\", class) SELECT 'ITEM' || lpad(i::text, 6, '0'), "
+            "'Item number ' || i, 1000 + (i % 400) * 250, CASE WHEN i % 10 = 0 THEN 5 ELSE 0 END, i % 500, "
+            "'PCS', '' FROM generate_series(0, " +
+            std::to_string(kRows - 1) + ") AS i");
         db.Direct("ANALYZE");
         return db.connect();
     }();

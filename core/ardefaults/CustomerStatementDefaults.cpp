@@ -6,9 +6,8 @@ namespace tol {
 // by name knows it by the column's spelling, "Customer".
 static void CustomerStatementDefaultsDepartures(TableDef& d) { d.col("Customer").setName = "Customer"; }
 
-TOL_DEFINE_RECORD(CustomerStatementDefaults, CUSTOMERSTATEMENTDEFAULTS_COLUMNS,
-                  .table = "Customer Statement Defaults", .key = "Aging Date",
-                  .clsid = "{51C050E3-FC20-47B1-AB7D-20DF73A1E761}",
+TOL_DEFINE_RECORD(CustomerStatementDefaults, CUSTOMERSTATEMENTDEFAULTS_COLUMNS, .table = "Customer Statement Defaults",
+                  .key = "Aging Date", .clsid = "{51C050E3-FC20-47B1-AB7D-20DF73A1E761}",
                   .iid = "{DC5F521D-5FC6-4B64-AE05-08818FFE1430}",
                   .eventsIid = "{B5E1040B-B0A4-42B2-B222-F51B1E5695F4}",
                   .listClsid = "{40E85AA9-0652-4525-96EA-A4B7BEC34C5B}",

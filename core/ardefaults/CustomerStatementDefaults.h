@@ -11,26 +11,26 @@
 
 namespace tol {
 
-#define CUSTOMERSTATEMENTDEFAULTS_COLUMNS(X)                            \
-    X("Aging Date", AgingDate, Date)                                    \
-    X("From Date", FromDate, Date)                                      \
-    X("To Date", ToDate, Text)                                          \
-    X("Customer", customer, Text)                                       \
-    X("Print Type", PrintType, Integer)                                 \
-    X("Number of Copies", NumberofCopies, Integer)                      \
-    X("Statement Type", StatementType, Integer)                         \
-    X("Customer Range", CustomerRange, Integer)                         \
-    X("Print Dunning Messages", PrintDunningMessages, Boolean)          \
-    X("Minimum Past Due Amount", MinimumPastDueAmount, Currency)        \
-    X("Minimum Invoice Age", MinimumInvoiceAge, Double)                 \
-    X("Minimum Customer Balance", MinimumCustomerBalance, Currency)     \
-    X("Print Zero Balances", PrintZeroBalances, Boolean)                \
-    X("Print Credit Balances", PrintCreditBalances, Boolean)            \
-    X("Current Message", CurrentMessage, Text)                          \
-    X("Over 30 Message", Over30Message, Text)                           \
-    X("Over 60 Message", Over60Message, Text)                           \
-    X("Over 90 Message", Over90Message, Text)                           \
-    X("Over 120 Message", Over120Message, Text)                         \
+#define CUSTOMERSTATEMENTDEFAULTS_COLUMNS(X)                        \
+    X("Aging Date", AgingDate, Date)                                \
+    X("From Date", FromDate, Date)                                  \
+    X("To Date", ToDate, Text)                                      \
+    X("Customer", customer, Text)                                   \
+    X("Print Type", PrintType, Integer)                             \
+    X("Number of Copies", NumberofCopies, Integer)                  \
+    X("Statement Type", StatementType, Integer)                     \
+    X("Customer Range", CustomerRange, Integer)                     \
+    X("Print Dunning Messages", PrintDunningMessages, Boolean)      \
+    X("Minimum Past Due Amount", MinimumPastDueAmount, Currency)    \
+    X("Minimum Invoice Age", MinimumInvoiceAge, Double)             \
+    X("Minimum Customer Balance", MinimumCustomerBalance, Currency) \
+    X("Print Zero Balances", PrintZeroBalances, Boolean)            \
+    X("Print Credit Balances", PrintCreditBalances, Boolean)        \
+    X("Current Message", CurrentMessage, Text)                      \
+    X("Over 30 Message", Over30Message, Text)                       \
+    X("Over 60 Message", Over60Message, Text)                       \
+    X("Over 90 Message", Over90Message, Text)                       \
+    X("Over 120 Message", Over120Message, Text)                     \
     X("PaymentDisplay", PaymentDisplay, Integer)
 
 class CustomerStatementDefaultsList;

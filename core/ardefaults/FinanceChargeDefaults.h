@@ -8,14 +8,14 @@
 
 namespace tol {
 
-#define FINANCECHARGEDEFAULTS_COLUMNS(X)                                    \
-    X("Minimum Days Past Due", MinimumDaysPastDue, Integer)                 \
-    X("Minimum Customer Balance", MinimumCustomerBalance, Currency)         \
-    X("Minimum Finance Charge", MinimumFinanceCharge, Currency)             \
-    X("Number Days Between Charges", NumberDaysBetweenCharges, Integer)     \
-    X("Use One Month or Actual Days", UseOneMonthorActualDays, Text)        \
-    X("Annual Finance Charge Pct", AnnualFinanceChargePct, Double)          \
-    X("Daily Finance Charge Pct", DailyFinanceChargePct, Double)            \
+#define FINANCECHARGEDEFAULTS_COLUMNS(X)                                     \
+    X("Minimum Days Past Due", MinimumDaysPastDue, Integer)                  \
+    X("Minimum Customer Balance", MinimumCustomerBalance, Currency)          \
+    X("Minimum Finance Charge", MinimumFinanceCharge, Currency)              \
+    X("Number Days Between Charges", NumberDaysBetweenCharges, Integer)      \
+    X("Use One Month or Actual Days", UseOneMonthorActualDays, Text)         \
+    X("Annual Finance Charge Pct", AnnualFinanceChargePct, Double)           \
+    X("Daily Finance Charge Pct", DailyFinanceChargePct, Double)             \
     X("Include Fin Chg in Past Due Amt", IncludeFinChginPastDueAmt, Boolean) \
     X("Finance Charge Acct", FinanceChargeAcct, Long)
 

@@ -9,11 +9,11 @@
 
 namespace tol {
 
-#define FBPARTNERSBOOK_COLUMNS(X)             \
-    X("Invoice Number", InvoiceNumber, Text)  \
-    X("Partner", Partner, Text)               \
-    X("Tarif", Tarif, Currency)               \
-    X("Session", Session, Text)               \
+#define FBPARTNERSBOOK_COLUMNS(X)            \
+    X("Invoice Number", InvoiceNumber, Text) \
+    X("Partner", Partner, Text)              \
+    X("Tarif", Tarif, Currency)              \
+    X("Session", Session, Text)              \
     X("Dept", Dept, Text)
 
 class FBPartnersBookList;

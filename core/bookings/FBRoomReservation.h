@@ -9,26 +9,26 @@
 
 namespace tol {
 
-#define FBROOMRESERVATION_COLUMNS(X)          \
-    X("Invoice Number", InvoiceNumber, Text)  \
-    X("Customer Code", CustomerCode, Text)    \
-    X("Waiter", Waiter, Text)                 \
-    X("Start Time", StartTime, Date)          \
-    X("End Time", EndTime, Date)              \
-    X("Total Hours", TotalHours, Long)        \
-    X("Price", Price, Currency)               \
-    X("Amount", Amount, Currency)             \
-    X("Room Number", RoomNumber, Text)        \
-    X("Status", Status, Long)                 \
-    X("Total Person", TotalPerson, Long)      \
-    X("Session", Session, Text, 50)           \
-    X("Cewek", Cewek, Text, 50)               \
-    X("Mamih", Mamih, Text, 50)               \
-    X("Jenis Bayar", JenisBayar, Long)        \
-    X("Jumlah Bayar", JumlahBayar, Currency)  \
-    X("Resv Status", ResvStatus, Long)        \
-    X("Dept", Dept, Text, 50)                 \
-    X("Fixed Hours", FixedHours, Boolean)     \
+#define FBROOMRESERVATION_COLUMNS(X)         \
+    X("Invoice Number", InvoiceNumber, Text) \
+    X("Customer Code", CustomerCode, Text)   \
+    X("Waiter", Waiter, Text)                \
+    X("Start Time", StartTime, Date)         \
+    X("End Time", EndTime, Date)             \
+    X("Total Hours", TotalHours, Long)       \
+    X("Price", Price, Currency)              \
+    X("Amount", Amount, Currency)            \
+    X("Room Number", RoomNumber, Text)       \
+    X("Status", Status, Long)                \
+    X("Total Person", TotalPerson, Long)     \
+    X("Session", Session, Text, 50)          \
+    X("Cewek", Cewek, Text, 50)              \
+    X("Mamih", Mamih, Text, 50)              \
+    X("Jenis Bayar", JenisBayar, Long)       \
+    X("Jumlah Bayar", JumlahBayar, Currency) \
+    X("Resv Status", ResvStatus, Long)       \
+    X("Dept", Dept, Text, 50)                \
+    X("Fixed Hours", FixedHours, Boolean)    \
     X("Date Trn", DateTrn, Date)
 
 class FBRoomReservationList;

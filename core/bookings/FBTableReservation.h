@@ -10,15 +10,15 @@
 namespace tol {
 
 // The columns of both table-booking tables.
-#define FBTABLERESERVATION_COLUMNS(X)         \
-    X("Invoice Number", InvoiceNumber, Text)  \
-    X("Table Code", TableCode, Text)          \
-    X("Person", Person, Long)                 \
-    X("Waiter", Waiter, Text)                 \
-    X("Session Code", SessionCode, Text)      \
-    X("Start Time", StartTime, Date)          \
-    X("End Time", EndTime, Date)              \
-    X("Total Hours", TotalHours, Long)        \
+#define FBTABLERESERVATION_COLUMNS(X)        \
+    X("Invoice Number", InvoiceNumber, Text) \
+    X("Table Code", TableCode, Text)         \
+    X("Person", Person, Long)                \
+    X("Waiter", Waiter, Text)                \
+    X("Session Code", SessionCode, Text)     \
+    X("Start Time", StartTime, Date)         \
+    X("End Time", EndTime, Date)             \
+    X("Total Hours", TotalHours, Long)       \
     X("Status", Status, Long)
 
 class FBTableReservationList;

@@ -10,14 +10,14 @@
 
 namespace tol {
 
-#define CUSTOMERBEGINNINGBALANCE_COLUMNS(X)                 \
-    X("Tanggal", Tanggal, Date)                             \
-    X("Customer Number", CustomerNumber, Text, 50)          \
-    X("Piutang Awal", PiutangAwal, Currency)                \
-    X("Piutang", Piutang, Currency)                         \
-    X("Piutang Akhir", PiutangAkhir, Currency)              \
-    X("AmountIN", AmountIN, Currency)                       \
-    X("AmountOUT", AmountOUT, Currency)                     \
+#define CUSTOMERBEGINNINGBALANCE_COLUMNS(X)        \
+    X("Tanggal", Tanggal, Date)                    \
+    X("Customer Number", CustomerNumber, Text, 50) \
+    X("Piutang Awal", PiutangAwal, Currency)       \
+    X("Piutang", Piutang, Currency)                \
+    X("Piutang Akhir", PiutangAkhir, Currency)     \
+    X("AmountIN", AmountIN, Currency)              \
+    X("AmountOUT", AmountOUT, Currency)            \
     X("flagawal", flagawal, Boolean)
 
 class CustomerBeginningBalanceList;

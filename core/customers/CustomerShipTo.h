@@ -8,14 +8,14 @@
 
 namespace tol {
 
-#define CUSTOMERSHIPTO_COLUMNS(X)                           \
-    X("Customer Code", CustomerCode, Text, 50)              \
-    X("Location Code", LocationCode, Text, 50)              \
-    X("Alamat", Alamat, Text)                               \
-    X("Kota", Kota, Text)                                   \
-    X("Kode Pos", KodePos, Text)                            \
-    X("Telp", Telp, Text)                                   \
-    X("Fax", Fax, Text)                                     \
+#define CUSTOMERSHIPTO_COLUMNS(X)              \
+    X("Customer Code", CustomerCode, Text, 50) \
+    X("Location Code", LocationCode, Text, 50) \
+    X("Alamat", Alamat, Text)                  \
+    X("Kota", Kota, Text)                      \
+    X("Kode Pos", KodePos, Text)               \
+    X("Telp", Telp, Text)                      \
+    X("Fax", Fax, Text)                        \
     X("Contact", Contact, Text)
 
 class CustomerShipToList;

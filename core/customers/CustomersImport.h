@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define CUSTOMERSIMPORT_COLUMNS(X)                          \
-    X("Customer Number", CustomerNumber, Text, 50)          \
-    X("Credit Limit", CreditLimit, Currency)                \
-    X("Credit Balance", CreditBalance, Currency)            \
+#define CUSTOMERSIMPORT_COLUMNS(X)                 \
+    X("Customer Number", CustomerNumber, Text, 50) \
+    X("Credit Limit", CreditLimit, Currency)       \
+    X("Credit Balance", CreditBalance, Currency)   \
     X("Current Balance", CurrentBalance, Currency)
 
 class CustomersImportList;

@@ -11,39 +11,39 @@
 
 namespace tol {
 
-#define EMPLOYEE_COLUMNS(X)                     \
-    X("NIP", NIP, Text)                         \
-    X("Nama", Nama, Text)                       \
-    X("TglLahir", TglLahir, Date)               \
-    X("Agama", Agama, Text)                     \
-    X("Kelamin", Kelamin, Text)                 \
-    X("Status", Status, Text)                   \
-    X("IDKTPNo", IDKTPNo, Text)                 \
-    X("HiredDate", HiredDate, Date)             \
-    X("Dept", Dept, Text)                       \
-    X("Divisi", Divisi, Text)                   \
-    X("Level", Level, Text)                     \
-    X("Position", Position, Text)               \
-    X("Supervisor", Supervisor, Text)           \
-    X("PayPeriod", PayPeriod, Text)             \
-    X("Alamat", Alamat, Text)                   \
-    X("KodePos", KodePos, Text)                 \
-    X("Telpon", Telpon, Text)                   \
-    X("HP", HP, Text)                           \
-    X("GP", GP, Currency)                       \
-    X("TJabatan", TJabatan, Currency)           \
-    X("TTransport", TTransport, Currency)       \
-    X("TMakan", TMakan, Currency)               \
-    X("Incentive", Incentive, Currency)         \
-    X("SC", SC, Single)                         \
-    X("RateOT", RateOT, Currency)               \
-    X("TKesehatan", TKesehatan, Currency)       \
-    X("TLain", TLain, Currency)                 \
-    X("BJabatanG", BJabatanG, Currency)         \
-    X("IuranTHT", IuranTHT, Currency)           \
-    X("BLain", BLain, Currency)                 \
-    X("EmpType", EmpType, Text)                 \
-    X("EmpLevel", EmpLevel, Text)               \
+#define EMPLOYEE_COLUMNS(X)               \
+    X("NIP", NIP, Text)                   \
+    X("Nama", Nama, Text)                 \
+    X("TglLahir", TglLahir, Date)         \
+    X("Agama", Agama, Text)               \
+    X("Kelamin", Kelamin, Text)           \
+    X("Status", Status, Text)             \
+    X("IDKTPNo", IDKTPNo, Text)           \
+    X("HiredDate", HiredDate, Date)       \
+    X("Dept", Dept, Text)                 \
+    X("Divisi", Divisi, Text)             \
+    X("Level", Level, Text)               \
+    X("Position", Position, Text)         \
+    X("Supervisor", Supervisor, Text)     \
+    X("PayPeriod", PayPeriod, Text)       \
+    X("Alamat", Alamat, Text)             \
+    X("KodePos", KodePos, Text)           \
+    X("Telpon", Telpon, Text)             \
+    X("HP", HP, Text)                     \
+    X("GP", GP, Currency)                 \
+    X("TJabatan", TJabatan, Currency)     \
+    X("TTransport", TTransport, Currency) \
+    X("TMakan", TMakan, Currency)         \
+    X("Incentive", Incentive, Currency)   \
+    X("SC", SC, Single)                   \
+    X("RateOT", RateOT, Currency)         \
+    X("TKesehatan", TKesehatan, Currency) \
+    X("TLain", TLain, Currency)           \
+    X("BJabatanG", BJabatanG, Currency)   \
+    X("IuranTHT", IuranTHT, Currency)     \
+    X("BLain", BLain, Currency)           \
+    X("EmpType", EmpType, Text)           \
+    X("EmpLevel", EmpLevel, Text)         \
     X("PathImage", PathImage, Text)
 
 class EmployeeList;

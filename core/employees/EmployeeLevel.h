@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define EMPLOYEELEVEL_COLUMNS(X)                \
-    X("LevelKode", LevelKode, Text)             \
-    X("LevelName", LevelName, Text)             \
-    X("CreationDate", CreationDate, Date)       \
+#define EMPLOYEELEVEL_COLUMNS(X)          \
+    X("LevelKode", LevelKode, Text)       \
+    X("LevelName", LevelName, Text)       \
+    X("CreationDate", CreationDate, Date) \
     X("Keterangan", Keterangan, Text)
 
 class EmployeeLevelList;

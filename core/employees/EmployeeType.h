@@ -5,8 +5,8 @@
 
 namespace tol {
 
-#define EMPLOYEETYPE_COLUMNS(X)                 \
-    X("Kode", Kode, Text)                       \
+#define EMPLOYEETYPE_COLUMNS(X) \
+    X("Kode", Kode, Text)       \
     X("Description", Description, Text)
 
 class EmployeeTypeList;

@@ -7,12 +7,12 @@
 
 namespace tol {
 
-#define PAYROLLLINK_COLUMNS(X)                          \
-    X("Last Check File", LastCheckFile, Text)           \
-    X("Last GL File", LastGLFile, Text)                 \
-    X("Last Bank Account", LastBankAccount, Text)       \
-    X("Last Source", LastSource, Integer)               \
-    X("Last selChecks", LastselChecks, Boolean)         \
+#define PAYROLLLINK_COLUMNS(X)                    \
+    X("Last Check File", LastCheckFile, Text)     \
+    X("Last GL File", LastGLFile, Text)           \
+    X("Last Bank Account", LastBankAccount, Text) \
+    X("Last Source", LastSource, Integer)         \
+    X("Last selChecks", LastselChecks, Boolean)   \
     X("Last selGL", LastselGL, Boolean)
 
 class PayrollLinkList;

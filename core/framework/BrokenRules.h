@@ -3,9 +3,9 @@
 // kept under its own text (letter case ignored), in the order of adding.
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Event.h"
-#include "platform/Export.h"
 
 namespace tol {
 

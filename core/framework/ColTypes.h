@@ -23,12 +23,12 @@ constexpr int memo = -1;
 struct ColTypeFacts {
     enum class Fill : uint8_t { Empty, Today, ZeroDate };
     ColType type;
-    const char* name;          // "Currency", as the declaration writes it
-    rt::VarType varType;       // Empty for Variant: the value is kept as given
-    const char* jetWord;       // "CURRENCY"; text columns add their width
-    Fill onClear;              // Clear's value: the type's empty value, or today
-    Fill onLoadNull;           // a Null read by Load
-    Fill onListNull;           // a Null read by LoadList
+    const char* name;                            // "Currency", as the declaration writes it
+    rt::VarType varType;                         // Empty for Variant: the value is kept as given
+    const char* jetWord;                         // "CURRENCY"; text columns add their width
+    Fill onClear;                                // Clear's value: the type's empty value, or today
+    Fill onLoadNull;                             // a Null read by Load
+    Fill onListNull;                             // a Null read by LoadList
     std::string (*literal)(const rt::Variant&);  // the value as a Jet literal
 };
 

@@ -4,8 +4,8 @@
 #include "core/framework/SharedConnection.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Error.h"
-#include "platform/win/Paths.h"
 #include "platform/runtime/Log.h"
+#include "platform/win/Paths.h"
 
 namespace tol {
 
@@ -30,7 +30,6 @@ const char kJetOptions[] =
     "Jet OLEDB:Don't Copy Locale on Compact=False;"
     "Jet OLEDB:Compact Without Replica Repair=False;"
     "Jet OLEDB:SFP=False";
-
 
 }  // namespace
 

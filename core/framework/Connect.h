@@ -5,9 +5,9 @@
 // the schema up to date.
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Object.h"
-#include "platform/Export.h"
 
 namespace tol {
 
@@ -31,8 +31,7 @@ public:
     // name): opens the shared connection with m_ConnectString, or the
     // default string when it is empty, then runs the schema upgrade.
     // False, after the error box, when the connection cannot be opened.
-    bool DoConnect(const std::string& m_ConnectString = "",
-                   ado::CursorLocationEnum CursorLocation = ado::adUseServer);
+    bool DoConnect(const std::string& m_ConnectString = "", ado::CursorLocationEnum CursorLocation = ado::adUseServer);
     // Closes and replaces the shared connection; always False.
     bool Disconnect();
 

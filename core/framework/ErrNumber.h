@@ -7,10 +7,10 @@ namespace tol {
 // The property ErrNumber shares its class's name, which a C++ member cannot:
 // its accessors are ErrNumber_() / setErrNumber_(); the trailing underscore is
 // not part of the property's name (GetDataByName, SetDataByName).
-#define ERRNUMBER_COLUMNS(X)                    \
-    X("ErrNumber", ErrNumber_, Single)          \
-    X("ErrDescription", ErrDescription, Text)   \
-    X("ErrDisplay", ErrDisplay, Boolean)        \
+#define ERRNUMBER_COLUMNS(X)                  \
+    X("ErrNumber", ErrNumber_, Single)        \
+    X("ErrDescription", ErrDescription, Text) \
+    X("ErrDisplay", ErrDisplay, Boolean)      \
     X("ErrDescBahasa", ErrDescBahasa, Text)
 
 class ErrNumberList;

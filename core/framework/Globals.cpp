@@ -9,16 +9,17 @@
 #include "core/framework/SysVar.h"
 #include "core/framework/UpgradeSteps.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
-#include "platform/runtime/Log.h"
 
 namespace tol::Globals {
 
 void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
                const std::string& strFunction) {
-    std::string prompt = "Error Number:" + std::to_string(lngErrNumber) + rt::vbCrLf + "Error Message:" +
-                         strErrDescription + rt::vbCrLf + "Module:" + strModule + rt::vbCrLf + "Function:" + strFunction;
+    std::string prompt = "Error Number:" + std::to_string(lngErrNumber) + rt::vbCrLf +
+                         "Error Message:" + strErrDescription + rt::vbCrLf + "Module:" + strModule + rt::vbCrLf +
+                         "Function:" + strFunction;
     win::MsgBox(prompt, win::vbCritical);
 }
 

@@ -12,7 +12,7 @@ namespace tol::Globals {
 // Critical box "Error Number:<n>" CR LF "Error Message:<d>" CR LF
 // "Module:<m>" CR LF "Function:<f>", default caption.
 TOL_API void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
-               const std::string& strFunction);
+                       const std::string& strFunction);
 // The box above for the error KeepError kept last (glngErrNumber,
 // gstrErrDescription), unless a QuietConflicts is alive and the error was
 // caused elsewhere (ado::CausedElsewhere(LastErrorKind())).

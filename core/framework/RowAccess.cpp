@@ -18,8 +18,10 @@ void RequireOpen(ado::Connection& conn) {
 }
 
 [[noreturn]] void NotFound() {
-    throw ado::Error(ado::adErrItemNotFound, "Item cannot be found in the collection corresponding to the requested "
-                                             "name or ordinal.", "Recordset");
+    throw ado::Error(ado::adErrItemNotFound,
+                     "Item cannot be found in the collection corresponding to the requested "
+                     "name or ordinal.",
+                     "Recordset");
 }
 
 // An empty value goes in as Null, as a recordset field takes it.
@@ -38,7 +40,8 @@ RowReader::RowReader(ado::Connection& conn, const std::string& sql) {
     command.text = sql;
     command.withRowId = true;
     cur_ = conn.provider().run(command, nullptr);
-    if (!cur_) throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
+    if (!cur_)
+        throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
 }
 
 RowReader::RowReader(std::unique_ptr<ado::Cursor> cursor) : cur_(std::move(cursor)) {}
@@ -94,7 +97,8 @@ RowReader InsertRowReading(ado::Connection& conn, const std::string& table, cons
                            const std::vector<std::string>& readBack) {
     RequireOpen(conn);
     std::unique_ptr<ado::Cursor> added = conn.provider().insertRowReturning(table, row.Names(), Stored(row), readBack);
-    if (!added) throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
+    if (!added)
+        throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
     return RowReader(std::move(added));
 }
 
@@ -107,7 +111,8 @@ std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string& table,
     for (const RowWrite& row : rows) {
         if (row.Names().size() != names.size() ||
             !std::equal(names.begin(), names.end(), row.Names().begin(), rt::NoCaseEqual()))
-            throw ado::Error(ado::adErrIllegalOperation, "The rows of one insert must set the same columns.", "Recordset");
+            throw ado::Error(ado::adErrIllegalOperation, "The rows of one insert must set the same columns.",
+                             "Recordset");
         values.push_back(Stored(row));
     }
     return conn.provider().insertRows(table, names, values, counterColumn);

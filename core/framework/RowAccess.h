@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Variant.h"
-#include "platform/Export.h"
 
 namespace tol {
 
@@ -26,13 +26,13 @@ public:
     explicit RowReader(std::unique_ptr<ado::Cursor> cursor);
     ~RowReader();
     RowReader(RowReader&&) noexcept = default;
-    bool Next();                                     // the next row; false at the end
-    int IndexOf(const std::string& name) const;      // letter case ignored; -1 when absent
+    bool Next();                                           // the next row; false at the end
+    int IndexOf(const std::string& name) const;            // letter case ignored; -1 when absent
     int IndexOf(const std::string& name, int hint) const;  // the same, the column at hint tried first
-    int Column(const std::string& name) const;       // as IndexOf, but raises "Item cannot be found..."
-    rt::Variant Value(int column) const;             // of the row just read
-    std::optional<int64_t> RowId() const;            // its identity; none when rows carry none
-    const std::string& BaseTable() const;            // "" unless the statement reads one table
+    int Column(const std::string& name) const;             // as IndexOf, but raises "Item cannot be found..."
+    rt::Variant Value(int column) const;                   // of the row just read
+    std::optional<int64_t> RowId() const;                  // its identity; none when rows carry none
+    const std::string& BaseTable() const;                  // "" unless the statement reads one table
     const ado::ColumnSet& Columns() const;
 
 private:
@@ -71,6 +71,7 @@ TOL_API std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string
 TOL_API void UpdateRow(ado::Connection& conn, const std::string& table, int64_t rowId, const RowWrite& row);
 TOL_API void DeleteRow(ado::Connection& conn, const std::string& table, int64_t rowId);
 // One column of a stored row as the database now holds it (Null when the row is gone).
-TOL_API rt::Variant ReadStored(ado::Connection& conn, const std::string& table, int64_t rowId, const ado::ColumnInfo& column);
+TOL_API rt::Variant ReadStored(ado::Connection& conn, const std::string& table, int64_t rowId,
+                               const ado::ColumnInfo& column);
 
 }  // namespace tol

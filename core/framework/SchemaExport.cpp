@@ -22,8 +22,8 @@ namespace {
 // a new database file holds them from the start.
 struct ScriptedParts {
     ScriptedParts() {
-        for (const char* selector : {"TMP_RECV_STOCK", "TMP_KARTU_HUTANG", "TMP_KARTU_PIUTANG", "TMP_RPT_PO",
-                                     "TMP_COA"}) {
+        for (const char* selector :
+             {"TMP_RECV_STOCK", "TMP_KARTU_HUTANG", "TMP_KARTU_PIUTANG", "TMP_RPT_PO", "TMP_COA"}) {
             db::TableDef table;
             table.name = selector;
             table.ddl = CheckTables::CreationScript(selector).front();

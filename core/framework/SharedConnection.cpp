@@ -18,7 +18,6 @@ const ado::ConnectionPtr& SharedConnection::get() {
     return conn_;
 }
 
-
 long ErrNumberOf(const std::exception& e) {
     auto* err = dynamic_cast<const rt::Error*>(&e);
     return err ? err->Number : 0;

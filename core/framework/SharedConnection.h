@@ -4,8 +4,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/ado/Connection.h"
 #include "platform/Export.h"
+#include "platform/ado/Connection.h"
 
 namespace tol {
 
@@ -13,11 +13,12 @@ namespace tol {
 // empty finds a new, closed connection there (on which every call fails).
 class TOL_API SharedConnection {
 public:
-    const ado::ConnectionPtr& get();       // the connection, created when empty
+    const ado::ConnectionPtr& get();  // the connection, created when empty
     ado::Connection* operator->() { return get().get(); }
     bool empty() const { return !conn_; }
-    void reset() { conn_.reset(); }                        // empties the variable
+    void reset() { conn_.reset(); }  // empties the variable
     void replace(ado::ConnectionPtr c) { conn_ = std::move(c); }
+
 private:
     ado::ConnectionPtr conn_;
 };

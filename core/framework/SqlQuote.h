@@ -11,7 +11,7 @@
 
 namespace tol {
 
-TOL_API std::string SqlQuote(const std::string& text);                 // 'it''s'
+TOL_API std::string SqlQuote(const std::string& text);  // 'it''s'
 // The literal of a value of the given column type; the value is converted
 // to that type first.
 TOL_API std::string SqlLiteral(const rt::Variant& value, ColType type);

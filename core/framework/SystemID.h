@@ -4,8 +4,8 @@
 
 namespace tol {
 
-#define SYSTEMID_COLUMNS(X)       \
-    X("Code", Code, Text)         \
+#define SYSTEMID_COLUMNS(X) \
+    X("Code", Code, Text)   \
     X("Next Number", NextNumber, Long)
 
 class SystemIDList;

@@ -5,10 +5,10 @@
 
 namespace tol {
 
-#define SYSTEMVARIABEL_COLUMNS(X)          \
-    X("VarName", VarName, Text)            \
-    X("VarLen", VarLen, Long)              \
-    X("VarValue", VarValue, Text)          \
+#define SYSTEMVARIABEL_COLUMNS(X) \
+    X("VarName", VarName, Text)   \
+    X("VarLen", VarLen, Long)     \
+    X("VarValue", VarValue, Text) \
     X("Keterangan", Keterangan, Text)
 
 class SystemVariabelList;

@@ -34,7 +34,8 @@ ColumnDef& TableDef::col(const std::string& name) {
 std::vector<std::string> TableDef::CreateStatements() const {
     std::vector<std::string> defs;
     for (const auto& c : columns)
-        if (!c.has(colNotInTable)) defs.push_back("[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type, c.width) : c.sqlType));
+        if (!c.has(colNotInTable))
+            defs.push_back("[" + c.name + "] " + (c.sqlType.empty() ? JetTypeWord(c.type, c.width) : c.sqlType));
     defs.insert(defs.end(), extraSchemaColumns.begin(), extraSchemaColumns.end());
     // Last, as in an older file that the upgrade has given them: the columns
     // its steps add to this table.

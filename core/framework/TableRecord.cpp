@@ -12,9 +12,7 @@
 
 namespace tol {
 
-TableRecord::TableRecord(const TableDef& def) : def_(def), values_(def.columns.size()) {
-    TableRecord::Clear();
-}
+TableRecord::TableRecord(const TableDef& def) : def_(def), values_(def.columns.size()) { TableRecord::Clear(); }
 
 TableRecord::~TableRecord() = default;
 
@@ -37,8 +35,8 @@ void TableRecord::Clear() {
     // A cleared object stands for no stored row: its next Save adds one. Its
     // remembered key is the empty value of the key's type (the zero date for a date key).
     originalKey_ = EmptyValueOf(def_.keyColumn().type);
-    originalAlso_ = def_.saveAlsoBy < 0 ? rt::Variant()
-                                        : EmptyValueOf(def_.columns[static_cast<size_t>(def_.saveAlsoBy)].type);
+    originalAlso_ =
+        def_.saveAlsoBy < 0 ? rt::Variant() : EmptyValueOf(def_.columns[static_cast<size_t>(def_.saveAlsoBy)].type);
     stored_ = false;
     rowId_.reset();
     NewValidation();
@@ -106,7 +104,9 @@ rt::Variant TableRecord::ReadColumn(const rt::Variant& stored, int column, bool 
 
 // ---- ZEZIVDataSourceSingle -----------------------------------------------------
 
-int32_t TableRecord::ZEZIVDataSourceSingle_GetFieldCount() const { return static_cast<int32_t>(def_.fieldNames.size()); }
+int32_t TableRecord::ZEZIVDataSourceSingle_GetFieldCount() const {
+    return static_cast<int32_t>(def_.fieldNames.size());
+}
 
 std::string TableRecord::ZEZIVDataSourceSingle_GetFieldName(int32_t Field) const {
     if (Field < 1 || Field > GetFieldCount()) return "";

@@ -123,7 +123,10 @@
 #include "platform/Export.h"
 #include "platform/runtime/Event.h"
 
-namespace ado { class Connection; struct ColumnInfo; }
+namespace ado {
+class Connection;
+struct ColumnInfo;
+}  // namespace ado
 
 namespace tol {
 
@@ -267,47 +270,47 @@ using TableRecordPtr = std::shared_ptr<TableRecord>;
 #define TOL_COL_ENUM_(name, prop, type, ...) col_##prop,
 #define TOL_COL_SEED_(name, prop, type, ...) \
     ::tol::ColumnSeed{name, #prop, ::tol::ColType::type, 0 __VA_OPT__(+(__VA_ARGS__))},
-#define TOL_COL_ACCESS_(name, prop, type, ...)                                                      \
-    ::tol::ColTraits<::tol::ColType::type>::get_t prop() const {                                    \
-        return ::tol::ColTraits<::tol::ColType::type>::get(Value(col_##prop));                      \
-    }                                                                                               \
+#define TOL_COL_ACCESS_(name, prop, type, ...)                                 \
+    ::tol::ColTraits<::tol::ColType::type>::get_t prop() const {               \
+        return ::tol::ColTraits<::tol::ColType::type>::get(Value(col_##prop)); \
+    }                                                                          \
     void set##prop(::tol::ColTraits<::tol::ColType::type>::param v) { LetTyped(col_##prop, ::rt::Variant(v)); }
 #define TOL_ADD_PARAM_(name, prop, type, ...) ::tol::ColTraits<::tol::ColType::type>::param m_##prop,
 #define TOL_ADD_ARG_(name, prop, type, ...) ::rt::Variant(m_##prop),
 
 // Inside the entity class's body.
-#define TOL_RECORD(Class, COLS)                                                                     \
-public:                                                                                             \
-    enum Col : int { COLS(TOL_COL_ENUM_) ColumnCount };                                             \
-    static const ::tol::TableDef& Def();                                                            \
-    Class();                                                                                        \
-    COLS(TOL_COL_ACCESS_)                                                                           \
+#define TOL_RECORD(Class, COLS)                                                                              \
+public:                                                                                                      \
+    enum Col : int { COLS(TOL_COL_ENUM_) ColumnCount };                                                      \
+    static const ::tol::TableDef& Def();                                                                     \
+    Class();                                                                                                 \
+    COLS(TOL_COL_ACCESS_)                                                                                    \
     std::shared_ptr<Class##List> LoadList(const std::string& SQLWhereClause = "", bool GetChildren = false); \
     std::shared_ptr<Class> CopyMe() const;
 
 // After the entity class: its list class.
-#define TOL_LIST(Class, COLS)                                                                       \
-    class TOL_API Class##List : public ::tol::TableRecordList<Class> {                                      \
-    public:                                                                                         \
-        std::shared_ptr<Class> Add(COLS(TOL_ADD_PARAM_) const std::string& sKey = "") {             \
-            return AddValues({COLS(TOL_ADD_ARG_)}, sKey);                                           \
-        }                                                                                           \
+#define TOL_LIST(Class, COLS)                                                           \
+    class TOL_API Class##List : public ::tol::TableRecordList<Class> {                  \
+    public:                                                                             \
+        std::shared_ptr<Class> Add(COLS(TOL_ADD_PARAM_) const std::string& sKey = "") { \
+            return AddValues({COLS(TOL_ADD_ARG_)}, sKey);                               \
+        }                                                                               \
     };
 
 // In the class's .cpp: the table, the key and the rest of its ClassDecl.
-#define TOL_DEFINE_RECORD(Class, COLS, ...)                                                         \
-    const ::tol::TableDef& Class::Def() {                                                           \
-        static const ::tol::ColumnSeed seeds[] = {COLS(TOL_COL_SEED_)};                             \
-        static const ::tol::TableDef& def = ::tol::DefineTable(                                     \
-            #Class, seeds, sizeof(seeds) / sizeof(seeds[0]), ::tol::ClassDecl{__VA_ARGS__},         \
-            [] { return ::tol::TableRecordPtr(std::make_shared<Class>()); },                        \
-            [] { return std::shared_ptr<::tol::TableRecordListBase>(std::make_shared<Class##List>()); }); \
-        return def;                                                                                 \
-    }                                                                                               \
-    Class::Class() : ::tol::TableRecord(Def()) {}                                                   \
-    std::shared_ptr<Class##List> Class::LoadList(const std::string& SQLWhereClause, bool) {         \
-        return std::static_pointer_cast<Class##List>(LoadListBase(SQLWhereClause));                 \
-    }                                                                                               \
+#define TOL_DEFINE_RECORD(Class, COLS, ...)                                                                \
+    const ::tol::TableDef& Class::Def() {                                                                  \
+        static const ::tol::ColumnSeed seeds[] = {COLS(TOL_COL_SEED_)};                                    \
+        static const ::tol::TableDef& def = ::tol::DefineTable(                                            \
+            #Class, seeds, sizeof(seeds) / sizeof(seeds[0]), ::tol::ClassDecl{__VA_ARGS__},                \
+            [] { return ::tol::TableRecordPtr(std::make_shared<Class>()); },                               \
+            [] { return std::shared_ptr<::tol::TableRecordListBase>(std::make_shared<Class##List>()); });  \
+        return def;                                                                                        \
+    }                                                                                                      \
+    Class::Class() : ::tol::TableRecord(Def()) {}                                                          \
+    std::shared_ptr<Class##List> Class::LoadList(const std::string& SQLWhereClause, bool) {                \
+        return std::static_pointer_cast<Class##List>(LoadListBase(SQLWhereClause));                        \
+    }                                                                                                      \
     std::shared_ptr<Class> Class::CopyMe() const { return std::static_pointer_cast<Class>(CopyRecord()); } \
     [[maybe_unused]] static const ::tol::TableDef& tol_registered_##Class = Class::Def();
 

@@ -13,9 +13,7 @@
 
 namespace tol {
 
-void TableRecord::Fail(const std::string& function) const {
-    Globals::ShowKeptError(def_.className, function);
-}
+void TableRecord::Fail(const std::string& function) const { Globals::ShowKeptError(def_.className, function); }
 
 void TableRecord::WriteColumns(RowWrite& row, bool adding) {
     for (size_t i = 0; i < def_.columns.size(); ++i) {
@@ -31,7 +29,8 @@ void TableRecord::WriteColumns(RowWrite& row, bool adding) {
 }
 
 bool TableRecord::WritesGivenKey() const {
-    return def_.decl.keyWrittenWhenSet && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(def_.keyColumn().type));
+    return def_.decl.keyWrittenWhenSet &&
+           !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(def_.keyColumn().type));
 }
 
 void TableRecord::ReadBack(const std::string& table, const ado::ColumnInfo& keyColumn, int64_t rowId) {
@@ -65,7 +64,8 @@ std::string TableRecord::SaveLookup() const {
 
 bool TableRecord::FindsRowByValues() const {
     const ColumnDef& k = def_.keyColumn();
-    return def_.matchesRows && !stored_ && !isDeleted_ && !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(k.type));
+    return def_.matchesRows && !stored_ && !isDeleted_ &&
+           !(values_[static_cast<size_t>(def_.key)] == EmptyValueOf(k.type));
 }
 
 void TableRecord::AddRow(ado::Connection& conn, const std::string& table) {
@@ -113,7 +113,8 @@ bool TableRecord::Save(bool bolStartTran) {
                 if (table.empty())
                     throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
                                      "Recordset");
-                const ado::ColumnInfo keyInfo = rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
+                const ado::ColumnInfo keyInfo =
+                    rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
                 // The row this object was loaded from or saved to, if it is still
                 // there; an object that stands for no row adds one.
                 std::optional<int64_t> own;
@@ -184,7 +185,8 @@ bool TableRecord::Load(const rt::Variant& vKey, bool) {
     Clear();
     std::unique_ptr<RowReader> rows;
     try {
-        rows = std::make_unique<RowReader>(*gobjConnection.get(), def_.loadSql + SqlLiteral(vKey, def_.keyColumn().type));
+        rows =
+            std::make_unique<RowReader>(*gobjConnection.get(), def_.loadSql + SqlLiteral(vKey, def_.keyColumn().type));
         if (!rows->Next()) return false;
     } catch (const std::exception&) {
         // A query that cannot run finds nothing; Load reports nothing.

@@ -9,11 +9,12 @@ namespace tol {
 namespace {
 bool IsNumber(const rt::Variant& v) {
     switch (v.type()) {
-    case rt::VarType::Integer: case rt::VarType::Long: case rt::VarType::Single:
-    case rt::VarType::Double: case rt::VarType::Currency:
-        return true;
-    default:
-        return false;
+    case rt::VarType::Integer:
+    case rt::VarType::Long:
+    case rt::VarType::Single:
+    case rt::VarType::Double:
+    case rt::VarType::Currency: return true;
+    default: return false;
     }
 }
 }  // namespace
@@ -47,7 +48,8 @@ bool TableRecordListBase::AddExistingRecord(const std::shared_ptr<TableRecord>& 
     return true;
 }
 
-std::shared_ptr<TableRecord> TableRecordListBase::AddRecord(const std::vector<rt::Variant>& values, const std::string& sKey) {
+std::shared_ptr<TableRecord> TableRecordListBase::AddRecord(const std::vector<rt::Variant>& values,
+                                                            const std::string& sKey) {
     std::shared_ptr<TableRecord> obj = def_.create();
     for (size_t i = 0; i < values.size() && i < def_.columns.size(); ++i)
         if (!def_.columns[i].has(colNoAdd)) obj->Let(static_cast<int>(i), values[i]);

@@ -10,9 +10,9 @@
 
 #include "core/framework/TableDef.h"
 #include "core/framework/ZEZIVDataSource.h"
+#include "platform/Export.h"
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Event.h"
-#include "platform/Export.h"
 
 namespace tol {
 
@@ -73,13 +73,18 @@ public:
     std::shared_ptr<T> Item(const char* key) const { return Item(std::string(key)); }
     std::shared_ptr<T> Item(const rt::Variant& vntIndexKey) const { return cast(ItemAt(vntIndexKey)); }
     std::string Key(const T& obj) const { return KeyOf(obj); }
-    bool AddExisting(const std::shared_ptr<T>& obj, const std::string& sKey = "") { return AddExistingRecord(obj, sKey); }
+    bool AddExisting(const std::shared_ptr<T>& obj, const std::string& sKey = "") {
+        return AddExistingRecord(obj, sKey);
+    }
 
     // for-each over the members in position order (the list's NewEnum).
     struct iterator {
         typename rt::Collection<std::shared_ptr<TableRecord>>::iterator it;
         std::shared_ptr<T> operator*() const { return std::static_pointer_cast<T>(*it); }
-        iterator& operator++() { ++it; return *this; }
+        iterator& operator++() {
+            ++it;
+            return *this;
+        }
         bool operator!=(const iterator& o) const { return it != o.it; }
     };
     iterator begin() const { return {mcolItems.begin()}; }

@@ -9,7 +9,7 @@ namespace tol {
 
 struct TableScript {
     enum class OnError { Raise, Ignore, ShowBox };
-    const char* procedure;   // the script's name, e.g. "CreateTmpRecvStock"
+    const char* procedure;               // the script's name, e.g. "CreateTmpRecvStock"
     std::vector<const char*> selectors;  // names that select it; none for the two no name reaches
     std::vector<const char*> statements;
     OnError onError = OnError::Raise;

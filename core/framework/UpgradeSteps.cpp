@@ -7,12 +7,22 @@ namespace tol {
 // Built on first use: the declarations read it while the library is loaded.
 const std::vector<UpgradeStep>& UpgradeSteps() {
     static const std::vector<UpgradeStep> steps = {
-        {"Flag [Inventory] add SetupTime, ProcessTime", "Inventory",
-         {{"SetupTime", "single"}, {"ProcessTime", "single"}, {"FinishTime", "Single"},
-          {"LinkTo_Product1", "Text"}, {"LinkTo_Product2", "Text"}, {"LinkTo_Product3", "Text"}}},
-        {"Flag [Invoice Lineitems] add employee_id,line_order_type", "Invoice Lineitems",
-         {{"PPN Amount", "Currency"}, {"Discount Addition", "Currency"}, {"employee_id", "text"},
-          {"line_order_type", "text"}, {"start_time", "DateTime"}, {"duration_minute", "Single"}}},
+        {"Flag [Inventory] add SetupTime, ProcessTime",
+         "Inventory",
+         {{"SetupTime", "single"},
+          {"ProcessTime", "single"},
+          {"FinishTime", "Single"},
+          {"LinkTo_Product1", "Text"},
+          {"LinkTo_Product2", "Text"},
+          {"LinkTo_Product3", "Text"}}},
+        {"Flag [Invoice Lineitems] add employee_id,line_order_type",
+         "Invoice Lineitems",
+         {{"PPN Amount", "Currency"},
+          {"Discount Addition", "Currency"},
+          {"employee_id", "text"},
+          {"line_order_type", "text"},
+          {"start_time", "DateTime"},
+          {"duration_minute", "Single"}}},
         {"Flag [Inventory] add Komisi, IsService", "Inventory", {{"Komisi", "Double"}, {"IsService", "Boolean"}}},
         // The stock documents look their numbers up by [Shipment ID] at every save.
         {"Flag [Inventory Products] index Shipment ID", "Inventory Products", {}, {"Shipment ID"}},

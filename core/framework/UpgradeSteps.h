@@ -12,7 +12,7 @@ namespace tol {
 
 struct UpgradeColumn {
     const char* name;
-    const char* type;   // the type word the step's ALTER TABLE sends
+    const char* type;  // the type word the step's ALTER TABLE sends
 };
 
 struct UpgradeStep {

@@ -4,9 +4,9 @@
 // nothing and gives the empty value of each result type.
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Variant.h"
-#include "platform/Export.h"
 
 namespace tol {
 

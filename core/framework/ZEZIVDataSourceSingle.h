@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/Export.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Variant.h"
-#include "platform/Export.h"
 
 namespace tol {
 
@@ -32,7 +32,9 @@ public:
     }
     std::string GetFieldName(int32_t Field) const { return ZEZIVDataSourceSingle_GetFieldName(Field); }
     rt::Variant GetData(int32_t Field) const { return ZEZIVDataSourceSingle_GetData(Field); }
-    rt::Variant GetDataByName(const std::string& FieldName) const { return ZEZIVDataSourceSingle_GetDataByName(FieldName); }
+    rt::Variant GetDataByName(const std::string& FieldName) const {
+        return ZEZIVDataSourceSingle_GetDataByName(FieldName);
+    }
     int32_t GetFieldCount() const { return ZEZIVDataSourceSingle_GetFieldCount(); }
     bool Save() { return ZEZIVDataSourceSingle_Save(); }
     void Delete() { ZEZIVDataSourceSingle_Delete(); }

@@ -2,9 +2,8 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InvoiceShipmentExport, INVOICESHIPMENTEXPORT_COLUMNS,
-                  .table = "Invoice Shipment Export", .key = "Invoice Number",
-                  .clsid = "{7C28B1C1-517F-4C47-B03B-80D666D34E4C}",
+TOL_DEFINE_RECORD(InvoiceShipmentExport, INVOICESHIPMENTEXPORT_COLUMNS, .table = "Invoice Shipment Export",
+                  .key = "Invoice Number", .clsid = "{7C28B1C1-517F-4C47-B03B-80D666D34E4C}",
                   .iid = "{6DA90C90-1E4B-414C-B3E0-585D14B6A0F2}",
                   .eventsIid = "{97C73AC3-E1A4-4CD4-8886-2CBC4B3A94C3}",
                   .listClsid = "{4AAAABAF-6E5B-4635-B650-19EF43CD9CE4}",

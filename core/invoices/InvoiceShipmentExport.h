@@ -6,17 +6,17 @@
 
 namespace tol {
 
-#define INVOICESHIPMENTEXPORT_COLUMNS(X)                     \
-    X("Invoice Number", InvoiceNumber, Text)                 \
-    X("LC No", LCNo, Text)                                   \
-    X("Issuing Bank", IssuingBank, Text)                     \
-    X("Feeder Vessel", FeederVessel, Text)                   \
-    X("Mother Vessel", MotherVessel, Text)                   \
-    X("Port Of Loading", PortOfLoading, Text)                \
-    X("Destination", Destination, Text)                      \
-    X("Flight", Flight, Text)                                \
-    X("Carrier by", Carrierby, Text)                         \
-    X("Shipping Marks", ShippingMarks, Text)                 \
+#define INVOICESHIPMENTEXPORT_COLUMNS(X)      \
+    X("Invoice Number", InvoiceNumber, Text)  \
+    X("LC No", LCNo, Text)                    \
+    X("Issuing Bank", IssuingBank, Text)      \
+    X("Feeder Vessel", FeederVessel, Text)    \
+    X("Mother Vessel", MotherVessel, Text)    \
+    X("Port Of Loading", PortOfLoading, Text) \
+    X("Destination", Destination, Text)       \
+    X("Flight", Flight, Text)                 \
+    X("Carrier by", Carrierby, Text)          \
+    X("Shipping Marks", ShippingMarks, Text)  \
     X("Notes", Notes, Text)
 
 class InvoiceShipmentExportList;

@@ -7,14 +7,14 @@
 
 namespace tol {
 
-#define INVOICE_SERIALIZED_ITEMS_COLUMNS(X)                  \
-    X("ID", ID, Long)                                        \
-    X("invoice_number", invoice_number, Text)                \
-    X("item_number", item_number, Text)                      \
-    X("serial_number", serial_number, Text)                  \
-    X("month_guaranted", month_guaranted, Long)              \
-    X("date_activated", date_activated, Date)                \
-    X("date_expired", date_expired, Date)                    \
+#define INVOICE_SERIALIZED_ITEMS_COLUMNS(X)     \
+    X("ID", ID, Long)                           \
+    X("invoice_number", invoice_number, Text)   \
+    X("item_number", item_number, Text)         \
+    X("serial_number", serial_number, Text)     \
+    X("month_guaranted", month_guaranted, Long) \
+    X("date_activated", date_activated, Date)   \
+    X("date_expired", date_expired, Date)       \
     X("comments", Comments, Text)
 
 class Invoice_Serialized_ItemsList;

@@ -2,7 +2,7 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventoryAssembly, INVENTORYASSEMBLY_COLUMNS,
-                  .table = "Inventory Assembly", .key = "Assembly Item Number")
+TOL_DEFINE_RECORD(InventoryAssembly, INVENTORYASSEMBLY_COLUMNS, .table = "Inventory Assembly",
+                  .key = "Assembly Item Number")
 
 }  // namespace tol

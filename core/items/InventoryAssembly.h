@@ -7,10 +7,10 @@
 
 namespace tol {
 
-#define INVENTORYASSEMBLY_COLUMNS(X)                        \
-    X("Item Number", ItemNumber, Text)                      \
-    X("Assembly Item Number", AssemblyItemNumber, Text)     \
-    X("Comment", Comment, Text)                             \
+#define INVENTORYASSEMBLY_COLUMNS(X)                    \
+    X("Item Number", ItemNumber, Text)                  \
+    X("Assembly Item Number", AssemblyItemNumber, Text) \
+    X("Comment", Comment, Text)                         \
     X("Quantity", Quantity, Single)
 
 class InventoryAssemblyList;

@@ -2,7 +2,6 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventoryCategories, INVENTORYCATEGORIES_COLUMNS,
-                  .table = "Inventory Categories", .key = "Kode")
+TOL_DEFINE_RECORD(InventoryCategories, INVENTORYCATEGORIES_COLUMNS, .table = "Inventory Categories", .key = "Kode")
 
 }  // namespace tol

@@ -2,7 +2,6 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventoryClass, INVENTORYCLASS_COLUMNS,
-                  .table = "Inventory Class", .key = "ID")
+TOL_DEFINE_RECORD(InventoryClass, INVENTORYCLASS_COLUMNS, .table = "Inventory Class", .key = "ID")
 
 }  // namespace tol

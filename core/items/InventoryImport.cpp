@@ -2,7 +2,6 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventoryImport, INVENTORYIMPORT_COLUMNS,
-                  .table = "Inventory Import", .key = "Item Number")
+TOL_DEFINE_RECORD(InventoryImport, INVENTORYIMPORT_COLUMNS, .table = "Inventory Import", .key = "Item Number")
 
 }  // namespace tol

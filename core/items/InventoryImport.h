@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define INVENTORYIMPORT_COLUMNS(X)                      \
-    X("Item Number", ItemNumber, Text)                  \
-    X("Cost", Cost, Currency)                           \
-    X("Retail", Retail, Currency)                       \
+#define INVENTORYIMPORT_COLUMNS(X)     \
+    X("Item Number", ItemNumber, Text) \
+    X("Cost", Cost, Currency)          \
+    X("Retail", Retail, Currency)      \
     X("Quantity in Stock", QuantityinStock, Single)
 
 class InventoryImportList;

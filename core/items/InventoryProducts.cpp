@@ -11,8 +11,7 @@ static void InventoryProductsDepartures(TableDef& d) {
     for (ColumnDef& c : d.columns) c.setName = rt::Replace(c.name, " ", "");
 }
 
-TOL_DEFINE_RECORD(InventoryProducts, INVENTORYPRODUCTS_COLUMNS,
-                  .table = "Inventory Products", .key = "Item Number",
+TOL_DEFINE_RECORD(InventoryProducts, INVENTORYPRODUCTS_COLUMNS, .table = "Inventory Products", .key = "Item Number",
                   .departures = InventoryProductsDepartures)
 
 }  // namespace tol

@@ -2,7 +2,7 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(InventorySuppliers, INVENTORYSUPPLIERS_COLUMNS,
-                  .table = "Inventory Suppliers", .key = "Supplier Number")
+TOL_DEFINE_RECORD(InventorySuppliers, INVENTORYSUPPLIERS_COLUMNS, .table = "Inventory Suppliers",
+                  .key = "Supplier Number")
 
 }  // namespace tol

@@ -5,11 +5,11 @@
 
 namespace tol {
 
-#define INVENTORYSUPPLIERS_COLUMNS(X)                       \
-    X("Item Number", ItemNumber, Text)                      \
-    X("Supplier Number", SupplierNumber, Text)              \
-    X("Supplier Item Number", SupplierItemNumber, Text)     \
-    X("Lead Time", LeadTime, Text)                          \
+#define INVENTORYSUPPLIERS_COLUMNS(X)                   \
+    X("Item Number", ItemNumber, Text)                  \
+    X("Supplier Number", SupplierNumber, Text)          \
+    X("Supplier Item Number", SupplierItemNumber, Text) \
+    X("Lead Time", LeadTime, Text)                      \
     X("Cost", Cost, Currency)
 
 class InventorySuppliersList;

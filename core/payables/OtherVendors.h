@@ -8,26 +8,26 @@
 
 namespace tol {
 
-#define OTHERVENDORS_COLUMNS(X)                             \
-    X("Vendor ID", VendorID, Long)                          \
-    X("Vendor Name", VendorName, Text)                      \
-    X("Type of Vendor", TypeofVendor, Text)                 \
-    X("Salutation", Salutation, Text)                       \
-    X("First Name", FirstName, Text)                        \
-    X("Middle Initial", MiddleInitial, Text)                \
-    X("Last Name", LastName, Text)                          \
-    X("Street", Street, Text)                               \
-    X("Suite", Suite, Text)                                 \
-    X("City", City, Text)                                   \
-    X("State", State, Text)                                 \
-    X("Zip/Postal Code", ZipPostalCode, Text)               \
-    X("Country", Country, Text)                             \
-    X("Phone", Phone, Text)                                 \
-    X("Fax", Fax, Text)                                     \
-    X("Payment Terms", PaymentTerms, Text)                  \
-    X("Credit Limit", CreditLimit, Currency)                \
-    X("Fed Tax ID", FedTaxID, Text)                         \
-    X("Comments", Comments, Text)                           \
+#define OTHERVENDORS_COLUMNS(X)               \
+    X("Vendor ID", VendorID, Long)            \
+    X("Vendor Name", VendorName, Text)        \
+    X("Type of Vendor", TypeofVendor, Text)   \
+    X("Salutation", Salutation, Text)         \
+    X("First Name", FirstName, Text)          \
+    X("Middle Initial", MiddleInitial, Text)  \
+    X("Last Name", LastName, Text)            \
+    X("Street", Street, Text)                 \
+    X("Suite", Suite, Text)                   \
+    X("City", City, Text)                     \
+    X("State", State, Text)                   \
+    X("Zip/Postal Code", ZipPostalCode, Text) \
+    X("Country", Country, Text)               \
+    X("Phone", Phone, Text)                   \
+    X("Fax", Fax, Text)                       \
+    X("Payment Terms", PaymentTerms, Text)    \
+    X("Credit Limit", CreditLimit, Currency)  \
+    X("Fed Tax ID", FedTaxID, Text)           \
+    X("Comments", Comments, Text)             \
     X("Credit Balance", CreditBalance, Currency)
 
 class OtherVendorsList;

@@ -12,36 +12,36 @@
 
 namespace tol {
 
-#define PAYABLES_COLUMNS(X)                                     \
-    X("Bill ID", BillID, Long)                                  \
-    X("Vendor Type", VendorType, Integer)                       \
-    X("Supplier Number", SupplierNumber, Text)                  \
-    X("Other Number", OtherNumber, Long)                        \
-    X("Purchase Order", PurchaseOrder, Boolean)                 \
-    X("Purchase Order Number", PurchaseOrderNumber, Text)       \
-    X("Expense Type", ExpenseType, Text)                        \
-    X("Account ID", AccountID, Long)                            \
-    X("Invoice Number", InvoiceNumber, Text)                    \
-    X("Invoice Date", InvoiceDate, Date)                        \
-    X("Amount", Amount, Currency)                               \
-    X("Due Date", DueDate, Date)                                \
-    X("Terms", Terms, Text)                                     \
-    X("Discount Taken", DiscountTaken, Currency)                \
-    X("Purpose of Expense", PurposeofExpense, Text)             \
-    X("Tax Deductible", TaxDeductible, Boolean)                 \
-    X("Comments", Comments, Text)                               \
-    X("Paid", Paid, Boolean)                                    \
-    X("Posted", Posted, Boolean)                                \
-    X("Posting GL ID", PostingGLID, Text)                       \
-    X("Batch Post", BatchPost, Boolean)                         \
-    X("1099", X1099, Boolean)                                   \
-    X("Invoice Received", InvoiceReceived, Boolean)             \
-    X("Items Received", ItemsReceived, Boolean)                 \
-    X("Many PO", ManyPO, Boolean)                               \
-    X("curr_code", curr_code, Text)                             \
-    X("curr_rate", curr_rate, Currency)                         \
-    X("curr_code_org", curr_code_org, Text)                     \
-    X("curr_rate_org", curr_rate_org, Currency)                 \
+#define PAYABLES_COLUMNS(X)                               \
+    X("Bill ID", BillID, Long)                            \
+    X("Vendor Type", VendorType, Integer)                 \
+    X("Supplier Number", SupplierNumber, Text)            \
+    X("Other Number", OtherNumber, Long)                  \
+    X("Purchase Order", PurchaseOrder, Boolean)           \
+    X("Purchase Order Number", PurchaseOrderNumber, Text) \
+    X("Expense Type", ExpenseType, Text)                  \
+    X("Account ID", AccountID, Long)                      \
+    X("Invoice Number", InvoiceNumber, Text)              \
+    X("Invoice Date", InvoiceDate, Date)                  \
+    X("Amount", Amount, Currency)                         \
+    X("Due Date", DueDate, Date)                          \
+    X("Terms", Terms, Text)                               \
+    X("Discount Taken", DiscountTaken, Currency)          \
+    X("Purpose of Expense", PurposeofExpense, Text)       \
+    X("Tax Deductible", TaxDeductible, Boolean)           \
+    X("Comments", Comments, Text)                         \
+    X("Paid", Paid, Boolean)                              \
+    X("Posted", Posted, Boolean)                          \
+    X("Posting GL ID", PostingGLID, Text)                 \
+    X("Batch Post", BatchPost, Boolean)                   \
+    X("1099", X1099, Boolean)                             \
+    X("Invoice Received", InvoiceReceived, Boolean)       \
+    X("Items Received", ItemsReceived, Boolean)           \
+    X("Many PO", ManyPO, Boolean)                         \
+    X("curr_code", curr_code, Text)                       \
+    X("curr_rate", curr_rate, Currency)                   \
+    X("curr_code_org", curr_code_org, Text)               \
+    X("curr_rate_org", curr_rate_org, Currency)           \
     X("curr_selisih", curr_selisih, Currency)
 
 class PayablesList;

@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define PAYABLESITEMS_COLUMNS(X)                \
-    X("Bill ID", BillID, Long)                  \
-    X("Line Number", LineNumber, Long)          \
-    X("Account ID", AccountID, Long)            \
+#define PAYABLESITEMS_COLUMNS(X)       \
+    X("Bill ID", BillID, Long)         \
+    X("Line Number", LineNumber, Long) \
+    X("Account ID", AccountID, Long)   \
     X("Amount", Amount, Currency)
 
 class PayablesItemsList;

@@ -8,9 +8,9 @@
 
 namespace tol {
 
-#define PAYABLESMANYPO_COLUMNS(X)                               \
-    X("Bill ID", BillID, Long)                                  \
-    X("Purchase Order Number", PurchaseOrderNumber, Text)       \
+#define PAYABLESMANYPO_COLUMNS(X)                         \
+    X("Bill ID", BillID, Long)                            \
+    X("Purchase Order Number", PurchaseOrderNumber, Text) \
     X("Payment Amount", PaymentAmount, Currency)
 
 class PayablesManyPOList;

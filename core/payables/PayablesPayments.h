@@ -9,21 +9,21 @@
 
 namespace tol {
 
-#define PAYABLESPAYMENTS_COLUMNS(X)                             \
-    X("Bill ID", BillID, Long)                                  \
-    X("Line Number", LineNumber, Long)                          \
-    X("Date Paid", DatePaid, Date)                              \
-    X("How Paid", HowPaid, Text)                                \
-    X("How Paid Account ID", HowPaidAccountID, Long)            \
-    X("Check Number", CheckNumber, Text)                        \
-    X("Amount Paid", AmountPaid, Currency)                      \
-    X("Amount Alloc", AmountAlloc, Currency)                    \
-    X("Trans ID", TransID, Long)                                \
-    X("curr_code", curr_code, Text)                             \
-    X("curr_rate", curr_rate, Currency)                         \
-    X("curr_code_org", curr_code_org, Text)                     \
-    X("curr_rate_org", curr_rate_org, Currency)                 \
-    X("curr_selisih", curr_selisih, Currency)                   \
+#define PAYABLESPAYMENTS_COLUMNS(X)                  \
+    X("Bill ID", BillID, Long)                       \
+    X("Line Number", LineNumber, Long)               \
+    X("Date Paid", DatePaid, Date)                   \
+    X("How Paid", HowPaid, Text)                     \
+    X("How Paid Account ID", HowPaidAccountID, Long) \
+    X("Check Number", CheckNumber, Text)             \
+    X("Amount Paid", AmountPaid, Currency)           \
+    X("Amount Alloc", AmountAlloc, Currency)         \
+    X("Trans ID", TransID, Long)                     \
+    X("curr_code", curr_code, Text)                  \
+    X("curr_rate", curr_rate, Currency)              \
+    X("curr_code_org", curr_code_org, Text)          \
+    X("curr_rate_org", curr_rate_org, Currency)      \
+    X("curr_selisih", curr_selisih, Currency)        \
     X("Purchase Order Number", PurchaseOrderNumber, Text)
 
 class PayablesPaymentsList;

@@ -2,7 +2,7 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(SupplierBeginningBalance, SUPPLIERBEGINNINGBALANCE_COLUMNS,
-                  .table = "Supplier Beginning Balance", .key = "Tanggal")
+TOL_DEFINE_RECORD(SupplierBeginningBalance, SUPPLIERBEGINNINGBALANCE_COLUMNS, .table = "Supplier Beginning Balance",
+                  .key = "Tanggal")
 
 }  // namespace tol

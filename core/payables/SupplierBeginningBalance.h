@@ -12,14 +12,14 @@
 
 namespace tol {
 
-#define SUPPLIERBEGINNINGBALANCE_COLUMNS(X)                 \
-    X("Tanggal", Tanggal, Date)                             \
-    X("Supplier Number", SupplierNumber, Text, 50)          \
-    X("Hutang Awal", HutangAwal, Currency)                  \
-    X("Hutang", Hutang, Currency)                           \
-    X("Hutang Akhir", HutangAkhir, Currency)                \
-    X("AmountIN", AmountIN, Currency)                       \
-    X("AmountOUT", AmountOUT, Currency)                     \
+#define SUPPLIERBEGINNINGBALANCE_COLUMNS(X)        \
+    X("Tanggal", Tanggal, Date)                    \
+    X("Supplier Number", SupplierNumber, Text, 50) \
+    X("Hutang Awal", HutangAwal, Currency)         \
+    X("Hutang", Hutang, Currency)                  \
+    X("Hutang Akhir", HutangAkhir, Currency)       \
+    X("AmountIN", AmountIN, Currency)              \
+    X("AmountOUT", AmountOUT, Currency)            \
     X("flagawal", flagawal, Boolean)
 
 class SupplierBeginningBalanceList;

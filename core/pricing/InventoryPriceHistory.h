@@ -7,11 +7,11 @@
 
 namespace tol {
 
-#define INVENTORYPRICEHISTORY_COLUMNS(X)    \
-    X("Item Number", ItemNumber, Text)      \
-    X("Date Changed", DateChanged, Date)    \
-    X("PO or SO", POorSO, Text)             \
-    X("Sales Price", SalesPrice, Currency)  \
+#define INVENTORYPRICEHISTORY_COLUMNS(X)   \
+    X("Item Number", ItemNumber, Text)     \
+    X("Date Changed", DateChanged, Date)   \
+    X("PO or SO", POorSO, Text)            \
+    X("Sales Price", SalesPrice, Currency) \
     X("Order Price", OrderPrice, Currency)
 
 class InventoryPriceHistoryList;

@@ -7,21 +7,21 @@
 
 namespace tol {
 
-#define INVENTORYPROMOTION_COLUMNS(X)        \
-    X("Kode", Kode, Text)                    \
-    X("DateFrom", DateFrom, Date)            \
-    X("DateTo", DateTo, Date)                \
-    X("DiscPercent", DiscPercent, Single)    \
-    X("Nominal", Nominal, Currency)          \
-    X("Keterangan", Keterangan, Text)        \
-    X("PromoType", PromoType, Text)          \
-    X("SundayPrc", SundayPrc, Single)        \
-    X("MondayPrc", MondayPrc, Single)        \
-    X("TuesdayPrc", TuesdayPrc, Single)      \
-    X("WednesdayPrc", WednesdayPrc, Single)  \
-    X("ThursdayPrc", ThursdayPrc, Single)    \
-    X("FridayPrc", FridayPrc, Single)        \
-    X("SaturdayPrc", SaturdayPrc, Single)    \
+#define INVENTORYPROMOTION_COLUMNS(X)       \
+    X("Kode", Kode, Text)                   \
+    X("DateFrom", DateFrom, Date)           \
+    X("DateTo", DateTo, Date)               \
+    X("DiscPercent", DiscPercent, Single)   \
+    X("Nominal", Nominal, Currency)         \
+    X("Keterangan", Keterangan, Text)       \
+    X("PromoType", PromoType, Text)         \
+    X("SundayPrc", SundayPrc, Single)       \
+    X("MondayPrc", MondayPrc, Single)       \
+    X("TuesdayPrc", TuesdayPrc, Single)     \
+    X("WednesdayPrc", WednesdayPrc, Single) \
+    X("ThursdayPrc", ThursdayPrc, Single)   \
+    X("FridayPrc", FridayPrc, Single)       \
+    X("SaturdayPrc", SaturdayPrc, Single)   \
     X("Active", Active, Boolean)
 
 class InventoryPromotionList;

@@ -7,17 +7,17 @@
 
 namespace tol {
 
-#define INVENTORYSALESDISC_COLUMNS(X)     \
-    X("Item Number", ItemNumber, Text)    \
-    X("Category", Category, Text)         \
-    X("DateFrom", DateFrom, Date)         \
-    X("TimeFrom", TimeFrom, Date)         \
-    X("Sunday", Sunday, Single)           \
-    X("Monday", Monday, Single)           \
-    X("Tuesday", Tuesday, Single)         \
-    X("Wednesday", Wednesday, Single)     \
-    X("Thursday", Thursday, Single)       \
-    X("Friday", Friday, Single)           \
+#define INVENTORYSALESDISC_COLUMNS(X)  \
+    X("Item Number", ItemNumber, Text) \
+    X("Category", Category, Text)      \
+    X("DateFrom", DateFrom, Date)      \
+    X("TimeFrom", TimeFrom, Date)      \
+    X("Sunday", Sunday, Single)        \
+    X("Monday", Monday, Single)        \
+    X("Tuesday", Tuesday, Single)      \
+    X("Wednesday", Wednesday, Single)  \
+    X("Thursday", Thursday, Single)    \
+    X("Friday", Friday, Single)        \
     X("Saturday", Saturday, Single)
 
 class InventorySalesDiscList;

@@ -2,9 +2,8 @@
 
 namespace tol {
 
-TOL_DEFINE_RECORD(PurchaseOrderLineitems, PURCHASEORDERLINEITEMS_COLUMNS,
-                  .table = "Purchase Order Lineitems", .key = "Line Number",
-                  .clsid = "{CF350842-4760-4C85-BAA9-447B7931B0CB}",
+TOL_DEFINE_RECORD(PurchaseOrderLineitems, PURCHASEORDERLINEITEMS_COLUMNS, .table = "Purchase Order Lineitems",
+                  .key = "Line Number", .clsid = "{CF350842-4760-4C85-BAA9-447B7931B0CB}",
                   .iid = "{B4C7173C-1E5E-4660-A9A2-B05A7ECFB06B}",
                   .eventsIid = "{D1C3AC76-58C3-4BCE-AE10-1C87FD8268E2}",
                   .listClsid = "{6C9EB281-AAB8-41A0-BF8C-1C42B211C77E}",

@@ -6,8 +6,8 @@
 
 namespace tol {
 
-#define SUPPLIERSIMPORT_COLUMNS(X)                          \
-    X("Supplier Number", SupplierNumber, Text)              \
+#define SUPPLIERSIMPORT_COLUMNS(X)             \
+    X("Supplier Number", SupplierNumber, Text) \
     X("Credit Balance", CreditBalance, Currency)
 
 class SuppliersImportList;

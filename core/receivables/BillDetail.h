@@ -8,13 +8,13 @@
 
 namespace tol {
 
-#define BILLDETAIL_COLUMNS(X)                               \
-    X("Bill ID", BillID, Text, 50)                          \
-    X("No", No, Long)                                       \
-    X("Tanggal", Tanggal, Date)                             \
-    X("Invoice Number", InvoiceNumber, Text, 50)            \
-    X("Keterangan", Keterangan, Text, 100)                  \
-    X("Amount", Amount, Currency)                           \
+#define BILLDETAIL_COLUMNS(X)                    \
+    X("Bill ID", BillID, Text, 50)               \
+    X("No", No, Long)                            \
+    X("Tanggal", Tanggal, Date)                  \
+    X("Invoice Number", InvoiceNumber, Text, 50) \
+    X("Keterangan", Keterangan, Text, 100)       \
+    X("Amount", Amount, Currency)                \
     X("Tgl Jatuh Tempo", TglJatuhTempo, Date)
 
 class BillDetailList;

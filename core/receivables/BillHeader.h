@@ -7,10 +7,10 @@
 
 namespace tol {
 
-#define BILLHEADER_COLUMNS(X)                               \
-    X("Bill ID", BillID, Text, 50)                          \
-    X("Customer Number", CustomerNumber, Text, 50)          \
-    X("Bill Date", BillDate, Date)                          \
+#define BILLHEADER_COLUMNS(X)                      \
+    X("Bill ID", BillID, Text, 50)                 \
+    X("Customer Number", CustomerNumber, Text, 50) \
+    X("Bill Date", BillDate, Date)                 \
     X("Amount", Amount, Currency)
 
 class BillHeaderList;

@@ -7,15 +7,15 @@
 
 namespace tol {
 
-#define CRDB_MEMO_COLUMNS(X)                        \
-    X("LineNumber", LineNumber, Long)               \
-    X("TransType", TransType, Text, 50)             \
-    X("Tanggal", Tanggal, Date)                     \
-    X("DocNumber", DocNumber, Text, 50)             \
-    X("Amount", Amount, Currency)                   \
-    X("Keterangan", Keterangan, Text, 100)          \
-    X("KodeCrDb", KodeCrDb, Text, 15)               \
-    X("Posted", Posted, Boolean)                    \
+#define CRDB_MEMO_COLUMNS(X)               \
+    X("LineNumber", LineNumber, Long)      \
+    X("TransType", TransType, Text, 50)    \
+    X("Tanggal", Tanggal, Date)            \
+    X("DocNumber", DocNumber, Text, 50)    \
+    X("Amount", Amount, Currency)          \
+    X("Keterangan", Keterangan, Text, 100) \
+    X("KodeCrDb", KodeCrDb, Text, 15)      \
+    X("Posted", Posted, Boolean)           \
     X("AccountID", AccountID, Long)
 
 class CRDB_MEMOList;

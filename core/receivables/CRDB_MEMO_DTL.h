@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define CRDB_MEMO_DTL_COLUMNS(X)                    \
-    X("LineID", LineID, Long)                       \
-    X("KodeCrDb", KodeCrDb, Text, 15)               \
-    X("AccountID", AccountID, Long)                 \
+#define CRDB_MEMO_DTL_COLUMNS(X)      \
+    X("LineID", LineID, Long)         \
+    X("KodeCrDb", KodeCrDb, Text, 15) \
+    X("AccountID", AccountID, Long)   \
     X("Amount", Amount, Currency)
 
 class CRDB_MEMO_DTLList;

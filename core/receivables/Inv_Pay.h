@@ -9,16 +9,16 @@
 
 namespace tol {
 
-#define INV_PAY_COLUMNS(X)                          \
-    X("Invoice Number", InvoiceNumber, Text)        \
-    X("TtlAmount", TtlAmount, Currency)             \
-    X("TtlPayment", TtlPayment, Currency)           \
-    X("PayMethod", PayMethod, Long)                 \
-    X("Kasir", Kasir, Text)                         \
-    X("TimePayment", TimePayment, Date)             \
-    X("CCType", CCType, Text)                       \
-    X("CCNumber", CCNumber, Text)                   \
-    X("CCName", CCName, Text)                       \
+#define INV_PAY_COLUMNS(X)                   \
+    X("Invoice Number", InvoiceNumber, Text) \
+    X("TtlAmount", TtlAmount, Currency)      \
+    X("TtlPayment", TtlPayment, Currency)    \
+    X("PayMethod", PayMethod, Long)          \
+    X("Kasir", Kasir, Text)                  \
+    X("TimePayment", TimePayment, Date)      \
+    X("CCType", CCType, Text)                \
+    X("CCNumber", CCNumber, Text)            \
+    X("CCName", CCName, Text)                \
     X("CCExpire", CCExpire, Text)
 
 class Inv_PayList;

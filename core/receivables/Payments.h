@@ -10,28 +10,28 @@
 
 namespace tol {
 
-#define PAYMENTS_COLUMNS(X)                                  \
-    X("Invoice Number", InvoiceNumber, Text)                 \
-    X("Line Number", LineNumber, Long)                       \
-    X("Date Paid", DatePaid, Date)                           \
-    X("How Paid", HowPaid, Text)                             \
-    X("How Paid Acct ID", HowPaidAcctID, Long)               \
-    X("Credit Card Number", CreditCardNumber, Text)          \
-    X("Expiration Date", ExpirationDate, Text)               \
-    X("Authorization", Authorization, Text)                  \
-    X("Amount Paid", AmountPaid, Currency)                   \
-    X("Amount Alloc", AmountAlloc, Currency)                 \
-    X("Comments", Comments, Text)                            \
-    X("Check", Check, Boolean)                               \
-    X("curr_code", curr_code, Text)                          \
-    X("curr_rate", curr_rate, Currency)                      \
-    X("curr_rate_exc", curr_rate_exc, Currency)              \
-    X("curr_code_org", curr_code_org, Text)                  \
-    X("curr_rate_org", curr_rate_org, Currency)              \
-    X("curr_selisih", curr_selisih, Currency)                \
-    X("no_bukti", no_bukti, Text)                            \
-    X("Trans ID", TransID, Long)                             \
-    X("receipt_by", receipt_by, Text)                        \
+#define PAYMENTS_COLUMNS(X)                         \
+    X("Invoice Number", InvoiceNumber, Text)        \
+    X("Line Number", LineNumber, Long)              \
+    X("Date Paid", DatePaid, Date)                  \
+    X("How Paid", HowPaid, Text)                    \
+    X("How Paid Acct ID", HowPaidAcctID, Long)      \
+    X("Credit Card Number", CreditCardNumber, Text) \
+    X("Expiration Date", ExpirationDate, Text)      \
+    X("Authorization", Authorization, Text)         \
+    X("Amount Paid", AmountPaid, Currency)          \
+    X("Amount Alloc", AmountAlloc, Currency)        \
+    X("Comments", Comments, Text)                   \
+    X("Check", Check, Boolean)                      \
+    X("curr_code", curr_code, Text)                 \
+    X("curr_rate", curr_rate, Currency)             \
+    X("curr_rate_exc", curr_rate_exc, Currency)     \
+    X("curr_code_org", curr_code_org, Text)         \
+    X("curr_rate_org", curr_rate_org, Currency)     \
+    X("curr_selisih", curr_selisih, Currency)       \
+    X("no_bukti", no_bukti, Text)                   \
+    X("Trans ID", TransID, Long)                    \
+    X("receipt_by", receipt_by, Text)               \
     X("credit_card_type", credit_card_type, Text)
 
 class PaymentsList;

@@ -9,10 +9,10 @@ namespace tol {
 
 // The key property shares its class's name: its accessors are
 // TypeofPayment_() / setTypeofPayment_(), its name by field access TypeofPayment.
-#define TYPEOFPAYMENT_COLUMNS(X)                            \
-    X("Type of Payment", TypeofPayment_, Text)              \
-    X("Discount Percent", DiscountPercent, Double)          \
-    X("Discount Days", DiscountDays, Integer)               \
+#define TYPEOFPAYMENT_COLUMNS(X)                   \
+    X("Type of Payment", TypeofPayment_, Text)     \
+    X("Discount Percent", DiscountPercent, Double) \
+    X("Discount Days", DiscountDays, Integer)      \
     X("Days", Days, Integer)
 
 class TypeofPaymentList;

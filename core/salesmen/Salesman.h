@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define SALESMAN_COLUMNS(X)                             \
-    X("Salesman", Salesman_, Text)                      \
-    X("Commission Rate 1", CommissionRate1, Single)     \
-    X("Commission Rate 2", CommissionRate2, Single)     \
+#define SALESMAN_COLUMNS(X)                         \
+    X("Salesman", Salesman_, Text)                  \
+    X("Commission Rate 1", CommissionRate1, Single) \
+    X("Commission Rate 2", CommissionRate2, Single) \
     X("SalesType", SalesType, Text)
 
 class SalesmanList;

@@ -6,10 +6,10 @@
 
 namespace tol {
 
-#define SALESMANGROUP_COLUMNS(X)         \
-    X("GroupID", GroupID, Text)          \
-    X("Salesman", Salesman, Text)        \
-    X("KomisiPrc", KomisiPrc, Single)    \
+#define SALESMANGROUP_COLUMNS(X)      \
+    X("GroupID", GroupID, Text)       \
+    X("Salesman", Salesman, Text)     \
+    X("KomisiPrc", KomisiPrc, Single) \
     X("Remarks", Remarks, Text)
 
 class SalesmanGroupList;

@@ -7,14 +7,14 @@
 
 namespace tol {
 
-#define SALESMANGROUPKOMISI_COLUMNS(X)              \
-    X("Created Date", CreatedDate, Date)            \
-    X("GroupID", GroupID, Text)                     \
-    X("Salesman", Salesman, Text)                   \
-    X("Invoice Number", InvoiceNumber, Text)        \
-    X("Invoice Amount", InvoiceAmount, Currency)    \
-    X("Komisi Prc", KomisiPrc, Single)              \
-    X("Komisi Amount", KomisiAmount, Currency)      \
+#define SALESMANGROUPKOMISI_COLUMNS(X)           \
+    X("Created Date", CreatedDate, Date)         \
+    X("GroupID", GroupID, Text)                  \
+    X("Salesman", Salesman, Text)                \
+    X("Invoice Number", InvoiceNumber, Text)     \
+    X("Invoice Amount", InvoiceAmount, Currency) \
+    X("Komisi Prc", KomisiPrc, Single)           \
+    X("Komisi Amount", KomisiAmount, Currency)   \
     X("Keterangan", Keterangan, Text)
 
 class SalesmanGroupKomisiList;

@@ -6,9 +6,9 @@
 
 namespace tol {
 
-#define SALESMANKOMISI_COLUMNS(X)                \
-    X("Low Amount", LowAmount, Currency)         \
-    X("High Amount", HighAmount, Currency)       \
+#define SALESMANKOMISI_COLUMNS(X)          \
+    X("Low Amount", LowAmount, Currency)   \
+    X("High Amount", HighAmount, Currency) \
     X("Persen Komisi", PersenKomisi, Single)
 
 class SalesmanKomisiList;

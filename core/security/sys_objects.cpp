@@ -12,7 +12,6 @@ static void sys_objectsDepartures(TableDef& d) {
 }
 
 TOL_DEFINE_RECORD(sys_objects, SYS_OBJECTS_COLUMNS, .table = "sys_objects", .key = "id", .keyAutoNumber = true,
-                  .keyWrittenWhenSet = true,
-                  .departures = sys_objectsDepartures)
+                  .keyWrittenWhenSet = true, .departures = sys_objectsDepartures)
 
 }  // namespace tol

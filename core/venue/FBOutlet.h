@@ -4,8 +4,8 @@
 
 namespace tol {
 
-#define FBOUTLET_COLUMNS(X)             \
-    X("Outlet Code", OutletCode, Text)  \
+#define FBOUTLET_COLUMNS(X)            \
+    X("Outlet Code", OutletCode, Text) \
     X("Outlet Name", OutletName, Text)
 
 class FBOutletList;

@@ -6,19 +6,19 @@
 
 namespace tol {
 
-#define FBPARTNERS_COLUMNS(X)                    \
-    X("Partner", Partner, Text)                  \
-    X("Partner Name", PartnerName, Text)         \
-    X("Description", Description, Text)          \
-    X("Telp", Telp, Text)                        \
-    X("TarifPerHours", TarifPerHours, Currency)  \
-    X("Status", Status, Long)                    \
-    X("Mamih", Mamih, Text)                      \
-    X("Grade", Grade, Text)                      \
-    X("TempatLahir", TempatLahir, Text)          \
-    X("TglLahir", TglLahir, Date)                \
-    X("Alamat1", Alamat1, Text)                  \
-    X("Alamat2", Alamat2, Text)                  \
+#define FBPARTNERS_COLUMNS(X)                   \
+    X("Partner", Partner, Text)                 \
+    X("Partner Name", PartnerName, Text)        \
+    X("Description", Description, Text)         \
+    X("Telp", Telp, Text)                       \
+    X("TarifPerHours", TarifPerHours, Currency) \
+    X("Status", Status, Long)                   \
+    X("Mamih", Mamih, Text)                     \
+    X("Grade", Grade, Text)                     \
+    X("TempatLahir", TempatLahir, Text)         \
+    X("TglLahir", TglLahir, Date)               \
+    X("Alamat1", Alamat1, Text)                 \
+    X("Alamat2", Alamat2, Text)                 \
     X("Nota", Nota, Text)
 
 class FBPartnersList;

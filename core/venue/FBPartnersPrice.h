@@ -11,11 +11,11 @@
 
 namespace tol {
 
-#define FBPARTNERSPRICE_COLUMNS(X)\
-    X("ID", ID, Long)            \
-    X("Partner", Partner, Text)  \
-    X("Dept", Dept, Text)        \
-    X("Session", Session, Text)  \
+#define FBPARTNERSPRICE_COLUMNS(X) \
+    X("ID", ID, Long)              \
+    X("Partner", Partner, Text)    \
+    X("Dept", Dept, Text)          \
+    X("Session", Session, Text)    \
     X("Price", Price, Currency)
 
 class FBPartnersPriceList;

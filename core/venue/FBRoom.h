@@ -11,16 +11,16 @@
 
 namespace tol {
 
-#define FBROOM_COLUMNS(X)                     \
-    X("Room Code", RoomCode, Text)            \
-    X("Room Name", RoomName, Text)            \
-    X("Regular Hour", RegularHour, Currency)  \
-    X("Happy Hour", HappyHour, Currency)      \
-    X("Status", Status, Long)                 \
-    X("Nota", Nota, Text)                     \
-    X("Dept", Dept, Text, 50)                 \
-    X("RType", RType, Text)                   \
-    X("Capacity", Capacity, Text)             \
+#define FBROOM_COLUMNS(X)                    \
+    X("Room Code", RoomCode, Text)           \
+    X("Room Name", RoomName, Text)           \
+    X("Regular Hour", RegularHour, Currency) \
+    X("Happy Hour", HappyHour, Currency)     \
+    X("Status", Status, Long)                \
+    X("Nota", Nota, Text)                    \
+    X("Dept", Dept, Text, 50)                \
+    X("RType", RType, Text)                  \
+    X("Capacity", Capacity, Text)            \
     X("Desciption", Desciption, Text)
 
 class FBRoomList;

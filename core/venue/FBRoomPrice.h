@@ -9,9 +9,9 @@
 
 namespace tol {
 
-#define FBROOMPRICE_COLUMNS(X)      \
-    X("Room Code", RoomCode, Text)  \
-    X("Session", Session, Text)     \
+#define FBROOMPRICE_COLUMNS(X)     \
+    X("Room Code", RoomCode, Text) \
+    X("Session", Session, Text)    \
     X("Price", Price, Currency)
 
 class FBRoomPriceList;

@@ -4,8 +4,8 @@
 
 namespace tol {
 
-#define FBROOMTYPE_COLUMNS(X)            \
-    X("Room Type", RoomType, Text)       \
+#define FBROOMTYPE_COLUMNS(X)      \
+    X("Room Type", RoomType, Text) \
     X("Description", Description, Text)
 
 class FBRoomTypeList;

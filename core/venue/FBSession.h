@@ -6,8 +6,8 @@
 
 namespace tol {
 
-#define FBSESSION_COLUMNS(X)                  \
-    X("Session", Session, Text, 50)           \
+#define FBSESSION_COLUMNS(X)        \
+    X("Session", Session, Text, 50) \
     X("Description", Description, Text, 100)
 
 class FBSessionList;

@@ -5,8 +5,8 @@
 
 namespace tol {
 
-#define FBWAITER_COLUMNS(X)             \
-    X("Waiter Code", WaiterCode, Text)  \
+#define FBWAITER_COLUMNS(X)            \
+    X("Waiter Code", WaiterCode, Text) \
     X("Waiter Name", WaiterName, Text)
 
 class FBWaiterList;

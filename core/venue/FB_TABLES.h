@@ -5,8 +5,7 @@
 
 namespace tol {
 
-#define FB_TABLES_COLUMNS(X)         \
-    X("TableNo", TableNo, Text, 50)
+#define FB_TABLES_COLUMNS(X) X("TableNo", TableNo, Text, 50)
 
 class FB_TABLESList;
 class TOL_API FB_TABLES : public TableRecord {

@@ -63,8 +63,7 @@ void BuildSchema(ado::Connection& conn, const CreateOptions& options, const Sche
             Part("query " + q.name, [&] { conn.provider().saveQuery({q.name, q.sql, q.parameters}); });
         for (const auto& r : schema.StarterRows())
             for (const auto& sql : r.statements) Part("starter rows " + r.name, [&] { conn.Execute(sql); });
-        for (const auto& s : schema.StarterSteps())
-            Part("starter step " + s.name, [&] { s.run(conn, options); });
+        for (const auto& s : schema.StarterSteps()) Part("starter step " + s.name, [&] { s.run(conn, options); });
         conn.CommitTrans();
     } catch (...) {
         try {
@@ -111,8 +110,7 @@ void CreateServerDatabase(const std::string& connection, const CreateOptions& op
 void CreateDatabase(const std::string& path, const CreateOptions& options, const Schema& schema) {
     if (IsConnectionString(path)) return CreateServerDatabase(path, options, schema);
     std::error_code ec;
-    if (fs::exists(path, ec) && !options.overwrite)
-        throw rt::Error(errFileAlreadyExists, "File already exists", path);
+    if (fs::exists(path, ec) && !options.overwrite) throw rt::Error(errFileAlreadyExists, "File already exists", path);
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec)) throw rt::Error(errPathNotFound, "Path not found", path);
 

@@ -10,17 +10,40 @@
 namespace mergeitemqueries {
 
 // Added up over the group.
-const char* const kSummed[] = {"Quantity",        "Ship Qty",          "BO Qty",     "MU Qty",
-                               "Amount",          "Discount Amount",   "Discount Addition",
-                               "PPN Amount",      "Nett Amount",       "SC Amount",  "Base Curr Amount",
-                               "Disc_Amount_2",   "Disc_Amount_3"};
+const char* const kSummed[] = {"Quantity",         "Ship Qty",          "BO Qty",       "MU Qty",      "Amount",
+                               "Discount Amount",  "Discount Addition", "PPN Amount",   "Nett Amount", "SC Amount",
+                               "Base Curr Amount", "Disc_Amount_2",     "Disc_Amount_3"};
 // Taken from the group's first line.
-const char* const kKept[] = {"Invoice Number", "Item Number",    "Unit",           "Description",   "Price",
-                             "Discount",       "Taxable",        "Shipped",        "Ship Date",     "Serial Number",
-                             "Job Reference",  "Comments",       "Cost",           "Color",         "Size",
-                             "Warehouse Code", "Revenue Acct ID", "Currency Code", "Currency Rate", "Quality",
-                             "Packing Material", "Multi Unit",   "MU Harga",       "Forex Price",   "Disc_2",
-                             "Disc_3",         "employee_id",    "line_order_type", "start_time",   "duration_minute"};
+const char* const kKept[] = {"Invoice Number",
+                             "Item Number",
+                             "Unit",
+                             "Description",
+                             "Price",
+                             "Discount",
+                             "Taxable",
+                             "Shipped",
+                             "Ship Date",
+                             "Serial Number",
+                             "Job Reference",
+                             "Comments",
+                             "Cost",
+                             "Color",
+                             "Size",
+                             "Warehouse Code",
+                             "Revenue Acct ID",
+                             "Currency Code",
+                             "Currency Rate",
+                             "Quality",
+                             "Packing Material",
+                             "Multi Unit",
+                             "MU Harga",
+                             "Forex Price",
+                             "Disc_2",
+                             "Disc_3",
+                             "employee_id",
+                             "line_order_type",
+                             "start_time",
+                             "duration_minute"};
 
 std::string Bracketed(const char* name) { return std::string("[") + name + "]"; }
 
@@ -39,10 +62,12 @@ std::string MergedRowsSql(const std::string& into) {
     for (const char* c : kKept) sql += ", a." + Bracketed(c);
     for (const char* c : kSummed) sql += ", s." + Bracketed((std::string("Sum ") + c).c_str()) + " AS " + Bracketed(c);
     sql += into + " FROM [Invoice Lineitems] AS a INNER JOIN (SELECT Min([Line Number]) AS [First Line]";
-    for (const char* c : kSummed) sql += ", Sum(" + Bracketed(c) + ") AS " + Bracketed((std::string("Sum ") + c).c_str());
-    sql += " FROM [Invoice Lineitems] WHERE [Invoice Number]=[pNota]"
-           " GROUP BY [Item Number], [Price], [Discount], Nz([Comments], '')) AS s"
-           " ON a.[Line Number]=s.[First Line]";
+    for (const char* c : kSummed)
+        sql += ", Sum(" + Bracketed(c) + ") AS " + Bracketed((std::string("Sum ") + c).c_str());
+    sql +=
+        " FROM [Invoice Lineitems] WHERE [Invoice Number]=[pNota]"
+        " GROUP BY [Item Number], [Price], [Discount], Nz([Comments], '')) AS s"
+        " ON a.[Line Number]=s.[First Line]";
     return sql;
 }
 

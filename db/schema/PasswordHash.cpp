@@ -25,8 +25,7 @@ std::string HashPassword(const std::string& plain) {
     char out[crypto_pwhash_STRBYTES];
     const unsigned long long ops = gCheapest ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const size_t mem = gCheapest ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
-    if (crypto_pwhash_str(out, folded.data(), folded.size(), ops, mem) != 0)
-        rt::Raise(7, "Out of memory");
+    if (crypto_pwhash_str(out, folded.data(), folded.size(), ops, mem) != 0) rt::Raise(7, "Out of memory");
     return out;
 }
 

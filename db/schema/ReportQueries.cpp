@@ -17,9 +17,10 @@ const db::View kBarangInOut{
     "FROM [Inventory Products] p LEFT JOIN [Inventory] i ON p.[Item Number] = i.[Item Number] "
     "WHERE p.[receipt_type] = 'ETC'"};
 
-const db::StarterStep kSalesReportIndexes{"sales report indexes", [](ado::Connection& conn, const db::CreateOptions&) {
-    conn.Execute("CREATE INDEX [Invoice Lineitems Invoice Number] ON [Invoice Lineitems] ([Invoice Number])");
-    conn.Execute("CREATE INDEX [Payments Date Paid] ON [Payments] ([Date Paid])");
-}};
+const db::StarterStep kSalesReportIndexes{
+    "sales report indexes", [](ado::Connection& conn, const db::CreateOptions&) {
+        conn.Execute("CREATE INDEX [Invoice Lineitems Invoice Number] ON [Invoice Lineitems] ([Invoice Number])");
+        conn.Execute("CREATE INDEX [Payments Date Paid] ON [Payments] ([Date Paid])");
+    }};
 
 }  // namespace

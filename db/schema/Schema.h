@@ -27,7 +27,7 @@ class Connection;
 namespace db {
 
 struct CreateOptions {
-    bool overwrite = false;     // replace an existing file
+    bool overwrite = false;  // replace an existing file
     // The starter administrator's password, for the starter step that stores
     // it (hashed); the creating program asks for it. Never built in.
     std::string adminPassword;
@@ -35,7 +35,7 @@ struct CreateOptions {
 
 struct TableDef {
     std::string name;
-    std::string ddl;                   // "CREATE TABLE [x] ([a] TEXT(50), [b] LONG, ...)"
+    std::string ddl;  // "CREATE TABLE [x] ([a] TEXT(50), [b] LONG, ...)"
     // "CREATE INDEX [x a] ON [x] ([a])", run after every table. Index names are
     // one name space for the whole file: begin them with the table name.
     std::vector<std::string> indexes;
@@ -43,7 +43,7 @@ struct TableDef {
 };
 struct ViewDef {
     std::string name;
-    std::string select;                // the view's Jet SELECT
+    std::string select;  // the view's Jet SELECT
     int order = 0;
 };
 struct QueryDef {

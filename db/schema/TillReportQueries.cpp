@@ -32,8 +32,8 @@ const db::Table kProfit{"TMP_RL_JUAL",
 std::string SoldLinesSql(const std::string& from, const std::string& to) {
     return "SELECT l.[Item Number] AS [Item Number], l.[Description] AS [Description], l.[Quantity] AS [Quantity], "
            "l.[Amount] AS [Amount] FROM [Invoice Lineitems] AS l INNER JOIN [Invoice] AS v "
-           "ON l.[Invoice Number]=v.[Invoice Number] WHERE v.[Invoice Date]>=" + from + " AND v.[Invoice Date]<=" +
-           to + " AND v.[Paid]=True AND UCase(Nz(v.[Payment Terms],''))<>'CANCELED'";
+           "ON l.[Invoice Number]=v.[Invoice Number] WHERE v.[Invoice Date]>=" +
+           from + " AND v.[Invoice Date]<=" + to + " AND v.[Paid]=True AND UCase(Nz(v.[Payment Terms],''))<>'CANCELED'";
 }
 
 // SELECT with its first `top` rows only (0: all).
@@ -60,11 +60,17 @@ std::string MovesOf(const std::string& condition) {
 std::string StockMovementSql(const std::string& from, const std::string& to, const std::string& into) {
     const std::string within = "m.Tanggal>=" + from + " AND m.Tanggal<=" + to;
     return "SELECT i.[Item Number] AS [item number], i.[Description] AS [description], "
-           "Nz(i.[Quantity In Stock],0)-" + MovesOf("m.Tanggal>=" + from) + " AS qty_awal, "
-           "Nz(i.[Quantity In Stock],0)-" + MovesOf("m.Tanggal>" + to) + " AS qty_akhir, "
-           "-" + MovesOf(within + " AND m.Jenis='J'") + " AS qty_jual, " +
-           MovesOf(within + " AND m.Jenis='T'") + " AS qty_terima, "
-           "-" + MovesOf(within + " AND m.Jenis='K'") + " AS qty_keluar" + into +
+           "Nz(i.[Quantity In Stock],0)-" +
+           MovesOf("m.Tanggal>=" + from) +
+           " AS qty_awal, "
+           "Nz(i.[Quantity In Stock],0)-" +
+           MovesOf("m.Tanggal>" + to) +
+           " AS qty_akhir, "
+           "-" +
+           MovesOf(within + " AND m.Jenis='J'") + " AS qty_jual, " + MovesOf(within + " AND m.Jenis='T'") +
+           " AS qty_terima, "
+           "-" +
+           MovesOf(within + " AND m.Jenis='K'") + " AS qty_keluar" + into +
            " FROM [Inventory] AS i ORDER BY i.[Item Number]";
 }
 
@@ -72,15 +78,12 @@ std::string StockMovementSql(const std::string& from, const std::string& to, con
 const char* const kIntoRanking =
     "INSERT INTO TMP_ITEM_PALING_LAKU ([Item Number],[Description],[TotalQty],[TotalAmount]) ";
 
-const db::Query kBestSellers{"qry_itempalinglaku",
-                             {"pFrom", "pTo"},
-                             kIntoRanking + db::SellersRankingSql(true, 0, "[pFrom]", "[pTo]")};
-const db::Query kWorstSellers{"qry_ItemPalingTdkLaku",
-                              {"pFrom", "pTo"},
-                              kIntoRanking + db::SellersRankingSql(false, 0, "[pFrom]", "[pTo]")};
-const db::Query kStockTrans{"sp_stock_trans",
-                            {"pFrom", "pTo"},
-                            StockMovementSql("[pFrom]", "[pTo]", " INTO tmp_stock_trans")};
+const db::Query kBestSellers{
+    "qry_itempalinglaku", {"pFrom", "pTo"}, kIntoRanking + db::SellersRankingSql(true, 0, "[pFrom]", "[pTo]")};
+const db::Query kWorstSellers{
+    "qry_ItemPalingTdkLaku", {"pFrom", "pTo"}, kIntoRanking + db::SellersRankingSql(false, 0, "[pFrom]", "[pTo]")};
+const db::Query kStockTrans{
+    "sp_stock_trans", {"pFrom", "pTo"}, StockMovementSql("[pFrom]", "[pTo]", " INTO tmp_stock_trans")};
 
 }  // namespace tillreportqueries
 
@@ -89,7 +92,8 @@ std::string db::SellersRankingSql(bool best, int top, const std::string& from, c
     if (best)
         return Select(top) +
                "s.[Item Number] AS [Item Number], Max(s.[Description]) AS [Description], "
-               "Sum(Nz(s.[Quantity],0)) AS Qty, Sum(Nz(s.[Amount],0)) AS Amount FROM (" + SoldLinesSql(from, to) +
+               "Sum(Nz(s.[Quantity],0)) AS Qty, Sum(Nz(s.[Amount],0)) AS Amount FROM (" +
+               SoldLinesSql(from, to) +
                ") AS s GROUP BY s.[Item Number] "
                "ORDER BY Sum(Nz(s.[Quantity],0)) DESC, Sum(Nz(s.[Amount],0)) DESC, s.[Item Number]";
     return Select(top) +

@@ -10,14 +10,16 @@
 
 namespace {
 
-const db::StarterRows kUserJobRows{"user groups", {"INSERT INTO [User Job] ([user id], [group id]) VALUES ('ADMIN', 'ADM')"}};
+const db::StarterRows kUserJobRows{"user groups",
+                                   {"INSERT INTO [User Job] ([user id], [group id]) VALUES ('ADMIN', 'ADM')"}};
 
-const db::StarterStep kAdministrator{"administrator", [](ado::Connection& conn, const db::CreateOptions& options) {
-    // A hash holds no quote; it goes into the statement between quotes.
-    const std::string password =
-        options.adminPassword.empty() ? "Null" : "'" + db::HashPassword(options.adminPassword) + "'";
-    conn.Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('ADMIN', 'Administrator', " +
-                 password + ")");
-}};
+const db::StarterStep kAdministrator{
+    "administrator", [](ado::Connection& conn, const db::CreateOptions& options) {
+        // A hash holds no quote; it goes into the statement between quotes.
+        const std::string password =
+            options.adminPassword.empty() ? "Null" : "'" + db::HashPassword(options.adminPassword) + "'";
+        conn.Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES ('ADMIN', 'Administrator', " +
+                     password + ")");
+    }};
 
 }  // namespace

@@ -29,10 +29,14 @@ int main(int argc, char** argv) {
     std::string path;
     db::CreateOptions options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--force") == 0) options.overwrite = true;
-        else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Usage();
-        else if (argv[i][0] == '-' || !path.empty()) return Usage();
-        else path = argv[i];
+        if (std::strcmp(argv[i], "--force") == 0)
+            options.overwrite = true;
+        else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return Usage();
+        else if (argv[i][0] == '-' || !path.empty())
+            return Usage();
+        else
+            path = argv[i];
     }
     if (path.empty()) return Usage();
     if (!rt::EqualsNoCase(path.substr(0, 9), "Provider=")) {

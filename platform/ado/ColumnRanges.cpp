@@ -112,8 +112,10 @@ std::optional<Error> CheckFailure(const std::string& message) {
     long width = le == std::string::npos ? 0 : std::strtol(clause.c_str() + le + 2, nullptr, 10);
     if (width > 0 && clause == ColumnCheck(column, adVarWChar, width))
         return Error(dbErrFail,
-                     "The field '" + column + "' is too small to accept the amount of data you attempted to add "
-                     "(at most " + std::to_string(width) + " characters).",
+                     "The field '" + column +
+                         "' is too small to accept the amount of data you attempted to add "
+                         "(at most " +
+                         std::to_string(width) + " characters).",
                      "SQLite");
     for (DataTypeEnum type : kRanged)
         if (clause == ColumnCheck(column, type, 0)) return WriteOverflow(column, type);
@@ -122,8 +124,8 @@ std::optional<Error> CheckFailure(const std::string& message) {
 
 Error WriteOverflow(const std::string& column, DataTypeEnum type) {
     const std::string field = column.empty() ? "the field" : "field '" + column + "'";
-    return Error(rt::errOverflow, "Overflow: the value for " + field + " is out of its type's range" + rangeText(type) + ".",
-                 "SQLite");
+    return Error(rt::errOverflow,
+                 "Overflow: the value for " + field + " is out of its type's range" + rangeText(type) + ".", "SQLite");
 }
 
 Error FieldReadError(const rt::Error& conversion, const std::string& field, DataTypeEnum type) {

@@ -54,7 +54,11 @@ ConnectionParts parseConnectionString(const std::string& cs) {
             char q = cs[v++];
             while (v < cs.size()) {
                 if (cs[v] == q) {
-                    if (v + 1 < cs.size() && cs[v + 1] == q) { value += q; v += 2; continue; }
+                    if (v + 1 < cs.size() && cs[v + 1] == q) {
+                        value += q;
+                        v += 2;
+                        continue;
+                    }
                     ++v;
                     break;
                 }
@@ -68,8 +72,10 @@ ConnectionParts parseConnectionString(const std::string& cs) {
             i = semi == std::string::npos ? cs.size() : semi + 1;
         }
         parts.pairs.push_back({key, value});
-        if (sameText(key, "Provider")) parts.provider = value;
-        else if (sameText(key, "Data Source") || sameText(key, "DBQ")) parts.dataSource = value;
+        if (sameText(key, "Provider"))
+            parts.provider = value;
+        else if (sameText(key, "Data Source") || sameText(key, "DBQ"))
+            parts.dataSource = value;
     }
     for (char& c : parts.dataSource)
         if (c == '\\') c = '/';
@@ -103,9 +109,17 @@ std::string conninfoValue(const std::string& v) {
 // gets it from the password file named, or from PostgreSQL's own ~/.pgpass.
 std::string postgresConninfo(const ConnectionParts& parts) {
     static const std::pair<const char*, const char*> kKeys[] = {
-        {"Host", "host"}, {"Server", "host"}, {"Port", "port"}, {"Database", "dbname"},
-        {"Initial Catalog", "dbname"}, {"User ID", "user"}, {"User", "user"}, {"UID", "user"},
-        {"Password File", "passfile"}, {"SSL Mode", "sslmode"}, {"Connect Timeout", "connect_timeout"},
+        {"Host", "host"},
+        {"Server", "host"},
+        {"Port", "port"},
+        {"Database", "dbname"},
+        {"Initial Catalog", "dbname"},
+        {"User ID", "user"},
+        {"User", "user"},
+        {"UID", "user"},
+        {"Password File", "passfile"},
+        {"SSL Mode", "sslmode"},
+        {"Connect Timeout", "connect_timeout"},
     };
     std::string info;
     std::string schema;
@@ -117,7 +131,8 @@ std::string postgresConninfo(const ConnectionParts& parts) {
                         "'Password File' (readable by its owner only) or in PostgreSQL's own password file.",
                         "Connection");
         for (const auto& [ours, theirs] : kKeys)
-            if (sameText(key, ours) && !value.empty()) info += std::string(info.empty() ? "" : " ") + theirs + "=" + conninfoValue(value);
+            if (sameText(key, ours) && !value.empty())
+                info += std::string(info.empty() ? "" : " ") + theirs + "=" + conninfoValue(value);
     }
     if (!schema.empty()) info += " options=" + conninfoValue("-c search_path=" + schema + ",public");
     return info + " application_name='tolbase'";
@@ -189,8 +204,10 @@ std::unique_ptr<Cursor> Connection::Impl::run(const std::string& text, bool with
                         "Connection");
         if (call.arguments.empty()) kind = adCmdTable;  // a bare name is a table, as the provider reads it
     }
-    if (kind == adCmdTable) c.text = "SELECT * FROM [" + (call.name.empty() ? text : call.name) + "]";
-    else c.text = text;
+    if (kind == adCmdTable)
+        c.text = "SELECT * FROM [" + (call.name.empty() ? text : call.name) + "]";
+    else
+        c.text = text;
     c.withRowId = withRowId;
     return provider->run(c, affected);
 }

@@ -61,8 +61,7 @@ void BackupDatabase(const std::string& sourceFile, const std::string& targetFile
     std::error_code ec;
     // The copy holds what the database holds: owner-only when new (it may be
     // typed onto a USB stick), or the mode of the copy it replaces.
-    if (!win::MakePartFile(part, targetFile))
-        fail("Could not write '" + targetFile + "': " + std::strerror(errno));
+    if (!win::MakePartFile(part, targetFile)) fail("Could not write '" + targetFile + "': " + std::strerror(errno));
     try {
         Handles h;
         copyPages(h, sourceFile, part);

@@ -53,6 +53,7 @@ public:
     const ErrorItem& Item(long index) const { return items_.at(static_cast<size_t>(index)); }  // 0-based, as ADO
     void Clear() { items_.clear(); }
     void Add(ErrorItem e) { items_.push_back(std::move(e)); }
+
 private:
     std::vector<ErrorItem> items_;
 };

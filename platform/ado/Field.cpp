@@ -9,15 +9,11 @@ namespace ado {
 std::string Field::Name() const { return rs_->d->cols().columns[static_cast<size_t>(index_)].name; }
 
 rt::Variant Field::Value() const {
-    return rs_->d->guarded([&] {
-        return rs_->d->value(index_);
-    });
+    return rs_->d->guarded([&] { return rs_->d->value(index_); });
 }
 
 void Field::setValue(const rt::Variant& v) {
-    rs_->d->guarded([&] {
-        rs_->d->setValue(index_, v);
-    });
+    rs_->d->guarded([&] { rs_->d->setValue(index_, v); });
 }
 
 DataTypeEnum Field::Type() const { return rs_->d->type(index_); }
@@ -28,9 +24,7 @@ long Field::DefinedSize() const {
 }
 
 long Field::ActualSize() const {
-    return rs_->d->guarded([&] {
-        return rs_->d->actualSize(index_);
-    });
+    return rs_->d->guarded([&] { return rs_->d->actualSize(index_); });
 }
 
 }  // namespace ado

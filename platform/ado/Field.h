@@ -21,6 +21,7 @@ public:
     long DefinedSize() const;
     long ActualSize() const;
     Field(Recordset* rs, int index) : rs_(rs), index_(index) {}
+
 private:
     Recordset* rs_;
     int index_;

@@ -19,42 +19,81 @@ struct TypeName {
 
 // Jet SQL's type words and their synonyms; INTEGER is Jet's 32-bit Long.
 const TypeName kTypes[] = {
-    {"TEXT", adVarWChar}, {"VARCHAR", adVarWChar}, {"CHAR", adVarWChar}, {"CHARACTER", adVarWChar},
-    {"STRING", adVarWChar}, {"NVARCHAR", adVarWChar}, {"NCHAR", adVarWChar}, {"ALPHANUMERIC", adVarWChar},
-    {"MEMO", adLongVarWChar}, {"NOTE", adLongVarWChar}, {"LONGTEXT", adLongVarWChar},
-    {"LONGCHAR", adLongVarWChar}, {"NTEXT", adLongVarWChar},
-    {"BYTE", adUnsignedTinyInt}, {"TINYINT", adUnsignedTinyInt},
-    {"SHORT", adSmallInt}, {"SMALLINT", adSmallInt}, {"INTEGER2", adSmallInt},
-    {"LONG", adInteger}, {"INT", adInteger}, {"INTEGER", adInteger}, {"INTEGER4", adInteger},
-    {"COUNTER", adInteger}, {"AUTOINCREMENT", adInteger}, {"IDENTITY", adInteger},
-    {"SINGLE", adSingle}, {"REAL", adSingle}, {"FLOAT4", adSingle}, {"IEEESINGLE", adSingle},
-    {"DOUBLE", adDouble}, {"FLOAT", adDouble}, {"FLOAT8", adDouble}, {"NUMBER", adDouble},
-    {"IEEEDOUBLE", adDouble}, {"NUM", adDouble},
-    {"CURRENCY", adCurrency}, {"MONEY", adCurrency},
-    {"DATETIME", adDate}, {"DATE", adDate}, {"TIME", adDate}, {"TIMESTAMP", adDate},
-    {"YESNO", adBoolean}, {"BIT", adBoolean}, {"BOOLEAN", adBoolean}, {"LOGICAL", adBoolean},
+    {"TEXT", adVarWChar},
+    {"VARCHAR", adVarWChar},
+    {"CHAR", adVarWChar},
+    {"CHARACTER", adVarWChar},
+    {"STRING", adVarWChar},
+    {"NVARCHAR", adVarWChar},
+    {"NCHAR", adVarWChar},
+    {"ALPHANUMERIC", adVarWChar},
+    {"MEMO", adLongVarWChar},
+    {"NOTE", adLongVarWChar},
+    {"LONGTEXT", adLongVarWChar},
+    {"LONGCHAR", adLongVarWChar},
+    {"NTEXT", adLongVarWChar},
+    {"BYTE", adUnsignedTinyInt},
+    {"TINYINT", adUnsignedTinyInt},
+    {"SHORT", adSmallInt},
+    {"SMALLINT", adSmallInt},
+    {"INTEGER2", adSmallInt},
+    {"LONG", adInteger},
+    {"INT", adInteger},
+    {"INTEGER", adInteger},
+    {"INTEGER4", adInteger},
+    {"COUNTER", adInteger},
+    {"AUTOINCREMENT", adInteger},
+    {"IDENTITY", adInteger},
+    {"SINGLE", adSingle},
+    {"REAL", adSingle},
+    {"FLOAT4", adSingle},
+    {"IEEESINGLE", adSingle},
+    {"DOUBLE", adDouble},
+    {"FLOAT", adDouble},
+    {"FLOAT8", adDouble},
+    {"NUMBER", adDouble},
+    {"IEEEDOUBLE", adDouble},
+    {"NUM", adDouble},
+    {"CURRENCY", adCurrency},
+    {"MONEY", adCurrency},
+    {"DATETIME", adDate},
+    {"DATE", adDate},
+    {"TIME", adDate},
+    {"TIMESTAMP", adDate},
+    {"YESNO", adBoolean},
+    {"BIT", adBoolean},
+    {"BOOLEAN", adBoolean},
+    {"LOGICAL", adBoolean},
     {"LOGICAL1", adBoolean},
-    {"DECIMAL", adNumeric}, {"NUMERIC", adNumeric},
-    {"BINARY", adVarBinary}, {"VARBINARY", adVarBinary},
-    {"LONGBINARY", adLongVarBinary}, {"OLEOBJECT", adLongVarBinary}, {"IMAGE", adLongVarBinary},
-    {"GENERAL", adLongVarBinary}, {"BLOB", adLongVarBinary},
-    {"GUID", adGUID}, {"UNIQUEIDENTIFIER", adGUID},
+    {"DECIMAL", adNumeric},
+    {"NUMERIC", adNumeric},
+    {"BINARY", adVarBinary},
+    {"VARBINARY", adVarBinary},
+    {"LONGBINARY", adLongVarBinary},
+    {"OLEOBJECT", adLongVarBinary},
+    {"IMAGE", adLongVarBinary},
+    {"GENERAL", adLongVarBinary},
+    {"BLOB", adLongVarBinary},
+    {"GUID", adGUID},
+    {"UNIQUEIDENTIFIER", adGUID},
 };
 
 }  // namespace
 
 bool IsTextType(DataTypeEnum type) {
-    return type == adVarWChar || type == adLongVarWChar || type == adWChar || type == adChar ||
-           type == adVarChar || type == adLongVarChar || type == adBSTR || type == adGUID;
+    return type == adVarWChar || type == adLongVarWChar || type == adWChar || type == adChar || type == adVarChar ||
+           type == adLongVarChar || type == adBSTR || type == adGUID;
 }
 
 rt::VarType JetVariantType(DataTypeEnum type) {
     switch (type) {
     case adBoolean: return rt::VarType::Boolean;
-    case adSmallInt: case adUnsignedTinyInt: return rt::VarType::Integer;
+    case adSmallInt:
+    case adUnsignedTinyInt: return rt::VarType::Integer;
     case adInteger: return rt::VarType::Long;
     case adSingle: return rt::VarType::Single;
-    case adDouble: case adNumeric: return rt::VarType::Double;
+    case adDouble:
+    case adNumeric: return rt::VarType::Double;
     case adCurrency: return rt::VarType::Currency;
     case adDate: return rt::VarType::Date;
     default: return IsTextType(type) ? rt::VarType::String : rt::VarType::Empty;
@@ -86,9 +125,13 @@ long JetDefinedSize(DataTypeEnum type) {
     case adVarWChar: return 255;
     case adLongVarWChar: return 536870910;
     case adUnsignedTinyInt: return 1;
-    case adSmallInt: case adBoolean: return 2;
-    case adInteger: case adSingle: return 4;
-    case adDouble: case adCurrency: case adDate: return 8;
+    case adSmallInt:
+    case adBoolean: return 2;
+    case adInteger:
+    case adSingle: return 4;
+    case adDouble:
+    case adCurrency:
+    case adDate: return 8;
     case adNumeric: return 19;
     case adGUID: return 16;
     case adVarBinary: return 510;

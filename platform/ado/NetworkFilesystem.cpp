@@ -12,9 +12,18 @@ namespace {
 // The shared filesystems by their statfs magic (linux/magic.h and the
 // filesystems' own headers).
 const std::pair<uint32_t, const char*> kNetworkFilesystems[] = {
-    {0x6969, "NFS"},           {0x517B, "SMB"},          {0xFF534D42, "CIFS"}, {0xFE534D42, "SMB2"},
-    {0x65735546, "FUSE (sshfs)"}, {0x73757245, "Coda"},   {0x5346414F, "AFS"},  {0x6B414653, "AFS"},
-    {0x01021997, "9P"},        {0x564C, "NCP"},          {0x00C36400, "Ceph"}, {0x0BD00BD0, "Lustre"},
+    {0x6969, "NFS"},
+    {0x517B, "SMB"},
+    {0xFF534D42, "CIFS"},
+    {0xFE534D42, "SMB2"},
+    {0x65735546, "FUSE (sshfs)"},
+    {0x73757245, "Coda"},
+    {0x5346414F, "AFS"},
+    {0x6B414653, "AFS"},
+    {0x01021997, "9P"},
+    {0x564C, "NCP"},
+    {0x00C36400, "Ceph"},
+    {0x0BD00BD0, "Lustre"},
 };
 
 }  // namespace

@@ -67,8 +67,8 @@ struct ServerStatement {
 // What a failure means to a command that may run again (Error.h), by its
 // SQLSTATE; a connection that broke on the way is lost whatever the server said.
 ErrorKind PgErrorKind(const std::string& code, PGconn* conn) {
-    if ((conn && PQstatus(conn) == CONNECTION_BAD) || code.rfind("08", 0) == 0 || code == "57P01" ||
-        code == "57P02" || code == "57P03")
+    if ((conn && PQstatus(conn) == CONNECTION_BAD) || code.rfind("08", 0) == 0 || code == "57P01" || code == "57P02" ||
+        code == "57P03")
         return ErrorKind::ConnectionLost;
     if (code == "23505") return ErrorKind::Duplicate;
     if (code == "40001" || code == "40P01" || code == "55P03") return ErrorKind::Conflict;
@@ -82,11 +82,16 @@ Error pgError(const PGresult* r, PGconn* conn) {
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     std::string code = state ? state : "";
     long number = dbErrFail;
-    if (code == "42P01") number = dbErrTableNotFound;
-    else if (code == "42703") number = dbErrNoValue;
-    else if (code.rfind("42", 0) == 0) number = dbErrSyntax;
-    else if (code == "22003") number = rt::errOverflow;
-    else if (code == "22P02" || code == "22007" || code == "22008") number = dbErrTypeMismatch;
+    if (code == "42P01")
+        number = dbErrTableNotFound;
+    else if (code == "42703")
+        number = dbErrNoValue;
+    else if (code.rfind("42", 0) == 0)
+        number = dbErrSyntax;
+    else if (code == "22003")
+        number = rt::errOverflow;
+    else if (code == "22P02" || code == "22007" || code == "22008")
+        number = dbErrTypeMismatch;
     if (code == "23514") {
         // A text beyond its column's width: the constraint jet_width_<n>_<column> says which.
         const char* c = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
@@ -104,8 +109,10 @@ Error pgError(const PGresult* r, PGconn* conn) {
     const ErrorKind kind = PgErrorKind(code, conn);
     if (kind == ErrorKind::ConnectionLost) {
         // libpq's reason ("server closed the connection unexpectedly") stays as the detail.
-        msg = "Hubungan ke server database terputus; perintah ini tidak selesai. Coba lagi: perintah berikutnya "
-              "menyambung kembali. (" + msg.substr(0, msg.find('\n')) + ")";
+        msg =
+            "Hubungan ke server database terputus; perintah ini tidak selesai. Coba lagi: perintah berikutnya "
+            "menyambung kembali. (" +
+            msg.substr(0, msg.find('\n')) + ")";
     }
     Error e(number, msg, kPgSource);
     e.SQLState = code;
@@ -147,8 +154,12 @@ class PgCursor : public Cursor {
 public:
     PgCursor(PGresult* r, std::shared_ptr<ColumnSet> columns, std::vector<int> fields, int rowIdField,
              std::string baseTable)
-        : r_(r, PQclear), columns_(std::move(columns)), fields_(std::move(fields)), rowIdField_(rowIdField),
-          baseTable_(std::move(baseTable)), rows_(PQntuples(r)) {}
+        : r_(r, PQclear),
+          columns_(std::move(columns)),
+          fields_(std::move(fields)),
+          rowIdField_(rowIdField),
+          baseTable_(std::move(baseTable)),
+          rows_(PQntuples(r)) {}
     bool next() override { return ++row_ < rows_; }
     const ColumnSet& columns() const override { return *columns_; }
     rt::Variant value(int i) const override {
@@ -191,8 +202,9 @@ public:
         PGconn* c = connect(conninfo);
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
-        PgResultPtr r(send(c, "SELECT to_regclass('jet_columns') IS NOT NULL, "
-                              "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+        PgResultPtr r(send(c,
+                           "SELECT to_regclass('jet_columns') IS NOT NULL, "
+                           "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
                       PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
             Error e = pgError(r.get(), c);
@@ -201,8 +213,8 @@ public:
         }
         if (*PQgetvalue(r.get(), 0, 0) != 't') {
             PQfinish(c);
-            throw Error(dbErrUnrecognizedDatabase, "Unrecognized database format: the database holds no tables of this system.",
-                        kPgSource);
+            throw Error(dbErrUnrecognizedDatabase,
+                        "Unrecognized database format: the database holds no tables of this system.", kPgSource);
         }
         // A database made before the money functions existed gets them now (they
         // are replaced as a whole, so two tills starting at once do no harm).
@@ -223,15 +235,17 @@ public:
     // The database must exist (made by the server's administrator) and be empty.
     void create(const std::string& conninfo) override {
         PGconn* c = connect(conninfo);
-        PgResultPtr r(send(c, "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
-                                "relnamespace = current_schema()::regnamespace)"),
+        PgResultPtr r(send(c,
+                           "SELECT EXISTS (SELECT 1 FROM pg_class WHERE relname = 'jet_columns' AND "
+                           "relnamespace = current_schema()::regnamespace)"),
                       PQclear);
         if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && *PQgetvalue(r.get(), 0, 0) == 't') {
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(send(c, "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, "
-                                 "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
+        PgResultPtr made(send(c,
+                              "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, "
+                              "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
                          PQclear);
         const bool madeOk = PQresultStatus(made.get()) == PGRES_TUPLES_OK;
         const bool functions = madeOk && *PQgetvalue(made.get(), 0, 0) == 't';
@@ -392,8 +406,7 @@ public:
                       const std::vector<rt::Variant>& values) override {
         requireLive();
         ++counts_.statements;
-        const std::string sql =
-            RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
+        const std::string sql = RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
         PgResultPtr r(executeCached(sql, written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
     }
@@ -421,24 +434,25 @@ public:
         // The server takes at most 65,535 parameters in one statement.
         constexpr long kPgParameterLimit = 65535;
         const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
-        return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
-            ++counts_.statements;
-            std::vector<PgParameter> p;
-            p.reserve(count * columns.size());
-            for (size_t r = 0; r < count; ++r) {
-                const std::vector<rt::Variant>& values = rows[first + r];
-                if (values.size() != columns.size())
-                    throw Error(dbErrFail, "Every row of an insert must give a value for each column.", kPgSource);
-                std::vector<PgParameter> row = written(table, columns, values);
-                std::move(row.begin(), row.end(), std::back_inserter(p));
-            }
-            PgResultPtr r(executeCached(RowInsertStatement(Dialect::Postgres, table, columns, count) + " RETURNING " +
-                                            QuotePgName(counterColumn),
-                                        p),
-                          PQclear);
-            for (int i = 0; i < PQntuples(r.get()); ++i)
-                counters.push_back(std::strtoll(PQgetvalue(r.get(), i, 0), nullptr, 10));
-        });
+        return InsertInParts(
+            rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+                ++counts_.statements;
+                std::vector<PgParameter> p;
+                p.reserve(count * columns.size());
+                for (size_t r = 0; r < count; ++r) {
+                    const std::vector<rt::Variant>& values = rows[first + r];
+                    if (values.size() != columns.size())
+                        throw Error(dbErrFail, "Every row of an insert must give a value for each column.", kPgSource);
+                    std::vector<PgParameter> row = written(table, columns, values);
+                    std::move(row.begin(), row.end(), std::back_inserter(p));
+                }
+                PgResultPtr r(executeCached(RowInsertStatement(Dialect::Postgres, table, columns, count) +
+                                                " RETURNING " + QuotePgName(counterColumn),
+                                            p),
+                              PQclear);
+                for (int i = 0; i < PQntuples(r.get()); ++i)
+                    counters.push_back(std::strtoll(PQgetvalue(r.get(), i, 0), nullptr, 10));
+            });
     }
 
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
@@ -481,7 +495,8 @@ public:
         values.clear();
         for (size_t i = 0; i < columns.size(); ++i) {
             int f = static_cast<int>(i);
-            values.push_back(PQgetisnull(r.get(), 0, f) ? rt::Variant::Null() : PgFieldValue(r.get(), 0, f, *columns[i]));
+            values.push_back(PQgetisnull(r.get(), 0, f) ? rt::Variant::Null()
+                                                        : PgFieldValue(r.get(), 0, f, *columns[i]));
         }
         return true;
     }
@@ -575,7 +590,8 @@ public:
             perform("DELETE FROM jet_views WHERE name=$1", {{kPgText, false, rt::LCase(q.name)}});
             if (q.parameters.empty()) {
                 createView(q.name, q.sql);
-                perform("INSERT INTO jet_views (name, sql) VALUES ($1,$2)", {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
+                perform("INSERT INTO jet_views (name, sql) VALUES ($1,$2)",
+                        {{kPgText, false, rt::LCase(q.name)}, {kPgText, false, q.sql}});
             } else {
                 std::string names;
                 for (size_t i = 0; i < q.parameters.size(); ++i) names += (i ? "," : "") + q.parameters[i];
@@ -636,8 +652,7 @@ private:
     // it from its second run on (executeCached).
     class Prepared : public PreparedStatement {
     public:
-        Prepared(PostgresProvider& owner, const Command& c)
-            : owner_(owner), kept_(c) {
+        Prepared(PostgresProvider& owner, const Command& c) : owner_(owner), kept_(c) {
             plan_ = owner_.planOf(*kept_.lexed, kept_.command);
         }
         const Translation& translation() const { return plan_->tr; }
@@ -702,8 +717,8 @@ private:
     // connection broke or a statement could not be sent) and its statement.
     struct Exchanged {
         std::vector<PgResultPtr> results;
-        PGresult* failed = nullptr;  // the caller's to clear
-        size_t failedAt = 0;         // the statement that failed (as many as were sent: a pending one)
+        PGresult* failed = nullptr;          // the caller's to clear
+        size_t failedAt = 0;                 // the statement that failed (as many as were sent: a pending one)
         std::shared_ptr<PgPlan> failedPlan;  // the action that waited and failed, if it was one
         bool broken = false;
     };
@@ -728,7 +743,8 @@ private:
     // one of them fails the commit is not run: the transaction is rolled
     // back, and the failure is the answer.
     PGresult* commitWithDeferred() {
-        Exchanged done = exchangeAll({[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
+        Exchanged done = exchangeAll(
+            {[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
         if (!done.failed && !done.broken) return done.results[0].release();
         if (!lost()) {
             PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
@@ -821,8 +837,8 @@ private:
                 const PgValues v(d.parameters);
                 const int n = static_cast<int>(d.parameters.size());
                 if (d.name.empty())
-                    return PQsendQueryParams(conn_, d.sql.c_str(), n, v.types.data(), v.values.data(),
-                                             v.lengths.data(), nullptr, 0);
+                    return PQsendQueryParams(conn_, d.sql.c_str(), n, v.types.data(), v.values.data(), v.lengths.data(),
+                                             nullptr, 0);
                 return PQsendQueryPrepared(conn_, d.name.c_str(), n, v.values.data(), v.lengths.data(), nullptr, 0);
             });
         for (const std::function<int()>& sendIt : sends) statement(sendIt);
@@ -865,8 +881,10 @@ private:
             const size_t around = guarded ? 1 : 0;  // its SAVEPOINT before it, its RELEASE after it
             for (size_t k = 0; k < at.size(); ++k) {
                 if (failedAt + around < at[k] || failedAt > at[k] + around) continue;
-                if (k < later.size()) done.failedPlan = later[k].plan;
-                else done.failedAt = k - later.size();
+                if (k < later.size())
+                    done.failedPlan = later[k].plan;
+                else
+                    done.failedAt = k - later.size();
                 // The statement (or its RELEASE) failed under its own savepoint: back to it.
                 if (guarded && failedAt >= at[k]) {
                     pending_.push_back(std::string("ROLLBACK TO ") + kStatementSavepoint);
@@ -881,8 +899,10 @@ private:
             return done;
         }
         for (size_t k = 0; k < mine.size(); ++k) {
-            if (k < later.size()) PQclear(mine[k]);  // an action that waited: its answer is not wanted
-            else done.results.emplace_back(mine[k], PQclear);
+            if (k < later.size())
+                PQclear(mine[k]);  // an action that waited: its answer is not wanted
+            else
+                done.results.emplace_back(mine[k], PQclear);
         }
         return done;
     }
@@ -898,9 +918,11 @@ private:
             e.Kind = ErrorKind::ConnectionLost;
             throw e;
         }
-        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-        PgResultPtr r(send(c, "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
-                                "SET default_transaction_isolation = 'read committed'"),
+        PQsetNoticeProcessor(
+            c, [](void*, const char*) {}, nullptr);
+        PgResultPtr r(send(c,
+                           "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
+                           "SET default_transaction_isolation = 'read committed'"),
                       PQclear);
         return c;
     }
@@ -1027,16 +1049,15 @@ private:
         if (s.name.empty())
             return PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(p.size()), v.types.data(), v.values.data(),
                                      v.lengths.data(), nullptr, 0);
-        return PQsendQueryPrepared(conn_, s.name.c_str(), static_cast<int>(p.size()), v.values.data(),
-                                   v.lengths.data(), nullptr, 0);
+        return PQsendQueryPrepared(conn_, s.name.c_str(), static_cast<int>(p.size()), v.values.data(), v.lengths.data(),
+                                   nullptr, 0);
     }
 
     // Another connection changed a table the statement reads so that its
     // columns differ ("cached plan must not change result type"), or the
     // statement is gone: it is prepared again at its next run.
     bool forgetIfStale(const Error& e, ServerStatement& s) {
-        if (!(e.SQLState == "0A000" && e.Description.find("cached plan") != std::string::npos) &&
-            e.SQLState != "26000")
+        if (!(e.SQLState == "0A000" && e.Description.find("cached plan") != std::string::npos) && e.SQLState != "26000")
             return false;
         forget(s);
         return true;
@@ -1087,9 +1108,9 @@ private:
             f();
             command(level_ > 0 ? "RELEASE SAVEPOINT jet_script" : "COMMIT");
         } catch (...) {
-            PgResultPtr r(send(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script"
-                                                   : "ROLLBACK"),
-                          PQclear);
+            PgResultPtr r(
+                send(conn_, level_ > 0 ? "ROLLBACK TO SAVEPOINT jet_script; RELEASE SAVEPOINT jet_script" : "ROLLBACK"),
+                PQclear);
             throw;
         }
     }
@@ -1150,8 +1171,10 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (!target) out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
+                if (!target)
+                    out.push_back(PgLiteralParameter(lit, s.likePattern));
+                else
+                    out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
@@ -1175,7 +1198,8 @@ private:
             const PgColumnMeta* c = writtenColumn(tr.writeTable, s);
             if (!c) continue;
             const bool small = c->type == adUnsignedTinyInt || c->type == adSmallInt || c->type == adBoolean;
-            const bool fits = (small && m.rfind("smallint", 0) == 0) || (c->type == adInteger && m.rfind("integer", 0) == 0) ||
+            const bool fits = (small && m.rfind("smallint", 0) == 0) ||
+                              (c->type == adInteger && m.rfind("integer", 0) == 0) ||
                               (c->type == adCurrency && m.rfind("numeric", 0) == 0);
             if (!fits) continue;
             if (named && named != c) return e;  // two columns of the type: the server cannot say which
@@ -1277,9 +1301,11 @@ private:
             declareAll(tr.declared);
             // A table or column dropped leaves the catalog too.
             if (!tr.droppedTable.empty())
-                perform("DELETE FROM jet_columns WHERE table_name = $1", {{kPgText, false, rt::LCase(tr.droppedTable)}});
+                perform("DELETE FROM jet_columns WHERE table_name = $1",
+                        {{kPgText, false, rt::LCase(tr.droppedTable)}});
             else if (rt::EqualsNoCase(tr.statements[0].substr(0, 5), "ALTER"))
-                command("DELETE FROM jet_columns j WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE "
+                command(
+                    "DELETE FROM jet_columns j WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE "
                     "a.attrelid = to_regclass(quote_ident(j.table_name)) AND a.attname = j.column_key AND NOT "
                     "a.attisdropped)");
         });
@@ -1289,9 +1315,12 @@ private:
         const std::string head = rt::UCase(tr.statements[0].substr(0, 20));
         const bool index = head.rfind("CREATE INDEX", 0) == 0 || head.rfind("CREATE UNIQUE INDEX", 0) == 0 ||
                            head.rfind("DROP INDEX", 0) == 0;
-        if (!tr.droppedTable.empty()) forget(tr.droppedTable);
-        else if (!tr.declared.empty()) refresh(tr.declared.front().table);
-        else if (!index) loadCatalog();  // an index changes no column
+        if (!tr.droppedTable.empty())
+            forget(tr.droppedTable);
+        else if (!tr.declared.empty())
+            refresh(tr.declared.front().table);
+        else if (!index)
+            loadCatalog();  // an index changes no column
         forgetPlans();
         if (!tr.declared.empty() && viewsGone_) restoreViews();
     }
@@ -1336,12 +1365,15 @@ private:
             item(names, d.column);
             item(types, d.jetType);
         }
-        perform("INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
-                "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[]) "
-                "ON CONFLICT (table_name, column_key) DO UPDATE SET column_name = EXCLUDED.column_name, "
-                "jet_type = EXCLUDED.jet_type",
-                {{kPgText, false, tables + "}"}, {kPgText, false, keys + "}"}, {kPgText, false, names + "}"},
-                 {kPgText, false, types + "}"}});
+        perform(
+            "INSERT INTO jet_columns (table_name, column_key, column_name, jet_type) "
+            "SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[]) "
+            "ON CONFLICT (table_name, column_key) DO UPDATE SET column_name = EXCLUDED.column_name, "
+            "jet_type = EXCLUDED.jet_type",
+            {{kPgText, false, tables + "}"},
+             {kPgText, false, keys + "}"},
+             {kPgText, false, names + "}"},
+             {kPgText, false, types + "}"}});
     }
 
     void declare(const std::string& table, const std::string& column, const std::string& jetType) {
@@ -1371,9 +1403,15 @@ private:
                 } else {
                     bool typed;
                     DataTypeEnum t = PgFieldType(PQftype(shape.get(), i), PQfmod(shape.get(), i), typed);
-                    jet = t == adBoolean ? "YESNO" : t == adSmallInt ? "SHORT" : t == adInteger ? "LONG"
-                        : t == adSingle ? "SINGLE" : t == adDouble ? "DOUBLE" : t == adCurrency ? "CURRENCY"
-                        : t == adDate ? "DATETIME" : t == adLongVarBinary ? "LONGBINARY" : "MEMO";
+                    jet = t == adBoolean         ? "YESNO"
+                          : t == adSmallInt      ? "SHORT"
+                          : t == adInteger       ? "LONG"
+                          : t == adSingle        ? "SINGLE"
+                          : t == adDouble        ? "DOUBLE"
+                          : t == adCurrency      ? "CURRENCY"
+                          : t == adDate          ? "DATETIME"
+                          : t == adLongVarBinary ? "LONGBINARY"
+                                                 : "MEMO";
                 }
                 if (rt::UCase(jet) == "COUNTER" || rt::UCase(jet) == "AUTOINCREMENT") jet = "LONG";
                 std::string def = "[" + name + "] " + jet;
@@ -1414,7 +1452,8 @@ private:
         PgResultPtr r(execute("SELECT c.oid, a.attnum, j.table_name, j.column_name, j.jet_type, c.relkind "
                               "FROM jet_columns j JOIN pg_class c ON c.oid = to_regclass(quote_ident(j.table_name)) "
                               "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attname = j.column_key "
-                              "WHERE true " + where + " ORDER BY c.oid, a.attnum",
+                              "WHERE true " +
+                                  where + " ORDER BY c.oid, a.attnum",
                               p),
                       PQclear);
         for (int i = 0; i < PQntuples(r.get()); ++i) {
@@ -1463,7 +1502,7 @@ private:
     long refusedLevel_ = 0;                              // the first level whose savepoint the server refused
     std::vector<std::string> staleNames_;                // evicted in a transaction: deallocated after it
     long long nextName_ = 0;
-    std::map<std::pair<Oid, int>, PgColumnMeta> meta_;                     // (relation, column number) -> column
+    std::map<std::pair<Oid, int>, PgColumnMeta> meta_;                      // (relation, column number) -> column
     std::unordered_map<std::string, std::vector<PgColumnMeta>> columnsOf_;  // table -> its columns in order
     std::unordered_set<std::string> tables_;
     std::unordered_set<std::string> yesNo_;

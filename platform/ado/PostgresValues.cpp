@@ -195,13 +195,34 @@ PgParameter PgVariantParameter(const rt::Variant& v) {
     switch (v.type()) {
     case rt::VarType::Empty:
     case rt::VarType::Null: p.null = true; break;
-    case rt::VarType::Boolean: p.type = kPgInt2; p.text = v.asBoolean() ? "-1" : "0"; break;
-    case rt::VarType::Integer: p.type = kPgInt8; p.text = std::to_string(v.asInteger()); break;
-    case rt::VarType::Long: p.type = kPgInt8; p.text = std::to_string(v.asLong()); break;
-    case rt::VarType::Single: p.type = kPgFloat8; p.text = pgDecimal(v.asSingle()); break;
-    case rt::VarType::Double: p.type = kPgFloat8; p.text = pgDecimal(v.asDouble()); break;
-    case rt::VarType::Currency: p.type = kPgNumeric; p.text = pgAmountText(v.asCurrency()); break;
-    case rt::VarType::Date: p.type = kPgTimestamp; p.text = v.asDate().toIso(); break;
+    case rt::VarType::Boolean:
+        p.type = kPgInt2;
+        p.text = v.asBoolean() ? "-1" : "0";
+        break;
+    case rt::VarType::Integer:
+        p.type = kPgInt8;
+        p.text = std::to_string(v.asInteger());
+        break;
+    case rt::VarType::Long:
+        p.type = kPgInt8;
+        p.text = std::to_string(v.asLong());
+        break;
+    case rt::VarType::Single:
+        p.type = kPgFloat8;
+        p.text = pgDecimal(v.asSingle());
+        break;
+    case rt::VarType::Double:
+        p.type = kPgFloat8;
+        p.text = pgDecimal(v.asDouble());
+        break;
+    case rt::VarType::Currency:
+        p.type = kPgNumeric;
+        p.text = pgAmountText(v.asCurrency());
+        break;
+    case rt::VarType::Date:
+        p.type = kPgTimestamp;
+        p.text = v.asDate().toIso();
+        break;
     case rt::VarType::String: p.text = v.asString(); break;  // the server infers it: citext beside a text column
     default: throw Error(dbErrTypeMismatch, "Type mismatch.", "Field");
     }
@@ -214,8 +235,14 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
     // A whole number takes the type of what it is compared with (a VARIANT
     // column is text): the server infers it.
     case SqlLiteral::Integer: p.text = std::to_string(lit.i); break;
-    case SqlLiteral::Real: p.type = kPgNumeric; p.text = lit.s; break;  // every digit as written
-    case SqlLiteral::Date: p.type = kPgTimestamp; p.text = lit.s; break;
+    case SqlLiteral::Real:
+        p.type = kPgNumeric;
+        p.text = lit.s;
+        break;  // every digit as written
+    case SqlLiteral::Date:
+        p.type = kPgTimestamp;
+        p.text = lit.s;
+        break;
     case SqlLiteral::Text: p.text = likePattern ? JetLikePattern(lit.s) : lit.s; break;
     }
     return p;

@@ -14,8 +14,19 @@ using PgOid = unsigned int;
 
 // The type OIDs of the built-in types the provider meets.
 enum : PgOid {
-    kPgBool = 16, kPgBytea = 17, kPgInt8 = 20, kPgInt2 = 21, kPgInt4 = 23, kPgText = 25, kPgFloat4 = 700,
-    kPgFloat8 = 701, kPgUnknown = 705, kPgBpchar = 1042, kPgVarchar = 1043, kPgDate = 1082, kPgTimestamp = 1114,
+    kPgBool = 16,
+    kPgBytea = 17,
+    kPgInt8 = 20,
+    kPgInt2 = 21,
+    kPgInt4 = 23,
+    kPgText = 25,
+    kPgFloat4 = 700,
+    kPgFloat8 = 701,
+    kPgUnknown = 705,
+    kPgBpchar = 1042,
+    kPgVarchar = 1043,
+    kPgDate = 1082,
+    kPgTimestamp = 1114,
     kPgNumeric = 1700,
 };
 

@@ -20,41 +20,41 @@ struct ColumnInfo {
     std::string name;
     DataTypeEnum type = adVarWChar;
     long definedSize = 0;
-    bool typed = false;        // the declared Jet type is known (else the value's own storage decides)
-    std::string baseColumn;    // the column of the base table it reads ("" for an expression)
+    bool typed = false;      // the declared Jet type is known (else the value's own storage decides)
+    std::string baseColumn;  // the column of the base table it reads ("" for an expression)
 };
 
 // The columns of a result, shared by every run of the same statement.
 struct ColumnSet {
     std::vector<ColumnInfo> columns;
     std::unordered_map<std::string, int, rt::NoCaseHash, rt::NoCaseEqual> byName;  // name -> first column with it
-    int indexOf(const std::string& name) const;   // -1 when absent; without regard to case
+    int indexOf(const std::string& name) const;  // -1 when absent; without regard to case
     // The same, trying the column at hint first (a reader that knows the
     // order the columns usually come in saves the look-up).
     int indexOf(const std::string& name, int hint) const;
-    void index();                                  // fills byName
+    void index();  // fills byName
 };
 
 // One run of a statement: its rows are read one at a time.
 class Cursor {
 public:
     virtual ~Cursor() = default;
-    virtual bool next() = 0;                          // reads the next row; false at the end
+    virtual bool next() = 0;  // reads the next row; false at the end
     virtual const ColumnSet& columns() const = 0;
-    virtual rt::Variant value(int column) const = 0;  // of the row just read
+    virtual rt::Variant value(int column) const = 0;       // of the row just read
     virtual DataTypeEnum valueType(int column) const = 0;  // for an untyped column: of the row just read
     virtual long actualSize(int column) const = 0;
-    virtual bool hasRowId() const = 0;                // rows carry their identity (updatable)
+    virtual bool hasRowId() const = 0;  // rows carry their identity (updatable)
     virtual int64_t rowId() const = 0;
-    virtual const std::string& baseTable() const = 0; // "" unless the query reads one table
+    virtual const std::string& baseTable() const = 0;  // "" unless the query reads one table
 };
 
 // A statement to run: Jet SQL, optionally with named parameters bound.
 struct Command {
     std::string text;
-    bool withRowId = false;                                   // an updatable recordset wants row identities
-    const std::vector<std::string>* parameterNames = nullptr; // a saved query's parameters ...
-    const std::vector<rt::Variant>* parameters = nullptr;     // ... and their values
+    bool withRowId = false;                                    // an updatable recordset wants row identities
+    const std::vector<std::string>* parameterNames = nullptr;  // a saved query's parameters ...
+    const std::vector<rt::Variant>* parameters = nullptr;      // ... and their values
 };
 
 // A statement (INSERT, UPDATE, DELETE or SELECT) translated and compiled
@@ -95,7 +95,7 @@ inline StatementCounts operator-(const StatementCounts& a, const StatementCounts
 // A query saved in the database file. One without parameters is a view.
 struct SavedQuery {
     std::string name;
-    std::string sql;                      // Jet SQL; parameters appear as names ([d1])
+    std::string sql;  // Jet SQL; parameters appear as names ([d1])
     std::vector<std::string> parameters;
 };
 
@@ -103,7 +103,7 @@ class Provider {
 public:
     virtual ~Provider() = default;
 
-    virtual void open(const std::string& dataSource) = 0;  // raises ado::Error
+    virtual void open(const std::string& dataSource) = 0;    // raises ado::Error
     virtual void create(const std::string& dataSource) = 0;  // a new, empty database; raises ado::Error
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

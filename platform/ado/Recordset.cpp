@@ -17,8 +17,9 @@ const long kNotUpdatable = adErrFeatureNotAvailable;
 [[noreturn]] void raiseClosed() { raise(adErrObjectClosed, "Operation is not allowed when the object is closed."); }
 
 [[noreturn]] void raiseNoCurrent() {
-    raise(adErrNoCurrentRecord, "Either BOF or EOF is True, or the current record has been deleted. "
-                                "Requested operation requires a current record.");
+    raise(adErrNoCurrentRecord,
+          "Either BOF or EOF is True, or the current record has been deleted. "
+          "Requested operation requires a current record.");
 }
 
 [[noreturn]] void raiseBackward() { raise(kBackward, "Rowset does not support fetching backward."); }
@@ -62,8 +63,9 @@ void Recordset::Impl::requireCurrent() const {
 void Recordset::Impl::requireUpdatable() const {
     requireOpen();
     if (lockType == adLockReadOnly || streaming || !hasRowId || baseTable.empty())
-        raise(kNotUpdatable, "Current Recordset does not support updating. This may be a limitation of the "
-                             "provider, or of the selected locktype.");
+        raise(kNotUpdatable,
+              "Current Recordset does not support updating. This may be a limitation of the "
+              "provider, or of the selected locktype.");
 }
 
 void Recordset::Impl::attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur) {
@@ -281,8 +283,9 @@ void Recordset::Open(const std::string& source, const ConnectionPtr& activeConne
     d->guarded([&] {
         if (d->open) raise(adErrObjectOpen, "Operation is not allowed when the object is open.");
         if (!activeConnection)
-            raise(adErrInvalidConnection, "The connection cannot be used to perform this operation. It is either "
-                                          "closed or invalid in this context.");
+            raise(adErrInvalidConnection,
+                  "The connection cannot be used to perform this operation. It is either "
+                  "closed or invalid in this context.");
         d->conn = activeConnection;
         d->source = source;
         d->cursorType = cursorType == adOpenUnspecified ? adOpenForwardOnly : cursorType;
@@ -297,8 +300,7 @@ void Recordset::Open(const std::string& source, const ConnectionPtr& activeConne
 void Recordset::Close() {
     d->guarded([&] {
         d->requireOpen();
-        if (d->editMode != adEditNone)
-            raise(adErrIllegalOperation, "Operation is not allowed in this context.");
+        if (d->editMode != adEditNone) raise(adErrIllegalOperation, "Operation is not allowed in this context.");
         d->cursor.reset();
         d->rows.reset(0);
         d->view.clear();
@@ -360,8 +362,8 @@ void Recordset::MoveFirst() {
         d->commitEdit();
         if (d->streaming) {
             if (d->atEnd && d->streamed == 0) raiseNoCurrent();  // an empty recordset, as ADO
-            if (d->streamed <= 1) return;  // still on the first row
-            d->run();                       // a forward-only cursor runs its query again
+            if (d->streamed <= 1) return;                        // still on the first row
+            d->run();                                            // a forward-only cursor runs its query again
             return;
         }
         if (d->view.empty()) raiseNoCurrent();  // an empty recordset, as ADO
@@ -420,8 +422,9 @@ Field Recordset::Fields(long index) const {
     return d->guarded([&] {
         d->requireOpen();
         if (index < 0 || index >= static_cast<long>(d->cols().columns.size()))
-            raise(adErrItemNotFound, "Item cannot be found in the collection corresponding to the requested name or "
-                                     "ordinal.");
+            raise(adErrItemNotFound,
+                  "Item cannot be found in the collection corresponding to the requested name or "
+                  "ordinal.");
         return Field(const_cast<Recordset*>(this), static_cast<int>(index));
     });
 }
@@ -431,8 +434,9 @@ Field Recordset::Fields(const std::string& name) const {
         d->requireOpen();
         int i = d->cols().indexOf(name);
         if (i < 0)
-            raise(adErrItemNotFound, "Item cannot be found in the collection corresponding to the requested name or "
-                                     "ordinal.");
+            raise(adErrItemNotFound,
+                  "Item cannot be found in the collection corresponding to the requested name or "
+                  "ordinal.");
         return Field(const_cast<Recordset*>(this), i);
     });
 }
@@ -520,8 +524,9 @@ long Recordset::Impl::positionOf(const rt::Variant& bookmark) const {
     long row = rt::CLng(bookmark) - 1;
     for (size_t i = 0; i < view.size(); ++i)
         if (static_cast<long>(view[i]) == row) return static_cast<long>(i);
-    raise(3001, "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
-                "another.");
+    raise(3001,
+          "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one "
+          "another.");
 }
 
 void Recordset::setBookmark(const rt::Variant& b) {
@@ -555,9 +560,12 @@ void Recordset::Find(const std::string& criteria, long skipRecords, SearchDirect
         // After Delete the row after the deleted one is in place: a backward search starts before it.
         if (d->currentDeleted && !forward) --from;
         bool constant = start.type() == rt::VarType::Integer || start.type() == rt::VarType::Long;
-        if (constant && rt::CLng(start) == adBookmarkFirst) from = 0;
-        else if (constant && rt::CLng(start) == adBookmarkLast) from = n - 1;
-        else if (!start.isEmpty() && !(constant && rt::CLng(start) == adBookmarkCurrent)) from = d->positionOf(start);
+        if (constant && rt::CLng(start) == adBookmarkFirst)
+            from = 0;
+        else if (constant && rt::CLng(start) == adBookmarkLast)
+            from = n - 1;
+        else if (!start.isEmpty() && !(constant && rt::CLng(start) == adBookmarkCurrent))
+            from = d->positionOf(start);
         from += forward ? skipRecords : -skipRecords;
         d->currentDeleted = false;
         if (forward) {

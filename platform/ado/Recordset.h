@@ -31,13 +31,13 @@ public:
     void MovePrevious();
     void MoveLast();
     void Move(long numRecords);
-    long RecordCount() const;      // -1 on a forward-only cursor, as ADO
+    long RecordCount() const;  // -1 on a forward-only cursor, as ADO
     long AbsolutePosition() const;
 
     // Fields
     long FieldCount() const;
-    Field Fields(long index) const;                // 0-based
-    Field Fields(const std::string& name) const;   // case-insensitive; raises adErrItemNotFound
+    Field Fields(long index) const;               // 0-based
+    Field Fields(const std::string& name) const;  // case-insensitive; raises adErrItemNotFound
     rt::Variant operator[](const std::string& name) const { return Fields(name).Value(); }
 
     // Editing (keyset/dynamic cursor with an optimistic or pessimistic lock)

@@ -7,7 +7,6 @@
 
 namespace ado {
 
-
 namespace {
 
 const long kBadArguments = 3001;
@@ -82,21 +81,26 @@ struct Parser {
             // [f] Is Null / Is Not Null
             ++i;
             n.op = "=";
-            if (i < t.size() && wordIs(t[i], "not")) { n.op = "<>"; ++i; }
+            if (i < t.size() && wordIs(t[i], "not")) {
+                n.op = "<>";
+                ++i;
+            }
             if (i >= t.size() || !wordIs(t[i], "null")) bad(criteria);
             ++i;
             n.value = rt::Variant::Null();
             return add(std::move(n));
-        } else if (t[i].kind == TokenKind::Op &&
-                   (t[i].text == "=" || t[i].text == "<>" || t[i].text == "<" || t[i].text == ">" ||
-                    t[i].text == "<=" || t[i].text == ">=")) {
+        } else if (t[i].kind == TokenKind::Op && (t[i].text == "=" || t[i].text == "<>" || t[i].text == "<" ||
+                                                  t[i].text == ">" || t[i].text == "<=" || t[i].text == ">=")) {
             n.op = t[i].text;
         } else {
             bad(criteria);
         }
         ++i;
         bool negative = false;
-        if (i < t.size() && t[i].kind == TokenKind::Op && t[i].text == "-") { negative = true; ++i; }
+        if (i < t.size() && t[i].kind == TokenKind::Op && t[i].text == "-") {
+            negative = true;
+            ++i;
+        }
         if (i >= t.size()) bad(criteria);
         const SqlToken& v = t[i++];
         switch (v.kind) {
@@ -113,10 +117,14 @@ struct Parser {
             break;
         }
         case TokenKind::Word:
-            if (wordIs(v, "null")) n.value = rt::Variant::Null();
-            else if (wordIs(v, "true")) n.value = rt::Variant(true);
-            else if (wordIs(v, "false")) n.value = rt::Variant(false);
-            else n.value = rt::Variant(v.text);
+            if (wordIs(v, "null"))
+                n.value = rt::Variant::Null();
+            else if (wordIs(v, "true"))
+                n.value = rt::Variant(true);
+            else if (wordIs(v, "false"))
+                n.value = rt::Variant(false);
+            else
+                n.value = rt::Variant(v.text);
             break;
         default: bad(criteria);
         }
@@ -126,8 +134,12 @@ struct Parser {
 
 bool isNumber(const rt::Variant& v) {
     switch (v.type()) {
-    case rt::VarType::Integer: case rt::VarType::Long: case rt::VarType::Single: case rt::VarType::Double:
-    case rt::VarType::Currency: case rt::VarType::Boolean: return true;
+    case rt::VarType::Integer:
+    case rt::VarType::Long:
+    case rt::VarType::Single:
+    case rt::VarType::Double:
+    case rt::VarType::Currency:
+    case rt::VarType::Boolean: return true;
     default: return false;
     }
 }
@@ -171,10 +183,14 @@ RecordsetFilter::RecordsetFilter(const std::string& criteria, const ColumnSet& c
         std::string pattern = n.value.isString() ? n.value.asString() : rt::CStr(n.value);
         bool inBrackets = false;
         for (char& c : pattern) {
-            if (inBrackets) inBrackets = c != ']';
-            else if (c == '[') inBrackets = true;
-            else if (c == '%') c = '*';
-            else if (c == '_') c = '?';
+            if (inBrackets)
+                inBrackets = c != ']';
+            else if (c == '[')
+                inBrackets = true;
+            else if (c == '%')
+                c = '*';
+            else if (c == '_')
+                c = '?';
         }
         n.like = std::make_shared<const rt::LikePattern>(pattern, true);
     }

@@ -28,10 +28,10 @@ public:
 
     struct Node {
         enum Kind { And, Or, Compare } kind = Compare;
-        std::vector<int> sides;      // And / Or: every side of the chain
-        int column = -1;             // Compare: the field ...
-        std::string op;              // ... = <> < > <= >= LIKE ...
-        rt::Variant value;           // ... and the literal (Null for "= Null" / "Is Null")
+        std::vector<int> sides;                       // And / Or: every side of the chain
+        int column = -1;                              // Compare: the field ...
+        std::string op;                               // ... = <> < > <= >= LIKE ...
+        rt::Variant value;                            // ... and the literal (Null for "= Null" / "Is Null")
         std::shared_ptr<const rt::LikePattern> like;  // LIKE: the literal read once as a pattern
     };
 

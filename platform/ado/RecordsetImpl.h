@@ -49,17 +49,17 @@ struct Recordset::Impl {
     // Hands over a cursor that Connection::Execute opened (forward-only, read-only).
     void attach(ConnectionPtr c, const std::string& text, std::unique_ptr<Cursor> cur);
 
-    void run();               // runs the source and reads its rows (or the first one)
-    void takeRow(const Cursor& cur);  // appends the cursor's current row, its unreadable values kept as faults
+    void run();                                // runs the source and reads its rows (or the first one)
+    void takeRow(const Cursor& cur);           // appends the cursor's current row, its unreadable values kept as faults
     void stream(std::unique_ptr<Cursor> cur);  // reads rows one at a time from the cursor
-    void materialize();       // a streaming recordset reads the rest of its rows
+    void materialize();                        // a streaming recordset reads the rest of its rows
     void applyFilter();
     const ColumnSet& cols() const { return streaming ? cursor->columns() : columns; }
     void requireOpen() const;
     void requireCurrent() const;
     void requireUpdatable() const;
-    void commitEdit();        // ADO's implicit Update when leaving an edited row
-    size_t currentRow() const;  // the current row's index in rows (requireCurrent first)
+    void commitEdit();                                   // ADO's implicit Update when leaving an edited row
+    size_t currentRow() const;                           // the current row's index in rows (requireCurrent first)
     long positionOf(const rt::Variant& bookmark) const;  // the bookmarked row's place in view; raises 3001
     rt::Variant value(int column) const;
     void setValue(int column, const rt::Variant& v);

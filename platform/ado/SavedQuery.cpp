@@ -10,9 +10,9 @@ namespace ado {
 
 namespace {
 
-const char* const kStatementWords[] = {"select", "insert", "update", "delete", "create", "alter", "drop",
-                                       "transform", "parameters", "with", "pragma", "begin", "commit",
-                                       "rollback", "grant", "revoke", "values"};
+const char* const kStatementWords[] = {"select", "insert",    "update",     "delete", "create", "alter",
+                                       "drop",   "transform", "parameters", "with",   "pragma", "begin",
+                                       "commit", "rollback",  "grant",      "revoke", "values"};
 
 std::string trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -50,7 +50,11 @@ bool argument(const std::string& text, rt::Variant& out) {
         std::string v;
         for (size_t i = 1; i + 1 < text.size(); ++i) {
             if (text[i] == q) {
-                if (i + 2 < text.size() && text[i + 1] == q) { v += q; ++i; continue; }
+                if (i + 2 < text.size() && text[i + 1] == q) {
+                    v += q;
+                    ++i;
+                    continue;
+                }
                 return false;  // a lone quote inside: not one literal
             }
             v += text[i];
@@ -67,7 +71,7 @@ bool argument(const std::string& text, rt::Variant& out) {
         return true;
     }
     if (text.find('\0') != std::string::npos) return false;  // a NUL outside a text
-    out = rt::Variant(text);  // bare: the value as it was written
+    out = rt::Variant(text);                                 // bare: the value as it was written
     return true;
 }
 

@@ -45,8 +45,7 @@ rt::Variant fLen(int, Args a) { return rt::Variant(static_cast<int32_t>(rt::Len(
 rt::Variant fInStr(int argc, Args a) {
     // InStr([start,] s1, s2 [, compare]); queries compare text without regard to case.
     if (argc == 2) return rt::Variant(static_cast<int32_t>(rt::InStr(text(a[0]), text(a[1]), 1)));
-    if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL)
-        return rt::Variant::Null();
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL || sqlite3_value_type(a[1]) == SQLITE_NULL) return rt::Variant::Null();
     int compare = argc > 3 ? static_cast<int>(integer(a[3])) : 1;
     return rt::Variant(static_cast<int32_t>(rt::InStr(integer(a[0]), text(a[1]), text(a[2]), compare)));
 }
@@ -86,8 +85,7 @@ rt::Variant fSgn(int, Args a) {
 }
 rt::Variant fDateAdd(int, Args a) { return isoDate(rt::DateAdd(text(a[0]), number(a[1]), date(a[2]))); }
 rt::Variant fDateDiff(int, Args a) {
-    if (sqlite3_value_type(a[1]) == SQLITE_NULL || sqlite3_value_type(a[2]) == SQLITE_NULL)
-        return rt::Variant::Null();
+    if (sqlite3_value_type(a[1]) == SQLITE_NULL || sqlite3_value_type(a[2]) == SQLITE_NULL) return rt::Variant::Null();
     return rt::Variant(static_cast<int64_t>(rt::DateDiff(text(a[0]), date(a[1]), date(a[2]))));
 }
 rt::Variant fDateSerial(int, Args a) {
@@ -104,25 +102,44 @@ struct Entry {
 
 // Every function gives Null for a Null first argument, as Jet's do.
 const Entry kEntries[] = {
-    {"jet_format", 1, 2, fFormat, true},     {"jet_val", 1, 1, fVal, true},
-    {"jet_left", 2, 2, fLeft, true},         {"jet_right", 2, 2, fRight, true},
-    {"jet_mid", 2, 3, fMid, true},           {"jet_len", 1, 1, fLen, true},
-    {"jet_instr", 2, 4, fInStr, true},       {"jet_ucase", 1, 1, fUCase, true},
-    {"jet_lcase", 1, 1, fLCase, true},       {"jet_trim", 1, 1, fTrim, true},
-    {"jet_ltrim", 1, 1, fLTrim, true},       {"jet_rtrim", 1, 1, fRTrim, true},
-    {"jet_space", 1, 1, fSpace, true},       {"jet_year", 1, 1, fYear, true},
-    {"jet_month", 1, 1, fMonth, true},       {"jet_day", 1, 1, fDay, true},
-    {"jet_hour", 1, 1, fHour, true},         {"jet_minute", 1, 1, fMinute, true},
-    {"jet_second", 1, 1, fSecond, true},     {"jet_weekday", 1, 1, fWeekday, true},
-    {"jet_datevalue", 1, 1, fDateValue, true}, {"jet_now", 0, 0, fNow, false},
-    {"jet_date", 0, 0, fDate, false},        {"jet_time", 0, 0, fTime, false},
-    {"jet_cint", 1, 1, fCInt, true},         {"jet_clng", 1, 1, fCLng, true},
-    {"jet_cdbl", 1, 1, fCDbl, true},         {"jet_ccur", 1, 1, fCCur, true},
-    {"jet_csng", 1, 1, fCSng, true},         {"jet_cstr", 1, 1, fCStr, true},
-    {"jet_cdate", 1, 1, fCDate, true},       {"jet_cbool", 1, 1, fCBool, true},
-    {"jet_int", 1, 1, fInt, true},           {"jet_fix", 1, 1, fFix, true},
-    {"jet_round", 1, 2, fRound, true},       {"jet_sgn", 1, 1, fSgn, true},
-    {"jet_dateadd", 3, 3, fDateAdd, true},   {"jet_datediff", 3, 5, fDateDiff, true},
+    {"jet_format", 1, 2, fFormat, true},
+    {"jet_val", 1, 1, fVal, true},
+    {"jet_left", 2, 2, fLeft, true},
+    {"jet_right", 2, 2, fRight, true},
+    {"jet_mid", 2, 3, fMid, true},
+    {"jet_len", 1, 1, fLen, true},
+    {"jet_instr", 2, 4, fInStr, true},
+    {"jet_ucase", 1, 1, fUCase, true},
+    {"jet_lcase", 1, 1, fLCase, true},
+    {"jet_trim", 1, 1, fTrim, true},
+    {"jet_ltrim", 1, 1, fLTrim, true},
+    {"jet_rtrim", 1, 1, fRTrim, true},
+    {"jet_space", 1, 1, fSpace, true},
+    {"jet_year", 1, 1, fYear, true},
+    {"jet_month", 1, 1, fMonth, true},
+    {"jet_day", 1, 1, fDay, true},
+    {"jet_hour", 1, 1, fHour, true},
+    {"jet_minute", 1, 1, fMinute, true},
+    {"jet_second", 1, 1, fSecond, true},
+    {"jet_weekday", 1, 1, fWeekday, true},
+    {"jet_datevalue", 1, 1, fDateValue, true},
+    {"jet_now", 0, 0, fNow, false},
+    {"jet_date", 0, 0, fDate, false},
+    {"jet_time", 0, 0, fTime, false},
+    {"jet_cint", 1, 1, fCInt, true},
+    {"jet_clng", 1, 1, fCLng, true},
+    {"jet_cdbl", 1, 1, fCDbl, true},
+    {"jet_ccur", 1, 1, fCCur, true},
+    {"jet_csng", 1, 1, fCSng, true},
+    {"jet_cstr", 1, 1, fCStr, true},
+    {"jet_cdate", 1, 1, fCDate, true},
+    {"jet_cbool", 1, 1, fCBool, true},
+    {"jet_int", 1, 1, fInt, true},
+    {"jet_fix", 1, 1, fFix, true},
+    {"jet_round", 1, 2, fRound, true},
+    {"jet_sgn", 1, 1, fSgn, true},
+    {"jet_dateadd", 3, 3, fDateAdd, true},
+    {"jet_datediff", 3, 5, fDateDiff, true},
     {"jet_dateserial", 3, 3, fDateSerial, true},
 };
 
@@ -142,25 +159,28 @@ void dispatch(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-bool truth(sqlite3_value* v) {
-    return sqlite3_value_type(v) != SQLITE_NULL && sqlite3_value_double(v) != 0;
-}
+bool truth(sqlite3_value* v) { return sqlite3_value_type(v) != SQLITE_NULL && sqlite3_value_double(v) != 0; }
 
 // IIf(condition, a, b): a or b unchanged.
 void iif(sqlite3_context* ctx, int, sqlite3_value** a) { sqlite3_result_value(ctx, truth(a[0]) ? a[1] : a[2]); }
 
 // Nz(v[, fallback]): the fallback (or the empty text) for Null.
 void nz(sqlite3_context* ctx, int argc, sqlite3_value** a) {
-    if (sqlite3_value_type(a[0]) != SQLITE_NULL) sqlite3_result_value(ctx, a[0]);
-    else if (argc > 1) sqlite3_result_value(ctx, a[1]);
-    else sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+    if (sqlite3_value_type(a[0]) != SQLITE_NULL)
+        sqlite3_result_value(ctx, a[0]);
+    else if (argc > 1)
+        sqlite3_result_value(ctx, a[1]);
+    else
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
 }
 
 // IsNull(v): True (-1) or False (0). With two arguments, the server form: the first non-Null.
 void isnull(sqlite3_context* ctx, int argc, sqlite3_value** a) {
     bool null = sqlite3_value_type(a[0]) == SQLITE_NULL;
-    if (argc == 1) sqlite3_result_int(ctx, null ? -1 : 0);
-    else sqlite3_result_value(ctx, null ? a[1] : a[0]);
+    if (argc == 1)
+        sqlite3_result_int(ctx, null ? -1 : 0);
+    else
+        sqlite3_result_value(ctx, null ? a[1] : a[0]);
 }
 
 // a & b & ...: the texts joined, Null as the empty text; Null only when every part is Null.
@@ -177,8 +197,10 @@ void concat(sqlite3_context* ctx, int argc, sqlite3_value** a) {
         sqlite3_result_error(ctx, err.Description.c_str(), -1);
         return;
     }
-    if (any) sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
-    else sqlite3_result_null(ctx);
+    if (any)
+        sqlite3_result_text(ctx, r.c_str(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_result_null(ctx);
 }
 
 // The money functions read an amount as the column gives it: a whole number

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -55,9 +55,12 @@ ErrorKind SqliteErrorKind(int extendedCode) {
     std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
     long number = dbErrFail;
     if (preparing) {
-        if (msg.rfind("no such table", 0) == 0) number = dbErrTableNotFound;
-        else if (msg.rfind("no such column", 0) == 0) number = dbErrNoValue;
-        else number = dbErrSyntax;
+        if (msg.rfind("no such table", 0) == 0)
+            number = dbErrTableNotFound;
+        else if (msg.rfind("no such column", 0) == 0)
+            number = dbErrNoValue;
+        else
+            number = dbErrSyntax;
     }
     Error e(number, msg, "SQLite");
     // A value that a column's CHECK refuses: say which field and why.
@@ -318,26 +321,28 @@ public:
                                     const std::string& counterColumn) override {
         requireOpen();
         const size_t perStatement = RowsPerInsert(sqlite3_limit(db_, SQLITE_LIMIT_VARIABLE_NUMBER, -1), columns.size());
-        return InsertInParts(rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
-            ++counts_.statements;
-            sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns, count) +
-                                              " RETURNING " + QuoteSqlName(counterColumn));
-            int rc = SQLITE_OK;
-            try {
-                for (size_t r = 0; r < count; ++r) {
-                    const std::vector<rt::Variant>& values = rows[first + r];
-                    if (values.size() != columns.size())
-                        throw Error(dbErrFail, "Every row of an insert must give a value for each column.", "SQLite");
-                    bindWritten(st, columns, values, r * columns.size());
+        return InsertInParts(
+            rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
+                ++counts_.statements;
+                sqlite3_stmt* st = writeStatement(RowInsertStatement(Dialect::Sqlite, table, columns, count) +
+                                                  " RETURNING " + QuoteSqlName(counterColumn));
+                int rc = SQLITE_OK;
+                try {
+                    for (size_t r = 0; r < count; ++r) {
+                        const std::vector<rt::Variant>& values = rows[first + r];
+                        if (values.size() != columns.size())
+                            throw Error(dbErrFail, "Every row of an insert must give a value for each column.",
+                                        "SQLite");
+                        bindWritten(st, columns, values, r * columns.size());
+                    }
+                    while ((rc = sqlite3_step(st)) == SQLITE_ROW) counters.push_back(sqlite3_column_int64(st, 0));
+                } catch (...) {
+                    sqlite3_reset(st);
+                    throw;
                 }
-                while ((rc = sqlite3_step(st)) == SQLITE_ROW) counters.push_back(sqlite3_column_int64(st, 0));
-            } catch (...) {
                 sqlite3_reset(st);
-                throw;
-            }
-            sqlite3_reset(st);
-            if (rc != SQLITE_DONE) raise(db_, false);
-        });
+                if (rc != SQLITE_DONE) raise(db_, false);
+            });
     }
 
     void updateRow(const std::string& table, int64_t rowId, const std::vector<std::string>& columns,
@@ -469,8 +474,7 @@ private:
     // one while another cursor of it is still open).
     class Prepared : public PreparedStatement {
     public:
-        Prepared(SqliteProvider& owner, const Command& c)
-            : owner_(owner), kept_(c) {
+        Prepared(SqliteProvider& owner, const Command& c) : owner_(owner), kept_(c) {
             plan_ = owner_.planOf(*kept_.lexed, kept_.command);
         }
         ~Prepared() override {
@@ -569,8 +573,8 @@ private:
         refuseNul(sql);
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
-                               &tail) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail) !=
+            SQLITE_OK) {
             sqlite3_finalize(st);
             raise(db_, true);
         }
@@ -698,8 +702,10 @@ private:
             const auto& [target, column] = plan.writes[k];
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (target == adEmpty) BindLiteral(st, index, lit, s.likePattern);
-                else BindVariant(st, index, JetFieldValue(LiteralVariant(lit, target), target, column));
+                if (target == adEmpty)
+                    BindLiteral(st, index, lit, s.likePattern);
+                else
+                    BindVariant(st, index, JetFieldValue(LiteralVariant(lit, target), target, column));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", "SQLite");
@@ -800,7 +806,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
-    long waitMs_ = 30000;  // how long a statement waits for another connection's lock
+    long waitMs_ = 30000;                              // how long a statement waits for another connection's lock
     std::chrono::steady_clock::time_point busyUntil_;  // the end of the wait going on
     StatementCache<Plan> cache_;
     std::unordered_map<std::string, sqlite3_stmt*> writes_;

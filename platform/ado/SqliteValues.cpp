@@ -123,27 +123,13 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
 void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v) {
     switch (v.type()) {
     case rt::VarType::Empty:
-    case rt::VarType::Null:
-        sqlite3_bind_null(st, index);
-        return;
-    case rt::VarType::Boolean:
-        sqlite3_bind_int(st, index, v.asBoolean() ? -1 : 0);
-        return;
-    case rt::VarType::Integer:
-        sqlite3_bind_int(st, index, v.asInteger());
-        return;
-    case rt::VarType::Long:
-        sqlite3_bind_int(st, index, v.asLong());
-        return;
-    case rt::VarType::Single:
-        sqlite3_bind_double(st, index, v.asSingle());
-        return;
-    case rt::VarType::Double:
-        sqlite3_bind_double(st, index, v.asDouble());
-        return;
-    case rt::VarType::Currency:
-        sqlite3_bind_double(st, index, v.asCurrency().toDouble());
-        return;
+    case rt::VarType::Null: sqlite3_bind_null(st, index); return;
+    case rt::VarType::Boolean: sqlite3_bind_int(st, index, v.asBoolean() ? -1 : 0); return;
+    case rt::VarType::Integer: sqlite3_bind_int(st, index, v.asInteger()); return;
+    case rt::VarType::Long: sqlite3_bind_int(st, index, v.asLong()); return;
+    case rt::VarType::Single: sqlite3_bind_double(st, index, v.asSingle()); return;
+    case rt::VarType::Double: sqlite3_bind_double(st, index, v.asDouble()); return;
+    case rt::VarType::Currency: sqlite3_bind_double(st, index, v.asCurrency().toDouble()); return;
     case rt::VarType::Date: {
         std::string iso = v.asDate().toIso();
         sqlite3_bind_text(st, index, iso.c_str(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
@@ -154,8 +140,7 @@ void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v) {
         sqlite3_bind_text(st, index, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         return;
     }
-    default:
-        throw Error(kTypeMismatch, "Type mismatch.", "Field");
+    default: throw Error(kTypeMismatch, "Type mismatch.", "Field");
     }
 }
 

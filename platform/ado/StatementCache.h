@@ -137,8 +137,10 @@ public:
         planned.lexed = same ? held->lexed : std::make_shared<const LexedStatement>(LexJet(c.text, true));
         planned.plan = planOf(*planned.lexed, c, make, retire);
         planned.options = std::move(options);
-        if (held) *held = planned;
-        else if (seenBefore(c.text)) texts_.put(c.text, planned, [](PlannedStatement<Plan>&) {});
+        if (held)
+            *held = planned;
+        else if (seenBefore(c.text))
+            texts_.put(c.text, planned, [](PlannedStatement<Plan>&) {});
         return planned;
     }
 

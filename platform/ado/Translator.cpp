@@ -18,9 +18,7 @@ namespace ado {
 
 namespace {
 
-[[noreturn]] void syntaxError(const std::string& what) {
-    throw Error(dbErrSyntax, what, "Translator");
-}
+[[noreturn]] void syntaxError(const std::string& what) { throw Error(dbErrSyntax, what, "Translator"); }
 
 char up(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -43,33 +41,31 @@ std::string lower(std::string_view s) {
 bool isWordStart(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
 }
-bool isWordChar(char c) {
-    return isWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$';
-}
+bool isWordChar(char c) { return isWordStart(c) || std::isdigit(static_cast<unsigned char>(c)) || c == '$'; }
 
 bool isWord(const SqlToken& t, const char* w) { return t.kind == TokenKind::Word && iequals(t.text, w); }
 bool isOp(const SqlToken& t, const char* o) { return t.kind == TokenKind::Op && t.text == o; }
 
 bool isComparison(const SqlToken& t) {
     if (t.kind != TokenKind::Op) return false;
-    return t.text == "=" || t.text == "<>" || t.text == "<" || t.text == ">" || t.text == "<=" ||
-           t.text == ">=" || t.text == "!=";
+    return t.text == "=" || t.text == "<>" || t.text == "<" || t.text == ">" || t.text == "<=" || t.text == ">=" ||
+           t.text == "!=";
 }
 
 const char* const kJetFunctions[] = {
-    "iif", "nz", "format", "val", "left", "mid", "right", "len", "instr", "ucase", "lcase", "trim",
-    "ltrim", "rtrim", "year", "month", "day", "hour", "minute", "second", "weekday", "datevalue",
-    "now", "date", "time", "cint", "clng", "cdbl", "ccur", "csng", "cstr", "cdate", "cbool", "int",
-    "fix", "round", "sgn", "isnull", "space", "dateadd", "datediff", "dateserial",
+    "iif",  "nz",    "format", "val",  "left",   "mid",   "right",   "len",      "instr",      "ucase",   "lcase",
+    "trim", "ltrim", "rtrim",  "year", "month",  "day",   "hour",    "minute",   "second",     "weekday", "datevalue",
+    "now",  "date",  "time",   "cint", "clng",   "cdbl",  "ccur",    "csng",     "cstr",       "cdate",   "cbool",
+    "int",  "fix",   "round",  "sgn",  "isnull", "space", "dateadd", "datediff", "dateserial",
 };
 
 // Words PostgreSQL reserves that Jet does not: a column may be named so
 // without brackets (Authorization), and the server takes it as a name only quoted.
 const char* const kPgReservedNames[] = {
-    "analyse", "analyze", "array", "asymmetric", "authorization", "binary", "both", "collation",
-    "concurrently", "deferrable", "do", "fetch", "freeze", "ilike", "initially", "lateral", "leading",
-    "notnull", "offset", "only", "overlaps", "placing", "returning", "similar", "symmetric",
-    "tablesample", "trailing", "user", "variadic", "verbose", "window",
+    "analyse",      "analyze",     "array",    "asymmetric", "authorization", "binary",  "both",      "collation",
+    "concurrently", "deferrable",  "do",       "fetch",      "freeze",        "ilike",   "initially", "lateral",
+    "leading",      "notnull",     "offset",   "only",       "overlaps",      "placing", "returning", "similar",
+    "symmetric",    "tablesample", "trailing", "user",       "variadic",      "verbose", "window",
 };
 
 bool isPgReservedName(std::string_view word) {
@@ -78,8 +74,7 @@ bool isPgReservedName(std::string_view word) {
     return false;
 }
 
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 }  // namespace
 
@@ -93,8 +88,10 @@ bool IsJetFunction(std::string_view name) {
 std::string JetLikePattern(const std::string& pattern) {
     std::string r = pattern;
     for (char& c : r) {
-        if (c == '*') c = '%';
-        else if (c == '?') c = '_';
+        if (c == '*')
+            c = '%';
+        else if (c == '?')
+            c = '_';
     }
     return r;
 }
@@ -103,7 +100,12 @@ std::string JetLikePattern(const std::string& pattern) {
 
 bool ParseJetDate(std::string_view text, std::string& iso) {
     // Split into parts: numbers, words (month names, AM/PM) and separators.
-    struct Part { bool number; int value; std::string word; char sepAfter; };
+    struct Part {
+        bool number;
+        int value;
+        std::string word;
+        char sepAfter;
+    };
     std::vector<Part> parts;
     size_t i = 0;
     while (i < text.size()) {
@@ -148,19 +150,27 @@ bool ParseJetDate(std::string_view text, std::string& iso) {
         if (parts.size() < 2) return false;
         if (parts[0].number && parts[0].word.size() == 4) {  // yyyy-mm-dd
             if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
-            year = parts[0].value; month = parts[1].value; day = parts[2].value;
+            year = parts[0].value;
+            month = parts[1].value;
+            day = parts[2].value;
             p = 3;
         } else if (parts[0].number && !parts[1].number) {  // dd-mmm-yyyy
             if (parts.size() < 3 || !parts[2].number) return false;
-            day = parts[0].value; month = monthOf(parts[1].word); year = fixYear(parts[2]);
+            day = parts[0].value;
+            month = monthOf(parts[1].word);
+            year = fixYear(parts[2]);
             p = 3;
         } else if (!parts[0].number) {  // mmm dd, yyyy
             if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
-            month = monthOf(parts[0].word); day = parts[1].value; year = fixYear(parts[2]);
+            month = monthOf(parts[0].word);
+            day = parts[1].value;
+            year = fixYear(parts[2]);
             p = 3;
         } else {  // M/d/yyyy
             if (parts.size() < 3 || !parts[1].number || !parts[2].number) return false;
-            month = parts[0].value; day = parts[1].value; year = fixYear(parts[2]);
+            month = parts[0].value;
+            day = parts[1].value;
+            year = fixYear(parts[2]);
             p = 3;
         }
     }
@@ -171,9 +181,12 @@ bool ParseJetDate(std::string_view text, std::string& iso) {
         if (p < parts.size() && parts[p].number) second = parts[p++].value;
         if (p < parts.size() && !parts[p].number) {
             const std::string& w = parts[p++].word;
-            if (w == "PM" || w == "P") { if (hour < 12) hour += 12; }
-            else if (w == "AM" || w == "A") { if (hour == 12) hour = 0; }
-            else return false;
+            if (w == "PM" || w == "P") {
+                if (hour < 12) hour += 12;
+            } else if (w == "AM" || w == "A") {
+                if (hour == 12) hour = 0;
+            } else
+                return false;
         }
         if (p != parts.size()) return false;
     }
@@ -199,7 +212,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
     bool space = false;
     bool dml = false;
     int depth = 0;
-    int listDepth = -1;  // depth of a VALUES (...) or IN (...) list
+    int listDepth = -1;      // depth of a VALUES (...) or IN (...) list
     size_t lastShapeAt = 0;  // where the last token begins in the shape
     while (i < n) {
         char c = s[i];
@@ -218,7 +231,8 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
         if (c == '[' || c == '`') {
             char close = c == '[' ? ']' : '`';
             size_t e = s.find(close, i + 1);
-            if (e == std::string_view::npos) syntaxError("Invalid bracketing of name '" + std::string(s.substr(i)) + "'.");
+            if (e == std::string_view::npos)
+                syntaxError("Invalid bracketing of name '" + std::string(s.substr(i)) + "'.");
             t.kind = TokenKind::Name;
             t.text = std::string(s.substr(i + 1, e - i - 1));
             if (t.text.find('\0') != std::string::npos)
@@ -228,9 +242,14 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             t.kind = TokenKind::String;
             ++i;
             for (;;) {
-                if (i >= n) syntaxError("Syntax error in string in query expression '" + std::string(s.substr(start)) + "'.");
+                if (i >= n)
+                    syntaxError("Syntax error in string in query expression '" + std::string(s.substr(start)) + "'.");
                 if (s[i] == c) {
-                    if (i + 1 < n && s[i + 1] == c) { t.text += c; i += 2; continue; }
+                    if (i + 1 < n && s[i + 1] == c) {
+                        t.text += c;
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }
@@ -238,15 +257,16 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             }
         } else if (c == '#') {
             size_t e = s.find('#', i + 1);
-            if (e == std::string_view::npos) syntaxError("Syntax error in date in query expression '" + std::string(s.substr(i)) + "'.");
+            if (e == std::string_view::npos)
+                syntaxError("Syntax error in date in query expression '" + std::string(s.substr(i)) + "'.");
             t.kind = TokenKind::Date;
             if (!ParseJetDate(s.substr(i + 1, e - i - 1), t.text))
                 syntaxError("Syntax error in date in query expression '" + std::string(s.substr(i, e - i + 1)) + "'.");
             i = e + 1;
         } else if (std::isdigit(static_cast<unsigned char>(c)) ||
                    (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1])) &&
-                    !(out.tokens.size() && (out.tokens.back().kind == TokenKind::Name ||
-                                            out.tokens.back().kind == TokenKind::Word)))) {
+                    !(out.tokens.size() &&
+                      (out.tokens.back().kind == TokenKind::Name || out.tokens.back().kind == TokenKind::Word)))) {
             t.kind = TokenKind::Number;
             while (i < n && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
             if (i < n && (s[i] == 'e' || s[i] == 'E') && i + 1 < n &&
@@ -290,8 +310,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                 bind = true;
             } else if (t.kind == TokenKind::Number && !out.tokens.empty()) {
                 const SqlToken& prev = out.tokens.back();
-                bind = isComparison(prev) ||
-                       (depth == listDepth && (isOp(prev, "(") || isOp(prev, ",")));
+                bind = isComparison(prev) || (depth == listDepth && (isOp(prev, "(") || isOp(prev, ",")));
             }
             if (bind) {
                 SqlLiteral lit;
@@ -335,9 +354,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
 
 // ---- translation -----------------------------------------------------------------
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string QuoteSqlName(const std::string& name) {
     std::string r = "\"";
@@ -431,7 +448,8 @@ long textWidth(const std::string& size) {
     bool whole = size.size() > 2 && size.size() <= 12 &&
                  std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     long long width = whole ? std::stoll(digits) : 0;
-    if (width < 1 || width > INT32_MAX) syntaxError("Syntax error in field definition: the width " + size + " is no width.");
+    if (width < 1 || width > INT32_MAX)
+        syntaxError("Syntax error in field definition: the width " + size + " is no width.");
     return static_cast<long>(width);
 }
 
@@ -441,13 +459,17 @@ long textWidth(const std::string& size) {
 // (a rate 0.05 is found by Rate=0.05) and reads back as a Single.
 std::string pgType(DataTypeEnum type) {
     switch (type) {
-    case adBoolean: case adUnsignedTinyInt: case adSmallInt: return "SMALLINT";
+    case adBoolean:
+    case adUnsignedTinyInt:
+    case adSmallInt: return "SMALLINT";
     case adInteger: return "INTEGER";
-    case adSingle: case adDouble: return "DOUBLE PRECISION";
+    case adSingle:
+    case adDouble: return "DOUBLE PRECISION";
     case adNumeric: return "NUMERIC";
     case adCurrency: return "NUMERIC(19,4)";
     case adDate: return "TIMESTAMP(0)";
-    case adVarBinary: case adLongVarBinary: return "BYTEA";
+    case adVarBinary:
+    case adLongVarBinary: return "BYTEA";
     default: return "CITEXT";
     }
 }
@@ -468,9 +490,8 @@ TypeWord mapTypeWord(const std::string& word, const std::string& size, Dialect d
         if (IsTextType(type) && !size.empty()) t.maxLength = textWidth(size);
         return t;
     }
-    static const char* texts[] = {"TEXT", "VARCHAR", "CHAR", "CHARACTER", "STRING", "NVARCHAR",
-                                  "NCHAR", "ALPHANUMERIC", "MEMO", "NOTE", "LONGTEXT", "LONGCHAR",
-                                  "NTEXT", "GUID"};
+    static const char* texts[] = {"TEXT",         "VARCHAR", "CHAR", "CHARACTER", "STRING",   "NVARCHAR", "NCHAR",
+                                  "ALPHANUMERIC", "MEMO",    "NOTE", "LONGTEXT",  "LONGCHAR", "NTEXT",    "GUID"};
     static const char* counters[] = {"COUNTER", "AUTOINCREMENT", "IDENTITY"};
     for (const char* c : counters)
         if (u == c) {
@@ -490,13 +511,11 @@ TypeWord mapTypeWord(const std::string& word, const std::string& size, Dialect d
 }
 
 // A name that a definition gives (a table's, a column's): never empty.
-bool isNamed(const SqlToken& t) {
-    return (t.kind == TokenKind::Name || t.kind == TokenKind::Word) && !t.text.empty();
-}
+bool isNamed(const SqlToken& t) { return (t.kind == TokenKind::Name || t.kind == TokenKind::Word) && !t.text.empty(); }
 
 bool isClauseWord(const SqlToken& t) {
-    static const char* words[] = {"where", "order", "group", "having", "union", "inner", "left",
-                                  "right", "join", "on", "set", "limit", "outer", "cross", "full"};
+    static const char* words[] = {"where", "order", "group", "having", "union", "inner", "left", "right",
+                                  "join",  "on",    "set",   "limit",  "outer", "cross", "full"};
     if (t.kind != TokenKind::Word) return false;
     for (const char* w : words)
         if (iequals(t.text, w)) return true;
@@ -555,10 +574,10 @@ public:
         static const char* openers[] = {"where", "and", "or", "not", "on", "having", "when"};
         bool opens = false;
         for (const char* w : openers) opens = opens || isWord(before, w);
-        if (isOp(before, "(")) opens = !(b >= 2 && (toks[b - 2].kind == TokenKind::Word || toks[b - 2].kind == TokenKind::Name) &&
-                                          !isWord(toks[b - 2], "and") && !isWord(toks[b - 2], "or") &&
-                                          !isWord(toks[b - 2], "not") && !isWord(toks[b - 2], "where") &&
-                                          !isWord(toks[b - 2], "on") && !isWord(toks[b - 2], "having"));
+        if (isOp(before, "("))
+            opens = !(b >= 2 && (toks[b - 2].kind == TokenKind::Word || toks[b - 2].kind == TokenKind::Name) &&
+                      !isWord(toks[b - 2], "and") && !isWord(toks[b - 2], "or") && !isWord(toks[b - 2], "not") &&
+                      !isWord(toks[b - 2], "where") && !isWord(toks[b - 2], "on") && !isWord(toks[b - 2], "having"));
         if (!opens) return false;
         if (i + 1 == toks.size()) return true;
         const SqlToken& after = toks[i + 1];
@@ -611,8 +630,8 @@ public:
         if (b >= e) return;
         bool value = toks[b].literal >= 0 || parameterIndex(toks[b], b) >= 0;
         size_t rest = e - b - 1;
-        bool alone = rest == 0 || (rest == 1 && toks[b + 1].kind != TokenKind::Op) ||
-                     (rest == 2 && isWord(toks[b + 1], "as"));
+        bool alone =
+            rest == 0 || (rest == 1 && toks[b + 1].kind != TokenKind::Op) || (rest == 2 && isWord(toks[b + 1], "as"));
         if (value && alone) writes[b] = {column, position};
     }
 
@@ -648,19 +667,23 @@ public:
                 std::string name = lower(t.text);
                 if (name.back() == '$') name.pop_back();
                 raw("jet_" + name, space);
-            }
-            else if (!member && !call && iequals(t.text, "true")) raw("-1", space);
-            else if (!member && !call && iequals(t.text, "false")) raw("0", space);
-            else if (!member && iequals(t.text, "mod")) raw(pg() ? "#%" : "%", true);  // #%: jet_mod
-            else if (iequals(t.text, "distinctrow")) raw("DISTINCT", space);
-            else if (pg() && !call && iequals(t.text, "rowid")) raw(kPgRowIdColumn, space);
-            else if (pg() && !call && isPgReservedName(t.text)) raw(name(t.text), space);
-            else raw(t.text, space);
+            } else if (!member && !call && iequals(t.text, "true"))
+                raw("-1", space);
+            else if (!member && !call && iequals(t.text, "false"))
+                raw("0", space);
+            else if (!member && iequals(t.text, "mod"))
+                raw(pg() ? "#%" : "%", true);  // #%: jet_mod
+            else if (iequals(t.text, "distinctrow"))
+                raw("DISTINCT", space);
+            else if (pg() && !call && iequals(t.text, "rowid"))
+                raw(kPgRowIdColumn, space);
+            else if (pg() && !call && isPgReservedName(t.text))
+                raw(name(t.text), space);
+            else
+                raw(t.text, space);
             break;
         }
-        case TokenKind::Name:
-            raw(name(t.text), space);
-            break;
+        case TokenKind::Name: raw(name(t.text), space); break;
         case TokenKind::String:
         case TokenKind::Date:
         case TokenKind::Number:
@@ -670,8 +693,7 @@ public:
             } else if (t.kind == TokenKind::Number) {
                 raw(t.text, space);
             } else {
-                raw(quoteString(t.kind == TokenKind::String && afterLike(i) ? JetLikePattern(t.text) : t.text),
-                    space);
+                raw(quoteString(t.kind == TokenKind::String && afterLike(i) ? JetLikePattern(t.text) : t.text), space);
             }
             break;
         case TokenKind::Op:
@@ -689,7 +711,10 @@ public:
     // Emits tokens [b, e): SELECT TOP n becomes a LIMIT at the end of its own
     // SELECT (the end of the range or the parenthesis that closes it).
     void range(size_t b, size_t e) {
-        struct Pending { int depth; std::string n; };
+        struct Pending {
+            int depth;
+            std::string n;
+        };
         std::vector<Pending> limits;
         std::vector<int> derived;  // PostgreSQL: the depths of FROM (SELECT ...) without an alias yet
         int depth = 0;
@@ -711,8 +736,9 @@ public:
                     derived.pop_back();
                     token(i);
                     --depth;
-                    const bool named = i + 1 < e && (isWord(toks[i + 1], "as") || toks[i + 1].kind == TokenKind::Name ||
-                                                     (toks[i + 1].kind == TokenKind::Word && !isClauseWord(toks[i + 1])));
+                    const bool named =
+                        i + 1 < e && (isWord(toks[i + 1], "as") || toks[i + 1].kind == TokenKind::Name ||
+                                      (toks[i + 1].kind == TokenKind::Word && !isClauseWord(toks[i + 1])));
                     if (!named) raw("AS jet_d" + std::to_string(++derivedCount), true);
                     continue;
                 }
@@ -729,7 +755,8 @@ public:
             if (isWord(t, "select")) {
                 token(i);
                 size_t j = i + 1;
-                while (j < e && (isWord(toks[j], "distinct") || isWord(toks[j], "distinctrow") || isWord(toks[j], "all")))
+                while (j < e &&
+                       (isWord(toks[j], "distinct") || isWord(toks[j], "distinctrow") || isWord(toks[j], "all")))
                     token(j++);
                 if (j + 1 < e && isWord(toks[j], "top") && toks[j + 1].kind == TokenKind::Number) {
                     if (j + 2 < e && isWord(toks[j + 2], "percent"))
@@ -765,7 +792,10 @@ public:
     void columnDefinition(size_t b, size_t e) {
         static const char* constraints[] = {"constraint", "primary", "unique", "foreign", "check"};
         for (const char* c : constraints)
-            if (isWord(toks[b], c)) { range(b, e); return; }
+            if (isWord(toks[b], c)) {
+                range(b, e);
+                return;
+            }
         if (!isNamed(toks[b])) syntaxError("Syntax error in field definition.");
         raw(name(toks[b].text), toks[b].spaceBefore);
         size_t i = b + 1;
@@ -847,9 +877,9 @@ public:
 };
 
 struct TableRef {
-    size_t name = 0;      // token index of the table name
-    size_t alias = 0;     // token index of the alias, 0 when none
-    size_t end = 0;       // first token after the reference
+    size_t name = 0;   // token index of the table name
+    size_t alias = 0;  // token index of the alias, 0 when none
+    size_t end = 0;    // first token after the reference
 };
 
 // table [AS] [alias], with leading '(' skipped
@@ -859,8 +889,7 @@ bool parseTableRef(const std::vector<SqlToken>& t, size_t i, size_t e, TableRef&
     r.name = i++;
     r.alias = 0;
     if (i < e && isWord(t[i], "as")) ++i;
-    if (i < e && (t[i].kind == TokenKind::Name || t[i].kind == TokenKind::Word) && !isClauseWord(t[i]))
-        r.alias = i++;
+    if (i < e && (t[i].kind == TokenKind::Name || t[i].kind == TokenKind::Word) && !isClauseWord(t[i])) r.alias = i++;
     r.end = i;
     return true;
 }
@@ -886,12 +915,12 @@ size_t findTop(const std::vector<SqlToken>& t, size_t b, size_t e, const char* w
 // BY, HAVING, UNION, or an aggregate function called outside a subquery
 // (SELECT Count(1) FROM t). Such a row has no identity of its own to select.
 bool selectsGroups(const std::vector<SqlToken>& t, size_t e) {
-    static const char* const aggregates[] = {"count", "sum", "avg", "min", "max", "first", "last",
-                                             "stdev", "stdevp", "var", "varp"};
+    static const char* const aggregates[] = {"count", "sum",   "avg",    "min", "max", "first",
+                                             "last",  "stdev", "stdevp", "var", "varp"};
     if (e > 1 && (isWord(t[1], "distinct") || isWord(t[1], "distinctrow"))) return true;
     if (findTop(t, 0, e, "group") != e || findTop(t, 0, e, "having") != e || findTop(t, 0, e, "union") != e)
         return true;
-    int subqueries = 0;  // depth inside parentheses that open a SELECT
+    int subqueries = 0;        // depth inside parentheses that open a SELECT
     std::vector<bool> opened;  // for each open parenthesis: whether it opened a subquery
     for (size_t i = 0; i < e; ++i) {
         if (isOp(t[i], "(")) {
@@ -918,7 +947,10 @@ std::string translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
     std::vector<std::pair<size_t, size_t>> conditions;
     size_t i = target.end;
     while (i < setAt) {
-        if (isOp(t[i], ")")) { ++i; continue; }
+        if (isOp(t[i], ")")) {
+            ++i;
+            continue;
+        }
         if (isOp(t[i], ",")) {
             TableRef r;
             if (!parseTableRef(t, i + 1, setAt, r)) syntaxError("Syntax error in UPDATE statement.");
@@ -936,7 +968,10 @@ std::string translateUpdateJoin(Emitter& em, size_t setAt, size_t e) {
             int depth = 0;
             while (i < setAt) {
                 if (isOp(t[i], "(")) ++depth;
-                if (isOp(t[i], ")")) { if (depth == 0) break; --depth; }
+                if (isOp(t[i], ")")) {
+                    if (depth == 0) break;
+                    --depth;
+                }
                 if (depth == 0 && (isWord(t[i], "inner") || isWord(t[i], "left") || isWord(t[i], "right"))) break;
                 ++i;
             }
@@ -1034,8 +1069,8 @@ bool insertNamingColumns(Emitter& em) {
             TableRef ref;
             if (fromAt + 1 >= e || isOp(t[fromAt + 1], "(") || !parseTableRef(t, fromAt + 1, e, ref)) return false;
             size_t after = ref.end;
-            if (after < e && !isWord(t[after], "where") && !isWord(t[after], "order") &&
-                !isWord(t[after], "group") && !isWord(t[after], "having"))
+            if (after < e && !isWord(t[after], "where") && !isWord(t[after], "order") && !isWord(t[after], "group") &&
+                !isWord(t[after], "having"))
                 return false;
             const std::vector<std::string> source = em.opt.tableColumns(t[ref.name].text);
             if (source.empty()) return false;
@@ -1070,12 +1105,11 @@ bool insertNamingColumns(Emitter& em) {
 // loosely than + - * /. Each chain a & b & c becomes jet_concat(a, b, c),
 // its operands reaching to the nearest comparison, comma, AND/OR or clause word.
 bool endsOperand(const SqlToken& t) {
-    static const char* words[] = {"and", "or", "not", "like", "between", "is", "in", "select", "from",
-                                  "where", "as", "by", "having", "on", "set", "values", "then", "else",
-                                  "when", "case", "end", "into", "union", "distinct", "distinctrow",
-                                  "all", "top", "asc", "desc", "join", "limit", "escape"};
-    if (t.kind == TokenKind::Op)
-        return t.text == "," || t.text == ";" || isComparison(t);
+    static const char* words[] = {"and",         "or",    "not",  "like", "between", "is",   "in",    "select",
+                                  "from",        "where", "as",   "by",   "having",  "on",   "set",   "values",
+                                  "then",        "else",  "when", "case", "end",     "into", "union", "distinct",
+                                  "distinctrow", "all",   "top",  "asc",  "desc",    "join", "limit", "escape"};
+    if (t.kind == TokenKind::Op) return t.text == "," || t.text == ";" || isComparison(t);
     if (t.kind != TokenKind::Word) return false;
     for (const char* w : words)
         if (iequals(t.text, w)) return true;
@@ -1094,9 +1128,12 @@ void rewriteConcatenation(std::vector<SqlToken>& t, bool asText) {
         int depth = 0;
         while (left > 0) {
             const SqlToken& x = t[left - 1];
-            if (isOp(x, ")")) ++depth;
-            else if (isOp(x, "(")) { if (depth == 0) break; --depth; }
-            else if (depth == 0 && endsOperand(x)) {
+            if (isOp(x, ")"))
+                ++depth;
+            else if (isOp(x, "(")) {
+                if (depth == 0) break;
+                --depth;
+            } else if (depth == 0 && endsOperand(x)) {
                 if (isWord(x, "top")) ++left;  // SELECT TOP n: the count is no operand
                 break;
             }
@@ -1110,12 +1147,19 @@ void rewriteConcatenation(std::vector<SqlToken>& t, bool asText) {
             depth = 0;
             while (i < t.size()) {
                 const SqlToken& x = t[i];
-                if (isOp(x, "(")) ++depth;
-                else if (isOp(x, ")")) { if (depth == 0) break; --depth; }
-                else if (depth == 0 && (endsOperand(x) || isOp(x, "&"))) break;
+                if (isOp(x, "("))
+                    ++depth;
+                else if (isOp(x, ")")) {
+                    if (depth == 0) break;
+                    --depth;
+                } else if (depth == 0 && (endsOperand(x) || isOp(x, "&")))
+                    break;
                 ++i;
             }
-            if (i < t.size() && isOp(t[i], "&")) { right = i; continue; }
+            if (i < t.size() && isOp(t[i], "&")) {
+                right = i;
+                continue;
+            }
             right = i;
             break;
         }
@@ -1124,9 +1168,12 @@ void rewriteConcatenation(std::vector<SqlToken>& t, bool asText) {
             // From the back, so that the places still to wrap stay where they are.
             std::vector<size_t> starts{left};
             for (size_t i = left, d = 0; i < right; ++i) {
-                if (isOp(t[i], "(")) ++d;
-                else if (isOp(t[i], ")")) --d;
-                else if (d == 0 && i > left && isOp(t[i], ",")) starts.push_back(i + 1);
+                if (isOp(t[i], "("))
+                    ++d;
+                else if (isOp(t[i], ")"))
+                    --d;
+                else if (d == 0 && i > left && isOp(t[i], ","))
+                    starts.push_back(i + 1);
             }
             size_t end = right;
             for (size_t k = starts.size(); k-- > 0;) {
@@ -1150,8 +1197,8 @@ void rewriteConcatenation(std::vector<SqlToken>& t, bool asText) {
 Translation TranslateJet(const LexedStatement& source, const TranslateOptions& options) {
     Translation tr;
     LexedStatement concatenated;
-    bool hasConcat = std::any_of(source.tokens.begin(), source.tokens.end(),
-                                 [](const SqlToken& x) { return isOp(x, "&"); });
+    bool hasConcat =
+        std::any_of(source.tokens.begin(), source.tokens.end(), [](const SqlToken& x) { return isOp(x, "&"); });
     if (hasConcat) {
         concatenated.tokens = source.tokens;
         rewriteConcatenation(concatenated.tokens, options.dialect == Dialect::Postgres);
@@ -1262,7 +1309,8 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
             em.columnDefinition(items[k].first, items[k].second);
         }
         // The row identity an updatable recordset writes back to; SELECT * leaves it out.
-        if (em.pg()) em.raw(std::string(", ") + kPgRowIdColumn + " BIGINT GENERATED BY DEFAULT AS IDENTITY UNIQUE", false);
+        if (em.pg())
+            em.raw(std::string(", ") + kPgRowIdColumn + " BIGINT GENERATED BY DEFAULT AS IDENTITY UNIQUE", false);
         em.raw(")", false);
         em.range(close + 1, e);
         finish();
@@ -1275,8 +1323,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         if (isWord(t[i], "add")) {
             ++i;
             if (i < e && isWord(t[i], "column")) ++i;
-            if (i < e && isWord(t[i], "constraint"))
-                syntaxError("ALTER TABLE ... ADD CONSTRAINT is not supported.");
+            if (i < e && isWord(t[i], "constraint")) syntaxError("ALTER TABLE ... ADD CONSTRAINT is not supported.");
             std::vector<std::pair<size_t, size_t>> items;
             em.splitItems(i, e, items);
             if (items.empty()) syntaxError("Syntax error in ALTER TABLE statement: no field to add.");
@@ -1303,8 +1350,10 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         tr.kind = StatementKind::Definition;
         if (isWord(t[0], "drop") && e > 2 && isWord(t[1], "table") && isNamed(t[2])) tr.droppedTable = t[2].text;
         size_t with = findTop(t, 0, e, "with");  // CREATE INDEX ... WITH PRIMARY / IGNORE NULL
-        if (!(e > 1 && isWord(t[1], "view"))) em.range(0, with);
-        else em.range(0, e);
+        if (!(e > 1 && isWord(t[1], "view")))
+            em.range(0, with);
+        else
+            em.range(0, e);
         finish();
     } else {
         tr.kind = StatementKind::Action;

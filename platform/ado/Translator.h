@@ -30,9 +30,9 @@ enum class TokenKind { Word, Name, String, Date, Number, Op, Param };
 
 struct SqlToken {
     TokenKind kind;
-    std::string text;        // Word/Number/Op as written; Name unquoted; String unescaped; Date as ISO
+    std::string text;  // Word/Number/Op as written; Name unquoted; String unescaped; Date as ISO
     bool spaceBefore = false;
-    int literal = -1;        // index into LexedStatement::literals when bound as a parameter
+    int literal = -1;  // index into LexedStatement::literals when bound as a parameter
 };
 
 struct LexedStatement {
@@ -48,14 +48,14 @@ struct Translation {
     // several columns); they run in order, in one savepoint.
     std::vector<std::string> statements;
     StatementKind kind = StatementKind::Action;
-    std::string intoTable;   // SELECT ... INTO: the table to create; statements[0] is the SELECT
-    std::string baseTable;   // a query over a single table (no join): that table
-    std::string writeTable;  // INSERT / UPDATE: the table written
+    std::string intoTable;                  // SELECT ... INTO: the table to create; statements[0] is the SELECT
+    std::string baseTable;                  // a query over a single table (no join): that table
+    std::string writeTable;                 // INSERT / UPDATE: the table written
     std::vector<std::string> writeColumns;  // ... and the columns it names as written, as spelled
-    bool withRowId = false;  // statements[0] selects the base table's rowid as its first column
+    bool withRowId = false;                 // statements[0] selects the base table's rowid as its first column
     struct Slot {
-        int literal = -1;     // bind LexedStatement::literals[literal] ...
-        int parameter = -1;   // ... or the caller's named parameter
+        int literal = -1;          // bind LexedStatement::literals[literal] ...
+        int parameter = -1;        // ... or the caller's named parameter
         bool likePattern = false;  // the literal is a LIKE pattern: * -> %, ? -> _
         // The value is written into a column of writeTable (INSERT ... VALUES, UPDATE ... SET c = value):
         // by name, or by place when the INSERT names no columns. Jet converts it to the column's type.
@@ -86,9 +86,9 @@ struct Translation {
 enum class Dialect { Sqlite, Postgres };
 
 struct TranslateOptions {
-    bool bindLiterals = false;                 // take literals out as parameters (shape caching)
-    bool withRowId = false;                    // updatable recordset: select the rowid too
-    std::vector<std::string> parameterNames;   // a saved query's parameters (matched without regard to case)
+    bool bindLiterals = false;                // take literals out as parameters (shape caching)
+    bool withRowId = false;                   // updatable recordset: select the rowid too
+    std::vector<std::string> parameterNames;  // a saved query's parameters (matched without regard to case)
     Dialect dialect = Dialect::Sqlite;
     // PostgreSQL: the names (lower case) of the Yes/No columns; such a column
     // standing alone as a condition ("WHERE Paid") is compared with 0.

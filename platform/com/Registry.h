@@ -14,9 +14,9 @@ namespace com {
 using Factory = std::function<rt::ObjectPtr()>;
 
 struct ClassInfo {
-    std::string progId;    // "TOL_BASE.Inventory"
-    std::string clsid;     // "{...}"
-    bool creatable = true; // list classes other than InvoiceLineitemsList are not
+    std::string progId;     // "TOL_BASE.Inventory"
+    std::string clsid;      // "{...}"
+    bool creatable = true;  // list classes other than InvoiceLineitemsList are not
     Factory factory;
 };
 
@@ -45,8 +45,8 @@ struct Registrar {
 //   TOL_REGISTER_CLASS(Inventory, "TOL_BASE.Inventory", "{...}", true);
 // The class needs a public default constructor; TOL_REGISTER_FACTORY takes
 // any expression that gives an rt::ObjectPtr instead.
-#define TOL_REGISTER_FACTORY(progId, clsid, creatable, ...)                                        \
-    static const ::com::Registrar TOL_REGISTRAR_CAT(tol_class_registrar_, __COUNTER__)(            \
+#define TOL_REGISTER_FACTORY(progId, clsid, creatable, ...)                             \
+    static const ::com::Registrar TOL_REGISTRAR_CAT(tol_class_registrar_, __COUNTER__)( \
         progId, clsid, creatable, []() -> ::rt::ObjectPtr { return __VA_ARGS__; })
 #define TOL_REGISTER_CLASS(ClassName, progId, clsid, creatable) \
     TOL_REGISTER_FACTORY(progId, clsid, creatable, std::make_shared<ClassName>())

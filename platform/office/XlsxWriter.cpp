@@ -34,21 +34,21 @@ std::string WriteCell(lxw_worksheet* ws, const Formats& f, long row, long col, c
     const auto c = static_cast<lxw_col_t>(col - 1);
     lxw_error rc = LXW_NO_ERROR;
     switch (v.type()) {
-        case rt::VarType::Empty:
-        case rt::VarType::Null: return {};
-        case rt::VarType::String: rc = worksheet_write_string(ws, r, c, v.asString().c_str(), nullptr); break;
-        case rt::VarType::Boolean: rc = worksheet_write_boolean(ws, r, c, v.asBoolean(), nullptr); break;
-        case rt::VarType::Date: {
-            const rt::DateTime d = v.asDate();
-            rc = worksheet_write_number(ws, r, c, d.serial, d.SecondsOfDay() == 0 ? f.date : f.dateTime);
-            break;
-        }
-        case rt::VarType::Integer:
-        case rt::VarType::Long:
-        case rt::VarType::Single:
-        case rt::VarType::Double:
-        case rt::VarType::Currency: rc = worksheet_write_number(ws, r, c, rt::CDbl(v), nullptr); break;
-        default: return "Nilai sel " + ColumnLetters(col) + std::to_string(row) + " tidak bisa ditulis";
+    case rt::VarType::Empty:
+    case rt::VarType::Null: return {};
+    case rt::VarType::String: rc = worksheet_write_string(ws, r, c, v.asString().c_str(), nullptr); break;
+    case rt::VarType::Boolean: rc = worksheet_write_boolean(ws, r, c, v.asBoolean(), nullptr); break;
+    case rt::VarType::Date: {
+        const rt::DateTime d = v.asDate();
+        rc = worksheet_write_number(ws, r, c, d.serial, d.SecondsOfDay() == 0 ? f.date : f.dateTime);
+        break;
+    }
+    case rt::VarType::Integer:
+    case rt::VarType::Long:
+    case rt::VarType::Single:
+    case rt::VarType::Double:
+    case rt::VarType::Currency: rc = worksheet_write_number(ws, r, c, rt::CDbl(v), nullptr); break;
+    default: return "Nilai sel " + ColumnLetters(col) + std::to_string(row) + " tidak bisa ditulis";
     }
     if (rc != LXW_NO_ERROR)
         return "Sel " + ColumnLetters(col) + std::to_string(row) + " tidak bisa ditulis: " + lxw_strerror(rc);
@@ -88,8 +88,10 @@ bool XlsxWriter::Save(const std::string& path) {
         if (!error_.empty()) break;
     }
     const lxw_error closed = workbook_close(book);
-    if (error_.empty() && closed != LXW_NO_ERROR) error_ = "File " + path + " tidak bisa ditulis: " + lxw_strerror(closed);
-    if (error_.empty() && std::rename(part.c_str(), target.c_str()) != 0) error_ = "File " + path + " tidak bisa ditulis";
+    if (error_.empty() && closed != LXW_NO_ERROR)
+        error_ = "File " + path + " tidak bisa ditulis: " + lxw_strerror(closed);
+    if (error_.empty() && std::rename(part.c_str(), target.c_str()) != 0)
+        error_ = "File " + path + " tidak bisa ditulis";
     if (!error_.empty()) std::remove(part.c_str());
     return error_.empty();
 }

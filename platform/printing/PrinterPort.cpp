@@ -145,8 +145,8 @@ constexpr int kWriteTimeoutSeconds = 30;
 
 bool SendAll(int fd, std::string_view bytes, bool socket) {
     while (!bytes.empty()) {
-        const ssize_t n = socket ? ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL)
-                                 : ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n =
+            socket ? ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) : ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK) {  // a pipe opened without blocking: its buffer is full
@@ -222,10 +222,8 @@ std::string PortTarget(const std::string& name) {
     switch (s.kind) {
     case PortSetting::Network:
         return "tcp://" + (s.host.find(':') != std::string::npos ? "[" + s.host + "]" : s.host) + ":" + s.service;
-    case PortSetting::Queue:
-        return "cups:" + s.queue;
-    default:
-        return s.path;
+    case PortSetting::Queue: return "cups:" + s.queue;
+    default: return s.path;
     }
 }
 
@@ -252,11 +250,11 @@ bool PrinterPort::Open(const std::string& name) {
     switch (setting.kind) {
     case PortSetting::Invalid:
         if (path_.empty()) return Fail("Printer tidak bisa dibuka: nama printer kosong", 0);
-        return Fail("Printer %s tidak dikenal: bukan device, file dengan folder, antrian CUPS atau printer jaringan "
-                    "(host:port)",
-                    0);
-    case PortSetting::Network:
-        return OpenNetwork(setting);
+        return Fail(
+            "Printer %s tidak dikenal: bukan device, file dengan folder, antrian CUPS atau printer jaringan "
+            "(host:port)",
+            0);
+    case PortSetting::Network: return OpenNetwork(setting);
     case PortSetting::Queue:
         if (!OnPath("lp")) return Fail("Printer %s tidak bisa dipakai: program lp (CUPS) tidak ditemukan", 0);
         queue_ = setting.queue;
@@ -264,8 +262,7 @@ bool PrinterPort::Open(const std::string& name) {
         queueOpen_ = true;
         return true;
     case PortSetting::File:
-    case PortSetting::Device:
-        break;
+    case PortSetting::Device: break;
     }
     return OpenPath(setting.path, setting.kind == PortSetting::Device);
 }
@@ -400,8 +397,8 @@ bool PrinterPort::SendToQueue() {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
     std::string queue = queue_;
-    char* argv[] = {const_cast<char*>("lp"), const_cast<char*>("-d"), queue.data(), const_cast<char*>("-o"),
-                    const_cast<char*>("raw"), nullptr};
+    char* argv[] = {const_cast<char*>("lp"), const_cast<char*>("-d"),  queue.data(),
+                    const_cast<char*>("-o"), const_cast<char*>("raw"), nullptr};
     pid_t pid = -1;
     const int spawned = ::posix_spawnp(&pid, "lp", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);

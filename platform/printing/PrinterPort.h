@@ -18,11 +18,10 @@
 // character device, or any path under /dev/) is opened as it is, never
 // created; a print file is created (its owner's only) or emptied at every
 // Open, so each document replaces the one before. A named pipe (FIFO) is
-// written once a program reads from it; Open waits a few seconds for one. A network printer is connected at Open (within a
-// few seconds); a CUPS queue gets the document when it is closed, through
-// `lp -d QUEUE -o raw` (run without a shell). A setting that is none of these
-// is refused. Every failure answers false and leaves the reason in
-// LastError(); nothing is dropped silently.
+// written once a program reads from it; Open waits a few seconds for one. A network printer is connected at Open
+// (within a few seconds); a CUPS queue gets the document when it is closed, through `lp -d QUEUE -o raw` (run without a
+// shell). A setting that is none of these is refused. Every failure answers false and leaves the reason in LastError();
+// nothing is dropped silently.
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,10 @@ namespace printing {
 struct PortSetting {
     enum Kind { File, Device, Network, Queue, Invalid };
     Kind kind = Invalid;
-    std::string path;   // File, Device: the path to open here
-    std::string host;   // Network
+    std::string path;     // File, Device: the path to open here
+    std::string host;     // Network
     std::string service;  // Network: the TCP port
-    std::string queue;  // Queue
+    std::string queue;    // Queue
 };
 
 // Reads a value of section [Ports] (not empty).

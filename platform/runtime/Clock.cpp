@@ -32,7 +32,6 @@ DateTime systemNow(double& fraction) {
 // times before and after it come out right.
 long long linearSeconds(DateTime d) { return d.DayNumber() * 86400LL + d.SecondsOfDay(); }
 
-
 // The original's calendar: 1 Jan 100 to 31 Dec 9999 as days from the zero date.
 constexpr long kFirstDay = -657434, kLastDay = 2958465;
 
@@ -57,8 +56,10 @@ double Timer() {
 void SetClock(std::optional<DateTime> fixed) { fixedClock() = fixed; }
 
 DateTime DateSerial(int year, int month, int day) {
-    if (year >= 0 && year <= 29) year += 2000;
-    else if (year >= 30 && year <= 99) year += 1900;
+    if (year >= 0 && year <= 29)
+        year += 2000;
+    else if (year >= 30 && year <= 99)
+        year += 1900;
     DateTime d = DateTime::fromParts(year, month, day);
     if (d.Year() < 100 || d.Year() > 9999) Raise(errInvalidProcCall);
     return d;

@@ -21,7 +21,8 @@ public:
     void Add(T item, const std::string& key = "") {
         if (!key.empty()) {
             std::string k = UCase(key);
-            if (index_.count(k)) Raise(errKeyAlreadyAssociated, "This key is already associated with an element of this collection");
+            if (index_.count(k))
+                Raise(errKeyAlreadyAssociated, "This key is already associated with an element of this collection");
             items_.push_back({std::move(item), key});
             index_[k] = items_.size() - 1;
         } else {
@@ -38,14 +39,23 @@ public:
 
     void Remove(long position) { eraseAt(checkPos(position)); }
     void Remove(const std::string& key) { eraseAt(checkKey(key)); }
-    void Clear() { items_.clear(); index_.clear(); }
+    void Clear() {
+        items_.clear();
+        index_.clear();
+    }
 
     // for-each in position order
-    struct Entry { T value; std::string key; };
+    struct Entry {
+        T value;
+        std::string key;
+    };
     struct iterator {
         typename std::vector<Entry>::const_iterator it;
         const T& operator*() const { return it->value; }
-        iterator& operator++() { ++it; return *this; }
+        iterator& operator++() {
+            ++it;
+            return *this;
+        }
         bool operator!=(const iterator& o) const { return it != o.it; }
     };
     iterator begin() const { return {items_.begin()}; }

@@ -300,7 +300,10 @@ double Fix(double d) { return std::trunc(d); }
 void PrintTo(const Variant& v, std::ostream* os) {
     *os << TypeName(v);
     if (v.isEmpty() || v.isNull()) return;
-    if (v.isObject()) { *os << " " << (v.asObject() ? v.asObject()->TypeName() : "Nothing"); return; }
+    if (v.isObject()) {
+        *os << " " << (v.asObject() ? v.asObject()->TypeName() : "Nothing");
+        return;
+    }
     try {
         *os << " \"" << CStr(v) << "\"";
     } catch (const Error&) {
@@ -316,8 +319,7 @@ bool Variant::operator==(const Variant& o) const {
     if (isNull() || o.isNull()) return false;
     if (isEmpty() && o.isEmpty()) return true;
     if (isObject() || o.isObject()) return isObject() && o.isObject() && asObject() == o.asObject();
-    if (type() == VarType::Error || o.type() == VarType::Error)
-        return type() == o.type() && asError() == o.asError();
+    if (type() == VarType::Error || o.type() == VarType::Error) return type() == o.type() && asError() == o.asError();
     if (isString() && o.isString()) return asString() == o.asString();
     if (isString() || o.isString()) {
         // Empty against text is the empty text; a number against text compares

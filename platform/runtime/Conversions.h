@@ -8,19 +8,19 @@
 
 namespace rt {
 
-std::string CStr(const Variant& v);   // Single: shortest 7-digit form; Boolean "True"/"False";
-                                      // Date: short date + long time, time left out at midnight,
-                                      // date left out on the zero date
+std::string CStr(const Variant& v);  // Single: shortest 7-digit form; Boolean "True"/"False";
+                                     // Date: short date + long time, time left out at midnight,
+                                     // date left out on the zero date
 int16_t CInt(const Variant& v);
 int32_t CLng(const Variant& v);
 float CSng(const Variant& v);
 double CDbl(const Variant& v);
 Currency CCur(const Variant& v);
-DateTime CDate(const Variant& v);     // US order (M/d/yyyy), two-digit years 00-29 -> 20xx
-bool CBool(const Variant& v);         // "True"/"False" in any case, numbers (0 is False)
-double Val(const std::string& s);     // leading number, stops at the first other character, never fails
+DateTime CDate(const Variant& v);  // US order (M/d/yyyy), two-digit years 00-29 -> 20xx
+bool CBool(const Variant& v);      // "True"/"False" in any case, numbers (0 is False)
+double Val(const std::string& s);  // leading number, stops at the first other character, never fails
 
-bool IsNumeric(const Variant& v);     // also numeric text
+bool IsNumeric(const Variant& v);  // also numeric text
 bool IsDate(const Variant& v);
 bool IsNull(const Variant& v);
 bool IsEmpty(const Variant& v);

@@ -36,7 +36,11 @@ struct Currency {
     int64_t raw = 0;  // value * 10^4
 
     constexpr Currency() = default;
-    static constexpr Currency fromRaw(int64_t r) { Currency c; c.raw = r; return c; }
+    static constexpr Currency fromRaw(int64_t r) {
+        Currency c;
+        c.raw = r;
+        return c;
+    }
     static Currency fromDouble(double d);  // rounds half to even; raises Overflow
     // The amount nearest to d, read from all of its digits (fromDouble reads
     // the 15 a Double shows): a REAL that holds an amount gives it back exactly

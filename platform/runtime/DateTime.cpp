@@ -32,7 +32,10 @@ void civilFromDays(long z, int& y, int& m, int& d) {
 
 const long kZeroDay = daysFromCivil(1899, 12, 30);
 
-struct Split { long day; long seconds; };
+struct Split {
+    long day;
+    long seconds;
+};
 
 // Serials further out than this are no dates at all (the calendar of the
 // original runs from -657434 to 2958465); they could not even be counted in
@@ -73,9 +76,21 @@ DateTime DateTime::fromParts(int year, int month, int day, int hour, int minute,
 long DateTime::DayNumber() const { return split(serial).day; }
 int DateTime::SecondsOfDay() const { return static_cast<int>(split(serial).seconds); }
 
-int DateTime::Year() const { int y, m, d; civil(*this, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; civil(*this, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; civil(*this, y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    civil(*this, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    civil(*this, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    civil(*this, y, m, d);
+    return d;
+}
 int DateTime::Hour() const { return SecondsOfDay() / 3600; }
 int DateTime::Minute() const { return SecondsOfDay() / 60 % 60; }
 int DateTime::Second() const { return SecondsOfDay() % 60; }
@@ -111,7 +126,10 @@ bool DateTime::fromIso(const std::string& s, DateTime& out) {
         return true;
     };
     auto sep = [&](char c) {
-        if (pos < s.size() && s[pos] == c) { ++pos; return true; }
+        if (pos < s.size() && s[pos] == c) {
+            ++pos;
+            return true;
+        }
         return false;
     };
     if (!number(4, vals[0]) || !sep('-') || !number(2, vals[1]) || !sep('-') || !number(2, vals[2])) return false;
@@ -138,8 +156,8 @@ int DaysInMonth(int year, int month) {
 }
 
 std::string MonthName(int month, bool abbreviate) {
-    static const char* names[] = {"January", "February", "March", "April", "May", "June", "July",
-                                  "August", "September", "October", "November", "December"};
+    static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
     if (month < 1 || month > 12) Raise(errInvalidProcCall);
     std::string n = names[month - 1];
     return abbreviate ? n.substr(0, 3) : n;

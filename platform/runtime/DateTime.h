@@ -20,7 +20,7 @@ struct DateTime {
     int Hour() const;
     int Minute() const;
     int Second() const;
-    int Weekday() const;  // 1 = Sunday, as the original language counts
+    int Weekday() const;        // 1 = Sunday, as the original language counts
     DateTime DatePart() const;  // midnight of the same day
     bool isZero() const { return serial == 0.0; }
 
@@ -49,8 +49,6 @@ std::string MonthName(int month, bool abbreviate = false);
 std::string WeekdayName(int weekday, bool abbreviate = false);
 
 // Integer division rounded towards minus infinity (days and months before 1899).
-constexpr long long FloorDiv(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
+constexpr long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace rt

@@ -12,8 +12,7 @@ namespace rt::detail {
 namespace {
 
 // 10^0 .. 10^15, all exact in a double.
-constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 // Just under half a unit of the last of `significant` digits, on the scale
 // of n below (a x 10^k): for n of `significant - j` digits, 0.5 x 10^-j,
 // shrunk by a margin that covers the rounding of this constant and of the
@@ -26,7 +25,10 @@ constexpr int kQuickPlaces = 6;
 
 int digitCount(uint64_t n) {
     int count = 1;
-    while (n >= 10) { n /= 10; ++count; }
+    while (n >= 10) {
+        n /= 10;
+        ++count;
+    }
     return count;
 }
 
@@ -64,7 +66,6 @@ bool fewPlaces(double a, int significant, Decimal& r) {
     }
     return false;
 }
-
 
 bool isTextDigit(char c) { return c >= '0' && c <= '9'; }
 bool isTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -153,24 +154,41 @@ void RoundDecimal(Decimal& d, int places, bool halfEven) {
     if (d.isZero()) return;
     int keep = d.exponent + places;  // digits that stay
     if (keep >= static_cast<int>(d.digits.size())) return;
-    if (keep < 0) { d = Decimal{}; return; }
+    if (keep < 0) {
+        d = Decimal{};
+        return;
+    }
     char next = d.digits[keep];
     bool restZero = d.digits.find_first_not_of('0', keep + 1) == std::string::npos;
     bool up;
-    if (next > '5') up = true;
-    else if (next < '5') up = false;
-    else if (!restZero) up = true;
-    else if (!halfEven) up = true;
-    else up = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
+    if (next > '5')
+        up = true;
+    else if (next < '5')
+        up = false;
+    else if (!restZero)
+        up = true;
+    else if (!halfEven)
+        up = true;
+    else
+        up = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
     std::string kept = d.digits.substr(0, keep);
     if (up) {
         int i = keep - 1;
-        while (i >= 0 && kept[i] == '9') { kept[i] = '0'; --i; }
-        if (i < 0) { kept.insert(kept.begin(), '1'); d.exponent += 1; }
-        else kept[i] += 1;
+        while (i >= 0 && kept[i] == '9') {
+            kept[i] = '0';
+            --i;
+        }
+        if (i < 0) {
+            kept.insert(kept.begin(), '1');
+            d.exponent += 1;
+        } else
+            kept[i] += 1;
     }
     size_t last = kept.find_last_not_of('0');
-    if (last == std::string::npos) { d = Decimal{}; return; }
+    if (last == std::string::npos) {
+        d = Decimal{};
+        return;
+    }
     d.digits = kept.substr(0, last + 1);
 }
 
@@ -209,7 +227,10 @@ double ToDouble(const Decimal& d) {
 }
 
 __int128 DivideHalfEven(__int128 num, __int128 den) {
-    if (den < 0) { num = -num; den = -den; }
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
     if (num >= INT64_MIN && num <= INT64_MAX && den <= INT64_MAX) {
         // The common case in 64 bits: a 128-bit division costs several times more.
         const int64_t n = static_cast<int64_t>(num), d = static_cast<int64_t>(den);
@@ -232,12 +253,14 @@ __int128 DivideHalfEven(__int128 num, __int128 den) {
 bool ToScaledInt(const Decimal& d, int places, int64_t& out) {
     Decimal r = d;
     RoundDecimal(r, places, true);
-    if (r.isZero()) { out = 0; return true; }
+    if (r.isZero()) {
+        out = 0;
+        return true;
+    }
     int intDigits = r.exponent + places;
     if (intDigits > 19) return false;
     unsigned __int128 v = 0;
-    for (int i = 0; i < intDigits; ++i)
-        v = v * 10 + (i < static_cast<int>(r.digits.size()) ? r.digits[i] - '0' : 0);
+    for (int i = 0; i < intDigits; ++i) v = v * 10 + (i < static_cast<int>(r.digits.size()) ? r.digits[i] - '0' : 0);
     if (v > static_cast<unsigned __int128>(INT64_MAX) + (r.negative ? 1 : 0)) return false;
     out = r.negative ? static_cast<int64_t>(-static_cast<__int128>(v)) : static_cast<int64_t>(v);
     return true;

@@ -18,6 +18,7 @@ public:
         for (auto& h : hs) h(args...);
     }
     bool empty() const { return handlers_.empty(); }
+
 private:
     std::vector<Handler> handlers_;
 };

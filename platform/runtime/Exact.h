@@ -22,7 +22,11 @@ struct Exact {
     int64_t raw = 0;  // value * 10^6: up to about 9.2 x 10^12, past any amount of the till
 
     constexpr Exact() = default;
-    static constexpr Exact fromRaw(int64_t r) { Exact e; e.raw = r; return e; }
+    static constexpr Exact fromRaw(int64_t r) {
+        Exact e;
+        e.raw = r;
+        return e;
+    }
     static constexpr Exact fromInt(int64_t i) { return fromRaw(CheckedMul(i, Scale)); }
     // The decimal a Single shows (7 significant digits), and a Double (15);
     // places past the sixth round half to even. Raise Overflow when out of range.
@@ -50,8 +54,8 @@ struct Exact {
     Exact operator-() const { return Exact() - *this; }
     Exact& operator+=(Exact o) { return *this = *this + o; }
     Exact& operator-=(Exact o) { return *this = *this - o; }
-    Exact operator*(Exact o) const;  // rounded half to even at 6 places; raises Overflow
-    Exact operator/(Exact o) const;  // the same; raises Division by zero
+    Exact operator*(Exact o) const;        // rounded half to even at 6 places; raises Overflow
+    Exact operator/(Exact o) const;        // the same; raises Division by zero
     Currency operator*(Currency c) const;  // the amount, rounded half to even at 4 places
     auto operator<=>(const Exact&) const = default;
 };

@@ -59,7 +59,10 @@ PictureKind kindOf(const std::string& picture) {
         char c = LowerAscii(picture[i]);
         std::string literal;
         if (readLiteral(picture, i, literal)) continue;
-        if (c == 'e' && i + 1 < picture.size() && (picture[i + 1] == '+' || picture[i + 1] == '-')) { ++i; continue; }
+        if (c == 'e' && i + 1 < picture.size() && (picture[i + 1] == '+' || picture[i + 1] == '-')) {
+            ++i;
+            continue;
+        }
         if (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's' || c == 'w' || c == 'q' || c == 'c' ||
             c == '/' || c == ':' || LCase(picture.substr(i, 5)) == "ttttt")
             return PictureKind::Date;
@@ -75,9 +78,9 @@ PictureKind kindOf(const std::string& picture) {
 
 // One section of a number picture, read into its parts.
 struct NumberPicture {
-    std::string prefix, suffix;                 // literals around the digits
-    std::string beforeExponent;                 // literals between the digits and "E"
-    std::vector<std::string> intLiterals;       // literal text before each integer placeholder
+    std::string prefix, suffix;            // literals around the digits
+    std::string beforeExponent;            // literals between the digits and "E"
+    std::vector<std::string> intLiterals;  // literal text before each integer placeholder
     std::string intPlaceholders, fracPlaceholders;
     std::vector<std::string> fracLiterals;
     bool point = false, grouping = false, percent = false;
@@ -94,21 +97,39 @@ NumberPicture readNumberPicture(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         std::string text;
-        if (readLiteral(s, i, text)) { pending += text; continue; }
+        if (readLiteral(s, i, text)) {
+            pending += text;
+            continue;
+        }
         if (inExponent) {
-            if (c == '0' || c == '#') { ++p.expDigits; continue; }
+            if (c == '0' || c == '#') {
+                ++p.expDigits;
+                continue;
+            }
             inExponent = false;
         }
         if (c == '0' || c == '#') {
             if (commasAfterDigit && !inFraction) p.grouping = true;
             commasAfterDigit = 0;
-            if (!seenDigit) { p.prefix += pending; pending.clear(); }
-            if (inFraction) { p.fracLiterals.push_back(pending); p.fracPlaceholders += c; }
-            else { p.intLiterals.push_back(pending); p.intPlaceholders += c; }
+            if (!seenDigit) {
+                p.prefix += pending;
+                pending.clear();
+            }
+            if (inFraction) {
+                p.fracLiterals.push_back(pending);
+                p.fracPlaceholders += c;
+            } else {
+                p.intLiterals.push_back(pending);
+                p.intPlaceholders += c;
+            }
             pending.clear();
             seenDigit = true;
         } else if (c == '.' && !inFraction && !p.scientific) {
-            if (!seenDigit) { p.prefix += pending; pending.clear(); seenDigit = true; }
+            if (!seenDigit) {
+                p.prefix += pending;
+                pending.clear();
+                seenDigit = true;
+            }
             p.scaleThousands += commasAfterDigit;
             commasAfterDigit = 0;
             inFraction = true;
@@ -151,7 +172,10 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
         exponent = dec.exponent - intCount;
         dec.exponent = intCount;
         detail::RoundDecimal(dec, fracCount, false);
-        if (dec.exponent > intCount) { dec.exponent -= 1; exponent += 1; }
+        if (dec.exponent > intCount) {
+            dec.exponent -= 1;
+            exponent += 1;
+        }
     } else {
         detail::RoundDecimal(dec, fracCount, false);
     }
@@ -177,8 +201,10 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
         size_t offset = n > intDigits.size() ? n - intDigits.size() : 0;
         for (size_t i = 0; i < n; ++i) {
             out += p.intLiterals[i];
-            if (i == 0 && extra) out += intDigits.substr(0, extra + 1);
-            else if (i >= offset) out += intDigits[i - offset + extra];
+            if (i == 0 && extra)
+                out += intDigits.substr(0, extra + 1);
+            else if (i >= offset)
+                out += intDigits[i - offset + extra];
         }
     }
 
@@ -208,8 +234,22 @@ std::string writeNumber(detail::Decimal dec, const NumberPicture& p) {
 // The named formats; a picture that names one is not read as a picture.
 enum class Named {
     None,
-    GeneralDate, LongDate, MediumDate, ShortDate, LongTime, MediumTime, ShortTime,
-    GeneralNumber, Currency, Fixed, Standard, Percent, Scientific, YesNo, TrueFalse, OnOff,
+    GeneralDate,
+    LongDate,
+    MediumDate,
+    ShortDate,
+    LongTime,
+    MediumTime,
+    ShortTime,
+    GeneralNumber,
+    Currency,
+    Fixed,
+    Standard,
+    Percent,
+    Scientific,
+    YesNo,
+    TrueFalse,
+    OnOff,
 };
 
 struct NamedFormat {
@@ -218,11 +258,13 @@ struct NamedFormat {
 };
 
 constexpr NamedFormat kNamedFormats[] = {
-    {"General Date", Named::GeneralDate}, {"Long Date", Named::LongDate},     {"Medium Date", Named::MediumDate},
-    {"Short Date", Named::ShortDate},     {"Long Time", Named::LongTime},     {"Medium Time", Named::MediumTime},
+    {"General Date", Named::GeneralDate}, {"Long Date", Named::LongDate},
+    {"Medium Date", Named::MediumDate},   {"Short Date", Named::ShortDate},
+    {"Long Time", Named::LongTime},       {"Medium Time", Named::MediumTime},
     {"Short Time", Named::ShortTime},     {"General Number", Named::GeneralNumber},
-    {"Currency", Named::Currency},        {"Fixed", Named::Fixed},            {"Standard", Named::Standard},
-    {"Percent", Named::Percent},          {"Scientific", Named::Scientific},  {"Yes/No", Named::YesNo},
+    {"Currency", Named::Currency},        {"Fixed", Named::Fixed},
+    {"Standard", Named::Standard},        {"Percent", Named::Percent},
+    {"Scientific", Named::Scientific},    {"Yes/No", Named::YesNo},
     {"True/False", Named::TrueFalse},     {"On/Off", Named::OnOff},
 };
 
@@ -273,7 +315,8 @@ const PictureRef& parsedPicture(const std::string& text) {
         i = used - 1;
         kept[i] = std::make_shared<const Picture>(readPicture(text));
     }
-    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     return kept[0];
 }
 
@@ -361,24 +404,38 @@ std::string formatDate(DateTime d, const std::string& picture) {
         int h = d.Hour();
         if (twelve) h = h % 12 == 0 ? 12 : h % 12;
         switch (c) {
-        case 'c': out += generalDate(d); last = Other; i += 1; continue;
+        case 'c':
+            out += generalDate(d);
+            last = Other;
+            i += 1;
+            continue;
         case 'd':
-            if (r == 1) out += std::to_string(d.Day());
-            else if (r == 2) out += pad2(d.Day());
-            else if (r == 3) out += WeekdayName(d.Weekday(), true);
-            else if (r == 4) out += WeekdayName(d.Weekday());
-            else if (r == 5) out += ShortDateText(d);
-            else out += FormatDatePattern(d, Regional().longDate);
+            if (r == 1)
+                out += std::to_string(d.Day());
+            else if (r == 2)
+                out += pad2(d.Day());
+            else if (r == 3)
+                out += WeekdayName(d.Weekday(), true);
+            else if (r == 4)
+                out += WeekdayName(d.Weekday());
+            else if (r == 5)
+                out += ShortDateText(d);
+            else
+                out += FormatDatePattern(d, Regional().longDate);
             last = Other;
             i += std::min<size_t>(r, 6);
             continue;
         case 'm':
             if (r <= 2 && (last == Hour || secondsFollow(i + r))) {
                 out += r == 1 ? std::to_string(d.Minute()) : pad2(d.Minute());
-            } else if (r == 1) out += std::to_string(d.Month());
-            else if (r == 2) out += pad2(d.Month());
-            else if (r == 3) out += MonthName(d.Month(), true);
-            else out += MonthName(d.Month());
+            } else if (r == 1)
+                out += std::to_string(d.Month());
+            else if (r == 2)
+                out += pad2(d.Month());
+            else if (r == 3)
+                out += MonthName(d.Month(), true);
+            else
+                out += MonthName(d.Month());
             last = Other;
             i += std::min<size_t>(r, 4);
             continue;
@@ -395,11 +452,24 @@ std::string formatDate(DateTime d, const std::string& picture) {
             }
             last = Other;
             continue;
-        case 'h': out += r == 1 ? std::to_string(h) : pad2(h); last = Hour; i += std::min<size_t>(r, 2); continue;
-        case 'n': out += r == 1 ? std::to_string(d.Minute()) : pad2(d.Minute()); last = Other; i += std::min<size_t>(r, 2); continue;
-        case 's': out += r == 1 ? std::to_string(d.Second()) : pad2(d.Second()); last = Other; i += std::min<size_t>(r, 2); continue;
+        case 'h':
+            out += r == 1 ? std::to_string(h) : pad2(h);
+            last = Hour;
+            i += std::min<size_t>(r, 2);
+            continue;
+        case 'n':
+            out += r == 1 ? std::to_string(d.Minute()) : pad2(d.Minute());
+            last = Other;
+            i += std::min<size_t>(r, 2);
+            continue;
+        case 's':
+            out += r == 1 ? std::to_string(d.Second()) : pad2(d.Second());
+            last = Other;
+            i += std::min<size_t>(r, 2);
+            continue;
         case 'w':
-            if (r == 1) out += std::to_string(d.Weekday());
+            if (r == 1)
+                out += std::to_string(d.Weekday());
             else {
                 long jan1 = DateTime::fromParts(d.Year(), 1, 1).DayNumber();
                 int jan1Weekday = DateTime(static_cast<double>(jan1)).Weekday();
@@ -408,9 +478,18 @@ std::string formatDate(DateTime d, const std::string& picture) {
             last = Other;
             i += std::min<size_t>(r, 2);
             continue;
-        case 'q': out += std::to_string((d.Month() - 1) / 3 + 1); last = Other; i += 1; continue;
+        case 'q':
+            out += std::to_string((d.Month() - 1) / 3 + 1);
+            last = Other;
+            i += 1;
+            continue;
         case 't':
-            if (r >= 5) { out += LongTimeText(d); last = Other; i += 5; continue; }
+            if (r >= 5) {
+                out += LongTimeText(d);
+                last = Other;
+                i += 5;
+                continue;
+            }
             break;
         default: break;
         }
@@ -441,9 +520,15 @@ std::string formatText(const std::string& s, const std::string& section) {
     for (size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
         std::string text;
-        if (readLiteral(section, i, text)) { out += text; continue; }
+        if (readLiteral(section, i, text)) {
+            out += text;
+            continue;
+        }
         if (c == '<' || c == '>' || c == '!') continue;
-        if (c != '@' && c != '&') { out += c; continue; }
+        if (c != '@' && c != '&') {
+            out += c;
+            continue;
+        }
         bool empty = leftToRight ? k >= holders - missing : k < missing;
         if (empty) {
             if (c == '@') out += ' ';
@@ -452,7 +537,10 @@ std::string formatText(const std::string& s, const std::string& section) {
             if (!leftToRight && pos == 0) take += extra;
             out += t.substr(pos, take);
             pos += take;
-            if (leftToRight && k + 1 == holders) { out += t.substr(pos); pos = t.size(); }
+            if (leftToRight && k + 1 == holders) {
+                out += t.substr(pos);
+                pos = t.size();
+            }
         }
         ++k;
     }
@@ -512,7 +600,10 @@ struct Value {
 Value classify(const Variant& v) {
     Value r;
     switch (v.type()) {
-    case VarType::Date: r.kind = Value::Date; r.date = v.asDate(); break;
+    case VarType::Date:
+        r.kind = Value::Date;
+        r.date = v.asDate();
+        break;
     case VarType::String: {
         double d;
         DateTime t;
@@ -520,17 +611,26 @@ Value classify(const Variant& v) {
             r.number = d;
             // Numeric text as typed keeps every digit it has.
             r.exact = detail::ParseText(v.asString(), r.decimal);
-        } else if (ParseDate(v.asString(), t)) { r.kind = Value::Date; r.date = t; }
-        else { r.kind = Value::Text; r.text = v.asString(); }
+        } else if (ParseDate(v.asString(), t)) {
+            r.kind = Value::Date;
+            r.date = t;
+        } else {
+            r.kind = Value::Text;
+            r.text = v.asString();
+        }
         break;
     }
-    case VarType::Single: r.number = v.asSingle(); r.significant = 7; break;
+    case VarType::Single:
+        r.number = v.asSingle();
+        r.significant = 7;
+        break;
     case VarType::Currency:
         r.number = v.asCurrency().toDouble();
         r.exact = true;
         r.decimal = detail::FromScaled(v.asCurrency().raw, 4);
         break;
-    case VarType::Object: case VarType::Error: Raise(errTypeMismatch);
+    case VarType::Object:
+    case VarType::Error: Raise(errTypeMismatch);
     default: r.number = CDbl(v); break;
     }
     // NaN and the infinities have no digits to show under any picture.
@@ -545,7 +645,8 @@ std::string Format(const Variant& v, const std::string& picture) {
         if (picture.empty()) return "";
         // The fourth section of a number picture is the text for Null.
         PictureRef p = parsedPicture(picture);
-        return p->sections.size() >= 4 && p->kind == PictureKind::Number ? writeNumber(detail::Decimal{}, p->numbers[3]) : "";
+        return p->sections.size() >= 4 && p->kind == PictureKind::Number ? writeNumber(detail::Decimal{}, p->numbers[3])
+                                                                         : "";
     }
     if (picture.empty()) return v.isEmpty() ? "" : CStr(v);
     PictureRef p = parsedPicture(picture);
@@ -557,19 +658,18 @@ std::string Format(const Variant& v, const std::string& picture) {
         // Text is formatted only by a text picture; any other leaves it as it stands.
         return p->kind == PictureKind::Text ? formatText(val.text, p->sections[0]) : val.text;
     }
-    if (isDateName(p->named)) return namedDate(val.kind == Value::Date ? val.date : CDate(Variant(val.number)), p->named);
+    if (isDateName(p->named))
+        return namedDate(val.kind == Value::Date ? val.date : CDate(Variant(val.number)), p->named);
     double number = val.kind == Value::Date ? val.date.serial : val.number;
     if (isNumberName(p->named))
         return namedNumber(val.kind == Value::Number && val.exact ? &val.decimal : nullptr, number, val.significant,
                            p->named);
 
     switch (p->kind) {
-    case PictureKind::Date:
-        return formatDate(val.kind == Value::Date ? val.date : CDate(Variant(number)), picture);
+    case PictureKind::Date: return formatDate(val.kind == Value::Date ? val.date : CDate(Variant(number)), picture);
     case PictureKind::Text:
         return formatText(val.kind == Value::Date ? CStr(Variant(val.date)) : CStr(v), p->sections[0]);
-    default:
-        return val.exact ? formatNumber(val.decimal, *p) : formatNumber(number, val.significant, *p);
+    default: return val.exact ? formatNumber(val.decimal, *p) : formatNumber(number, val.significant, *p);
     }
 }
 
@@ -579,7 +679,8 @@ std::string FormatNumber(const Variant& v, int digitsAfter) {
     int digits = digitsAfter == -1 ? 2 : digitsAfter;
     std::string picture = "#,##0";
     if (digits > 0) picture += "." + std::string(static_cast<size_t>(digits), '0');
-    if (v.type() == VarType::Currency) return formatNumber(detail::FromScaled(v.asCurrency().raw, 4), *parsedPicture(picture));
+    if (v.type() == VarType::Currency)
+        return formatNumber(detail::FromScaled(v.asCurrency().raw, 4), *parsedPicture(picture));
     int significant = v.type() == VarType::Single ? 7 : 15;
     double d = CDbl(v);
     if (!std::isfinite(d)) Raise(errOverflow);
@@ -589,7 +690,8 @@ std::string FormatNumber(const Variant& v, int digitsAfter) {
 std::string FormatDateTime(const Variant& v, int namedFormat) {
     if (v.isNull()) return "";
     DateTime d = CDate(v);
-    static const Named names[] = {Named::GeneralDate, Named::LongDate, Named::ShortDate, Named::LongTime, Named::ShortTime};
+    static const Named names[] = {Named::GeneralDate, Named::LongDate, Named::ShortDate, Named::LongTime,
+                                  Named::ShortTime};
     if (namedFormat < 0 || namedFormat > 4) Raise(errInvalidProcCall);
     return namedDate(d, names[namedFormat]);
 }

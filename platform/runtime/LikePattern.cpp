@@ -37,8 +37,14 @@ LikeElement readList(const std::string& p, size_t& i, bool ignoreCase) {
     e.kind = LikeElement::List;
     for (; k < close; ++k) {
         char lo = p[k], hi = lo;
-        if (k + 2 < close && p[k + 1] == '-') { hi = p[k + 2]; k += 2; }
-        if (ignoreCase) { lo = LowerAscii(lo); hi = LowerAscii(hi); }
+        if (k + 2 < close && p[k + 1] == '-') {
+            hi = p[k + 2];
+            k += 2;
+        }
+        if (ignoreCase) {
+            lo = LowerAscii(lo);
+            hi = LowerAscii(hi);
+        }
         for (unsigned x = static_cast<unsigned char>(lo); x <= static_cast<unsigned char>(hi); ++x) e.chars.set(x);
     }
     i = close + 1;
@@ -60,8 +66,14 @@ std::vector<LikeElement> readLikePattern(const std::string& p, bool ignoreCase) 
             ++i;
             if (!out.empty() && out.back().kind == LikeElement::Star) continue;
             break;
-        case '?': e.kind = LikeElement::AnyChar; ++i; break;
-        case '#': e.kind = LikeElement::Digit; ++i; break;
+        case '?':
+            e.kind = LikeElement::AnyChar;
+            ++i;
+            break;
+        case '#':
+            e.kind = LikeElement::Digit;
+            ++i;
+            break;
         case '[': e = readList(p, i, ignoreCase); break;
         default: e.c = p[i++]; break;
         }
@@ -74,8 +86,7 @@ bool matchesOne(const LikeElement& e, char c, bool ignoreCase) {
     switch (e.kind) {
     case LikeElement::AnyChar: return true;
     case LikeElement::Digit: return c >= '0' && c <= '9';
-    case LikeElement::List:
-        return e.chars.test(static_cast<unsigned char>(ignoreCase ? LowerAscii(c) : c)) != e.negate;
+    case LikeElement::List: return e.chars.test(static_cast<unsigned char>(ignoreCase ? LowerAscii(c) : c)) != e.negate;
     case LikeElement::Unclosed: Raise(93, "Invalid pattern string");
     case LikeElement::Star: return false;
     default: return ignoreCase ? LowerAscii(c) == LowerAscii(e.c) : c == e.c;

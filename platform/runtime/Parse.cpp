@@ -30,9 +30,12 @@ bool parseRadix(const std::string& t, size_t pos, double& out, size_t& end) {
     for (; i < t.size(); ++i) {
         int d;
         char c = static_cast<char>(std::toupper(static_cast<unsigned char>(t[i])));
-        if (isDigit(c)) d = c - '0';
-        else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
+        if (isDigit(c))
+            d = c - '0';
+        else if (radix == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
         if (d >= radix) break;
         v = v * radix + d;
         ++digits;
@@ -53,7 +56,10 @@ bool readDecimal(const std::string& t, size_t& pos, bool groups, std::string& nu
     size_t i = pos;
     bool any = false;
     while (i < t.size() && (isDigit(t[i]) || (groups && any && t[i] == Regional().grouping))) {
-        if (isDigit(t[i])) { num += t[i]; any = true; }
+        if (isDigit(t[i])) {
+            num += t[i];
+            any = true;
+        }
         ++i;
     }
     if (i < t.size() && t[i] == Regional().decimal) {
@@ -74,7 +80,10 @@ bool readDecimal(const std::string& t, size_t& pos, bool groups, std::string& nu
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) e += t[j++];
         size_t before = j;
         while (j < t.size() && isDigit(t[j])) e += t[j++];
-        if (j > before) { num += e; i = j; }
+        if (j > before) {
+            num += e;
+            i = j;
+        }
     }
     pos = i;
     return true;
@@ -93,19 +102,37 @@ bool ParseNumber(const std::string& s, double& out) {
 
     size_t i = 0;
     bool negative = false, paren = false, sign = false;
-    auto skipBlanks = [&] { while (i < t.size() && isBlank(t[i])) ++i; };
+    auto skipBlanks = [&] {
+        while (i < t.size() && isBlank(t[i])) ++i;
+    };
     const std::string& sym = Regional().currencySymbol;
     auto skipSymbol = [&] {
-        if (!sym.empty() && t.compare(i, sym.size(), sym) == 0) { i += sym.size(); skipBlanks(); }
+        if (!sym.empty() && t.compare(i, sym.size(), sym) == 0) {
+            i += sym.size();
+            skipBlanks();
+        }
     };
-    if (t[i] == '(') { paren = true; ++i; skipBlanks(); }
+    if (t[i] == '(') {
+        paren = true;
+        ++i;
+        skipBlanks();
+    }
     skipSymbol();
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) { negative = t[i] == '-'; sign = true; ++i; skipBlanks(); }
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
+        sign = true;
+        ++i;
+        skipBlanks();
+    }
     skipSymbol();
     std::string num;
     if (!readDecimal(t, i, true, num)) return false;
     skipBlanks();
-    if (!sign && i < t.size() && (t[i] == '+' || t[i] == '-')) { negative = t[i] == '-'; ++i; skipBlanks(); }
+    if (!sign && i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
+        ++i;
+        skipBlanks();
+    }
     if (paren) {
         if (negative || i >= t.size() || t[i] != ')') return false;
         negative = true;
@@ -133,10 +160,16 @@ double Val(const std::string& s) {
     // Val always reads "." as the decimal point and knows no group separators.
     size_t j = i;
     bool any = false;
-    while (j < t.size() && isDigit(t[j])) { num += t[j++]; any = true; }
+    while (j < t.size() && isDigit(t[j])) {
+        num += t[j++];
+        any = true;
+    }
     if (j < t.size() && t[j] == '.') {
         num += t[j++];
-        while (j < t.size() && isDigit(t[j])) { num += t[j++]; any = true; }
+        while (j < t.size() && isDigit(t[j])) {
+            num += t[j++];
+            any = true;
+        }
     }
     if (!any) return 0;
     if (j < t.size() && (t[j] == 'e' || t[j] == 'E' || t[j] == 'd' || t[j] == 'D')) {
@@ -183,12 +216,17 @@ bool tokenize(const std::string& s, std::vector<Token>& toks) {
     size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
-        if (isBlank(c)) { ++i; continue; }
+        if (isBlank(c)) {
+            ++i;
+            continue;
+        }
         if (isDigit(c)) {
             Token t(Token::Number);
             while (i < s.size() && isDigit(s[i])) {
-                if (t.digits < 9) t.value = t.value * 10 + (s[i] - '0');
-                else return false;
+                if (t.digits < 9)
+                    t.value = t.value * 10 + (s[i] - '0');
+                else
+                    return false;
                 ++t.digits;
                 ++i;
             }
@@ -272,7 +310,8 @@ bool ParseDate(const std::string& s, DateTime& out) {
     std::vector<Token> nums;
     int month = 0;
     for (const Token& t : rest) {
-        if (t.kind == Token::Number) nums.push_back(t);
+        if (t.kind == Token::Number)
+            nums.push_back(t);
         else if (t.kind == Token::Word) {
             int m = monthFromWord(t.word);
             if (m) {
@@ -287,11 +326,21 @@ bool ParseDate(const std::string& s, DateTime& out) {
     bool hasDate = true;
     if (month) {
         if (nums.size() == 1) {
-            if (nums[0].digits <= 2 && nums[0].value <= 31) { day = static_cast<int>(nums[0].value); year = Date().Year(); }
-            else { year = windowYear(nums[0]); day = 1; }
+            if (nums[0].digits <= 2 && nums[0].value <= 31) {
+                day = static_cast<int>(nums[0].value);
+                year = Date().Year();
+            } else {
+                year = windowYear(nums[0]);
+                day = 1;
+            }
         } else if (nums.size() == 2) {
-            if (nums[0].digits >= 3) { year = windowYear(nums[0]); day = static_cast<int>(nums[1].value); }
-            else { day = static_cast<int>(nums[0].value); year = windowYear(nums[1]); }
+            if (nums[0].digits >= 3) {
+                year = windowYear(nums[0]);
+                day = static_cast<int>(nums[1].value);
+            } else {
+                day = static_cast<int>(nums[0].value);
+                year = windowYear(nums[1]);
+            }
         } else {
             return false;
         }
@@ -300,15 +349,29 @@ bool ParseDate(const std::string& s, DateTime& out) {
         hasDate = false;
     } else if (nums.size() == 2) {
         const Token &a = nums[0], &b = nums[1];
-        if (a.digits >= 3) { year = windowYear(a); month = static_cast<int>(b.value); day = 1; }
-        else if (b.digits >= 3 || b.value > 31) { month = static_cast<int>(a.value); year = windowYear(b); day = 1; }
-        else { month = static_cast<int>(a.value); day = static_cast<int>(b.value); year = Date().Year(); }
+        if (a.digits >= 3) {
+            year = windowYear(a);
+            month = static_cast<int>(b.value);
+            day = 1;
+        } else if (b.digits >= 3 || b.value > 31) {
+            month = static_cast<int>(a.value);
+            year = windowYear(b);
+            day = 1;
+        } else {
+            month = static_cast<int>(a.value);
+            day = static_cast<int>(b.value);
+            year = Date().Year();
+        }
     } else if (nums.size() == 3) {
         const Token &a = nums[0], &b = nums[1], &c = nums[2];
         if (a.digits >= 3 || a.value > 31) {
-            year = windowYear(a); month = static_cast<int>(b.value); day = static_cast<int>(c.value);
+            year = windowYear(a);
+            month = static_cast<int>(b.value);
+            day = static_cast<int>(c.value);
         } else {
-            month = static_cast<int>(a.value); day = static_cast<int>(b.value); year = windowYear(c);
+            month = static_cast<int>(a.value);
+            day = static_cast<int>(b.value);
+            year = windowYear(c);
             // A first number that cannot be a month is the day, as the original reads it.
             if (month > 12 && day <= 12) std::swap(month, day);
         }

@@ -40,18 +40,26 @@ std::string FormatDatePattern(const DateTime& d, const std::string& pattern, con
         const std::string& ampm = hour < 12 ? s.amDesignator : s.pmDesignator;
         switch (c) {
         case 'd':
-            if (run == 1) out += std::to_string(d.Day());
-            else if (run == 2) out += padded(d.Day(), 2);
-            else out += WeekdayName(d.Weekday(), run == 3);
+            if (run == 1)
+                out += std::to_string(d.Day());
+            else if (run == 2)
+                out += padded(d.Day(), 2);
+            else
+                out += WeekdayName(d.Weekday(), run == 3);
             break;
         case 'M':
-            if (run == 1) out += std::to_string(d.Month());
-            else if (run == 2) out += padded(d.Month(), 2);
-            else out += MonthName(d.Month(), run == 3);
+            if (run == 1)
+                out += std::to_string(d.Month());
+            else if (run == 2)
+                out += padded(d.Month(), 2);
+            else
+                out += MonthName(d.Month(), run == 3);
             break;
         case 'y':
-            if (run <= 2) out += run == 1 ? std::to_string(d.Year() % 100) : padded(d.Year() % 100, 2);
-            else out += padded(d.Year(), 4);
+            if (run <= 2)
+                out += run == 1 ? std::to_string(d.Year() % 100) : padded(d.Year() % 100, 2);
+            else
+                out += padded(d.Year(), 4);
             break;
         case 'h': out += run == 1 ? std::to_string(h12) : padded(h12, 2); break;
         case 'H': out += run == 1 ? std::to_string(hour) : padded(hour, 2); break;

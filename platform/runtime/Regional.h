@@ -38,6 +38,7 @@ class RegionalScope {
 public:
     RegionalScope() : saved_(Regional()) {}
     ~RegionalScope() { Regional() = saved_; }
+
 private:
     RegionalSettings saved_;
 };

@@ -174,9 +174,7 @@ int StrComp(const std::string& a, const std::string& b, int compare) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && StrComp(a, b, 1) == 0;
-}
+bool EqualsNoCase(const std::string& a, const std::string& b) { return a.size() == b.size() && StrComp(a, b, 1) == 0; }
 
 size_t NoCaseHash::operator()(const std::string& s) const noexcept {
     // FNV-1a over the letters as small letters.

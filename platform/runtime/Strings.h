@@ -14,9 +14,9 @@ long Len(const std::string& s);
 long InStr(const std::string& s1, const std::string& s2, int compare = 0);
 long InStr(long start, const std::string& s1, const std::string& s2, int compare = 0);
 long InStrRev(const std::string& s1, const std::string& s2, long start = -1, int compare = 0);
-std::string Replace(const std::string& s, const std::string& find, const std::string& with,
-                    long start = 1, long count = -1, int compare = 0);
-std::string Trim(const std::string& s);   // blanks only, as the original
+std::string Replace(const std::string& s, const std::string& find, const std::string& with, long start = 1,
+                    long count = -1, int compare = 0);
+std::string Trim(const std::string& s);  // blanks only, as the original
 std::string LTrim(const std::string& s);
 std::string RTrim(const std::string& s);
 std::string UCase(const std::string& s);

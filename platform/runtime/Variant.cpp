@@ -30,17 +30,20 @@ VarType Variant::type() const {
 
 bool Variant::isNumeric() const {
     switch (type()) {
-    case VarType::Empty: case VarType::Integer: case VarType::Long: case VarType::Single:
-    case VarType::Double: case VarType::Currency: case VarType::Boolean:
-        return true;
-    default:
-        return false;
+    case VarType::Empty:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Boolean: return true;
+    default: return false;
     }
 }
 
 std::string TypeName(const Variant& v) {
-    static const char* names[] = {"Empty", "Null", "Integer", "Long", "Single", "Double",
-                                  "Currency", "Date", "String", "Object", "Error", "Boolean"};
+    static const char* names[] = {"Empty",    "Null", "Integer", "Long",   "Single", "Double",
+                                  "Currency", "Date", "String",  "Object", "Error",  "Boolean"};
     return names[static_cast<int>(v.type())];
 }
 

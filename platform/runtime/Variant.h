@@ -16,8 +16,8 @@ namespace rt {
 enum class VarType : int {
     Empty = 0,
     Null = 1,
-    Integer = 2,   // 16-bit
-    Long = 3,      // 32-bit
+    Integer = 2,  // 16-bit
+    Long = 3,     // 32-bit
     Single = 4,
     Double = 5,
     Currency = 6,
@@ -29,7 +29,10 @@ enum class VarType : int {
 };
 
 struct NullTag {};
-struct ErrorValue { long number = 0; bool operator==(const ErrorValue&) const = default; };
+struct ErrorValue {
+    long number = 0;
+    bool operator==(const ErrorValue&) const = default;
+};
 
 class Variant {
 public:
@@ -37,7 +40,7 @@ public:
     Variant(NullTag) : v_(NullTag{}) {}
     Variant(int16_t i) : v_(i) {}
     Variant(int32_t l) : v_(l) {}
-    Variant(int64_t l);            // Long when it fits, Double otherwise
+    Variant(int64_t l);  // Long when it fits, Double otherwise
     Variant(float f) : v_(f) {}
     Variant(double d) : v_(d) {}
     Variant(Currency c) : v_(c) {}
@@ -71,7 +74,8 @@ public:
     bool asBoolean() const { return std::get<bool>(v_); }
     const ObjectPtr& asObject() const { return std::get<ObjectPtr>(v_); }
     ErrorValue asError() const { return std::get<ErrorValue>(v_); }
-    template <class T> std::shared_ptr<T> asObjectOf() const {
+    template <class T>
+    std::shared_ptr<T> asObjectOf() const {
         return isObject() ? std::dynamic_pointer_cast<T>(asObject()) : nullptr;
     }
 
@@ -80,8 +84,8 @@ public:
     bool operator==(const Variant& o) const;
 
 private:
-    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, Currency, DateTime,
-                 std::string, bool, ObjectPtr, ErrorValue>
+    std::variant<std::monostate, NullTag, int16_t, int32_t, float, double, Currency, DateTime, std::string, bool,
+                 ObjectPtr, ErrorValue>
         v_;
 };
 

@@ -65,14 +65,17 @@ class ArrayGridDelegate : public QStyledItemDelegate {
 public:
     explicit ArrayGridDelegate(ArrayGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         const int col = index.column();
         QWidget* editor = nullptr;
         if (const auto* list = grid_->model_->DropDown(col)) {
             editor = DropDownEditor(parent, *list);
-        } else if (col < static_cast<int>(grid_->Columns().size()) && grid_->Columns()[static_cast<size_t>(col)].button) {
+        } else if (col < static_cast<int>(grid_->Columns().size()) &&
+                   grid_->Columns()[static_cast<size_t>(col)].button) {
             auto* edit = new ButtonEdit(parent);
-            QObject::connect(edit->Button(), &QToolButton::clicked, grid_, [g = grid_, col] { emit g->ButtonClick(col); });
+            QObject::connect(edit->Button(), &QToolButton::clicked, grid_,
+                             [g = grid_, col] { emit g->ButtonClick(col); });
             editor = edit;
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);

@@ -19,10 +19,10 @@
 // AllowDelete the Delete key removes the current row (after BeforeDelete).
 // Keys the grid does not use (function keys, Esc outside an edit) go on to
 // the owner form.
-#include <QTableView>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <functional>
 #include <memory>
 #include <vector>

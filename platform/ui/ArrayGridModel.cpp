@@ -51,7 +51,7 @@ int ArrayGridModel::columnCount(const QModelIndex& parent) const {
 
 ArrayGrid::Kind ArrayGridModel::KindOf(int col) const {
     return col >= 0 && col < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(col)].kind
-                                                             : ArrayGrid::Text;
+                                                              : ArrayGrid::Text;
 }
 
 const ArrayGridModel::DropDownList* ArrayGridModel::DropDown(int col) const {
@@ -74,7 +74,8 @@ QVariant ArrayGridModel::data(const QModelIndex& index, int role) const {
         !columns[static_cast<size_t>(col)].numberFormat.isEmpty())
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);  // amounts line up on the right
     if (role == Qt::DisplayRole) {
-        const QString picture = col < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(col)].numberFormat : QString();
+        const QString picture =
+            col < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(col)].numberFormat : QString();
         return Shown(value, picture);
     }
     return {};
@@ -100,8 +101,8 @@ bool ArrayGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!array || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
     const bool tick = KindOf(col) == ArrayGrid::Tick;
     if (tick != (role == Qt::CheckStateRole) || (!tick && role != Qt::EditRole)) return false;
-    const rt::Variant newValue = tick ? rt::Variant(value.toInt() == Qt::Checked)
-                                      : rt::Variant(value.toString().toStdString());
+    const rt::Variant newValue =
+        tick ? rt::Variant(value.toInt() == Qt::Checked) : rt::Variant(value.toString().toStdString());
     const bool newRow = row == ArrayRows();
     // The editor closing on a cell it did not change stores nothing.
     if (!newRow) {

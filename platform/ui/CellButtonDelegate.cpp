@@ -7,8 +7,10 @@
 namespace ui {
 
 void CellButtonDelegate::SetButton(int column, bool on) {
-    if (on) columns_.insert(column);
-    else columns_.erase(column);
+    if (on)
+        columns_.insert(column);
+    else
+        columns_.erase(column);
 }
 
 QRect CellButtonDelegate::ButtonRect(const QRect& cell) {

@@ -7,19 +7,19 @@ QString MaskedEdit::QtMask(const QString& mask) {
     for (int i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
         switch (c.unicode()) {
-            case '#': out += '0'; break;  // the box accepts a partly typed text; its user checks it
-            case '9': out += '0'; break;
-            case '?': out += 'a'; break;
-            case 'A': out += 'n'; break;
-            case '&':
-            case 'C': out += 'x'; break;
-            case '\\':
-                if (i + 1 < mask.size()) out += QString("\\") + mask[++i];
-                break;
-            default:
-                // Characters that Qt reads as mask letters stay literals.
-                if (QString("09aAnNxXdDhHbB#><!{}[]").contains(c)) out += '\\';
-                out += c;
+        case '#': out += '0'; break;  // the box accepts a partly typed text; its user checks it
+        case '9': out += '0'; break;
+        case '?': out += 'a'; break;
+        case 'A': out += 'n'; break;
+        case '&':
+        case 'C': out += 'x'; break;
+        case '\\':
+            if (i + 1 < mask.size()) out += QString("\\") + mask[++i];
+            break;
+        default:
+            // Characters that Qt reads as mask letters stay literals.
+            if (QString("09aAnNxXdDhHbB#><!{}[]").contains(c)) out += '\\';
+            out += c;
         }
     }
     return out.isEmpty() ? out : out + ";_";

@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
-#include <memory>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -66,8 +66,10 @@ void PaintPage(QPainter& painter, const PreviewDocument& doc, const PreviewPage&
         const QString text = QString::fromStdString(t.text);
         const double width = metrics->horizontalAdvance(text);
         double x = t.left * dpi;
-        if (t.align == TextAlign::Right) x += t.width * dpi - width;
-        else if (t.align == TextAlign::Centre) x += (t.width * dpi - width) / 2;
+        if (t.align == TextAlign::Right)
+            x += t.width * dpi - width;
+        else if (t.align == TextAlign::Centre)
+            x += (t.width * dpi - width) / 2;
         painter.drawText(QPointF(x, t.top * dpi + metrics->ascent()), text);
     }
     painter.restore();

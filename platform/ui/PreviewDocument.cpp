@@ -10,8 +10,8 @@ void PreviewPage::Font(const std::string& name, float size, bool bold, int, int,
     font_ = doc_->FontIndex({name, size, bold});
 }
 
-void PreviewPage::TextBox(std::string text, float left, float top, float width, float height,
-                          uint32_t colour, bool, TextAlign align, int) {
+void PreviewPage::TextBox(std::string text, float left, float top, float width, float height, uint32_t colour, bool,
+                          TextAlign align, int) {
     texts_.emplace_back(std::move(text), left, top, width, height, colour, font_, align);
 }
 

@@ -42,8 +42,8 @@ public:
 
     // The font of the texts drawn on this page from now on. The five further
     // values of the component's call (italic, underline, ...) are not kept.
-    void Font(const std::string& name, float size, bool bold = false, int v1 = 0, int v2 = 0, int v3 = 0,
-              int v4 = 0, int v5 = 0);
+    void Font(const std::string& name, float size, bool bold = false, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
+              int v5 = 0);
     // Draws text in the box (left, top, width, height). The flag and the last
     // value of the component's call change nothing here.
     void TextBox(std::string text, float left, float top, float width, float height, uint32_t colour = 0,

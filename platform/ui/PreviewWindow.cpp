@@ -67,10 +67,13 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreviewDocument> doc, QWidget
     layout->addWidget(scroll_, 1);
 
     connect(cmdFirst, &QPushButton::clicked, this, [this] { GoToPage(0); });
-    connect(cmdPrev, &QPushButton::clicked, this, [this] { if (page_ > 0) GoToPage(page_ - 1); });
+    connect(cmdPrev, &QPushButton::clicked, this, [this] {
+        if (page_ > 0) GoToPage(page_ - 1);
+    });
     connect(cmdNext, &QPushButton::clicked, this, [this] { GoToPage(page_ + 1); });
     connect(cmdLast, &QPushButton::clicked, this, [this] { GoToPage(doc_->PageCount() ? doc_->PageCount() - 1 : 0); });
-    connect(cboZoom, &QComboBox::currentIndexChanged, this, [this](int i) { SetZoom(cboZoom->itemData(i).toDouble()); });
+    connect(cboZoom, &QComboBox::currentIndexChanged, this,
+            [this](int i) { SetZoom(cboZoom->itemData(i).toDouble()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintDocument(); });
     connect(cmdPdf, &QPushButton::clicked, this, [this] { SavePdf(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -138,16 +141,25 @@ void PreviewWindow::PrintDocument() {
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     const size_t last = doc_->PageCount() ? doc_->PageCount() - 1 : 0;
     switch (event->key()) {
-        case Qt::Key_PageDown: GoToPage(page_ + 1); return;
-        case Qt::Key_PageUp: if (page_ > 0) GoToPage(page_ - 1); return;
-        case Qt::Key_Home: GoToPage(0); return;
-        case Qt::Key_End: GoToPage(last); return;
-        case Qt::Key_Plus: if (cboZoom->currentIndex() + 1 < cboZoom->count()) cboZoom->setCurrentIndex(cboZoom->currentIndex() + 1); return;
-        case Qt::Key_Minus: if (cboZoom->currentIndex() > 0) cboZoom->setCurrentIndex(cboZoom->currentIndex() - 1); return;
-        case Qt::Key_P:
-            if (event->modifiers() & Qt::ControlModifier) { PrintDocument(); return; }
-            break;
-        default: break;
+    case Qt::Key_PageDown: GoToPage(page_ + 1); return;
+    case Qt::Key_PageUp:
+        if (page_ > 0) GoToPage(page_ - 1);
+        return;
+    case Qt::Key_Home: GoToPage(0); return;
+    case Qt::Key_End: GoToPage(last); return;
+    case Qt::Key_Plus:
+        if (cboZoom->currentIndex() + 1 < cboZoom->count()) cboZoom->setCurrentIndex(cboZoom->currentIndex() + 1);
+        return;
+    case Qt::Key_Minus:
+        if (cboZoom->currentIndex() > 0) cboZoom->setCurrentIndex(cboZoom->currentIndex() - 1);
+        return;
+    case Qt::Key_P:
+        if (event->modifiers() & Qt::ControlModifier) {
+            PrintDocument();
+            return;
+        }
+        break;
+    default: break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -23,8 +23,8 @@ public:
     float PageWidth() const { return width_; }
     float PageHeight() const { return height_; }
     // The document's font: the font of every page begun from now on.
-    void Font(const std::string& name, float size, bool bold = false, int v1 = 0, int v2 = 0, int v3 = 0,
-              int v4 = 0, int v5 = 0);
+    void Font(const std::string& name, float size, bool bold = false, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0,
+              int v5 = 0);
     // Begins a new page of the current size, which becomes the current page.
     void NewPage();
     // The page being drawn; error 91 before the first NewPage.

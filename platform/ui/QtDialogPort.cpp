@@ -10,9 +10,7 @@
 namespace ui {
 namespace {
 
-QString Caption(const std::string& title) {
-    return QString::fromStdString(title.empty() ? win::AppTitle() : title);
-}
+QString Caption(const std::string& title) { return QString::fromStdString(title.empty() ? win::AppTitle() : title); }
 
 struct ButtonDef {
     QMessageBox::StandardButton button;
@@ -22,13 +20,13 @@ struct ButtonDef {
 std::vector<ButtonDef> ButtonsOf(int set) {
     using QB = QMessageBox;
     switch (set) {
-        case win::vbOKCancel: return {{QB::Ok, win::vbOK}, {QB::Cancel, win::vbCancel}};
-        case win::vbAbortRetryIgnore:
-            return {{QB::Abort, win::vbAbort}, {QB::Retry, win::vbRetry}, {QB::Ignore, win::vbIgnore}};
-        case win::vbYesNoCancel: return {{QB::Yes, win::vbYes}, {QB::No, win::vbNo}, {QB::Cancel, win::vbCancel}};
-        case win::vbYesNo: return {{QB::Yes, win::vbYes}, {QB::No, win::vbNo}};
-        case win::vbRetryCancel: return {{QB::Retry, win::vbRetry}, {QB::Cancel, win::vbCancel}};
-        default: return {{QB::Ok, win::vbOK}};
+    case win::vbOKCancel: return {{QB::Ok, win::vbOK}, {QB::Cancel, win::vbCancel}};
+    case win::vbAbortRetryIgnore:
+        return {{QB::Abort, win::vbAbort}, {QB::Retry, win::vbRetry}, {QB::Ignore, win::vbIgnore}};
+    case win::vbYesNoCancel: return {{QB::Yes, win::vbYes}, {QB::No, win::vbNo}, {QB::Cancel, win::vbCancel}};
+    case win::vbYesNo: return {{QB::Yes, win::vbYes}, {QB::No, win::vbNo}};
+    case win::vbRetryCancel: return {{QB::Retry, win::vbRetry}, {QB::Cancel, win::vbCancel}};
+    default: return {{QB::Ok, win::vbOK}};
     }
 }
 
@@ -56,11 +54,11 @@ win::MsgBoxResult QtDialogPort::MsgBox(const std::string& prompt, int buttons, c
     box.setWindowTitle(Caption(title));
     box.setText(QString::fromStdString(prompt));
     switch (buttons & 0x70) {
-        case win::vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case win::vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case win::vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case win::vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: break;
+    case win::vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case win::vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case win::vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case win::vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
     }
     const std::vector<ButtonDef> defs = ButtonsOf(buttons & 7);
     for (const ButtonDef& d : defs) box.addButton(d.button);

@@ -23,7 +23,8 @@ QRegion RegionFromImage(const QImage& source) {
         int start = -1;
         for (int x = 0; x < w; ++x) {
             const bool opaque = (line[x] & 0x00FFFFFF) != transparent;
-            if (opaque && start < 0) start = x;
+            if (opaque && start < 0)
+                start = x;
             else if (!opaque && start >= 0) {
                 runs.emplace_back(start, x);
                 start = -1;

@@ -26,8 +26,10 @@ void ApplySkinTo(QWidget* window, QLabel* picMainSkin, const QImage& skin) {
     picMainSkin->move(0, 0);
     window->setFixedSize(picture.size());
     const QRegion outline = RegionFromImage(picture.toImage());
-    if (outline.isEmpty()) window->clearMask();
-    else window->setMask(outline);
+    if (outline.isEmpty())
+        window->clearMask();
+    else
+        window->setMask(outline);
 }
 
 void SkinnedDialog::ApplySkin(const QImage& skin) {
@@ -42,21 +44,18 @@ void SkinnedDialog::bar_MouseUp() { drag_.Up(); }
 bool SkinnedDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == bar) {
         switch (event->type()) {
-            case QEvent::MouseButtonPress: {
-                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                bar_MouseDown(p.x(), p.y());
-                return true;
-            }
-            case QEvent::MouseMove: {
-                const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-                bar_MouseMove(p.x(), p.y());
-                return true;
-            }
-            case QEvent::MouseButtonRelease:
-                bar_MouseUp();
-                return true;
-            default:
-                break;
+        case QEvent::MouseButtonPress: {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            bar_MouseDown(p.x(), p.y());
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+            bar_MouseMove(p.x(), p.y());
+            return true;
+        }
+        case QEvent::MouseButtonRelease: bar_MouseUp(); return true;
+        default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

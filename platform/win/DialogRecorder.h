@@ -22,15 +22,15 @@ struct ShownBox {
     Kind kind = Message;
     std::string prompt;
     std::string title;
-    int buttons = 0;            // message box: buttons, icon and default flag as passed
-    std::string defaultText;    // input box
-    bool password = false;      // input box
+    int buttons = 0;          // message box: buttons, icon and default flag as passed
+    std::string defaultText;  // input box
+    bool password = false;    // input box
     // The answer the box gave: a message box's result; an input box's text.
     MsgBoxResult result = vbOK;
     InputBoxResult input;
 
-    int buttonSet() const { return buttons & 7; }     // vbOKOnly..vbRetryCancel
-    int icon() const { return buttons & 0x70; }        // vbCritical, vbQuestion, vbExclamation, vbInformation
+    int buttonSet() const { return buttons & 7; }  // vbOKOnly..vbRetryCancel
+    int icon() const { return buttons & 0x70; }    // vbCritical, vbQuestion, vbExclamation, vbInformation
 };
 
 class DialogRecorder : public DialogPort {

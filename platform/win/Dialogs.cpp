@@ -32,8 +32,8 @@ class StdErrPort : public DialogPort {
 public:
     MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) override {
         MsgBoxResult answer = DefaultAnswer(buttons);
-        std::cerr << "[" << title << "] " << prompt << " (" << ButtonsOf(buttons).names << ") -> "
-                  << answer << std::endl;
+        std::cerr << "[" << title << "] " << prompt << " (" << ButtonsOf(buttons).names << ") -> " << answer
+                  << std::endl;
         return answer;
     }
     InputBoxResult InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,

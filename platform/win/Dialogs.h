@@ -11,10 +11,21 @@ namespace win {
 
 // Buttons, icons and results with the original's values (callers add them).
 enum MsgBoxStyle : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
-    vbApplicationModal = 0, vbSystemModal = 4096,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+    vbApplicationModal = 0,
+    vbSystemModal = 4096,
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -27,8 +38,8 @@ class DialogPort {
 public:
     virtual ~DialogPort() = default;
     virtual MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) = 0;
-    virtual InputBoxResult InputBox(const std::string& prompt, const std::string& title,
-                                    const std::string& defaultText, bool password) = 0;
+    virtual InputBoxResult InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                                    bool password) = 0;
 };
 
 // The button that Enter presses: the first of the set, or the one the
@@ -47,7 +58,7 @@ DialogPort& CurrentDialogPort();
 MsgBoxResult MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "");
 // InputBox of the original: the text typed, or "" on Cancel.
 std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "");
-InputBoxResult InputBoxEx(const std::string& prompt, const std::string& title = "",
-                          const std::string& defaultText = "", bool password = false);
+InputBoxResult InputBoxEx(const std::string& prompt, const std::string& title = "", const std::string& defaultText = "",
+                          bool password = false);
 
 }  // namespace win

@@ -69,7 +69,8 @@ std::optional<IniFile> Load(const std::string& path) {
     char buffer[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) text.append(buffer, static_cast<size_t>(n));
+        if (n > 0)
+            text.append(buffer, static_cast<size_t>(n));
         else if (n == 0 || errno != EINTR) {
             if (n < 0) {
                 ::close(fd);
@@ -305,7 +306,7 @@ void RemoveStaleTemporaries(const std::string& target) {
 // `target`, keeping the old file's permissions. The caller holds the writer lock.
 bool Save(const std::string& target, const IniFile& f) {
     RemoveStaleTemporaries(target);
-    struct stat st{};
+    struct stat st {};
     const bool existed = ::stat(target.c_str(), &st) == 0;
     // A read-only file refuses the write, as Windows does for the read-only
     // attribute (whoever the caller is: the write bits are that attribute here).
@@ -408,9 +409,8 @@ bool CanStoreProfileKey(const std::string& section, const std::string& key) {
            !k.empty() && k[0] != ';' && k[0] != '[' && k.find_first_of("\r\n=") == std::string::npos;
 }
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, const std::string& fileName,
-                                    size_t bufferSize) {
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    const std::string& fileName, size_t bufferSize) {
     const std::string fallback = Cut(TrimRight(defaultValue), bufferSize);
     if (!NamesUsable(section, &key, fileName)) return fallback;
     auto f = LoadForReading(PathForReading(fileName));
@@ -440,8 +440,8 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
     return static_cast<long>(negative ? -result : result);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& fileName) {
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& fileName) {
     if (!CanStoreProfileKey(section, key) || HasNul(fileName)) return false;
     const std::string sec = Trim(section), k = Trim(key);
     std::string v = value;

@@ -18,9 +18,8 @@
 
 namespace win {
 
-std::string GetPrivateProfileString(const std::string& section, const std::string& key,
-                                    const std::string& defaultValue, const std::string& fileName,
-                                    size_t bufferSize = 255);
+std::string GetPrivateProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                    const std::string& fileName, size_t bufferSize = 255);
 // The value's leading whole number (sign and digits); the default when the
 // key is missing or empty or the number lies outside the range of a Long,
 // 0 when the value does not begin with a number.
@@ -31,8 +30,8 @@ long GetPrivateProfileInt(const std::string& section, const std::string& key, lo
 // or holding a line break or a NUL byte, "=" in a key, "]" in a section). An empty value is
 // written as "key=" and the key stays. Line breaks in the value become blanks,
 // so a value can never add lines of its own to the file.
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& fileName);
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& fileName);
 // False when the section or key name could not stand in a file (see above).
 bool CanStoreProfileKey(const std::string& section, const std::string& key);
 // Removes the key's line; true when the key is gone afterwards.

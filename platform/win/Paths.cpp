@@ -26,9 +26,7 @@ std::string WithoutTrailingSlash(std::string s) {
     return s;
 }
 
-std::string FolderOf(const std::string& file) {
-    return WithoutTrailingSlash(fs::path(file).parent_path().string());
-}
+std::string FolderOf(const std::string& file) { return WithoutTrailingSlash(fs::path(file).parent_path().string()); }
 
 bool Exists(const std::string& p) {
     struct stat st;
@@ -83,8 +81,10 @@ std::string ResolveNoCase(std::string base, const std::string& rest) {
         std::string joined = JoinName(base, part);
         if (!missing && part != ".." && !Exists(joined)) {
             std::string other = FindNoCase(base, part);
-            if (!other.empty()) joined = JoinName(base, other);
-            else missing = true;
+            if (!other.empty())
+                joined = JoinName(base, other);
+            else
+                missing = true;
         }
         base = joined;
     }

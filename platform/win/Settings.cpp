@@ -34,8 +34,10 @@ std::string SettingsFile(const std::string& appName) {
     // could reach another folder replaced.
     std::string name;
     for (unsigned char c : appName) {
-        if (std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.') name += static_cast<char>(std::tolower(c));
-        else name += '_';
+        if (std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.')
+            name += static_cast<char>(std::tolower(c));
+        else
+            name += '_';
     }
     if (name.empty() || name[0] == '.') name = "_" + name;
     return SettingsFolder() + "/" + name + ".ini";

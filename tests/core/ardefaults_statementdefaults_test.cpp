@@ -6,11 +6,14 @@
 
 namespace {
 
-using tol::CustomerStatementDefaults;
 using rt::DateTime;
+using tol::CustomerStatementDefaults;
 
 TEST(StatementDefaultsFields, CustomerIsSetByTheColumnsSpellingOnly) {
-    struct Case { const char* name; bool sets; };
+    struct Case {
+        const char* name;
+        bool sets;
+    };
     const Case cases[] = {{"Customer", true}, {"customer", false}, {"CUSTOMER", false}};
     for (const Case& k : cases) {
         CustomerStatementDefaults d;
@@ -21,7 +24,8 @@ TEST(StatementDefaultsFields, CustomerIsSetByTheColumnsSpellingOnly) {
     CustomerStatementDefaults d;
     d.SetData(4, rt::Variant("C-200"));
     EXPECT_EQ(d.customer(), "C-200");
-    for (const char* name : {"Customer", "customer"}) EXPECT_TRUE(d.GetDataByName(name) == rt::Variant("C-200")) << name;
+    for (const char* name : {"Customer", "customer"})
+        EXPECT_TRUE(d.GetDataByName(name) == rt::Variant("C-200")) << name;
 }
 
 class StatementDefaultsDates : public fwtest::FrameworkDb {

@@ -28,9 +28,11 @@ protected:
     }
     // The columns of a bill's booking that the move touches or must keep.
     std::string Booking(const std::string& bill) {
-        return rt::CStr(Scalar("Select [Room Number] & '/' & [Session] & '/' & [Cewek] & '/' & [Mamih] & '/' & "
-                               "[Customer Code] & '/' & [Waiter] & '/' & [Total Person] & '/' & [Price] "
-                               "From [FB Room Reservation] Where [Invoice Number]='" + bill + "'"));
+        return rt::CStr(
+            Scalar("Select [Room Number] & '/' & [Session] & '/' & [Cewek] & '/' & [Mamih] & '/' & "
+                   "[Customer Code] & '/' & [Waiter] & '/' & [Total Person] & '/' & [Price] "
+                   "From [FB Room Reservation] Where [Invoice Number]='" +
+                   bill + "'"));
     }
 };
 

@@ -6,17 +6,17 @@
 
 namespace fwtest {
 
-#define EVERYTYPE_COLUMNS(X)                 \
-    X("Line ID", LineID, Long)               \
-    X("Name Text", NameText, Text)           \
-    X("Small", Small, Integer)               \
-    X("Rate", Rate, Single)                  \
-    X("Ratio", Ratio, Double)                \
-    X("Amount", Amount, Currency)            \
-    X("Flag", Flag, Boolean)                 \
-    X("When", When, Date)                    \
-    X("Picture", Picture, Variant)           \
-    X("qty_awal", qty_awal, Double)          \
+#define EVERYTYPE_COLUMNS(X)        \
+    X("Line ID", LineID, Long)      \
+    X("Name Text", NameText, Text)  \
+    X("Small", Small, Integer)      \
+    X("Rate", Rate, Single)         \
+    X("Ratio", Ratio, Double)       \
+    X("Amount", Amount, Currency)   \
+    X("Flag", Flag, Boolean)        \
+    X("When", When, Date)           \
+    X("Picture", Picture, Variant)  \
+    X("qty_awal", qty_awal, Double) \
     X("Tally", Tally, Long)
 
 class EveryTypeList;
@@ -84,16 +84,29 @@ protected:
 // even, as CInt and CLng convert.
 TEST_F(EveryTypeEdges, AStoredWholeNumberBeyondItsTypeIsAnOverflow) {
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
-    struct C { const char* column; const char* stored; int32_t value; long error; };
+    struct C {
+        const char* column;
+        const char* stored;
+        int32_t value;
+        long error;
+    };
     const C cases[] = {
-        {"Small", "32767", 32767, 0},        {"Small", "-32768", -32768, 0},
-        {"Small", "32768", 0, overflow},     {"Small", "-32769", 0, overflow},
-        {"Small", "40000", 0, overflow},     {"Small", "2.5", 2, 0},
-        {"Small", "-3.5", -4, 0},            {"Small", "'abc'", 0, mismatch},
-        {"Tally", "2147483647", 2147483647, 0}, {"Tally", "-2147483648", -2147483647 - 1, 0},
-        {"Tally", "2147483648", 0, overflow}, {"Tally", "-2147483649", 0, overflow},
-        {"Tally", "4294967301", 0, overflow}, {"Tally", "0.5", 0, 0},
-        {"Tally", "1.5", 2, 0},              {"Tally", "'12 x'", 0, mismatch},
+        {"Small", "32767", 32767, 0},
+        {"Small", "-32768", -32768, 0},
+        {"Small", "32768", 0, overflow},
+        {"Small", "-32769", 0, overflow},
+        {"Small", "40000", 0, overflow},
+        {"Small", "2.5", 2, 0},
+        {"Small", "-3.5", -4, 0},
+        {"Small", "'abc'", 0, mismatch},
+        {"Tally", "2147483647", 2147483647, 0},
+        {"Tally", "-2147483648", -2147483647 - 1, 0},
+        {"Tally", "2147483648", 0, overflow},
+        {"Tally", "-2147483649", 0, overflow},
+        {"Tally", "4294967301", 0, overflow},
+        {"Tally", "0.5", 0, 0},
+        {"Tally", "1.5", 2, 0},
+        {"Tally", "'12 x'", 0, mismatch},
     };
     std::vector<std::string> inserts;
     for (size_t k = 0; k < std::size(cases); ++k)
@@ -131,9 +144,12 @@ TEST_F(EveryTypeEdges, AStoredWholeNumberBeyondItsTypeIsAnOverflow) {
 // is never written, so nothing reads back as another amount.
 TEST_F(EveryTypeEdges, SaveRefusesAnAmountTheColumnCannotHoldExactly) {
     const int64_t limit = int64_t(549755813888) * 10000;
-    struct C { int64_t raw; bool saved; };
+    struct C {
+        int64_t raw;
+        bool saved;
+    };
     const C cases[] = {
-        {limit, true}, {-limit, true}, {limit - 1, true}, {1000000000000001, true},
+        {limit, true},      {-limit, true},      {limit - 1, true},  {1000000000000001, true},
         {limit + 1, false}, {-limit - 1, false}, {INT64_MAX, false},
     };
     for (bool checked : {true, false}) {

@@ -142,7 +142,8 @@ TEST_F(Conformance, ClearGivesEachTypeItsEmptyValue) {
             case ColType::Variant: EXPECT_EQ(v.type(), rt::VarType::Integer); break;
             default: EXPECT_EQ(rt::CDbl(v), 0.0) << d.columns[i].name;
             }
-            EXPECT_EQ(v.type(), d.columns[i].type == ColType::Variant ? rt::VarType::Integer : tol::VarTypeOf(d.columns[i].type));
+            EXPECT_EQ(v.type(),
+                      d.columns[i].type == ColType::Variant ? rt::VarType::Integer : tol::VarTypeOf(d.columns[i].type));
         }
     });
 }
@@ -249,7 +250,8 @@ TEST_F(Conformance, FreshObjectNeverRewritesARowHoldingTheEmptyKey) {
         ASSERT_TRUE(back->Load(emptyKey->Value(d.key)));
         for (size_t i = 0; i < d.columns.size(); ++i) {
             if (Writable(d, i) && static_cast<int>(i) != d.key) {
-                EXPECT_TRUE(back->Value(static_cast<int>(i)) == emptyKey->Value(static_cast<int>(i))) << d.columns[i].name;
+                EXPECT_TRUE(back->Value(static_cast<int>(i)) == emptyKey->Value(static_cast<int>(i)))
+                    << d.columns[i].name;
             }
         }
     });
@@ -330,7 +332,8 @@ TEST_F(Conformance, LoadedObjectWritesOnlyItsOwnRowWhenTheKeyRepeats) {
         ASSERT_TRUE(second->Save());
         std::vector<rt::Variant> stored;
         auto rs = conn->Execute("Select * From [" + d.table + "]");
-        for (; !rs->EOF_(); rs->MoveNext()) stored.push_back(rs->Fields(d.columns[static_cast<size_t>(other)].name).Value());
+        for (; !rs->EOF_(); rs->MoveNext())
+            stored.push_back(rs->Fields(d.columns[static_cast<size_t>(other)].name).Value());
         rs->Close();
         ASSERT_EQ(stored.size(), 2u);
         EXPECT_TRUE(stored[0] == first->Value(other));
@@ -424,7 +427,8 @@ TEST_F(Conformance, LoadListAndDeleteListTakeTheCallersClause) {
         EXPECT_TRUE(o->OriginalKey() == k1);
 
         // DELETE has no alias: the caller's clause names the column itself.
-        EXPECT_TRUE(d.create()->DeleteList(" WHERE [" + d.keyColumn().name + "]=" + tol::SqlLiteral(k1, d.keyColumn().type)));
+        EXPECT_TRUE(
+            d.create()->DeleteList(" WHERE [" + d.keyColumn().name + "]=" + tol::SqlLiteral(k1, d.keyColumn().type)));
         EXPECT_EQ(Rows(d), 1);
         EXPECT_TRUE(d.create()->DeleteList(""));
         EXPECT_EQ(Rows(d), 0);
@@ -442,8 +446,10 @@ TEST_F(Conformance, CopyOfALoadedObjectSavesToTheSameRow) {
         EXPECT_FALSE(copy->IsDirty());
         EXPECT_FALSE(copy->IsDeleted());
         const int other = OtherColumn(d);
-        if (other >= 0) copy->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 7));
-        else copy->SetIsDirty(true);
+        if (other >= 0)
+            copy->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 7));
+        else
+            copy->SetIsDirty(true);
         ASSERT_TRUE(copy->Save());
         EXPECT_EQ(Rows(d), 1);
         if (other >= 0) {
@@ -469,7 +475,8 @@ TEST_F(Conformance, FailuresShowTheErrorBoxWithClassAndRoutine) {
             const auto& box = Boxes().Shown()[i];
             EXPECT_EQ(box.icon(), win::vbCritical);
             EXPECT_EQ(rt::Left(box.prompt, 13), "Error Number:");
-            EXPECT_NE(box.prompt.find(fwtest::ErrorBoxTail(d.className, functions[i])), std::string::npos) << box.prompt;
+            EXPECT_NE(box.prompt.find(fwtest::ErrorBoxTail(d.className, functions[i])), std::string::npos)
+                << box.prompt;
         }
     });
 }

@@ -20,7 +20,11 @@ TEST(CustomersFieldAccess, FieldNamesByNumberOnTheObjectAndTheList) {
     EXPECT_EQ(list.GetFieldCount(), 44);
     EXPECT_EQ(row.GetFieldCount(), 4);
     EXPECT_EQ(rows.GetFieldCount(), 4);
-    struct Case { int field; const char* name; const char* importName; };
+    struct Case {
+        int field;
+        const char* name;
+        const char* importName;
+    };
     const Case cases[] = {
         {0, "", ""},
         {1, "Customer Number", "Customer Number"},
@@ -42,9 +46,14 @@ TEST(CustomersFieldAccess, FieldNamesByNumberOnTheObjectAndTheList) {
 // Setting by name knows the property names exactly as written; reading by
 // name knows the column name and the property name alike.
 TEST(CustomersFieldAccess, SetByPropertyNameReadByEitherName) {
-    struct Case { const char* name; bool sets; };
+    struct Case {
+        const char* name;
+        bool sets;
+    };
     const Case sets[] = {
-        {"ZipPostalCode", true}, {"Zip/Postal Code", false}, {"zippostalcode", false},
+        {"ZipPostalCode", true},
+        {"Zip/Postal Code", false},
+        {"zippostalcode", false},
     };
     for (const Case& k : sets) {
         Customers c;
@@ -97,9 +106,10 @@ TEST(CustomersFieldAccess, RouteDeliverySequenceIsSixteenBit) {
 // list's field setting appends one past the end.
 TEST(CustomersFieldAccess, MembersAddedWithoutAKeyAreReachedByPosition) {
     CustomersList list;
-    auto a = list.Add("C001", true, "", "", "", "", "", "", "", "PT Maju", "", "", "", "", "", "", "", "", "", "", false,
-                      "", "", rt::Currency::fromInt(1000), 0.0f, 0.0f, rt::Currency(), "", "", "", "", false, "", "", "",
-                      int16_t(3), "", false, rt::DateTime(), 0, 0.0, "", rt::Currency(), "01.234.567.8-901.000");
+    auto a =
+        list.Add("C001", true, "", "", "", "", "", "", "", "PT Maju", "", "", "", "", "", "", "", "", "", "", false, "",
+                 "", rt::Currency::fromInt(1000), 0.0f, 0.0f, rt::Currency(), "", "", "", "", false, "", "", "",
+                 int16_t(3), "", false, rt::DateTime(), 0, 0.0, "", rt::Currency(), "01.234.567.8-901.000");
     EXPECT_TRUE(a->IsNew());
     EXPECT_TRUE(a->IsDirty());
     EXPECT_EQ(a->NPWP(), "01.234.567.8-901.000");

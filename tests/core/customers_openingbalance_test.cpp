@@ -11,8 +11,8 @@
 
 namespace {
 
-using tol::CustomerBeginningBalance;
 using rt::DateTime;
+using tol::CustomerBeginningBalance;
 
 class OpeningBalances : public fwtest::FrameworkDb {
 protected:
@@ -42,7 +42,11 @@ TEST_F(OpeningBalances, DateLiteralIsUsAndTheListKeyTheMachinesText) {
     DayMonthMachine();
     ASSERT_EQ(win::UserCountryName(), "United Kingdom");
     ASSERT_EQ(rt::CStr(rt::Variant(march5)), "05/03/2024");  // the machine's own text
-    struct Case { DateTime date; const char* literal; const char* key; };
+    struct Case {
+        DateTime date;
+        const char* literal;
+        const char* key;
+    };
     const Case cases[] = {
         {march5, "3/5/2024", "05/03/2024"},
         {DateTime::fromParts(2024, 3, 15, 10, 30, 0), "3/15/2024 10:30:00 AM", "15/03/2024 10:30:00"},

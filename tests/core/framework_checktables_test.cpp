@@ -75,15 +75,27 @@ TEST_F(Scripts, CreateWithAnUnknownNameShowsTheNotDefinedBox) {
 TEST_F(Scripts, EveryCreationSelectorCreatesItsTable) {
     Exec("CREATE TABLE Invoice ([Invoice Number] TEXT(50))");
     Exec("CREATE TABLE [Invoice Lineitems] ([Invoice Number] TEXT(50), [Line Number] LONG)");
-    struct Case { const char* selector; const char* creates; };
+    struct Case {
+        const char* selector;
+        const char* creates;
+    };
     const Case cases[] = {
-        {"TMP_RECV_STOCK", "TMP_RECV_STOCK"}, {"TMP_KARTU_HUTANG", "TMP_KARTU_HUTANG"},
-        {"TMP_KARTU_PIUTANG", "TMP_KARTU_PIUTANG"}, {"Supplier Beginning Balance", "Supplier Beginning Balance"},
-        {"Customer Beginning Balance", "Customer Beginning Balance"}, {"TMP_RPT_PO", "TMP_RPT_PO"},
-        {"CRDB_MEMO_DTL", "CRDB_MEMO_DTL"}, {"CRDB_MEMO", "CRDB_MEMO"}, {"FB_TABLES", "FB_TABLES"},
-        {"FB Partners", "FB Partners"}, {"Inventory WareHouse", "Inventory Warehouse"},
-        {"InvLine Detail", "InvLine Detail"}, {"Bill Header", "Bill Header"}, {"Bill Detail", "Bill Detail"},
-        {"Kendaraan", "Kendaraan"}, {"TMP_COA", "TMP_COA"},
+        {"TMP_RECV_STOCK", "TMP_RECV_STOCK"},
+        {"TMP_KARTU_HUTANG", "TMP_KARTU_HUTANG"},
+        {"TMP_KARTU_PIUTANG", "TMP_KARTU_PIUTANG"},
+        {"Supplier Beginning Balance", "Supplier Beginning Balance"},
+        {"Customer Beginning Balance", "Customer Beginning Balance"},
+        {"TMP_RPT_PO", "TMP_RPT_PO"},
+        {"CRDB_MEMO_DTL", "CRDB_MEMO_DTL"},
+        {"CRDB_MEMO", "CRDB_MEMO"},
+        {"FB_TABLES", "FB_TABLES"},
+        {"FB Partners", "FB Partners"},
+        {"Inventory WareHouse", "Inventory Warehouse"},
+        {"InvLine Detail", "InvLine Detail"},
+        {"Bill Header", "Bill Header"},
+        {"Bill Detail", "Bill Detail"},
+        {"Kendaraan", "Kendaraan"},
+        {"TMP_COA", "TMP_COA"},
     };
     for (const Case& c : cases) {
         Named(c.selector).Create();

@@ -7,9 +7,9 @@
 #include "core/framework/Connect.h"
 #include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
+#include "core/framework/SysVar.h"
 #include "core/framework/SystemID.h"
 #include "core/framework/SystemVariabel.h"
-#include "core/framework/SysVar.h"
 #include "platform/win/Paths.h"
 #include "tests/core/FrameworkDb.h"
 #include "tests/support/ScopedEnv.h"
@@ -37,9 +37,10 @@ TEST(ConnectString, NamesDataMdbInTheLibraryFolderAndEndsWithTheJetOptions) {
     testsupport::ScopedEnv env("TOLBASE_HOME", home.path());
     Connect c;
     EXPECT_EQ(kOptions.size(), 480u);
-    EXPECT_EQ(c.DefaultConnectionString(),
-              "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + win::LibraryFolder() + "/data.mdb;" + kOptions);
-    EXPECT_EQ(Connect::BuildConnectionString("/"), "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/data.mdb;" + kOptions);
+    EXPECT_EQ(c.DefaultConnectionString(), "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" +
+                                               win::LibraryFolder() + "/data.mdb;" + kOptions);
+    EXPECT_EQ(Connect::BuildConnectionString("/"),
+              "Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/data.mdb;" + kOptions);
     c.setDefaultConnectionString("x");
     EXPECT_EQ(c.DefaultConnectionString(), "x");
 }
@@ -77,9 +78,8 @@ TEST_F(ConnectTest, AFailedOpenShowsTheBoxAndReturnsFalse) {
         EXPECT_FALSE(c.DoConnect(Connect::BuildConnectionString(home.file("missing"))));
         EXPECT_FALSE(c.IsConnected());
         ASSERT_EQ((*rec)->Count(), 1u);
-        EXPECT_EQ((*rec)->Last().prompt,
-                  "Error Number:" + std::to_string(tol::glngErrNumber) + "\r\nError Message:" + tol::gstrErrDescription +
-                      "\r\nModule:DOConnect\r\nFunction:Connect");
+        EXPECT_EQ((*rec)->Last().prompt, "Error Number:" + std::to_string(tol::glngErrNumber) + "\r\nError Message:" +
+                                             tol::gstrErrDescription + "\r\nModule:DOConnect\r\nFunction:Connect");
         // A second open on an open connection is refused the same way.
         ASSERT_TRUE(c.DoConnect());
         EXPECT_FALSE(c.DoConnect());

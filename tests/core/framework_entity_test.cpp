@@ -28,7 +28,10 @@ TEST(EntityPattern, EveryColumnWriteMarksDirtyAndRaisesOnDirty) {
 TEST(EntityPattern, SettersRaiseTheirEventsEveryTime) {
     SystemVariabel v;
     int marked = 0;
-    v.OnRecordMarkForDelete.connect([&](tol::TableRecord& o) { EXPECT_EQ(&o, &v); ++marked; });
+    v.OnRecordMarkForDelete.connect([&](tol::TableRecord& o) {
+        EXPECT_EQ(&o, &v);
+        ++marked;
+    });
     v.SetIsDeleted(false);
     v.SetIsDeleted(false);
     EXPECT_EQ(marked, 2);

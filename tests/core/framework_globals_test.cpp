@@ -31,7 +31,10 @@ TEST(ErrorBox, BrokenRulesBoxPutsTheHeadingBeforeTheRules) {
 }
 
 TEST(CleanFieldName, RemovesEveryOneOfTheTwentyCharacters) {
-    struct Case { const char* in; const char* out; };
+    struct Case {
+        const char* in;
+        const char* out;
+    };
     const Case cases[] = {
         {"Zip/Postal Code", "ZipPostalCode"},
         {"Your Order #", "YourOrder"},

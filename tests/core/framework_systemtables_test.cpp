@@ -17,7 +17,11 @@ using tol::SystemID;
 using SystemTables = fwtest::FrameworkDb;
 
 TEST(KeyLiterals, EachKeyTypeHasItsForm) {
-    struct Case { rt::Variant value; ColType type; const char* literal; };
+    struct Case {
+        rt::Variant value;
+        ColType type;
+        const char* literal;
+    };
     const Case cases[] = {
         {rt::Variant("abc"), ColType::Text, "'abc'"},
         {rt::Variant("O'Brien"), ColType::Text, "'O''Brien'"},
@@ -36,7 +40,10 @@ TEST(KeyLiterals, AmountsTakeAPointWhateverTheDecimalSymbol) {
     rt::RegionalScope keep;
     rt::Regional().decimal = ',';
     rt::Regional().grouping = '.';
-    struct Case { rt::Currency value; const char* literal; };
+    struct Case {
+        rt::Currency value;
+        const char* literal;
+    };
     const Case cases[] = {
         {rt::Currency::fromRaw(15005000), "1500.5"}, {rt::Currency::fromInt(250000), "250000"},
         {rt::Currency::fromRaw(1), "0.0001"},        {rt::Currency::fromRaw(-1000500), "-100.05"},
@@ -79,10 +86,10 @@ TEST_F(SystemTables, SysLogListKeysFollowTheRegionalSettingsOfEachCall) {
         const char* longTime;
         const char* key;
     };
-    for (const Case& c : {Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"},
-                          Case{"dd/MM/yyyy", "HH:mm:ss", ":04/03/2026 17:05:09"},
-                          Case{"yyyy-MM-dd", "H:mm:ss", ":2026-03-04 17:05:09"},
-                          Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"}}) {
+    for (const Case& c :
+         {Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"},
+          Case{"dd/MM/yyyy", "HH:mm:ss", ":04/03/2026 17:05:09"}, Case{"yyyy-MM-dd", "H:mm:ss", ":2026-03-04 17:05:09"},
+          Case{"M/d/yyyy", "h:mm:ss tt", ":3/4/2026 5:05:09 PM"}}) {
         SCOPED_TRACE(c.key);
         rt::Regional().shortDate = c.shortDate;
         rt::Regional().longTime = c.longTime;

@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/framework/SystemVariabel.h"
 #include "core/framework/SysVar.h"
+#include "core/framework/SystemVariabel.h"
 #include "platform/ado/Transaction.h"
 #include "tests/core/FrameworkDb.h"
 

@@ -40,12 +40,12 @@ struct ReadCase {
 
 // Which columns GetData reaches, class by class.
 const ReadCase kReads[] = {
-    {"Invoice", 1, true},     // "Invoice Number" -> InvoiceNumber
-    {"Invoice", 9, true},     // "Your Order #" -> YourOrder
-    {"Invoice", 12, true},    // "Salesman"
-    {"Invoice", 14, true},    // "Shipped via" -> ShippedVia, case ignored
-    {"Invoice", 24, true},    // "Sales Tax2 Code"
-    {"Invoice", 43, false},   // "Disc_Amount_1" -> DiscAmount1: the property keeps its underscores
+    {"Invoice", 1, true},    // "Invoice Number" -> InvoiceNumber
+    {"Invoice", 9, true},    // "Your Order #" -> YourOrder
+    {"Invoice", 12, true},   // "Salesman"
+    {"Invoice", 14, true},   // "Shipped via" -> ShippedVia, case ignored
+    {"Invoice", 24, true},   // "Sales Tax2 Code"
+    {"Invoice", 43, false},  // "Disc_Amount_1" -> DiscAmount1: the property keeps its underscores
     {"Invoice", 45, false},
     {"InvoiceLineitems", 2, true},    // "Line Number"
     {"InvoiceLineitems", 4, true},    // "Quantity"
@@ -53,11 +53,11 @@ const ReadCase kReads[] = {
     {"InvoiceLineitems", 31, true},   // "Forex Price", beyond the list's names
     {"InvoiceLineitems", 33, false},  // "Disc_2"
     {"InvoiceShipmentExport", 7, true},
-    {"InvoiceShipmentExport", 9, true},   // "Carrier by" -> Carrierby
+    {"InvoiceShipmentExport", 9, true},  // "Carrier by" -> Carrierby
     {"Invoice_Serialized_Items", 1, true},
     {"Invoice_Serialized_Items", 2, false},  // "invoice_number" -> invoicenumber
     {"Invoice_Serialized_Items", 5, false},
-    {"Invoice_Serialized_Items", 8, true},   // "comments" -> Comments, case ignored
+    {"Invoice_Serialized_Items", 8, true},  // "comments" -> Comments, case ignored
 };
 
 TEST(InvoicesFieldAccess, GetDataReachesTheColumnsWhoseCleanedNameIsTheProperty) {
@@ -236,8 +236,9 @@ TEST_F(InvoicesListFieldAccess, ListSaveStopsAtTheFirstFailure) {
     tol::InvoiceLineitemsList list;
     for (int i = 0; i < 3; ++i) list.SetData(1, i + 1, rt::Variant("B-" + std::to_string(i)));
     // The table refuses the second line.
-    Exec("CREATE TRIGGER refuse BEFORE INSERT ON [Invoice Lineitems] WHEN NEW.[Invoice Number]='B-1' "
-         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON [Invoice Lineitems] WHEN NEW.[Invoice Number]='B-1' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(list.Save());
     EXPECT_EQ(RowCount("Invoice Lineitems"), 1);
     EXPECT_FALSE(list.Item(1)->IsDirty());

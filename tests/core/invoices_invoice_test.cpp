@@ -75,8 +75,9 @@ TEST_F(InvoiceTest, NewBillInsertsEveryColumnWithEmptyTextsNotNull) {
 // a later Save of the header through the class leaves them as they are.
 TEST_F(InvoiceTest, TableHoldsTheTillsOwnColumnsAndSaveLeavesThem) {
     ASSERT_TRUE(Bill("B-0002")->Save());
-    Exec("update Invoice set paid=-1,[Inv Amount]='16500',[Disc Amount]='825',[PPN Amount]='1500' "
-         "where [invoice number] = 'B-0002'");
+    Exec(
+        "update Invoice set paid=-1,[Inv Amount]='16500',[Disc Amount]='825',[PPN Amount]='1500' "
+        "where [invoice number] = 'B-0002'");
     Invoice inv;
     ASSERT_TRUE(inv.Load("B-0002"));
     EXPECT_TRUE(inv.Paid());
@@ -171,8 +172,8 @@ TEST_F(InvoiceTest, ListAddFillsANewDirtyObject) {
     const rt::DateTime day = rt::DateTime::fromParts(2026, 1, 2);
     auto inv = list.Add("A1", "T", "SO1", "R", 7, "C1", "C2", day, "PO#1", "web", "COD", "S1", "FOB", "truck",
                         rt::Currency::fromInt(1), rt::Currency::fromInt(2), rt::Currency::fromInt(3), 0.1f,
-                        rt::Currency::fromInt(4), true, "c", "PPN", 10.0f, "PPH", 2.0f, true, "GL", true, true,
-                        "D", "TR", "CAP", true, "PAY", "INS", "PK", 0.2f, 0.3f, 5, rt::Currency::fromInt(6),
+                        rt::Currency::fromInt(4), true, "c", "PPN", 10.0f, "PPH", 2.0f, true, "GL", true, true, "D",
+                        "TR", "CAP", true, "PAY", "INS", "PK", 0.2f, 0.3f, 5, rt::Currency::fromInt(6),
                         rt::Currency::fromInt(7), rt::Currency::fromInt(8), rt::Currency::fromInt(9),
                         rt::Currency::fromInt(10), rt::Currency::fromInt(11), ":A1");
     ASSERT_TRUE(inv);
@@ -183,9 +184,9 @@ TEST_F(InvoiceTest, ListAddFillsANewDirtyObject) {
     EXPECT_EQ(inv->Disc_Amount_3(), rt::Currency::fromInt(11));
     EXPECT_EQ(inserted, 1);
     EXPECT_EQ(list.Item(":A1"), inv);
-    EXPECT_ANY_THROW(list.Add("A2", "", "", "", 0, "", "", day, "", "", "", "", "", "", {}, {}, {}, 0.f, {}, false,
-                              "", "", 0.f, "", 0.f, false, "", false, false, "", "", "", false, "", "", "", 0.f,
-                              0.f, 0, {}, {}, {}, {}, {}, {}, ":a1"));
+    EXPECT_ANY_THROW(list.Add("A2", "", "", "", 0, "", "", day, "", "", "", "", "", "", {}, {}, {}, 0.f, {}, false, "",
+                              "", 0.f, "", 0.f, false, "", false, false, "", "", "", false, "", "", "", 0.f, 0.f, 0, {},
+                              {}, {}, {}, {}, {}, ":a1"));
     EXPECT_EQ(list.Count(), 1);
 }
 

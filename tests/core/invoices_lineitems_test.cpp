@@ -160,9 +160,11 @@ TEST_F(LineTest, TableHoldsTheTillsOwnColumnsAndSaveLeavesThem) {
     LinePtr l = Line("B-1", "NG01");
     ASSERT_TRUE(l->Save());
     const std::string n = std::to_string(l->LineNumber());
-    Exec("Update [Invoice Lineitems] Set [Discount Addition]=100, [PPN Amount]=1881, [Nett Amount]=18810, "
-         "[SC Amount]=940, [employee_id]='E1', [line_order_type]='T', [start_time]=#12/14/2026 19:00:00#, "
-         "[duration_minute]=90 Where [Line Number]=" + n);
+    Exec(
+        "Update [Invoice Lineitems] Set [Discount Addition]=100, [PPN Amount]=1881, [Nett Amount]=18810, "
+        "[SC Amount]=940, [employee_id]='E1', [line_order_type]='T', [start_time]=#12/14/2026 19:00:00#, "
+        "[duration_minute]=90 Where [Line Number]=" +
+        n);
     l->setQuantity(4.0f);
     ASSERT_TRUE(l->Save());
     EXPECT_EQ(rt::CDbl(Stored("PPN Amount", l->LineNumber())), 1881.0);

@@ -14,8 +14,8 @@ using tol::InventorySuppliers;
 class AssemblyDb : public fwtest::FrameworkDb {
 protected:
     void Component(const std::string& package, const std::string& component, double qty) {
-        Exec("INSERT INTO [Inventory Assembly] ([Item Number], [Assembly Item Number], [Quantity]) VALUES ('" + package +
-             "', '" + component + "', " + std::to_string(qty) + ")");
+        Exec("INSERT INTO [Inventory Assembly] ([Item Number], [Assembly Item Number], [Quantity]) VALUES ('" +
+             package + "', '" + component + "', " + std::to_string(qty) + ")");
     }
     // Every row as package/component=quantity, in the order the table holds them.
     std::vector<std::string> Rows() {

@@ -35,12 +35,13 @@ TEST_F(CatalogueDb, AClassListKeysByTheTextOfItsNumber) {
         ASSERT_TRUE(c.Save());
     }
     for (int id = 10; id <= 16; ++id)
-        Exec("INSERT INTO [Inventory Class] ([ID], [Kode]) VALUES (" + std::to_string(id) + ", 'K" + std::to_string(id) + "')");
+        Exec("INSERT INTO [Inventory Class] ([ID], [Kode]) VALUES (" + std::to_string(id) + ", 'K" +
+             std::to_string(id) + "')");
     auto list = InventoryClass().LoadList("");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->Count(), 10);
-    EXPECT_EQ(list->Item(":7")->Kode(), "K7");           // by key
-    EXPECT_EQ(list->Item(7)->Kode(), "K13");             // by position in load order
+    EXPECT_EQ(list->Item(":7")->Kode(), "K7");  // by key
+    EXPECT_EQ(list->Item(7)->Kode(), "K13");    // by position in load order
     EXPECT_EQ(list->Item(rt::Variant(int32_t(2)))->ID(), 7);
     EXPECT_EQ(list->Key(*list->Item(1)), ":3");
 }

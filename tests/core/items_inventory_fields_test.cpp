@@ -33,9 +33,14 @@ TEST(InventoryFields, FieldNamesAreThe58ColumnsInTableOrder) {
     InventoryList list;
     EXPECT_EQ(item.GetFieldCount(), 58);
     EXPECT_EQ(list.GetFieldCount(), 58);
-    const std::pair<int, const char*> names[] = {{1, "Item Number"}, {14, "Retail"}, {16, "Item Picture"},
-                                                 {26, "Manufacturer Item Number"}, {56, "upd_qty_asm_method"},
-                                                 {58, "qty_awal"}, {0, ""}, {59, ""}};
+    const std::pair<int, const char*> names[] = {{1, "Item Number"},
+                                                 {14, "Retail"},
+                                                 {16, "Item Picture"},
+                                                 {26, "Manufacturer Item Number"},
+                                                 {56, "upd_qty_asm_method"},
+                                                 {58, "qty_awal"},
+                                                 {0, ""},
+                                                 {59, ""}};
     for (auto [field, name] : names) {
         EXPECT_EQ(item.GetFieldName(field), name) << field;
         EXPECT_EQ(list.GetFieldName(field), name) << field;
@@ -135,11 +140,11 @@ TEST(InventoryListFields, AddTakesAll58ValuesWithThePictureSixteenth) {
     int inserted = 0;
     list.OnRecordInsert.connect([&](const std::shared_ptr<Inventory>&) { ++inserted; });
     const rt::DateTime day = rt::DateTime::fromParts(2026, 1, 2);
-    auto item = list.Add("K-01", true, "STOCK", "MINUM", "", 3, "S-1", "Kopi", "", "", day,
-                         rt::Currency::fromInt(4000), rt::Currency(), rt::Currency::fromInt(6000), "",
-                         rt::Variant("photo"), day, day, "", 0.0, "GLS", "", "", 0.0, "", "M-9", "899", false, false,
-                         false, false, false, 1, 2, 3, 0.0f, 12.0f, 0.0f, 0.0f, 0.0f, 0.0f, true, 0, 12.0f, 0.0f,
-                         0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, rt::Currency(), true, 1, 10.0, 5.0, ":K-01");
+    auto item = list.Add("K-01", true, "STOCK", "MINUM", "", 3, "S-1", "Kopi", "", "", day, rt::Currency::fromInt(4000),
+                         rt::Currency(), rt::Currency::fromInt(6000), "", rt::Variant("photo"), day, day, "", 0.0,
+                         "GLS", "", "", 0.0, "", "M-9", "899", false, false, false, false, false, 1, 2, 3, 0.0f, 12.0f,
+                         0.0f, 0.0f, 0.0f, 0.0f, true, 0, 12.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                         rt::Currency(), true, 1, 10.0, 5.0, ":K-01");
     ASSERT_TRUE(item);
     EXPECT_EQ(inserted, 1);
     EXPECT_EQ(list.Item(":K-01"), item);

@@ -111,11 +111,20 @@ TEST_F(InventoryDb, ANullWarehouseStockLoadsAsZeroAndIsWrittenAsZero) {
 
 // The columns no property maps: the upgrade's and the till's own.
 const char* const kUnmapped[][2] = {
-    {"SetupTime", "1.5"},      {"ProcessTime", "2.5"},      {"FinishTime", "3.5"},
-    {"LinkTo_Product1", "'P1'"}, {"LinkTo_Product2", "'P2'"}, {"LinkTo_Product3", "'P3'"},
-    {"Komisi", "4.25"},        {"IsService", "-1"},
-    {"QStep1", "10"},          {"QStep2", "20"},            {"QStep3", "30"},
-    {"PriceStep1", "9000"},    {"PriceStep2", "8500"},      {"PriceStep3", "8000"},
+    {"SetupTime", "1.5"},
+    {"ProcessTime", "2.5"},
+    {"FinishTime", "3.5"},
+    {"LinkTo_Product1", "'P1'"},
+    {"LinkTo_Product2", "'P2'"},
+    {"LinkTo_Product3", "'P3'"},
+    {"Komisi", "4.25"},
+    {"IsService", "-1"},
+    {"QStep1", "10"},
+    {"QStep2", "20"},
+    {"QStep3", "30"},
+    {"PriceStep1", "9000"},
+    {"PriceStep2", "8500"},
+    {"PriceStep3", "8000"},
     {"matrix", "-1"},
 };
 
@@ -138,10 +147,13 @@ TEST_F(InventoryDb, ANewDatabaseHoldsTheColumnsNoPropertyMaps) {
     }
     EXPECT_EQ(rt::CDbl(Stored("Quantity in Stock", "A")), 7.0);
     // A new database never asks the upgrade to add them again.
-    EXPECT_EQ(Scalar("SELECT VarValue FROM [system variabel] WHERE VarName='Flag [Inventory] add SetupTime, ProcessTime'")
-                  .asString(), "1");
+    EXPECT_EQ(
+        Scalar("SELECT VarValue FROM [system variabel] WHERE VarName='Flag [Inventory] add SetupTime, ProcessTime'")
+            .asString(),
+        "1");
     EXPECT_EQ(Scalar("SELECT VarValue FROM [system variabel] WHERE VarName='Flag [Inventory] add Komisi, IsService'")
-                  .asString(), "1");
+                  .asString(),
+              "1");
 }
 
 TEST_F(InventoryDb, LoadListTakesTheLabelFormsClausesUnchanged) {

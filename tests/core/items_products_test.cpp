@@ -11,14 +11,16 @@ class ProductsDb : public fwtest::FrameworkDb {
 protected:
     // One document line as the goods forms write them with their own SQL.
     void Line(const std::string& doc, const std::string& item, double qty, const std::string& date = "#12/01/2026#") {
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID], [Item Number], [Quantity Received], [Date Received], "
-             "[Supplier Number], [receipt_type]) VALUES ('" + doc + "', '" + item + "', " + std::to_string(qty) + ", " +
-             date + ", 'POS', 'ETC')");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID], [Item Number], [Quantity Received], [Date Received], "
+            "[Supplier Number], [receipt_type]) VALUES ('" +
+            doc + "', '" + item + "', " + std::to_string(qty) + ", " + date + ", 'POS', 'ETC')");
     }
     // Quantities of an item's lines, in the order the table holds them.
     std::vector<double> Quantities(const std::string& item) {
         std::vector<double> q;
-        auto rs = conn->Execute("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='" + item + "'");
+        auto rs =
+            conn->Execute("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='" + item + "'");
         for (; !rs->EOF_(); rs->MoveNext()) q.push_back(rt::CDbl(rs->Fields(0L).Value()));
         rs->Close();
         return q;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using tol::SupplierBeginningBalance;
 using rt::DateTime;
+using tol::SupplierBeginningBalance;
 
 class SupplierBalances : public fwtest::FrameworkDb {
 protected:
@@ -63,8 +63,9 @@ TEST_F(SupplierBalances, EachRowOfADateKeepsToItselfOnADayMonthMachine) {
     ASSERT_TRUE(b->Save());
     EXPECT_EQ(RowCount("Supplier Beginning Balance"), 2);
     EXPECT_TRUE(HutangOf("S2").isEmpty());
-    EXPECT_EQ(rt::CStr(Scalar("SELECT [Supplier Number] FROM [Supplier Beginning Balance] WHERE [Tanggal]=#2024-03-02#")),
-              "S1");
+    EXPECT_EQ(
+        rt::CStr(Scalar("SELECT [Supplier Number] FROM [Supplier Beginning Balance] WHERE [Tanggal]=#2024-03-02#")),
+        "S1");
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 

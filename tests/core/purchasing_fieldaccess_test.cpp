@@ -11,7 +11,13 @@ using tol::PurchaseOrder;
 using tol::Suppliers;
 
 TEST(PurchasingFieldAccess, NamesThatSetAFieldByName) {
-    struct Case { const tol::TableDef& def; const char* name; int column; rt::Variant value; bool sets; };
+    struct Case {
+        const tol::TableDef& def;
+        const char* name;
+        int column;
+        rt::Variant value;
+        bool sets;
+    };
     const Case cases[] = {
         {Suppliers::Def(), "EMail", Suppliers::col_Email, rt::Variant("beli@maju.co.id"), true},
         {Suppliers::Def(), "Email", Suppliers::col_Email, rt::Variant("beli@maju.co.id"), false},
@@ -22,8 +28,8 @@ TEST(PurchasingFieldAccess, NamesThatSetAFieldByName) {
          rt::Variant(rt::Currency::fromRaw(123456)), true},
         {PurchaseOrder::Def(), "Disc_Amount_1", PurchaseOrder::col_Disc_Amount_1,
          rt::Variant(rt::Currency::fromRaw(123456)), false},
-        {PurchaseOrder::Def(), "disc_amount_3", PurchaseOrder::col_Disc_Amount_3,
-         rt::Variant(rt::Currency::fromRaw(5)), true},
+        {PurchaseOrder::Def(), "disc_amount_3", PurchaseOrder::col_Disc_Amount_3, rt::Variant(rt::Currency::fromRaw(5)),
+         true},
         {PurchaseOrder::Def(), "account_id", PurchaseOrder::col_account_id, rt::Variant(int32_t(7)), true},
     };
     for (const Case& k : cases) {
@@ -38,7 +44,8 @@ TEST(PurchasingFieldAccess, TheEmailReadsUnderAnySpelling) {
     Suppliers s;
     s.setEmail("beli@maju.co.id");
     EXPECT_EQ(s.GetFieldName(19), "EMail");
-    for (const char* name : {"EMail", "Email", "email"}) EXPECT_TRUE(s.GetDataByName(name) == rt::Variant("beli@maju.co.id")) << name;
+    for (const char* name : {"EMail", "Email", "email"})
+        EXPECT_TRUE(s.GetDataByName(name) == rt::Variant("beli@maju.co.id")) << name;
     EXPECT_TRUE(s.GetData(19) == rt::Variant("beli@maju.co.id"));
 }
 

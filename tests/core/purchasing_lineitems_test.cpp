@@ -22,8 +22,9 @@ protected:
                 columns.push_back("[" + c.name + "] " + tol::JetTypeWord(c.type, c.width));
         Exec("DROP TABLE [Purchase Order Lineitems]");
         Exec("CREATE TABLE [Purchase Order Lineitems] (" + rt::Join(columns, ", ") + ")");
-        Exec("INSERT INTO [Purchase Order Lineitems] ([Purchase Order Number], [Line Number], [Item Number], "
-             "[Quantity], [Price], [Date Expec], [Disc_2]) VALUES ('PO-7', 12, 'BRG-01', 3, 1500.25, #3/5/2024#, 2.5)");
+        Exec(
+            "INSERT INTO [Purchase Order Lineitems] ([Purchase Order Number], [Line Number], [Item Number], "
+            "[Quantity], [Price], [Date Expec], [Disc_2]) VALUES ('PO-7', 12, 'BRG-01', 3, 1500.25, #3/5/2024#, 2.5)");
     }
     std::string LastBox() { return Boxes().Shown().back().prompt; }
 };

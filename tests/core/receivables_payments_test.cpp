@@ -90,7 +90,7 @@ TEST_F(PaymentsDb, PaymentTakenAgainChangesOnlyTheRowItWasListedFrom) {
 // Empty, while setting by number or by property name reaches them.
 TEST_F(PaymentsDb, UnderscoreColumnsAreSetByNumberAndNameButReadAsEmpty) {
     Payments p;
-    p.SetData(13, rt::Variant("IDR"));             // curr_code
+    p.SetData(13, rt::Variant("IDR"));  // curr_code
     p.SetDataByName("receipt_by", rt::Variant("KASIR1"));
     EXPECT_EQ(p.curr_code(), "IDR");
     EXPECT_EQ(p.receipt_by(), "KASIR1");

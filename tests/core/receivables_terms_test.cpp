@@ -12,7 +12,13 @@ using Terms = fwtest::FrameworkDb;
 
 TEST_F(Terms, DayCountsTakeTheSixteenBitRangeAndRefuseBeyondIt) {
     constexpr long kOverflow = rt::errOverflow;
-    struct Case { int field; const char* name; rt::Variant value; long error; int16_t stored; };
+    struct Case {
+        int field;
+        const char* name;
+        rt::Variant value;
+        long error;
+        int16_t stored;
+    };
     const Case cases[] = {
         {3, "DiscountDays", rt::Variant(int32_t(32767)), 0, 32767},
         {4, "Days", rt::Variant(int32_t(-32768)), 0, -32768},
@@ -28,8 +34,10 @@ TEST_F(Terms, DayCountsTakeTheSixteenBitRangeAndRefuseBeyondIt) {
             t.Let(c.field - 1, rt::Variant(int16_t(7)));
             t.SetIsDirty(false);
             EXPECT_EQ(rt::test::errorOf([&] {
-                          if (byName) t.SetDataByName(c.name, c.value);
-                          else t.SetData(c.field, c.value);
+                          if (byName)
+                              t.SetDataByName(c.name, c.value);
+                          else
+                              t.SetData(c.field, c.value);
                       }),
                       c.error);
             EXPECT_TRUE(t.Value(c.field - 1) == rt::Variant(c.stored));

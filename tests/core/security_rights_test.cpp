@@ -155,8 +155,10 @@ TEST_F(SecurityDb, StoredControlSettingsKeepTheirGivenIdOrAreNumbered) {
         s.setprop_name(c.prop);
         s.setprop_value("600");
         ASSERT_TRUE(s.Save());
-        if (c.given != 0) EXPECT_EQ(s.ID(), c.given);
-        else EXPECT_GT(s.ID(), 42);  // past every number in use
+        if (c.given != 0)
+            EXPECT_EQ(s.ID(), c.given);
+        else
+            EXPECT_GT(s.ID(), 42);  // past every number in use
         ids.push_back(s.ID());
         sys_objects back;
         ASSERT_TRUE(back.Load(rt::Variant(s.ID())));

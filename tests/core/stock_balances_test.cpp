@@ -34,9 +34,9 @@ using Balances = fwtest::FrameworkDb;
 
 TEST_F(Balances, AddTakesTheFortySevenValuesInTheColumnsOrderAndSaveStoresEachInItsColumn) {
     InventoryBeginningBalanceList list;
-    auto b = list.Add("BRG-01", kFirstDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f, 12.5f,
-                      13.5f, 14.5f, 15.5f, 16.5f, 17.5f, 18.5f, 19.5f, 20.5f, 21.5f, 22.5f, 23.5f, 24.5f, 25.5f, 26.5f,
-                      27.5f, 28.5f, 29.5f, 30.5f, 31.5f, 32.5f, 33.5f, 34.5f, 35.5f, 36.5f, 37.5f, 38.5f, 39.5f,
+    auto b = list.Add("BRG-01", kFirstDay, Money(2), Money(3), Money(4), 5.5f, 6.5f, 7.5f, 8.5f, 9.5f, 10.5f, 11.5f,
+                      12.5f, 13.5f, 14.5f, 15.5f, 16.5f, 17.5f, 18.5f, 19.5f, 20.5f, 21.5f, 22.5f, 23.5f, 24.5f, 25.5f,
+                      26.5f, 27.5f, 28.5f, 29.5f, 30.5f, 31.5f, 32.5f, 33.5f, 34.5f, 35.5f, 36.5f, 37.5f, 38.5f, 39.5f,
                       Money(40), Money(41), true, Money(43), Money(44), 45.5f, Money(46), ":BRG-01");
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Item(":BRG-01"), b);

@@ -53,21 +53,35 @@ TEST_F(PriceDb, ANewPriceWritesTheRowOfItsRoomOrPartnerAndSession) {
     auto n = [](int32_t i) { return rt::Variant(i); };
     const NewPrice cases[] = {
         // The price of a room in a session replaces the one stored.
-        {room, rooms, {v("M02"), v("Regular"), n(250)},
+        {room,
+         rooms,
+         {v("M02"), v("Regular"), n(250)},
          {"M01/Regular/100", "M02/Regular/250", "M01/Happy Hour/50", "M01//5"}},
         // Codes compare without regard to case; the stored session stays.
-        {room, rooms, {v("m02"), v("REGULAR"), n(250)},
+        {room,
+         rooms,
+         {v("m02"), v("REGULAR"), n(250)},
          {"M01/Regular/100", "m02/Regular/250", "M01/Happy Hour/50", "M01//5"}},
-        {room, rooms, {v("M03"), v("Regular"), n(300)},
+        {room,
+         rooms,
+         {v("M03"), v("Regular"), n(300)},
          {"M01/Regular/100", "M02/Regular/200", "M01/Happy Hour/50", "M01//5", "M03/Regular/300"}},
         // An empty session names no row: a price without one is added.
-        {room, rooms, {v("M01"), v(""), n(10)},
+        {room,
+         rooms,
+         {v("M01"), v(""), n(10)},
          {"M01/Regular/100", "M02/Regular/200", "M01/Happy Hour/50", "M01//5", "M01//10"}},
-        {partner, partners, {n(7), v("P1"), v("KTV"), v("Regular"), n(35)},
+        {partner,
+         partners,
+         {n(7), v("P1"), v("KTV"), v("Regular"), n(35)},
          {"1/P1/BAR/Regular/10", "2/P2/BAR/Regular/20", "7/P1/KTV/Regular/35"}},
-        {partner, partners, {n(8), v("P2"), v("KTV"), v("Regular"), n(40)},
+        {partner,
+         partners,
+         {n(8), v("P2"), v("KTV"), v("Regular"), n(40)},
          {"1/P1/BAR/Regular/10", "2/P2/BAR/Regular/20", "3/P1/KTV/Regular/30", "8/P2/KTV/Regular/40"}},
-        {partner, partners, {n(9), v("P1"), v("BAR"), v("Happy Hour"), n(5)},
+        {partner,
+         partners,
+         {n(9), v("P1"), v("BAR"), v("Happy Hour"), n(5)},
          {"1/P1/BAR/Regular/10", "2/P2/BAR/Regular/20", "3/P1/KTV/Regular/30", "9/P1/BAR/Happy Hour/5"}},
     };
     for (const NewPrice& c : cases) {
@@ -84,7 +98,8 @@ TEST_F(PriceDb, ANewPriceWritesTheRowOfItsRoomOrPartnerAndSession) {
         ASSERT_TRUE(price->Save());
         std::vector<std::string> rows = Rows(c.def);
         ASSERT_EQ(rows.size(), c.expected.size());
-        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return rt::Right(r, 2) == "/1"; }), 1);
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& r) { return rt::Right(r, 2) == "/1"; }),
+                  1);
         price->Delete();
         ASSERT_TRUE(price->Save());
         EXPECT_EQ(Rows(c.def).size(), c.expected.size() - 1);

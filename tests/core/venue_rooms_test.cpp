@@ -11,9 +11,10 @@ using tol::FBRoom;
 class RoomDb : public fwtest::FrameworkDb {
 protected:
     void Room(const std::string& code, const std::string& name, int status, const std::string& nota) {
-        Exec("INSERT INTO [FB Room] ([Room Code], [Room Name], [Regular Hour], [Status], [Nota], [Dept], [RType], "
-             "[Capacity]) VALUES ('" + code + "', '" + name + "', 150000, " + std::to_string(status) + ", '" + nota +
-             "', 'RESTO', 'VIP', '4-6')");
+        Exec(
+            "INSERT INTO [FB Room] ([Room Code], [Room Name], [Regular Hour], [Status], [Nota], [Dept], [RType], "
+            "[Capacity]) VALUES ('" +
+            code + "', '" + name + "', 150000, " + std::to_string(status) + ", '" + nota + "', 'RESTO', 'VIP', '4-6')");
     }
     std::string Occupancy(const std::string& code) {
         auto rs = conn->Execute("Select [Status], [Nota] From [FB Room] Where [Room Code]='" + code + "'");
@@ -74,11 +75,13 @@ TEST_F(RoomDb, ARoomCodeIsStoredOnce) {
 
 TEST_F(RoomDb, ATableWithoutDeptLoadsWithAnEmptyDept) {
     Exec("DROP TABLE [FB Room]");
-    Exec("CREATE TABLE [FB Room] ([Room Code] TEXT(255), [Room Name] TEXT(255), [Regular Hour] CURRENCY, "
-         "[Happy Hour] CURRENCY, [Status] LONG, [Nota] TEXT(255), [RType] TEXT(255), [Capacity] TEXT(255), "
-         "[Desciption] TEXT(255))");
-    Exec("INSERT INTO [FB Room] ([Room Code], [Room Name], [Status], [Nota], [Capacity]) "
-         "VALUES ('M01', 'Meja 1', 1, 'B-0001', 'dua orang')");
+    Exec(
+        "CREATE TABLE [FB Room] ([Room Code] TEXT(255), [Room Name] TEXT(255), [Regular Hour] CURRENCY, "
+        "[Happy Hour] CURRENCY, [Status] LONG, [Nota] TEXT(255), [RType] TEXT(255), [Capacity] TEXT(255), "
+        "[Desciption] TEXT(255))");
+    Exec(
+        "INSERT INTO [FB Room] ([Room Code], [Room Name], [Status], [Nota], [Capacity]) "
+        "VALUES ('M01', 'Meja 1', 1, 'B-0001', 'dua orang')");
     FBRoom room;
     room.setDept("stale");
     ASSERT_TRUE(room.Load(rt::Variant("M01")));

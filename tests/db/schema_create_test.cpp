@@ -54,14 +54,20 @@ TEST_F(CreateDatabaseTest, SystemTablesWithTheirColumns) {
 
     const TableCase cases[] = {
         {"[system variabel]",
-         {{"VarName", ado::adVarWChar}, {"VarLen", ado::adInteger}, {"VarValue", ado::adVarWChar},
+         {{"VarName", ado::adVarWChar},
+          {"VarLen", ado::adInteger},
+          {"VarValue", ado::adVarWChar},
           {"Keterangan", ado::adVarWChar}}},
         {"[SystemID]", {{"Code", ado::adVarWChar}, {"Next Number", ado::adInteger}}},
         {"[Err Number]",
-         {{"ErrNumber", ado::adSingle}, {"ErrDescription", ado::adVarWChar}, {"ErrDisplay", ado::adBoolean},
+         {{"ErrNumber", ado::adSingle},
+          {"ErrDescription", ado::adVarWChar},
+          {"ErrDisplay", ado::adBoolean},
           {"ErrDescBahasa", ado::adVarWChar}}},
         {"[SysLog]",
-         {{"TglJam", ado::adDate}, {"Computer", ado::adVarWChar}, {"UserID", ado::adVarWChar},
+         {{"TglJam", ado::adDate},
+          {"Computer", ado::adVarWChar},
+          {"UserID", ado::adVarWChar},
           {"LogText", ado::adVarWChar}}},
     };
     auto conn = OpenFile(file);
@@ -90,8 +96,8 @@ TEST_F(CreateDatabaseTest, SystemVariabelKeepsOneRowPerNameInAnyCase) {
     const std::string flag = "Flag of a later upgrade step";
     conn->Execute("insert into [system variabel](varname,varlen,varvalue,keterangan)  values('" + flag +
                   "',1,'1','nil')");
-    EXPECT_THROW(conn->Execute("insert into [System Variabel](varname,varlen,varvalue,keterangan) values('" +
-                               flag + "',1,'1','nil')"),
+    EXPECT_THROW(conn->Execute("insert into [System Variabel](varname,varlen,varvalue,keterangan) values('" + flag +
+                               "',1,'1','nil')"),
                  rt::Error);
     auto rs = conn->Execute("select VarValue from [system variabel] where [varName]='" + flag + "'");
     ASSERT_FALSE(rs->EOF_());
@@ -102,8 +108,9 @@ TEST_F(CreateDatabaseTest, LogEntriesOfTheSameSecondAreBothKept) {
     db::CreateDatabase(file);
     auto conn = OpenFile(file);
     for (int i = 0; i < 2; ++i)
-        conn->Execute("INSERT INTO [SysLog] ([TglJam],[Computer],[UserID],[LogText]) "
-                      "VALUES (#12/14/2026 08:00:00#,'1','ADM','Reset nomor nota.')");
+        conn->Execute(
+            "INSERT INTO [SysLog] ([TglJam],[Computer],[UserID],[LogText]) "
+            "VALUES (#12/14/2026 08:00:00#,'1','ADM','Reset nomor nota.')");
     auto rs = conn->Execute("SELECT Count(*) AS n FROM [SysLog]");
     EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant(2));
 }
@@ -162,13 +169,27 @@ TEST_F(CreateDatabaseTest, AFailingPartLeavesNoFile) {
         const char* what;
         void (*spoil)(db::Schema&);
     } cases[] = {
-        {"bad table", [](db::Schema& s) { s.AddTable({"zz", "CREATE TABLE [zz] ([a] TEXT(10), [a] LONG)", {}, 0}); }},
-        {"bad index", [](db::Schema& s) { s.AddTable({"zz", "CREATE TABLE [zz] ([a] LONG)", {"CREATE INDEX [zz a] ON [nope] ([a])"}, 0}); }},
-        {"bad starter row", [](db::Schema& s) { s.AddStarterRows({"rows", {"INSERT INTO [nope] (a) VALUES (1)"}, 0}); }},
-        {"failing step", [](db::Schema& s) {
-             s.AddStarterStep({"step", [](ado::Connection&, const db::CreateOptions&) { throw rt::Error(5, "no"); }, 0});
+        {"bad table",
+         [](db::Schema& s) {
+             s.AddTable({"zz", "CREATE TABLE [zz] ([a] TEXT(10), [a] LONG)", {}, 0});
          }},
-        {"twice", [](db::Schema& s) { s.AddTable({"SysLog", "CREATE TABLE [SysLog2] ([a] LONG)", {}, 0}); }},
+        {"bad index",
+         [](db::Schema& s) {
+             s.AddTable({"zz", "CREATE TABLE [zz] ([a] LONG)", {"CREATE INDEX [zz a] ON [nope] ([a])"}, 0});
+         }},
+        {"bad starter row",
+         [](db::Schema& s) {
+             s.AddStarterRows({"rows", {"INSERT INTO [nope] (a) VALUES (1)"}, 0});
+         }},
+        {"failing step",
+         [](db::Schema& s) {
+             s.AddStarterStep(
+                 {"step", [](ado::Connection&, const db::CreateOptions&) { throw rt::Error(5, "no"); }, 0});
+         }},
+        {"twice",
+         [](db::Schema& s) {
+             s.AddTable({"SysLog", "CREATE TABLE [SysLog2] ([a] LONG)", {}, 0});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,12 +214,16 @@ TEST_F(CreateDatabaseTest, AFailureNamesThePart) {
 
 TEST_F(CreateDatabaseTest, StarterRowsAndStepsRunWithTheOptions) {
     db::Schema schema = db::Schema::Registered();
-    schema.AddStarterRows({"numbering", {"INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) "
-                                         "VALUES ('NoNota',8,'#YYMMDD#','nil')"}, 0});
-    schema.AddStarterStep({"admin", [](ado::Connection& conn, const db::CreateOptions& o) {
+    schema.AddStarterRows({"numbering",
+                           {"INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) "
+                            "VALUES ('NoNota',8,'#YYMMDD#','nil')"},
+                           0});
+    schema.AddStarterStep({"admin",
+                           [](ado::Connection& conn, const db::CreateOptions& o) {
                                conn.Execute("INSERT INTO [SystemID] ([Code],[Next Number]) VALUES ('" +
                                             std::to_string(o.adminPassword.size()) + "',1)");
-                           }, 0});
+                           },
+                           0});
     db::CreateOptions options;
     options.adminPassword = "abcd";
     db::CreateDatabase(file, options, schema);
@@ -213,8 +238,11 @@ TEST_F(CreateDatabaseTest, StarterRowsAndStepsRunWithTheOptions) {
 
 TEST_F(CreateDatabaseTest, ViewsAndSavedQueriesAreKeptInTheFile) {
     db::Schema schema = db::Schema::Registered();
-    schema.AddStarterRows({"vars", {"INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) VALUES ('a',1,'1','nil')",
-                                    "INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) VALUES ('b',1,'2','nil')"}, 0});
+    schema.AddStarterRows(
+        {"vars",
+         {"INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) VALUES ('a',1,'1','nil')",
+          "INSERT INTO [system variabel] (VarName,VarLen,VarValue,Keterangan) VALUES ('b',1,'2','nil')"},
+         0});
     schema.AddView({"qryVars", "SELECT VarName, VarValue FROM [system variabel]", 0});
     schema.AddQuery({"qry_Var", {"pName"}, "SELECT VarValue FROM [system variabel] WHERE VarName=[pName]", 0});
     db::CreateDatabase(file, {}, schema);
@@ -231,9 +259,7 @@ TEST_F(CreateDatabaseTest, ViewsAndSavedQueriesAreKeptInTheFile) {
 namespace {
 
 // The tool sits beside the test programs in the build folder.
-std::string Tool() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/tolbase-mkdb";
-}
+std::string Tool() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/tolbase-mkdb"; }
 
 TEST_F(CreateDatabaseTest, ToolCreatesAndRefusesToOverwrite) {
     std::string out;

@@ -210,16 +210,17 @@ TEST(AdoConnectionOpen, SecondOpenAndUseWhileClosedAreRefused) {
 
 TEST_F(AdoConnection, ExecuteGivesRowsOrTheNumberOfRowsTouched) {
     long n = -5;
-    ado::RecordsetPtr none = conn->Execute(
-        "INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/5/2026#,1500.25)", &n);
+    ado::RecordsetPtr none =
+        conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T1',#12/5/2026#,1500.25)", &n);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(none->State(), ado::adStateClosed);
     conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('T2',#12/6/2026#,-20)");
     conn->Execute("UPDATE [Kas Kasir] SET Jumlah=Jumlah+1", &n);
     EXPECT_EQ(n, 2);
 
-    ado::RecordsetPtr rs = conn->Execute("select sum(jumlah) as SumAmount from [kas kasir] where jumlah>0 and "
-                                         "tanggal=#12/5/2026#");
+    ado::RecordsetPtr rs = conn->Execute(
+        "select sum(jumlah) as SumAmount from [kas kasir] where jumlah>0 and "
+        "tanggal=#12/5/2026#");
     EXPECT_EQ(rs->State(), ado::adStateOpen);
     EXPECT_EQ(rs->CursorType(), ado::adOpenForwardOnly);
     EXPECT_EQ(rs->RecordCount(), -1);
@@ -233,7 +234,10 @@ TEST_F(AdoConnection, ExecuteGivesRowsOrTheNumberOfRowsTouched) {
 }
 
 TEST_F(AdoConnection, FailingStatementRaisesTheEnginesErrorIntoErrors) {
-    struct Bad { const char* sql; long number; };
+    struct Bad {
+        const char* sql;
+        long number;
+    };
     const Bad bad[] = {
         {"SELECT * FROM [No Such Table]", ado::dbErrTableNotFound},
         {"SELECT [No Such Column] FROM [Kas Kasir]", ado::dbErrNoValue},
@@ -288,17 +292,36 @@ TEST_F(AdoConnection, DefinitionsGiveAClosedRecordsetAndNoRows) {
 TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
     conn->Execute("CREATE TABLE [Ranges] ([ID] LONG, [B] BYTE, [S] SHORT, [L] LONG, [C] CURRENCY, [T] TEXT(5))");
     const long overflow = rt::errOverflow;
-    struct W { const char* column; const char* value; long error; };
+    struct W {
+        const char* column;
+        const char* value;
+        long error;
+    };
     const W writes[] = {
-        {"B", "255", 0}, {"B", "255.4", 0}, {"B", "-0.5", 0}, {"B", "256", overflow}, {"B", "-1", overflow},
+        {"B", "255", 0},
+        {"B", "255.4", 0},
+        {"B", "-0.5", 0},
+        {"B", "256", overflow},
+        {"B", "-1", overflow},
         {"B", "255.5", overflow},
-        {"S", "32767", 0}, {"S", "-32768", 0}, {"S", "32768", overflow}, {"S", "-32769", overflow},
+        {"S", "32767", 0},
+        {"S", "-32768", 0},
+        {"S", "32768", overflow},
+        {"S", "-32769", overflow},
         {"S", "40000", overflow},
-        {"L", "2147483647", 0}, {"L", "-2147483648", 0}, {"L", "2147483648", overflow},
-        {"L", "-2147483649", overflow}, {"L", "4294967301", overflow},
-        {"C", "549755813888", 0}, {"C", "-549755813888", 0}, {"C", "549755813887.9999", 0},
-        {"C", "549755813888.5", overflow}, {"C", "-549755813889", overflow}, {"C", "922337203685477", overflow},
-        {"T", "'abcde'", 0}, {"T", "'abcdef'", ado::dbErrFail},
+        {"L", "2147483647", 0},
+        {"L", "-2147483648", 0},
+        {"L", "2147483648", overflow},
+        {"L", "-2147483649", overflow},
+        {"L", "4294967301", overflow},
+        {"C", "549755813888", 0},
+        {"C", "-549755813888", 0},
+        {"C", "549755813887.9999", 0},
+        {"C", "549755813888.5", overflow},
+        {"C", "-549755813889", overflow},
+        {"C", "922337203685477", overflow},
+        {"T", "'abcde'", 0},
+        {"T", "'abcdef'", ado::dbErrFail},
     };
     for (const W& w : writes) {
         const std::string column = w.column;
@@ -315,7 +338,8 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
                 EXPECT_EQ(e.Description.find("CHECK"), std::string::npos) << e.Description;
             }
             // nothing of a refused write is stored
-            ado::RecordsetPtr written = conn->Execute("SELECT Count(*) FROM [Ranges] WHERE [" + column + "] Is Not Null");
+            ado::RecordsetPtr written =
+                conn->Execute("SELECT Count(*) FROM [Ranges] WHERE [" + column + "] Is Not Null");
             EXPECT_EQ(rt::CLng(written->Fields(0L).Value()), w.error ? 0 : 1);
         }
     }
@@ -325,14 +349,19 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
     conn->Execute("DELETE * FROM [Ranges]");
     conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (1, 32766, 549755813888)");
     conn->Execute("INSERT INTO [Ranges] ([ID], [S], [C]) VALUES (2, 32767, 1)");
-    const struct { const char* sql; long number; const char* description; } refused[] = {
+    const struct {
+        const char* sql;
+        long number;
+        const char* description;
+    } refused[] = {
         {"UPDATE [Ranges] SET [S]=[S]+1", overflow,
          "Overflow: the value for field 'S' is out of its type's range (whole numbers from -32768 to 32767)."},
         {"UPDATE [Ranges] SET [C]=[C]+0.0001", overflow,
          "Overflow: the value for field 'C' is out of its type's range (amounts from -549755813888 to "
          "549755813888, what the database stores exactly)."},
         {"INSERT INTO [Ranges] ([ID], [L]) SELECT 3, [S]*[S]*4 FROM [Ranges] WHERE [ID]=2", overflow,
-         "Overflow: the value for field 'L' is out of its type's range (whole numbers from -2147483648 to 2147483647)."},
+         "Overflow: the value for field 'L' is out of its type's range (whole numbers from -2147483648 to "
+         "2147483647)."},
         {"UPDATE [Ranges] SET [B]=[S]-32466", overflow,
          "Overflow: the value for field 'B' is out of its type's range (whole numbers from 0 to 255)."},
         {"UPDATE [Ranges] SET [T]='too' & 'long'", ado::dbErrFail,
@@ -357,7 +386,10 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
 // compared, whatever a Double would make of its text.
 TEST_F(AdoConnection, AmountsInTheStatementTextKeepEveryDigit) {
     conn->Execute("CREATE TABLE [Amounts] ([ID] LONG, [C] CURRENCY)");
-    const struct { const char* text; int64_t raw; } amounts[] = {
+    const struct {
+        const char* text;
+        int64_t raw;
+    } amounts[] = {
         {"549755813887.9999", 5497558138879999}, {"-123456789012.3457", -1234567890123457},
         {"98765432109.8765", 987654321098765},   {"0.0001", 1},
         {"-549755813888", -5497558138880000},
@@ -456,7 +488,8 @@ TEST_F(AdoConnection, ANulOutsideATextValueRefusesTheStatement) {
 
     if (testsupport::OnPostgres()) {
         // PostgreSQL keeps no NUL in a text: such a value is refused, never stored cut short.
-        EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s); }), ado::dbErrTypeMismatch);
+        EXPECT_EQ(rt::test::errorOf([&] { conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s); }),
+                  ado::dbErrTypeMismatch);
         return;
     }
     conn->Execute("INSERT INTO [T] VALUES (4, 'a\0b')"s);
@@ -490,7 +523,8 @@ TEST_F(AdoConnection, StatementsThatDifferOnlyInLiteralsReuseOnePreparedStatemen
         conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('T" + std::to_string(i) + "'," +
                       std::to_string(i) + ")");
     for (int i = 0; i < 50; i += 7) {
-        ado::RecordsetPtr rs = conn->Execute("Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='t" + std::to_string(i) + "'");
+        ado::RecordsetPtr rs =
+            conn->Execute("Select * FROM [Kas Kasir] a WHERE  a.[ComNo]='t" + std::to_string(i) + "'");
         ASSERT_FALSE(rs->EOF_());
         EXPECT_EQ(rt::CLng(rs->Fields("Jumlah").Value()), i);
     }
@@ -505,7 +539,10 @@ TEST_F(AdoConnection, StatementsThatDifferOnlyInLiteralsReuseOnePreparedStatemen
 TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
     rt::SetClock(rt::DateTime::fromParts(2026, 12, 14, 9, 15, 0));
     conn->Execute("INSERT INTO [Kas Kasir](ComNo,Tanggal,Jumlah) VALUES ('k01',#12/5/2026 14:07:00#,1234.5)");
-    struct F { const char* expr; rt::Variant expected; };
+    struct F {
+        const char* expr;
+        rt::Variant expected;
+    };
     const F cases[] = {
         {"IIf([Jumlah]>1000,'big','small')", "big"},
         {"Nz(Null,'x')", "x"},
@@ -544,8 +581,10 @@ TEST_F(AdoConnection, JetFunctionsRunInsideStatements) {
         SCOPED_TRACE(f.expr);
         ado::RecordsetPtr rs = conn->Execute(std::string("SELECT ") + f.expr + " AS v FROM [Kas Kasir]");
         rt::Variant v = rs->Fields("v").Value();
-        if (f.expected.isNull()) EXPECT_TRUE(v.isNull());
-        else EXPECT_EQ(v, f.expected);
+        if (f.expected.isNull())
+            EXPECT_TRUE(v.isNull());
+        else
+            EXPECT_EQ(v, f.expected);
     }
     rt::SetClock(std::nullopt);
 }
@@ -636,8 +675,9 @@ class AdoTypedWrites : public AdoConnection {
 protected:
     void SetUp() override {
         AdoConnection::SetUp();
-        conn->Execute("CREATE TABLE [Typed] ([K] TEXT(10), [D] DATETIME, [B] YESNO, [N] LONG, [C] CURRENCY, "
-                      "[F] DOUBLE, [S] SINGLE, [T] TEXT(20))");
+        conn->Execute(
+            "CREATE TABLE [Typed] ([K] TEXT(10), [D] DATETIME, [B] YESNO, [N] LONG, [C] CURRENCY, "
+            "[F] DOUBLE, [S] SINGLE, [T] TEXT(20))");
     }
     long count(const std::string& where) {
         return rt::CLng(conn->Execute("SELECT count(*) FROM [Typed] WHERE " + where)->Fields(0L).Value());
@@ -651,11 +691,18 @@ TEST_F(AdoTypedWrites, TheTillsDateTextIsFoundByTheDailySummary) {
         conn->Execute("select sum(jumlah) as SumAmount from [kas kasir] where jumlah>0 and tanggal=#14-Dec-2026#");
     EXPECT_DOUBLE_EQ(rt::CDbl(rs->Fields("SumAmount").Value()), 1500);
     EXPECT_EQ(rt::CLng(conn->Execute("select count(*) from [kas kasir] where tanggal<#12/15/2026# and "
-                                     "tanggal>=#12/14/2026#")->Fields(0L).Value()), 2);
+                                     "tanggal>=#12/14/2026#")
+                           ->Fields(0L)
+                           .Value()),
+              2);
 }
 
 TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
-    struct W { const char* column; const char* literal; const char* found; };
+    struct W {
+        const char* column;
+        const char* literal;
+        const char* found;
+    };
     const W cases[] = {
         {"D", "'12/14/2026'", "D=#14-Dec-2026#"},
         {"D", "'12/14/2026 1:30:00 PM'", "D=#12/14/2026 13:30:00#"},
@@ -674,7 +721,7 @@ TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
         {"C", "'1500.25'", "C=1500.25"},
         {"C", "1.23456", "C=1.2346"},  // a Currency keeps four places
         {"F", "'2.5'", "F=2.5"},
-        {"S", "0.05", "S=0.05"},       // a Single keeps the number as written
+        {"S", "0.05", "S=0.05"},  // a Single keeps the number as written
         {"T", "5", "T='5'"},
         {"T", "#12/14/2026#", "T='12/14/2026'"},
     };
@@ -692,19 +739,23 @@ TEST_F(AdoTypedWrites, LiteralsTakeTheTypeOfTheirColumn) {
 TEST_F(AdoTypedWrites, AValueThatDoesNotConvertIsATypeMismatchAndNothingIsStored) {
     conn->Execute("INSERT INTO [Typed] (K, D, N) VALUES ('keep', #1/2/2026#, 5)");
     const long mismatch = ado::dbErrTypeMismatch;
-    struct W { const char* column; const char* literal; long number; };
+    struct W {
+        const char* column;
+        const char* literal;
+        long number;
+    };
     const W cases[] = {
-        {"D", "'not a date'", mismatch}, {"D", "'13/45/2026'", mismatch}, {"D", "''", mismatch},
-        {"B", "'maybe'", mismatch},      {"N", "'abc'", mismatch},        {"N", "''", mismatch},
-        {"C", "'12,5x'", mismatch},
-        {"N", "'99999999999'", rt::errOverflow},  // a number, beyond the column's type
+        {"D", "'not a date'", mismatch}, {"D", "'13/45/2026'", mismatch},
+        {"D", "''", mismatch},           {"B", "'maybe'", mismatch},
+        {"N", "'abc'", mismatch},        {"N", "''", mismatch},
+        {"C", "'12,5x'", mismatch},      {"N", "'99999999999'", rt::errOverflow},  // a number, beyond the column's type
     };
     for (const W& w : cases) {
         SCOPED_TRACE(std::string(w.column) + " <- " + w.literal);
         for (const std::string& sql :
              {std::string("INSERT INTO [Typed] (K, [") + w.column + "]) VALUES ('new', " + w.literal + ")",
-              std::string("INSERT INTO [Typed] (K, D, [") + w.column + "]) VALUES ('new', '1/1/2026', " +
-                  w.literal + ")",
+              std::string("INSERT INTO [Typed] (K, D, [") + w.column + "]) VALUES ('new', '1/1/2026', " + w.literal +
+                  ")",
               std::string("UPDATE [Typed] SET D='1/1/2026', [") + w.column + "]=" + w.literal + " WHERE K='keep'"}) {
             SCOPED_TRACE(sql);
             try {
@@ -729,8 +780,9 @@ TEST_F(AdoTypedWrites, EveryFormOfWritingConverts) {
     conn->Execute("INSERT INTO [Typed] (K, D, B) SELECT 'k1', '12/15/2026' AS d, 'False' FROM [Kas Kasir]");
     EXPECT_EQ(count("K='k1' AND D=#12/15/2026# AND B=False"), 1);
     // an UPDATE over a join writes its first table's columns
-    conn->Execute("UPDATE [Typed] a INNER JOIN [Kas Kasir] b ON a.K=b.ComNo SET a.D='1/2/2027', a.[B]='True' "
-                  "WHERE b.Jumlah=1");
+    conn->Execute(
+        "UPDATE [Typed] a INNER JOIN [Kas Kasir] b ON a.K=b.ComNo SET a.D='1/2/2027', a.[B]='True' "
+        "WHERE b.Jumlah=1");
     EXPECT_EQ(count("K='k1' AND D=#1/2/2027# AND B=True"), 1);
     // a saved query's arguments are written into their columns too
     ado::SaveQuery(conn, "sp_typed", "INSERT INTO [Typed] (K, D, N) VALUES ([kode], [tgl], [banyak])",
@@ -800,12 +852,13 @@ TEST_F(AdoConnection, ActionSavedQueriesChangeRows) {
 }
 
 TEST_F(AdoConnection, ACallOfASavedQueryTheDatabaseLacksNamesIt) {
-    struct M { const char* call; const char* name; };
+    struct M {
+        const char* call;
+        const char* name;
+    };
     const M missing[] = {
-        {"qry_CheckItem A-1,P1", "qry_CheckItem"},
-        {"exec qry_x #d1#", "qry_x"},
-        {"exec qry_x #1/2/2026#,#1/3/2026#", "qry_x"},
-        {"EXECUTE [qry missing]", "qry missing"},
+        {"qry_CheckItem A-1,P1", "qry_CheckItem"},     {"exec qry_x #d1#", "qry_x"},
+        {"exec qry_x #1/2/2026#,#1/3/2026#", "qry_x"}, {"EXECUTE [qry missing]", "qry missing"},
         {"sp_missing 'a', 2", "sp_missing"},
     };
     for (const M& m : missing) {
@@ -859,7 +912,11 @@ TEST(AdoSavedQueryCall, CallsAreSplitIntoNameAndValues) {
 // database lacks is named in the error. The argument that is no value is found.
 TEST(AdoSavedQueryCall, CertainCallsAndArgumentsThatAreNoValue) {
     using namespace std::string_literals;
-    struct C { std::string text; bool certain; int bad; };
+    struct C {
+        std::string text;
+        bool certain;
+        int bad;
+    };
     const C cases[] = {
         {"qry_CheckItem A-1,P1", true, 0},
         {"exec qry_x #d1#", true, 1},
@@ -872,7 +929,7 @@ TEST(AdoSavedQueryCall, CertainCallsAndArgumentsThatAreNoValue) {
         {"SELEC * FROM [Kas Kasir]", false, 0},
         {"qry_x", false, 0},
         {"sp_x a b", false, 0},
-        {"sp_x a\0b"s, true, 1},  // a NUL outside a text is no value
+        {"sp_x a\0b"s, true, 1},    // a NUL outside a text is no value
         {"sp_x 'a\0b'"s, true, 0},  // inside a text it is part of the value
     };
     for (const C& c : cases) {

@@ -101,8 +101,10 @@ TEST_F(AdoErrorKind, AnotherConnectionsWorkOnTheSameRowsIsAConflict) {
             failed = true;
             kind = e.Kind;
         }
-        if (failed) conn->RollbackTrans();
-        else conn->CommitTrans();
+        if (failed)
+            conn->RollbackTrans();
+        else
+            conn->CommitTrans();
         other.join();
         ASSERT_NE(failed, otherFailed) << "exactly one of the two is ended";
         EXPECT_EQ(failed ? kind : otherKind, ErrorKind::Conflict);

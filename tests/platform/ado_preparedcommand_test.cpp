@@ -30,7 +30,8 @@ protected:
 TEST_F(AdoPreparedCommand, EachRunBindsItsOwnValuesAndCountsItsRows) {
     ado::PreparedCommand update(*conn, "UPDATE [Item] SET [Price]=[pPrice] WHERE [Code]=[pCode]", {"pPrice", "pCode"});
     EXPECT_EQ(update.Execute({rt::Variant(12.5), S("A")}), 1);
-    EXPECT_EQ(update.Execute({rt::Variant(rt::Currency::fromInt(300)), S("b")}), 1);  // the key compares as Jet's: case aside
+    EXPECT_EQ(update.Execute({rt::Variant(rt::Currency::fromInt(300)), S("b")}),
+              1);                                                       // the key compares as Jet's: case aside
     EXPECT_EQ(update.Execute({rt::Variant(9.0), S("X' OR ''='")}), 0);  // a value, never SQL
     EXPECT_EQ(update.Execute({rt::Variant(1.23456), S("C")}), 1);
     EXPECT_EQ(Price("A").type(), rt::VarType::Currency);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ado/Connection.h"
-#include "platform/ado/Transaction.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "tests/support/TempDatabase.h"
 

@@ -7,9 +7,9 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/RecordsetFilter.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
-#include "platform/ado/RecordsetFilter.h"
 #include "tests/platform/ErrorOf.h"
 #include "tests/support/TempDatabase.h"
 
@@ -21,18 +21,21 @@ class AdoRecordset : public ::testing::Test {
 protected:
     void SetUp() override {
         conn = db.open();
-        conn->Execute("CREATE TABLE [Items] ([ID] COUNTER PRIMARY KEY, [Item Number] TEXT(20), "
-                      "[Description] TEXT(50), [Retail] CURRENCY, [Qty] LONG, [Taxable] YESNO, "
-                      "[Updated] DATETIME, [Rate] SINGLE)");
+        conn->Execute(
+            "CREATE TABLE [Items] ([ID] COUNTER PRIMARY KEY, [Item Number] TEXT(20), "
+            "[Description] TEXT(50), [Retail] CURRENCY, [Qty] LONG, [Taxable] YESNO, "
+            "[Updated] DATETIME, [Rate] SINGLE)");
         add("A1", "Teh Botol", 3500, 10, true, "#12/1/2026#");
         add("A2", "Kopi", 4000.125, 0, false, "#12/2/2026#");
         add("B1", "Roti", 12000, 5, true, "#12/3/2026 10:00:00 AM#");
         add("b2", "Air", 2500, 7, false, "Null");
     }
     void add(const std::string& no, const std::string& desc, double retail, int qty, bool tax, const std::string& d) {
-        conn->Execute("INSERT INTO [Items] ([Item Number],[Description],[Retail],[Qty],[Taxable],[Updated],[Rate]) "
-                      "VALUES ('" + no + "','" + desc + "'," + rt::CStr(retail) + "," + std::to_string(qty) + "," +
-                      (tax ? "True" : "False") + "," + d + ",0.05)");
+        conn->Execute(
+            "INSERT INTO [Items] ([Item Number],[Description],[Retail],[Qty],[Taxable],[Updated],[Rate]) "
+            "VALUES ('" +
+            no + "','" + desc + "'," + rt::CStr(retail) + "," + std::to_string(qty) + "," + (tax ? "True" : "False") +
+            "," + d + ",0.05)");
     }
     RecordsetPtr open(const std::string& sql, ado::CursorTypeEnum c = ado::adOpenKeyset,
                       ado::LockTypeEnum l = ado::adLockOptimistic) {
@@ -58,10 +61,15 @@ protected:
         }
         const std::string cs = db.connectionString();
         const std::string relation = cs.substr(cs.find("Schema=") + 7) + "." + rt::LCase(table);
-        testsupport::PostgresProgramExec("DO $$ DECLARE c record; BEGIN FOR c IN SELECT conname FROM pg_constraint WHERE "
-                                         "conrelid = '" + relation + "'::regclass AND contype = 'c' LOOP EXECUTE "
-                                         "format('ALTER TABLE " + relation + " DROP CONSTRAINT %I', c.conname); "
-                                         "END LOOP; END $$");
+        testsupport::PostgresProgramExec(
+            "DO $$ DECLARE c record; BEGIN FOR c IN SELECT conname FROM pg_constraint WHERE "
+            "conrelid = '" +
+            relation +
+            "'::regclass AND contype = 'c' LOOP EXECUTE "
+            "format('ALTER TABLE " +
+            relation +
+            " DROP CONSTRAINT %I', c.conname); "
+            "END LOOP; END $$");
         writes();
     }
     testsupport::TempDatabase db;
@@ -69,7 +77,12 @@ protected:
 };
 
 TEST_F(AdoRecordset, DeclaredJetTypesGiveTheFieldTypes) {
-    struct T { const char* field; ado::DataTypeEnum type; rt::VarType var; long size; };
+    struct T {
+        const char* field;
+        ado::DataTypeEnum type;
+        rt::VarType var;
+        long size;
+    };
     const T types[] = {
         {"ID", ado::adInteger, rt::VarType::Long, 4},
         {"Item Number", ado::adVarWChar, rt::VarType::String, 20},
@@ -97,7 +110,13 @@ TEST_F(AdoRecordset, DeclaredJetTypesGiveTheFieldTypes) {
 }
 
 TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
-    struct T { const char* word; ado::DataTypeEnum type; long size; const char* value; rt::VarType var; };
+    struct T {
+        const char* word;
+        ado::DataTypeEnum type;
+        long size;
+        const char* value;
+        rt::VarType var;
+    };
     const T types[] = {
         {"TEXT(30)", ado::adVarWChar, 30, "'x'", rt::VarType::String},
         {"TEXT", ado::adVarWChar, 255, "'x'", rt::VarType::String},
@@ -141,9 +160,10 @@ TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
     EXPECT_EQ(e->Fields("d").Type(), ado::adDouble);
     EXPECT_EQ(e->Fields("m").Value(), rt::Variant(rt::DateTime::fromParts(2026, 12, 3, 10, 0, 0)));
     // a sum that is Null in its first row ("b2" has no date) is still a number column
-    RecordsetPtr g = open("SELECT [Item Number], Sum(IIf([Updated] Is Null, Null, [Qty])) AS q FROM Items "
-                          "GROUP BY [Item Number] ORDER BY [Item Number] DESC",
-                          ado::adOpenStatic, ado::adLockReadOnly);
+    RecordsetPtr g = open(
+        "SELECT [Item Number], Sum(IIf([Updated] Is Null, Null, [Qty])) AS q FROM Items "
+        "GROUP BY [Item Number] ORDER BY [Item Number] DESC",
+        ado::adOpenStatic, ado::adLockReadOnly);
     ASSERT_TRUE(g->Fields("q").Value().isNull());
     EXPECT_EQ(g->Fields("q").Type(), ado::adInteger);
 }
@@ -151,8 +171,9 @@ TEST_F(AdoRecordset, EveryJetTypeWordGivesItsFieldType) {
 // A report's or a grid's header shows a column under the name the statement
 // gives it, in its spelling, on every engine; a table made by SELECT ... INTO too.
 TEST_F(AdoRecordset, ResultColumnsKeepTheSpellingTheStatementGives) {
-    const char* sql = "SELECT Sum(Qty) AS Total, [Item Number] AS ItemCode, Max(Retail) AS [Top Price], "
-                      "Min(Qty) AS qty, [ID] FROM Items GROUP BY [Item Number], [ID]";
+    const char* sql =
+        "SELECT Sum(Qty) AS Total, [Item Number] AS ItemCode, Max(Retail) AS [Top Price], "
+        "Min(Qty) AS qty, [ID] FROM Items GROUP BY [Item Number], [ID]";
     const std::vector<std::string> want = {"Total", "ItemCode", "Top Price", "qty", "ID"};
     for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         RecordsetPtr rs = open(sql, c, ado::adLockReadOnly);
@@ -160,9 +181,10 @@ TEST_F(AdoRecordset, ResultColumnsKeepTheSpellingTheStatementGives) {
         for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(rs->Fields(static_cast<long>(i)).Name(), want[i]);
     }
     // A column named bare in the select list, here one a derived table names (as a saved query does).
-    RecordsetPtr q = open("SELECT ItemCode, q.[Top Price] FROM (SELECT [Item Number] AS ItemCode, Retail AS [Top Price] "
-                          "FROM Items) AS q",
-                          ado::adOpenForwardOnly, ado::adLockReadOnly);
+    RecordsetPtr q = open(
+        "SELECT ItemCode, q.[Top Price] FROM (SELECT [Item Number] AS ItemCode, Retail AS [Top Price] "
+        "FROM Items) AS q",
+        ado::adOpenForwardOnly, ado::adLockReadOnly);
     EXPECT_EQ(q->Fields(0L).Name(), "ItemCode");
     EXPECT_EQ(q->Fields(1L).Name(), "Top Price");
     conn->Execute("SELECT [Qty]*2 AS Twice, [Item Number] AS ItemCode INTO [Doubled] FROM Items");
@@ -189,7 +211,8 @@ TEST_F(AdoRecordset, NullStaysNullAndBooleansAreStoredAsJetDoes) {
 }
 
 TEST_F(AdoRecordset, ForwardOnlyStreamsAndRefusesToGoBack) {
-    RecordsetPtr rs = open("SELECT [Item Number] FROM Items ORDER BY [ID]", ado::adOpenForwardOnly, ado::adLockReadOnly);
+    RecordsetPtr rs =
+        open("SELECT [Item Number] FROM Items ORDER BY [ID]", ado::adOpenForwardOnly, ado::adLockReadOnly);
     EXPECT_EQ(rs->RecordCount(), -1);
     EXPECT_FALSE(rs->BOF_());
     EXPECT_EQ(rs->Fields(0L).Value(), rt::Variant("A1"));
@@ -294,8 +317,8 @@ TEST_F(AdoRecordset, AssignedValuesTakeTheFieldsType) {
     rs->Fields("Taxable").setValue(0);
     rs->Fields("Qty").setValue("12");
     rs->Update();
-    RecordsetPtr check = open("SELECT * FROM Items WHERE [Item Number]='A1'", ado::adOpenForwardOnly,
-                              ado::adLockReadOnly);
+    RecordsetPtr check =
+        open("SELECT * FROM Items WHERE [Item Number]='A1'", ado::adOpenForwardOnly, ado::adLockReadOnly);
     EXPECT_EQ(check->Fields("Updated").Value().asDate(), rt::DateTime::fromParts(2026, 12, 25, 13, 30, 0));
     EXPECT_EQ(check->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(12346)));
     EXPECT_EQ(check->Fields("Taxable").Value(), rt::Variant(false));
@@ -330,8 +353,8 @@ TEST_F(AdoRecordset, TextLongerThanItsColumnIsRefusedAsJetDoes) {
     EXPECT_THROW(conn->Execute("UPDATE Items SET [Description]='" + std::string(51, 'd') + "' WHERE [ID]=1"),
                  ado::Error);
     EXPECT_THROW(conn->Execute("INSERT INTO Items ([Item Number]) VALUES ('" + tooLong + "')"), ado::Error);
-    RecordsetPtr check = open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset,
-                              ado::adLockReadOnly);
+    RecordsetPtr check =
+        open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
     EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1", "b2", fits}));
     check->MoveFirst();
     EXPECT_EQ(check->Fields("Description").Value(), rt::Variant("Teh Botol"));
@@ -427,7 +450,8 @@ TEST_F(AdoRecordset, BinaryAndVariantColumnsReadBackWhatWasWritten) {
     conn->Execute("INSERT INTO [V] ([ID], [Pic], [Any]) VALUES (1, 'bytes', 503)");
     const std::string bytes("\x00\xff\\x41\0z", 8);
     const rt::DateTime stamp = rt::DateTime::fromParts(2026, 12, 14, 9, 30, 15);
-    const std::pair<rt::Variant, rt::Variant> values[] = {  // written, read back
+    const std::pair<rt::Variant, rt::Variant> values[] = {
+        // written, read back
         {rt::Variant(503L), rt::Variant(503L)},
         {rt::Variant(-1L), rt::Variant(-1L)},
         {rt::Variant(true), rt::Variant(-1L)},
@@ -494,7 +518,10 @@ TEST_F(AdoRecordset, EditsInsideARolledBackTransactionAreGone) {
 }
 
 TEST_F(AdoRecordset, FilterShowsTheMatchingRowsWithoutSql) {
-    struct F { const char* criteria; std::vector<std::string> items; };
+    struct F {
+        const char* criteria;
+        std::vector<std::string> items;
+    };
     const F cases[] = {
         {"[Qty]>=5", {"A1", "B1", "b2"}},
         {"[Description]>'Kopi'", {"A1", "B1"}},
@@ -542,7 +569,11 @@ TEST_F(AdoRecordset, HugeCriteriaAreRefusedClearlyOrRunWithoutExhaustingTheStack
         return r;
     };
     const int deepest = ado::RecordsetFilter::kMaxDepth;
-    struct H { std::string what; std::string criteria; long rows; };  // rows -1: refused
+    struct H {
+        std::string what;
+        std::string criteria;
+        long rows;
+    };  // rows -1: refused
     const H cases[] = {
         {"10,000 nested parentheses", repeat("(", 10000) + "[Qty]=5" + repeat(")", 10000), -1},
         {"10,000 open parentheses", repeat("(", 10000) + "[Qty]=5", -1},
@@ -652,8 +683,8 @@ TEST_F(AdoRecordset, FindOrAddNewByCodeAsTheItemImportDoes) {
         rs->Fields("Nama").setValue(std::string("n-") + code);
         rs->Update();
     }
-    RecordsetPtr check = open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset,
-                              ado::adLockReadOnly);
+    RecordsetPtr check =
+        open("SELECT [Item Number], [Description] FROM Items ORDER BY [ID]", ado::adOpenKeyset, ado::adLockReadOnly);
     EXPECT_EQ(column(check, "Item Number"), (std::vector<std::string>{"A1", "A2", "B1", "b2", "NEW1"}));
     EXPECT_EQ(column(check, "Description"), (std::vector<std::string>{"Teh Botol", "n-a2", "n-B1", "Air", "n-NEW1"}));
 
@@ -720,7 +751,12 @@ TEST_F(AdoRecordset, ViewsAndTablesOpenByName) {
 // there the cases it can hold.
 TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
     const long overflow = rt::errOverflow, mismatch = ado::dbErrTypeMismatch;
-    struct C { const char* column; const char* stored; rt::Variant value; long error; };
+    struct C {
+        const char* column;
+        const char* stored;
+        rt::Variant value;
+        long error;
+    };
     const C cases[] = {
         {"B", "0", rt::Variant(int16_t(0)), 0},
         {"B", "255", rt::Variant(int16_t(255)), 0},
@@ -798,8 +834,9 @@ TEST_F(AdoRecordset, StoredWholeNumbersReadInTheirTypeOrRaise) {
         wide->Fields("S").Value();
         FAIL();
     } catch (const ado::Error& e) {
-        EXPECT_EQ(e.Description,
-                  "Overflow: the value stored in field 'S' is out of its type's range (whole numbers from -32768 to 32767).");
+        EXPECT_EQ(
+            e.Description,
+            "Overflow: the value stored in field 'S' is out of its type's range (whole numbers from -32768 to 32767).");
     }
 }
 
@@ -841,7 +878,8 @@ TEST_F(AdoRecordset, AmountsUpToTheExactLimitComeBackExactly) {
         rs->Fields("Retail").setValue(rt::Currency::fromRaw(raw));
         rs->Update();
         EXPECT_EQ(rs->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
-        RecordsetPtr back = conn->Execute("SELECT [Retail] FROM Items WHERE [ID]=" + rt::CStr(rs->Fields("ID").Value()));
+        RecordsetPtr back =
+            conn->Execute("SELECT [Retail] FROM Items WHERE [ID]=" + rt::CStr(rs->Fields("ID").Value()));
         EXPECT_EQ(back->Fields("Retail").Value(), rt::Variant(rt::Currency::fromRaw(raw)));
     }
     // Beyond the limit: refused, also where the column's check is not there.
@@ -896,7 +934,7 @@ TEST(AdoColumnSet, AHintNeverChangesTheAnswer) {
         const char* name;
         int hint, want;
     } cases[] = {
-        {&shared, "KODE", 2, 0}, {&shared, "kode", 0, 0}, {&shared, "nama", 1, 1},  {&shared, "Harga", 0, 3},
+        {&shared, "KODE", 2, 0},  {&shared, "kode", 0, 0},  {&shared, "nama", 1, 1},  {&shared, "Harga", 0, 3},
         {&shared, "stok", 1, -1}, {&unique, "harga", 2, 2}, {&unique, "HARGA", 0, 2}, {&unique, "nama", -1, 1},
         {&unique, "nama", 9, 1},  {&unique, "Stok", 2, -1},
     };

@@ -102,8 +102,10 @@ TEST_F(AdoStatementCache, AnotherConnectionsDefinitionIsFollowedOutsideATransact
     other->Execute("CREATE TABLE [T] ([ID] LONG, [Name] TEXT(20))");
     other->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'again')");
     conn->BeginTrans();
-    if (testsupport::OnPostgres()) EXPECT_THROW(conn->Execute(sql), ado::Error);
-    else EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
+    if (testsupport::OnPostgres())
+        EXPECT_THROW(conn->Execute(sql), ado::Error);
+    else
+        EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
     conn->RollbackTrans();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
 }

@@ -80,10 +80,9 @@ TEST_F(AdoStatementCounts, AStatementRunAgainIsPreparedOnTheServerOnce) {
 TEST_F(AdoStatementCounts, StatementsGivenTogetherTakeOneRoundTrip) {
     conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
     conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (2, 'b')");
-    const std::vector<std::string> batch = {"UPDATE [T] SET [Name]='c' WHERE [ID]=2",
-                                            "SELECT [Name] FROM [T] WHERE [ID]=2",
-                                            "SELECT [ID], [Name] FROM [T] ORDER BY [ID]",
-                                            "SELECT [ID] FROM [T] WHERE [ID]=9"};
+    const std::vector<std::string> batch = {
+        "UPDATE [T] SET [Name]='c' WHERE [ID]=2", "SELECT [Name] FROM [T] WHERE [ID]=2",
+        "SELECT [ID], [Name] FROM [T] ORDER BY [ID]", "SELECT [ID] FROM [T] WHERE [ID]=9"};
     for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
         conn->BeginTrans();
         const ado::StatementCounts start = conn->provider().counts();

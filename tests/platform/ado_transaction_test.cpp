@@ -30,16 +30,26 @@ protected:
 };
 
 TEST_F(AdoTransaction, CommittedWorkStandsAndAnErrorUndoesEveryRow) {
-    ado::InTransaction(*conn, [&] { Add(1); Add(2); });
+    ado::InTransaction(*conn, [&] {
+        Add(1);
+        Add(2);
+    });
     EXPECT_EQ(Rows(), 2);
-    EXPECT_THROW(ado::InTransaction(*conn, [&] {
-        Add(3);
-        Add(4);
-        conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (5)");
-    }), std::exception);
+    EXPECT_THROW(ado::InTransaction(*conn,
+                                    [&] {
+                                        Add(3);
+                                        Add(4);
+                                        conn->Execute("INSERT INTO [Missing] ([ID]) VALUES (5)");
+                                    }),
+                 std::exception);
     EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(conn->TransactionLevel(), 0);
-    EXPECT_EQ(ado::InTransaction(*conn, [&] { Add(6); return 7; }), 7);
+    EXPECT_EQ(ado::InTransaction(*conn,
+                                 [&] {
+                                     Add(6);
+                                     return 7;
+                                 }),
+              7);
     EXPECT_EQ(Rows(), 3);
 }
 
@@ -126,10 +136,12 @@ TEST_F(AdoTransaction, AFailedActionThatWaitedFailsItsOwnCommand) {
 TEST_F(AdoTransaction, NestedInsideAnotherItUndoesOnlyItsOwnPart) {
     ado::Transaction outer(*conn);
     Add(1);
-    EXPECT_THROW(ado::InTransaction(*conn, [&] {
-        Add(2);
-        throw std::runtime_error("stop");
-    }), std::runtime_error);
+    EXPECT_THROW(ado::InTransaction(*conn,
+                                    [&] {
+                                        Add(2);
+                                        throw std::runtime_error("stop");
+                                    }),
+                 std::runtime_error);
     EXPECT_EQ(conn->TransactionLevel(), 1);
     EXPECT_EQ(Rows(), 1);
     outer.Commit();

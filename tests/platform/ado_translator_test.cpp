@@ -130,7 +130,7 @@ TEST(AdoTranslator, JetStatementsBecomeSqlite) {
 
 TEST(AdoTranslator, BadStatementsRaiseTheSyntaxError) {
     const char* bad[] = {
-        "SELECT * FROM t WHERE x = 'open",              // a text key holding an apostrophe ends like this
+        "SELECT * FROM t WHERE x = 'open",  // a text key holding an apostrophe ends like this
         "SELECT * FROM t WHERE d = #13/45/2026#",
         "SELECT * FROM [t WHERE x=1",
         "SELECT TOP 10 PERCENT * FROM t",
@@ -166,13 +166,21 @@ TEST(AdoTranslator, BadStatementsRaiseTheSyntaxError) {
 }
 
 TEST(AdoTranslator, DateLiteralsReadMonthFirst) {
-    struct D { const char* jet; const char* iso; };
+    struct D {
+        const char* jet;
+        const char* iso;
+    };
     const D dates[] = {
-        {"05-Dec-2026 14:07:00", "2026-12-05 14:07:00"}, {"12/5/2026", "2026-12-05 00:00:00"},
-        {"3/2/2024", "2024-03-02 00:00:00"},             {"12/5/26", "2026-12-05 00:00:00"},
-        {"1/1/30", "1930-01-01 00:00:00"},               {"2026-12-05", "2026-12-05 00:00:00"},
-        {"12/5/2026 2:07:09 PM", "2026-12-05 14:07:09"}, {"12/5/2026 12:30:00 AM", "2026-12-05 00:30:00"},
-        {"12:00:00 AM", "1899-12-30 00:00:00"},          {"2/29/2024", "2024-02-29 00:00:00"},
+        {"05-Dec-2026 14:07:00", "2026-12-05 14:07:00"},
+        {"12/5/2026", "2026-12-05 00:00:00"},
+        {"3/2/2024", "2024-03-02 00:00:00"},
+        {"12/5/26", "2026-12-05 00:00:00"},
+        {"1/1/30", "1930-01-01 00:00:00"},
+        {"2026-12-05", "2026-12-05 00:00:00"},
+        {"12/5/2026 2:07:09 PM", "2026-12-05 14:07:09"},
+        {"12/5/2026 12:30:00 AM", "2026-12-05 00:30:00"},
+        {"12:00:00 AM", "1899-12-30 00:00:00"},
+        {"2/29/2024", "2024-02-29 00:00:00"},
         {"Dec 5, 2026", "2026-12-05 00:00:00"},
     };
     for (const D& d : dates) {
@@ -246,9 +254,14 @@ TEST(AdoTranslator, UpdatableQueriesSelectTheRowId) {
 // (by name, or "#n" by place), so that they take its type; values inside
 // expressions and conditions carry none ("").
 TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
-    struct W { const char* jet; const char* table; std::vector<std::string> columns; };
+    struct W {
+        const char* jet;
+        const char* table;
+        std::vector<std::string> columns;
+    };
     const W cases[] = {
-        {"INSERT INTO [Kas Kasir] (ComNo, [Tanggal], Jumlah) VALUES ('T1', '12/14/2026', 1500)", "Kas Kasir",
+        {"INSERT INTO [Kas Kasir] (ComNo, [Tanggal], Jumlah) VALUES ('T1', '12/14/2026', 1500)",
+         "Kas Kasir",
          {"ComNo", "Tanggal", "Jumlah"}},
         {"INSERT INTO [T] VALUES ('a', #1/2/2026#)", "T", {"#0", "#1"}},
         {"INSERT INTO [T] (a, b) SELECT 'x' AS k, c FROM u WHERE d='y'", "T", {"a", ""}},
@@ -268,9 +281,9 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
         EXPECT_EQ(columns, w.columns);
     }
     // Every column an INSERT names or an UPDATE sets, whatever its value.
-    EXPECT_EQ(ado::TranslateJet(ado::LexJet("UPDATE [T] SET a='x', b=b+1 WHERE d='y'", true), {true, false, {}})
-                  .writeColumns,
-              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(
+        ado::TranslateJet(ado::LexJet("UPDATE [T] SET a='x', b=b+1 WHERE d='y'", true), {true, false, {}}).writeColumns,
+        (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ado::TranslateJet(ado::LexJet("INSERT INTO [T] (a, b) SELECT 1, c*2 FROM u", true), {true, false, {}})
                   .writeColumns,
               (std::vector<std::string>{"a", "b"}));
@@ -296,7 +309,11 @@ TEST(AdoTranslator, SavedQueryParametersBecomeBoundSlots) {
 // compared with 0, Now() from the till's clock, & through jet_cstr.
 TEST(AdoTranslatorPostgres, JetStatementsBecomePostgres) {
     const std::unordered_set<std::string> yesNo = {"paid", "void"};
-    struct P { const char* jet; const char* pg; bool withRowId; };
+    struct P {
+        const char* jet;
+        const char* pg;
+        bool withRowId;
+    };
     const P cases[] = {
         {"SELECT * FROM [Invoice] WHERE Paid AND NOT [Void] AND [Invoice Number]='A1'",
          R"(SELECT * FROM "invoice" WHERE Paid<>0 AND NOT "void"<>0 AND "invoice number"=$1)", false},

@@ -21,8 +21,12 @@ using office::XlsxWriter;
 using rt::Variant;
 
 TEST(CellRef, ColumnsPastZ) {
-    struct Case { long col; const char* letters; };
-    const Case cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
+    struct Case {
+        long col;
+        const char* letters;
+    };
+    const Case cases[] = {{1, "A"},   {26, "Z"},   {27, "AA"},   {52, "AZ"},
+                          {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
     for (const auto& c : cases) {
         EXPECT_EQ(office::ColumnLetters(c.col), c.letters);
         long row = 0, col = 0;
@@ -132,18 +136,30 @@ void WriteZip(const std::string& path, const std::vector<std::pair<std::string, 
 TEST(Xlsx, ReadsWhatOtherProgramsWrite) {
     testsupport::TempDir dir;
     const std::string path = dir.file("other.xlsx");
-    const std::string ns = R"(xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
-    WriteZip(path, {
-        {"xl/workbook.xml", "<x:workbook " + ns + "><x:sheets><x:sheet name=\"Data\" sheetId=\"1\" r:id=\"rId7\"/><x:sheet name=\"B\" sheetId=\"2\" r:id=\"rId8\"/></x:sheets></x:workbook>"},
-        {"xl/_rels/workbook.xml.rels", R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId8" Target="worksheets/b.xml"/><Relationship Id="rId7" Target="/xl/worksheets/data.xml"/></Relationships>)"},
-        {"xl/sharedStrings.xml", "<x:sst " + ns + "><x:si><x:t>Kode</x:t></x:si><x:si><x:r><x:t>Ko</x:t></x:r><x:r><x:t>pi</x:t></x:r></x:si></x:sst>"},
-        {"xl/worksheets/data.xml", "<x:worksheet " + ns + "><x:sheetData>"
-            "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c><x:c r=\"AA1\" t=\"inlineStr\"><x:is><x:t>inline</x:t></x:is></x:c></x:row>"
-            "<x:row r=\"3\"><x:c r=\"A3\"><x:v>1.5E3</x:v></x:c><x:c r=\"B3\" t=\"str\"><x:f>A1&amp;\"x\"</x:f><x:v>Kodex</x:v></x:c><x:c r=\"C3\" t=\"e\"><x:v>#N/A</x:v></x:c>"
-            "<x:c r=\"D3\" t=\"s\"><x:v>99</x:v></x:c><x:c r=\"E3\"/></x:row>"
-            "<x:row><x:c><x:v>7</x:v></x:c></x:row>"
-            "</x:sheetData></x:worksheet>"},
-    });
+    const std::string ns =
+        R"(xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+    WriteZip(
+        path,
+        {
+            {"xl/workbook.xml", "<x:workbook " + ns +
+                                    "><x:sheets><x:sheet name=\"Data\" sheetId=\"1\" r:id=\"rId7\"/><x:sheet "
+                                    "name=\"B\" sheetId=\"2\" r:id=\"rId8\"/></x:sheets></x:workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId8" Target="worksheets/b.xml"/><Relationship Id="rId7" Target="/xl/worksheets/data.xml"/></Relationships>)"},
+            {"xl/sharedStrings.xml",
+             "<x:sst " + ns +
+                 "><x:si><x:t>Kode</x:t></x:si><x:si><x:r><x:t>Ko</x:t></x:r><x:r><x:t>pi</x:t></x:r></x:si></x:sst>"},
+            {"xl/worksheets/data.xml",
+             "<x:worksheet " + ns +
+                 "><x:sheetData>"
+                 "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c t=\"s\"><x:v>1</x:v></x:c><x:c r=\"AA1\" "
+                 "t=\"inlineStr\"><x:is><x:t>inline</x:t></x:is></x:c></x:row>"
+                 "<x:row r=\"3\"><x:c r=\"A3\"><x:v>1.5E3</x:v></x:c><x:c r=\"B3\" "
+                 "t=\"str\"><x:f>A1&amp;\"x\"</x:f><x:v>Kodex</x:v></x:c><x:c r=\"C3\" t=\"e\"><x:v>#N/A</x:v></x:c>"
+                 "<x:c r=\"D3\" t=\"s\"><x:v>99</x:v></x:c><x:c r=\"E3\"/></x:row>"
+                 "<x:row><x:c><x:v>7</x:v></x:c></x:row>"
+                 "</x:sheetData></x:worksheet>"},
+        });
     XlsxReader in;
     ASSERT_TRUE(in.Open(path)) << in.LastError();
     EXPECT_EQ(in.SheetName(), "Data");
@@ -174,18 +190,26 @@ TEST(Xlsx, FilesThatAreNoWorkbookAreRefused) {
 
 namespace {
 
-const std::string kSheetNs = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+const std::string kSheetNs =
+    R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
 
 // A workbook of one sheet, "Barang", from the sheet's <sheetData> rows (and
 // what comes before them) and the shared texts.
 void WriteBook(const std::string& path, const std::string& beforeData, const std::string& rows,
                const std::string& shared = "<si><t>KOPI</t></si>", bool stored = false) {
-    WriteZip(path, {
-        {"xl/workbook.xml", "<workbook " + kSheetNs + "><sheets><sheet name=\"Barang\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels", R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
-        {"xl/sharedStrings.xml", "<sst " + kSheetNs + ">" + shared + "</sst>"},
-        {"xl/worksheets/sheet1.xml", "<worksheet " + kSheetNs + ">" + beforeData + "<sheetData>" + rows + "</sheetData></worksheet>"},
-    }, stored);
+    WriteZip(
+        path,
+        {
+            {"xl/workbook.xml",
+             "<workbook " + kSheetNs +
+                 "><sheets><sheet name=\"Barang\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)"},
+            {"xl/sharedStrings.xml", "<sst " + kSheetNs + ">" + shared + "</sst>"},
+            {"xl/worksheets/sheet1.xml",
+             "<worksheet " + kSheetNs + ">" + beforeData + "<sheetData>" + rows + "</sheetData></worksheet>"},
+        },
+        stored);
 }
 
 std::string ItemRow(long row) {
@@ -229,9 +253,9 @@ TEST(Xlsx, AWorkbookPastItsLimitsIsRefusedSayingWhichLimit) {
         const char* name;
         std::string dimension;
         std::string rows;
-        const char* entry;     // the part whose directory size is rewritten
-        uint32_t claimed;      // to this many bytes
-        bool opens;            // the refusal comes only at the row past the limit
+        const char* entry;  // the part whose directory size is rewritten
+        uint32_t claimed;   // to this many bytes
+        bool opens;         // the refusal comes only at the row past the limit
         const char* message;
     };
     const uint32_t mb = 1024 * 1024;
@@ -257,9 +281,13 @@ TEST(Xlsx, AWorkbookPastItsLimitsIsRefusedSayingWhichLimit) {
             ASSERT_TRUE(testsupport::DeclareUnpackedSize(path, c.entry, c.claimed));
         }
         if (std::string(c.name) == "doctype")
-            WriteZip(path, {{"xl/workbook.xml", "<workbook " + kSheetNs + "><sheets><sheet name=\"B\" r:id=\"rId1\"/></sheets></workbook>"},
-                            {"xl/worksheets/sheet1.xml", "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
-                                                         "<worksheet><sheetData><row r=\"2\"><c t=\"str\"><v>&b;</v></c></row></sheetData></worksheet>"}});
+            WriteZip(
+                path,
+                {{"xl/workbook.xml",
+                  "<workbook " + kSheetNs + "><sheets><sheet name=\"B\" r:id=\"rId1\"/></sheets></workbook>"},
+                 {"xl/worksheets/sheet1.xml",
+                  "<!DOCTYPE w [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+                  "<worksheet><sheetData><row r=\"2\"><c t=\"str\"><v>&b;</v></c></row></sheetData></worksheet>"}});
         office::XlsxReader in;
         if (!c.opens) {
             EXPECT_FALSE(in.Open(path));

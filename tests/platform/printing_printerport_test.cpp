@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <thread>
 #include <sstream>
+#include <thread>
 
 #include "platform/printing/PrinterPort.h"
 #include "platform/win/Ini.h"
@@ -48,7 +48,10 @@ TEST_F(PrinterPortTest, WithoutASettingLpt1IsAPrintFileInTheProgramFolder) {
     ASSERT_TRUE(port.Open("LPT1:")) << port.LastError();
     EXPECT_EQ(port.Path(), home.file("LPT1.TXT"));
     // Control codes, a NUL and bytes above 127 go out as they are.
-    const std::string bytes("\x1b@\x1b\x0f" "ABC\0\xff", 9);
+    const std::string bytes(
+        "\x1b@\x1b\x0f"
+        "ABC\0\xff",
+        9);
     EXPECT_TRUE(port.Write(bytes));
     EXPECT_TRUE(port.WriteLine("Total"));
     EXPECT_TRUE(port.Close());
@@ -66,9 +69,11 @@ TEST_F(PrinterPortTest, EachOpenOfAPrintFileStartsAFreshDocument) {
 }
 
 TEST_F(PrinterPortTest, TheSettingNamesTheTarget) {
-    struct Case { std::string value, expected; };
+    struct Case {
+        std::string value, expected;
+    };
     const Case cases[] = {
-        {"print/nota.txt", home.file("print/nota.txt")},       // relative: in the program folder
+        {"print/nota.txt", home.file("print/nota.txt")},            // relative: in the program folder
         {"C:\\VORNPRINT.TXT", home.file("drive_c/VORNPRINT.TXT")},  // Windows-style: mapped
         {home.file("abs.prn"), home.file("abs.prn")},
         {"/dev/usb/lp0", "/dev/usb/lp0"},
@@ -184,11 +189,11 @@ TEST_F(PrinterPortTest, ASettingIsADeviceAFileAQueueOrANetworkPrinter) {
         {"EPSON_TM_T20", K::Queue, "EPSON_TM_T20"},
         {"nota.txt", K::Queue, "nota.txt"},
         {"cups:Kasir-1", K::Queue, "Kasir-1"},
-        {"host:99999", K::Invalid, ""},      // no TCP port
+        {"host:99999", K::Invalid, ""},  // no TCP port
         {"host:abc", K::Invalid, ""},
         {"tcp://host", K::Invalid, ""},
         {"tcp://-oraw:9100", K::Invalid, ""},
-        {"cups:-o raw", K::Invalid, ""},     // never an option of lp
+        {"cups:-o raw", K::Invalid, ""},  // never an option of lp
         {"-dkasir", K::Invalid, ""},
         {"Printer Kasir", K::Invalid, ""},  // a blank: no queue name
         {"kasir;rm", K::Invalid, ""},
@@ -284,8 +289,7 @@ TEST_F(PrinterPortTest, ACupsQueueGetsTheDocumentThroughLpRaw) {
     ASSERT_TRUE(port.Open("LPT1:"));
     port.WriteLine("x");
     EXPECT_FALSE(port.Close());
-    EXPECT_NE(port.LastError().find("lp: The printer or class does not exist."), std::string::npos)
-        << port.LastError();
+    EXPECT_NE(port.LastError().find("lp: The printer or class does not exist."), std::string::npos) << port.LastError();
 
     ScopedEnv noLp("PATH", bin.file("empty"));
     EXPECT_FALSE(port.Open("LPT1:"));

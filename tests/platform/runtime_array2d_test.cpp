@@ -66,7 +66,8 @@ TEST(Array2D, ReDimKeepsOrClears) {
 TEST(Array2D, InsertAndDeleteRowsMoveTheRowsBelow) {
     Array2D a = Numbered(3, 2);
     a.InsertRows(1);
-    EXPECT_EQ(Column(a, 0), (std::vector<Variant>{Variant(int32_t(0)), Variant(), Variant(int32_t(10)), Variant(int32_t(20))}));
+    EXPECT_EQ(Column(a, 0),
+              (std::vector<Variant>{Variant(int32_t(0)), Variant(), Variant(int32_t(10)), Variant(int32_t(20))}));
     a.InsertRows(4, 2);  // at the row count: appends
     EXPECT_EQ(a.Count(1), 6);
     EXPECT_TRUE(a.Value(5, 1).isEmpty());
@@ -82,10 +83,8 @@ TEST(Array2D, InsertAndDeleteRowsMoveTheRowsBelow) {
 TEST(Array2D, OutsideTheBoundsRaisesSubscriptOutOfRange) {
     Array2D a = Numbered(2, 2);
     const std::vector<std::function<void()>> calls = {
-        [&] { a.Value(-1, 0); },       [&] { a.Value(0, 2); },
-        [&] { a.SetValue(2, 0, 1); },  [&] { a.UpperBound(3); },
-        [&] { a.InsertRows(3); },      [&] { a.DeleteRows(1, 2); },
-        [&] { a.DeleteRows(-1); },
+        [&] { a.Value(-1, 0); },  [&] { a.Value(0, 2); },      [&] { a.SetValue(2, 0, 1); }, [&] { a.UpperBound(3); },
+        [&] { a.InsertRows(3); }, [&] { a.DeleteRows(1, 2); }, [&] { a.DeleteRows(-1); },
     };
     for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(errorOf(calls[i]), 9) << "call " << i;
     EXPECT_EQ(a.Count(1), 2);  // nothing changed

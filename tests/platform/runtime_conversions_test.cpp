@@ -108,7 +108,9 @@ TEST(CStr, FollowsTheRegionalDecimalAndDate) {
     EXPECT_DOUBLE_EQ(Val("1,5"), 1.0);  // Val knows only the point
 }
 
-TEST(CStr, NullIsInvalidUseOfNull) { EXPECT_EQ(errorOf([] { CStr(Variant::Null()); }), 94); }
+TEST(CStr, NullIsInvalidUseOfNull) {
+    EXPECT_EQ(errorOf([] { CStr(Variant::Null()); }), 94);
+}
 
 struct WholeCase {
     Variant value;
@@ -118,23 +120,36 @@ struct WholeCase {
 
 TEST(CInt, RoundsHalfToEvenAndChecksRange) {
     const WholeCase cases[] = {
-        {Variant(2.5), 2},           {Variant(3.5), 4},
-        {Variant(-2.5), -2},         {Variant(-3.5), -4},
-        {Variant(0.5), 0},           {Variant(1.5), 2},
-        {Variant(2.4999), 2},        {Variant(2.51), 3},
-        {Variant(true), -1},         {Variant(false), 0},
-        {Variant(), 0},              {Variant("12"), 12},
-        {Variant(" 1,234.5 "), 1234}, {Variant("-7.5"), -8},
+        {Variant(2.5), 2},
+        {Variant(3.5), 4},
+        {Variant(-2.5), -2},
+        {Variant(-3.5), -4},
+        {Variant(0.5), 0},
+        {Variant(1.5), 2},
+        {Variant(2.4999), 2},
+        {Variant(2.51), 3},
+        {Variant(true), -1},
+        {Variant(false), 0},
+        {Variant(), 0},
+        {Variant("12"), 12},
+        {Variant(" 1,234.5 "), 1234},
+        {Variant("-7.5"), -8},
         {Variant(Currency::fromRaw(25000)), 2},
         {Variant(Currency::fromRaw(35000)), 4},
-        {Variant(32767.4), 32767},   {Variant(-32768.0), -32768},
-        {Variant(32767.5), 6, true}, {Variant(40000), 6, true},
-        {Variant("abc"), 13, true},  {Variant(""), 13, true},
-        {Variant("True"), 13, true}, {Variant::Null(), 94, true},
+        {Variant(32767.4), 32767},
+        {Variant(-32768.0), -32768},
+        {Variant(32767.5), 6, true},
+        {Variant(40000), 6, true},
+        {Variant("abc"), 13, true},
+        {Variant(""), 13, true},
+        {Variant("True"), 13, true},
+        {Variant::Null(), 94, true},
     };
     for (const auto& c : cases) {
-        if (c.err) EXPECT_EQ(errorOf([&] { CInt(c.value); }), c.expected) << TypeName(c.value);
-        else EXPECT_EQ(CInt(c.value), c.expected) << TypeName(c.value) << " " << CStr(c.value);
+        if (c.err)
+            EXPECT_EQ(errorOf([&] { CInt(c.value); }), c.expected) << TypeName(c.value);
+        else
+            EXPECT_EQ(CInt(c.value), c.expected) << TypeName(c.value) << " " << CStr(c.value);
     }
 }
 
@@ -149,10 +164,12 @@ TEST(CLng, RoundsHalfToEvenAndChecksRange) {
 }
 
 TEST(CCur, RoundsHalfToEvenAtTheFourthPlace) {
-    const struct { double in; int64_t raw; } cases[] = {
-        {0.00005, 0}, {0.00015, 2}, {0.00025, 2}, {-0.00015, -2},
-        {1.23456, 12346}, {2.675, 26750}, {0.1 + 0.2, 3000},
-        {922337203685477.0, 9223372036854770000},
+    const struct {
+        double in;
+        int64_t raw;
+    } cases[] = {
+        {0.00005, 0},     {0.00015, 2},   {0.00025, 2},      {-0.00015, -2},
+        {1.23456, 12346}, {2.675, 26750}, {0.1 + 0.2, 3000}, {922337203685477.0, 9223372036854770000},
     };
     for (const auto& c : cases) EXPECT_EQ(CCur(Variant(c.in)).raw, c.raw) << c.in;
     EXPECT_EQ(CCur(Variant("1,234.50")).raw, 12345000);
@@ -196,30 +213,53 @@ TEST(CBool, ReadsNumbersAndTrueFalseText) {
 }
 
 TEST(Val, ReadsTheLeadingNumberAndNeverFails) {
-    const struct { const char* in; double out; } cases[] = {
-        {"  12abc", 12},  {"abc", 0},     {"", 0},          {"1 2", 12},
-        {" - 3.5x", -3.5}, {"1,234", 1},  {".5", 0.5},      {"1e3", 1000},
-        {"1E", 1},        {"2d2", 200},   {"&HFF", 255},    {"&HFFFF", -1},
-        {"&H10000", 65536}, {"&O17", 15}, {"12.5.3", 12.5}, {"+7", 7},
-        {"\t4\n2", 42},   {"-", 0},       {"0.05", 0.05},
+    const struct {
+        const char* in;
+        double out;
+    } cases[] = {
+        {"  12abc", 12},    {"abc", 0},    {"", 0},          {"1 2", 12},  {" - 3.5x", -3.5}, {"1,234", 1},
+        {".5", 0.5},        {"1e3", 1000}, {"1E", 1},        {"2d2", 200}, {"&HFF", 255},     {"&HFFFF", -1},
+        {"&H10000", 65536}, {"&O17", 15},  {"12.5.3", 12.5}, {"+7", 7},    {"\t4\n2", 42},    {"-", 0},
+        {"0.05", 0.05},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
 }
 
 TEST(Round, HalfToEvenOnTheDecimalValue) {
-    const struct { double in; int places; double out; } cases[] = {
-        {2.5, 0, 2},       {3.5, 0, 4},        {-2.5, 0, -2},     {0.125, 2, 0.12},
-        {0.135, 2, 0.14},  {2.675, 2, 2.68},   {1.005, 2, 1.0},   {12.5, 0, 12},
-        {13.5, 0, 14},     {100000 * 0.1, 0, 10000}, {95000 * 0.05, 0, 4750},
-        {94500 * 0.1, 0, 9450}, {-0.4, 0, 0},  {1234.5678, 3, 1234.568},
-        {0.5 * 25, 0, 12}, {0.5 * 27, 0, 14},  {1e20, 2, 1e20},   {0.0, 2, 0.0},
+    const struct {
+        double in;
+        int places;
+        double out;
+    } cases[] = {
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {0.125, 2, 0.12},
+        {0.135, 2, 0.14},
+        {2.675, 2, 2.68},
+        {1.005, 2, 1.0},
+        {12.5, 0, 12},
+        {13.5, 0, 14},
+        {100000 * 0.1, 0, 10000},
+        {95000 * 0.05, 0, 4750},
+        {94500 * 0.1, 0, 9450},
+        {-0.4, 0, 0},
+        {1234.5678, 3, 1234.568},
+        {0.5 * 25, 0, 12},
+        {0.5 * 27, 0, 14},
+        {1e20, 2, 1e20},
+        {0.0, 2, 0.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round(c.in, c.places), c.out) << c.in << " " << c.places;
     EXPECT_EQ(errorOf([] { Round(1.5, -1); }), 5);
 }
 
 TEST(Round, CurrencyStaysExact) {
-    const struct { int64_t raw; int places; int64_t out; } cases[] = {
+    const struct {
+        int64_t raw;
+        int places;
+        int64_t out;
+    } cases[] = {
         {125000, 0, 120000}, {135000, 0, 140000}, {-125000, 0, -120000}, {1250, 2, 1200},
         {1350, 2, 1400},     {12345, 4, 12345},   {12345, 3, 12340},     {-1, 0, 0},
     };
@@ -235,7 +275,10 @@ TEST(Round, CurrencyStaysExact) {
 TEST(Conversions, NaNAndInfinityAreAnOverflow) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const Variant values[] = {Variant(nan), Variant(inf), Variant(-inf)};
-    const struct { const char* name; std::function<void(const Variant&)> call; } conversions[] = {
+    const struct {
+        const char* name;
+        std::function<void(const Variant&)> call;
+    } conversions[] = {
         {"CStr", [](const Variant& v) { CStr(v); }},
         {"CInt", [](const Variant& v) { CInt(v); }},
         {"CLng", [](const Variant& v) { CLng(v); }},
@@ -247,8 +290,7 @@ TEST(Conversions, NaNAndInfinityAreAnOverflow) {
         {"ConvertTo Date", [](const Variant& v) { ConvertTo(v, VarType::Date); }},
     };
     for (const Variant& v : values)
-        for (const auto& c : conversions)
-            EXPECT_EQ(errorOf([&] { c.call(v); }), 6) << c.name << " of " << CDbl(v);
+        for (const auto& c : conversions) EXPECT_EQ(errorOf([&] { c.call(v); }), 6) << c.name << " of " << CDbl(v);
     for (float f : {static_cast<float>(nan), static_cast<float>(-inf)}) {
         EXPECT_EQ(errorOf([&] { CStr(Variant(f)); }), 6);
         EXPECT_EQ(errorOf([&] { CLng(Variant(f)); }), 6);

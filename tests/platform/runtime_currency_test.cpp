@@ -9,8 +9,8 @@
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
-#include "tests/support/RoundingCases.h"
 #include "tests/platform/ErrorOf.h"
+#include "tests/support/RoundingCases.h"
 
 using namespace rt;
 using rt::test::errorOf;
@@ -20,7 +20,9 @@ Currency cur(int64_t raw) { return Currency::fromRaw(raw); }
 }  // namespace
 
 TEST(Currency, ArithmeticIsExactAndRoundsHalfToEven) {
-    const struct { int64_t a, b, product, quotient; } cases[] = {
+    const struct {
+        int64_t a, b, product, quotient;
+    } cases[] = {
         // 1.5 x 1.5 = 2.25; 1.5 / 1.5 = 1
         {15000, 15000, 22500, 10000},
         // 0.0001 x 0.5 = 0.00005 -> 0; 0.0003 x 0.5 = 0.00015 -> 0.0002
@@ -61,8 +63,27 @@ namespace {
 // Raw amounts that try the text: zero, the limits, negatives, and values
 // with one to four places, with and without zeros inside the fraction.
 std::vector<int64_t> rawAmounts() {
-    std::vector<int64_t> v{0, 1, -1, 5, 10, 100, 1000, 9999, 10000, 10001, 10010, 10100, 11000, 12345678, -12345678,
-                           94050000, INT64_MAX, INT64_MIN, INT64_MAX - 9999, INT64_MIN + 10000, 5000000000000000,
+    std::vector<int64_t> v{0,
+                           1,
+                           -1,
+                           5,
+                           10,
+                           100,
+                           1000,
+                           9999,
+                           10000,
+                           10001,
+                           10010,
+                           10100,
+                           11000,
+                           12345678,
+                           -12345678,
+                           94050000,
+                           INT64_MAX,
+                           INT64_MIN,
+                           INT64_MAX - 9999,
+                           INT64_MIN + 10000,
+                           5000000000000000,
                            -5000000000000000};
     for (int64_t whole : {0LL, 1LL, 7LL, 940LL, 18810LL, 123456789LL, 500000000000LL})
         for (int64_t frac : {0, 1, 9, 10, 50, 99, 100, 500, 1000, 1234, 5000, 9000, 9999}) {
@@ -186,10 +207,18 @@ TEST(Currency, SumsDifferencesAndNegationRaiseOverflowPastTheRange) {
     // Two lines of 5,000 x 99,999,999,999: each line holds, their sum does not.
     const Currency line = Currency::fromInt(5000) * Currency::fromInt(99999999999);
     EXPECT_EQ(errorOf([&] { (void)(line + line); }), errOverflow);
-    EXPECT_EQ(errorOf([&] { Currency total = line; total += line; }), errOverflow);
+    EXPECT_EQ(errorOf([&] {
+                  Currency total = line;
+                  total += line;
+              }),
+              errOverflow);
     EXPECT_EQ(errorOf([&] { (void)(top + cur(1)); }), errOverflow);
     EXPECT_EQ(errorOf([&] { (void)(bottom - cur(1)); }), errOverflow);
-    EXPECT_EQ(errorOf([&] { Currency c = bottom; c -= cur(1); }), errOverflow);
+    EXPECT_EQ(errorOf([&] {
+                  Currency c = bottom;
+                  c -= cur(1);
+              }),
+              errOverflow);
     EXPECT_EQ(errorOf([&] { (void)(cur(-1) - top - cur(1)); }), errOverflow);
     EXPECT_EQ(errorOf([&] { (void)(-bottom); }), errOverflow);
     EXPECT_EQ(errorOf([] { (void)Currency::fromInt(INT64_MAX / 10000 + 1); }), errOverflow);

@@ -32,7 +32,7 @@ TEST(DateTimeParts, SerialsAndCalendar) {
     EXPECT_EQ(d.Hour(), 23);
     EXPECT_EQ(d.Minute(), 59);
     EXPECT_EQ(d.Second(), 59);
-    EXPECT_EQ(d.Weekday(), 5);  // Thursday
+    EXPECT_EQ(d.Weekday(), 5);              // Thursday
     EXPECT_EQ(DateTime(0.0).Weekday(), 7);  // Saturday
     EXPECT_EQ(DateTime(1.0).Weekday(), 1);  // Sunday
     // Month and day beyond their range carry over.
@@ -75,7 +75,10 @@ TEST(DateTimeIso, RoundTrips) {
 }
 
 TEST_F(FixedClock, CDateReadsTheOriginalsForms) {
-    const struct { const char* in; DateTime out; } cases[] = {
+    const struct {
+        const char* in;
+        DateTime out;
+    } cases[] = {
         {"12/25/2006", DateTime::fromParts(2006, 12, 25)},
         {"1/5/06", DateTime::fromParts(2006, 1, 5)},
         {"1/5/30", DateTime::fromParts(1930, 1, 5)},
@@ -130,10 +133,13 @@ TEST(DateArithmetic, AddAndDiff) {
     EXPECT_EQ(errorOf([] { DateAdd("x", 1, DateTime()); }), 5);
     // A count that is no number overflows; one that leads past the calendar
     // (1 Jan 100 to 31 Dec 9999) is an invalid argument, whatever the unit.
-    const struct { const char* interval; double number; long error; } bad[] = {
-        {"d", std::nan(""), 6},  {"s", HUGE_VAL, 6},  {"m", -HUGE_VAL, 6},  {"d", 1e18, 5},
-        {"s", -9.3e18, 5},       {"d", 3e6, 5},       {"h", -1e9, 5},       {"yyyy", 1e15, 5},
-        {"ww", 1e17, 5},         {"n", 9e17, 5},
+    const struct {
+        const char* interval;
+        double number;
+        long error;
+    } bad[] = {
+        {"d", std::nan(""), 6}, {"s", HUGE_VAL, 6}, {"m", -HUGE_VAL, 6}, {"d", 1e18, 5},  {"s", -9.3e18, 5},
+        {"d", 3e6, 5},          {"h", -1e9, 5},     {"yyyy", 1e15, 5},   {"ww", 1e17, 5}, {"n", 9e17, 5},
     };
     for (const auto& c : bad)
         EXPECT_EQ(errorOf([&] { DateAdd(c.interval, c.number, jan31); }), c.error) << c.interval << " " << c.number;
@@ -144,7 +150,8 @@ TEST(DateArithmetic, AddAndDiff) {
     EXPECT_EQ(DateDiff("yyyy", DateTime::fromParts(2006, 12, 31), DateTime::fromParts(2007, 1, 1)), 1);
     EXPECT_EQ(DateDiff("n", DateTime::fromParts(2006, 1, 1, 10, 0, 59), DateTime::fromParts(2006, 1, 1, 10, 1, 0)), 1);
     EXPECT_EQ(DateDiff("s", DateTime::fromParts(2006, 1, 1), DateTime::fromParts(2005, 12, 31, 23, 59, 0)), -60);
-    EXPECT_EQ(DateDiff("h", DateTime::fromParts(1899, 12, 29, 23, 0, 0), DateTime::fromParts(1899, 12, 30, 1, 0, 0)), 2);
+    EXPECT_EQ(DateDiff("h", DateTime::fromParts(1899, 12, 29, 23, 0, 0), DateTime::fromParts(1899, 12, 30, 1, 0, 0)),
+              2);
     // Sunday 7 Jan 2007 lies between these two.
     EXPECT_EQ(DateDiff("ww", DateTime::fromParts(2007, 1, 6), DateTime::fromParts(2007, 1, 7)), 1);
     EXPECT_EQ(DateDiff("w", DateTime::fromParts(2007, 1, 6), DateTime::fromParts(2007, 1, 12)), 0);

@@ -174,7 +174,11 @@ TEST(Exact, ArithmeticAndColumnValues) {
     EXPECT_EQ(errorOf([] { (void)(ex(INT64_MAX) + ex(1)); }), 6);
     EXPECT_EQ(errorOf([] { (void)(ex(INT64_MIN) - ex(1)); }), 6);
     EXPECT_EQ(errorOf([] { (void)(-ex(INT64_MIN)); }), 6);
-    EXPECT_EQ(errorOf([] { Exact e = ex(INT64_MAX); e += ex(1); }), 6);
+    EXPECT_EQ(errorOf([] {
+                  Exact e = ex(INT64_MAX);
+                  e += ex(1);
+              }),
+              6);
     EXPECT_EQ(errorOf([] { (void)Exact::fromInt(INT64_MAX / 1000000 + 1); }), 6);
     EXPECT_EQ(ex(INT64_MAX) - ex(1) + ex(1), ex(INT64_MAX));
     EXPECT_EQ(errorOf([] { Exact::fromInt(1) / Exact(); }), 11);

@@ -145,12 +145,36 @@ TEST(FormatNumbers, NoPictureIsCStr) {
 // the original's arithmetic does for such a result.
 TEST(FormatNumbers, NaNAndInfinityAreAnOverflowUnderEveryPicture) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const Variant values[] = {Variant(nan), Variant(inf), Variant(-inf), Variant(static_cast<float>(nan)),
-                              Variant(static_cast<float>(-inf)), Variant(DateTime(nan)), Variant(DateTime(inf))};
-    const char* pictures[] = {"", "#,##0.00", "###,###,###,##0.00", "###########", "0.00E+00", "0.00%",
-                              "General Number", "Currency", "Fixed", "Standard", "Percent", "Scientific",
-                              "Yes/No", "True/False", "On/Off", "General Date", "Short Date", "Long Date",
-                              "dd-mmm-yyyy hh:nn:ss", "hh:nn", "@", ">", "\"x\""};
+    const Variant values[] = {Variant(nan),
+                              Variant(inf),
+                              Variant(-inf),
+                              Variant(static_cast<float>(nan)),
+                              Variant(static_cast<float>(-inf)),
+                              Variant(DateTime(nan)),
+                              Variant(DateTime(inf))};
+    const char* pictures[] = {"",
+                              "#,##0.00",
+                              "###,###,###,##0.00",
+                              "###########",
+                              "0.00E+00",
+                              "0.00%",
+                              "General Number",
+                              "Currency",
+                              "Fixed",
+                              "Standard",
+                              "Percent",
+                              "Scientific",
+                              "Yes/No",
+                              "True/False",
+                              "On/Off",
+                              "General Date",
+                              "Short Date",
+                              "Long Date",
+                              "dd-mmm-yyyy hh:nn:ss",
+                              "hh:nn",
+                              "@",
+                              ">",
+                              "\"x\""};
     for (const Variant& v : values)
         for (const char* picture : pictures)
             EXPECT_EQ(errorOf([&] { Format(v, picture); }), 6) << TypeName(v) << " with \"" << picture << "\"";

@@ -25,10 +25,16 @@ TEST(Strings, LeftRightMid) {
 }
 
 TEST(Strings, InStrAndInStrRev) {
-    const struct { long start; const char* s1; const char* s2; int compare; long pos; } cases[] = {
-        {1, "ABCABC", "BC", 0, 2},  {3, "ABCABC", "BC", 0, 5},  {1, "ABCABC", "bc", 0, 0},
-        {1, "ABCABC", "bc", 1, 2},  {1, "ABC", "", 0, 1},       {2, "ABC", "", 0, 2},
-        {4, "ABC", "A", 0, 0},      {1, "", "A", 0, 0},         {1, "AB", "ABC", 0, 0},
+    const struct {
+        long start;
+        const char* s1;
+        const char* s2;
+        int compare;
+        long pos;
+    } cases[] = {
+        {1, "ABCABC", "BC", 0, 2}, {3, "ABCABC", "BC", 0, 5}, {1, "ABCABC", "bc", 0, 0},
+        {1, "ABCABC", "bc", 1, 2}, {1, "ABC", "", 0, 1},      {2, "ABC", "", 0, 2},
+        {4, "ABC", "A", 0, 0},     {1, "", "A", 0, 0},        {1, "AB", "ABC", 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(InStr(c.start, c.s1, c.s2, c.compare), c.pos) << c.s1 << "/" << c.s2;
     EXPECT_EQ(InStr("a-b-c", "-"), 2);
@@ -89,17 +95,39 @@ TEST(Strings, Comparison) {
 }
 
 TEST(Strings, Like) {
-    const struct { const char* s; const char* p; bool ignoreCase; bool match; } cases[] = {
-        {"abc", "a*", false, true},      {"abc", "*c", false, true},      {"abc", "a?c", false, true},
-        {"abc", "a?", false, false},     {"a1c", "a#c", false, true},     {"abc", "a#c", false, false},
-        {"abc", "[a-c]bc", false, true}, {"dbc", "[!a-c]bc", false, true}, {"abc", "[!a-c]bc", false, false},
-        {"ABC", "abc", false, false},    {"ABC", "abc", true, true},      {"ABC", "[a-c]*", true, true},
-        {"", "*", false, true},          {"", "?", false, false},         {"a*b", "a[*]b", false, true},
-        {"INV-001", "INV-###", false, true}, {"aXbXc", "*X*X*", false, true},
+    const struct {
+        const char* s;
+        const char* p;
+        bool ignoreCase;
+        bool match;
+    } cases[] = {
+        {"abc", "a*", false, true},
+        {"abc", "*c", false, true},
+        {"abc", "a?c", false, true},
+        {"abc", "a?", false, false},
+        {"a1c", "a#c", false, true},
+        {"abc", "a#c", false, false},
+        {"abc", "[a-c]bc", false, true},
+        {"dbc", "[!a-c]bc", false, true},
+        {"abc", "[!a-c]bc", false, false},
+        {"ABC", "abc", false, false},
+        {"ABC", "abc", true, true},
+        {"ABC", "[a-c]*", true, true},
+        {"", "*", false, true},
+        {"", "?", false, false},
+        {"a*b", "a[*]b", false, true},
+        {"INV-001", "INV-###", false, true},
+        {"aXbXc", "*X*X*", false, true},
         // after a star the rest of the pattern may begin anywhere
-        {"aXbXab", "*a*b", false, true},  {"abcbc", "a*b*c", false, true},  {"abcbd", "a*b*c", false, false},
-        {"abab", "*ab*ab", false, true},  {"abab", "*ab*ab*ab", false, false}, {"x1y", "*#*#", false, false},
-        {"mississippi", "m*iss*ppi", false, true}, {"abc", "**?**", false, true}, {"aa", "*[!a]", false, false},
+        {"aXbXab", "*a*b", false, true},
+        {"abcbc", "a*b*c", false, true},
+        {"abcbd", "a*b*c", false, false},
+        {"abab", "*ab*ab", false, true},
+        {"abab", "*ab*ab*ab", false, false},
+        {"x1y", "*#*#", false, false},
+        {"mississippi", "m*iss*ppi", false, true},
+        {"abc", "**?**", false, true},
+        {"aa", "*[!a]", false, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Like(c.s, c.p, c.ignoreCase), c.match) << c.s << " Like " << c.p;
     // A list without its "]" is an invalid pattern once a character meets it.
@@ -117,7 +145,10 @@ TEST(Strings, LikeManyStarsAgainstLongTexts) {
         return r;
     };
     const std::string fifty(50, 'a'), longText(20000, 'a');
-    const struct { std::string s, p; bool ignoreCase, match; } cases[] = {
+    const struct {
+        std::string s, p;
+        bool ignoreCase, match;
+    } cases[] = {
         {fifty, "*a*a*a*a*a*a*a*a*b", false, false},
         {longText, repeat("*a", 30) + "*b", false, false},
         {longText + "b", repeat("*a", 30) + "*b", false, true},

@@ -17,9 +17,7 @@ using testsupport::TempDir;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -62,21 +60,21 @@ TEST_F(IniTest, ReadsAsWindowsDoes) {
     WriteFile(ini, kSample);
     const ReadCase cases[] = {
         {"POS", "LenChar", "", "40"},
-        {"pos", "lenchar", "", "40"},                 // sections and keys ignore letter case
-        {" POS ", " LenChar ", "", "40"},             // blanks around the names do not count
-        {"POS", "Header1", "", "Toko Maju"},          // blanks around the value are dropped
-        {"POS", "Quoted", "", "  padded  "},          // one pair of surrounding quotes is dropped
+        {"pos", "lenchar", "", "40"},         // sections and keys ignore letter case
+        {" POS ", " LenChar ", "", "40"},     // blanks around the names do not count
+        {"POS", "Header1", "", "Toko Maju"},  // blanks around the value are dropped
+        {"POS", "Quoted", "", "  padded  "},  // one pair of surrounding quotes is dropped
         {"POS", "Single", "", "x"},
-        {"POS", "Lone", "", "\""},                    // a lone quote stays
-        {"POS", "Empty", "dflt", ""},                 // an empty value is a value, not the default
+        {"POS", "Lone", "", "\""},     // a lone quote stays
+        {"POS", "Empty", "dflt", ""},  // an empty value is a value, not the default
         {"POS", "NoEquals", "dflt", "dflt"},
         {"POS", "Commented", "dflt", "dflt"},
         {"POS", "Missing", "dflt", "dflt"},
-        {"POS", "Missing", "dflt   ", "dflt"},        // the default loses its trailing blanks
+        {"POS", "Missing", "dflt   ", "dflt"},  // the default loses its trailing blanks
         {"Nope", "LenChar", "dflt", "dflt"},
         {"MAIN", "DisplayError", "", "1"},
-        {"Main", "Only", "dflt", "dflt"},             // only the first section of a name is read
-        {"POS", "DisplayError", "dflt", "dflt"},      // a key of another section
+        {"Main", "Only", "dflt", "dflt"},         // only the first section of a name is read
+        {"POS", "DisplayError", "dflt", "dflt"},  // a key of another section
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
@@ -107,7 +105,10 @@ TEST_F(IniTest, CutNeverSplitsAUtf8Character) {
         for (size_t i = 0; i < n; ++i) r += part;
         return r;
     };
-    const struct { std::string value; std::string expected; } cases[] = {
+    const struct {
+        std::string value;
+        std::string expected;
+    } cases[] = {
         {std::string(253, 'a') + e, std::string(253, 'a')},
         {std::string(252, 'a') + e, std::string(252, 'a') + e},
         {std::string(252, 'a') + euro, std::string(252, 'a')},
@@ -150,12 +151,20 @@ TEST_F(IniTest, IntReadsTheLeadingNumber) {
 // A number outside the range of a Long (-2147483648 to 2147483647) reads as
 // the default, however many digits it has.
 TEST_F(IniTest, IntPastTheRangeOfLongReadsTheDefault) {
-    const struct { const char* value; long expected; } cases[] = {
-        {"2147483647", 2147483647L},         {"-2147483648", -2147483648L},
-        {"2147483648", 5},                   {"-2147483649", 5},
-        {"4294967296", 5},                   {"4294967298abc", 5},
-        {"99999999999999999999999", 5},      {"-99999999999999999999999999999", 5},
-        {"9223372036854775808", 5},          {"00000000000000000000000042", 42},
+    const struct {
+        const char* value;
+        long expected;
+    } cases[] = {
+        {"2147483647", 2147483647L},
+        {"-2147483648", -2147483648L},
+        {"2147483648", 5},
+        {"-2147483649", 5},
+        {"4294967296", 5},
+        {"4294967298abc", 5},
+        {"99999999999999999999999", 5},
+        {"-99999999999999999999999999999", 5},
+        {"9223372036854775808", 5},
+        {"00000000000000000000000042", 42},
         {"+2147483647x", 2147483647L},
     };
     for (const auto& c : cases) {
@@ -215,9 +224,11 @@ TEST_F(IniTest, NamesHoldingANulByteAreRefused) {
     const std::string nul(1, '\0');
     const std::string text = "[POS]\nLenChar=40\nA" + nul + "B=1\n[Main]\nDisplayError=1\n";
     WriteFile(ini, text);
-    const struct { std::string section, key; } names[] = {
-        {"POS" + nul + "x", "LenChar"}, {"POS", "LenChar" + nul + "x"}, {nul + "POS", "LenChar"},
-        {"POS", nul}, {"Main" + nul, "DisplayError"},
+    const struct {
+        std::string section, key;
+    } names[] = {
+        {"POS" + nul + "x", "LenChar"}, {"POS", "LenChar" + nul + "x"}, {nul + "POS", "LenChar"}, {"POS", nul},
+        {"Main" + nul, "DisplayError"},
     };
     for (const auto& n : names) {
         SCOPED_TRACE(n.section + "/" + n.key);
@@ -357,7 +368,8 @@ TEST_F(IniTest, WritersAtTheSameTimeLoseNoKey) {
     for (auto& w : writers) w.join();
     for (int t = 0; t < 4; ++t)
         for (int k = 0; k < 10; ++k)
-            EXPECT_EQ(win::GetPrivateProfileString("POS", "K" + std::to_string(t) + "_" + std::to_string(k), "", ini), "v");
+            EXPECT_EQ(win::GetPrivateProfileString("POS", "K" + std::to_string(t) + "_" + std::to_string(k), "", ini),
+                      "v");
 }
 
 TEST_F(IniTest, DeleteKeyRemovesOnlyThatLine) {

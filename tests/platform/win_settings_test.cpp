@@ -32,7 +32,8 @@ TEST_F(SettingsTest, RoundTrip) {
 }
 
 TEST_F(SettingsTest, ValuesComeBackExactly) {
-    for (const std::string& v : std::vector<std::string>{"", "  padded  ", "\"quoted\"", "'x'", "a=b;c", std::string(400, 'z')}) {
+    for (const std::string& v :
+         std::vector<std::string>{"", "  padded  ", "\"quoted\"", "'x'", "a=b;c", std::string(400, 'z')}) {
         win::SaveSetting("App", "S", "K", v);
         EXPECT_EQ(win::GetSetting("App", "S", "K", "dflt"), v);
     }

@@ -15,9 +15,9 @@
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Connection.h"
-#include "tests/pos/TillDatabase.h"
 #include "pos/shell/startup/Connect.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/pos/TillDatabase.h"
 #include "tests/pos/TillServerDatabase.h"
 #include "tests/support/TempDatabase.h"
 
@@ -36,8 +36,10 @@ protected:
         InstallSkins();
         // On PostgreSQL the settings point the till at a database of the
         // tests' server; the connection string comes from them as at a till.
-        if (testsupport::OnPostgres()) server_.Make(Ini());
-        else MakeTillDatabase(dir_.file("data.mdb"));
+        if (testsupport::OnPostgres())
+            server_.Make(Ini());
+        else
+            MakeTillDatabase(dir_.file("data.mdb"));
         connect_ = std::make_unique<pos::Connect>();
         ASSERT_TRUE(connect_->Connect_("", 2)) << connect_->mstrErrDescription;
         gAdminPassword = AdminHash();
@@ -92,8 +94,8 @@ protected:
                        (w.condition.empty() ? "" : " WHEN " + w.condition) +
                        " BEGIN SELECT RAISE(ABORT, 'injected failure'); END;",
                    "CREATE OR REPLACE FUNCTION injected_failure() RETURNS trigger LANGUAGE plpgsql AS "
-                   "$$BEGIN RAISE EXCEPTION 'injected failure'; END$$; CREATE TRIGGER " + name + " BEFORE " +
-                       w.when + " ON \"" + pgName(w.table) + "\" FOR EACH ROW" +
+                   "$$BEGIN RAISE EXCEPTION 'injected failure'; END$$; CREATE TRIGGER " +
+                       name + " BEFORE " + w.when + " ON \"" + pgName(w.table) + "\" FOR EACH ROW" +
                        (condition.empty() ? "" : " WHEN (" + condition + ")") + " EXECUTE FUNCTION injected_failure()");
             failing_.emplace_back(name, pgName(w.table));
         }

@@ -33,7 +33,9 @@ std::vector<Record> ReadRecords(const std::string& path) {
     return out;
 }
 
-int U16(const std::string& s, size_t at) { return static_cast<int16_t>(static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8)); }
+int U16(const std::string& s, size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8));
+}
 
 // The records after the start record and the 25 format records.
 std::vector<Record> Body(const std::vector<Record>& all) { return {all.begin() + 26, all.end()}; }

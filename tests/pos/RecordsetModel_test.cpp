@@ -67,11 +67,11 @@ TEST_F(RecordsetModelTest, FilterRowKeepsTheMatchingRows) {
         V codes;
     } cases[] = {
         {{"", "", "12500", ""}, {"A01", "B01", "B02"}},  // 12500 or more
-        {{"", "ab", "", ""}, {"A01", "B02"}},          // begins with, any letter case
-        {{"", "a", "", "12"}, {"A01", "A02"}},         // both conditions
-        {{"", "Ab's", "", ""}, {"B02"}},                // a quote is a character like any other
-        {{"", "Cokelat 50*", "", ""}, {"C01"}},         // so is a pattern character
-        {{"", "' OR [Kode] LIKE '*", "", ""}, {}},      // typed text never becomes criteria
+        {{"", "ab", "", ""}, {"A01", "B02"}},            // begins with, any letter case
+        {{"", "a", "", "12"}, {"A01", "A02"}},           // both conditions
+        {{"", "Ab's", "", ""}, {"B02"}},                 // a quote is a character like any other
+        {{"", "Cokelat 50*", "", ""}, {"C01"}},          // so is a pattern character
+        {{"", "' OR [Kode] LIKE '*", "", ""}, {}},       // typed text never becomes criteria
         {{"", "", "", ""}, {"A01", "A02", "B01", "B02", "C01", "C02"}},
     };
     for (const Case& c : cases) {

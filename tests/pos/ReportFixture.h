@@ -37,11 +37,12 @@ protected:
     // charges it; tax and service charge are stored as given.
     void Bill(const std::string& number, bool paid, const std::string& terms, const std::string& salesman,
               double discount = 0, double tax = 0, double tax2 = 0, double taxRate = 0, double serviceRate = 0) {
-        Exec("INSERT INTO Invoice ([Invoice Number],[Invoice Date],[Paid],[Payment Terms],[Salesman],[Discount],"
-             "[Disc_Amount_1],[Tax],[Tax 2],[Sales Tax Percent],[Sales Tax Percent 2]) VALUES (" +
-             Q(number) + "," + D(2026, 12, 1, 9) + "," + (paid ? "True" : "False") + "," +
-             (terms == "NULL" ? "NULL" : Q(terms)) + "," + (salesman == "NULL" ? "NULL" : Q(salesman)) + "," +
-             Num(discount) + ",0," + Num(tax) + "," + Num(tax2) + "," + Num(taxRate) + "," + Num(serviceRate) + ")");
+        Exec(
+            "INSERT INTO Invoice ([Invoice Number],[Invoice Date],[Paid],[Payment Terms],[Salesman],[Discount],"
+            "[Disc_Amount_1],[Tax],[Tax 2],[Sales Tax Percent],[Sales Tax Percent 2]) VALUES (" +
+            Q(number) + "," + D(2026, 12, 1, 9) + "," + (paid ? "True" : "False") + "," +
+            (terms == "NULL" ? "NULL" : Q(terms)) + "," + (salesman == "NULL" ? "NULL" : Q(salesman)) + "," +
+            Num(discount) + ",0," + Num(tax) + "," + Num(tax2) + "," + Num(taxRate) + "," + Num(serviceRate) + ")");
         charged_[number] = {rt::ExactOf(rt::Variant(discount)), rt::Currency()};
     }
     // A line as the till stores it: its discount and amount worked out by
@@ -51,23 +52,26 @@ protected:
         const rt::Exact q = rt::ExactOf(rt::Variant(qty));
         const rt::Exact rate = rt::ExactOf(rt::Variant(discount));
         const till::LineAmount a = till::CalcLine(q, rt::Currency::fromDouble(price), rate, "");
-        Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],[Description],[Quantity],[Price],"
-             "[Discount],[Discount Amount],[Amount]) VALUES (" + Q(number) + "," + Q(item) + "," + Q(description) +
-             "," + Num(qty) + "," + Num(price) + "," + Num(discount) + "," + Num(a.discount.toDouble()) + "," +
-             Num(a.amount.toDouble()) + ")");
+        Exec(
+            "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],[Description],[Quantity],[Price],"
+            "[Discount],[Discount Amount],[Amount]) VALUES (" +
+            Q(number) + "," + Q(item) + "," + Q(description) + "," + Num(qty) + "," + Num(price) + "," + Num(discount) +
+            "," + Num(a.discount.toDouble()) + "," + Num(a.amount.toDouble()) + ")");
         auto bill = charged_.find(number);
         if (bill == charged_.end()) return;
         bill->second.subTotal += a.amount;
         const rt::Currency billDiscount = till::CalcTotals(bill->second.subTotal, bill->second.rate, {}, {}).discount;
-        Exec("UPDATE Invoice SET [Disc_Amount_1]=" + Num(billDiscount.toDouble()) + " WHERE [Invoice Number]=" +
-             Q(number));
+        Exec("UPDATE Invoice SET [Disc_Amount_1]=" + Num(billDiscount.toDouble()) +
+             " WHERE [Invoice Number]=" + Q(number));
     }
     // card: "NULL" for none.
     void Pay(const std::string& number, const std::string& date, const std::string& how, const std::string& card,
              double amount) {
-        Exec("INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[credit_card_type],[Amount Paid]) "
-             "VALUES (" + Q(number) + "," + date + "," + Q(how) + "," + (card == "NULL" ? "NULL" : Q(card)) + "," +
-             Num(amount) + ")");
+        Exec(
+            "INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[credit_card_type],[Amount Paid]) "
+            "VALUES (" +
+            Q(number) + "," + date + "," + Q(how) + "," + (card == "NULL" ? "NULL" : Q(card)) + "," + Num(amount) +
+            ")");
     }
     void Item(const std::string& item, const std::string& description, const std::string& category) {
         Exec("INSERT INTO Inventory ([Item Number],[Description],[Category]) VALUES (" + Q(item) + "," +

@@ -19,7 +19,9 @@
 class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture()
-        : home_("NUVERO_HOME", dir_.path()), drive_("NUVERO_DRIVE_ROOT", nullptr), lang_("LC_ALL", "en_US.UTF-8"),
+        : home_("NUVERO_HOME", dir_.path()),
+          drive_("NUVERO_DRIVE_ROOT", nullptr),
+          lang_("LC_ALL", "en_US.UTF-8"),
           rec_(win::DialogRecorder::Install()) {
         modGlobal::ResetGlobals();
         modMain::ClearEnd();  // a test that ended the program leaves nothing to the next

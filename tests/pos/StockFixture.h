@@ -33,9 +33,11 @@ protected:
     }
     void AddItem(const std::string& code, const std::string& desc, double cost, double retail, double stock = 0,
                  const std::string& category = "") {
-        Exec("INSERT INTO [Inventory] ([Item Number], [Description], [Cost], [Retail], [Quantity in Stock], "
-             "[Category], [qty_awal]) VALUES ('" + code + "', '" + desc + "', " + std::to_string(cost) + ", " +
-             std::to_string(retail) + ", " + std::to_string(stock) + ", '" + category + "', 0)");
+        Exec(
+            "INSERT INTO [Inventory] ([Item Number], [Description], [Cost], [Retail], [Quantity in Stock], "
+            "[Category], [qty_awal]) VALUES ('" +
+            code + "', '" + desc + "', " + std::to_string(cost) + ", " + std::to_string(retail) + ", " +
+            std::to_string(stock) + ", '" + category + "', 0)");
     }
     rt::Variant Value(const std::string& sql) {
         ado::RecordsetPtr rs = gAdoConnection->Execute(sql);

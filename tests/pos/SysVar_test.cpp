@@ -5,8 +5,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/runtime/Clock.h"
 #include "platform/ado/Recordset.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/settings/SysVar.h"
 #include "tests/pos/DatabaseFixture.h"
@@ -89,8 +89,7 @@ TEST_F(NumberingStore, SetVarInsertsThenUpdatesAndBindsItsText) {
     EXPECT_EQ(SysVar::GetVar("Pola 'x'"), "$7");
     int32_t varLen = 0;
     std::string note;
-    auto rs = gAdoConnection->Execute(
-        "select VarLen, Keterangan from [system variabel] where VarName='Pola ''x'''");
+    auto rs = gAdoConnection->Execute("select VarLen, Keterangan from [system variabel] where VarName='Pola ''x'''");
     varLen = rt::CLng(rs->Fields(0).Value());
     note = rt::CStr(rs->Fields(1).Value());
     EXPECT_EQ(varLen, 13);  // the length at first insertion

@@ -28,11 +28,14 @@ inline modNota::Numbering TestNumbering(const ado::ConnectionPtr& conn) {
     };
     auto store = [conn](int n) {
         long touched = 0;
-        conn->Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(n) + "' WHERE VarName='TEST Numbering'",
-                      &touched);
+        conn->Execute(
+            "UPDATE [system variabel] SET VarValue='" + std::to_string(n) + "' WHERE VarName='TEST Numbering'",
+            &touched);
         if (touched == 0)
-            conn->Execute("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES "
-                          "('TEST Numbering', 1, '" + std::to_string(n) + "', 'nil')");
+            conn->Execute(
+                "INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES "
+                "('TEST Numbering', 1, '" +
+                std::to_string(n) + "', 'nil')");
     };
     modNota::Numbering n;
     n.NextNumber = [=] {
@@ -55,8 +58,12 @@ protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
         tol::gobjConnection.replace(gAdoConnection);
-        Exec("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi tubruk', 10000, True)");
-        Exec("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh manis', 5000, False)");
+        Exec(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi tubruk', 10000, "
+            "True)");
+        Exec(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh manis', 5000, "
+            "False)");
         for (const char* t : {"M1", "M2", "M3"})
             Exec(std::string("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('") + t +
                  "', 'Meja " + t + "', 0, '')");

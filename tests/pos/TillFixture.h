@@ -49,16 +49,19 @@ protected:
     // ---- database rows ----
     void AddItem(const std::string& code, double stock, bool assembly = false) {
         Exec("INSERT INTO Inventory ([Item Number],Description,[Quantity in Stock],Assembly) VALUES (" +
-             tol::SqlQuote(code) + ",'Barang " + code + "'," + std::to_string(stock) + "," + (assembly ? "-1" : "0") + ")");
+             tol::SqlQuote(code) + ",'Barang " + code + "'," + std::to_string(stock) + "," + (assembly ? "-1" : "0") +
+             ")");
     }
     void AddComponent(const std::string& package, const std::string& component, double quantity) {
         Exec("INSERT INTO [Inventory Assembly] ([Item Number],[Assembly Item Number],Quantity) VALUES (" +
              tol::SqlQuote(package) + "," + tol::SqlQuote(component) + "," + std::to_string(quantity) + ")");
     }
     void AddCustomer(const std::string& code, double credit, double owed) {
-        Exec("INSERT INTO Customers ([Customer Number],Company,[Credit Limit],[Credit Balance],[Current Balance]) VALUES (" +
-             tol::SqlQuote(code) + ",'PT " + code + "',1000000," + std::to_string(credit) + "," + std::to_string(owed) +
-             ")");
+        Exec(
+            "INSERT INTO Customers ([Customer Number],Company,[Credit Limit],[Credit Balance],[Current Balance]) "
+            "VALUES (" +
+            tol::SqlQuote(code) + ",'PT " + code + "',1000000," + std::to_string(credit) + "," + std::to_string(owed) +
+            ")");
     }
     void AddTable(const std::string& room, const std::string& bill) {
         Exec("INSERT INTO [FB Room] ([Room Code],Status,Nota) VALUES (" + tol::SqlQuote(room) + ",1," +

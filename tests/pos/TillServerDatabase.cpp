@@ -21,8 +21,8 @@ std::string TestSocket() {
 }
 
 PGconn* ServerConnection(const std::string& database) {
-    const std::string info = "host='" + TestSocket() + "' user=tolbase dbname=" + database +
-                             " options='-c client_min_messages=warning'";
+    const std::string info =
+        "host='" + TestSocket() + "' user=tolbase dbname=" + database + " options='-c client_min_messages=warning'";
     PGconn* c = PQconnectdb(info.c_str());
     if (PQstatus(c) != CONNECTION_OK) {
         const std::string msg = PQerrorMessage(c);

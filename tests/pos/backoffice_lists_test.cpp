@@ -144,7 +144,8 @@ TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
         const char* stored;  // the value that stays
     };
     const Case cases[] = {
-        {"mnDafWaiter", "Waiter Code", "W1", "Waiter Name", QString(300, 'w'), "Waiter Name terlalu panjang, paling banyak 255 huruf !",
+        {"mnDafWaiter", "Waiter Code", "W1", "Waiter Name", QString(300, 'w'),
+         "Waiter Name terlalu panjang, paling banyak 255 huruf !",
          "SELECT [Waiter Name] FROM [FB Waiter] WHERE [Waiter Code]='W1'"},
         {"mnDafLgn", "Kode", "C1", "CrLimit", "satu juta", "CrLimit harus berupa angka !",
          "SELECT [Credit Limit] FROM Customers WHERE [Customer Number]='C1'"},

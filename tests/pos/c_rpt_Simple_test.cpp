@@ -63,7 +63,7 @@ TEST_F(SimpleReportTest, FiftyFiveRowsAPageAndTheHeadRepeated) {
     EXPECT_FALSE(RowStarting(Shown().Page(1), "Kode").empty());
     // The default ruler: each column one wider than its field's name.
     EXPECT_NE(Find(Shown().Page(0), "-----"), nullptr);  // "Kode" + 1
-    EXPECT_NE(Find(Shown().Page(1), "56 "), nullptr);   // the quantity total
+    EXPECT_NE(Find(Shown().Page(1), "56 "), nullptr);    // the quantity total
 }
 
 TEST_F(SimpleReportTest, AFullLastPageSendsTheFootToANewPage) {

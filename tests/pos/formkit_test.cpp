@@ -52,15 +52,14 @@ TEST(FormKit, TheFocusedBoxTurnsYellowWithItsTextSelected) {
 
 TEST(FormKit, KeyMapRunsTheKeysActionAndTakesKeysWithoutOne) {
     int ok = 0, shifted = 0;
-    ui::KeyMap keys{{Qt::Key_F6, [&] { ++ok; }},
-                    {Qt::Key_F4, [&] { ++shifted; }, Qt::ShiftModifier},
-                    {Qt::Key_Escape, nullptr}};
+    ui::KeyMap keys{
+        {Qt::Key_F6, [&] { ++ok; }}, {Qt::Key_F4, [&] { ++shifted; }, Qt::ShiftModifier}, {Qt::Key_Escape, nullptr}};
     struct Case {
         int key;
         Qt::KeyboardModifiers mods;
         bool taken;
-    } cases[] = {{Qt::Key_F6, Qt::NoModifier, true}, {Qt::Key_F4, Qt::ShiftModifier, true},
-                 {Qt::Key_F4, Qt::NoModifier, false}, {Qt::Key_Escape, Qt::NoModifier, true},
+    } cases[] = {{Qt::Key_F6, Qt::NoModifier, true},     {Qt::Key_F4, Qt::ShiftModifier, true},
+                 {Qt::Key_F4, Qt::NoModifier, false},    {Qt::Key_Escape, Qt::NoModifier, true},
                  {Qt::Key_F6, Qt::KeypadModifier, true}, {Qt::Key_A, Qt::NoModifier, false}};
     for (const Case& c : cases) {
         QKeyEvent e(QEvent::KeyPress, c.key, c.mods);

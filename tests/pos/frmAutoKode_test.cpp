@@ -11,8 +11,8 @@
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/frmAutoKode.h"
 #include "tests/pos/DatabaseFixture.h"
-#include "tests/pos/FormKeys.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ QStringList Tokens(QWidget* w) {
     for (int i = 0; i < list->count(); ++i) t << list->item(i)->text();
     return t;
 }
-
 
 }  // namespace
 
@@ -50,10 +49,10 @@ TEST_F(PatternDesigner, UnchangedPatternIsStoredExactlyAsLoaded) {
 }
 
 TEST_F(PatternDesigner, AddButtonsAppendTheirTokens) {
-    rec_->QueueInput("INV");    // Sisip Text
-    rec_->QueueInputCancel();   // Sisip Symbol, cancelled
-    rec_->QueueInput("/");      // Sisip Symbol
-    rec_->QueueInput("3");      // Sisip Autonumber
+    rec_->QueueInput("INV");   // Sisip Text
+    rec_->QueueInputCancel();  // Sisip Symbol, cancelled
+    rec_->QueueInput("/");     // Sisip Symbol
+    rec_->QueueInput("3");     // Sisip Autonumber
     rec_->QueueInput("0");
     rec_->QueueInput("lima");
     Edit([this](QWidget* w) {

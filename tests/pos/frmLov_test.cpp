@@ -83,7 +83,8 @@ TEST_F(LovTest, FilterOnTwoColumns) {
     d.When("frmLov", [&](QWidget* w) {
         QTest::keyClicks(ui::Find<QLineEdit>(w, "txtFilter1"), "a");
         QTest::keyClicks(ui::Find<QLineEdit>(w, "txtFilter2"), "12000");
-        for (long r = 0; r < Lov(w)->Rows().RecordCount(); ++r) codes.push_back(rt::CStr(Lov(w)->Rows().Value(static_cast<int>(r), 0)));
+        for (long r = 0; r < Lov(w)->Rows().RecordCount(); ++r)
+            codes.push_back(rt::CStr(Lov(w)->Rows().Value(static_cast<int>(r), 0)));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     lov.OpenList(&buddy);
@@ -136,8 +137,8 @@ TEST_F(LovTest, ColumnWidthsFromTheFirstRowAndTheHandler) {
     lov.OpenList(&buddy);
     EXPECT_EQ(asked, (std::vector<std::string>{"Meja", "Description", "Harga"}));
     ASSERT_EQ(widths.size(), 3u);
-    EXPECT_GE(widths[0], 3 * m + 8);   // "A01", with the cell's margins
-    EXPECT_EQ(widths[1], 30 * m + 8);  // set by the handler
+    EXPECT_GE(widths[0], 3 * m + 8);                                     // "A01", with the cell's margins
+    EXPECT_EQ(widths[1], 30 * m + 8);                                    // set by the handler
     for (int c = 0; c < 3; ++c) EXPECT_GE(widths[c], headings[c]) << c;  // every heading whole
 }
 
@@ -148,8 +149,7 @@ TEST_F(LovTest, AHeadingWiderThanItsValuesIsShownWhole) {
     std::vector<std::pair<int, int>> columns;  // width, heading's need
     d.When("frmLov", [&](QWidget* w) {
         QHeaderView* h = Lov(w)->grdList->grid->horizontalHeader();
-        for (int c = 0; c < 3; ++c)
-            columns.emplace_back(h->sectionSize(c), headingneed::Width(h, c));
+        for (int c = 0; c < 3; ++c) columns.emplace_back(h->sectionSize(c), headingneed::Width(h, c));
         QTest::keyClick(w, Qt::Key_Escape);
     });
     lov.OpenList(&buddy);

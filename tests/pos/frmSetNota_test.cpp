@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/ui/FormKit.h"
-#include "platform/win/Ini.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/FormKit.h"
+#include "platform/win/Ini.h"
 #include "pos/shell/settings/frmSetNota.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/BillSettings.h"
@@ -22,7 +22,6 @@
 namespace {
 
 using formkeys::Box;
-
 
 bool Locked(QLineEdit* box) { return box->isReadOnly() && box->styleSheet().contains("palette(button)"); }
 
@@ -108,9 +107,9 @@ TEST_F(ReceiptSettings, SimpanWithF6StoresTheReceiptSettings) {
     Retype(&form, "txtCompany", "Kopi Sore");
     Retype(&form, "txtF3", "Sampai jumpa");
     QTest::keyClick(ui::Find<QPushButton>(&form, "cmdPreset"), Qt::Key_Space);
-    Retype(&form, "txtKode", "abc");   // not a whole number: the code width stays
-    Retype(&form, "txtQty", "7x");     // the leading number
-    Retype(&form, "txtNama", "");      // empty: 0
+    Retype(&form, "txtKode", "abc");  // not a whole number: the code width stays
+    Retype(&form, "txtQty", "7x");    // the leading number
+    Retype(&form, "txtNama", "");     // empty: 0
     auto* multiline = ui::Find<QCheckBox>(&form, "chkMultiline");
     multiline->setFocus();
     QTest::keyClick(multiline, Qt::Key_Space);

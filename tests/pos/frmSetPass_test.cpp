@@ -13,13 +13,12 @@
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
-#include "tests/pos/FormKeys.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 
 namespace {
 
 using formkeys::Box;
-
 
 }  // namespace
 

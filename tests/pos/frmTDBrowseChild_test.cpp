@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/XlsxCells.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/common/BrowseExport.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/XlsxCells.h"
 
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
@@ -57,9 +57,7 @@ protected:
                                      nullptr, spec);
         return Open();
     }
-    static frmTDBrowseChild* Open() {
-        return static_cast<frmTDBrowseChild*>(FormDriver::Find("frmTDBrowseChild"));
-    }
+    static frmTDBrowseChild* Open() { return static_cast<frmTDBrowseChild*>(FormDriver::Find("frmTDBrowseChild")); }
     static std::string Cell(frmTDBrowseChild* w, int row, int column) {
         return w->Model()->index(row, column).data().toString().toStdString();
     }
@@ -241,8 +239,8 @@ TEST_F(BrowseTest, TheFilterRowFiltersInMemory) {
         const char* typed;
         std::vector<std::string> codes;
     };
-    const Case cases[] = {{"%", {"D01"}}, {"_", {"D02"}}, {"a_", {}}, {"%d", {"D01"}}, {"Cokelat 50*", {"C01"}},
-                          {"*", {}}};
+    const Case cases[] = {{"%", {"D01"}},  {"_", {"D02"}},           {"a_", {}},
+                          {"%d", {"D01"}}, {"Cokelat 50*", {"C01"}}, {"*", {}}};
     for (const Case& c : cases) {
         w->TDBGrid1->filters[1]->clear();
         QTest::keyClicks(w->TDBGrid1->filters[1], c.typed);
@@ -405,9 +403,9 @@ protected:
         bin_ = dir_.file("bin");
         std::filesystem::create_directories(bin_);
         // It writes the note aside and renames it, so that the note appears whole.
-        std::ofstream(bin_ + "/xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir_.file("opened.tmp")
-                                          << "\" && mv \"" << dir_.file("opened.tmp") << "\" \""
-                                          << dir_.file("opened.txt") << "\"\n";
+        std::ofstream(bin_ + "/xdg-open")
+            << "#!/bin/sh\nprintf '%s' \"$1\" > \"" << dir_.file("opened.tmp") << "\" && mv \""
+            << dir_.file("opened.tmp") << "\" \"" << dir_.file("opened.txt") << "\"\n";
         std::filesystem::permissions(bin_ + "/xdg-open", std::filesystem::perms::owner_all);
         path_ = std::make_unique<testsupport::ScopedEnv>("PATH", bin_ + ":" + std::getenv("PATH"));
     }
@@ -434,7 +432,7 @@ TEST_F(BrowseExportTest, TheSpreadsheetButtonWritesAWorkbookAndOpensIt) {
     EXPECT_EQ(rt::CStr(book.Cell(1, 30)), "c30");  // column AD
     EXPECT_TRUE(book.Cell(2, 1).isString());       // a code stays text, its zeros kept
     EXPECT_EQ(rt::CStr(book.Cell(2, 1)), "00123");
-    EXPECT_FALSE(book.Cell(2, 2).isString());      // "0" and "-5" become numbers, as typed into a sheet
+    EXPECT_FALSE(book.Cell(2, 2).isString());  // "0" and "-5" become numbers, as typed into a sheet
     EXPECT_EQ(rt::CDbl(book.Cell(2, 2)), 0.0);
     EXPECT_EQ(rt::CDbl(book.Cell(2, 3)), -5.0);
     EXPECT_EQ(rt::CStr(book.Cell(2, 30)), "v30");

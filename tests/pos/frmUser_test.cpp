@@ -8,15 +8,15 @@
 #include <QTest>
 
 #include "db/schema/PasswordHash.h"
-#include "platform/ui/FormKit.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/ui/FormKit.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/frmUser.h"
 #include "pos/shell/settings/modUser.h"
 #include "tests/pos/DatabaseFixture.h"
-#include "tests/pos/FormKeys.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ void Type(QWidget* w, const char* id, const char* name, const char* password) {
         QTest::keyClick(box, Qt::Key_Tab);
     }
 }
-
 
 }  // namespace
 

@@ -11,9 +11,9 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Ini.h"
+#include "pos/shell/common/modSQL.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
-#include "pos/shell/common/modSQL.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
@@ -84,11 +84,12 @@ TEST_F(LoginTest, CheckLoginCases) {
         bool ok;
     } cases[] = {
         {"KASIR1", "Kopi123", true},
-        {"kasir1", "KOPI123", true},   // the user found by the database's own comparison, any letter case
+        {"kasir1", "KOPI123", true},  // the user found by the database's own
+                                      // comparison, any letter case
         {"KASIR1", "kopi123", true},
         {"KASIR1", "Kopi12", false},
         {"KASIR1", "", false},
-        {"KOSONG", "", false},         // an empty stored password never logs in
+        {"KOSONG", "", false},  // an empty stored password never logs in
         {"NOBODY", "Kopi123", false},
         {"ADMIN", "rahasia", true},    // the starter administrator of a new database
         {"x' OR '1'='1", "x", false},  // typed text stays a value
@@ -170,13 +171,13 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
     struct Case {
         const char* user;
         const char* password;
-        const char* typedIn;   // the box the person is in when confirming
+        const char* typedIn;  // the box the person is in when confirming
         Confirm confirm;
-        const char* focused;   // the box that has the focus after the message
+        const char* focused;  // the box that has the focus after the message
     } cases[] = {
-        {"KASIR1", "salah", "txtPassword", Confirm::Enter, "txtPassword"},    // a wrong password, Enter in its box
-        {"NOBODY", "Kopi123", "txtUsername", Confirm::F6, "txtUsername"},     // an unknown user, F6 from the user id
-        {"KASIR1", "salah", "txtPassword", Confirm::Click, "txtPassword"},    // Teruskan clicked with the mouse
+        {"KASIR1", "salah", "txtPassword", Confirm::Enter, "txtPassword"},  // a wrong password, Enter in its box
+        {"NOBODY", "Kopi123", "txtUsername", Confirm::F6, "txtUsername"},   // an unknown user, F6 from the user id
+        {"KASIR1", "salah", "txtPassword", Confirm::Click, "txtPassword"},  // Teruskan clicked with the mouse
         {"NOBODY", "Kopi123", "txtUsername", Confirm::Click, "txtPassword"},
     };
     QPushButton* teruskan = ui::Find<QPushButton>(&login, "cmdOK");
@@ -186,8 +187,10 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
         form.txtUsername->setText(c.user);
         form.txtPassword->setText(c.password);
         typedIn->setFocus(Qt::TabFocusReason);
-        if (c.confirm == Confirm::Click) QTest::mouseClick(teruskan, Qt::LeftButton);
-        else QTest::keyClick(typedIn, c.confirm == Confirm::Enter ? Qt::Key_Return : Qt::Key_F6);
+        if (c.confirm == Confirm::Click)
+            QTest::mouseClick(teruskan, Qt::LeftButton);
+        else
+            QTest::keyClick(typedIn, c.confirm == Confirm::Enter ? Qt::Key_Return : Qt::Key_F6);
         ASSERT_FALSE(boxes.texts.empty());
         EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
@@ -302,13 +305,10 @@ TEST_F(AdminGateTest, GateCases) {
         bool opens;
         bool box;
     } cases[] = {
-        {"Supervisor", true, true, false},
-        {"SUPERVISOR", true, true, false},
-        {"supervisor", true, true, false},
-        {"salah", true, false, true},
-        {" Supervisor", true, false, true},  // blanks count in the comparison
-        {"   ", true, false, false},         // blank only: no message
-        {"Supervisor", false, false, false}, // Esc
+        {"Supervisor", true, true, false},   {"SUPERVISOR", true, true, false},  {"supervisor", true, true, false},
+        {"salah", true, false, true},        {" Supervisor", true, false, true},  // blanks count in the comparison
+        {"   ", true, false, false},                                              // blank only: no message
+        {"Supervisor", false, false, false},                                      // Esc
     };
     for (const Case& c : cases) {
         rec_->Clear();

@@ -21,13 +21,14 @@ protected:
         Move("ETC-O-261201", "A01", D(2026, 12, 1, 9), -3, "ETC");
         Move("ETC-I-261201", "B01", D(2026, 12, 1, 23, 59), 4, "ETC");  // the end of the range is included
         Move("ETC-I-261130", "B01", D(2026, 11, 30, 8), 5, "ETC");      // before the range
-        Move("PO-1", "B01", D(2026, 12, 1, 10), 7, "PO");                // not a stock document of the till
+        Move("PO-1", "B01", D(2026, 12, 1, 10), 7, "PO");               // not a stock document of the till
     }
     void Move(const std::string& doc, const std::string& item, const std::string& date, int qty,
               const std::string& type) {
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
-             "[receipt_type]) VALUES (" + Q(doc) + "," + Q(item) + "," + date + "," + std::to_string(qty) + "," +
-             Q(type) + ")");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+            "[receipt_type]) VALUES (" +
+            Q(doc) + "," + Q(item) + "," + date + "," + std::to_string(qty) + "," + Q(type) + ")");
     }
 };
 
@@ -46,7 +47,7 @@ TEST_F(StockListTest, ByDateListsInAndOutWithTheNetMovement) {
     EXPECT_EQ(data[1][3], "-3 ");
     EXPECT_EQ(data[2][0], "B01");
     EXPECT_EQ(data[2][2], "Teh Manis Hangat Dengan ");  // cut to keep a blank before the next column
-    EXPECT_NE(Find(page, "11 "), nullptr);  // 10 - 3 + 4
+    EXPECT_NE(Find(page, "11 "), nullptr);              // 10 - 3 + 4
     // Columns 15, 15, 25 and 8 characters wide from the margin.
     EXPECT_NEAR(Find(page, "Kopi")->left, 0.5f + 30 * 0.075f, 1e-4);
     EXPECT_NEAR(Find(page, "10 ")->left, 0.5f + 55 * 0.075f, 1e-4);
@@ -57,8 +58,8 @@ TEST_F(StockListTest, GoodsOutOnlyWithTheirStoredSign) {
     modLaporan::PrintStockList(modLaporan::StockList::IssuesByDocument, From(), To());
     ASSERT_EQ(ShownCount(), 1u);
     const auto& page = Shown().Page(0);
-    EXPECT_EQ(RowStarting(page, "NoBukti"), (std::vector<std::string>{"NoBukti", "Tanggal", "QtyOut ", "Item Number",
-                                                                      "Description"}));
+    EXPECT_EQ(RowStarting(page, "NoBukti"),
+              (std::vector<std::string>{"NoBukti", "Tanggal", "QtyOut ", "Item Number", "Description"}));
     const auto row = RowStarting(page, "ETC-O-261201");
     ASSERT_EQ(row.size(), 5u);
     EXPECT_EQ(row[2], "-3 ");

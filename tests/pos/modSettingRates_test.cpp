@@ -3,10 +3,10 @@
 // number preference, and the receipt's Windows printer.
 #include <gtest/gtest.h>
 
-#include "platform/win/Ini.h"
-#include "platform/win/Printers.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/win/Ini.h"
+#include "platform/win/Printers.h"
 #include "pos/shell/common/Printer.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modPOS.h"
@@ -31,7 +31,7 @@ TEST_F(Rates, RateAnswersTheStoredValueThenStoresTheNewTextAsGiven) {
     EXPECT_EQ(modSetting::PBRate("0.11"), 0.1f);
     EXPECT_EQ(Key(Ini(), "MAIN", "SetPB"), "0.11");
     EXPECT_EQ(modSetting::GetPBRate(""), 0.11f);
-    EXPECT_EQ(modSetting::ServiceChargeRate("abc"), 5.0f);  // the leading number
+    EXPECT_EQ(modSetting::ServiceChargeRate("abc"), 5.0f);     // the leading number
     EXPECT_EQ(Key(Ini(), "Main", "SetServiceCharge"), "abc");  // stored unchecked, as typed
     EXPECT_EQ(modSetting::ServiceChargeRate(""), 0.0f);
     EXPECT_EQ(modSetting::CreditCardRate(""), 0.03f);
@@ -148,7 +148,9 @@ TEST_F(CompanyRecord, NextFreeInvoiceNumberMovesThePreferenceOnPastTakenNumbers)
 class ReceiptPrinter : public ShellFixture {
 protected:
     ReceiptPrinter()
-        : previous_(win::SetPrinterSource([] { return std::vector<std::string>{"Kantor", "EPSON TM-U210B"}; })) {}
+        : previous_(win::SetPrinterSource([] {
+              return std::vector<std::string>{"Kantor", "EPSON TM-U210B"};
+          })) {}
     ~ReceiptPrinter() override { win::SetPrinterSource(previous_); }
     win::PrinterSource previous_;
 };

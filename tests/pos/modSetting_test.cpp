@@ -27,9 +27,9 @@ struct GetterCase {
     std::function<std::string()> call;
     const char* section;
     const char* key;
-    const char* stored;    // nullptr: key missing
-    const char* answer;    // nullptr: the getter raises
-    const char* fileAfter; // the key's value in the file afterwards; nullptr: still missing
+    const char* stored;     // nullptr: key missing
+    const char* answer;     // nullptr: the getter raises
+    const char* fileAfter;  // the key's value in the file afterwards; nullptr: still missing
 };
 
 const char* kMissing = nullptr;
@@ -55,15 +55,18 @@ TEST_F(GetterTest, DefaultsAndEdgeValues) {
     using namespace modSetting;
     const GetterCase cases[] = {
         // Missing keys: the default is written and answered.
-        {"AllowChangeDiscItem", AsText(GetAllowChangeDiscItem), "POS", "AllowChangeDiscItem", kMissing, "False", "False"},
+        {"AllowChangeDiscItem", AsText(GetAllowChangeDiscItem), "POS", "AllowChangeDiscItem", kMissing, "False",
+         "False"},
         {"AllowChangePrice", AsText(GetAllowChangePrice), "POS", "AllowChangePrice", kMissing, "False", "False"},
         {"AllowViewNota", AsText(GetAllowViewNota), "POS", "AllowViewNota", kMissing, "False", "False"},
-        {"BatasSaldoCustomer", AsText(GetBatasSaldoCustomer), "POS", "Batas Saldo Customer", kMissing, "50000", "50000"},
+        {"BatasSaldoCustomer", AsText(GetBatasSaldoCustomer), "POS", "Batas Saldo Customer", kMissing, "50000",
+         "50000"},
         {"CetakCreditCard", AsText(GetCetakCreditCard), "POS", "Cetak_CreditCard", kMissing, "True", "-1"},
         {"CetakLainLain", AsText(GetCetakLainLain), "POS", "Cetak_LainLain", kMissing, "True", "-1"},
         {"CetakPB1", AsText(GetCetakPB1), "POS", "Cetak_PB1", kMissing, "True", "-1"},
         {"CetakServiceCharge", AsText(GetCetakServiceCharge), "POS", "Cetak_ServiceCharge", kMissing, "True", "True"},
-        {"DefaultSessionPrice", AsText(GetDefaultSessionPrice), "POS", "DefaultSessionPrice", kMissing, "Regular Hours", "Regular Hours"},
+        {"DefaultSessionPrice", AsText(GetDefaultSessionPrice), "POS", "DefaultSessionPrice", kMissing, "Regular Hours",
+         "Regular Hours"},
         {"Draft", AsText(GetDraft), "POS", "Draft", kMissing, "False", "0"},
         {"FontSize", AsText(GetFontSize), "POS", "FontSize", kMissing, "0", kMissing},
         {"GabungQtyItemSama", AsText(GetGabungQtyItemSama), "POS", "GabungQtyItemSama", kMissing, "False", "False"},
@@ -87,15 +90,19 @@ TEST_F(GetterTest, DefaultsAndEdgeValues) {
         {"WindowHeight", AsText(GetWindowHeight), "POS", "WindowHeight", kMissing, "764", "764"},
         {"WindowState", AsText(GetWindowState), "POS", "WindowState", kMissing, "1", "1"},
         {"WindowWidth", AsText(GetWindowWidth), "POS", "WindowWidth", kMissing, "1024", "1024"},
-        {"AllowQtyStockMinus", AsText(GetAllowQtyStockMinus), "Main", "Allow Qty Stock Minus", kMissing, "False", "False"},
+        {"AllowQtyStockMinus", AsText(GetAllowQtyStockMinus), "Main", "Allow Qty Stock Minus", kMissing, "False",
+         "False"},
         {"BentukFaktur", AsText(GetBentukFaktur), "Main", "Bentuk Faktur", kMissing, "0", "0"},
         {"BersihkanInput", AsText(GetBersihkanInput), "Main", "Bersihkan Input", kMissing, "1", "1"},
         {"DatabaseType", AsText(GetDatabaseType), "Main", "DatabaseType", kMissing, "0", "0"},
         {"DisplayError", AsText(GetDisplayError), "Main", "DisplayError", kMissing, "True", "1"},
-        {"FakturMultiUnit", AsText(GetFakturtampilhargaMultiUnit), "Main", "Faktur tampil harga Multi Unit", kMissing, "False", "False"},
-        {"FormatNumeric", AsText(GetFormatNumeric), "Main", "FormatNumeric", kMissing, "###,###,###,##0.00", "###,###,###,##0.00"},
+        {"FakturMultiUnit", AsText(GetFakturtampilhargaMultiUnit), "Main", "Faktur tampil harga Multi Unit", kMissing,
+         "False", "False"},
+        {"FormatNumeric", AsText(GetFormatNumeric), "Main", "FormatNumeric", kMissing, "###,###,###,##0.00",
+         "###,###,###,##0.00"},
         {"MultiDO", AsText(GetMultiDO), "Main", "Multi DO", kMissing, "False", "0"},
-        {"PakaiDiscountRupiah", AsText(GetPakaiDiscountRupiah), "Main", "Pakai Discount Rupiah", kMissing, "False", "False"},
+        {"PakaiDiscountRupiah", AsText(GetPakaiDiscountRupiah), "Main", "Pakai Discount Rupiah", kMissing, "False",
+         "False"},
         {"PrintFile", AsText(GetPrintFile), "Main", "PrintFile", kMissing, "C:\\VORNPRINT.TXT", "C:\\VORNPRINT.TXT"},
         {"RptDatabase", AsText(GetRptDatabase), "Main", "RptDatabase", kMissing, "VORN_SQL", "VORN_SQL"},
         {"RptDLL", AsText(GetRptDLL), "Main", "RptDLL", kMissing, "P2SSQL.DLL", "P2SSQL.DLL"},
@@ -104,13 +111,18 @@ TEST_F(GetterTest, DefaultsAndEdgeValues) {
         {"TampilHargaBeli", AsText(GetTampilHargaBeli), "Main", "Tampil Harga Beli", kMissing, "1", "1"},
         {"TampilHistoryHarga", AsText(GetTampilHistoryHarga), "Main", "Tampil History Harga", kMissing, "1", "1"},
         {"UseStockReceipt", AsText(GetUseStockReceipt), "Main", "Use Stock Receipt", kMissing, "False", "0"},
-        {"InvoiceCetakNama", AsText(GetInvoiceCetakNamaPerusahaan), "Invoice", "CetakNamaPerusahaan", kMissing, "True", "True"},
-        {"InvoiceTglJthTempo", AsText(GetInvoiceDisplayTglJthTempo), "Invoice", "DisplayTglJthTempo", kMissing, "0", "0"},
-        {"InvoiceWarning", AsText(GetInvoiceDisplayWarningMaxLinesPerPage), "Invoice", "DisplayWarningMaxLinesPerPage", kMissing, "False", "False"},
+        {"InvoiceCetakNama", AsText(GetInvoiceCetakNamaPerusahaan), "Invoice", "CetakNamaPerusahaan", kMissing, "True",
+         "True"},
+        {"InvoiceTglJthTempo", AsText(GetInvoiceDisplayTglJthTempo), "Invoice", "DisplayTglJthTempo", kMissing, "0",
+         "0"},
+        {"InvoiceWarning", AsText(GetInvoiceDisplayWarningMaxLinesPerPage), "Invoice", "DisplayWarningMaxLinesPerPage",
+         kMissing, "False", "False"},
         {"InvoiceLinesPerPage", AsText(GetInvoiceLinesPerPage), "Invoice", "LinesPerPage", kMissing, "13", "13"},
         {"InvoiceMarginBawah", AsText(GetInvoiceMarginBawah), "Invoice", "MarginBawah", kMissing, "2", "2"},
-        {"InvoiceMengetahui", AsText(GetInvoiceMengetahuiTampil), "Invoice", "MengetahuiTampil", kMissing, "True", "True"},
-        {"InvoicePanjangHuruf", AsText(GetInvoicePanjangHurupKurangi), "Invoice", "PanjangHurupKurangi", kMissing, "0", "0"},
+        {"InvoiceMengetahui", AsText(GetInvoiceMengetahuiTampil), "Invoice", "MengetahuiTampil", kMissing, "True",
+         "True"},
+        {"InvoicePanjangHuruf", AsText(GetInvoicePanjangHurupKurangi), "Invoice", "PanjangHurupKurangi", kMissing, "0",
+         "0"},
 
         // Edge values.
         {"LenChar empty", AsText(GetLenChar), "POS", "LenChar", "", "50", "50"},
@@ -133,13 +145,16 @@ TEST_F(GetterTest, DefaultsAndEdgeValues) {
         {"FontSize 12", AsText(GetFontSize), "POS", "FontSize", "12", "12", "12"},
         {"FontSize 12pt", AsText(GetFontSize), "POS", "FontSize", "12pt", "0", "12pt"},
         {"SetRoundMinute huge", AsText(GetSetRoundMinute), "POS", "SetRoundMinute", "70000", "0", "70000"},
-        {"InvoicePanjangHuruf huge", AsText(GetInvoicePanjangHurupKurangi), "Invoice", "PanjangHurupKurangi", "70000", "1", "70000"},
-        {"BatasSaldo", AsText(GetBatasSaldoCustomer), "POS", "Batas Saldo Customer", "125000.55", "125000.55", "125000.55"},
+        {"InvoicePanjangHuruf huge", AsText(GetInvoicePanjangHurupKurangi), "Invoice", "PanjangHurupKurangi", "70000",
+         "1", "70000"},
+        {"BatasSaldo", AsText(GetBatasSaldoCustomer), "POS", "Batas Saldo Customer", "125000.55", "125000.55",
+         "125000.55"},
         {"WindowWidth huge", AsText(GetWindowWidth), "POS", "WindowWidth", "99999999999", "0", "99999999999"},
         {"DisplayError 0", AsText(GetDisplayError), "Main", "DisplayError", "0", "False", "0"},
         {"MultiDO 1", AsText(GetMultiDO), "Main", "Multi DO", "1", "True", "1"},
         {"UseStockReceipt 1.0", AsText(GetUseStockReceipt), "Main", "Use Stock Receipt", "1", "True", "1"},
-        {"PrinterName set", AsText(GetPrinterName), "POS", "PrinterName", "EPSON TM-U210B Partial cut", "EPSON TM-U210B Partial cut", "EPSON TM-U210B Partial cut"},
+        {"PrinterName set", AsText(GetPrinterName), "POS", "PrinterName", "EPSON TM-U210B Partial cut",
+         "EPSON TM-U210B Partial cut", "EPSON TM-U210B Partial cut"},
         {"TaxableSC yes", AsText(GetTaxableSC), "POS", "TaxableSC", "yes", "yes", "yes"},
         {"stored unknown", AsText(GetMarginAtas), "POS", "MarginAtas", "unknown", "2", "2"},
     };

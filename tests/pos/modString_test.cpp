@@ -44,9 +44,9 @@ TEST_F(PaddingTest, CasesTable) {
         {"PadRight", Variant("ABCDEF"), 4, "ABCD"},
         {"PadRight", Variant("AB"), 5, "AB   "},
         {"PadRight", Variant("AB"), -3, "AB"},
-        {"PadCenter", Variant("ABCDEFGHIJKLMN"), 10, "  ABCDEFGHIJ"},  // 14 chars in 10: 2 blanks, cut
-        {"PadCenter", Variant("ABCDE"), 40, std::string(18, ' ') + "ABCDE"},    // 17.5 -> 18
-        {"PadCenter", Variant("ABCDEFG"), 40, std::string(16, ' ') + "ABCDEFG"}, // 16.5 -> 16
+        {"PadCenter", Variant("ABCDEFGHIJKLMN"), 10, "  ABCDEFGHIJ"},             // 14 chars in 10: 2 blanks, cut
+        {"PadCenter", Variant("ABCDE"), 40, std::string(18, ' ') + "ABCDE"},      // 17.5 -> 18
+        {"PadCenter", Variant("ABCDEFG"), 40, std::string(16, ' ') + "ABCDEFG"},  // 16.5 -> 16
         {"PadAmount", Variant(1234.5), 12, "    1,234.50"},
         {"PadAmount", Variant(0.0), 6, "  0.00"},
         {"PadAmount", Variant(1234567.0), 5, "*****"},
@@ -70,7 +70,8 @@ TEST_F(PaddingTest, PadNumberFollowsTheTillsNumberFormat) {
 // Null has no text: every padding routine hands "Invalid use of Null" to its
 // caller rather than printing blanks where an amount belongs.
 TEST_F(PaddingTest, NullIsNoText) {
-    for (const char* routine : {"PadLeft", "PadRight", "PadCenter", "PadAmount", "PadNumber", "PadInteger", "ZeroPad"}) {
+    for (const char* routine :
+         {"PadLeft", "PadRight", "PadCenter", "PadAmount", "PadNumber", "PadInteger", "ZeroPad"}) {
         long number = 0;
         try {
             Pad({routine, Variant::Null(), 12, ""});
@@ -125,16 +126,15 @@ TEST(AmountInWords, WorkedExamples) {
         {0.355, " 36/100"},
         {2.999, "Tiga"},
         {0.004, "Nol"},
-        {922337203685477.0, "Sembilan ratus dua puluh dua trilyun tiga ratus tiga puluh tujuh milyard dua ratus tiga "
-                            "juta enam ratus delapan puluh lima ribu empat ratus tujuh puluh tujuh"},
+        {922337203685477.0,
+         "Sembilan ratus dua puluh dua trilyun tiga ratus tiga puluh tujuh milyard dua ratus tiga "
+         "juta enam ratus delapan puluh lima ribu empat ratus tujuh puluh tujuh"},
     };
     for (const auto& [amount, words] : cases)
         EXPECT_EQ(modEtc::AmountInWords(rt::Currency::fromDouble(amount)), words) << amount;
 }
 
-TEST(AmountInWords, NegativeAmountFails) {
-    EXPECT_THROW(modEtc::AmountInWords(rt::Currency::fromInt(-5)), rt::Error);
-}
+TEST(AmountInWords, NegativeAmountFails) { EXPECT_THROW(modEtc::AmountInWords(rt::Currency::fromInt(-5)), rt::Error); }
 
 class TextToCurrencyTest : public ShellFixture {};
 

@@ -46,11 +46,12 @@ void ExpectReadable(QWidget* form, QLabel* label) {
     const QRect box = QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, label->text());
     const QRect inner =
         box.intersected(label->contentsRect()).translated(label->mapTo(form, QPoint(0, 0))).adjusted(1, 1, -2, -2);
-    for (const QPoint& p : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()}) {
+    for (const QPoint& p :
+         {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight(), inner.center()}) {
         const QColor back = behind.pixelColor(p);
         EXPECT_GE(Contrast(text, back), 2.0)
-            << form->objectName().toStdString() << ": \"" << label->text().toStdString() << "\" in " << text.name().toStdString()
-            << " on " << back.name().toStdString() << " at " << p.x() << "," << p.y();
+            << form->objectName().toStdString() << ": \"" << label->text().toStdString() << "\" in "
+            << text.name().toStdString() << " on " << back.name().toStdString() << " at " << p.x() << "," << p.y();
     }
 }
 

@@ -180,8 +180,8 @@ TEST_F(BillListTest, PerPaymentMethodShowsTheTaxTheBillCharged) {
     for (const auto& r : Rows(Shown().Page(0)))
         if (r.size() == 8 && r[2] == "R1            ") {
             found = true;
-            EXPECT_EQ(r, (Row{"6  ", "01-Dec-26  ", "R1            ", "100,000", "10,000", "9,450", "103,950",
-                              "103,950"}));
+            EXPECT_EQ(
+                r, (Row{"6  ", "01-Dec-26  ", "R1            ", "100,000", "10,000", "9,450", "103,950", "103,950"}));
         }
     EXPECT_TRUE(found);
 }

@@ -23,7 +23,8 @@ TEST_F(ItemSalesTest, PerItemSumsTheCountedLines) {
     EXPECT_EQ(TextsAt(page, 0.5f), Row{"LAPORAN PENJUALAN - PER JENIS BARANG"});
     EXPECT_EQ(TextsAt(page, 0.658f),
               (Row{"Dari Tanggal: 01-Dec-26 00:00", "s/d Tanggal : 01-Dec-26 23:59", "       Page: 1"}));
-    EXPECT_EQ(RowStarting(page, "No"), (Row{"No", "Item Number", "Description", "Gross Amount", "Disc Amt", "Net Amount"}));
+    EXPECT_EQ(RowStarting(page, "No"),
+              (Row{"No", "Item Number", "Description", "Gross Amount", "Disc Amt", "Net Amount"}));
     // 3 x 1,005 less 0.1: discount 302 (301.5 rounded to even).
     EXPECT_EQ(RowStarting(page, "1"), (Row{"1", "A01", "Kopi", "53,015", "302", "52,713"}));
     EXPECT_EQ(RowStarting(page, "2"), (Row{"2", "B01", "Teh", "50,000", "0", "50,000"}));
@@ -50,13 +51,17 @@ TEST_F(ItemSalesTest, PerCategoryGroupsUnderEachCategoryWithSubtotals) {
         if (!r.empty() && r[0].rfind("KELOMPOK", 0) == 0) started = true;
         if (started && !r.empty() && r[0][0] != '-' && r[0] != " ") body.push_back(r);
     }
-    const std::vector<Row> expected{
-        {"KELOMPOK : []  "}, {"1", "D01", "Susu", "", "", ""}, {"SUB TOTAL : ", "0", "0", "0"},
-        {"KELOMPOK : [MKN]  Makanan"}, {"1", "C01", "Roti", "30,000", "0", "30,000"},
-        {"SUB TOTAL : ", "30,000", "0", "30,000"},
-        {"KELOMPOK : [MNM]  Minuman"}, {"1", "A01", "Kopi", "53,015", "302", "52,713"},
-        {"2", "B01", "Teh", "50,000", "0", "50,000"}, {"SUB TOTAL : ", "103,015", "302", "102,713"},
-        {"GRAND TOTAL: ", "133,015", "302", "132,713"}};
+    const std::vector<Row> expected{{"KELOMPOK : []  "},
+                                    {"1", "D01", "Susu", "", "", ""},
+                                    {"SUB TOTAL : ", "0", "0", "0"},
+                                    {"KELOMPOK : [MKN]  Makanan"},
+                                    {"1", "C01", "Roti", "30,000", "0", "30,000"},
+                                    {"SUB TOTAL : ", "30,000", "0", "30,000"},
+                                    {"KELOMPOK : [MNM]  Minuman"},
+                                    {"1", "A01", "Kopi", "53,015", "302", "52,713"},
+                                    {"2", "B01", "Teh", "50,000", "0", "50,000"},
+                                    {"SUB TOTAL : ", "103,015", "302", "102,713"},
+                                    {"GRAND TOTAL: ", "133,015", "302", "132,713"}};
     EXPECT_EQ(body, expected);
     EXPECT_NE(Find(page, "Page: 1"), nullptr);
 }
@@ -82,7 +87,8 @@ TEST_F(ItemSalesTest, ItemsInOtherLetterCaseAreOneRowInTheDatabasesOrder) {
     for (const auto& r : Rows(Shown().Page(0)))
         if (!r.empty() && r[0].rfind("KELOMPOK", 0) == 0) heads.push_back(r);
     // The category "mnm" of the new item and "MNM" of the others are one.
-    EXPECT_EQ(heads, (std::vector<Row>{{"KELOMPOK : []  "}, {"KELOMPOK : [MKN]  Makanan"}, {"KELOMPOK : [mnm]  Minuman"}}));
+    EXPECT_EQ(heads,
+              (std::vector<Row>{{"KELOMPOK : []  "}, {"KELOMPOK : [MKN]  Makanan"}, {"KELOMPOK : [mnm]  Minuman"}}));
     EXPECT_EQ(RowStarting(Shown().Page(0), "3"), (Row{"3", "B01", "Teh", "50,000", "0", "50,000"}));
 }
 

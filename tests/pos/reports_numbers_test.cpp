@@ -37,14 +37,11 @@ TEST(ReportNumbers, WholeAmountGroupsWithTheRegionalSeparator) {
 namespace {
 
 TEST(ReportNumbers, RowDateIsTheRuntimesShortDate) {
-    const rt::DateTime dates[] = {rt::DateTime::fromParts(2026, 11, 5, 9, 7, 0),
-                                  rt::DateTime::fromParts(2026, 12, 31, 0, 0, 0),
-                                  rt::DateTime::fromParts(1999, 1, 1, 23, 59, 59),
-                                  rt::DateTime::fromParts(2000, 2, 29, 0, 0, 30),
-                                  rt::DateTime::fromParts(1899, 12, 30, 0, 0, 0),
-                                  rt::DateTime::fromParts(1850, 6, 15, 12, 30, 0),
-                                  rt::DateTime::fromParts(100, 1, 1, 0, 1, 0),
-                                  rt::DateTime::fromParts(9999, 12, 31, 23, 59, 0)};
+    const rt::DateTime dates[] = {
+        rt::DateTime::fromParts(2026, 11, 5, 9, 7, 0),   rt::DateTime::fromParts(2026, 12, 31, 0, 0, 0),
+        rt::DateTime::fromParts(1999, 1, 1, 23, 59, 59), rt::DateTime::fromParts(2000, 2, 29, 0, 0, 30),
+        rt::DateTime::fromParts(1899, 12, 30, 0, 0, 0),  rt::DateTime::fromParts(1850, 6, 15, 12, 30, 0),
+        rt::DateTime::fromParts(100, 1, 1, 0, 1, 0),     rt::DateTime::fromParts(9999, 12, 31, 23, 59, 0)};
     for (const rt::DateTime& d : dates)
         EXPECT_EQ(rpt::RowDate(d), rt::Format(rt::Variant(d), d.SecondsOfDay() == 0 ? "mm/dd/yy" : "mm/dd/yy hh:nn"))
             << d.toIso();
@@ -53,8 +50,21 @@ TEST(ReportNumbers, RowDateIsTheRuntimesShortDate) {
 // An amount's whole units are the runtime's format of it, an exact half away
 // from zero, up to the largest amount.
 TEST(ReportNumbers, WholeAmountOfACurrencyIsTheRuntimesFormat) {
-    const int64_t raws[] = {0, 1, 4999, 5000, -5000, 15000, 25000, -25000, 9405000, 12345678901234, -12345678901234,
-                            INT64_MAX, INT64_MIN + 1, -1, -4999};
+    const int64_t raws[] = {0,
+                            1,
+                            4999,
+                            5000,
+                            -5000,
+                            15000,
+                            25000,
+                            -25000,
+                            9405000,
+                            12345678901234,
+                            -12345678901234,
+                            INT64_MAX,
+                            INT64_MIN + 1,
+                            -1,
+                            -4999};
     for (int64_t raw : raws) {
         const rt::Currency c = rt::Currency::fromRaw(raw);
         EXPECT_EQ(rpt::WholeAmount(c), rt::Format(rt::Variant(c), "###,###,##0")) << raw;

@@ -25,10 +25,14 @@ protected:
     void SetUp() override {
         ReportFixture::SetUp();
         MakeDay();
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
-             "[receipt_type]) VALUES ('ETC-I-261201','A01'," + D(2026, 12, 1, 8) + ",10,'ETC')");
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
-             "[receipt_type]) VALUES ('ETC-O-261201','B01'," + D(2026, 12, 1, 9) + ",-3,'ETC')");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+            "[receipt_type]) VALUES ('ETC-I-261201','A01'," +
+            D(2026, 12, 1, 8) + ",10,'ETC')");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+            "[receipt_type]) VALUES ('ETC-O-261201','B01'," +
+            D(2026, 12, 1, 9) + ",-3,'ETC')");
     }
     void Shot(const char* name) {
         ASSERT_GE(ShownCount(), 1u);

@@ -1,10 +1,10 @@
 // The daily sales summary over the day of ReportFixture (see
 // reports_bills_test.cpp) and its cash float: 500,000 put in and 100,000
 // taken out on 1 Dec 2026 over two tills.
-#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/common/modString.h"
+#include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 #include "tests/pos/ReportFixture.h"
 
 namespace {
@@ -40,41 +40,40 @@ TEST_F(SummaryTest, FiguresOfTheDay) {
         lines.push_back(t.text);
     }
     const std::string rule(38, '-');
-    const std::vector<std::string> expected{
-        "Dari Tanggal: 01-Dec-26 00:00:00",
-        "s/d Tanggal : 01-Dec-26 23:59:00",
-        rule,
-        L("Jumlah Nota     : ", "3.00"),
-        L("Gross Sales     : ", "132,713.00"),
-        L("- Discount      : ", "10,000.00"),
-        L("+ Tax           : ", "12,000.00"),
-        L("+ Service Charge: ", "4,950.00"),
-        rule,
-        L("Net Sales       : ", "139,663.00"),
-        " ",
-        "Payment Info ",
-        rule,
-        L("Cash     [   4] : ", "134,663.00"),
-        L("Visa     [   1] : ", "2,000.00"),
-        L("Master   [   0] : ", "0.00"),
-        L("Debit    [   0] : ", "0.00"),
-        L("Voucher  [   0] : ", "0.00"),
-        L("OnAccount[   0] : ", "0.00"),
-        L("Giro     [   1] : ", "13,000.00"),
-        L("Complimt [   0] : ", "0.00"),
-        L("Discount [   0] : ", "0.00"),
-        L("Pembulat [   0] : ", "0.00"),
-        L("Other    [   0] : ", "0.00"),
-        rule,
-        L("Total Payment   : ", "149,663.00"),
-        " ",
-        L("Void Nota [   1]:", "18,000.00", 16),
-        " ",
-        L("Kas Awal        : ", "500,000.00"),
-        L("Pengambilan     : ", "-100,000.00"),
-        L("Bayar Cash      : ", "134,663.00"),
-        std::string(17, ' ') + std::string(18, '-'),
-        L("Kas Akhir       : ", "534,663.00")};
+    const std::vector<std::string> expected{"Dari Tanggal: 01-Dec-26 00:00:00",
+                                            "s/d Tanggal : 01-Dec-26 23:59:00",
+                                            rule,
+                                            L("Jumlah Nota     : ", "3.00"),
+                                            L("Gross Sales     : ", "132,713.00"),
+                                            L("- Discount      : ", "10,000.00"),
+                                            L("+ Tax           : ", "12,000.00"),
+                                            L("+ Service Charge: ", "4,950.00"),
+                                            rule,
+                                            L("Net Sales       : ", "139,663.00"),
+                                            " ",
+                                            "Payment Info ",
+                                            rule,
+                                            L("Cash     [   4] : ", "134,663.00"),
+                                            L("Visa     [   1] : ", "2,000.00"),
+                                            L("Master   [   0] : ", "0.00"),
+                                            L("Debit    [   0] : ", "0.00"),
+                                            L("Voucher  [   0] : ", "0.00"),
+                                            L("OnAccount[   0] : ", "0.00"),
+                                            L("Giro     [   1] : ", "13,000.00"),
+                                            L("Complimt [   0] : ", "0.00"),
+                                            L("Discount [   0] : ", "0.00"),
+                                            L("Pembulat [   0] : ", "0.00"),
+                                            L("Other    [   0] : ", "0.00"),
+                                            rule,
+                                            L("Total Payment   : ", "149,663.00"),
+                                            " ",
+                                            L("Void Nota [   1]:", "18,000.00", 16),
+                                            " ",
+                                            L("Kas Awal        : ", "500,000.00"),
+                                            L("Pengambilan     : ", "-100,000.00"),
+                                            L("Bayar Cash      : ", "134,663.00"),
+                                            std::string(17, ' ') + std::string(18, '-'),
+                                            L("Kas Akhir       : ", "534,663.00")};
     EXPECT_EQ(lines, expected);
 }
 

@@ -9,10 +9,10 @@
 
 #include "core/framework/SharedConnection.h"
 #include "platform/runtime/Clock.h"
-#include "pos/shell/reports/ItemSalesReport.h"
-#include "platform/runtime/Format.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
 #include "pos/shell/common/modString.h"
+#include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
@@ -85,9 +85,11 @@ protected:
     }
 
     void AddItem(const std::string& code, double retail, double discount, bool taxable, const std::string& category) {
-        Exec("INSERT INTO Inventory ([Item Number],Description,Retail,[Discount Percent],Taxable,Category,"
-             "[Unit of Measure]) VALUES (" + Q(code) + "," + Q("Barang " + code) + "," + Num(retail) + "," +
-             Num(discount) + "," + (taxable ? "True" : "False") + "," + Q(category) + ",'PCS')");
+        Exec(
+            "INSERT INTO Inventory ([Item Number],Description,Retail,[Discount Percent],Taxable,Category,"
+            "[Unit of Measure]) VALUES (" +
+            Q(code) + "," + Q("Barang " + code) + "," + Num(retail) + "," + Num(discount) + "," +
+            (taxable ? "True" : "False") + "," + Q(category) + ",'PCS')");
     }
     void AddPromotion(const std::string& code, const std::string& item, int category, int tipe, double nilai,
                       double qty) {
@@ -134,9 +136,22 @@ protected:
         }
         const till::BillTotals t = bill.Totals();
         modNota::SaveArgs a;
-        a.header = {1,         "POS-00001", rt::Now(),        "TUNAI", sale.cashier, "POS-1-" + std::string(sale.cashier),
-                    "DEFAULT", t.total,     bill.discountRate, t.discount, bill.taxRate, t.tax,
-                    bill.serviceRate, t.service, false, ""};
+        a.header = {1,
+                    "POS-00001",
+                    rt::Now(),
+                    "TUNAI",
+                    sale.cashier,
+                    "POS-1-" + std::string(sale.cashier),
+                    "DEFAULT",
+                    t.total,
+                    bill.discountRate,
+                    t.discount,
+                    bill.taxRate,
+                    t.tax,
+                    bill.serviceRate,
+                    t.service,
+                    false,
+                    ""};
         a.booking = {"", "1", "", true};
         a.lines.assign(bill.Lines().begin(), bill.Lines().begin() + bill.Count());
         a.billDiscRate = bill.discountRate;
@@ -199,16 +214,36 @@ protected:
             {"ADMIN", "0", "0.05", "0.1", {{"S188", ""}}, {}},
             {"ANI", "10", "5", "10", {{"R15", "3"}, {"P20", "3"}, {"X8", "2"}}, {payCard, "0 - VISA", {}}},
             {"ANI", "0.05", "0", "0.1", {{"X8", "4"}, {"O9", "1.5"}, {"G7", ""}}, {}},
-            {"BUDI", "0", "0", "0", {{"T3", "0.333"}, {"D12", "2.5"}}, {paySplit, "", {{"CASH", 20000}, {"CREDITCARD", 0}}}},
-            {"BUDI", "0.15", "0.05", "0.1", {{"N15", "3"}, {"E10", "1.25"}, {"P20", "2"}}, {payCard, "A - DEBIT CARD", {}}},
-            {"ADMIN", "0.1", "0.05", "0.11", {{"G7", "7"}, {"O9", ""}, {"R15", "1"}}, {paySplit, "", {{"VOUCHER", 10000}, {"CASH", 0}}}},
+            {"BUDI",
+             "0",
+             "0",
+             "0",
+             {{"T3", "0.333"}, {"D12", "2.5"}},
+             {paySplit, "", {{"CASH", 20000}, {"CREDITCARD", 0}}}},
+            {"BUDI",
+             "0.15",
+             "0.05",
+             "0.1",
+             {{"N15", "3"}, {"E10", "1.25"}, {"P20", "2"}},
+             {payCard, "A - DEBIT CARD", {}}},
+            {"ADMIN",
+             "0.1",
+             "0.05",
+             "0.11",
+             {{"G7", "7"}, {"O9", ""}, {"R15", "1"}},
+             {paySplit, "", {{"VOUCHER", 10000}, {"CASH", 0}}}},
             {"ANI", "0", "0.1", "0.1", {{"D12", "0.5"}, {"S188", "1.5"}}, {payCard, "1 - MASTER", {}}},
             {"ADMIN", "0.025", "0.05", "0.1", {{"E10", "3"}, {"T3", "7"}}, {}},
             {"BUDI", "0.1", "0", "0.1", {{"X8", "3"}, {"R15", "2"}}, {paySplit, "", {{"GIRO", 12345.5}, {"CASH", 0}}}},
             {"ANI", "0", "0.05", "0.1", {{"P20", "4"}, {"N15", "2"}, {"S188", ""}}, {}},
             {"ADMIN", "0.05", "0.05", "0.1", {{"D12", "3"}, {"O9", "2"}}, {payCard, "9 - OTHERS", {}}},
             {"BUDI", "0", "0", "0.1", {{"G7", "1.75"}}, {}},
-            {"ANI", "0.2", "0.05", "0.1", {{"R15", "5"}, {"E10", ""}}, {paySplit, "", {{"CREDITCARD", 30000}, {"CASH", 0}}}},
+            {"ANI",
+             "0.2",
+             "0.05",
+             "0.1",
+             {{"R15", "5"}, {"E10", ""}},
+             {paySplit, "", {{"CREDITCARD", 30000}, {"CASH", 0}}}},
             {"ADMIN", "0", "0.05", "0.1", {{"T3", "3"}, {"X8", "1"}}, {}},
             {"BUDI", "0.1", "0.05", "0.1", {{"S188", "2"}, {"P20", "3"}}, {}},
             {"ANI", "0", "0", "0", {{"O9", "4"}}, {}},
@@ -273,8 +308,8 @@ protected:
 // The bill of the first sale alone: the summary, the lists and the item
 // report show what it charged, the promotion's discount and the halves included.
 TEST_F(TillDayTest, OneBillShowsWhatItCharged) {
-    const auto [number, stamp] = Ring({"ADMIN", "0.1", "0.05", "0.1",
-                                       {{"D12", ""}, {"S188", ""}, {"R15", "2"}, {"N15", ""}, {"E10", "2"}}, {}});
+    const auto [number, stamp] =
+        Ring({"ADMIN", "0.1", "0.05", "0.1", {{"D12", ""}, {"S188", ""}, {"R15", "2"}, {"N15", ""}, {"E10", "2"}}, {}});
     Settle(number, stamp, {});
     const till::BillTotals& t = totals_.at(number);
     c_rpt_RangkumanPenjualan().Preview(DayFrom(), DayTo());
@@ -306,8 +341,8 @@ TEST_F(TillDayTest, EverySalesReportShowsWhatTheBillsCharged) {
     // The till's own figures agree: what the bills charged is what was paid.
     ASSERT_EQ(lines - billDiscount + tax + service, paid);
     ASSERT_EQ(Bills("Inv Amount", kSold), paid);
-    const rt::Currency voided = Lines("Amount", kVoided) - Bills("Disc_Amount_1", kVoided) +
-                                Bills("Tax", kVoided) + Bills("Tax 2", kVoided);
+    const rt::Currency voided =
+        Lines("Amount", kVoided) - Bills("Disc_Amount_1", kVoided) + Bills("Tax", kVoided) + Bills("Tax 2", kVoided);
     ASSERT_GT(voided, rt::Currency());
 
     // The daily summary.
@@ -319,8 +354,7 @@ TEST_F(TillDayTest, EverySalesReportShowsWhatTheBillsCharged) {
     EXPECT_EQ(SummaryLine("+ Service Charge"), N15(service));
     EXPECT_EQ(SummaryLine("Net Sales"), N15(paid));
     EXPECT_EQ(SummaryLine("Total Payment"), N15(rt::Round(paid, 0)));
-    EXPECT_EQ(SummaryLine("Void Nota"),
-              "[   2]:" + modString::PadNumber(rt::Variant(voided), 16));
+    EXPECT_EQ(SummaryLine("Void Nota"), "[   2]:" + modString::PadNumber(rt::Variant(voided), 16));
 
     // The lists per bill and per cashier: each bill's net amount is what was
     // paid for it, and the grand total adds them up.
@@ -349,8 +383,10 @@ TEST_F(TillDayTest, EverySalesReportShowsWhatTheBillsCharged) {
     c_rpt_JualItem().Preview(DayFrom(), DayTo());
     EXPECT_EQ(RowStarting(LastPage(), "GRAND TOTAL: "), items);
     for (const char* item : {"R15", "X8", "P20", "O9", "G7", "T3"}) {
-        const std::string sold = std::string("(select [Invoice Number] from Invoice where Paid<>0 and [Payment Terms]"
-                                             "<>'CANCELED') and [Item Number]=") + Q(item);
+        const std::string sold = std::string(
+                                     "(select [Invoice Number] from Invoice where Paid<>0 and [Payment Terms]"
+                                     "<>'CANCELED') and [Item Number]=") +
+                                 Q(item);
         const rt::Currency discount = Lines("Discount Amount", sold.c_str()), net = Lines("Amount", sold.c_str());
         bool found = false;
         for (const auto& r : Rows(Shown().Page(0)))

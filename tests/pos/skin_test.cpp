@@ -34,17 +34,15 @@ TEST(RegionFromImage, FrameColourAtTopLeftIsCutAway) {
 TEST(RegionFromImage, RunsReachingTheRightEdgeKeepTheirWidth) {
     QImage img = Filled(8, 3, Qt::white);
     QPainter p(&img);
-    p.fillRect(QRect(3, 0, 5, 1), Qt::red);   // row 0: x 3..7
-    p.fillRect(QRect(1, 2, 2, 1), Qt::red);   // row 2: x 1..2
-    p.fillRect(QRect(5, 2, 3, 1), Qt::green); // row 2: x 5..7, another colour is opaque too
+    p.fillRect(QRect(3, 0, 5, 1), Qt::red);    // row 0: x 3..7
+    p.fillRect(QRect(1, 2, 2, 1), Qt::red);    // row 2: x 1..2
+    p.fillRect(QRect(5, 2, 3, 1), Qt::green);  // row 2: x 5..7, another colour is opaque too
     p.end();
     const QRegion expected = QRegion(3, 0, 5, 1) + QRegion(1, 2, 2, 1) + QRegion(5, 2, 3, 1);
     EXPECT_EQ(ui::RegionFromImage(img), expected);
 }
 
-TEST(RegionFromImage, OneColourGivesNoOutline) {
-    EXPECT_TRUE(ui::RegionFromImage(Filled(5, 5, Qt::gray)).isEmpty());
-}
+TEST(RegionFromImage, OneColourGivesNoOutline) { EXPECT_TRUE(ui::RegionFromImage(Filled(5, 5, Qt::gray)).isEmpty()); }
 
 class SkinTest : public ShellFixture {};
 

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "platform/ui/FormKit.h"
+#include "platform/win/Ini.h"
 #include "pos/shell/settings/StarterIni.h"
 #include "pos/shell/startup/modPOS.h"
-#include "platform/win/Ini.h"
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/print/modLPT.h"
 #include "pos/till/screen/frmPos.h"
@@ -90,7 +90,8 @@ TEST_F(StarterSettingsTest, TheStarterFilePrintsAWholeReceipt) {
     Load();
     const std::string receipt = Receipt();
     EXPECT_NE(receipt.find("NAMA TOKO"), std::string::npos) << receipt;
-    EXPECT_NE(receipt.find("Kopi Susu" + std::string(9, ' ') + "15,000.00" + std::string(4, ' ') + "30,000.00\r\n"), std::string::npos)
+    EXPECT_NE(receipt.find("Kopi Susu" + std::string(9, ' ') + "15,000.00" + std::string(4, ' ') + "30,000.00\r\n"),
+              std::string::npos)
         << receipt;
     EXPECT_NE(receipt.find("ServChg:"), std::string::npos) << receipt;
     EXPECT_NE(receipt.find("31,500.00"), std::string::npos) << receipt;
@@ -170,8 +171,7 @@ TEST_F(StarterSettingsTest, SettingNotaFromTheMenuShowsTheLinesAndKeepsWhatItDoe
     OpenSetNotaFromTheMenu(pos);
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(shown, (std::vector<std::string>{"NAMA TOKO", "Alamat toko", "Telepon toko", "Terima kasih",
-                                               "Selamat datang kembali",
-                                               "Barang yang dibeli tidak dapat ditukar"}));
+                                               "Selamat datang kembali", "Barang yang dibeli tidak dapat ditukar"}));
     EXPECT_NE(win::GetPrivateProfileString("POS", "Cetak_ServiceCharge", "<missing>", IniPath()), "False");
     EXPECT_EQ(Receipt(), before);
 }

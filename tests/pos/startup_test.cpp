@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
-#include <fstream>
-#include <map>
 #include <QPushButton>
-#include <iostream>
 #include <QTest>
+#include <fstream>
+#include <iostream>
+#include <map>
 
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
@@ -23,8 +23,8 @@
 #include "pos/shell/startup/modPOS.h"
 #include "pos/till/screen/frmPos.h"
 #include "tests/pos/FormDriver.h"
-#include "tests/pos/TillDatabase.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/pos/TillDatabase.h"
 #include "tests/support/FileMode.h"
 #include "tests/support/TempDatabase.h"
 
@@ -420,8 +420,9 @@ TEST_F(StartupTest, ForeignSqliteFileIsRefusedAndLeftAsItWas) {
     drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
     EXPECT_NE(modMain::Main(), 0);
     ASSERT_EQ(rec_->Count(), 1u);  // no password asked
-    EXPECT_EQ(rec_->Last().prompt, "File " + path + " bukan database program ini: tabel [User] tidak ada.\n"
-                                   "File tidak diubah. Program dihentikan.");
+    EXPECT_EQ(rec_->Last().prompt, "File " + path +
+                                       " bukan database program ini: tabel [User] tidak ada.\n"
+                                       "File tidak diubah. Program dihentikan.");
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     EXPECT_FALSE(std::filesystem::exists(path + "-shm"));

@@ -38,8 +38,8 @@ protected:
         StockFixture::TearDown();
     }
     double Item(const std::string& column, const std::string& code) {
-        return rt::CDbl(rt::Nz(Value("SELECT [" + column + "] FROM Inventory WHERE [Item Number]='" + code + "'"),
-                               rt::Variant(0)));
+        return rt::CDbl(
+            rt::Nz(Value("SELECT [" + column + "] FROM Inventory WHERE [Item Number]='" + code + "'"), rt::Variant(0)));
     }
     double Line(const std::string& column, const std::string& number, const std::string& code) {
         return rt::CDbl(rt::Nz(Value("SELECT [" + column + "] FROM [Inventory Products] WHERE [Shipment ID]='" +
@@ -76,7 +76,8 @@ TEST_F(StockDocumentTest, AnIssueStoresNegativeLinesAndLowersStock) {
 TEST_F(StockDocumentTest, DocumentsOfTheSameMinuteGetNumbersOfTheirOwn) {
     const std::string day = StockDocument::DayNumber(true);
     std::vector<std::string> got;
-    for (int i = 0; i < 3; ++i) got.push_back(StockDocument::Save(*gAdoConnection, true, day, rt::Now(), {{"A1", "1"}}));
+    for (int i = 0; i < 3; ++i)
+        got.push_back(StockDocument::Save(*gAdoConnection, true, day, rt::Now(), {{"A1", "1"}}));
     EXPECT_EQ(got, (std::vector<std::string>{"ETC-I-260307", "ETC-I-2603071433", "ETC-I-2603071433-2"}));
 }
 

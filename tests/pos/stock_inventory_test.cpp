@@ -20,7 +20,9 @@ protected:
         AddItem("A1", "Paket Hemat", 9000, 15000, 6, "Makanan");
         AddItem("C1", "Nasi", 2000, 5000, 50, "Makanan");
         AddItem("C2", "Es Teh", 500, 3000, 80, "Minuman");
-        Exec("INSERT INTO [Inventory Assembly] ([Item Number], [Assembly Item Number], [Quantity]) VALUES ('A1', 'C1', 1)");
+        Exec(
+            "INSERT INTO [Inventory Assembly] ([Item Number], [Assembly Item Number], [Quantity]) VALUES ('A1', 'C1', "
+            "1)");
     }
     void TearDown() override {
         rt::SetClock(std::nullopt);
@@ -130,7 +132,8 @@ TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {
               "16000|6|-1");
     EXPECT_EQ(rt::CStr(Value("SELECT [Quantity] FROM [Inventory Assembly] WHERE [Assembly Item Number]='C1'")), "2");
     EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 2);
-    EXPECT_FLOAT_EQ(rt::CSng(Value("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='A1'")), 6);
+    EXPECT_FLOAT_EQ(rt::CSng(Value("SELECT [Quantity Received] FROM [Inventory Products] WHERE [Item Number]='A1'")),
+                    6);
 }
 
 // Letters in a component's Qty and a price below zero are refused before

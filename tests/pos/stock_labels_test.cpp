@@ -48,7 +48,8 @@ TEST_F(LabelTest, ACodeThatRepeatsIsListedOnceWhateverItsCase) {
     Choose(f, "Makanan");
     f.Add();
     ASSERT_EQ(dg->rowCount(), 3);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(QString::fromStdString(Cell(dg, r, 1)).toUpper().toStdString(), "A" + std::to_string(r + 1));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(QString::fromStdString(Cell(dg, r, 1)).toUpper().toStdString(), "A" + std::to_string(r + 1));
     f.LoadAll();
     EXPECT_EQ(dg->rowCount(), 4);
 }
@@ -76,12 +77,15 @@ TEST_F(LabelTest, PriceLabelsBytes) {
     f.Add();
     dg->item(1, 0)->setCheckState(Qt::Unchecked);  // A2 stays out
     f.Print(false);
-    const std::string R = "\x1b@", C = "\x1b\x0f", D = "\x1bG", B = "\x1b" "E", W = "\x1b\x0e", E = "\r\n";
-    const std::string want = R + " " + E + R + R + C + "Nasi Goreng" + E + D + B + "A1" + E + W +
-                             "Rp. 1,250,000" + E + "." + E + " " + E +
-                             // A3: the description is cut, its four code bytes count
-                             " " + E + R + R + C + std::string("Sate Ayam Bumbu Kacang Pedas Manis Seka") .substr(0, 36) + E +
-                             D + B + "A3" + E + W + "Rp. 15,000" + E + "." + E + " " + E;
+    const std::string R = "\x1b@", C = "\x1b\x0f", D = "\x1bG",
+                      B = "\x1b"
+                          "E",
+                      W = "\x1b\x0e", E = "\r\n";
+    const std::string want =
+        R + " " + E + R + R + C + "Nasi Goreng" + E + D + B + "A1" + E + W + "Rp. 1,250,000" + E + "." + E + " " + E +
+        // A3: the description is cut, its four code bytes count
+        " " + E + R + R + C + std::string("Sate Ayam Bumbu Kacang Pedas Manis Seka").substr(0, 36) + E + D + B + "A3" +
+        E + W + "Rp. 15,000" + E + "." + E + " " + E;
     EXPECT_EQ(Port(), want);
 }
 
@@ -95,8 +99,11 @@ TEST_F(LabelTest, BarcodeLabelsBytesAndAZeroPrice) {
     f.Print(true);
     const std::string R = "\x1b@", E = "\r\n";
     const std::string bar = DoSPrinter::FontBarcode();
-    const std::string want = R + R + R + bar + "A2" + E + " " + E + " " + E + " " + E + " " + E + R + R +
-                             "\x1b\x0f" + "Mie Goreng" + E + "\x1bG\x1b" "E" + "A2  Rp. " + E + "." + E;
+    const std::string want = R + R + R + bar + "A2" + E + " " + E + " " + E + " " + E + " " + E + R + R + "\x1b\x0f" +
+                             "Mie Goreng" + E +
+                             "\x1bG\x1b"
+                             "E" +
+                             "A2  Rp. " + E + "." + E;
     EXPECT_EQ(Port(), want);
 }
 
@@ -114,12 +121,13 @@ TEST_F(LabelTest, ARowTypedByHandPrintsOnlyWhenTicked) {
 
 TEST_F(LabelTest, ACategoryOfTenThousandItemsListsQuickly) {
     Exec("DELETE * FROM Inventory");
-    Native("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<10000) "
-           "INSERT INTO Inventory ([Item Number], Description, Retail, Category) "
-           "SELECT printf('K%05d', i), 'Barang ' || i, i * 100, 'Makanan' FROM n",
-           "INSERT INTO inventory (\"item number\", description, retail, category) "
-           "SELECT format('K%s', lpad(i::text, 5, '0')), 'Barang ' || i, i * 100, 'Makanan' "
-           "FROM generate_series(1, 10000) i");
+    Native(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<10000) "
+        "INSERT INTO Inventory ([Item Number], Description, Retail, Category) "
+        "SELECT printf('K%05d', i), 'Barang ' || i, i * 100, 'Makanan' FROM n",
+        "INSERT INTO inventory (\"item number\", description, retail, category) "
+        "SELECT format('K%s', lpad(i::text, 5, '0')), 'Barang ' || i, i * 100, 'Makanan' "
+        "FROM generate_series(1, 10000) i");
     frmPrintLabel f;
     Choose(f, "Makanan");
     QElapsedTimer t;

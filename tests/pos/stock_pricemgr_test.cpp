@@ -38,16 +38,15 @@ TEST(PriceRules, MethodsOnTheirBase) {
         Base base;
         double s, b, j, want;
     } cases[] = {
-        {Persen, HargaBeli, 0.10, 10000, 0, 11000},  {Persen, HargaJual, 0.10, 10000, 20000, 22000},
-        {Nominal, HargaBeli, 500, 10000, 20000, 10500}, {Nominal, HargaJual, 500, 10000, 20000, 20500},
-        {Markup, HargaJual, 0.25, 8000, 99999, 10000},  {Margin, HargaJual, 0.20, 8000, 99999, 10000},
-        {Persen, HargaJual, 0.005, 0, 1001, 1006.005},  {Persen, HargaJual, 0.075, 0, 12345.67, 13271.5952},
+        {Persen, HargaBeli, 0.10, 10000, 0, 11000},      {Persen, HargaJual, 0.10, 10000, 20000, 22000},
+        {Nominal, HargaBeli, 500, 10000, 20000, 10500},  {Nominal, HargaJual, 500, 10000, 20000, 20500},
+        {Markup, HargaJual, 0.25, 8000, 99999, 10000},   {Margin, HargaJual, 0.20, 8000, 99999, 10000},
+        {Persen, HargaJual, 0.005, 0, 1001, 1006.005},   {Persen, HargaJual, 0.075, 0, 12345.67, 13271.5952},
         {Margin, HargaBeli, 0.25, 10000, 0, 13333.3333}, {Persen, HargaJual, -0.1, 0, 12345, 11110.5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewPrice(c.m, c.base, X(c.s), C(c.b), C(c.j)), C(c.want)) << c.m << " " << c.s;
-    EXPECT_EQ(rt::Format(rt::Variant(NewPrice(Persen, HargaJual, X(0.005), {}, C(1001))), "#,###,##0.00"),
-              "1,006.01");
+    EXPECT_EQ(rt::Format(rt::Variant(NewPrice(Persen, HargaJual, X(0.005), {}, C(1001))), "#,###,##0.00"), "1,006.01");
 }
 
 TEST(PriceRules, MarginOfAHundredPercentOrMoreIsRefused) {

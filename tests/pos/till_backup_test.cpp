@@ -10,8 +10,8 @@
 #include "platform/runtime/Clock.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
-#include "pos/till/store/modBackup.h"
 #include "pos/till/screen/modHelp.h"
+#include "pos/till/store/modBackup.h"
 #include "tests/pos/TillBillFixture.h"
 #include "tests/support/FileMode.h"
 #include "tests/support/ScopedEnv.h"
@@ -49,7 +49,7 @@ TEST_F(BackupTest, DefaultAnswerCopiesEveryRowWhileOpen) {
 TEST_F(BackupTest, NamesAndFailures) {
     rec_->QueueInputCancel();
     EXPECT_FALSE(modBackup::mnBakDb_Click());
-    EXPECT_EQ(rec_->Count(), 1u);  // the question only
+    EXPECT_EQ(rec_->Count(), 1u);                  // the question only
     rec_->QueueInput(dir_.file("my backup.mdb"));  // blanks and ".mdb" typed: the name as typed, then ".mdb"
     EXPECT_TRUE(modBackup::mnBakDb_Click());
     EXPECT_TRUE(std::filesystem::exists(dir_.file("my backup.mdb.mdb")));
@@ -98,18 +98,19 @@ protected:
 };
 
 TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
-    FakePgDump("log=\"$(dirname \"$0\")/../args.txt\"\n"
-               "for a in \"$@\"; do echo \"$a\" >> \"$log\"; done\n"
-               "echo \"PGPASSFILE=$PGPASSFILE PGPASSWORD=$PGPASSWORD\" >> \"$log\"\n"
-               "for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
+    FakePgDump(
+        "log=\"$(dirname \"$0\")/../args.txt\"\n"
+        "for a in \"$@\"; do echo \"$a\" >> \"$log\"; done\n"
+        "echo \"PGPASSFILE=$PGPASSFILE PGPASSWORD=$PGPASSWORD\" >> \"$log\"\n"
+        "for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
     rec_->QueueInput(dir_.file("harian"));
     EXPECT_TRUE(modBackup::mnBakDb_Click());
     EXPECT_EQ(rec_->Last().prompt, "Backup database selesai:\n" + dir_.file("harian.dump"));
     EXPECT_EQ(ReadFile(dir_.file("harian.dump")), "dump\n");
     EXPECT_EQ(ReadFile(dir_.file("args.txt")), "--format=custom\n--no-password\n--file=" + dir_.file("harian.dump") +
-                                                  ".part\n--host=db.toko\n--port=5433\n--username=kasir\n"
-                                                  "--dbname=toko; rm -rf x\nPGPASSFILE=" + dir_.file("pgpass") +
-                                                  " PGPASSWORD=\n");
+                                                   ".part\n--host=db.toko\n--port=5433\n--username=kasir\n"
+                                                   "--dbname=toko; rm -rf x\nPGPASSFILE=" +
+                                                   dir_.file("pgpass") + " PGPASSWORD=\n");
 }
 
 // pg_dump fills the file the till makes for it (it would make its own
@@ -124,8 +125,9 @@ TEST_F(ServerBackupTest, TheDumpIsItsOwnersOnly) {
 
 TEST_F(ServerBackupTest, AFailedDumpIsSaidAndKeepsTheOlderFile) {
     { std::ofstream(dir_.file("harian.dump")) << "older backup"; }
-    FakePgDump("for a in \"$@\"; do case \"$a\" in --file=*) echo half > \"${a#--file=}\";; esac; done\n"
-               "echo 'pg_dump: error: connection to server failed' >&2\nexit 1\n");
+    FakePgDump(
+        "for a in \"$@\"; do case \"$a\" in --file=*) echo half > \"${a#--file=}\";; esac; done\n"
+        "echo 'pg_dump: error: connection to server failed' >&2\nexit 1\n");
     rec_->QueueInput(dir_.file("harian"));
     EXPECT_FALSE(modBackup::mnBakDb_Click());
     EXPECT_EQ(rec_->Last().prompt, "Backup database gagal:\npg_dump: error: connection to server failed");

@@ -162,8 +162,8 @@ TEST_F(BillCommandsTest, ResetNumberingOnlyWithoutBills) {
 
 TEST_F(BillCommandsTest, NoToAQuestionAsksNoPassword) {
     FormDriver drive;  // no password step: a password window would fail the driver
-    for (auto command : {&BillCommands::mnResetNota_Click, &BillCommands::mnDelTrans_Click,
-                         &BillCommands::mnDelStock_Click}) {
+    for (auto command :
+         {&BillCommands::mnResetNota_Click, &BillCommands::mnDelTrans_Click, &BillCommands::mnDelStock_Click}) {
         rec_->QueueAnswer(win::vbNo);
         EXPECT_FALSE(command());
     }

@@ -23,11 +23,11 @@ protected:
              room + "'," + status + "," + fixed + ",5000,3,4,'ANI',0)");
     }
     double Amount(const char* room) {
-        return rt::CDbl(gAdoConnection
-                            ->Execute(std::string("select Amount from [FB Room Reservation] where [Room Number]='") +
-                                      room + "'")
-                            ->Fields(0L)
-                            .Value());
+        return rt::CDbl(
+            gAdoConnection
+                ->Execute(std::string("select Amount from [FB Room Reservation] where [Room Number]='") + room + "'")
+                ->Fields(0L)
+                .Value());
     }
     bool Ended(const char* room) {
         return !gAdoConnection
@@ -77,10 +77,11 @@ TEST_F(BillBookingTest, ABookingAnotherTillKeepsComesBackAsStored) {
     Book("M2", "0", "False");
     ado::ConnectionPtr otherTill;
     if (testsupport::OnPostgres()) {
-        Native("", "CREATE FUNCTION refuse_booking() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION "
-                   "'could not serialize access due to concurrent update' USING ERRCODE = '40001'; END$$; "
-                   "CREATE TRIGGER refuse_booking BEFORE UPDATE ON \"fb room reservation\" FOR EACH ROW "
-                   "EXECUTE FUNCTION refuse_booking()");
+        Native("",
+               "CREATE FUNCTION refuse_booking() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION "
+               "'could not serialize access due to concurrent update' USING ERRCODE = '40001'; END$$; "
+               "CREATE TRIGGER refuse_booking BEFORE UPDATE ON \"fb room reservation\" FOR EACH ROW "
+               "EXECUTE FUNCTION refuse_booking()");
     } else {
         otherTill = OtherTillHoldsTheFile();
     }

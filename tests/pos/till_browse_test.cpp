@@ -11,8 +11,9 @@ class DocumentLookupTest : public ReportFixture {
 protected:
     void SetUp() override {
         ReportFixture::SetUp();
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Quantity Received],[receipt_type]) "
-             "VALUES ('ETC-O''1','A01',-2,'ETC')");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Quantity Received],[receipt_type]) "
+            "VALUES ('ETC-O''1','A01',-2,'ETC')");
     }
 };
 

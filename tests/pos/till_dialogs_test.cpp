@@ -98,8 +98,11 @@ TEST_F(DialogTest, MaskShowsOnlyTheLastFourDigits) {
     struct Case {
         const char* number;
         const char* masked;
-    } cases[] = {{"4111111111111234", "************1234"}, {"4111-1111-1111-1234", "************1234"},
-                 {"************1234", "************1234"}, {"1234", "****"}, {"", ""}};
+    } cases[] = {{"4111111111111234", "************1234"},
+                 {"4111-1111-1111-1234", "************1234"},
+                 {"************1234", "************1234"},
+                 {"1234", "****"},
+                 {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(MaskCardNumber(c.number), c.masked) << c.number;
 }
 
@@ -237,7 +240,9 @@ TEST_F(DialogTest, CashFloatAndPickUp) {
         const char* typed;
         const char* stored;
         const char* dbType;
-    } cases[] = {{false, "150000", "150000", "0"}, {true, "50000", "-50000", "0"}, {true, "1500.5", "-1500.5", "1"},
+    } cases[] = {{false, "150000", "150000", "0"},
+                 {true, "50000", "-50000", "0"},
+                 {true, "1500.5", "-1500.5", "1"},
                  {false, "-2000", "-2000", "1"}};
     for (const Case& c : cases) {
         Ini("Main", "DatabaseType", c.dbType);

@@ -19,8 +19,9 @@ class ItemExcelTest : public TillBillFixture {
 protected:
     void SetUp() override {
         TillBillFixture::SetUp();
-        Exec("UPDATE Inventory SET Category='MINUM', [Unit of Measure]='GLS', Cost=4000, [Quantity in Stock]=7.5, "
-             "[Discount Percent]=10 WHERE [Item Number]='KOPI'");
+        Exec(
+            "UPDATE Inventory SET Category='MINUM', [Unit of Measure]='GLS', Cost=4000, [Quantity in Stock]=7.5, "
+            "[Discount Percent]=10 WHERE [Item Number]='KOPI'");
     }
     long Count(const std::string& sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
     rt::Variant Value(const std::string& sql) { return gAdoConnection->Execute(sql)->Fields(0L).Value(); }
@@ -29,15 +30,14 @@ protected:
     std::string ReadWithOpenpyxl(const std::string& path) {
         const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         std::string out;
-        const int status = win::RunProgram(
-            python,
-            {"-c",
-             "import sys, openpyxl\n"
-             "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-             "for row in ws.iter_rows(values_only=True):\n"
-             "    print('|'.join('' if v is None else str(v) for v in row))\n",
-             path},
-            out);
+        const int status = win::RunProgram(python,
+                                           {"-c",
+                                            "import sys, openpyxl\n"
+                                            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                            "for row in ws.iter_rows(values_only=True):\n"
+                                            "    print('|'.join('' if v is None else str(v) for v in row))\n",
+                                            path},
+                                           out);
         EXPECT_EQ(status, 0) << "python3-openpyxl (scripts/setup.sh) could not read " << path;
         return out;
     }
@@ -170,7 +170,7 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
 // column, in Indonesian, and nothing is stored.
 TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
     const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
-                                           N(0),       N(0),      N(5000),         N(1)};
+                                           N(0),       N(0),      N(5000),        N(1)};
     struct Case {
         long column;  // 1-based: the cell of the second row set to value
         rt::Variant value;
@@ -178,12 +178,15 @@ TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
     };
     const std::string longName(300, 'n');
     const Case cases[] = {
-        {5, N(-5000), "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi -5000: harga tidak boleh kurang dari 0.\n"
-                      "Tidak ada data yang disimpan."},
-        {8, T("mahal"), "Import berhenti di baris 3:\nKolom H (H.BELI) berisi \"mahal\": harga harus berupa angka.\n"
-                        "Tidak ada data yang disimpan."},
-        {5, T("12rb"), "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi \"12rb\": harga harus berupa angka.\n"
-                       "Tidak ada data yang disimpan."},
+        {5, N(-5000),
+         "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi -5000: harga tidak boleh kurang dari 0.\n"
+         "Tidak ada data yang disimpan."},
+        {8, T("mahal"),
+         "Import berhenti di baris 3:\nKolom H (H.BELI) berisi \"mahal\": harga harus berupa angka.\n"
+         "Tidak ada data yang disimpan."},
+        {5, T("12rb"),
+         "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi \"12rb\": harga harus berupa angka.\n"
+         "Tidak ada data yang disimpan."},
         {3, rt::Variant(longName), nullptr},
     };
     for (const Case& c : cases) {
@@ -213,19 +216,22 @@ TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
 // sheet read to its end says how many rows were stored.
 TEST_F(ItemExcelTest, AnEmptyCodeEndsTheImportSayingWhereAndHowMany) {
     const std::vector<rt::Variant> kopi = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
-                                           N(0),       N(0),      N(5000),         N(1)};
+                                           N(0),       N(0),      N(5000),        N(1)};
     const std::vector<rt::Variant> kue = {T("BARU"), T("KUE"), T("Kue"), T("PCS"), N(2000), N(0), N(0), N(100), N(3)};
     const std::vector<rt::Variant> noCode = {T("BARU"), T(""), T("Tanpa kode"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
-    const std::vector<rt::Variant> below = {T("BARU"), T("BAWAH"), T("Di bawahnya"), T("PCS"), N(1), N(0), N(0), N(0), N(0)};
+    const std::vector<rt::Variant> below = {T("BARU"), T("BAWAH"), T("Di bawahnya"), T("PCS"), N(1), N(0), N(0),
+                                            N(0),      N(0)};
     struct Case {
         std::vector<std::vector<rt::Variant>> rows;
         const char* message;
     };
     const Case cases[] = {
         {{kopi, kue, noCode, below},
-         "Import berhenti di baris 4: kode barang (kolom B) kosong.\n2 baris disimpan; baris 4 dan sesudahnya tidak dibaca."},
+         "Import berhenti di baris 4: kode barang (kolom B) kosong.\n2 baris disimpan; baris 4 dan sesudahnya tidak "
+         "dibaca."},
         {{kopi, {}, below},
-         "Import berhenti di baris 3: kode barang (kolom B) kosong.\n1 baris disimpan; baris 3 dan sesudahnya tidak dibaca."},
+         "Import berhenti di baris 3: kode barang (kolom B) kosong.\n1 baris disimpan; baris 3 dan sesudahnya tidak "
+         "dibaca."},
         {{kopi, kue}, "Import selesai: 2 baris disimpan."},
     };
     for (const Case& c : cases) {
@@ -265,10 +271,12 @@ TEST_F(ItemExcelTest, ImportRefusesAWorkbookPastItsLimits) {
         const char* name;
         const char* message;
     };
-    for (const Case& c : {Case{"besar", "File tidak bisa dibaca:\nWorkbook terlalu besar: sheet Sheet1 berisi 250 MB "
-                                        "setelah dibuka (paling besar 200 MB)"},
-                          Case{"panjang", "File tidak bisa dibaca:\nSheet Sheet1 terlalu panjang: lebih dari 500000 "
-                                          "baris (paling banyak 500000 baris yang bisa dibaca)"}}) {
+    for (const Case& c : {Case{"besar",
+                               "File tidak bisa dibaca:\nWorkbook terlalu besar: sheet Sheet1 berisi 250 MB "
+                               "setelah dibuka (paling besar 200 MB)"},
+                          Case{"panjang",
+                               "File tidak bisa dibaca:\nSheet Sheet1 terlalu panjang: lebih dari 500000 "
+                               "baris (paling banyak 500000 baris yang bisa dibaca)"}}) {
         SCOPED_TRACE(c.name);
         const std::string path = dir_.file(std::string(c.name) + ".xlsx");
         {
@@ -276,7 +284,8 @@ TEST_F(ItemExcelTest, ImportRefusesAWorkbookPastItsLimits) {
             auto& sheet = book.Sheet("Sheet1");
             sheet.SetText(1, 2, "KODE");
             for (size_t r = 0; r < items.size(); ++r)
-                for (size_t col = 0; col < items[r].size(); ++col) sheet.SetValue(long(r) + 2, long(col) + 1, items[r][col]);
+                for (size_t col = 0; col < items[r].size(); ++col)
+                    sheet.SetValue(long(r) + 2, long(col) + 1, items[r][col]);
             if (std::string(c.name) == "panjang") sheet.SetText(600000, 2, "JAUH");
             ASSERT_TRUE(book.Save(path)) << book.LastError();
         }

@@ -1,7 +1,7 @@
 // The receipt printer channel: its code table, the cut of each line, the
 // targets it writes to, and how it reports a printer that cannot be used.
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "tests/pos/TillFixture.h"
 #include "tests/support/FileMode.h"
@@ -62,7 +62,9 @@ TEST_F(LptTest, LinesAreCutToTheLineLengthCodesIncluded) {
     modLPT::PrintLine("");
     modLPT::PrintLine(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn + "ABCDEFGHIJ");
     modLPT::EndPrint();
-    EXPECT_EQ(Printed(), "abcdefghij\r\n0123456789\r\n\r\n\x1b@\x1bP\x0f\x1b" "EABC\r\n");
+    EXPECT_EQ(Printed(),
+              "abcdefghij\r\n0123456789\r\n\r\n\x1b@\x1bP\x0f\x1b"
+              "EABC\r\n");
     EXPECT_EQ(viewed, std::vector<std::string>{PrintFile()});
 }
 

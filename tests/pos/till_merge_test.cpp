@@ -48,8 +48,9 @@ TEST_P(TillMerge, MergesEqualItemsAndKeepsTheTotals) {
     ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
     EXPECT_EQ(Totals(), before);
 
-    auto rs = gAdoConnection->Execute("SELECT [Item Number], Quantity, [Invoice Number] FROM [Invoice Lineitems] "
-                                      "ORDER BY [Line Number]");
+    auto rs = gAdoConnection->Execute(
+        "SELECT [Item Number], Quantity, [Invoice Number] FROM [Invoice Lineitems] "
+        "ORDER BY [Line Number]");
     std::vector<std::pair<std::string, float>> got;
     for (; !rs->EOF_(); rs->MoveNext()) {
         got.emplace_back(rt::CStr(rs->Fields(0L).Value()), rt::CSng(rs->Fields(1L).Value()));
@@ -60,32 +61,31 @@ TEST_P(TillMerge, MergesEqualItemsAndKeepsTheTotals) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TillMerge,
-    ::testing::Values(
-        MergeCase{"SameItemPriceRateAndDescriptor",
-                  {L("KOPI", "1", "10000", "10000"), L("KOPI", "2", "10000", "20000")},
-                  {{"KOPI", 3.0f}}},
-        MergeCase{"OtherPriceStaysApart",
-                  {L("KOPI", "1", "10000", "10000"), L("KOPI", "1", "12000", "12000")},
-                  {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
-        MergeCase{"OtherDiscountRateStaysApart",
-                  {L("KOPI", "1", "10000", "9000", "0.1"), L("KOPI", "1", "10000", "10000")},
-                  {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
-        MergeCase{"OtherDescriptorStaysApart",
-                  {L("KOPI", "1", "10000", "10000", "0", "Category=1;Tipe=1;Qty=1;Nilai=500"),
-                   L("KOPI", "1", "10000", "10000")},
-                  {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
-        MergeCase{"EqualDescriptorsMerge",
-                  {L("KOPI", "1", "10000", "9500", "0", "Category=1;Tipe=1;Qty=1;Nilai=500"),
-                   L("KOPI", "1", "10000", "9500", "0", "Category=1;Tipe=1;Qty=1;Nilai=500")},
-                  {{"KOPI", 2.0f}}},
-        MergeCase{"FirstLinesKeepTheirOrder",
-                  {L("TEH", "1", "5000", "5000"), L("KOPI", "1", "10000", "10000"), L("TEH", "2.5", "5000", "12500"),
-                   L("KOPI", "0.5", "10000", "5000")},
-                  {{"TEH", 3.5f}, {"KOPI", 1.5f}}},
-        MergeCase{"CodesDifferingInLetterCaseAreOneItem",
-                  {L("KOPI", "1", "10000", "10000"), L("kopi", "1", "10000", "10000")},
-                  {{"KOPI", 2.0f}}},
-        MergeCase{"NothingToMerge", {L("KOPI", "1", "10000", "10000")}, {{"KOPI", 1.0f}}}),
+    ::testing::Values(MergeCase{"SameItemPriceRateAndDescriptor",
+                                {L("KOPI", "1", "10000", "10000"), L("KOPI", "2", "10000", "20000")},
+                                {{"KOPI", 3.0f}}},
+                      MergeCase{"OtherPriceStaysApart",
+                                {L("KOPI", "1", "10000", "10000"), L("KOPI", "1", "12000", "12000")},
+                                {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
+                      MergeCase{"OtherDiscountRateStaysApart",
+                                {L("KOPI", "1", "10000", "9000", "0.1"), L("KOPI", "1", "10000", "10000")},
+                                {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
+                      MergeCase{"OtherDescriptorStaysApart",
+                                {L("KOPI", "1", "10000", "10000", "0", "Category=1;Tipe=1;Qty=1;Nilai=500"),
+                                 L("KOPI", "1", "10000", "10000")},
+                                {{"KOPI", 1.0f}, {"KOPI", 1.0f}}},
+                      MergeCase{"EqualDescriptorsMerge",
+                                {L("KOPI", "1", "10000", "9500", "0", "Category=1;Tipe=1;Qty=1;Nilai=500"),
+                                 L("KOPI", "1", "10000", "9500", "0", "Category=1;Tipe=1;Qty=1;Nilai=500")},
+                                {{"KOPI", 2.0f}}},
+                      MergeCase{"FirstLinesKeepTheirOrder",
+                                {L("TEH", "1", "5000", "5000"), L("KOPI", "1", "10000", "10000"),
+                                 L("TEH", "2.5", "5000", "12500"), L("KOPI", "0.5", "10000", "5000")},
+                                {{"TEH", 3.5f}, {"KOPI", 1.5f}}},
+                      MergeCase{"CodesDifferingInLetterCaseAreOneItem",
+                                {L("KOPI", "1", "10000", "10000"), L("kopi", "1", "10000", "10000")},
+                                {{"KOPI", 2.0f}}},
+                      MergeCase{"NothingToMerge", {L("KOPI", "1", "10000", "10000")}, {{"KOPI", 1.0f}}}),
     [](const ::testing::TestParamInfo<MergeCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TillMerge, TheMergedLineKeepsTheFirstLinesOtherColumns) {
@@ -99,17 +99,21 @@ TEST_F(TillMerge, TheMergedLineKeepsTheFirstLinesOtherColumns) {
 }
 
 TEST_F(TillMerge, OnlyTheBillsOwnLinesAreMerged) {
-    auto first = modNota::SaveNota(gAdoConnection, NewBill({L("KOPI", "1", "10000", "10000"),
-                                                            L("KOPI", "1", "10000", "10000")}));
+    auto first = modNota::SaveNota(gAdoConnection,
+                                   NewBill({L("KOPI", "1", "10000", "10000"), L("KOPI", "1", "10000", "10000")}));
     Exec("UPDATE [FB Room] SET Status=0, Nota=''");
     auto a = NewBill({L("KOPI", "1", "10000", "10000"), L("KOPI", "1", "10000", "10000")});
     a.merge = true;
     auto second = modNota::SaveNota(gAdoConnection, a);
     EXPECT_TRUE(second.merged);
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(first.number)), 2);
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(second.number)), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(first.number)),
+              2);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(second.number)),
+              1);
     // A second merge finds the scratch table of the first and builds it afresh.
     ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, first.number); });
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(first.number)), 1);
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(second.number)), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(first.number)),
+              1);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(second.number)),
+              1);
 }

@@ -8,8 +8,8 @@
 // to its total, and the stock went down once for each paid line. On the
 // server the tills also keep working after the server was stopped and
 // started again.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,7 +118,8 @@ private:
         a.header.comments = Comments();
         a.header.total = rt::Currency::fromInt(25000);
         a.booking = {table, "2", "Budi", true};
-        a.lines = {TillBillFixture::Row("KOPI", "2", "10000", "20000"), TillBillFixture::Row("TEH", "1", "5000", "5000")};
+        a.lines = {TillBillFixture::Row("KOPI", "2", "10000", "20000"),
+                   TillBillFixture::Row("TEH", "1", "5000", "5000")};
         a.warehouse = "GD1";
         a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
         a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
@@ -165,7 +166,8 @@ private:
         if (kind == payOnAccount) r.customer = "LANGGANAN";
         if (kind == paySplit) {
             const rt::Currency cash = rt::Currency::fromInt(5000);
-            r.ways = {{"CASH", cash, {}}, {"CREDITCARD", shown.total - cash, {"0 - VISA", "Budi", "4111111111111111", "12/30"}}};
+            r.ways = {{"CASH", cash, {}},
+                      {"CREDITCARD", shown.total - cash, {"0 - VISA", "Budi", "4111111111111111", "12/30"}}};
         }
         Run("payment " + std::to_string(kind) + " of " + bill.number, [&] { PostPayment(*gAdoConnection, r); });
     }
@@ -192,8 +194,9 @@ private:
             {"KOPI", rt::Exact::fromInt(2)}, {"TEH", rt::Exact::fromInt(1)}, {"KOPI", rt::Exact::fromInt(1)}};
         const std::string first = bill.number + "-1", second = bill.number + "-2";
         if (!Run("split " + bill.number, [&] {
-                BillSplit::Process(source, rows,
-                                   {{first, {line("KOPI", 2, 10000)}}, {second, {line("TEH", 1, 5000), line("KOPI", 1, 10000)}}});
+                BillSplit::Process(
+                    source, rows,
+                    {{first, {line("KOPI", 2, 10000)}}, {second, {line("TEH", 1, 5000), line("KOPI", 1, 10000)}}});
             }))
             return;
         Pay(BillStamp::Of(*gAdoConnection, first), payCash);
@@ -206,7 +209,9 @@ private:
     // joined bill stays open, for the till on the other side to pay.
     void MoveRenumberAndJoin(BillStamp::Stamp bill) {
         if (!Run("move " + bill.number, [&] {
-                bill = modMoveRoom::MoveRoom(gAdoConnection, bill.number, Table(), Spare(), [] { return true; }, bill).stamp;
+                bill = modMoveRoom::MoveRoom(
+                           gAdoConnection, bill.number, Table(), Spare(), [] { return true; }, bill)
+                           .stamp;
             }))
             return;
         const std::string number = bill.number, renumbered = number + "R";
@@ -221,8 +226,8 @@ private:
         if (auto open = NeighboursOpenBill()) bills.push_back(*open);
         if (bills.size() < 2) return;
         Run("join " + bill.number, [&] {
-            BillJoin::Join(bills, {[] { return c_Nota().NextNumber(); },
-                                   [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }});
+            BillJoin::Join(
+                bills, {[] { return c_Nota().NextNumber(); }, [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }});
         });
     }
 
@@ -280,9 +285,10 @@ private:
         }
     }
     void Psql(const std::string& sql) {
-        const std::string run = "LC_ALL=C PGOPTIONS='-c client_min_messages=warning' \"$(ls -d /usr/lib/postgresql/*/bin | "
-                                "sort -V | tail -1)/psql\" -X -q -h '" + root_ + "/socket' -U tolbase -d postgres -c '" +
-                                sql + "' >/dev/null";
+        const std::string run =
+            "LC_ALL=C PGOPTIONS='-c client_min_messages=warning' \"$(ls -d /usr/lib/postgresql/*/bin | "
+            "sort -V | tail -1)/psql\" -X -q -h '" +
+            root_ + "/socket' -U tolbase -d postgres -c '" + sql + "' >/dev/null";
         ASSERT_EQ(std::system(run.c_str()), 0) << run;
     }
     std::string root_;
@@ -303,8 +309,9 @@ protected:
                 conn.Execute("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('" + code +
                              "', 'Meja " + code + "', 0, '')");
             }
-        conn.Execute("INSERT INTO Customers ([Customer Number], Company, [Credit Balance], [Current Balance]) "
-                     "VALUES ('LANGGANAN', 'Langganan', 10000000, 0)");
+        conn.Execute(
+            "INSERT INTO Customers ([Customer Number], Company, [Credit Balance], [Current Balance]) "
+            "VALUES ('LANGGANAN', 'Langganan', 10000000, 0)");
         conn.Execute("UPDATE Inventory SET [Quantity in Stock]=1000");
     }
 
@@ -374,13 +381,15 @@ protected:
                         " AND NOT EXISTS (SELECT 1 FROM Payments p WHERE p.[Invoice Number]=i.[Invoice Number])"),
                   0);
         EXPECT_EQ(value("SELECT count(*) FROM Payments p WHERE NOT EXISTS (SELECT 1 FROM Invoice i WHERE "
-                        "i.[Invoice Number]=p.[Invoice Number] AND " + paid + ")"),
+                        "i.[Invoice Number]=p.[Invoice Number] AND " +
+                        paid + ")"),
                   0);
         // The stock went down by the quantities of the paid bills' lines, once.
         for (const char* item : {"KOPI", "TEH"}) {
-            const std::string sold = "SELECT sum(l.Quantity) FROM [Invoice Lineitems] l INNER JOIN Invoice i ON "
-                                     "i.[Invoice Number]=l.[Invoice Number] WHERE " + paid +
-                                     " AND l.[Item Number]='" + item + "'";
+            const std::string sold =
+                "SELECT sum(l.Quantity) FROM [Invoice Lineitems] l INNER JOIN Invoice i ON "
+                "i.[Invoice Number]=l.[Invoice Number] WHERE " +
+                paid + " AND l.[Item Number]='" + item + "'";
             EXPECT_EQ(1000 - value(std::string("SELECT [Quantity in Stock] FROM Inventory WHERE [Item Number]='") +
                                    item + "'"),
                       value(sold))
@@ -405,8 +414,10 @@ TEST_F(TillMix, TheTillsGoOnAfterTheServerRestarted) {
     {
         auto conn = ado::Connection::Create();
         conn->Open(server.connection());
-        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
-        conn->Execute("INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
+        conn->Execute(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('KOPI', 'Kopi', 10000, True)");
+        conn->Execute(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
         MixRows(*conn);
         conn->Close();
     }

@@ -20,7 +20,8 @@ protected:
         return Value(std::string("SELECT Nota FROM [FB Room] WHERE [Room Code]='") + room + "'");
     }
     rt::Variant BookedRoom() {
-        return Value("SELECT [Room Number] FROM [FB Room Reservation] WHERE [Invoice Number]=" + tol::SqlQuote(number_));
+        return Value("SELECT [Room Number] FROM [FB Room Reservation] WHERE [Invoice Number]=" +
+                     tol::SqlQuote(number_));
     }
     // The bill as the sale screen that moves it has loaded it.
     static BillStamp::Stamp Loaded(const std::string& number) { return BillStamp::Of(*gAdoConnection, number); }

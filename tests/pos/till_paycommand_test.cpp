@@ -1,7 +1,7 @@
 // The payment commands of the sale screen: the guard, the dialogs' results,
 // the change window and the printed payment part.
-#include "pos/till/screen/TillPayment.h"
 #include "platform/win/Ini.h"
+#include "pos/till/screen/TillPayment.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {

@@ -117,8 +117,9 @@ TEST_F(PaymentTest, StockOfABillIsTakenOutInOneStatementPerQuantity) {
 // compared case-blind costs far more than it reckons.
 TEST_F(PaymentTest, TheServerLowersTheStockThroughTheItemIndex) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "the query plan read here is the server's";
-    server_.Exec("INSERT INTO inventory (\"item number\", \"quantity in stock\") "
-                 "SELECT 'X' || g, 100 FROM generate_series(1, 3000) g; ANALYZE inventory");
+    server_.Exec(
+        "INSERT INTO inventory (\"item number\", \"quantity in stock\") "
+        "SELECT 'X' || g, 100 FROM generate_series(1, 3000) g; ANALYZE inventory");
     std::vector<Line> lines;
     for (int i = 0; i < 20; ++i) lines.push_back({"X" + std::to_string(i * 7 + 1), 1});
     AddBill("S-IDX", lines);
@@ -131,10 +132,13 @@ TEST_F(PaymentTest, TheServerLowersTheStockThroughTheItemIndex) {
     ASSERT_EQ(writes.size(), 1u);
     const std::string sql = ado::JetToPostgres(writes[0]);
     // The plan is read on the server; a scan of the table fails with the plan as its message.
-    EXPECT_NO_THROW(server_.Exec("DO $do$ DECLARE line text; plan text := ''; BEGIN "
-                                 "FOR line IN EXECUTE 'EXPLAIN ' || $q$" + sql + "$q$ LOOP plan := plan || line || E'\\n'; "
-                                 "END LOOP; IF plan LIKE '%Seq Scan%' OR plan NOT LIKE '%inventory item number%' THEN "
-                                 "RAISE EXCEPTION '%', plan; END IF; END $do$"));
+    EXPECT_NO_THROW(
+        server_.Exec("DO $do$ DECLARE line text; plan text := ''; BEGIN "
+                     "FOR line IN EXECUTE 'EXPLAIN ' || $q$" +
+                     sql +
+                     "$q$ LOOP plan := plan || line || E'\\n'; "
+                     "END LOOP; IF plan LIKE '%Seq Scan%' OR plan NOT LIKE '%inventory item number%' THEN "
+                     "RAISE EXCEPTION '%', plan; END IF; END $do$"));
     for (int i = 0; i < 20; ++i) EXPECT_DOUBLE_EQ(Stock("X" + std::to_string(i * 7 + 1)), 99) << i;
     EXPECT_DOUBLE_EQ(Stock("X2"), 100);
 }

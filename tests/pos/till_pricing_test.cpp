@@ -245,7 +245,7 @@ TEST(TillBill, AChangeThatOverflowsLeavesTheBillAsItWas) {
     unchanged("price");
     b.SetQuantity(1, PricingExact("5000"));
     b.SetPrice(0, Cur(99999999999));
-    b.SetQuantity(0, PricingExact("5000"));  // 499,999,999,995,000 alone holds
+    b.SetQuantity(0, PricingExact("5000"));                    // 499,999,999,995,000 alone holds
     EXPECT_THROW(b.SetPrice(1, Cur(99999999999)), rt::Error);  // two such lines do not
     EXPECT_EQ(b.Line(1).price, Cur(5000));
     EXPECT_EQ(b.Totals().subTotal, Cur(499999999995000 + 25000000));

@@ -1,7 +1,7 @@
 // The bill printout and the receipt's payment part, read back as the bytes
 // the receipt printer gets.
-#include "pos/till/print/NotaPrint.h"
 #include "platform/ui/SystemTextPrinter.h"
+#include "pos/till/print/NotaPrint.h"
 #include "pos/till/print/WinPrinter.h"
 #include "tests/pos/TillFixture.h"
 
@@ -19,7 +19,7 @@ rt::Exact PrintExact(const char* text) {
 
 // A stored line of the bill: line number, code, description, quantity, price, rate, amount, descriptor.
 till::BillLine PrintLine(int32_t number, const char* code, const char* description, const char* qty, const char* price,
-                      const char* rate, const char* amount, const char* promo = "") {
+                         const char* rate, const char* amount, const char* promo = "") {
     till::BillLine l;
     l.lineNumber = number;
     l.item = code;
@@ -51,9 +51,9 @@ protected:
         gMarginBawah = 1;
         nota.number = "A-001";
         nota.date = rt::DateTime::fromParts(2026, 12, 14);
-        nota.lines = {PrintLine(1, "K01", "Kopi Susu", "2", "15000", "0", "30000"),
-                      PrintLine(2, "T01", "Teh\x07", "7", "5000", "0.1", "31500",
-                             "     Category=2;Qty=3;Nilai=1;Disc=0;PROMO1")};
+        nota.lines = {
+            PrintLine(1, "K01", "Kopi Susu", "2", "15000", "0", "30000"),
+            PrintLine(2, "T01", "Teh\x07", "7", "5000", "0.1", "31500", "     Category=2;Qty=3;Nilai=1;Disc=0;PROMO1")};
         nota.discPrc = PrintExact("0.1");
         nota.discAmount = rt::Currency::fromInt(6150);
         nota.srvPrc = rt::Exact::fromSingle(0.05f);
@@ -65,9 +65,18 @@ protected:
     // The bill's header, lines and totals as the printer gets them.
     std::string Header() const {
         const std::string M = "  ";
-        return Ln(M + " ") + Ln(M + " ") + Ln("\x1b@\x1bP\x0f\x1b" "E" + M + B(16) + "TOKO MAJU") +
-               Ln(M + B(14) + "Jl. Merdeka 1") + Ln(M + B(20)) + Ln("\x1bP\x0f\x1b" "E" + M + "Order#: A-001") +
-               Ln(M + "14-Dec-26 14:30:05") + Ln("\x1b" "F\x1bP\x0f" + M + D(33));
+        return Ln(M + " ") + Ln(M + " ") +
+               Ln("\x1b@\x1bP\x0f\x1b"
+                  "E" +
+                  M + B(16) + "TOKO MAJU") +
+               Ln(M + B(14) + "Jl. Merdeka 1") + Ln(M + B(20)) +
+               Ln("\x1bP\x0f\x1b"
+                  "E" +
+                  M + "Order#: A-001") +
+               Ln(M + "14-Dec-26 14:30:05") +
+               Ln("\x1b"
+                  "F\x1bP\x0f" +
+                  M + D(33));
     }
     std::string Lines() const {
         return Ln("  Kopi Susu" + B(7) + " " + " 15,000.00" + "  30,000.00") +
@@ -102,16 +111,24 @@ TEST_F(PrintTest, ReturnNoteAndTwoLineItems) {
     printer.PrintDetail(nota);
     modLPT::EndPrint();
     const std::string text = Printed();
-    EXPECT_NE(text.find(Ln("  Nota RETUR: A-000") + Ln("\x1bP\x0f\x1b" "E  Order#: A-001")), std::string::npos);
-    EXPECT_NE(text.find(Ln("  K01   Kopi Susu" + B(7)) + Ln("  2   x  15,000.00   0.00  30,000.00")), std::string::npos);
+    EXPECT_NE(text.find(Ln("  Nota RETUR: A-000") + Ln("\x1bP\x0f\x1b"
+                                                       "E  Order#: A-001")),
+              std::string::npos);
+    EXPECT_NE(text.find(Ln("  K01   Kopi Susu" + B(7)) + Ln("  2   x  15,000.00   0.00  30,000.00")),
+              std::string::npos);
 }
 
 TEST_F(PrintTest, BlankFirstHeaderPrintsNoHeaderLines) {
     gHeader1 = "  ";
     printer.PrintHeader(nota);
     modLPT::EndPrint();
-    EXPECT_EQ(Printed(), Ln("   ") + Ln("   ") + Ln("\x1bP\x0f\x1b" "E  Order#: A-001") + Ln("  14-Dec-26 14:30:05") +
-                             Ln("\x1b" "F\x1bP\x0f  " + D(33)));
+    EXPECT_EQ(Printed(), Ln("   ") + Ln("   ") +
+                             Ln("\x1bP\x0f\x1b"
+                                "E  Order#: A-001") +
+                             Ln("  14-Dec-26 14:30:05") +
+                             Ln("\x1b"
+                                "F\x1bP\x0f  " +
+                                D(33)));
 }
 
 // With a left margin the totals still show every digit of their amounts, also
@@ -189,15 +206,21 @@ TEST_F(PrintTest, PaymentPartBytes) {
     const std::string tail = Ln(M + D(38)) + Ln(M + B(14) + "Terima kasih") + Ln(M + B(11) + "ID Kasir: 3-KASIR1") +
                              Ln(M + " ") + Ln(M + B(12) + "Cust     : C001");
     PaymentOnReceipt cash{0, "100000", "35794", "64206", {}, {}, "C001", true};
-    PaymentOnReceipt card{1, "64206", "0", "64206", {"A - DEBIT CARD", "BUDI", "4111 1111 1111 1234", "12/31/2028"},
-                          {}, "C001", true};
+    PaymentOnReceipt card{1,  "64206", "0", "64206", {"A - DEBIT CARD", "BUDI", "4111 1111 1111 1234", "12/31/2028"},
+                          {}, "C001",  true};
     PaymentOnReceipt account{2, "0", "0", "64206", {}, {}, "C001", true};
-    PaymentOnReceipt split{9, "64206", "0", "64206", {},
-                           {{"CASH", rt::Currency::fromInt(50000), {}},
-                            {"voucher", rt::Currency::fromInt(4206), {"V-9"}},
-                            {"CREDITCARD", rt::Currency::fromInt(10000), {"0 - VISA", "BUDI", "************1234", "12/31/2028"}},
-                            {"GIRO", rt::Currency(), {"G-1", "BCA", "1/15/2027"}}},
-                           "C001", true};
+    PaymentOnReceipt split{
+        9,
+        "64206",
+        "0",
+        "64206",
+        {},
+        {{"CASH", rt::Currency::fromInt(50000), {}},
+         {"voucher", rt::Currency::fromInt(4206), {"V-9"}},
+         {"CREDITCARD", rt::Currency::fromInt(10000), {"0 - VISA", "BUDI", "************1234", "12/31/2028"}},
+         {"GIRO", rt::Currency(), {"G-1", "BCA", "1/15/2027"}}},
+        "C001",
+        true};
     struct Case {
         const char* name;
         const PaymentOnReceipt& pay;
@@ -205,23 +228,26 @@ TEST_F(PrintTest, PaymentPartBytes) {
         std::string expected;
     } cases[] = {
         {"cash", cash, 0,
-         Ln(M + "Bayar  :  " + B(10) + "100,000.00") + Ln(M + "PaidBy :  CASH") + Ln(M + "Kembali:  " + B(11) + "35,794.00") + tail},
+         Ln(M + "Bayar  :  " + B(10) + "100,000.00") + Ln(M + "PaidBy :  CASH") +
+             Ln(M + "Kembali:  " + B(11) + "35,794.00") + tail},
         {"cash with free items", cash, 2,
-         Ln(M + "Bayar  :  " + B(10) + "100,000.00") + Ln(M + "PaidBy :  CASH") + Ln(M + "Kembali:  " + B(11) + "35,794.00") +
-             Ln(M) + Ln(M + "Extra Qty=2") + tail},
+         Ln(M + "Bayar  :  " + B(10) + "100,000.00") + Ln(M + "PaidBy :  CASH") +
+             Ln(M + "Kembali:  " + B(11) + "35,794.00") + Ln(M) + Ln(M + "Extra Qty=2") + tail},
         {"card", card, 0,
-         Ln(M + "Bayar  :  " + B(11) + "64,206.00") + Ln(M + "PaidBy :  DEBIT CARD") + Ln(M + "CCNumbr:  ************1234") + tail},
+         Ln(M + "Bayar  :  " + B(11) + "64,206.00") + Ln(M + "PaidBy :  DEBIT CARD") +
+             Ln(M + "CCNumbr:  ************1234") + tail},
         {"on account", account, 0,
-         Ln(M + "Bayar  :  " + B(16) + "0.00") + Ln(M + "PaidBy :  G.LEDGER") + Ln(M + "Kredit :  " + B(11) + "64,206.00") + tail},
+         Ln(M + "Bayar  :  " + B(16) + "0.00") + Ln(M + "PaidBy :  G.LEDGER") +
+             Ln(M + "Kredit :  " + B(11) + "64,206.00") + tail},
         {"several ways", split, 0,
-         Ln(M + "Bayar  :  " + B(11) + "64,206.00") + Ln(M + ">>> PAID BY SPLIT <<<" + B(9)) +
-             Ln(M + D(28)) + Ln(M + "PaidBy  : CASH") + Ln(M + "Amount  : " + B(11) + "50,000.00") +
-             Ln(M + D(28)) + Ln(M + "PaidBy  : voucher") + Ln(M + "Amount  : " + B(12) + "4,206.00") + Ln(M + "Voucher : V-9") +
+         Ln(M + "Bayar  :  " + B(11) + "64,206.00") + Ln(M + ">>> PAID BY SPLIT <<<" + B(9)) + Ln(M + D(28)) +
+             Ln(M + "PaidBy  : CASH") + Ln(M + "Amount  : " + B(11) + "50,000.00") + Ln(M + D(28)) +
+             Ln(M + "PaidBy  : voucher") + Ln(M + "Amount  : " + B(12) + "4,206.00") + Ln(M + "Voucher : V-9") +
              Ln(M + D(28)) + Ln(M + "PaidBy  : CREDITCARD") + Ln(M + "Amount  : " + B(11) + "10,000.00") +
              Ln(M + "Type    : 0 - VISA") + Ln(M + "Name    : BUDI") + Ln(M + "Number  : ************1234") +
-             Ln(M + "Expire  : 12/31/2028") +
-             Ln(M + D(28)) + Ln(M + "PaidBy  : GIRO") + Ln(M + "Amount  : " + B(16) + "0.00") + Ln(M + "Number  : G-1") +
-             Ln(M + "Bank    : BCA") + Ln(M + "J Tempo : 1/15/2027") + tail},
+             Ln(M + "Expire  : 12/31/2028") + Ln(M + D(28)) + Ln(M + "PaidBy  : GIRO") +
+             Ln(M + "Amount  : " + B(16) + "0.00") + Ln(M + "Number  : G-1") + Ln(M + "Bank    : BCA") +
+             Ln(M + "J Tempo : 1/15/2027") + tail},
     };
     for (const Case& c : cases) {
         printer.mExtraQty = c.extraQty;

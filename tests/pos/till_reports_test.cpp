@@ -51,24 +51,28 @@ protected:
         Move("I-2", "A01", D(2026, 12, 3, 8), 5);  // after the range
     }
     void Sale(const std::string& number, const std::string& date, bool paid, const std::string& terms) {
-        Exec("INSERT INTO Invoice ([Invoice Number],[Invoice Date],[Paid],[Payment Terms]) VALUES (" + Q(number) +
-             "," + date + "," + (paid ? "True" : "False") + "," + (terms == "NULL" ? "NULL" : Q(terms)) + ")");
+        Exec("INSERT INTO Invoice ([Invoice Number],[Invoice Date],[Paid],[Payment Terms]) VALUES (" + Q(number) + "," +
+             date + "," + (paid ? "True" : "False") + "," + (terms == "NULL" ? "NULL" : Q(terms)) + ")");
     }
     void SaleLine(const std::string& number, const std::string& item, const std::string& description, double qty,
                   double amount) {
-        Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],[Description],[Quantity],[Amount]) "
-             "VALUES (" + Q(number) + "," + Q(item) + "," + Q(description) + "," + Num(qty) + "," + Num(amount) + ")");
+        Exec(
+            "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],[Description],[Quantity],[Amount]) "
+            "VALUES (" +
+            Q(number) + "," + Q(item) + "," + Q(description) + "," + Num(qty) + "," + Num(amount) + ")");
     }
-    void Stock(const std::string& item, const std::string& description, double cost, double inStock,
-               double opening) {
-        Exec("INSERT INTO Inventory ([Item Number],[Description],[Cost],[Retail],[Quantity In Stock],qty_awal) "
-             "VALUES (" + Q(item) + "," + Q(description) + "," + Num(cost) + "," + Num(cost * 2) + "," +
-             Num(inStock) + "," + Num(opening) + ")");
+    void Stock(const std::string& item, const std::string& description, double cost, double inStock, double opening) {
+        Exec(
+            "INSERT INTO Inventory ([Item Number],[Description],[Cost],[Retail],[Quantity In Stock],qty_awal) "
+            "VALUES (" +
+            Q(item) + "," + Q(description) + "," + Num(cost) + "," + Num(cost * 2) + "," + Num(inStock) + "," +
+            Num(opening) + ")");
     }
     void Move(const std::string& doc, const std::string& item, const std::string& date, int qty) {
-        Exec("INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
-             "[receipt_type]) VALUES (" + Q(doc) + "," + Q(item) + "," + date + "," + std::to_string(qty) +
-             ",'ETC')");
+        Exec(
+            "INSERT INTO [Inventory Products] ([Shipment ID],[Item Number],[Date Received],[Quantity Received],"
+            "[receipt_type]) VALUES (" +
+            Q(doc) + "," + Q(item) + "," + date + "," + std::to_string(qty) + ",'ETC')");
     }
     // The rows of a statement, each field as text.
     static std::vector<std::vector<std::string>> Table(const std::string& sql) {
@@ -86,14 +90,16 @@ protected:
 };
 
 TEST_F(TillReportsTest, SellersAreRankedByQuantityThenAmount) {
-    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Best, From(), To())),
-              (Rows{{"C01", "Roti", "6", "70000"}, {"A01", "Kopi", "6", "60000"}, {"D01", "Susu", "3", "3000"},
-                    {"B01", "Teh", "2", "20000"}}));
+    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Best, From(), To())), (Rows{{"C01", "Roti", "6", "70000"},
+                                                                                 {"A01", "Kopi", "6", "60000"},
+                                                                                 {"D01", "Susu", "3", "3000"},
+                                                                                 {"B01", "Teh", "2", "20000"}}));
 
     // The unsold items of the master come first among the worst sellers.
-    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Worst, From(), To())),
-              (Rows{{"E01", "Air", "0", "0"}, {"B01", "Teh", "2", "20000"}, {"A01", "Kopi", "6", "60000"},
-                    {"C01", "Roti", "6", "70000"}}));
+    EXPECT_EQ(Table(TillReports::SellersSql(Sellers::Worst, From(), To())), (Rows{{"E01", "Air", "0", "0"},
+                                                                                  {"B01", "Teh", "2", "20000"},
+                                                                                  {"A01", "Kopi", "6", "60000"},
+                                                                                  {"C01", "Roti", "6", "70000"}}));
 }
 
 TEST_F(TillReportsTest, SellersKeepTheTopTen) {
@@ -151,11 +157,10 @@ TEST_F(TillReportsTest, ProfitOfAnItemWithoutCostIsNone) {
 }
 
 TEST_F(TillReportsTest, StockMovementAddsUpFromStartToEnd) {
-    EXPECT_EQ(Table(TillReports::StockTransSql(From(), To())),
-              (Rows{{"A01", "Kopi", "14", "15", "6", "10", "3"},
-                    {"B01", "Teh", "2", "0", "2", "0", "0"},
-                    {"C01", "Roti", "6", "0", "6", "0", "0"},
-                    {"E01", "Air", "0", "0", "0", "0", "0"}}));
+    EXPECT_EQ(Table(TillReports::StockTransSql(From(), To())), (Rows{{"A01", "Kopi", "14", "15", "6", "10", "3"},
+                                                                     {"B01", "Teh", "2", "0", "2", "0", "0"},
+                                                                     {"C01", "Roti", "6", "0", "6", "0", "0"},
+                                                                     {"E01", "Air", "0", "0", "0", "0", "0"}}));
     TillReports::PreviewStockTrans(From(), To());
     ASSERT_EQ(ShownCount(), 1u);
     EXPECT_NE(Find(Shown().Page(0), "DAFTAR KELUAR MASUK BARANG"), nullptr);
@@ -165,8 +170,8 @@ TEST_F(TillReportsTest, StockMovementAddsUpFromStartToEnd) {
 // they fill their tables with the figures the till shows.
 TEST_F(TillReportsTest, SavedQueriesFillTheirTablesWithTheTillsFigures) {
     const std::string period = "#2026-12-01 00:00:00#,#2026-12-01 23:59:00#";
-    for (const auto& [which, query] : {std::pair{Sellers::Best, "qry_itempalinglaku"},
-                                       std::pair{Sellers::Worst, "qry_ItemPalingTdkLaku"}}) {
+    for (const auto& [which, query] :
+         {std::pair{Sellers::Best, "qry_itempalinglaku"}, std::pair{Sellers::Worst, "qry_ItemPalingTdkLaku"}}) {
         Exec("delete * from TMP_ITEM_PALING_LAKU");
         Exec(std::string("exec ") + query + " " + period);
         EXPECT_EQ(Table("select [Item Number],[Description],TotalQty,TotalAmount from TMP_ITEM_PALING_LAKU "
@@ -187,7 +192,9 @@ TEST_F(TillReportsTest, StockListsOrderByCodeOrDescription) {
     };
     const Case cases[] = {
         {TillReports::StockOrder::ByCode, "DAFTAR STOCK - URUT ITEM NUMBER", {"A01", "B01", "C01", "E01"}},
-        {TillReports::StockOrder::ByDescription, "DAFTAR STOCK - URUT ITEM DESCRIPTION", {"Air", "Kopi", "Roti", "Teh"}},
+        {TillReports::StockOrder::ByDescription,
+         "DAFTAR STOCK - URUT ITEM DESCRIPTION",
+         {"Air", "Kopi", "Roti", "Teh"}},
     };
     for (const Case& c : cases) {
         TillReports::PreviewStock(c.order);

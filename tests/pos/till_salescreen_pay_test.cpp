@@ -129,8 +129,9 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     frmPos pos;
     OpenBill(pos);
     // The table's booking, brought up to now whenever the bill is loaded.
-    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Status,[Fixed Hours],Price,"
-         "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
+    Exec(
+        "INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Status,[Fixed Hours],Price,"
+        "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
     pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
     ado::ConnectionPtr otherTill;
     std::string engineText;
@@ -150,7 +151,8 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
     EXPECT_FALSE(Shown(engineText));
     EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text().toStdString(), "M1");
-    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos) << ReadFile(modError::LogFilePath());
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos)
+        << ReadFile(modError::LogFilePath());
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
     if (otherTill) {

@@ -22,8 +22,8 @@ namespace {
 struct FailureCase {
     const char* name;
     std::vector<FailingWrite> inject;  // the writes made to fail
-    bool storedBill;           // the failing save is the second save of a stored bill (merging)
-    const char* procedure;     // the step the failure is reported under
+    bool storedBill;                   // the failing save is the second save of a stored bill (merging)
+    const char* procedure;             // the step the failure is reported under
 };
 
 // Cases show under their names.
@@ -35,8 +35,8 @@ class TillSaveFailure : public TillBillFixture, public ::testing::WithParamInter
 
 TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
     const FailureCase& c = GetParam();
-    auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"),
-                      Row("KOPI", "2", "10000", "20000")});
+    auto a = NewBill(
+        {Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "5000"), Row("KOPI", "2", "10000", "20000")});
     if (c.storedBill) {
         auto first = modNota::SaveNota(gAdoConnection, a);
         a.header.state = 3;
@@ -73,8 +73,9 @@ protected:
     // The tills draw from one counter row, there before they start.
     void SetUp() override {
         TillBillFixture::SetUp();
-        Exec("INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES "
-             "('TEST Numbering', 1, '1', 'nil')");
+        Exec(
+            "INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES "
+            "('TEST Numbering', 1, '1', 'nil')");
     }
     // Each bill of this shape has 20 lines.
     modNota::SaveArgs Bill20() {
@@ -197,8 +198,8 @@ TEST_F(TillSaveTills, FourTillsSavingAndPayingAtOnce) {
     // Each bill has ten lines of each item, one of each unit: the stock went
     // down once per paid line.
     for (const char* item : {"KOPI", "TEH"})
-        EXPECT_EQ(rt::CDbl(Value(std::string("SELECT [Quantity in Stock] FROM Inventory WHERE [Item Number]='") +
-                                 item + "'")),
+        EXPECT_EQ(rt::CDbl(Value(std::string("SELECT [Quantity in Stock] FROM Inventory WHERE [Item Number]='") + item +
+                                 "'")),
                   1000 - 10.0 * tills * bills)
             << item;
 }

@@ -179,9 +179,9 @@ TEST_F(TillSaveRoundTrips, TheLinesAreStoredInOrderUnderTheNumbersHandedBack) {
     EXPECT_EQ(rt::CStr(Value("SELECT Comments FROM [Invoice Lineitems] WHERE [Line Number]=" +
                              std::to_string(r.lineNumbers[0]))),
               "PROMO 10%");
-    EXPECT_TRUE(Value("SELECT Comments FROM [Invoice Lineitems] WHERE [Line Number]=" +
-                      std::to_string(r.lineNumbers[1]))
-                    .isNull());
+    EXPECT_TRUE(
+        Value("SELECT Comments FROM [Invoice Lineitems] WHERE [Line Number]=" + std::to_string(r.lineNumbers[1]))
+            .isNull());
 }
 
 TEST_F(TillSaveRoundTrips, ALineTheDatabaseRefusesUndoesTheWholeSave) {

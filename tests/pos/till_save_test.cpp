@@ -98,16 +98,64 @@ TEST_P(TillSaveLines, StoredAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TillSaveLines,
-    ::testing::Values(
-        LineCase{"Taxable", {"", "KOPI", "Kopi", "1", "PCS", "10000", "0", "0", "10000", ""}, "0.1", 0, 1000, 900, 9900, "PCS"},
-        LineCase{"NotTaxable", {"", "TEH", "Teh", "2", "GLS", "5000", "0", "0", "10000", ""}, "0.1", 0, 1000, 0, 9000, "GLS"},
-        LineCase{"UnknownItemIsNotTaxable", {"", "XYZ", "?", "1", "", "10000", "0", "0", "10000", ""}, "0", 0, 0, 0, 10000, "PCS"},
-        // The line's discount amount is stored as the bill holds it, every digit.
-        LineCase{"DiscountAmountExact", {"", "TEH", "Teh", "3", "PCS", "333.5", "500.25", "0.5", "500", ""}, "0", 500.25, 0, 0, 500, "PCS"},
-        // Tax 0.1 (a Single setting) on 100,000 less a tenth: 9,000 and a net 99,000, not 9000.0001.
-        LineCase{"RatesAsTyped", {"", "KOPI", "Kopi", "1", "PCS", "100000", "0", "0", "100000", ""}, "0.1", 0, 10000, 9000, 99000, "PCS"},
-        LineCase{"EightDigitPrice", {"", "KOPI", "Kopi", "1", "PCS", "23456789", "0", "0", "23456789", ""}, "0", 0, 0, 2345678.9, 25802467.9, "PCS"},
-        LineCase{"PaddedAndGroupedCells", {"", "KOPI", "Kopi", "1", "PCS", "10,000.00", "           1000", "0.1", "9,000.00", ""}, "0", 1000, 0, 900, 9900, "PCS"}),
+    ::testing::Values(LineCase{"Taxable",
+                               {"", "KOPI", "Kopi", "1", "PCS", "10000", "0", "0", "10000", ""},
+                               "0.1",
+                               0,
+                               1000,
+                               900,
+                               9900,
+                               "PCS"},
+                      LineCase{"NotTaxable",
+                               {"", "TEH", "Teh", "2", "GLS", "5000", "0", "0", "10000", ""},
+                               "0.1",
+                               0,
+                               1000,
+                               0,
+                               9000,
+                               "GLS"},
+                      LineCase{"UnknownItemIsNotTaxable",
+                               {"", "XYZ", "?", "1", "", "10000", "0", "0", "10000", ""},
+                               "0",
+                               0,
+                               0,
+                               0,
+                               10000,
+                               "PCS"},
+                      // The line's discount amount is stored as the bill holds it, every digit.
+                      LineCase{"DiscountAmountExact",
+                               {"", "TEH", "Teh", "3", "PCS", "333.5", "500.25", "0.5", "500", ""},
+                               "0",
+                               500.25,
+                               0,
+                               0,
+                               500,
+                               "PCS"},
+                      // Tax 0.1 (a Single setting) on 100,000 less a tenth: 9,000 and a net 99,000, not 9000.0001.
+                      LineCase{"RatesAsTyped",
+                               {"", "KOPI", "Kopi", "1", "PCS", "100000", "0", "0", "100000", ""},
+                               "0.1",
+                               0,
+                               10000,
+                               9000,
+                               99000,
+                               "PCS"},
+                      LineCase{"EightDigitPrice",
+                               {"", "KOPI", "Kopi", "1", "PCS", "23456789", "0", "0", "23456789", ""},
+                               "0",
+                               0,
+                               0,
+                               2345678.9,
+                               25802467.9,
+                               "PCS"},
+                      LineCase{"PaddedAndGroupedCells",
+                               {"", "KOPI", "Kopi", "1", "PCS", "10,000.00", "           1000", "0.1", "9,000.00", ""},
+                               "0",
+                               1000,
+                               0,
+                               900,
+                               9900,
+                               "PCS"}),
     [](const ::testing::TestParamInfo<LineCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TillSave, RowsEndAtTheFirstEmptyItemCode) {
@@ -179,7 +227,7 @@ TEST_F(TillSave, ASavedBillRewritesOnlyItsChangeableHeaderColumns) {
     a.header.retur = true;
     a.header.returNo = "X";
     a.header.discPrc = rt::Exact::fromRaw(50000);  // 0.05
-    a.booking.roomCode = "M2";  // the table is moved only by the move command
+    a.booking.roomCode = "M2";                     // the table is moved only by the move command
     a.booking.firstSave = false;
     SaveNota(gAdoConnection, a);
     auto inv = gAdoConnection->Execute("SELECT * FROM Invoice");
@@ -211,7 +259,9 @@ TEST_F(TillSave, ANewBillBelongsToNoAccount) {
 }
 
 TEST_F(TillSave, AReopenedBillWithoutBookingGetsOneButTheTableIsNotMarked) {
-    Exec("INSERT INTO Invoice ([Invoice Number], [Source of Order], [Invoice Type], Paid) VALUES ('B-1', 'POS', 'I', False)");
+    Exec(
+        "INSERT INTO Invoice ([Invoice Number], [Source of Order], [Invoice Type], Paid) VALUES ('B-1', 'POS', 'I', "
+        "False)");
     auto a = NewBill({Row("KOPI", "1", "10000", "10000")});
     a.header.state = 2;
     a.header.number = "B-1";

@@ -3,38 +3,38 @@
 // code, the totals, the item search and the customer box.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QPushButton>
-#include <algorithm>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QAction>
-#include <QMenu>
 #include <QTest>
+#include <algorithm>
 
 #include "core/framework/Connect.h"
-#include "pos/shell/settings/SysVar.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Settings.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/common/modSQL.h"
-#include "pos/shell/settings/modSetting.h"
-#include "pos/till/store/c_Nota.h"
-#include "pos/till/screen/frmPos.h"
-#include "pos/till/screen/frmTambahNota.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/frmSetPass.h"
-#include "platform/runtime/Format.h"
-#include "tests/pos/FormKeys.h"
+#include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
-#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmTambahNota.h"
+#include "pos/till/store/c_Nota.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -81,9 +81,11 @@ protected:
 
     void AddItem(const std::string& code, const std::string& name, double retail, double disc, double stock,
                  const std::string& cls = "") {
-        Exec("INSERT INTO Inventory ([Item Number], Description, Retail, [Discount Percent], [Quantity in Stock], "
-             "[Unit of Measure], Class) VALUES ('" + code + "', '" + name + "', " + rt::CStr(rt::Variant(retail)) +
-             ", " + rt::CStr(rt::Variant(disc)) + ", " + rt::CStr(rt::Variant(stock)) + ", 'PCS', '" + cls + "')");
+        Exec(
+            "INSERT INTO Inventory ([Item Number], Description, Retail, [Discount Percent], [Quantity in Stock], "
+            "[Unit of Measure], Class) VALUES ('" +
+            code + "', '" + name + "', " + rt::CStr(rt::Variant(retail)) + ", " + rt::CStr(rt::Variant(disc)) + ", " +
+            rt::CStr(rt::Variant(stock)) + ", 'PCS', '" + cls + "')");
     }
     void AddPromotion(const std::string& code, const std::string& item, int category, int tipe, double nilai,
                       double qty, const char* from = "#12/1/2026#", const char* to = "#12/31/2026 23:59:59#") {
@@ -401,10 +403,11 @@ TEST_F(TillScreenTest, F1ShowsTheHelpText) {
     };
     // A key that does what a button does is listed with the button's words.
     const std::pair<const char*, int> keyButtons[] = {
-        {"F2", 0}, {"F3", 3},  {"F4", 1},  {"F5", 2},      {"F6", 10},     {"F7", 4},     {"F8", 5},
+        {"F2", 0}, {"F3", 3},  {"F4", 1},   {"F5", 2},     {"F6", 10},    {"F7", 4},     {"F8", 5},
         {"F9", 7}, {"F10", 8}, {"F12", 11}, {"Ctrl+L", 6}, {"Ctrl+S", 9}, {"Ctrl+X", 12}};
     for (const auto& [key, button] : keyButtons) {
-        const std::string caption = Box<QPushButton>(("cmdButtons" + std::to_string(button)).c_str())->text().toStdString();
+        const std::string caption =
+            Box<QPushButton>(("cmdButtons" + std::to_string(button)).c_str())->text().toStdString();
         const std::string words = squeezed(caption.substr(0, caption.rfind('-')));
         EXPECT_NE(squeezed(line(key)).find(words), std::string::npos) << key << ": " << line(key) << " / " << caption;
     }
@@ -461,8 +464,9 @@ TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
     QMenu* menu = pos.Menu("mnBayar");
     // With or without Shift, Ctrl or Alt; the menu opens at the pointer and
     // takes the keys until it closes.
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
-                                             Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
         QTest::keyClick(Grid(), Qt::Key_F6, mods);
         ASSERT_TRUE(menu->isVisible()) << mods;
         EXPECT_EQ(QApplication::activePopupWidget(), menu);
@@ -471,9 +475,9 @@ TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
     }
     std::vector<std::string> captions;
     for (QAction* a : menu->actions()) captions.push_back(a->text().toStdString());
-    EXPECT_EQ(captions, (std::vector<std::string>{"Pembayaran dengan Tunai / cash", "Pembayaran dengan Kartu Kredit",
-                                                  "Pembayaran dengan On Account / kredit",
-                                                  "Pembayaran dengan Banyak Cara"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Pembayaran dengan Tunai / cash", "Pembayaran dengan Kartu Kredit",
+                                        "Pembayaran dengan On Account / kredit", "Pembayaran dengan Banyak Cara"}));
     // Each entry chosen from the keyboard runs its payment; a new bill not
     // yet saved is refused by each the same way.
     for (int entry = 0; entry < 4; ++entry) {
@@ -498,7 +502,9 @@ TEST_F(TillScreenTest, CtrlXEndsTheProgram) {
 
 TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
     // A stored bill has its date, as every save writes it.
-    Exec("INSERT INTO Invoice ([Invoice Number], [Invoice Date], [Sales Tax Percent]) VALUES ('POS-00001', #3/14/2026#, 0)");
+    Exec(
+        "INSERT INTO Invoice ([Invoice Number], [Invoice Date], [Sales Tax Percent]) VALUES ('POS-00001', #3/14/2026#, "
+        "0)");
     Open();  // a new bill: POS-00002
     Box("txtNo")->setText("POS-00001");
     rec_->QueueInput("10");
@@ -508,7 +514,8 @@ TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
     EXPECT_EQ(rate, 0);  // a new unsaved bill changes nothing stored
 
     gNewNota = false;  // as after a save
-    const std::pair<const char*, double> cases[] = {{"10", 0.1}, {"0.1", 0.1}, {"1", 1}, {"1.5", 0.015}, {"abc", 0.015}};
+    const std::pair<const char*, double> cases[] = {
+        {"10", 0.1}, {"0.1", 0.1}, {"1", 1}, {"1.5", 0.015}, {"abc", 0.015}};
     for (const auto& [answer, stored] : cases) {
         rec_->QueueInput(answer);
         QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
@@ -559,8 +566,8 @@ TEST_F(TillScreenTest, PickButtonStaysInsideTheCodeCell) {
     const QRect button(cells->mapFromGlobal(pick->mapToGlobal(QPoint(0, 0))), pick->size());
     const QRect code = grid->visualRect(grid->model()->index(2, 1));
     const QRect description = grid->visualRect(grid->model()->index(2, 2));
-    EXPECT_TRUE(code.contains(button)) << "button " << button.x() << "," << button.y() << " " << button.width()
-                                       << "x" << button.height() << " cell " << code.x() << "," << code.y() << " "
+    EXPECT_TRUE(code.contains(button)) << "button " << button.x() << "," << button.y() << " " << button.width() << "x"
+                                       << button.height() << " cell " << code.x() << "," << code.y() << " "
                                        << code.width() << "x" << code.height();
     EXPECT_EQ(button.right(), code.right());
     EXPECT_EQ(button.top(), code.top());
@@ -634,8 +641,9 @@ TEST_F(TillScreenTest, HeaderAmountsKeepEveryDigitNearTheLimit) {
     EXPECT_EQ(t.total, total);
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : std::string());
-    auto rs = gAdoConnection->Execute("SELECT [Inv Amount], Disc_Amount_1, [Tax 2], Tax, Discount, "
-                                      "[Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
+    auto rs = gAdoConnection->Execute(
+        "SELECT [Inv Amount], Disc_Amount_1, [Tax 2], Tax, Discount, "
+        "[Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), total);
     EXPECT_EQ(rt::CCur((*rs)["Disc_Amount_1"]), discount);
@@ -681,7 +689,8 @@ TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
         ASSERT_EQ(pos_->mBill.Count(), 4) << when;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(pos_->mBill.Line(i).price, rt::Currency::fromInt(cases[i].price)) << when << " " << cases[i].code;
-            EXPECT_EQ(pos_->mBill.Line(i).amount, rt::Currency::fromInt(cases[i].price)) << when << " " << cases[i].code;
+            EXPECT_EQ(pos_->mBill.Line(i).amount, rt::Currency::fromInt(cases[i].price))
+                << when << " " << cases[i].code;
             EXPECT_EQ(GridText(i + 1, 8), cases[i].shown) << when;
         }
         EXPECT_EQ(pos_->mBill.Totals().total, rt::Currency::fromInt(100035802467)) << when;
@@ -733,8 +742,8 @@ TEST_F(TillScreenTest, DiscountRateTypedAsPercentWithEnter) {
 }
 
 TEST_F(TillScreenTest, PromotionsAtEntry) {
-    AddPromotion("P1", "B2", 2, 0, 1, 3);      // Extra Qty: buy 3
-    AddPromotion("P2", "C3", 4, 0, 7500, 0);   // Set One Price
+    AddPromotion("P1", "B2", 2, 0, 1, 3);                            // Extra Qty: buy 3
+    AddPromotion("P2", "C3", 4, 0, 7500, 0);                         // Set One Price
     AddPromotion("P3", "A1", 1, 2, 50, 0, "#12/14/2026 11:00:00#");  // starts later today
     OpenBill();
     Enter(1, 1, "B2");
@@ -923,13 +932,15 @@ TEST_F(TillScreenTest, SwipedCustomerNotFoundKeptWithYes) {
     EXPECT_EQ(customer->text(), "12345");
     ASSERT_EQ(rec_->Count(), 2u);
     EXPECT_EQ(rec_->Shown()[0].prompt, "Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?");
-    EXPECT_EQ(rec_->Shown()[1].prompt, "Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp.0\nMau diteruskan.");
+    EXPECT_EQ(rec_->Shown()[1].prompt,
+              "Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp.0\nMau diteruskan.");
     EXPECT_EQ(pos_->mCustomer, "12345");
 }
 
 TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
-    Exec("INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
-         "VALUES ('C1', 'PT Maju', 5, 1000000)");
+    Exec(
+        "INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
+        "VALUES ('C1', 'PT Maju', 5, 1000000)");
     modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
     Open();
     QLineEdit* customer = Box("txtCustomer");
@@ -1005,9 +1016,12 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
         QLineEdit* box = Box(c.box);
         const size_t before = rec_->Count();
         TypeInto(box, c.typed);
-        if (c.leave == Leave::Enter) QTest::keyClick(box, Qt::Key_Return);
-        else if (c.leave == Leave::Tab) QTest::keyClick(box, Qt::Key_Tab);
-        else QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+        if (c.leave == Leave::Enter)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (c.leave == Leave::Tab)
+            QTest::keyClick(box, Qt::Key_Tab);
+        else
+            QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
         ASSERT_EQ(rec_->Count(), before + 1) << c.box << " " << c.typed;
         EXPECT_EQ(rec_->Last().prompt, c.message) << c.box << " " << c.typed;
         EXPECT_EQ(box->text(), "0") << c.box << " " << c.typed;
@@ -1125,7 +1139,10 @@ TEST_F(TillScreenTest, PriceTypedWithManyPlacesIsRoundedOnce) {
     OpenBill();
     Enter(1, 1, "C3");
     const std::pair<const char*, int64_t> cases[] = {
-        {"1.00014999", 10001}, {"1.0000500001", 10001}, {"1.00005", 10000}, {"1.00015", 10002},
+        {"1.00014999", 10001},
+        {"1.0000500001", 10001},
+        {"1.00005", 10000},
+        {"1.00015", 10002},
         {"123456789012.3456", 1234567890123456},
     };
     for (const auto& [typed, raw] : cases) {

@@ -32,9 +32,10 @@ protected:
              "')");
         Exec("UPDATE [FB Room] SET Status=1, Nota='" + no + "' WHERE [Room Code]='" + table + "'");
         for (const L& l : lines)
-            Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Price, Amount) VALUES ('" +
-                 no + "', '" + l.item + "', " + std::to_string(l.qty) + ", " + std::to_string(l.price) + ", " +
-                 std::to_string(l.qty * l.price) + ")");
+            Exec(
+                "INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Price, Amount) VALUES ('" +
+                no + "', '" + l.item + "', " + std::to_string(l.qty) + ", " + std::to_string(l.price) + ", " +
+                std::to_string(l.qty * l.price) + ")");
     }
     long Count(const std::string& sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
     double Sum(const std::string& sql) { return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value()); }
@@ -79,17 +80,22 @@ TEST_F(SplitJoinTest, SplitChecks) {
     } cases[] = {
         {"one bill, every item", {{"B7-1", {Ln("KOPI", 3, 10000), Ln("TEH", 2, 5000)}}}, ""},
         {"two and one", {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 1, 10000)}}}, ""},
-        {"two and two", {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 2, 10000)}}},
+        {"two and two",
+         {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 2, 10000)}}},
          "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !"},
-        {"an item left out", {{"B7-1", {Ln("KOPI", 3, 10000)}}},
+        {"an item left out",
+         {{"B7-1", {Ln("KOPI", 3, 10000)}}},
          "Jumlah quantity item tidak sama (kurang/lebih) \nPeriksa lagi !"},
         {"no new bill", {}, "Belum ada nota baru."},
         {"only an empty new bill", {{"B7-1", {}}}, "Belum ada nota baru."},
-        {"an item not on the bill", {{"B7-1", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1), Ln("ROTI", 1, 1)}}},
+        {"an item not on the bill",
+         {{"B7-1", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1), Ln("ROTI", 1, 1)}}},
          "Item ROTI tidak ada di nota ini."},
-        {"a number that exists", {{"B8", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1)}}},
+        {"a number that exists",
+         {{"B8", {Ln("KOPI", 3, 1), Ln("TEH", 2, 1)}}},
          "Nomor invoice ini B8 sudah ada, tidak bisa diteruskan \n Periksa lagi !!!"},
-        {"a number twice", {{"B7-1", {Ln("KOPI", 3, 1)}}, {"b7-1", {Ln("TEH", 2, 1)}}},
+        {"a number twice",
+         {{"B7-1", {Ln("KOPI", 3, 1)}}, {"b7-1", {Ln("TEH", 2, 1)}}},
          "Nomor bill b7-1 dipakai dua kali."},
     };
     for (const Case& c : cases) EXPECT_EQ(BillSplit::Check(grid_, c.bills), c.refusal) << c.name;
@@ -110,8 +116,10 @@ TEST_F(SplitJoinTest, SplitLinesKeepTheBillsAmounts) {
     teh.discount = rt::Exact::fromSingle(0.05f);
     BillSplit::Process(Source(), grid_, {{"B7-1", {kopi, teh}}});
     auto amounts = [&](const char* item) {
-        auto rs = gAdoConnection->Execute("select [Discount Amount], Amount from [Invoice Lineitems] where "
-                                          "[Invoice Number]='B7-1' and [Item Number]='" + std::string(item) + "'");
+        auto rs = gAdoConnection->Execute(
+            "select [Discount Amount], Amount from [Invoice Lineitems] where "
+            "[Invoice Number]='B7-1' and [Item Number]='" +
+            std::string(item) + "'");
         return std::make_pair(rt::CCur(rs->Fields(0L).Value()), rt::CCur(rs->Fields(1L).Value()));
     };
     EXPECT_EQ(amounts("KOPI"), std::make_pair(rt::Currency::fromInt(940), rt::Currency::fromInt(17870)));
@@ -147,10 +155,10 @@ TEST_F(SplitJoinTest, SplitWritesNewBillsAndCancelsTheOldOne) {
 
 TEST_F(SplitJoinTest, SplitWholeOrNothing) {
     FailWrites("INSERT", "Invoice Lineitems", "NEW.[Invoice Number]='B7-2'");
-    EXPECT_THROW(BillSplit::Process(Source(), grid_,
-                                    {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}},
-                                     {"B7-2", {Ln("KOPI", 1, 10000)}}}),
-                 std::exception);
+    EXPECT_THROW(
+        BillSplit::Process(Source(), grid_,
+                           {{"B7-1", {Ln("KOPI", 2, 10000), Ln("TEH", 2, 5000)}}, {"B7-2", {Ln("KOPI", 1, 10000)}}}),
+        std::exception);
     EXPECT_EQ(Count("select count(1) from Invoice where [Invoice Number] like 'B7-%'"), 0);
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number] like 'B7-%'"), 0);
     EXPECT_EQ(Text("select [Payment Terms] from Invoice where [Invoice Number]='B7'"), "CASH");
@@ -217,8 +225,7 @@ TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(opened)), 3);
     EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M2'"), opened);  // the master's table
-    EXPECT_EQ(Count("select count(1) from SysLog where LogText=" +
-                    tol::SqlQuote("Gabung bill nomor 'B8','B7' ke B8")),
+    EXPECT_EQ(Count("select count(1) from SysLog where LogText=" + tol::SqlQuote("Gabung bill nomor 'B8','B7' ke B8")),
               1);
 }
 

@@ -207,7 +207,8 @@ TEST_F(OtherTillTest, PaymentAndSaveAtOnceNeverMix) {
         };
     };
     for (int round = 0; round < 6; ++round) {
-        const modNota::SaveResult bill = modNota::SaveNota(gAdoConnection, NewBill({Row("KOPI", "2", "10000", "20000")}));
+        const modNota::SaveResult bill =
+            modNota::SaveNota(gAdoConnection, NewBill({Row("KOPI", "2", "10000", "20000")}));
         Exec("UPDATE [FB Room] SET Status=0, Nota=''");
         std::atomic<int> paid{0}, saved{0};
         auto pay = asTill([&](const ado::ConnectionPtr& conn) {

@@ -93,7 +93,9 @@ TEST_F(ArrayGridTest, EditsGoBackIntoTheArrayAndTheDropDownReportsThePick) {
 TEST_F(ArrayGridTest, ARefusedEditLeavesTheCellAsItWas) {
     table->SetValue(0, 1, "A001");
     dg->Refresh();
-    dg->BeforeColUpdate = [](int, int col, const rt::Variant& v) { return col != 1 || v == rt::Variant("A001") || v == rt::Variant("B002"); };
+    dg->BeforeColUpdate = [](int, int col, const rt::Variant& v) {
+        return col != 1 || v == rt::Variant("A001") || v == rt::Variant("B002");
+    };
     Type(0, 1, "ZZZ");
     EXPECT_EQ(table->Value(0, 1), rt::Variant("A001"));
     Type(0, 1, "B002");
@@ -110,7 +112,10 @@ TEST_F(ArrayGridTest, TheNewRowLineAppendsRowsAndDeleteRemovesThem) {
     EXPECT_EQ(dg->model()->rowCount(), 3);
 
     std::vector<int> asked;
-    dg->BeforeDelete = [&](int row) { asked.push_back(row); return row != 0; };
+    dg->BeforeDelete = [&](int row) {
+        asked.push_back(row);
+        return row != 0;
+    };
     dg->SetCurrent(0, 2);
     QTest::keyClick(dg, Qt::Key_Delete);  // refused: the row stays
     EXPECT_EQ(table->UpperBound(1), 1);

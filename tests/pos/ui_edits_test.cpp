@@ -22,7 +22,10 @@ TEST(MaskedEdit, ADateMaskKeepsItsLiteralsAndPrompts) {
 }
 
 TEST(MaskedEdit, MaskLettersOfTheOriginalBecomeQtMasks) {
-    struct Case { const char* mask; const char* qt; };
+    struct Case {
+        const char* mask;
+        const char* qt;
+    };
     const Case cases[] = {
         {"", ""},
         {"##/##/####", "00/00/0000;_"},

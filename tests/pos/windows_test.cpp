@@ -44,8 +44,8 @@ TEST_F(WindowsTest, CloseFormCollapsesAndClosesOnlyAVisibleWindow) {
     probe.start(0);
     modEtc::CloseForm(&shown);
     EXPECT_FALSE(shown.isVisible());
-    EXPECT_LE(shown.height(), 2);    // collapsed to a bar of 30 twips
-    EXPECT_LE(shown.width(), 134);   // and narrowed to 2000 twips
+    EXPECT_LE(shown.height(), 2);   // collapsed to a bar of 30 twips
+    EXPECT_LE(shown.width(), 134);  // and narrowed to 2000 twips
 }
 
 TEST_F(WindowsTest, OwnerWindowHandsTheFocusOn) {
@@ -135,7 +135,7 @@ TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
     frmPos pos;
     pos.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, 1000));  // closes itself
-    EXPECT_FALSE(gQuit);  // the login comes back
+    EXPECT_FALSE(gQuit);                                                   // the login comes back
 }
 
 TEST_F(WindowsTest, EscDoesNotLeaveTheSaleScreen) {
@@ -145,7 +145,8 @@ TEST_F(WindowsTest, EscDoesNotLeaveTheSaleScreen) {
     frmPos pos;
     pos.show();
     QTest::keyClick(&pos, Qt::Key_Escape);
-    QTest::keyClick(ui::Find<QPushButton>(&pos, "cmdButtons12"), Qt::Key_Escape);  // from a control of the screen as well
+    QTest::keyClick(ui::Find<QPushButton>(&pos, "cmdButtons12"),
+                    Qt::Key_Escape);  // from a control of the screen as well
     EXPECT_TRUE(pos.isVisible());
     EXPECT_EQ(pos.result(), 0);
     EXPECT_FALSE(gQuit);

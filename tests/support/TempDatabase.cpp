@@ -75,8 +75,7 @@ std::string PostgresProgramDatabase(const std::string& templateName) {
                                                 ";Database=" + n + ";User ID=tolbase");
         return n;
     }();
-    return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name +
-           ";User ID=tolbase";
+    return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name + ";User ID=tolbase";
 }
 
 void PostgresProgramExec(const std::string& sql) {
@@ -110,11 +109,12 @@ TempDatabase::TempDatabase() {
     PostgresProgramDatabase();
     schema_ = "t" + std::to_string(++next);
     // A new database's catalog tables, as the public schema has them.
-    pgAdmin(programDatabaseName(), "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_ +
-                                       "; CREATE TABLE " + schema_ + ".jet_columns (LIKE public.jet_columns INCLUDING ALL)"
-                                       "; CREATE TABLE " + schema_ +
-                                       ".sys_saved_query (LIKE public.sys_saved_query INCLUDING ALL); CREATE TABLE " +
-                                       schema_ + ".jet_views (LIKE public.jet_views INCLUDING ALL)");
+    pgAdmin(programDatabaseName(),
+            "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_ + "; CREATE TABLE " + schema_ +
+                ".jet_columns (LIKE public.jet_columns INCLUDING ALL)"
+                "; CREATE TABLE " +
+                schema_ + ".sys_saved_query (LIKE public.sys_saved_query INCLUDING ALL); CREATE TABLE " + schema_ +
+                ".jet_views (LIKE public.jet_views INCLUDING ALL)");
 }
 
 TempDatabase::~TempDatabase() {

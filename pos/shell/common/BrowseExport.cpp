@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPrinter>
 #include <QTableView>
+#include <QTemporaryFile>
 
 #include "platform/office/XlsxWriter.h"
 #include "platform/runtime/Conversions.h"
@@ -30,11 +30,11 @@ std::string Escaped(const std::string& s) {
     std::string r;
     for (char c : s) {
         switch (c) {
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '&': r += "&amp;"; break;
-            case '"': r += "&quot;"; break;
-            default: r += c;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '&': r += "&amp;"; break;
+        case '"': r += "&quot;"; break;
+        default: r += c;
         }
     }
     return r;
@@ -60,8 +60,8 @@ Sheet MakeSheet(const RecordsetModel& model) {
         row.reserve(static_cast<size_t>(columns));
         for (long c = 0; c < columns; ++c) {
             const rt::Variant v = rs->Fields(c).Value();
-            const bool keepText = textField[static_cast<size_t>(c)] && !v.isNull() && rt::IsNumeric(v) &&
-                                  rt::Val(rt::CStr(v)) > 0;
+            const bool keepText =
+                textField[static_cast<size_t>(c)] && !v.isNull() && rt::IsNumeric(v) && rt::Val(rt::CStr(v)) > 0;
             row.push_back({v, keepText || (textField[static_cast<size_t>(c)] && !rt::IsNumeric(v))});
         }
         sheet.push_back(std::move(row));
@@ -75,7 +75,8 @@ std::string Html(const std::string& caption, const Sheet& sheet) {
     for (size_t r = 0; r < sheet.size(); ++r) {
         const char* cell = r == 0 ? "th" : "td";
         html += "<tr>";
-        for (const Cell& c : sheet[r]) html += std::string("<") + cell + ">" + Escaped(rt::TextOf(c.value)) + "</" + cell + ">";
+        for (const Cell& c : sheet[r])
+            html += std::string("<") + cell + ">" + Escaped(rt::TextOf(c.value)) + "</" + cell + ">";
         html += "</tr>\n";
     }
     return html + "</table>\n</body>\n</html>\n";
@@ -160,9 +161,12 @@ void WriteWorkbook(const Sheet& sheet, const std::string& path) {
             const long row = static_cast<long>(r) + 1;
             const long col = static_cast<long>(c) + 1;
             if (cell.value.isNull() || cell.value.isEmpty()) continue;
-            if (cell.text) ws.SetText(row, col, rt::CStr(cell.value));
-            else if (cell.value.isString() && rt::IsNumeric(cell.value)) ws.SetNumber(row, col, rt::CDbl(cell.value));
-            else ws.SetValue(row, col, cell.value);
+            if (cell.text)
+                ws.SetText(row, col, rt::CStr(cell.value));
+            else if (cell.value.isString() && rt::IsNumeric(cell.value))
+                ws.SetNumber(row, col, rt::CDbl(cell.value));
+            else
+                ws.SetValue(row, col, cell.value);
         }
     }
     if (!book.Save(path)) rt::Raise(75, book.LastError());

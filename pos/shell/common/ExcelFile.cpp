@@ -26,7 +26,9 @@ uint8_t Byte(long v) {
 }
 
 // A text with its one-byte length in front.
-std::string Counted(const std::string& text) { return std::string(1, static_cast<char>(Byte(static_cast<long>(text.size())))) + text; }
+std::string Counted(const std::string& text) {
+    return std::string(1, static_cast<char>(Byte(static_cast<long>(text.size())))) + text;
+}
 
 std::string Double(double d) {
     std::string s(8, '\0');
@@ -110,10 +112,10 @@ int ExcelFile::WriteValue(int ValueType, int CellFontUsed, int Alignment, int Hi
     return Run([&] {
         const std::string head = CellHead(lrow, lcol, HiddenLocked, CellFontUsed + CellFormat, Alignment);
         switch (ValueType) {
-            case xlsInteger: Put(2, head + MKI(rt::CInt(value))); break;
-            case xlsNumber: Put(3, head + Double(rt::CDbl(value))); break;
-            case xlsText: Put(4, head + Counted(rt::CStr(value))); break;
-            default: break;
+        case xlsInteger: Put(2, head + MKI(rt::CInt(value))); break;
+        case xlsNumber: Put(3, head + Double(rt::CDbl(value))); break;
+        case xlsText: Put(4, head + Counted(rt::CStr(value))); break;
+        default: break;
         }
     });
 }
@@ -169,14 +171,30 @@ void ExcelFile::ProtectSpreadsheet(bool newvalue) {
 
 int ExcelFile::WriteDefaultFormats() {
     const std::string q = "\"";
-    const std::string formats[] = {
-        "General", "0", "0.00", "#,##0", "#,##0.00",
-        "#,##0\\ " + q + "$" + q + ";\\-#,##0\\ " + q + "$" + q,
-        "#,##0\\ " + q + "$" + q + ";[Red]\\-#,##0\\ " + q + "$" + q,
-        "#,##0.00\\ " + q + "$" + q + ";\\-#,##0.00\\ " + q + "$" + q,
-        "#,##0.00\\ " + q + "$" + q + ";[Red]\\-#,##0.00\\ " + q + "$" + q,
-        "0%", "0.00%", "0.00E+00", "dd/mm/yy", "dd/\\ mmm\\ yy", "dd/\\ mmm", "mmm\\ yy", "h:mm\\ AM/PM",
-        "h:mm:ss\\ AM/PM", "hh:mm", "hh:mm:ss", "dd/mm/yy\\ hh:mm", "##0.0E+0", "mm:ss", "@"};
+    const std::string formats[] = {"General",
+                                   "0",
+                                   "0.00",
+                                   "#,##0",
+                                   "#,##0.00",
+                                   "#,##0\\ " + q + "$" + q + ";\\-#,##0\\ " + q + "$" + q,
+                                   "#,##0\\ " + q + "$" + q + ";[Red]\\-#,##0\\ " + q + "$" + q,
+                                   "#,##0.00\\ " + q + "$" + q + ";\\-#,##0.00\\ " + q + "$" + q,
+                                   "#,##0.00\\ " + q + "$" + q + ";[Red]\\-#,##0.00\\ " + q + "$" + q,
+                                   "0%",
+                                   "0.00%",
+                                   "0.00E+00",
+                                   "dd/mm/yy",
+                                   "dd/\\ mmm\\ yy",
+                                   "dd/\\ mmm",
+                                   "mmm\\ yy",
+                                   "h:mm\\ AM/PM",
+                                   "h:mm:ss\\ AM/PM",
+                                   "hh:mm",
+                                   "hh:mm:ss",
+                                   "dd/mm/yy\\ hh:mm",
+                                   "##0.0E+0",
+                                   "mm:ss",
+                                   "@"};
     return Run([&] {
         Put(31, MKI(23));  // the highest format index
         for (const std::string& f : formats) Put(30, Counted(f));

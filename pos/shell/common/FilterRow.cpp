@@ -21,8 +21,10 @@ std::string QuotedText(const std::string& text) {
 std::string LikeLiteral(const std::string& text) {
     std::string r;
     for (char c : text) {
-        if (c == '*' || c == '?' || c == '#' || c == '[' || c == '%' || c == '_') r += std::string("[") + c + "]";
-        else r += c;
+        if (c == '*' || c == '?' || c == '#' || c == '[' || c == '%' || c == '_')
+            r += std::string("[") + c + "]";
+        else
+            r += c;
     }
     return QuotedText(r);
 }
@@ -35,9 +37,12 @@ std::string BuildFilter(const std::vector<std::string>& fieldNames, const std::v
         const std::string& text = texts[c];
         if (text.find_first_not_of(' ') == std::string::npos) continue;
         std::string condition = "[" + fieldNames[c] + "]";
-        if (rt::IsNumeric(rt::Variant(text))) condition += ">=" + rt::CStr(rt::Variant(rt::Val(text)));
-        else if (rt::IsDate(rt::Variant(text))) condition += ">'" + QuotedText(text) + "'";
-        else condition += " LIKE '" + LikeLiteral(text) + "*'";
+        if (rt::IsNumeric(rt::Variant(text)))
+            condition += ">=" + rt::CStr(rt::Variant(rt::Val(text)));
+        else if (rt::IsDate(rt::Variant(text)))
+            condition += ">'" + QuotedText(text) + "'";
+        else
+            condition += " LIKE '" + LikeLiteral(text) + "*'";
         if (!filter.empty()) filter += " AND ";
         filter += condition;
     }

@@ -21,7 +21,7 @@ void RecordsetModel::SetRecordset(const ado::RecordsetPtr& rs) {
 void RecordsetModel::SetPriceColumn(int column) { priceColumns_.insert(column); }
 
 void RecordsetModel::SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField,
-                                 const std::string& keyValue) {
+                                    const std::string& keyValue) {
     beginResetModel();
     allowAddNew_ = allowAddNew;
     allowUpdate_ = allowUpdate;
@@ -56,9 +56,7 @@ rt::Variant RecordsetModel::Value(int row, int column) const {
     return GoTo(row) ? rs_->Fields(column).Value() : rt::Variant::Null();
 }
 
-long RecordsetModel::ActualSize(int row, int column) const {
-    return GoTo(row) ? rs_->Fields(column).ActualSize() : 0;
-}
+long RecordsetModel::ActualSize(int row, int column) const { return GoTo(row) ? rs_->Fields(column).ActualSize() : 0; }
 
 std::vector<rt::Variant> RecordsetModel::RowValues(int row) const {
     std::vector<rt::Variant> values;
@@ -131,18 +129,16 @@ namespace {
 
 bool IsNumberField(ado::DataTypeEnum type) {
     switch (type) {
-        case ado::adSmallInt:
-        case ado::adInteger:
-        case ado::adSingle:
-        case ado::adDouble:
-        case ado::adCurrency:
-        case ado::adDecimal:
-        case ado::adUnsignedTinyInt:
-        case ado::adBigInt:
-        case ado::adNumeric:
-            return true;
-        default:
-            return false;
+    case ado::adSmallInt:
+    case ado::adInteger:
+    case ado::adSingle:
+    case ado::adDouble:
+    case ado::adCurrency:
+    case ado::adDecimal:
+    case ado::adUnsignedTinyInt:
+    case ado::adBigInt:
+    case ado::adNumeric: return true;
+    default: return false;
     }
 }
 
@@ -176,8 +172,9 @@ bool RecordsetModel::KeyExists(const std::string& key, int exceptRow) const {
         rs_->setFilter(filter);
         // A row added since the filter was set may no longer pass it: the grid reads the rows again.
         if (RecordCount() != shown)
-            QMetaObject::invokeMethod(const_cast<RecordsetModel*>(this), [this] { const_cast<RecordsetModel*>(this)->Reset(); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                const_cast<RecordsetModel*>(this), [this] { const_cast<RecordsetModel*>(this)->Reset(); },
+                Qt::QueuedConnection);
     };
     if (!filter.empty()) rs_->setFilter("");
     bool found = false;
@@ -203,9 +200,12 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
         const std::string keyName = Caption(ColumnName(key));
         const bool adding = IsNewRow(index.row());
         std::string value;
-        if (column == key) value = rt::Trim(text);
-        else if (adding) value = rt::Trim(keyValue_);
-        else value = KeyText(Value(index.row(), key));
+        if (column == key)
+            value = rt::Trim(text);
+        else if (adding)
+            value = rt::Trim(keyValue_);
+        else
+            value = KeyText(Value(index.row(), key));
         if (value.empty() && (column == key || adding)) return keyName + " tidak boleh kosong !";
         if (column == key && KeyExists(rt::UCase(value), adding ? -1 : index.row()))
             return keyName + " sudah ada, tidak bisa diteruskan !";
@@ -245,7 +245,8 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         if (adding) {
             rs_->AddNew();
             const int key = keyField_.empty() ? -1 : ColumnOf(keyField_);
-            if (!keyValue_.empty() && key >= 0 && key != index.column()) rs_->Fields(key).setValue(rt::Variant(keyValue_));
+            if (!keyValue_.empty() && key >= 0 && key != index.column())
+                rs_->Fields(key).setValue(rt::Variant(keyValue_));
         } else {
             GoTo(index.row());
         }

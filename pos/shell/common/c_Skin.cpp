@@ -9,10 +9,10 @@
 const QImage& c_Skin::SkinOf(int kind) {
     static const QImage none;
     switch (kind) {
-        case 0: return gSkinBack2;
-        case 1: return gSkinBack4;
-        case 2: return gSkinBack;
-        default: return none;
+    case 0: return gSkinBack2;
+    case 1: return gSkinBack4;
+    case 2: return gSkinBack;
+    default: return none;
     }
 }
 

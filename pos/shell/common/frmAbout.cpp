@@ -38,6 +38,4 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
 }
 
-void frmAbout::Unload() {
-    modEtc::CloseForm(this);
-}
+void frmAbout::Unload() { modEtc::CloseForm(this); }

@@ -77,8 +77,8 @@ frmLov::frmLov(QWidget* parent) : SkinnedDialog(parent) {
     picPanel->setGeometry(kWidth - kPanelWidth - 1, kBar + 1, kPanelWidth, sbStatus->y() - kBar - 1);
     cmdPilih = ui::Button(picPanel, "cmdPilih", "&Pilih      -  [F12]", QRect(8, 12, kPanelWidth - 16, 30),
                           [this] { Choose(); });
-    cmdBatal = ui::Button(picPanel, "cmdBatal", "Batal    -  [ESC]", QRect(8, 50, kPanelWidth - 16, 30),
-                          [this] { Cancel(); });
+    cmdBatal =
+        ui::Button(picPanel, "cmdBatal", "Batal    -  [ESC]", QRect(8, 50, kPanelWidth - 16, 30), [this] { Cancel(); });
     cmdRefresh = ui::Button(picPanel, "cmdRefresh", "&Refresh -  [F5]", QRect(8, 88, kPanelWidth - 16, 30),
                             [this] { Refresh(); });
     cmdPilih->setToolTip("Anda memilih item baris ini");
@@ -98,11 +98,12 @@ frmLov::frmLov(QWidget* parent) : SkinnedDialog(parent) {
                        {Qt::Key_F12, [this] { Choose(); }}};
 
     // Load: the instructions.
-    lblInfo->setText(QString::fromUtf8("Gunakan tombol tanda panah ke atas/bawah untuk memilih.\n\n"
-                                       "Ketikan kata awal di baris filter untuk mencari item yang dikehendaki.\n\n"
-                                       "[F12]/[ENTER] - Pilih baris dalam daftar.\n"
-                                       "[ESC] - Membatalkan pilihan.\n"
-                                       "[F5]  - Memuat ulang data dalam daftar."));
+    lblInfo->setText(
+        QString::fromUtf8("Gunakan tombol tanda panah ke atas/bawah untuk memilih.\n\n"
+                          "Ketikan kata awal di baris filter untuk mencari item yang dikehendaki.\n\n"
+                          "[F12]/[ENTER] - Pilih baris dalam daftar.\n"
+                          "[ESC] - Membatalkan pilihan.\n"
+                          "[F5]  - Memuat ulang data dalam daftar."));
 }
 
 void frmLov::SetCaption(const std::string& caption) {

@@ -95,15 +95,18 @@ frmTDBrowseChild::frmTDBrowseChild(QWidget* parent) : QDialog(parent) {
                           [this] { cmdPrint_Click(); });
     cmdExcel = ToolButton(Toolbar1, "cmdExcel", QStyle::SP_DialogSaveButton, "Save As Excel File for All Row", next(),
                           [this] { cmdExcel_Click(); });
-    cmdClose = ToolButton(Toolbar1, "cmdClose", QStyle::SP_DialogCloseButton, "Exit form", 0,
-                          [this] { cmdClose_Click(); });
+    cmdClose =
+        ToolButton(Toolbar1, "cmdClose", QStyle::SP_DialogCloseButton, "Exit form", 0, [this] { cmdClose_Click(); });
     // The navigation buttons sit in the strip below its visible height.
     x = 4;
-    cmdFirst = ToolButton(Toolbar1, "cmdFirst", QStyle::SP_MediaSkipBackward, "Close", next(), [this] { cmdFirst_Click(); });
+    cmdFirst =
+        ToolButton(Toolbar1, "cmdFirst", QStyle::SP_MediaSkipBackward, "Close", next(), [this] { cmdFirst_Click(); });
     cmdPrevious = ToolButton(Toolbar1, "cmdPrevious", QStyle::SP_MediaSeekBackward, "Close", next(),
                              [this] { cmdPrevious_Click(); });
-    cmdNext = ToolButton(Toolbar1, "cmdNext", QStyle::SP_MediaSeekForward, "Close", next(), [this] { cmdNext_Click(); });
-    cmdLast = ToolButton(Toolbar1, "cmdLast", QStyle::SP_MediaSkipForward, "Close", next(), [this] { cmdLast_Click(); });
+    cmdNext =
+        ToolButton(Toolbar1, "cmdNext", QStyle::SP_MediaSeekForward, "Close", next(), [this] { cmdNext_Click(); });
+    cmdLast =
+        ToolButton(Toolbar1, "cmdLast", QStyle::SP_MediaSkipForward, "Close", next(), [this] { cmdLast_Click(); });
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->move(b->x(), kToolbarHeight + 4);
 
     TDBGrid1 = new ui::FilterGrid(this);
@@ -125,14 +128,17 @@ frmTDBrowseChild::frmTDBrowseChild(QWidget* parent) : QDialog(parent) {
     });
     connect(grid, &QTableView::doubleClicked, this, [this] { cmdEdit_Click(); });
     connect(TDBGrid1, &ui::FilterGrid::FilterChanged, this, &frmTDBrowseChild::ApplyFilter);
-    connect(model_, &RecordsetModel::Refused, this, [this](const QModelIndex& index, const QString& text, const QString& message) {
-        // After the grid has closed the cell's editor.
-        const QPersistentModelIndex cell(index);
-        QMetaObject::invokeMethod(this, [this, cell, text, message] { Refused(cell, text, message); }, Qt::QueuedConnection);
-    });
+    connect(model_, &RecordsetModel::Refused, this,
+            [this](const QModelIndex& index, const QString& text, const QString& message) {
+                // After the grid has closed the cell's editor.
+                const QPersistentModelIndex cell(index);
+                QMetaObject::invokeMethod(
+                    this, [this, cell, text, message] { Refused(cell, text, message); }, Qt::QueuedConnection);
+            });
     connect(model_, &RecordsetModel::DataError, this, [this] {
         // The grid's own message is suppressed; the list is read again.
-        QMetaObject::invokeMethod(this, [this] { cmdRefresh_Click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { cmdRefresh_Click(); }, Qt::QueuedConnection);
     });
     grid->installEventFilter(this);
 
@@ -319,7 +325,8 @@ void frmTDBrowseChild::ApplyFilter() {
         std::vector<std::string> names;
         for (long c = 0; c < model_->ColumnCount(); ++c) names.push_back(model_->ColumnName(c));
         model_->SetFilter(FilterRow::BuildFilter(names, TDBGrid1->FilterTexts()));
-        if (model_->rowCount() > 0) TDBGrid1->grid->setCurrentIndex(model_->index(0, current.isValid() ? current.column() : 0));
+        if (model_->rowCount() > 0)
+            TDBGrid1->grid->setCurrentIndex(model_->index(0, current.isValid() ? current.column() : 0));
     });
 }
 
@@ -398,8 +405,10 @@ void frmTDBrowseChild::cmdPrint_Click() {
         BrowseExport::Print(*this);
     } catch (const rt::Error& e) {
         // The person is told that nothing was printed; a fault of the program goes to the log.
-        if (e.Number == BrowseExport::kPrinterUnusable) win::MsgBox(e.Description, win::vbExclamation);
-        else modError::LogErrObject(e, e.Description, "cmdPrint", rt::Variant());
+        if (e.Number == BrowseExport::kPrinterUnusable)
+            win::MsgBox(e.Description, win::vbExclamation);
+        else
+            modError::LogErrObject(e, e.Description, "cmdPrint", rt::Variant());
     }
 }
 
@@ -467,21 +476,20 @@ bool frmTDBrowseChild::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
-                case Qt::Key_Return:
-                case Qt::Key_Enter:
-                    // The Enter that ends a cell's edit reaches the grid too, the
-                    // editor still open: it stores the cell and opens no edit form.
-                    if (CellEditorOpen()) return true;
-                    cmdEdit_Click();
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // The Enter that ends a cell's edit reaches the grid too, the
+                // editor still open: it stores the cell and opens no edit form.
+                if (CellEditorOpen()) return true;
+                cmdEdit_Click();
+                return true;
+            case Qt::Key_Delete:
+                if (TDBGrid1->grid->selectionModel()->isRowSelected(CurrentRow(), QModelIndex())) {
+                    DeleteCurrentRow();
                     return true;
-                case Qt::Key_Delete:
-                    if (TDBGrid1->grid->selectionModel()->isRowSelected(CurrentRow(), QModelIndex())) {
-                        DeleteCurrentRow();
-                        return true;
-                    }
-                    break;
-                default:
-                    break;
+                }
+                break;
+            default: break;
             }
         }
         if (keys_.Handle(key)) return true;

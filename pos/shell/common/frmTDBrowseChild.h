@@ -42,7 +42,7 @@ public:
     std::string m_KeyValue;
     rt::Collection<std::string> ColLov;  // pick-list statement per column name
     std::unique_ptr<c_Lov> m_Lov;
-    QLineEdit* txtHelper = nullptr;      // the cell pick lists' buddy; property "Tag": the column being filled
+    QLineEdit* txtHelper = nullptr;  // the cell pick lists' buddy; property "Tag": the column being filled
 
     QWidget* ChildForm() const { return childForm_; }
     void setChildForm(QWidget* form);

@@ -17,21 +17,21 @@ long ToBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 1
 bool SystemColour(long index, QColor& out) {
     const QPalette pal = QApplication::palette();
     switch (index) {
-        case 5: out = pal.color(QPalette::Base); return true;            // window background
-        case 8: out = pal.color(QPalette::Text); return true;            // window text
-        case 15: out = pal.color(QPalette::Button); return true;         // button face
-        case 18: out = pal.color(QPalette::ButtonText); return true;     // button text
-        case 13: out = pal.color(QPalette::Highlight); return true;      // highlight
-        case 14: out = pal.color(QPalette::HighlightedText); return true;
-        case 16: out = pal.color(QPalette::Dark); return true;           // button shadow
-        case 20: out = pal.color(QPalette::Light); return true;          // button highlight
-        case 17: out = pal.color(QPalette::Disabled, QPalette::Text); return true;
-        default:
-            if (index >= 0 && index <= 30) {
-                out = pal.color(QPalette::Window);
-                return true;
-            }
-            return false;
+    case 5: out = pal.color(QPalette::Base); return true;         // window background
+    case 8: out = pal.color(QPalette::Text); return true;         // window text
+    case 15: out = pal.color(QPalette::Button); return true;      // button face
+    case 18: out = pal.color(QPalette::ButtonText); return true;  // button text
+    case 13: out = pal.color(QPalette::Highlight); return true;   // highlight
+    case 14: out = pal.color(QPalette::HighlightedText); return true;
+    case 16: out = pal.color(QPalette::Dark); return true;   // button shadow
+    case 20: out = pal.color(QPalette::Light); return true;  // button highlight
+    case 17: out = pal.color(QPalette::Disabled, QPalette::Text); return true;
+    default:
+        if (index >= 0 && index <= 30) {
+            out = pal.color(QPalette::Window);
+            return true;
+        }
+        return false;
     }
 }
 

@@ -7,8 +7,7 @@
 namespace modDateTime {
 
 std::string DayName(rt::DateTime date) {
-    static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                        "Thursday", "Friday", "Saturday"};
+    static const char* const names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     return names[(date.Weekday() - 1) % 7];
 }
 

@@ -60,7 +60,7 @@ std::string AmountInWords(rt::Currency amount) {
     std::string cents;
     if (hundredths > 0) cents = " " + std::to_string(hundredths) + "/100";
 
-    static const char* const digit[] = {"",      "satu ", "dua ",    "tiga ",    "empat ",
+    static const char* const digit[] = {"",      "satu ", "dua ",   "tiga ",    "empat ",
                                         "lima ", "enam ", "tujuh ", "delapan ", "sembilan "};
     static const char* const place[] = {"", "puluh ", "ratus "};
     static const char* const scale[] = {"", "ribu ", "juta ", "milyard ", "trilyun "};
@@ -68,8 +68,10 @@ std::string AmountInWords(rt::Currency amount) {
     const std::string formatted = rt::Trim(rt::Format(rt::Variant(rt::Currency::fromInt(whole)), "#,##0"));
     // The group separator is the fourth character from the end.
     std::vector<std::string> groups;
-    if (formatted.size() < 4) groups.push_back(formatted);
-    else groups = rt::Split(formatted, std::string(1, formatted[formatted.size() - 4]));
+    if (formatted.size() < 4)
+        groups.push_back(formatted);
+    else
+        groups = rt::Split(formatted, std::string(1, formatted[formatted.size() - 4]));
 
     std::string words;
     const size_t count = groups.size();
@@ -87,9 +89,12 @@ std::string AmountInWords(rt::Currency amount) {
                 words += "seratus ";
             } else if (d == 1 && pos == 1) {
                 const int next = p + 1 < grp.size() ? grp[p + 1] - '0' : 0;
-                if (next == 0) words += "sepuluh ";
-                else if (next == 1) words += "sebelas ";
-                else words += std::string(digit[next]) + "belas ";
+                if (next == 0)
+                    words += "sepuluh ";
+                else if (next == 1)
+                    words += "sebelas ";
+                else
+                    words += std::string(digit[next]) + "belas ";
                 ++p;  // the units digit is consumed
             } else if (d == 1 && pos == 0 && thousands && rt::Val(grp) == 1) {
                 words += "se";

@@ -12,15 +12,24 @@ void IntoTarget::Assign(const rt::Variant& value) const {
     std::visit(
         [&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) *p = rt::CStr(value);
-            else if constexpr (std::is_same_v<T, int16_t>) *p = rt::CInt(value);
-            else if constexpr (std::is_same_v<T, int32_t>) *p = rt::CLng(value);
-            else if constexpr (std::is_same_v<T, float>) *p = rt::CSng(value);
-            else if constexpr (std::is_same_v<T, double>) *p = rt::CDbl(value);
-            else if constexpr (std::is_same_v<T, rt::Currency>) *p = rt::CCur(value);
-            else if constexpr (std::is_same_v<T, rt::DateTime>) *p = rt::CDate(value);
-            else if constexpr (std::is_same_v<T, bool>) *p = rt::CBool(value);
-            else *p = value;
+            if constexpr (std::is_same_v<T, std::string>)
+                *p = rt::CStr(value);
+            else if constexpr (std::is_same_v<T, int16_t>)
+                *p = rt::CInt(value);
+            else if constexpr (std::is_same_v<T, int32_t>)
+                *p = rt::CLng(value);
+            else if constexpr (std::is_same_v<T, float>)
+                *p = rt::CSng(value);
+            else if constexpr (std::is_same_v<T, double>)
+                *p = rt::CDbl(value);
+            else if constexpr (std::is_same_v<T, rt::Currency>)
+                *p = rt::CCur(value);
+            else if constexpr (std::is_same_v<T, rt::DateTime>)
+                *p = rt::CDate(value);
+            else if constexpr (std::is_same_v<T, bool>)
+                *p = rt::CBool(value);
+            else
+                *p = value;
         },
         p_);
 }

@@ -28,8 +28,7 @@ public:
     void Assign(const rt::Variant& value) const;
 
 private:
-    std::variant<std::string*, int16_t*, int32_t*, float*, double*, rt::Currency*, rt::DateTime*, bool*,
-                 rt::Variant*>
+    std::variant<std::string*, int16_t*, int32_t*, float*, double*, rt::Currency*, rt::DateTime*, bool*, rt::Variant*>
         p_;
 };
 

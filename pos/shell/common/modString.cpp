@@ -35,9 +35,7 @@ std::string FormatAsNumber(const rt::Variant& value, const std::string& picture)
 
 }  // namespace
 
-std::string PadLeft(const rt::Variant& value, long width) {
-    return RightAlign(rt::CStr(value), width);
-}
+std::string PadLeft(const rt::Variant& value, long width) { return RightAlign(rt::CStr(value), width); }
 
 std::string PadRight(const rt::Variant& value, long width) {
     const std::string text = rt::CStr(value);

@@ -26,8 +26,10 @@ void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
         w.SetColumnVisible(name, rt::Val(part(2)) != 0);
         const bool pick = rt::CBool(rt::Variant(part(3)));  // raises for a text that is no Boolean
         w.SetColumnButton(name, pick);
-        if (pick) w.ColLov.Add(part(4), name);
-        else if (rt::LCase(part(4)) == "price") w.SetColumnPrice(name);
+        if (pick)
+            w.ColLov.Add(part(4), name);
+        else if (rt::LCase(part(4)) == "price")
+            w.SetColumnPrice(name);
     }
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 const int kRuns[8] = {3, 11, 14, 15, 10, 10, 11, 13};
 // The pieces that record the columns: dashes and one or two blanks.
-const char* const kPieces[8] = {"--- ",       "----------- ",  "-------------- ", "--------------- ",
-                                "----------  ", "----------  ", "-----------  ",  "-------------  "};
+const char* const kPieces[8] = {"--- ",         "----------- ", "-------------- ", "--------------- ",
+                                "----------  ", "----------  ", "-----------  ",   "-------------  "};
 const int kGrossColumn = 3;
 
 }  // namespace
@@ -27,9 +27,8 @@ BillListLayout::BillListLayout(std::string title, Heads heads, rt::DateTime from
 BillListLayout::Heads BillListLayout::BillHeads() {
     using modString::PadLeft;
     using modString::PadRight;
-    return {PadRight("No", 3),           PadRight("Tanggal", 11),      PadRight("Nota", 15),
-            PadLeft("Gross Amount", 15), PadLeft("Item Disc", 10),     PadLeft("Nota Disc", 10),
-            PadLeft("Tax Amount", 11),   PadLeft("Net Amount", 13)};
+    return {PadRight("No", 3),        PadRight("Tanggal", 11),  PadRight("Nota", 15),      PadLeft("Gross Amount", 15),
+            PadLeft("Item Disc", 10), PadLeft("Nota Disc", 10), PadLeft("Tax Amount", 11), PadLeft("Net Amount", 13)};
 }
 
 BillListLayout::Amounts BillListLayout::BillRow(const BillAmounts& a) {
@@ -70,8 +69,8 @@ void BillListLayout::PageHead() {
     Bold(preview_, false);
 }
 
-void BillListLayout::Row(long rowNumber, const rt::Variant& date, const std::string& number,
-                         const Amounts& amounts, size_t first) {
+void BillListLayout::Row(long rowNumber, const rt::Variant& date, const std::string& number, const Amounts& amounts,
+                         size_t first) {
     const float y = NextLine();
     rpt_.PrCol(0, y, modString::PadRight(rt::Variant(static_cast<int32_t>(rowNumber)), 3));
     rpt_.PrCol(1, y, DateCell(date));
@@ -82,9 +81,8 @@ void BillListLayout::Row(long rowNumber, const rt::Variant& date, const std::str
 void BillListLayout::Amount(int column, float y, rt::Currency amount) {
     const std::string cell = AmountCell(amount);
     const auto& columns = rpt_.Columns();
-    const float room = column < static_cast<int>(columns.size())
-                           ? columns[static_cast<size_t>(column)].width / rpt_.FontWidth
-                           : 0.0f;
+    const float room =
+        column < static_cast<int>(columns.size()) ? columns[static_cast<size_t>(column)].width / rpt_.FontWidth : 0.0f;
     const float needed = static_cast<float>(cell.size() - 1);  // less the ">"
     if (room <= 0 || needed <= room) {
         rpt_.PrCol(column, y, cell);

@@ -14,7 +14,8 @@
 namespace rpt {
 namespace {
 
-const char* const kRuler = "---`-------------`-----------------------------`--------------`-------------`--------------";
+const char* const kRuler =
+    "---`-------------`-----------------------------`--------------`-------------`--------------";
 
 std::string TotalCell(const ItemTotals& t, rt::Currency v) { return t.set ? AmountCell(v) : std::string(); }
 
@@ -32,7 +33,8 @@ std::unordered_map<std::string, std::string> CategoryNames() {
     std::unordered_map<std::string, std::string> names;
     auto rs = ado::Recordset::Create();
     rs->Open("select kode,category from [inventory categories]", gAdoConnection);
-    for (; !rs->EOF_(); rs->MoveNext()) names.emplace(rt::UCase(TextOf(rs->Fields(0L).Value())), TextOf(rs->Fields(1L).Value()));
+    for (; !rs->EOF_(); rs->MoveNext())
+        names.emplace(rt::UCase(TextOf(rs->Fields(0L).Value())), TextOf(rs->Fields(1L).Value()));
     return names;
 }
 
@@ -50,7 +52,8 @@ ByCode<std::string> ItemCategories() {
     auto rs = ado::Recordset::Create();
     rs->Open("select [item number],[category] from [inventory]", gAdoConnection, ado::adOpenForwardOnly,
              ado::adLockReadOnly);
-    for (; !rs->EOF_(); rs->MoveNext()) categories.emplace(TextOf(rs->Fields(0L).Value()), TextOf(rs->Fields(1L).Value()));
+    for (; !rs->EOF_(); rs->MoveNext())
+        categories.emplace(TextOf(rs->Fields(0L).Value()), TextOf(rs->Fields(1L).Value()));
     return categories;
 }
 
@@ -123,7 +126,8 @@ void ItemSalesReport::PageHead() {
 void ItemSalesReport::PrintItem(long row, const std::string& item, const std::string& description,
                                 const ItemTotals& t) {
     rpt_.PrLN(rpt_.row() + rpt_.Sp(), std::to_string(row) + kSep + item + kSep + description + kSep +
-                                          TotalCell(t, t.gross) + kSep + TotalCell(t, t.discount) + kSep + TotalCell(t, t.net));
+                                          TotalCell(t, t.gross) + kSep + TotalCell(t, t.discount) + kSep +
+                                          TotalCell(t, t.net));
 }
 
 void ItemSalesReport::PrintTotals(const std::string& label, const ItemTotals& t, bool closingRuler) {
@@ -146,10 +150,11 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
     ado::RecordsetPtr rs;
     try {
         rs = ado::Recordset::Create();
-        rs->Open("select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] "
-                 "from [Invoice Lineitems] Where [Invoice Number] " + PaidWithin(dateFrom, dateTo) +
-                     " order by [Invoice Number]",
-                 gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        rs->Open(
+            "select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] "
+            "from [Invoice Lineitems] Where [Invoice Number] " +
+                PaidWithin(dateFrom, dateTo) + " order by [Invoice Number]",
+            gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         if (rs->EOF_()) {
             NoDataFound();
             return;
@@ -184,8 +189,9 @@ void ItemSalesReport::Preview(const rt::DateTime& dateFrom, const rt::DateTime& 
                 const auto name = names.find(rt::UCase(it.category));
                 Bold(preview_, true);
                 rpt_.PrintXY(kLeft, rpt_.row() + rpt_.Sp(), " ");
-                rpt_.PrintXY(kLeft, rpt_.row() + rpt_.Sp(),
-                             "KELOMPOK : [" + it.category + "]  " + (name == names.end() ? std::string() : name->second));
+                rpt_.PrintXY(
+                    kLeft, rpt_.row() + rpt_.Sp(),
+                    "KELOMPOK : [" + it.category + "]  " + (name == names.end() ? std::string() : name->second));
                 rpt_.PrLN(rpt_.row() + rpt_.Sp(), kRuler);
                 Bold(preview_, false);
                 lines_ += 3;

@@ -47,8 +47,10 @@ namespace {
 // asked once per bill for the sums its lines add to (nullptr: left out).
 template <class SlotOf>
 void SumLines(const std::string& selection, SlotOf slotOf) {
-    auto rs = OpenForward("select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] "
-                          "where [invoice number]" + selection + " order by [Invoice Number]");
+    auto rs = OpenForward(
+        "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] "
+        "where [invoice number]" +
+        selection + " order by [Invoice Number]");
     std::string lastNumber;
     LineSums* current = nullptr;
     bool first = true;

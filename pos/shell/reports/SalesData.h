@@ -59,7 +59,7 @@ LineSums LineOf(const rt::Variant& amount, const rt::Variant& discountAmount);
 // One row of [Invoice], as the reports read it.
 struct Bill {
     std::string number;
-    rt::Variant date;      // [invoice date]; NULL stays NULL
+    rt::Variant date;  // [invoice date]; NULL stays NULL
     bool paid = false;
     bool voided = false;   // [payment terms] reads "CANCELED" in any letter case
     std::string salesman;  // NULL read as empty

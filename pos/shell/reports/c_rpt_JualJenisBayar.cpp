@@ -13,9 +13,8 @@ using Amounts = rpt::BillListLayout::Amounts;
 rpt::BillListLayout::Heads Heads() {
     using modString::PadLeft;
     using modString::PadRight;
-    return {PadRight("No", 3),           PadRight("Tanggal", 11),   PadRight("Nota", 15),
-            PadLeft("Gross Amount", 15), PadLeft("Disc Amt", 10),   PadLeft("Tax Amount", 10),
-            PadLeft("Net Amount", 11),   PadLeft("Pay Amount", 13)};
+    return {PadRight("No", 3),       PadRight("Tanggal", 11),   PadRight("Nota", 15),      PadLeft("Gross Amount", 15),
+            PadLeft("Disc Amt", 10), PadLeft("Tax Amount", 10), PadLeft("Net Amount", 11), PadLeft("Pay Amount", 13)};
 }
 
 }  // namespace
@@ -33,11 +32,12 @@ bool c_rpt_JualJenisBayar::load_payment(ado::RecordsetPtr& rs, const rt::DateTim
                                         const rt::DateTime& dateTo) {
     try {
         rs = ado::Recordset::Create();
-        rs->Open("select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments  "
-                 " where [date paid]>= " + modString::SqlDateTime(rt::Variant(dateFrom)) +
-                     " and [date paid]<=" + modString::SqlDateTime(rt::Variant(dateTo)) +
-                     " order by [how paid],credit_card_type ",
-                 gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        rs->Open(
+            "select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments  "
+            " where [date paid]>= " +
+                modString::SqlDateTime(rt::Variant(dateFrom)) + " and [date paid]<=" +
+                modString::SqlDateTime(rt::Variant(dateTo)) + " order by [how paid],credit_card_type ",
+            gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         if (rs->EOF_()) {
             rpt::NoDataFound();
             return false;

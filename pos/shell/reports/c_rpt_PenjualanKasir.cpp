@@ -41,27 +41,28 @@ void c_rpt_PenjualanKasir::Preview(const rt::DateTime& dateFrom, const rt::DateT
         bool anyRow = false;
         std::string cashier;
         Amounts group{}, total{};
-        rpt::ForEachBill(rpt::PaidWithin(dateFrom, dateTo), " order by Salesman,[Invoice Number]", [&](const rpt::Bill& bill) {
-            anyRow = true;
-            if (!bill.paid) return;
-            ++row;
-            if (bill.voided) return;
-            const Amounts amounts =
-                rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill, rpt::LinesOf(lines, bill.number)));
-            if (page.lines >= rpt::BillListLayout::kLastLine) page.PageHead();
-            const std::string code = rt::LCase(bill.salesman);
-            if (code != cashier) {
-                if (group[0] > rt::Currency()) SubTotal(page, cashier, group);
-                group = {};
-                CashierHead(page, code);
-                cashier = code;
-                row = 1;
-            }
-            ++page.lines;
-            page.Row(row, bill.date, bill.number, amounts);
-            rpt::BillListLayout::Add(group, amounts);
-            rpt::BillListLayout::Add(total, amounts);
-        });
+        rpt::ForEachBill(
+            rpt::PaidWithin(dateFrom, dateTo), " order by Salesman,[Invoice Number]", [&](const rpt::Bill& bill) {
+                anyRow = true;
+                if (!bill.paid) return;
+                ++row;
+                if (bill.voided) return;
+                const Amounts amounts =
+                    rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill, rpt::LinesOf(lines, bill.number)));
+                if (page.lines >= rpt::BillListLayout::kLastLine) page.PageHead();
+                const std::string code = rt::LCase(bill.salesman);
+                if (code != cashier) {
+                    if (group[0] > rt::Currency()) SubTotal(page, cashier, group);
+                    group = {};
+                    CashierHead(page, code);
+                    cashier = code;
+                    row = 1;
+                }
+                ++page.lines;
+                page.Row(row, bill.date, bill.number, amounts);
+                rpt::BillListLayout::Add(group, amounts);
+                rpt::BillListLayout::Add(total, amounts);
+            });
         if (group[0] > rt::Currency()) SubTotal(page, cashier, group);
         if (anyRow) {
             rpt::Bold(page.Preview(), true);

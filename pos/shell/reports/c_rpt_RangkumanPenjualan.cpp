@@ -54,8 +54,8 @@ int c_rpt_RangkumanPenjualan::PaymentLine(const rt::Variant& howPaid, const rt::
         if (card == "A - DEBIT CARD") return 3;
         return 10;
     }
-    static const char* const kOthers[] = {"DEBITCARD", "VOUCHER", "ONACCOUNT", "GIRO", "COMPLIMENT", "DISCOUNT",
-                                          "PEMBULATAN", "OTHERS"};
+    static const char* const kOthers[] = {"DEBITCARD",  "VOUCHER",  "ONACCOUNT",  "GIRO",
+                                          "COMPLIMENT", "DISCOUNT", "PEMBULATAN", "OTHERS"};
     static const int kLines[] = {3, 4, 5, 6, 7, 8, 9, 10};
     for (size_t i = 0; i < 8; ++i)
         if (how == kOthers[i]) return kLines[i];
@@ -69,13 +69,14 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
     rpt::ByBill<std::vector<Payment>> payments;
     {
         auto rs = ado::Recordset::Create();
-        rs->Open("select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments "
-                 "where [invoice number]" + rpt::PaidWithin(dateFrom, dateTo),
-                 gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        rs->Open(
+            "select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments "
+            "where [invoice number]" +
+                rpt::PaidWithin(dateFrom, dateTo),
+            gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
         for (; !rs->EOF_(); rs->MoveNext())
             payments[rpt::TextOf(rs->Fields(0L).Value())].push_back(
-                {PaymentLine(rs->Fields(1L).Value(), rs->Fields(2L).Value()),
-                 rpt::AmountOf(rs->Fields(3L).Value())});
+                {PaymentLine(rs->Fields(1L).Value(), rs->Fields(2L).Value()), rpt::AmountOf(rs->Fields(3L).Value())});
     }
     f.openingFloat = CashFloat(dateFrom, ">");
     f.pickUps = CashFloat(dateFrom, "<");
@@ -111,7 +112,8 @@ c_rpt_RangkumanPenjualan::Figures c_rpt_RangkumanPenjualan::Gather(const rt::Dat
     // The bills voided within the period: they have no payment.
     const std::string voided = rpt::VoidedWithin(dateFrom, dateTo);
     const rpt::BillLines voidedLines = rpt::ReadBillLines(voided);
-    rpt::ForEachBill(voided, "", [&](const rpt::Bill& bill) { countVoid(bill, rpt::LinesOf(voidedLines, bill.number)); });
+    rpt::ForEachBill(voided, "",
+                     [&](const rpt::Bill& bill) { countVoid(bill, rpt::LinesOf(voidedLines, bill.number)); });
     return f;
 }
 
@@ -146,18 +148,14 @@ std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const
         "Payment Info ",
         rule};
     for (int i = 0; i < kPaymentLines; ++i)
-        out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) + "] : " +
-                      n(f.amounts[static_cast<size_t>(i)]));
-    out.insert(out.end(), {rule,
-                           "Total Payment   : " + n(rt::Round(totalPayment, 0)),
-                           " ",
-                           "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), width + 1),
-                           " ",
-                           "Kas Awal        : " + n(f.openingFloat),
-                           "Pengambilan     : " + n(f.pickUps),
-                           "Bayar Cash      : " + n(cash),
-                           std::string(17, ' ') + std::string(static_cast<size_t>(width + 3), '-'),
-                           "Kas Akhir       : " + n(closing)});
+        out.push_back(std::string(kLabels[i]) + C4(f.counts[static_cast<size_t>(i)]) +
+                      "] : " + n(f.amounts[static_cast<size_t>(i)]));
+    out.insert(
+        out.end(),
+        {rule, "Total Payment   : " + n(rt::Round(totalPayment, 0)), " ",
+         "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), width + 1), " ",
+         "Kas Awal        : " + n(f.openingFloat), "Pengambilan     : " + n(f.pickUps), "Bayar Cash      : " + n(cash),
+         std::string(17, ' ') + std::string(static_cast<size_t>(width + 3), '-'), "Kas Akhir       : " + n(closing)});
     return out;
 }
 

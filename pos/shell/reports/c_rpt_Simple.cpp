@@ -17,10 +17,18 @@ const char* const kDefaultFormat = "###,###,##0";
 // Dates and texts print as text; numbers, currency and the rest are summed.
 bool IsTextType(ado::DataTypeEnum t) {
     switch (static_cast<int>(t)) {
-        case 7: case 12: case 129: case 130: case 133: case 134: case 135: case 200: case 201: case 202: case 203:
-            return true;  // date, variant, the text types, DB date/time/timestamp
-        default:
-            return false;
+    case 7:
+    case 12:
+    case 129:
+    case 130:
+    case 133:
+    case 134:
+    case 135:
+    case 200:
+    case 201:
+    case 202:
+    case 203: return true;  // date, variant, the text types, DB date/time/timestamp
+    default: return false;
     }
 }
 
@@ -36,19 +44,19 @@ std::string CellText(const rt::Variant& v) {
 // numbers (quantities, counts) straight from the field, without the text.
 double NumberOf(const rt::Variant& v) {
     switch (v.type()) {
-        case rt::VarType::Integer: return v.asInteger();
-        case rt::VarType::Long: return v.asLong();
-        case rt::VarType::Single: {
-            const float f = v.asSingle();
-            if (f == std::trunc(f) && std::fabs(f) < 1e7f) return f;
-            break;
-        }
-        case rt::VarType::Double: {
-            const double d = v.asDouble();
-            if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
-            break;
-        }
-        default: break;
+    case rt::VarType::Integer: return v.asInteger();
+    case rt::VarType::Long: return v.asLong();
+    case rt::VarType::Single: {
+        const float f = v.asSingle();
+        if (f == std::trunc(f) && std::fabs(f) < 1e7f) return f;
+        break;
+    }
+    case rt::VarType::Double: {
+        const double d = v.asDouble();
+        if (d == std::trunc(d) && std::fabs(d) < 1e15) return d;
+        break;
+    }
+    default: break;
     }
     return rt::Val(CellText(v));
 }
@@ -134,8 +142,8 @@ void c_rpt_Simple::PrintRow() {
         const double v = NumberOf(value);
         const std::string& fmt = FormatPiece(i);
         const size_t point = fmt.find('.');
-        const std::string cell = std::floor(v) == v && point != std::string::npos ? AmountText(v, fmt.substr(0, point))
-                                                                                 : AmountText(v, fmt);
+        const std::string cell =
+            std::floor(v) == v && point != std::string::npos ? AmountText(v, fmt.substr(0, point)) : AmountText(v, fmt);
         std::string text;
         text.reserve(cell.size() + 2);
         text += '>';
@@ -154,8 +162,7 @@ void c_rpt_Simple::Foot() {
     for (size_t i = 0; i < names_.size(); ++i) {
         if (!numeric_[i]) continue;
         const std::string fmt = FormatPiece(i);
-        rpt_.PrCol(static_cast<int>(i), y + rpt_.Sp(),
-                   ">" + AmountText(totals_[i], fmt) + " ");
+        rpt_.PrCol(static_cast<int>(i), y + rpt_.Sp(), ">" + AmountText(totals_[i], fmt) + " ");
     }
     rpt_.SetXY(rpt::kLeft, y + rpt_.Sp());
     rpt_.PrLN(y + 2 * rpt_.Sp(), ruler_);

@@ -4,8 +4,8 @@
 #include "platform/runtime/Strings.h"
 #include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/common/modString.h"
-#include "pos/shell/reports/c_rpt_Simple.h"
 #include "pos/shell/reports/ReportFrame.h"
+#include "pos/shell/reports/c_rpt_Simple.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
@@ -41,10 +41,10 @@ std::string Range(const rt::DateTime& from, const rt::DateTime& to) {
 
 const char* TitleOf(StockList list) {
     switch (list) {
-        case StockList::ByDate: return "DAFTAR TERIMA BARANG - URUT TANGGAL";
-        case StockList::ByDocument: return "DAFTAR TERIMA BARANG - URUT NOMOR BUKTI";
-        case StockList::ByItem: return "DAFTAR TERIMA BARANG - URUT ITEM";
-        default: return "DAFTAR KELUAR BARANG - URUT NOMOR BUKTI";
+    case StockList::ByDate: return "DAFTAR TERIMA BARANG - URUT TANGGAL";
+    case StockList::ByDocument: return "DAFTAR TERIMA BARANG - URUT NOMOR BUKTI";
+    case StockList::ByItem: return "DAFTAR TERIMA BARANG - URUT ITEM";
+    default: return "DAFTAR KELUAR BARANG - URUT NOMOR BUKTI";
     }
 }
 
@@ -72,26 +72,26 @@ void Run(StockList list) {
 
 std::string StockListSql(StockList list, const rt::DateTime& from, const rt::DateTime& to) {
     switch (list) {
-        case StockList::ByDate:
-            return "select * from qry_BarangInOut" + Range(from, to) + " order by [Tanggal],[item number]";
-        case StockList::ByDocument:
-            return "select NoBukti,Tanggal,[QtyRecv],[Item Number],[Description] from qry_BarangInOut" +
-                   Range(from, to) + " order by [NoBukti],[Tanggal],[item number]";
-        case StockList::ByItem:
-            return "select [Item Number],[Tanggal],[Description],QtyRecv,NoBukti from qry_BarangInOut" +
-                   Range(from, to) + " order by [Item Number],[Tanggal]";
-        default:
-            return std::string("select NoBukti,Tanggal,[QtyRecv] as QtyOut,[Item Number],[Description] from qry_BarangInOut") +
-                   " where [Tanggal] between " + modString::SqlDateTime(rt::Variant(from)) + " " + " and " +
-                   modString::SqlDateTime(rt::Variant(to)) + " and QtyRecv<0" +
-                   " order by [NoBukti],[Tanggal],[item number]";
+    case StockList::ByDate:
+        return "select * from qry_BarangInOut" + Range(from, to) + " order by [Tanggal],[item number]";
+    case StockList::ByDocument:
+        return "select NoBukti,Tanggal,[QtyRecv],[Item Number],[Description] from qry_BarangInOut" + Range(from, to) +
+               " order by [NoBukti],[Tanggal],[item number]";
+    case StockList::ByItem:
+        return "select [Item Number],[Tanggal],[Description],QtyRecv,NoBukti from qry_BarangInOut" + Range(from, to) +
+               " order by [Item Number],[Tanggal]";
+    default:
+        return std::string(
+                   "select NoBukti,Tanggal,[QtyRecv] as QtyOut,[Item Number],[Description] from qry_BarangInOut") +
+               " where [Tanggal] between " + modString::SqlDateTime(rt::Variant(from)) + " " + " and " +
+               modString::SqlDateTime(rt::Variant(to)) + " and QtyRecv<0" +
+               " order by [NoBukti],[Tanggal],[item number]";
     }
 }
 
 void PrintStockList(StockList list, const rt::DateTime& from, const rt::DateTime& to) {
     rpt::HourGlass hourglass;
-    const Layout layout =
-        list == StockList::ByDate || list == StockList::ByItem ? ByItemLayout() : ByDocumentLayout();
+    const Layout layout = list == StockList::ByDate || list == StockList::ByItem ? ByItemLayout() : ByDocumentLayout();
     c_rpt_Simple report;
     report.setRecordSource(StockListSql(list, from, to));
     report.setGaris(layout.garis1);

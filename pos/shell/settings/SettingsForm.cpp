@@ -34,8 +34,8 @@ void SettingsForm::AddButtons(int y) {
     cmdSimpan = ui::Button(picMainSkin, "cmdSimpan", "&Simpan - F6", QRect(w / 2 - 150, y, 140, 34),
                            [this] { cmdSimpan_Click(); });
     cmdSimpan->setToolTip("teruskan");
-    cmdBatal = ui::Button(picMainSkin, "cmdBatal", "&Batal - F4", QRect(w / 2 + 10, y, 140, 34),
-                          [this] { cmdBatal_Click(); });
+    cmdBatal =
+        ui::Button(picMainSkin, "cmdBatal", "&Batal - F4", QRect(w / 2 + 10, y, 140, 34), [this] { cmdBatal_Click(); });
     cmdBatal->setToolTip("batal");
     // The form sees the keys before its controls (a list box would take F4).
     for (QWidget* control : picMainSkin->findChildren<QWidget*>()) control->installEventFilter(this);

@@ -85,52 +85,53 @@ NumberingWalk WalkPattern(const std::string& pattern, const rt::DateTime& today)
     NumberingWalk walk;
     std::vector<std::string> tokens = SplitTokens(pattern);
     bool counterSeen = false;
-    std::string watched;          // the date part of the last "#" token, "" after a roman month
-    size_t counterPos = 0;        // where the counter's digits start in the number
+    std::string watched;    // the date part of the last "#" token, "" after a roman month
+    size_t counterPos = 0;  // where the counter's digits start in the number
     size_t counterWidth = 0;
-    size_t counterToken = 0;      // the counter's token in the pattern
+    size_t counterToken = 0;  // the counter's token in the pattern
     for (size_t i = 0; i < tokens.size(); ++i) {
         std::string& token = tokens[i];
         if (token.empty()) continue;
         const char kind = token[0];
         const std::string body = token.substr(1);
         switch (kind) {
-            case '!':
-            case '@':
-                walk.number += body;
-                break;
-            case '#':
-                if (body == "DD") walk.number += TwoDigits(today.Day());
-                else if (body == "MM") walk.number += TwoDigits(today.Month());
-                else if (body == "YY") walk.number += TwoDigits(today.Year() % 100);
-                else walk.number += RomanMonth(today.Month());
-                watched = IsDatePart(body) ? body : std::string();
-                break;
-            case '$': {
-                const long long value = CounterValue(body);
-                counterPos = walk.number.size();
-                counterWidth = body.size();
-                counterToken = i;
-                counterSeen = true;
-                walk.number += ZeroPadded(value, counterWidth);
-                token = "$" + ZeroPadded(value + 1, counterWidth);
-                break;
-            }
-            case '?': {
-                if (!counterSeen || watched.empty()) {
-                    token.clear();  // not in effect: an empty token in its place
-                    break;
-                }
-                const std::string part = body.substr(0, 2);
-                const int now = TodayPart(part, today);
-                if (now < 0 || static_cast<long long>(rt::Val(body.substr(part.size()))) == now) break;
-                walk.number.replace(counterPos, counterWidth, ZeroPadded(1, counterWidth));
-                walk.restarted = true;
-                token = "?" + part + TwoDigits(now);
+        case '!':
+        case '@': walk.number += body; break;
+        case '#':
+            if (body == "DD")
+                walk.number += TwoDigits(today.Day());
+            else if (body == "MM")
+                walk.number += TwoDigits(today.Month());
+            else if (body == "YY")
+                walk.number += TwoDigits(today.Year() % 100);
+            else
+                walk.number += RomanMonth(today.Month());
+            watched = IsDatePart(body) ? body : std::string();
+            break;
+        case '$': {
+            const long long value = CounterValue(body);
+            counterPos = walk.number.size();
+            counterWidth = body.size();
+            counterToken = i;
+            counterSeen = true;
+            walk.number += ZeroPadded(value, counterWidth);
+            token = "$" + ZeroPadded(value + 1, counterWidth);
+            break;
+        }
+        case '?': {
+            if (!counterSeen || watched.empty()) {
+                token.clear();  // not in effect: an empty token in its place
                 break;
             }
-            default:
-                break;
+            const std::string part = body.substr(0, 2);
+            const int now = TodayPart(part, today);
+            if (now < 0 || static_cast<long long>(rt::Val(body.substr(part.size()))) == now) break;
+            walk.number.replace(counterPos, counterWidth, ZeroPadded(1, counterWidth));
+            walk.restarted = true;
+            token = "?" + part + TwoDigits(now);
+            break;
+        }
+        default: break;
         }
     }
     if (walk.restarted) tokens[counterToken] = "$" + ZeroPadded(1, counterWidth);

@@ -48,7 +48,8 @@ frmAutoKode::frmAutoKode(QWidget* parent) : SkinnedDialog(parent) {
     };
     int y = 86;
     for (const Add& a : adds) {
-        ui::Button(picMainSkin, a.name, a.caption, QRect(420, y, 190, 30), [this, click = a.click] { (this->*click)(); });
+        ui::Button(picMainSkin, a.name, a.caption, QRect(420, y, 190, 30),
+                   [this, click = a.click] { (this->*click)(); });
         y += 37;
     }
     ui::Button(picMainSkin, "cmdSave", "S i m p a n", QRect(170, 410, 140, 34), [this] { cmdSave_Click(); });

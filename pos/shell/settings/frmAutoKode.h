@@ -2,8 +2,8 @@
 // The numbering-pattern designer: shows the pattern stored under a name as a
 // list of tokens, adds fixed text, separators, date parts and a counter, and
 // stores the joined pattern under the name in the key box.
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <string>
 

@@ -78,8 +78,8 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
     auto* printers = new QButtonGroup(this);
     optOutPrint[0] = Option(picPrinter, "optOutPrint0", "Default Printer", QRect(8, 6, 260, 24), printers, 0);
     optOutPrint[0]->setToolTip("Cetak ke printer default yang terinstall di window");
-    optOutPrint[1] = Option(picPrinter, "optOutPrint1", "Slip Printer (Epson TM-XXX)", QRect(8, 34, 260, 24),
-                            printers, 1);
+    optOutPrint[1] =
+        Option(picPrinter, "optOutPrint1", "Slip Printer (Epson TM-XXX)", QRect(8, 34, 260, 24), printers, 1);
     optOutPrint[1]->setToolTip("Cetak dengan slip printer (Epson TM)");
     picPrintPort = Panel(p, "picPrintPort", QRect(rx, 146, 275, 64));
     auto* ports = new QButtonGroup(this);
@@ -96,11 +96,16 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
         const char* initial;
     };
     const WidthBox widths[] = {
-        {&txtKode, "txtKode", "Kode Barang", "5"},        {&txtNama, "txtNama", "Nama Barang", "20"},
-        {&txtQty, "txtQty", "Quantity", "10"},            {&txtSatuan, "txtSatuan", "Satuan", "10"},
-        {&txtHarga, "txtHarga", "Harga", "10"},           {&txtPotongan, "txtPotongan", "Potongan", "10"},
-        {&txtTotal, "txtTotal", "Total Harga", "10"},     {&txtMarginBawah, "txtMarginBawah", "Margin Bawah", "5"},
-        {&txtMarginKiri, "txtMarginKiri", "Margin Kiri", "5"}, {&txtLenChar, "txtLenChar", "Panjang karakter:", "40"},
+        {&txtKode, "txtKode", "Kode Barang", "5"},
+        {&txtNama, "txtNama", "Nama Barang", "20"},
+        {&txtQty, "txtQty", "Quantity", "10"},
+        {&txtSatuan, "txtSatuan", "Satuan", "10"},
+        {&txtHarga, "txtHarga", "Harga", "10"},
+        {&txtPotongan, "txtPotongan", "Potongan", "10"},
+        {&txtTotal, "txtTotal", "Total Harga", "10"},
+        {&txtMarginBawah, "txtMarginBawah", "Margin Bawah", "5"},
+        {&txtMarginKiri, "txtMarginKiri", "Margin Kiri", "5"},
+        {&txtLenChar, "txtLenChar", "Panjang karakter:", "40"},
     };
     for (int i = 0; i < 10; ++i) {
         const int x = i % 2 ? 150 : 6, labelWidth = i % 2 ? 112 : 94, y = 6 + 27 * (i / 2);
@@ -125,8 +130,8 @@ frmSetNota::frmSetNota(QWidget* parent) : SettingsForm(parent) {
 }
 
 std::vector<QLineEdit*> frmSetNota::WidthBoxes() const {
-    return {txtKode, txtQty, txtHarga, txtTotal, txtLenChar, txtNama, txtSatuan, txtPotongan, txtMarginBawah,
-            txtMarginKiri};
+    return {txtKode, txtQty,    txtHarga,    txtTotal,       txtLenChar,
+            txtNama, txtSatuan, txtPotongan, txtMarginBawah, txtMarginKiri};
 }
 
 void frmSetNota::Form_Load() {

@@ -88,16 +88,16 @@ void frmSetPass::Form_Load() {
     chkDblStruk->setChecked(gIsDoubleStruk);
     // A stored value that is neither 0 nor 1 selects nothing and is kept by a save.
     cbOnChItem->setCurrentIndex(gAfterChangeItemNumber == 0 || gAfterChangeItemNumber == 1 ? gAfterChangeItemNumber
-                                                                                             : -1);
+                                                                                           : -1);
     cbSkin->setCurrentIndex(-1);
 }
 
 bool frmSetPass::InputOk() {
     const qsizetype length = txtAdminPwd->text().size();
     if (length == 0 || length >= modPOS::AdminPasswordMinLength) return true;
-    win::MsgBox("Password administrator paling sedikit " + std::to_string(modPOS::AdminPasswordMinLength) +
-                    " karakter.",
-                win::vbExclamation);
+    win::MsgBox(
+        "Password administrator paling sedikit " + std::to_string(modPOS::AdminPasswordMinLength) + " karakter.",
+        win::vbExclamation);
     txtAdminPwd->setFocus();
     return false;
 }

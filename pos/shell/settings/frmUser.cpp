@@ -65,7 +65,8 @@ frmUser::frmUser(QWidget* parent) : SkinnedDialog(parent) {
     keys_ = ui::KeyMap{{Qt::Key_Return, nullptr}, {Qt::Key_Enter, nullptr}};
     for (int i = 0; i < 2; ++i)
         connect(txtFields[i], &QLineEdit::returnPressed, this, [this, i] { txtFields[i + 1]->setFocus(); });
-    connect(txtFields[2], &QLineEdit::returnPressed, this, [this] { optJob[optJob[0]->isChecked() ? 0 : 1]->setFocus(); });
+    connect(txtFields[2], &QLineEdit::returnPressed, this,
+            [this] { optJob[optJob[0]->isChecked() ? 0 : 1]->setFocus(); });
 }
 
 void frmUser::showEvent(QShowEvent* event) {

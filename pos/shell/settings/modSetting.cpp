@@ -106,7 +106,9 @@ std::string GetDefaultSessionPrice() {
     return Fixed([] { return Get("POS", "DefaultSessionPrice", "Regular Hours"); }, std::string("False"));
 }
 bool GetDraft() { return Get("POS", "Draft", "0") == "1"; }
-int16_t GetFontSize() { return Fixed([] { return StrictInt(Get("POS", "FontSize", nullptr)); }, int16_t(0)); }
+int16_t GetFontSize() {
+    return Fixed([] { return StrictInt(Get("POS", "FontSize", nullptr)); }, int16_t(0));
+}
 bool GetGabungQtyItemSama() {
     return Fixed([] { return BoolText(Get("POS", "GabungQtyItemSama", "False")); }, false);
 }
@@ -118,25 +120,39 @@ int16_t GetLenChar() {
     }
     return IntLead(v);
 }
-int16_t GetLinesPerPage() { return Fixed([] { return IntLead(Get("POS", "LinesPerPage", "13")); }, int16_t(13)); }
-int16_t GetMarginAtas() { return Fixed([] { return IntLead(Get("POS", "MarginAtas", "2")); }, int16_t(2)); }
-int16_t GetNotaLayout() { return Fixed([] { return StrictInt(Get("POS", "Nota Layout", "0")); }, int16_t(0)); }
+int16_t GetLinesPerPage() {
+    return Fixed([] { return IntLead(Get("POS", "LinesPerPage", "13")); }, int16_t(13));
+}
+int16_t GetMarginAtas() {
+    return Fixed([] { return IntLead(Get("POS", "MarginAtas", "2")); }, int16_t(2));
+}
+int16_t GetNotaLayout() {
+    return Fixed([] { return StrictInt(Get("POS", "Nota Layout", "0")); }, int16_t(0));
+}
 int16_t GetPortCashDrawer() {
     return Logged([] { return IntLead(Get("POS", "PortCashDrawer", "0")); }, int16_t(0), "PortCashDrawer");
 }
 int16_t GetPrintDestination() {
     return Logged([] { return IntLead(Get("POS", "PrintDestination", "0")); }, int16_t(0), "SetWindowHeight");
 }
-bool GetPrintHeader() { return Fixed([] { return BoolText(Get("POS", "PrintHeader", "True")); }, true); }
+bool GetPrintHeader() {
+    return Fixed([] { return BoolText(Get("POS", "PrintHeader", "True")); }, true);
+}
 int16_t GetPrintMultiLine() { return StrictInt(Get("POS", "PrintMultiLine", "1")); }
 std::string GetPrinterFontName() { return Get("POS", "PrinterFontName", "13.3 cpi"); }
 std::string GetPrinterName() {
     const std::string v = ReadIni("POS", "PrinterName");
     return v == Unknown ? std::string() : v;
 }
-int16_t GetSetRoundMinute() { return Fixed([] { return IntLead(Get("POS", "SetRoundMinute", "30")); }, int16_t(0)); }
-bool GetShowRoomLady() { return Fixed([] { return BoolText(Get("POS", "ShowRoomLady", "False")); }, false); }
-bool GetShowRoomSession() { return Fixed([] { return BoolText(Get("POS", "ShowRoomSession", "False")); }, false); }
+int16_t GetSetRoundMinute() {
+    return Fixed([] { return IntLead(Get("POS", "SetRoundMinute", "30")); }, int16_t(0));
+}
+bool GetShowRoomLady() {
+    return Fixed([] { return BoolText(Get("POS", "ShowRoomLady", "False")); }, false);
+}
+bool GetShowRoomSession() {
+    return Fixed([] { return BoolText(Get("POS", "ShowRoomSession", "False")); }, false);
+}
 std::string GetTaxableSC() { return Get("POS", "TaxableSC", "True"); }
 int16_t GetWindowBorderStyle() {
     return Logged([] { return IntLead(Get("POS", "WindowBorderStyle", "1")); }, int16_t(0), "SetWindowHeight");
@@ -159,8 +175,7 @@ int32_t GetWindowWidth() {
 
 // ---- [Main] -----------------------------------------------------------------
 bool GetAllowQtyStockMinus() {
-    return Logged([] { return BoolText(Get("Main", "Allow Qty Stock Minus", "False")); }, false,
-                  "AllowQtyStockMinus");
+    return Logged([] { return BoolText(Get("Main", "Allow Qty Stock Minus", "False")); }, false, "AllowQtyStockMinus");
 }
 int16_t GetBentukFaktur() { return StrictInt(Get("Main", "Bentuk Faktur", "0")); }
 int16_t GetBersihkanInput() {
@@ -180,13 +195,14 @@ std::string GetRptDLL() { return Get("Main", "RptDLL", "P2SSQL.DLL"); }
 std::string GetRptPass() { return Get("Main", "RptPass", "wib"); }
 std::string GetRptServer() { return Get("Main", "RptServer", "localhost"); }
 std::string GetRptUser() { return Get("Main", "RptUser", "vorn"); }
-bool GetSetDisplayHarga() { return Fixed([] { return BoolText(Get("Main", "SetDisplayHarga", "True")); }, true); }
+bool GetSetDisplayHarga() {
+    return Fixed([] { return BoolText(Get("Main", "SetDisplayHarga", "True")); }, true);
+}
 int16_t GetTampilHargaBeli() {
     return Logged([] { return IntLead(Get("Main", "Tampil Harga Beli", "1")); }, int16_t(0), "SetTampilHargaBeli");
 }
 int16_t GetTampilHistoryHarga() {
-    return Logged([] { return IntLead(Get("Main", "Tampil History Harga", "1")); }, int16_t(0),
-                  "TampilHistoryHarga");
+    return Logged([] { return IntLead(Get("Main", "Tampil History Harga", "1")); }, int16_t(0), "TampilHistoryHarga");
 }
 bool GetUseStockReceipt() {
     return Logged([] { return rt::Val(Get("Main", "Use Stock Receipt", "0")) == 1; }, false, "SetUseStockReceipt");

@@ -123,7 +123,7 @@ float PBRate(const std::string& newValue);             // [MAIN] "SetPB", the re
 float GetPBRate(const std::string& newValue);
 // [POS] "SetDiscPrc"; a missing key gets "0", answers 0 and ignores the new value.
 float DiscountRate(const std::string& newValue);
-float CreditCardRate(const std::string& newValue);     // [POS] "SetCreditCard"
+float CreditCardRate(const std::string& newValue);  // [POS] "SetCreditCard"
 // [Main] "Pakai Discount Rupiah": discounts typed as amounts (False written when missing).
 bool UseDiscRupiah(const std::string& newValue);
 // [POS] "SetCekStatusRoom" (nothing written when missing).

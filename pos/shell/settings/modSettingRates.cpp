@@ -122,7 +122,8 @@ bool SetPreference(const std::string& column, const rt::Variant& value) {
     try {
         const std::string name = PreferenceColumn(column);
         // A text as a text, any other value as a literal of its own type.
-        gAdoConnection->Execute("update preferences set [" + name + "]=" + tol::SqlLiteral(value, tol::ColType::Variant));
+        gAdoConnection->Execute("update preferences set [" + name +
+                                "]=" + tol::SqlLiteral(value, tol::ColType::Variant));
         NoteSettingsChanged();
         return true;
     } catch (const rt::Error& e) {
@@ -132,17 +133,18 @@ bool SetPreference(const std::string& column, const rt::Variant& value) {
 }
 
 bool Pref_Integrated_GL() {
-    return PreferenceAs("General Ledger", "Pref_Integrated_GL", [](const rt::Variant& v) { return rt::CBool(v); },
-                        false);
+    return PreferenceAs(
+        "General Ledger", "Pref_Integrated_GL", [](const rt::Variant& v) { return rt::CBool(v); }, false);
 }
 
 std::string Pref_UnPost_Password() {
-    return PreferenceAs("UnPost Password", "Pref_UnPost_Password", [](const rt::Variant& v) { return rt::CStr(v); },
-                        std::string());
+    return PreferenceAs(
+        "UnPost Password", "Pref_UnPost_Password", [](const rt::Variant& v) { return rt::CStr(v); }, std::string());
 }
 
 bool SecurityOn() {
-    return PreferenceAs("Security", "SecurityOn", [](const rt::Variant& v) { return rt::CBool(v); }, false);
+    return PreferenceAs(
+        "Security", "SecurityOn", [](const rt::Variant& v) { return rt::CBool(v); }, false);
 }
 
 void ReadCompanyAddress() {
@@ -194,9 +196,9 @@ void InitVar() {
             rs = open();
         }
         if (!rs->EOF_())
-            for (const char* column : {"Company Name", "Company code", "Street", "Suite", "City State Zip Code",
-                                       "Phone Number", "Fax Number", "Perpetual Inventory", "Out of Stock Checking",
-                                       "Purchase Order Restocking"})
+            for (const char* column :
+                 {"Company Name", "Company code", "Street", "Suite", "City State Zip Code", "Phone Number",
+                  "Fax Number", "Perpetual Inventory", "Out of Stock Checking", "Purchase Order Restocking"})
                 (void)rs->Fields(column).Value();
         rs->Close();
     } catch (const rt::Error& e) {

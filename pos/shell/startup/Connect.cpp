@@ -25,17 +25,18 @@ std::string Connect::BuildDefaultConnectionString() {
     const std::string q = "\"\"";
     return "Provider=Microsoft.Jet.OLEDB.4.0;"
            "User ID=Admin;"
-           "Data Source=" + win::ProgramFolder() + "\\data.mdb;" +
+           "Data Source=" +
+           win::ProgramFolder() + "\\data.mdb;" +
            "Mode=Share Deny None;"
-           "Extended Properties=" + q + ";" +
-           "Jet OLEDB:System database=" + q + ";" +
-           "Jet OLEDB:Registry Path=" + q + ";" +
+           "Extended Properties=" +
+           q + ";" + "Jet OLEDB:System database=" + q + ";" + "Jet OLEDB:Registry Path=" + q + ";" +
            "Jet OLEDB:Database Password=\"" + password + "\";" +
            "Jet OLEDB:Engine Type=4;"
            "Jet OLEDB:Database Locking Mode=0;"
            "Jet OLEDB:Global Partial Bulk Ops=2;"
            "Jet OLEDB:Global Bulk Transactions=1;"
-           "Jet OLEDB:New Database Password=" + q + ";" +
+           "Jet OLEDB:New Database Password=" +
+           q + ";" +
            "Jet OLEDB:Create System Database=False;"
            "Jet OLEDB:Encrypt Database=False;"
            "Jet OLEDB:Don't Copy Locale on Compact=False;"

@@ -23,7 +23,8 @@ std::string NetworkDatabaseRefusal(const std::string& folder, const std::string&
     return "Database data.mdb di " + folder + " berada di sistem file jaringan (" + kind +
            "). Di sana SQLite dapat kehilangan data tanpa pesan.\n"
            "Untuk beberapa kasir di beberapa komputer, pakai server PostgreSQL: isi Server, Name dan User "
-           "di bagian [Database] file " + win::MapPath(modSetting::IniFile()) + ".";
+           "di bagian [Database] file " +
+           win::MapPath(modSetting::IniFile()) + ".";
 }
 
 }  // namespace

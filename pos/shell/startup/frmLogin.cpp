@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "db/schema/PasswordHash.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
-#include "db/schema/PasswordHash.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/frmPassword.h"
 #include "pos/shell/startup/modError.h"
@@ -117,6 +117,8 @@ void frmLogin::closeEvent(QCloseEvent* event) {
     // A close by the window system is a Cancel: the form closes only when
     // Cancel lets the program end.
     cmdCancel_Click();
-    if (unloading_) SkinnedDialog::closeEvent(event);
-    else event->ignore();
+    if (unloading_)
+        SkinnedDialog::closeEvent(event);
+    else
+        event->ignore();
 }

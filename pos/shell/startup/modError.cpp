@@ -74,8 +74,8 @@ void CloseLog() { gLog.reset(); }
 
 std::string ReportText(long number, const std::string& description, const std::string& procedureName,
                        const std::string& moduleName) {
-    return "Error Number: " + std::to_string(number) + "." + "\r\n" + "Error Description: " + description +
-           "\r\n" + "Module Name: " + moduleName + "\r\n" + "Sub/Function: " + procedureName + "\r\n";
+    return "Error Number: " + std::to_string(number) + "." + "\r\n" + "Error Description: " + description + "\r\n" +
+           "Module Name: " + moduleName + "\r\n" + "Sub/Function: " + procedureName + "\r\n";
 }
 
 void LogError(long number, const std::string& description, const std::string& procedureName,

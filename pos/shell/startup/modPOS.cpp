@@ -62,8 +62,10 @@ private:
 std::string AskNewAdminPassword() {
     const std::string rule =
         std::to_string(AdminPasswordMinLength) + " sampai " + std::to_string(PasswordMaxLength) + " karakter";
-    const std::string ask = "Belum ada password administrator untuk kasir ini.\n"
-                            "Ketikkan password administrator yang baru (" + rule + "):";
+    const std::string ask =
+        "Belum ada password administrator untuk kasir ini.\n"
+        "Ketikkan password administrator yang baru (" +
+        rule + "):";
     for (;;) {
         const win::InputBoxResult first = win::InputBoxEx(ask, "Password Administrator", "", true);
         if (first.cancelled || rt::Trim(first.text).empty()) return std::string();
@@ -109,8 +111,10 @@ void StoreAdminLogin(const std::string& passwordHash) {
     if (admins > 0)
         gAdoConnection->Execute("UPDATE [User] SET [Password]=" + hash + " WHERE [User ID]='ADMIN'");
     else
-        gAdoConnection->Execute("INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
-                                "('ADMIN', 'Administrator', " + hash + ")");
+        gAdoConnection->Execute(
+            "INSERT INTO [User] ([User ID], [Username], [Password]) VALUES "
+            "('ADMIN', 'Administrator', " +
+            hash + ")");
 }
 
 void RemoveDatabaseFiles(const std::string& path) {
@@ -272,8 +276,7 @@ void OpenDatabase() {
 bool EnsureAdminPassword() {
     try {
         int32_t usable = 0;
-        modSQL::SQLINTO("select count(*) from [User] where [Password] is not null and [Password] <> ''",
-                        {{0, usable}});
+        modSQL::SQLINTO("select count(*) from [User] where [Password] is not null and [Password] <> ''", {{0, usable}});
         const bool needIni = !db::IsPasswordHash(gAdminPassword);
         const bool needUser = usable == 0;
         if (!needIni && !needUser) return true;
@@ -356,8 +359,8 @@ int32_t NextFreeInvoiceNumber(int32_t number) {
         read = true;
         const int32_t next = ++last;
         modSetting::SetPreference("Invoice Number", rt::Variant(next));
-        win::MsgBox("Nomor nota " + std::to_string(number) + " sudah ada.\nAkan dipakai nomor selanjutnya : " +
-                    std::to_string(next));
+        win::MsgBox("Nomor nota " + std::to_string(number) +
+                    " sudah ada.\nAkan dipakai nomor selanjutnya : " + std::to_string(next));
         number = next;
     }
     return number;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/runtime/Conversions.h"
-#include "platform/runtime/Strings.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
@@ -107,8 +107,9 @@ void ReportDefaultsNotStored() {
     for (const char* key : {"PrintHeader", "CurrentGudang", "KitchenPrinterName", "Nama Perusahaan", "Nota Layout",
                             "PrinterFontName", "TaxableSC"}) {
         if (Pos(key) != "unknown") continue;
-        modError::LogError(75, "File " + win::MapPath(modSetting::IniFile()) + " tidak dapat ditulis: setting bawaan tidak tersimpan.",
-                           "LoadSettings", "TOLVANE");
+        modError::LogError(
+            75, "File " + win::MapPath(modSetting::IniFile()) + " tidak dapat ditulis: setting bawaan tidak tersimpan.",
+            "LoadSettings", "TOLVANE");
         return;
     }
 }
@@ -241,14 +242,14 @@ void SaveEverySetting(SaveSteps& save) {
     // The rate routines write their keys once more (the stored text as typed).
     save.Again("POS", "SetDiscPrc", [] { modSetting::DiscountRate(rt::CStr(Variant(gSetDiscPrc))); });
     save.Again("MAIN", "SetPB", [] { modSetting::PBRate(rt::CStr(Variant(gSetPB))); });
-    save.Again("MAIN", "SetServiceCharge",
-               [] { modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge))); });
+    save.Again("MAIN", "SetServiceCharge", [] { modSetting::ServiceChargeRate(rt::CStr(Variant(gSetServiceCharge))); });
     // The stores catch their own errors and write only a flag that changed; a
     // refused write shows in the keys around them.
     save.Store("POS", "CetakBillPay", Variant(gCetakBillPay), [] { modSetting::CetakBillPay(gCetakBillPay); });
     save.Store("POS", "UseCashDrawer", Variant(gUseCashDrawer), [] { modSetting::UseCashDrawer(gUseCashDrawer); });
     save.W("Cetak_ServiceCharge", Variant(gCetakServiceCharge));
-    save.Store("POS", "PrinterFontName", Variant(gPrinterFontName), [] { modSetting::PrinterFontName(gPrinterFontName); });
+    save.Store("POS", "PrinterFontName", Variant(gPrinterFontName),
+               [] { modSetting::PrinterFontName(gPrinterFontName); });
     save.W("TaxableSC", Variant(gTaxableSC));
     // The company's name and address lines, as the receipt prints them.
     save.Company("Company Name", gNamaPerusahaan);

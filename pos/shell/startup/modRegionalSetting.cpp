@@ -14,9 +14,7 @@ bool IsCountryUnitedStates() {
     return rt::UCase(country) == "UNITED STATES";
 }
 
-void SetDateSeparatorDash() {
-    rt::Regional().shortDate = rt::Replace(rt::Regional().shortDate, "/", "-");
-}
+void SetDateSeparatorDash() { rt::Regional().shortDate = rt::Replace(rt::Regional().shortDate, "/", "-"); }
 
 void ShowCountry() { win::MsgBox("Regional Setting = " + win::UserCountryName()); }
 

@@ -10,8 +10,8 @@
 #include "platform/ado/Transaction.h"
 #include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
-#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
@@ -28,11 +28,9 @@ struct ExcelColumn {
     bool number;
 };
 constexpr ExcelColumn kColumns[] = {
-    {"KATEGORY", "Category", false},        {"KODE", "kode", false},
-    {"NAMA BARANG", "Nama", false},         {"SATUAN", "Satuan", false},
-    {"H.JUAL", "Harga Jual", true},         {"DISC%", "Discount Percent", true},
-    {"KENA PPN", "taxable", true},          {"H.BELI", "harga beli", true},
-    {"QTY", "quantity in stock", true},
+    {"KATEGORY", "Category", false}, {"KODE", "kode", false},        {"NAMA BARANG", "Nama", false},
+    {"SATUAN", "Satuan", false},     {"H.JUAL", "Harga Jual", true}, {"DISC%", "Discount Percent", true},
+    {"KENA PPN", "taxable", true},   {"H.BELI", "harga beli", true}, {"QTY", "quantity in stock", true},
 };
 constexpr long kTaxableColumn = 7;
 constexpr long kCodeColumn = 2;
@@ -122,9 +120,12 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             const long row = i + 2;
             for (long c = 1; c <= 9; ++c) {
                 const rt::Variant v = rs->Fields(field[size_t(c - 1)]).Value();
-                if (c == kTaxableColumn) sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
-                else if (kColumns[c - 1].number) sheet.SetNumber(row, c, NumberOf(v));
-                else if (!TextOf(v).empty()) sheet.SetText(row, c, TextOf(v));
+                if (c == kTaxableColumn)
+                    sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
+                else if (kColumns[c - 1].number)
+                    sheet.SetNumber(row, c, NumberOf(v));
+                else if (!TextOf(v).empty())
+                    sheet.SetText(row, c, TextOf(v));
             }
             ++r.rows;
             if (progress && !progress(i, total,
@@ -165,7 +166,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         bool more = sheet.NextRow();
         for (;; ++row, more = sheet.NextRow()) {
             while (more && sheet.Row() < row) more = sheet.NextRow();  // the headings
-            if (!more || sheet.Row() != row) break;  // the end, or a blank row
+            if (!more || sheet.Row() != row) break;                    // the end, or a blank row
             const std::string code = TextOf(sheet.Cell(kCodeColumn));
             if (code.empty()) break;
             CheckLength(code, kCodeColumn, rs->Fields(kColumns[kCodeColumn - 1].field).DefinedSize());
@@ -180,10 +181,14 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                 if (c == kCodeColumn) continue;
                 const rt::Variant& cell = sheet.Cell(c);
                 rt::Variant value;
-                if (c == kTaxableColumn) value = rt::Variant(NumberOf(cell) != 0);
-                else if (c == kRetailColumn || c == kCostColumn) value = rt::Variant(PriceOf(cell, c));
-                else if (kColumns[c - 1].number) value = rt::Variant(NumberOf(cell));
-                else value = cell.isEmpty() ? rt::Variant::Null() : cell;
+                if (c == kTaxableColumn)
+                    value = rt::Variant(NumberOf(cell) != 0);
+                else if (c == kRetailColumn || c == kCostColumn)
+                    value = rt::Variant(PriceOf(cell, c));
+                else if (kColumns[c - 1].number)
+                    value = rt::Variant(NumberOf(cell));
+                else
+                    value = cell.isEmpty() ? rt::Variant::Null() : cell;
                 if (value.isString()) CheckLength(value.asString(), c, rs->Fields(kColumns[c - 1].field).DefinedSize());
                 rs->Fields(kColumns[c - 1].field).setValue(value);
             }

@@ -110,8 +110,10 @@ void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& 
             }
         }
         long written = 0;
-        if (category.empty()) conn.Execute(sql, &written);
-        else written = ado::PreparedCommand(conn, sql, {"pKategori"}).Execute({rt::Variant(category)});
+        if (category.empty())
+            conn.Execute(sql, &written);
+        else
+            written = ado::PreparedCommand(conn, sql, {"pKategori"}).Execute({rt::Variant(category)});
         if (!skipped.empty()) conn.Execute("DROP TABLE [TMP_HARGA_LEWAT]");
         // Items added to or taken from the selection since the list was made:
         // the run would write prices nobody saw.

@@ -25,9 +25,10 @@ bool Any(ado::Connection& conn, const std::string& sql) {
 
 std::vector<Item> Items(ado::Connection& conn, const std::string& table, const std::string& code) {
     std::vector<Item> items;
-    ado::RecordsetPtr rs = conn.Execute("SELECT [Item Number], [Description] FROM [" + table +
-                                        "] WHERE [Promosi_Code]=" + SqlQuote(code));
-    for (; !rs->EOF_(); rs->MoveNext()) items.push_back({rt::TextOf(rs->Fields(0L).Value()), rt::TextOf(rs->Fields(1L).Value())});
+    ado::RecordsetPtr rs =
+        conn.Execute("SELECT [Item Number], [Description] FROM [" + table + "] WHERE [Promosi_Code]=" + SqlQuote(code));
+    for (; !rs->EOF_(); rs->MoveNext())
+        items.push_back({rt::TextOf(rs->Fields(0L).Value()), rt::TextOf(rs->Fields(1L).Value())});
     rs->Close();
     return items;
 }
@@ -36,8 +37,14 @@ std::vector<Item> Items(ado::Connection& conn, const std::string& table, const s
 std::vector<std::pair<std::string, std::string>> RuleColumns(const Promotion& p) {
     switch (p.kind) {
     case 1: return {{"Category", "1"}, {"Tipe", SqlNumber(p.tipe)}, {"nilai", SqlNumber(p.nilai)}};
-    case 2: return {{"Category", "2"}, {"qty", SqlNumber(p.qty)}, {"nilai", SqlNumber(p.nilai)}, {"isSameItem", p.isSameItem ? "1" : "0"}};
-    case 3: return {{"Category", "3"}, {"Tipe", SqlNumber(p.tipe)}, {"qty", SqlNumber(p.qty)}, {"nilai", SqlNumber(p.nilai)}};
+    case 2:
+        return {{"Category", "2"},
+                {"qty", SqlNumber(p.qty)},
+                {"nilai", SqlNumber(p.nilai)},
+                {"isSameItem", p.isSameItem ? "1" : "0"}};
+    case 3:
+        return {
+            {"Category", "3"}, {"Tipe", SqlNumber(p.tipe)}, {"qty", SqlNumber(p.qty)}, {"nilai", SqlNumber(p.nilai)}};
     default: return {{"Category", "4"}, {"nilai", SqlNumber(p.nilai)}};
     }
 }
@@ -113,9 +120,10 @@ void Save(ado::Connection& conn, const Promotion& p, bool isNew) {
         if (p.kind == 2 && !p.isSameItem)
             for (const Item& x : p.extraItems)
                 if (!ExtraItemExists(conn, x.code, p.code))
-                    conn.Execute("INSERT INTO [Promosi_Extra_Item] ([Item Number], [Description], [Promosi_Code]) "
-                                 "VALUES (" + SqlQuote(x.code) + ", " + SqlQuote(x.description) + ", " +
-                                 SqlQuote(p.code) + ")");
+                    conn.Execute(
+                        "INSERT INTO [Promosi_Extra_Item] ([Item Number], [Description], [Promosi_Code]) "
+                        "VALUES (" +
+                        SqlQuote(x.code) + ", " + SqlQuote(x.description) + ", " + SqlQuote(p.code) + ")");
         conn.Execute("DELETE FROM [Promosi_Item] WHERE [Promosi_Code]=" + SqlQuote(p.code));
         for (const Item& x : p.items)
             conn.Execute("INSERT INTO [Promosi_Item] ([Promosi_Code], [Item Number], [Description]) VALUES (" +

@@ -21,8 +21,8 @@ struct Promotion {
     std::string description;
     rt::DateTime dateFrom;
     rt::DateTime dateTo;
-    int kind = 1;       // [Category]: 1 regular, 2 extra qty, 3 range, 4 one price
-    int tipe = 1;       // kinds 1 and 3: 1 amount, 2 rate
+    int kind = 1;  // [Category]: 1 regular, 2 extra qty, 3 range, 4 one price
+    int tipe = 1;  // kinds 1 and 3: 1 amount, 2 rate
     double nilai = 0;
     double qty = 0;
     bool isSameItem = false;

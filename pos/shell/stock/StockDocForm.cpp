@@ -25,9 +25,9 @@ enum DocCol { docKode = 0, docNama = 1, docQty = 2 };
 using StockFormKit::Cell;
 using StockFormKit::SetCell;
 
+using StockFormKit::Plain;
 using ui::FromQt;
 using ui::ToQt;
-using StockFormKit::Plain;
 }  // namespace
 
 StockDocForm::StockDocForm(bool receipt, QWidget* parent) : SkinnedDialog(parent), receipt_(receipt) {

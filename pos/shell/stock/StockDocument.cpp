@@ -24,9 +24,9 @@ std::string FreeNumber(ado::Connection& conn, const std::string& number) {
     const std::string timed = number + rt::Format(rt::Variant(rt::Now()), "hhnn");
     // "-" and "." are neighbours in every collation of these numbers: the
     // range holds exactly the numbers that begin with timed + "-".
-    ado::RecordsetPtr rs = conn.Execute("SELECT DISTINCT [Shipment ID] FROM [Inventory Products] WHERE [Shipment ID]=" +
-                                        tol::SqlQuote(timed) + " OR ([Shipment ID]>" + tol::SqlQuote(timed + "-") +
-                                        " AND [Shipment ID]<" + tol::SqlQuote(timed + ".") + ")");
+    ado::RecordsetPtr rs = conn.Execute(
+        "SELECT DISTINCT [Shipment ID] FROM [Inventory Products] WHERE [Shipment ID]=" + tol::SqlQuote(timed) +
+        " OR ([Shipment ID]>" + tol::SqlQuote(timed + "-") + " AND [Shipment ID]<" + tol::SqlQuote(timed + ".") + ")");
     bool timedTaken = false;
     long highest = 1;
     for (; !rs->EOF_(); rs->MoveNext()) {
@@ -36,7 +36,8 @@ std::string FreeNumber(ado::Connection& conn, const std::string& number) {
             continue;
         }
         const std::string suffix = taken.substr(timed.size() + 1);
-        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         highest = std::max(highest, std::stol(suffix));
     }
     rs->Close();
@@ -63,15 +64,15 @@ void StoreLine(ado::Connection& conn, bool receipt, const std::string& number, c
         "INSERT INTO [Inventory Products] ([Shipment ID], [Item Number], [Quantity Received], [Quantity In Stock], "
         "[Cost], [Warehouse Code], [Date Received], [Supplier Number], [Total Amount], [receipt_type], [receipt_by]) "
         "VALUES (" +
-        tol::SqlQuote(number) + ", " + tol::SqlQuote(line.code) + ", " + SqlNumber(q) + ", " + stock + ", " + cost + ", " +
-        tol::SqlQuote(gCurrentGudang) + ", " + tol::SqlLiteral(rt::Variant(date), tol::ColType::Date) +
+        tol::SqlQuote(number) + ", " + tol::SqlQuote(line.code) + ", " + SqlNumber(q) + ", " + stock + ", " + cost +
+        ", " + tol::SqlQuote(gCurrentGudang) + ", " + tol::SqlLiteral(rt::Variant(date), tol::ColType::Date) +
         ", 'POS', " + total + ", 'ETC', " + tol::SqlQuote(gUserID) + ")");
     if (!found) return;
     // One statement moves the stock, so a sale of another till in between is kept.
     const std::string moved = "Nz([Quantity in Stock],0)+" + SqlNumber(q);
     conn.Execute("UPDATE [Inventory] SET [Quantity in Stock]=" + moved + ", [Gudang 1]=" + moved +
-                 (receipt ? ", [qty_awal]=" + moved : std::string()) + " WHERE [Item Number]=" +
-                 tol::SqlQuote(line.code));
+                 (receipt ? ", [qty_awal]=" + moved : std::string()) +
+                 " WHERE [Item Number]=" + tol::SqlQuote(line.code));
 }
 
 }  // namespace
@@ -81,8 +82,8 @@ std::string DayNumber(bool receipt) {
 }
 
 bool NumberTaken(ado::Connection& conn, const std::string& number) {
-    ado::RecordsetPtr rs =
-        conn.Execute("SELECT TOP 1 [Shipment ID] FROM [Inventory Products] WHERE [Shipment ID]=" + tol::SqlQuote(number));
+    ado::RecordsetPtr rs = conn.Execute("SELECT TOP 1 [Shipment ID] FROM [Inventory Products] WHERE [Shipment ID]=" +
+                                        tol::SqlQuote(number));
     const bool taken = !rs->EOF_();
     rs->Close();
     return taken;

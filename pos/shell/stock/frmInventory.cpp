@@ -26,10 +26,10 @@
 namespace {
 enum PartCol { partQty = 0, partKode = 1, partKet = 2 };
 using StockFormKit::Cell;
+using StockFormKit::Plain;
 using StockFormKit::SetCell;
 using ui::Q;
 using ui::S;
-using StockFormKit::Plain;
 double BoxNumber(const QLineEdit* box) { return rt::Val(rt::Replace(S(box), ",", "")); }
 
 // A failed library save inside the item's transaction: the whole save is undone.
@@ -49,8 +49,10 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
         QLineEdit** box;
         int y;
     };
-    const Field left[] = {{"Kode:", "txtKode", &txtKode, 40},    {"Keterangan:", "txtDesc", &txtDesc, 68},
-                          {"Satuan:", "txtSatuan", &txtSatuan, 124}, {"Harga Beli:", "txtBeli", &txtBeli, 152},
+    const Field left[] = {{"Kode:", "txtKode", &txtKode, 40},
+                          {"Keterangan:", "txtDesc", &txtDesc, 68},
+                          {"Satuan:", "txtSatuan", &txtSatuan, 124},
+                          {"Harga Beli:", "txtBeli", &txtBeli, 152},
                           {"Harga Jual:", "txtJual", &txtJual, 180}};
     for (const Field& f : left) {
         ui::Label(picMainSkin, f.caption, QRect(16, f.y, 90, 24));
@@ -81,8 +83,8 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     txtLovKode->setText("X");
     txtLovKode->hide();
 
-    auto* note = ui::Label(picMainSkin, "Dibawah ini adalah daftar barang yang menyusun Paket Menu ini:",
-                           QRect(16, 214, 460, 22));
+    auto* note = ui::Label(picMainSkin,
+                           "Dibawah ini adalah daftar barang yang menyusun Paket Menu ini:", QRect(16, 214, 460, 22));
     note->setStyleSheet("color: red;");
     dgItem = new QTableWidget(0, 3, picMainSkin);
     dgItem->setObjectName("dgItem");

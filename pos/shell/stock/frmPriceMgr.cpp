@@ -58,7 +58,8 @@ frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
     ui::Label(fraHasil, "Tingkat:", QRect(190, 28, 50, 24));
     cboTingkat = ui::Make<QComboBox>(fraHasil, "cboTingkat", QRect(240, 28, 92, 24));
 
-    ui::Button(this, "cmdPreview", "Mulai hitung dg aturan diatas", QRect(16, 230, 240, 30), [this] { cmdPreview_Click(); });
+    ui::Button(this, "cmdPreview", "Mulai hitung dg aturan diatas", QRect(16, 230, 240, 30),
+               [this] { cmdPreview_Click(); });
     ListView1 = ui::Make<QTreeWidget>(this, "ListView1", QRect(16, 268, 688, 236));
     ListView1->setRootIsDecorated(false);
     ListView1->setHeaderLabels({"Kode", "Description", "Harga Beli", "Harga Lama", "Harga Baru"});
@@ -123,11 +124,11 @@ void frmPriceMgr::cmdPreview_Click() {
             const rt::Currency b = rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
             const rt::Currency j = rt::CCur(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
             const rt::Currency p = PriceRules::ListPrice(rule, b, j);
-            auto* row = new QTreeWidgetItem(
-                {Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
-                 rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),
-                 Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
-                 Q(rt::Format(rt::Variant(p), kMoney))});
+            auto* row =
+                new QTreeWidgetItem({Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
+                                     rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),
+                                     Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
+                                     Q(rt::Format(rt::Variant(p), kMoney))});
             row->setCheckState(0, Qt::Checked);
             row->setData(4, Qt::UserRole, p.raw <= 0);
             for (int c = 2; c < 5; ++c) row->setTextAlignment(c, Qt::AlignRight);

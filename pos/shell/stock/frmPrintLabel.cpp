@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/framework/SqlQuote.h"
-#include "platform/ado/Recordset.h"
 #include "core/items/Inventory.h"
 #include "core/items/InventoryCategories.h"
+#include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -58,10 +58,12 @@ frmPrintLabel::frmPrintLabel(QWidget* parent) : SkinnedDialog(parent) {
     dg->verticalHeader()->setDefaultSectionSize(22);
     connect(dg, &QTableWidget::cellChanged, this, &frmPrintLabel::dg_RowEdited);
 
-    ui::Button(picMainSkin, "cmdButtons1", "C e t a k     - F4", QRect(16, 428, 150, 32), [this] { Print(false); })
-        ->setToolTip("Cetak nota sekarang.");
-    ui::Button(picMainSkin, "cmdButtons2", "Barcode   - F5", QRect(172, 428, 150, 32), [this] { Print(true); })
-        ->setToolTip("Cetak nota sekarang.");
+    ui::Button(picMainSkin, "cmdButtons1", "C e t a k     - F4", QRect(16, 428, 150, 32), [this] {
+        Print(false);
+    })->setToolTip("Cetak nota sekarang.");
+    ui::Button(picMainSkin, "cmdButtons2", "Barcode   - F5", QRect(172, 428, 150, 32), [this] {
+        Print(true);
+    })->setToolTip("Cetak nota sekarang.");
     ui::Button(picMainSkin, "cmdButtons0", "Keluar   - ESC", QRect(w - 166, 428, 150, 32), [this] {
         modEtc::CloseForm(this);
     })->setToolTip("Keluar dari program.");

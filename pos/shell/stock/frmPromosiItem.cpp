@@ -20,9 +20,9 @@
 #include "pos/shell/stock/frmPromosi.h"
 
 namespace {
+using StockFormKit::Plain;
 using ui::Q;
 using ui::S;
-using StockFormKit::Plain;
 
 using ui::FromQt;
 using ui::ToQt;
@@ -48,8 +48,8 @@ QListWidget* ListBox(QWidget* parent, const char* name, const QRect& r) {
 }  // namespace
 
 frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
-    Image1 = StockFormKit::SkinnedToolWindow(this, "frmPromosiItem", "Pengaturan Barang-barang promosi.",
-                                             QSize(760, 600));
+    Image1 =
+        StockFormKit::SkinnedToolWindow(this, "frmPromosiItem", "Pengaturan Barang-barang promosi.", QSize(760, 600));
 
     // The command row.
     struct Cmd {
@@ -74,7 +74,8 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     cmdBatal->move(cmdHapus->pos());
 
     txtNama = Field(this, "Kode:", "txtNama", 12, 52, 140);
-    cmdSearchPromo = ui::Button(this, "cmdSearchPromo", "...", QRect(242, 52, 30, 24), [this] { cmdSearchPromo_Click(); });
+    cmdSearchPromo =
+        ui::Button(this, "cmdSearchPromo", "...", QRect(242, 52, 30, 24), [this] { cmdSearchPromo_Click(); });
     txtDesc = Field(this, "Nama:", "txtDesc", 12, 82, 300);
     ui::Label(this, "Tgl. Mulai:", QRect(420, 52, 90, 24));
     dtpStart = ui::Make<QDateTimeEdit>(this, "dtpStart", QRect(514, 52, 170, 24));
@@ -97,7 +98,8 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     isSameItem->setGeometry(10, 76, 160, 24);
     ui::Label(tabExtra, "Bonus Item", QRect(290, 4, 100, 20));
     List3 = ListBox(tabExtra, "List3", QRect(290, 24, 380, 88));
-    cmdAddXtraItem = ui::Button(tabExtra, "cmdAddXtraItem", "+", QRect(676, 24, 30, 26), [this] { cmdAddXtraItem_Click(); });
+    cmdAddXtraItem =
+        ui::Button(tabExtra, "cmdAddXtraItem", "+", QRect(676, 24, 30, 26), [this] { cmdAddXtraItem_Click(); });
     cmdRemoveXtraItem =
         ui::Button(tabExtra, "cmdRemoveXtraItem", "_", QRect(676, 56, 30, 26), [this] { cmdRemoveXtraItem_Click(); });
     auto* tabRange = new QWidget;
@@ -132,12 +134,10 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
                 MoveItems(List2, List1, i == 3);
         });
     }
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
-        List2->addItem(List1->takeItem(List1->row(it)));
-    });
-    connect(List2, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
-        List1->addItem(List2->takeItem(List2->row(it)));
-    });
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { List2->addItem(List1->takeItem(List1->row(it))); });
+    connect(List2, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { List1->addItem(List2->takeItem(List2->row(it))); });
     ui::Label(this, "Atau Ketik Kode Item", QRect(428, 556, 130, 24));
     txtItem = ui::Box(this, "txtItem", QRect(562, 556, 140, 24));
     cmdAddItem = ui::Button(this, "cmdAddItem", "+", QRect(708, 556, 40, 24), [this] { cmdAddItem_Click(); });
@@ -148,7 +148,8 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     cboCategory->addItem("[ALL]");
     try {
         ado::RecordsetPtr rs = gAdoConnection->Execute("SELECT Category FROM [Inventory Categories] ORDER BY Category");
-        for (; !rs->EOF_(); rs->MoveNext()) cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))));
+        for (; !rs->EOF_(); rs->MoveNext())
+            cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))));
         rs->Close();
     } catch (...) {
         modError::ShowError();
@@ -163,10 +164,10 @@ void frmPromosiItem::SetBrowseMode(bool browse) {
     for (QPushButton* b : {cmdTambah, cmdUbah, cmdHapus, cmdKeluar}) b->setVisible(browse);
     for (QPushButton* b : {cmdSimpan, cmdBatal}) b->setVisible(!browse);
     cmdSearchPromo->setEnabled(browse);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSearchCat, cmdMove[0], cmdMove[1], cmdMove[2], cmdMove[3],
-                                                      cmdAddXtraItem, cmdRemoveXtraItem, txtNama, txtDesc, dtpStart,
-                                                      dtpFinish, cboType, txtNilai, txtQty, txtExtraQty, cboType1,
-                                                      txtMinQty, txtRange, txtPrice, List1, List2, cboCategory})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdSearchCat, cmdMove[0], cmdMove[1], cmdMove[2], cmdMove[3], cmdAddXtraItem, cmdRemoveXtraItem, txtNama,
+             txtDesc,      dtpStart,   dtpFinish,  cboType,    txtNilai,   txtQty,         txtExtraQty,       cboType1,
+             txtMinQty,    txtRange,   txtPrice,   List1,      List2,      cboCategory})
         w->setEnabled(!browse);
 }
 
@@ -327,8 +328,8 @@ void frmPromosiItem::cmdAddXtraItem_Click() {
     LOV->AfterListClose = [this](QWidget* buddy, const LovResults& results) {
         if (!LOV->IsSuccess() || buddy != Text2) return;
         try {
-            List3->addItem(Q(PromotionStore::Entry(
-                {rt::CStr(results.Item("Item Number")), rt::CStr(rt::Nz(results.Item("Description"), rt::Variant("")))})));
+            List3->addItem(Q(PromotionStore::Entry({rt::CStr(results.Item("Item Number")),
+                                                    rt::CStr(rt::Nz(results.Item("Description"), rt::Variant("")))})));
         } catch (...) {
             // A pick that cannot be read changes nothing.
         }
@@ -409,13 +410,20 @@ bool frmPromosiItem::cmdSimpan_Click() {
             return v;
         };
         switch (p.kind) {
-        case 1: p.tipe = cboType->currentData().toInt(); p.nilai = number(txtNilai); break;
+        case 1:
+            p.tipe = cboType->currentData().toInt();
+            p.nilai = number(txtNilai);
+            break;
         case 2:
             p.qty = number(txtQty);
             p.nilai = number(txtExtraQty);
             p.isSameItem = isSameItem->isChecked();
             break;
-        case 3: p.tipe = cboType1->currentData().toInt(); p.qty = number(txtMinQty); p.nilai = number(txtRange); break;
+        case 3:
+            p.tipe = cboType1->currentData().toInt();
+            p.qty = number(txtMinQty);
+            p.nilai = number(txtRange);
+            break;
         default: p.nilai = number(txtPrice); break;
         }
         for (int i = 0; i < List2->count(); ++i) {

@@ -49,9 +49,9 @@ void Bill::EnterItem(int i, const std::string& item, const std::string& descript
         l.item = item;
         l.description = modString::StripControlChars(description);
         // A whole number of units, an exact half to the even one.
-        l.qty = typed.isZero() ? rt::Exact::fromInt(retur ? -1 : 1)
-                               : rt::Exact::fromInt(static_cast<int64_t>(
-                                     rt::detail::DivideHalfEven(typed.raw, rt::Exact::Scale)));
+        l.qty = typed.isZero()
+                    ? rt::Exact::fromInt(retur ? -1 : 1)
+                    : rt::Exact::fromInt(static_cast<int64_t>(rt::detail::DivideHalfEven(typed.raw, rt::Exact::Scale)));
         l.unit = unit;
         l.price = price.price;
         l.rate = ShownRate(price.rate);

@@ -48,45 +48,43 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
     const Promotion& p = *promotion;
     const int tipe = CodeOf(p.tipe);
     switch (CodeOf(p.category)) {
-        case 1:  // Regular: an amount or a rate off each unit
-            if (tipe == 1) {
-                RequireValue(p.nilai);
-                if (retail.raw == 0) rt::Raise(11, "Division by zero");
-                // The amount off as a rate of the price, to four places, half
-                // to even: nilai / retail = N x 10^-6 / (R x 10^-4), N and R
-                // the raw values, so the rate in units of 10^-4 is N x 100 / R.
-                r.rate = rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
-                                                static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
-                                            (rt::Exact::Scale / 10000));
-                r.promo = "Category=1;Tipe=1;Nilai=" + ValueText(p.nilai);
-            } else if (tipe == 2) {
-                RequireValue(p.nilai);
-                r.rate = rt::ExactOf(p.nilai);
-                r.promo = "Category=1;Tipe=2;Nilai=" + ValueText(p.nilai);
-            } else {
-                r.rate = rt::Exact();
-            }
-            break;
-        case 2:  // Extra Qty: the item's own rate until the quantity is reached
-            r.promo = "Category=2;Qty=" + ValueText(p.qty) + ";Nilai=" + ValueText(p.nilai) + ";Disc=" +
-                      itemRate.text() + ";" + p.code;
-            break;
-        case 3:  // Range Qty: off the whole line from a minimum quantity
-            if (tipe == 1 || tipe == 2)
-                r.promo = "Category=3;Tipe=" + std::to_string(tipe) + ";Qty=" + ValueText(p.qty) +
-                          ";Nilai=" + ValueText(p.nilai);
-            else
-                r.rate = rt::Exact();
-            break;
-        case 4:  // Set One Price
+    case 1:  // Regular: an amount or a rate off each unit
+        if (tipe == 1) {
             RequireValue(p.nilai);
+            if (retail.raw == 0) rt::Raise(11, "Division by zero");
+            // The amount off as a rate of the price, to four places, half
+            // to even: nilai / retail = N x 10^-6 / (R x 10^-4), N and R
+            // the raw values, so the rate in units of 10^-4 is N x 100 / R.
+            r.rate = rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
+                                            static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
+                                        (rt::Exact::Scale / 10000));
+            r.promo = "Category=1;Tipe=1;Nilai=" + ValueText(p.nilai);
+        } else if (tipe == 2) {
+            RequireValue(p.nilai);
+            r.rate = rt::ExactOf(p.nilai);
+            r.promo = "Category=1;Tipe=2;Nilai=" + ValueText(p.nilai);
+        } else {
             r.rate = rt::Exact();
-            r.price = rt::ExactOf(p.nilai).toCurrency();
-            r.promo = "Category=4;Nilai=" + ValueText(p.nilai);
-            break;
-        default:
+        }
+        break;
+    case 2:  // Extra Qty: the item's own rate until the quantity is reached
+        r.promo = "Category=2;Qty=" + ValueText(p.qty) + ";Nilai=" + ValueText(p.nilai) + ";Disc=" + itemRate.text() +
+                  ";" + p.code;
+        break;
+    case 3:  // Range Qty: off the whole line from a minimum quantity
+        if (tipe == 1 || tipe == 2)
+            r.promo =
+                "Category=3;Tipe=" + std::to_string(tipe) + ";Qty=" + ValueText(p.qty) + ";Nilai=" + ValueText(p.nilai);
+        else
             r.rate = rt::Exact();
-            break;
+        break;
+    case 4:  // Set One Price
+        RequireValue(p.nilai);
+        r.rate = rt::Exact();
+        r.price = rt::ExactOf(p.nilai).toCurrency();
+        r.promo = "Category=4;Nilai=" + ValueText(p.nilai);
+        break;
+    default: r.rate = rt::Exact(); break;
     }
     return r;
 }
@@ -131,7 +129,8 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             } else if (q >= *qty) {
                 if (*tipe == kOne) D = nilai->toCurrency();
                 // A rate typed as a percent is a percent here too.
-                else if (*tipe == rt::Exact::fromInt(2)) D = rt::ExactProduct(DiscountFraction(*nilai), q, p);
+                else if (*tipe == rt::Exact::fromInt(2))
+                    D = rt::ExactProduct(DiscountFraction(*nilai), q, p);
             }
         }
     }

@@ -36,9 +36,9 @@ struct Promotion {
 
 // What an item's line gets when its code is entered.
 struct ItemPrice {
-    rt::Exact rate;       // line discount rate
-    rt::Currency price;   // unit price
-    std::string promo;    // promotion descriptor
+    rt::Exact rate;      // line discount rate
+    rt::Currency price;  // unit price
+    std::string promo;   // promotion descriptor
 };
 
 // The price, rate and descriptor of an item with its retail price, its own

@@ -20,9 +20,7 @@ rt::detail::Decimal TypedDigits(const std::string& text) {
 }
 
 // Places after the point that the digits carry.
-int PlacesOf(const rt::detail::Decimal& d) {
-    return d.isZero() ? 0 : static_cast<int>(d.digits.size()) - d.exponent;
-}
+int PlacesOf(const rt::detail::Decimal& d) { return d.isZero() ? 0 : static_cast<int>(d.digits.size()) - d.exponent; }
 
 Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what) {
     Typed<rt::Exact> r;

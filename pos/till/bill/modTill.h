@@ -12,4 +12,4 @@ extern bool gNewNota;
 namespace modTill {
 // Both back to their values at program start.
 void ResetTillGlobals();
-}
+}  // namespace modTill

@@ -46,8 +46,10 @@ std::string Rule(int width) { return std::string(static_cast<size_t>(std::max(wi
 // A line in either mode: in text mode with the left margin in front, in
 // Windows-printer mode as it is.
 void Emit(const std::string& content) {
-    if (TextMode()) modLPT::PrintLine(M() + content);
-    else WinPrinter::PrintLine(content);
+    if (TextMode())
+        modLPT::PrintLine(M() + content);
+    else
+        WinPrinter::PrintLine(content);
 }
 
 // A number read from a box of the sale screen.
@@ -71,8 +73,8 @@ void EmitTotal(const std::string& block) {
         return;
     }
     const size_t width = static_cast<size_t>(std::max(L() - Margin(), 0));
-    std::string content = block.size() >= width ? block.substr(block.size() - width)
-                                                : std::string(width - block.size(), ' ') + block;
+    std::string content =
+        block.size() >= width ? block.substr(block.size() - width) : std::string(width - block.size(), ' ') + block;
     modLPT::PrintLine(M() + content);
 }
 
@@ -109,7 +111,8 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
     if (TextMode()) {
         for (int i = 0; i < modSetting::GetMarginAtas(); ++i) modLPT::PrintLine(M() + " ");
         if (!rt::Trim(gHeader1).empty()) {
-            modLPT::PrintLine(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn + M() + PadCenter(gHeader1, width));
+            modLPT::PrintLine(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn + M() +
+                              PadCenter(gHeader1, width));
             modLPT::PrintLine(M() + PadCenter(gHeader2, width));
             modLPT::PrintLine(M() + PadCenter(gHeader3, width));
         }
@@ -219,8 +222,7 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
         Emit(PadRight("PaidBy : ", 10) + rt::Mid(pay.card.type, 5));
         Emit(PadRight("CCNumbr: ", 10) + MaskCardNumber(pay.card.number));
         break;
-    default:
-        break;
+    default: break;
     }
     if (mExtraQty > 0) {
         Emit("");
@@ -251,8 +253,10 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
         if (footer->size() > 1) Emit(PadCenter(*footer, width));
     Emit(PadCenter("ID Kasir: " + std::to_string(gComputerNo) + "-" + gUserID, width));
     for (int i = 0; i < gMarginBawah; ++i) {
-        if (text) modLPT::PrintLine(M() + " ");
-        else WinPrinter::PrintLine(M() + " ");
+        if (text)
+            modLPT::PrintLine(M() + " ");
+        else
+            WinPrinter::PrintLine(M() + " ");
     }
     if (!pay.customer.empty()) Emit(PadCenter("Cust     : " + pay.customer, width));
     if (!text) WinPrinter::EndDoc();

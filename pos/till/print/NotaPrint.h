@@ -13,18 +13,18 @@
 
 // The bill to print: the sale screen's bill model as it was saved.
 struct NotaOnScreen {
-    std::string number;                           // txtNo
-    rt::DateTime date;                            // txtTgl
-    std::vector<till::BillLine> lines;            // the stored lines; the first without a line number ends them
-    rt::Exact discPrc;                            // the bill's discount rate, a fraction
+    std::string number;                 // txtNo
+    rt::DateTime date;                  // txtTgl
+    std::vector<till::BillLine> lines;  // the stored lines; the first without a line number ends them
+    rt::Exact discPrc;                  // the bill's discount rate, a fraction
     rt::Currency discAmount;
     rt::Currency total;
-    rt::Exact srvPrc;                             // the service rate, a fraction
+    rt::Exact srvPrc;  // the service rate, a fraction
     rt::Currency srvAmount;
     rt::Currency ppnAmount;
-    bool retur = false;                           // mRetur
-    std::string returNo;                          // mReturNo
-    bool printFooter = true;                      // mPrintFooter
+    bool retur = false;       // mRetur
+    std::string returNo;      // mReturNo
+    bool printFooter = true;  // mPrintFooter
 };
 
 // What the payment leaves for the receipt's payment part.

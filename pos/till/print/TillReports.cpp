@@ -74,7 +74,9 @@ std::string ProfitSql(const rt::DateTime& from, const rt::DateTime& to) {
            " FROM (SELECT a.[Item Number] AS [Item Number], a.[Description] AS [Description],"
            "  Nz(Sum(a.Quantity), 0) AS TotalQty, Nz(Sum(a.[Amount]), 0) AS [H Jual]"
            "  FROM [Invoice Lineitems] AS a WHERE a.[Invoice Number] IN (SELECT [Invoice Number] FROM Payments"
-           "  WHERE [Date Paid]>=" + Period(from) + " AND [Date Paid]<=" + Period(to) + ")"
+           "  WHERE [Date Paid]>=" +
+           Period(from) + " AND [Date Paid]<=" + Period(to) +
+           ")"
            "  GROUP BY a.[Item Number], a.[Description]) AS s"
            " LEFT JOIN [Inventory] AS i ON s.[Item Number]=i.[Item Number]"
            " ORDER BY s.[Item Number], s.[Description]";
@@ -88,13 +90,18 @@ void PreviewProfit(const rt::DateTime& from, const rt::DateTime& to) {
 
 std::string StockTransSql(const rt::DateTime& from, const rt::DateTime& to) {
     return "SELECT [item number],[description],qty_awal AS awal,qty_akhir AS akhir,qty_jual AS jual,"
-           "qty_terima AS terima,qty_keluar AS keluar FROM (" + db::StockMovementSql(Period(from), Period(to)) +
-           ") AS m ORDER BY [item number]";
+           "qty_terima AS terima,qty_keluar AS keluar FROM (" +
+           db::StockMovementSql(Period(from), Period(to)) + ") AS m ORDER BY [item number]";
 }
 
 void PreviewStockTrans(const rt::DateTime& from, const rt::DateTime& to) {
     c_rpt_Simple report;
-    Lay(report, {{15}, {25}, {11, "###,###,##0"}, {10, "###,##0.##"}, {10, "###,##0.##"}, {10, "###,##0.##"},
+    Lay(report, {{15},
+                 {25},
+                 {11, "###,###,##0"},
+                 {10, "###,##0.##"},
+                 {10, "###,##0.##"},
+                 {10, "###,##0.##"},
                  {10, "###,##0.##"}});
     Show(report, StockTransSql(from, to), "DAFTAR KELUAR MASUK BARANG");
 }
@@ -103,11 +110,17 @@ void PreviewStock(StockOrder order) {
     // The first two columns change places and widths between the two lists.
     const bool byCode = order == StockOrder::ByCode;
     c_rpt_Simple report;
-    Lay(report, {{byCode ? 15 : 45}, {byCode ? 35 : 5}, {6, "##0.##"}, {11, "###,###,##0"}, {10, "###,##0.##"},
-                 {10, "###,##0.##"}, {10, "###,##0.##"}});
-    const std::string rest = ",[discount percent] as [Disc%], retail as Harga,qty_awal,"
-                             "qty_awal-[quantity in stock] as qty_trans,[quantity in stock] as qty_akhir "
-                             " from Inventory Order by ";
+    Lay(report, {{byCode ? 15 : 45},
+                 {byCode ? 35 : 5},
+                 {6, "##0.##"},
+                 {11, "###,###,##0"},
+                 {10, "###,##0.##"},
+                 {10, "###,##0.##"},
+                 {10, "###,##0.##"}});
+    const std::string rest =
+        ",[discount percent] as [Disc%], retail as Harga,qty_awal,"
+        "qty_awal-[quantity in stock] as qty_trans,[quantity in stock] as qty_akhir "
+        " from Inventory Order by ";
     if (byCode)
         Show(report, "select [Item Number],[Description] " + rest + "[item number]", "DAFTAR STOCK - URUT ITEM NUMBER");
     else

@@ -29,8 +29,7 @@ void SetFontSize(int size) { Printer().SetFontSize(size); }
 void PrintLine(const std::string& text) { Printer().PrintLine(QString::fromStdString(text)); }
 
 void EndDoc() {
-    if (!Printer().EndDoc())
-        modError::LogError(482, Printer().LastError().toStdString(), "EndDoc", "TOLVANE");
+    if (!Printer().EndDoc()) modError::LogError(482, Printer().LastError().toStdString(), "EndDoc", "TOLVANE");
 }
 
 }  // namespace WinPrinter

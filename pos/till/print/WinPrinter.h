@@ -5,7 +5,9 @@
 // printer that cannot print is reported once for that document.
 #include <string>
 
-namespace ui { class SystemTextPrinter; }
+namespace ui {
+class SystemTextPrinter;
+}
 
 namespace WinPrinter {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/runtime/Clock.h"
 #include "platform/printing/PrinterPort.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
@@ -85,8 +85,10 @@ std::string ToPrinterCodePage(const std::string& utf8) {
         bool ok = extra > 0 && i + extra < utf8.size();
         for (int k = 1; ok && k <= extra; ++k) {
             const unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-            if ((d & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (d & 0x3F);
+            if ((d & 0xC0) != 0x80)
+                ok = false;
+            else
+                cp = (cp << 6) | (d & 0x3F);
         }
         i += ok ? extra + 1 : 1;
         char mapped = '?';

@@ -20,12 +20,24 @@ namespace modLPT {
 inline const std::string Reset{"\x1b@"};
 inline const std::string CondensedOn{"\x1b\x0f"};
 inline const std::string CondensedOff{"\x12"};
-inline const std::string ItalicOn{"\x1b" "4"};
-inline const std::string ItalicOff{"\x1b" "5"};
-inline const std::string BoldOn{"\x1b" "E"};
-inline const std::string BoldOff{"\x1b" "F"};
-inline const std::string DoubleStrikeOn{"\x1b" "G"};
-inline const std::string DoubleStrikeOff{"\x1b" "H"};
+inline const std::string ItalicOn{
+    "\x1b"
+    "4"};
+inline const std::string ItalicOff{
+    "\x1b"
+    "5"};
+inline const std::string BoldOn{
+    "\x1b"
+    "E"};
+inline const std::string BoldOff{
+    "\x1b"
+    "F"};
+inline const std::string DoubleStrikeOn{
+    "\x1b"
+    "G"};
+inline const std::string DoubleStrikeOff{
+    "\x1b"
+    "H"};
 inline const std::string GraphicCharTable{"\x1bt\x01"};
 inline const std::string Unidirectional{"\x1bU\x01"};
 inline const std::string DraftQuality{std::string("\x1bx", 2) + '\0'};

@@ -13,25 +13,25 @@ namespace TillBrowse {
 Spec SpecOf(List list) {
     namespace L = TillQueries::Lists;
     switch (list) {
-        case List::Items:
-            return {"Daftar Barang", L::kItems, "kode", true,
-                    std::string("kode|1000|1|0||"
-                                "nama|3500|1|0||"
-                                "satuan|500|1|0||"
-                                "harga jual|1500|1|0|price|"
-                                "harga beli|1500|1|0|price|"
-                                "category|1000|1|1|") +
-                        L::kCategoryCodes + "|taxable|600|1|1|" + L::kYesNo + "|"};
-        case List::Categories:
-            return {"Daftar Kategori Barang", L::kCategories, "kode", false, "kode|1000|1|0||category|3500|1|0||"};
-        case List::Tables:
-            return {"Daftar Nomor Meja", L::kTableList, "kode", false,
-                    "kode|1000|1|0||"
-                    "Keterangan|3500|1|0||"
-                    "status|500|1|0||"};
-        case List::Waiters: return {"Daftar Waiter", L::kWaiters, "Waiter Code", false, ""};
-        case List::Customers: return {"Daftar Pelanggan", L::kCustomers, "kode", false, ""};
-        default: return {"Daftar User Akses", L::kUsers, "user id", false, ""};
+    case List::Items:
+        return {"Daftar Barang", L::kItems, "kode", true,
+                std::string("kode|1000|1|0||"
+                            "nama|3500|1|0||"
+                            "satuan|500|1|0||"
+                            "harga jual|1500|1|0|price|"
+                            "harga beli|1500|1|0|price|"
+                            "category|1000|1|1|") +
+                    L::kCategoryCodes + "|taxable|600|1|1|" + L::kYesNo + "|"};
+    case List::Categories:
+        return {"Daftar Kategori Barang", L::kCategories, "kode", false, "kode|1000|1|0||category|3500|1|0||"};
+    case List::Tables:
+        return {"Daftar Nomor Meja", L::kTableList, "kode", false,
+                "kode|1000|1|0||"
+                "Keterangan|3500|1|0||"
+                "status|500|1|0||"};
+    case List::Waiters: return {"Daftar Waiter", L::kWaiters, "Waiter Code", false, ""};
+    case List::Customers: return {"Daftar Pelanggan", L::kCustomers, "kode", false, ""};
+    default: return {"Daftar User Akses", L::kUsers, "user id", false, ""};
     }
 }
 

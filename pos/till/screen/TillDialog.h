@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "platform/runtime/Currency.h"
-#include "pos/till/bill/TypedNumber.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/till/bill/TypedNumber.h"
 
 class TillDialog : public ui::SkinnedDialog {
     Q_OBJECT

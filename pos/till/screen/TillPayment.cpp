@@ -9,12 +9,12 @@
 #include "platform/win/Ini.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/print/modLPT.h"
 #include "pos/till/screen/frmBayar.h"
 #include "pos/till/screen/frmCreditCard.h"
 #include "pos/till/screen/frmKembali.h"
 #include "pos/till/screen/frmOnAccount.h"
 #include "pos/till/screen/frmSplitPay.h"
-#include "pos/till/print/modLPT.h"
 
 namespace {
 std::string AmountText(rt::Currency c) { return rt::CStr(rt::Variant(c)); }
@@ -111,7 +111,8 @@ bool TillPayment::PayCash(const BillToPay& bill) {
     if (!Post(request, bill, "PayCash ")) return false;
     const rt::Currency change = paid - due;
     ShowChange(change);
-    return Finish({payCash, tendered, AmountText(change), AmountText(bill.total), {}, {}, bill.customer, bill.printFooter});
+    return Finish(
+        {payCash, tendered, AmountText(change), AmountText(bill.total), {}, {}, bill.customer, bill.printFooter});
 }
 
 bool TillPayment::PayCard(const BillToPay& bill) {
@@ -127,8 +128,8 @@ bool TillPayment::PayCard(const BillToPay& bill) {
         card.Clear();
         return false;
     }
-    const bool done =
-        Finish({payCard, AmountText(bill.total), "0", AmountText(bill.total), card, {}, bill.customer, bill.printFooter});
+    const bool done = Finish(
+        {payCard, AmountText(bill.total), "0", AmountText(bill.total), card, {}, bill.customer, bill.printFooter});
     card.Clear();
     return done;
 }
@@ -152,5 +153,6 @@ bool TillPayment::PaySplit(const BillToPay& bill) {
     request.kind = paySplit;
     request.ways = *ways;
     if (!Post(request, bill, "PayCash ")) return false;
-    return Finish({paySplit, AmountText(bill.total), "0", AmountText(bill.total), {}, *ways, bill.customer, bill.printFooter});
+    return Finish(
+        {paySplit, AmountText(bill.total), "0", AmountText(bill.total), {}, *ways, bill.customer, bill.printFooter});
 }

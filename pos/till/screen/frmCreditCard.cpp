@@ -48,9 +48,9 @@ void frmCreditCard::cmdOk_Click() {
         return;
     }
     const QDate d = txtCCExpire->date();
-    result_ = CardDetails{type, txtCCName->text().toStdString(), number,
-                          rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())),
-                                             2 /* short date */)};
+    result_ = CardDetails{
+        type, txtCCName->text().toStdString(), number,
+        rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2 /* short date */)};
     txtCCNumber->clear();
     Close();
 }

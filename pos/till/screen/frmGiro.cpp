@@ -11,8 +11,10 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
     txtTgl = DateRow("Tgl. J.Tempo", "txtTgl", 111, "dd-MMM-yy");
     txtJumlah = Row("Jumlah Rp.", "txtJumlah", 144, 160);
     MakeAmountBox(txtJumlah);
-    ui::Button(picMainSkin, "cmdSave", "&S i m p a n - F12", QRect(w / 2 - 165, 195, 155, 30), [this] { cmdSave_Click(); });
-    ui::Button(picMainSkin, "cmdExit", "&K e l u a r - ESC", QRect(w / 2 + 10, 195, 155, 30), [this] { cmdExit_Click(); });
+    ui::Button(picMainSkin, "cmdSave", "&S i m p a n - F12", QRect(w / 2 - 165, 195, 155, 30),
+               [this] { cmdSave_Click(); });
+    ui::Button(picMainSkin, "cmdExit", "&K e l u a r - ESC", QRect(w / 2 + 10, 195, 155, 30),
+               [this] { cmdExit_Click(); });
     auto* cmdClose = ui::Button(picMainSkin, "cmdClose", "X", QRect(w - 34, 6, 26, 24), [this] { cmdExit_Click(); });
     cmdClose->setStyleSheet("QPushButton { color: red; font-weight: bold; }");
     ui::HighlightOnFocus({txtGiro, txtBank, txtJumlah});
@@ -28,9 +30,9 @@ void frmGiro::cmdSave_Click() {
     }
     if (!PaysSomething(*amount, txtJumlah)) return;
     const QDate d = txtTgl->date();
-    result_ = GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
-                          rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2),
-                          *amount};
+    result_ =
+        GiroDetails{txtGiro->text().toStdString(), txtBank->text().toStdString(),
+                    rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2), *amount};
     Close();
 }
 

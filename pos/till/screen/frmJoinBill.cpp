@@ -5,13 +5,13 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/till/store/BillJoin.h"
-#include "pos/shell/settings/SysVar.h"
-#include "pos/till/store/c_Nota.h"
 #include "pos/till/store/TillQueries.h"
+#include "pos/till/store/c_Nota.h"
 
 namespace {
 
@@ -42,12 +42,13 @@ frmJoinBill::frmJoinBill(QWidget* parent) : SkinnedDialog(parent) {
     cbDaftarBill->setEditable(false);
     cbDaftarBill->setGeometry(20, 170, 200, 26);
     cmdButtons[0] = ui::Button(picMainSkin, "cmdAdd", "&ADD", QRect(230, 168, 90, 30), [this] { cmdAdd_Click(); });
-    ui::Label(picMainSkin, "* Nomor bill yang teratas dari daftar dibawah ini dianggap bill master untuk nomor bill "
-                           "yang baru",
+    ui::Label(picMainSkin,
+              "* Nomor bill yang teratas dari daftar dibawah ini dianggap bill master untuk nomor bill "
+              "yang baru",
               QRect(20, 202, w - 40, 36));
     lstBill = ui::Make<QListWidget>(picMainSkin, "lstBill", QRect(20, 240, w - 40, 120));
-    cmdButtons[1] =
-        ui::Button(picMainSkin, "cmdProses", "&P r o s e s", QRect(w / 2 - 130, 370, 120, 30), [this] { ProsesJoin(); });
+    cmdButtons[1] = ui::Button(picMainSkin, "cmdProses", "&P r o s e s", QRect(w / 2 - 130, 370, 120, 30),
+                               [this] { ProsesJoin(); });
     cmdButtons[2] = ui::Button(picMainSkin, "cmdBatal", "&B a t a l", QRect(w / 2 + 10, 370, 120, 30),
                                [this] { modEtc::CloseForm(this); });
     keys_ = ui::KeyMap{{Qt::Key_Delete, [this] { delete lstBill->currentItem(); }}};

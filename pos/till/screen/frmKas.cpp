@@ -6,11 +6,11 @@
 #include "platform/runtime/Format.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/store/KasKasir.h"
 #include "pos/till/print/modLPT.h"
+#include "pos/till/store/KasKasir.h"
 
-frmKas::frmKas(const char* objectName, const QString& caption, const QString& title, const QString& notice,
-               bool pickUp, QWidget* parent)
+frmKas::frmKas(const char* objectName, const QString& caption, const QString& title, const QString& notice, bool pickUp,
+               QWidget* parent)
     : TillDialog(objectName, caption, title, gSkinBack4, parent), pickUp_(pickUp) {
     const int w = width();
     QLabel* lbl = ui::Label(picMainSkin, notice, QRect(20, 40, w - 40, 70), "Label5");

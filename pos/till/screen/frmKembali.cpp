@@ -22,7 +22,8 @@ frmKembali::frmKembali(QWidget* parent)
     lblTerbilang->setAlignment(Qt::AlignCenter);
     cmdClose = ui::Button(picMainSkin, "cmdClose", "&Close", QRect(w / 2 - 60, 190, 120, 30), [this] { Close(); });
     // The default button: Enter closes the window too.
-    keys_ = ui::KeyMap{{Qt::Key_Return, [this] { Close(); }}, {Qt::Key_Enter, [this] { Close(); }},
+    keys_ = ui::KeyMap{{Qt::Key_Return, [this] { Close(); }},
+                       {Qt::Key_Enter, [this] { Close(); }},
                        {Qt::Key_Escape, [this] { Close(); }}};
 }
 

@@ -60,8 +60,8 @@ void frmOnAccount::ShowInfo() {
         }
         const auto money = [](rt::Currency v) { return rt::CStr(rt::Variant(v)); };
         lblInfo->setText(QString::fromStdString("Nama   : " + c.Company() + "\nCrLimit: Rp. " + money(c.CreditLimit()) +
-                                                "\nCrSaldo: Rp. " + money(c.CreditBalance()) +
-                                                "\nPiutang: Rp. " + money(c.CurrentBalance())));
+                                                "\nCrSaldo: Rp. " + money(c.CreditBalance()) + "\nPiutang: Rp. " +
+                                                money(c.CurrentBalance())));
     } catch (const std::exception& e) {
         modError::ShowError();
     }

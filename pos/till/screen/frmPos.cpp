@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QProgressBar>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -216,8 +216,8 @@ void frmPos::BuildControls() {
     Text1->setFrame(false);
     Text1->setFont(QFont("Tahoma", 9));
     Text1->hide();
-    cmdLovStock = ui::Button(p, "cmdLovStock", QString(QChar(0x25BC)), QRect(0, 0, 18, 20),
-                             [this] { cmdLovStock_Click(); });
+    cmdLovStock =
+        ui::Button(p, "cmdLovStock", QString(QChar(0x25BC)), QRect(0, 0, 18, 20), [this] { cmdLovStock_Click(); });
     cmdLovStock->setFocusPolicy(Qt::NoFocus);
     cmdLovStock->hide();
     connect(grdItems, &ui::FlexGrid::EnterCell, this, &frmPos::grdItems_EnterCell);
@@ -386,8 +386,10 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == txtDiscPrc || watched == txtPpnPrc) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 // A refused rate keeps the cursor in its box.
-                if (RateBox_Enter(static_cast<QLineEdit*>(watched))) focusNextChild();
-                else static_cast<QLineEdit*>(watched)->selectAll();
+                if (RateBox_Enter(static_cast<QLineEdit*>(watched)))
+                    focusNextChild();
+                else
+                    static_cast<QLineEdit*>(watched)->selectAll();
                 return true;
             }
         }
@@ -399,8 +401,10 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
         return Deliver(watched, event);
     }
     if (event->type() == QEvent::FocusOut) {
-        if (watched == Text1) Text1_LostFocus();
-        else if (watched == txtDiscPrc || watched == txtPpnPrc || watched == txtSrvPrc) RecalcNota();
+        if (watched == Text1)
+            Text1_LostFocus();
+        else if (watched == txtDiscPrc || watched == txtPpnPrc || watched == txtSrvPrc)
+            RecalcNota();
     }
     if (event->type() == QEvent::FocusIn && watched == grdItems) grdItems_EnterCell(grdItems->Row(), grdItems->Col());
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtNo) {
@@ -436,39 +440,41 @@ void frmPos::Form_KeyDown(QKeyEvent* event, QObject* target) {
         const Qt::KeyboardModifiers mods =
             event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         switch (event->key()) {
-            case Qt::Key_F1: ShowHelp(); break;
-            case Qt::Key_F2:
-                // In the customer box F2 belongs to the card reader.
-                if (target != txtCustomer) cmdButtons_Click(0);
-                break;
-            case Qt::Key_F3: cmdButtons_Click(3); break;
-            case Qt::Key_F4:
-                // The return note has no button: Shift+F4 reaches it.
-                if (mods == Qt::ShiftModifier) mnNotaRetur_Click();
-                else cmdButtons_Click(1);
-                break;
-            case Qt::Key_F5: cmdButtons_Click(2); break;
-            case Qt::Key_F6: cmdButtons_Click(10); break;
-            case Qt::Key_F7: cmdButtons_Click(4); break;
-            case Qt::Key_F8: cmdButtons_Click(5); break;
-            case Qt::Key_F9: mnInKas_Click(); break;
-            case Qt::Key_F10: mnAmbilKas_Click(); break;
-            case Qt::Key_F11:
-                if (mods == Qt::NoModifier) mnCetakOrder_Click();
-                break;
-            case Qt::Key_F12:
-                if (mods == Qt::NoModifier) cmdButtons_Click(11);
-                break;
-            case Qt::Key_D:
-                if (mods == Qt::ControlModifier) mnTdkSimpan_Click();
-                break;
-            case Qt::Key_A:
-                if (mods == Qt::ControlModifier) mnInKas_Click();
-                break;
-            case Qt::Key_B:
-                if (mods == Qt::ControlModifier) mnAmbilKas_Click();
-                break;
-            default: break;
+        case Qt::Key_F1: ShowHelp(); break;
+        case Qt::Key_F2:
+            // In the customer box F2 belongs to the card reader.
+            if (target != txtCustomer) cmdButtons_Click(0);
+            break;
+        case Qt::Key_F3: cmdButtons_Click(3); break;
+        case Qt::Key_F4:
+            // The return note has no button: Shift+F4 reaches it.
+            if (mods == Qt::ShiftModifier)
+                mnNotaRetur_Click();
+            else
+                cmdButtons_Click(1);
+            break;
+        case Qt::Key_F5: cmdButtons_Click(2); break;
+        case Qt::Key_F6: cmdButtons_Click(10); break;
+        case Qt::Key_F7: cmdButtons_Click(4); break;
+        case Qt::Key_F8: cmdButtons_Click(5); break;
+        case Qt::Key_F9: mnInKas_Click(); break;
+        case Qt::Key_F10: mnAmbilKas_Click(); break;
+        case Qt::Key_F11:
+            if (mods == Qt::NoModifier) mnCetakOrder_Click();
+            break;
+        case Qt::Key_F12:
+            if (mods == Qt::NoModifier) cmdButtons_Click(11);
+            break;
+        case Qt::Key_D:
+            if (mods == Qt::ControlModifier) mnTdkSimpan_Click();
+            break;
+        case Qt::Key_A:
+            if (mods == Qt::ControlModifier) mnInKas_Click();
+            break;
+        case Qt::Key_B:
+            if (mods == Qt::ControlModifier) mnAmbilKas_Click();
+            break;
+        default: break;
         }
     } catch (const rt::Error&) {
         modError::ShowError();
@@ -479,20 +485,19 @@ void frmPos::Form_KeyDown(QKeyEvent* event, QObject* target) {
 
 void frmPos::Form_KeyUp(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (mods != Qt::ControlModifier) return;
     try {
         switch (event->key()) {
-            case Qt::Key_L: PopupMenu(mnLp); break;
-            case Qt::Key_S: PopupMenu(mnSet2); break;
-            case Qt::Key_P: FixTaxRate(); break;
-            case Qt::Key_X:
-                modEtc::CloseForm(this);
-                gQuit = true;
-                modMain::End(0);
-                break;
-            default: break;
+        case Qt::Key_L: PopupMenu(mnLp); break;
+        case Qt::Key_S: PopupMenu(mnSet2); break;
+        case Qt::Key_P: FixTaxRate(); break;
+        case Qt::Key_X:
+            modEtc::CloseForm(this);
+            gQuit = true;
+            modMain::End(0);
+            break;
+        default: break;
         }
     } catch (const rt::Error&) {
         modError::ShowError();
@@ -501,21 +506,21 @@ void frmPos::Form_KeyUp(QKeyEvent* event) {
 
 void frmPos::cmdButtons_Click(int index) {
     switch (index) {
-        case 0: mnNew_Click(); break;
-        case 1: PrintBill(); break;
-        case 2: PayCash(); break;
-        case 3: Simpan(); break;
-        case 4: DaftarNotaGantung(); break;
-        case 5: mnBatalNota_Click(); break;
-        case 6: PopupMenu(mnLp); break;
-        case 7: mnInKas_Click(); break;
-        case 8: mnAmbilKas_Click(); break;
-        case 9: PopupMenu(mnSet2); break;
-        case 10: PopupMenu(mnBayar); break;
-        case 11: PopupMenu(mnTr); break;
-        case 12: cmdQuit_Click(); break;
-        case 13: PopupMenu(mnHelp); break;
-        default: break;
+    case 0: mnNew_Click(); break;
+    case 1: PrintBill(); break;
+    case 2: PayCash(); break;
+    case 3: Simpan(); break;
+    case 4: DaftarNotaGantung(); break;
+    case 5: mnBatalNota_Click(); break;
+    case 6: PopupMenu(mnLp); break;
+    case 7: mnInKas_Click(); break;
+    case 8: mnAmbilKas_Click(); break;
+    case 9: PopupMenu(mnSet2); break;
+    case 10: PopupMenu(mnBayar); break;
+    case 11: PopupMenu(mnTr); break;
+    case 12: cmdQuit_Click(); break;
+    case 13: PopupMenu(mnHelp); break;
+    default: break;
     }
 }
 
@@ -548,7 +553,6 @@ void frmPos::FixTaxRate() {
     TillSql::SetTaxRate(Db(), number, till::RateFraction(rate.value).toSingle());
     EditNota(number);
 }
-
 
 void frmPos::mnCetakOrder_Click() {
     if (!txtNo->text().isEmpty()) PrintBill();

@@ -60,10 +60,10 @@ public:
 
     // ---- the bill modes (mState) ----
     enum NotaState : int16_t {
-        StateNew = 1,      // a new bill
-        StateOpen = 2,     // a stored open bill reopened for editing
-        StateViewed = 3,   // a saved bill, or a paid bill opened for viewing
-        StateVoided = 4,   // voided or discarded: not saved before the next bill opens
+        StateNew = 1,     // a new bill
+        StateOpen = 2,    // a stored open bill reopened for editing
+        StateViewed = 3,  // a saved bill, or a paid bill opened for viewing
+        StateVoided = 4,  // voided or discarded: not saved before the next bill opens
     };
 
     // ---- the columns and rows of the item grid ----
@@ -162,18 +162,18 @@ public:
     void RecalcNota();
 
     // ---- saving, reopening, moving (the bill store) ----
-    void Simpan();                              // F3, button 3
-    bool SaveNota();                            // True when the bill was stored
-    void EditNota(const std::string& number);   // reopens a stored bill
-    void DaftarNotaGantung();                   // F7, button 4: the open bills
+    void Simpan();                             // F3, button 3
+    bool SaveNota();                           // True when the bill was stored
+    void EditNota(const std::string& number);  // reopens a stored bill
+    void DaftarNotaGantung();                  // F7, button 4: the open bills
     void mnMoveRoom_Click();
-    bool LoadInvoice();       // the header of the bill mNo; True when it may be shown
-    void LoadItems();         // the lines of the bill mNo into the grid
-    void LoadRooms();         // the booking of the bill in the number box
-    void GabungItemSama();    // merges the equal items of the bill in the number box
+    bool LoadInvoice();     // the header of the bill mNo; True when it may be shown
+    void LoadItems();       // the lines of the bill mNo into the grid
+    void LoadRooms();       // the booking of the bill in the number box
+    void GabungItemSama();  // merges the equal items of the bill in the number box
     // A paid bill opened for viewing: it is not saved, and its lines are not edited.
     bool ViewingPaidBill() const;
-    bool mPaidView = false;   // the bill on the screen was opened as a paid bill
+    bool mPaidView = false;  // the bill on the screen was opened as a paid bill
     // The stored bill as this screen loaded or last wrote it (no bill for a
     // new one); every command on the stored bill checks it first.
     BillStamp::Stamp mLoaded;
@@ -182,8 +182,8 @@ public:
     void BillChangedElsewhere();
 
     // ---- voids, returns, renumbering, resets, split and join ----
-    void mnBatalNota_Click();    // F8, button 5
-    void mnNotaRetur_Click();    // Shift+F4
+    void mnBatalNota_Click();  // F8, button 5
+    void mnNotaRetur_Click();  // Shift+F4
     void mnChangeBillNo_Click();
     void mnDelTrans_Click();
     void mnDelStock_Click();
@@ -192,15 +192,15 @@ public:
     void mnGabungBill_Click();
 
     // ---- printing and payments, the cash float ----
-    void PrintBill();            // F4, button 1
-    void mnCetakOrder_Click();   // F11
-    void PayCash();              // F5, button 2
+    void PrintBill();           // F4, button 1
+    void mnCetakOrder_Click();  // F11
+    void PayCash();             // F5, button 2
     void mnCash_Click();
     void mnBayarKartuKredit_Click();
     void mnBayarOnAccount_Click();
     void mnBayarCara_Click();
-    void mnInKas_Click();        // F9, button 7, Ctrl+A
-    void mnAmbilKas_Click();     // F10, button 8, Ctrl+B
+    void mnInKas_Click();     // F9, button 7, Ctrl+A
+    void mnAmbilKas_Click();  // F10, button 8, Ctrl+B
 
     // ---- reports, lists and settings opened from the till ----
     void mnPrnLabel_Click();
@@ -362,7 +362,7 @@ private:
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);
     void MoveToTable(const std::string& table);
-    std::shared_ptr<InvoiceEx> mInvoiceEx;            // made at the first reopening
+    std::shared_ptr<InvoiceEx> mInvoiceEx;  // made at the first reopening
     std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
     std::string custChecked_;  // the customer code the check last ran for
     // The number format of the line amounts, read from the settings when the

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/runtime/Error.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/common/frmTemp.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
@@ -15,20 +16,19 @@
 #include "pos/shell/settings/frmSetNota.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/settings/frmUser.h"
-#include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modError.h"
+#include "pos/shell/stock/ItemExcel.h"
 #include "pos/shell/stock/frmInventory.h"
 #include "pos/shell/stock/frmItemIN.h"
 #include "pos/shell/stock/frmItemOUT.h"
 #include "pos/shell/stock/frmPriceMgr.h"
 #include "pos/shell/stock/frmPrintLabel.h"
 #include "pos/shell/stock/frmPromosiItem.h"
-#include "pos/shell/stock/ItemExcel.h"
-#include "pos/till/screen/TillBrowse.h"
 #include "pos/till/print/TillReports.h"
+#include "pos/till/screen/TillBrowse.h"
 #include "pos/till/screen/frmPos.h"
-#include "pos/till/store/modBackup.h"
 #include "pos/till/screen/modHelp.h"
+#include "pos/till/store/modBackup.h"
 
 namespace {
 

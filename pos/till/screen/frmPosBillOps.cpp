@@ -3,13 +3,13 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FlexGrid.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/screen/BillCommands.h"
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitBill.h"
 #include "pos/till/store/c_Nota.h"
-#include "pos/shell/startup/modError.h"
 
 void frmPos::mnBatalNota_Click() {
     try {

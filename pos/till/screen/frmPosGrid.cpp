@@ -6,20 +6,20 @@
 #include <QCursor>
 #include <QKeyEvent>
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
-#include "platform/runtime/Clock.h"
-#include "pos/till/store/ItemEntry.h"
-#include "pos/till/bill/TypedNumber.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/store/TillDb.h"
 #include "pos/shell/startup/modPOS.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/store/ItemEntry.h"
+#include "pos/till/store/TillDb.h"
 #include "pos/till/store/modNota.h"
 
 namespace {
@@ -106,8 +106,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         }
         const QPoint mouse = grdItems->viewport()->mapFromGlobal(QCursor::pos());
         if (grdItems->viewport()->rect().contains(mouse) && grdItems->columnAt(mouse.x()) == colLine) return;
-        if ((col == colHarga && !gAllowChangePrice) || (col == colDiscPrc && !gAllowChangeDiscItem) ||
-            col >= colJumlah)
+        if ((col == colHarga && !gAllowChangePrice) || (col == colDiscPrc && !gAllowChangeDiscItem) || col >= colJumlah)
             return;
         ShowEditor(typed.left(1), false);
     } catch (const rt::Error& e) {
@@ -129,8 +128,10 @@ void frmPos::Text1_KeyDown(QKeyEvent* event) {
             grdItems->setFocus();
             return;
         }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) CommitCell();
-        else if (event->key() == Qt::Key_Escape) HideEditor();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            CommitCell();
+        else if (event->key() == Qt::Key_Escape)
+            HideEditor();
     } catch (const rt::Error&) {
         modError::ShowError();
     }
@@ -147,47 +148,43 @@ void frmPos::CommitCell() {
         const int row = grdItems->Row(), col = grdItems->Col();
         std::string text = Text1->text().toStdString();
         switch (col) {
-            case colKode:
-                FillItemRow(text);
-                break;
-            case colNama:
-                SetDescription(text);
-                break;
-            case colQty:
-            case colHarga:
-            case colDisc:
-            case colDiscPrc: {
-                if (!TakeCellNumber(row, col, text)) {
-                    // Refused: the cell shows the line as the bill keeps it, and the cursor stays.
-                    HideEditor();
-                    ShowLine(row);
-                    grdItems->setFocus();
-                    break;
-                }
-                // A discount amount typed is worked out again from the rate.
-                CalcLineAmount();
-                if (row + 1 >= GridRows) {
-                    SetGridCell(row, colKode);
-                    rt::Raise(381, "Subscript out of range");
-                }
-                // The editor goes first: the next row's code cell then keeps
-                // the pick button that entering it shows.
+        case colKode: FillItemRow(text); break;
+        case colNama: SetDescription(text); break;
+        case colQty:
+        case colHarga:
+        case colDisc:
+        case colDiscPrc: {
+            if (!TakeCellNumber(row, col, text)) {
+                // Refused: the cell shows the line as the bill keeps it, and the cursor stays.
                 HideEditor();
-                SetGridCell(row + 1, colKode);
+                ShowLine(row);
                 grdItems->setFocus();
                 break;
             }
-            default:
-                HideEditor();
-                if (col == colSatuan) {
-                    mBill.SetUnit(row - 1, text);
-                    ShowLine(row);
-                } else {
-                    if (col == colLine) mBill.SetLineNumber(row - 1, rt::CLng(rt::Variant(rt::Val(text))));
-                    grdItems->setTextMatrix(row, col, QString::fromStdString(text));  // as typed
-                }
-                grdItems->setFocus();
-                break;
+            // A discount amount typed is worked out again from the rate.
+            CalcLineAmount();
+            if (row + 1 >= GridRows) {
+                SetGridCell(row, colKode);
+                rt::Raise(381, "Subscript out of range");
+            }
+            // The editor goes first: the next row's code cell then keeps
+            // the pick button that entering it shows.
+            HideEditor();
+            SetGridCell(row + 1, colKode);
+            grdItems->setFocus();
+            break;
+        }
+        default:
+            HideEditor();
+            if (col == colSatuan) {
+                mBill.SetUnit(row - 1, text);
+                ShowLine(row);
+            } else {
+                if (col == colLine) mBill.SetLineNumber(row - 1, rt::CLng(rt::Variant(rt::Val(text))));
+                grdItems->setTextMatrix(row, col, QString::fromStdString(text));  // as typed
+            }
+            grdItems->setFocus();
+            break;
         }
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "", "TOLVANE");

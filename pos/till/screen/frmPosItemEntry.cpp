@@ -62,8 +62,10 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         // cell first: entering it shows the item's stock note.
         if (grdItems->Col() != colKode) SetGridCell(row, colKode);
         grdItems->setFocus();
-        if (gAfterChangeItemNumber == 1) SetGridCell(row + 1, colKode);
-        else SetGridCell(row, colQty);
+        if (gAfterChangeItemNumber == 1)
+            SetGridCell(row + 1, colKode);
+        else
+            SetGridCell(row, colQty);
         HideEditor();
     } catch (const std::exception& e) {
         // The bill changed whole or not at all (ChangeBill); what failed

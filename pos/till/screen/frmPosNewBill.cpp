@@ -8,12 +8,11 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/bill/LinePricing.h"
-#include "pos/shell/settings/modSetting.h"
-#include "pos/till/store/c_Nota.h"
+#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/store/TillQueries.h"
-#include "pos/till/bill/modTill.h"
+#include "pos/till/store/c_Nota.h"
 
 namespace {
 const char* const kCardReader = "Orvel Card Reader";
@@ -41,8 +40,7 @@ void frmPos::mnNew_Click() {
 bool frmPos::TambahNota() {
     try {
         gCurrentNota = GetNotaNo();
-        if ((mState == StateNew || mState == StateOpen) &&
-            !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
+        if ((mState == StateNew || mState == StateOpen) && !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
             if (!SaveNota()) return false;
         }
         gNewNota = true;
@@ -102,11 +100,13 @@ void frmPos::ReadCardReader() {
     // A status that is no whole number counts as nothing to take.
     if (rt::ParseNumber(rt::Trim(statusText), status) && status == static_cast<long>(status)) {
         switch (static_cast<long>(status)) {
-            case 1: txtCustomer->setText(QString::fromStdString(win::GetSetting(kCardReader, "Main", "Customer Code", ""))); break;
-            case 2: win::MsgBox("Saldo tidak cukup."); break;
-            case 0:
-            case 3: break;
-            default: txtCustomer->clear(); break;
+        case 1:
+            txtCustomer->setText(QString::fromStdString(win::GetSetting(kCardReader, "Main", "Customer Code", "")));
+            break;
+        case 2: win::MsgBox("Saldo tidak cukup."); break;
+        case 0:
+        case 3: break;
+        default: txtCustomer->clear(); break;
         }
     }
     win::SaveSetting(kCardReader, "Main", "Status", "0");
@@ -124,15 +124,16 @@ void frmPos::txtCustomer_Validate() {
         if (text.find(';') != std::string::npos) {
             // The raw text of a card swipe: ;12345? or a longer track.
             const std::vector<std::string> parts = rt::Split(text, ";");
-            if (parts.size() == 2) code = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
-            else code = parts[2].empty() ? "" : parts[2].substr(0, parts[2].size() - 1);
+            if (parts.size() == 2)
+                code = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
+            else
+                code = parts[2].empty() ? "" : parts[2].substr(0, parts[2].size() - 1);
             txtCustomer->setText(QString::fromStdString(code));
             custChecked_ = code;
         }
         const TillQueries::Customer customer = TillQueries::CustomerOf(code);
-        if (customer.number.empty() &&
-            win::MsgBox("Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
-                        win::vbYesNo | win::vbExclamation) == win::vbNo) {
+        if (customer.number.empty() && win::MsgBox("Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
+                                                   win::vbYesNo | win::vbExclamation) == win::vbNo) {
             txtCustomer->clear();
             custChecked_.clear();
             return;
@@ -149,7 +150,8 @@ void frmPos::txtCustomer_Validate() {
         }
         lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
         // The customer's discount is a percent; the bill's rate a fraction.
-        txtDiscPrc->setText(QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(customer.discountPercent)).text()));
+        txtDiscPrc->setText(
+            QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(customer.discountPercent)).text()));
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

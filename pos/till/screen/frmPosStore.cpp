@@ -7,31 +7,30 @@
 #include <optional>
 
 #include "core/framework/SharedConnection.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
-#include "platform/ado/Transaction.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/modTill.h"
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/store/BillBooking.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
-#include "pos/shell/settings/SysVar.h"
-#include "pos/shell/settings/modSetting.h"
-#include "pos/till/store/c_Nota.h"
-#include "pos/till/store/BillBooking.h"
 #include "pos/till/store/TillQueries.h"
-#include "pos/till/screen/frmPos.h"
+#include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
 #include "pos/till/store/modNota.h"
-#include "pos/till/bill/modTill.h"
 
 namespace {
 
@@ -75,9 +74,22 @@ bool frmPos::SaveNota() {
         modNota::SaveArgs a;
         // The rates and amounts as the model worked them out, to the last digit.
         const till::BillTotals t = mBill.Totals();
-        a.header = {mState,           mNo,       mTgl,  mCustomer,         mSalesman, mComments,
-                    mDept,            t.total,   mBill.discountRate, t.discount, mBill.taxRate, t.tax,
-                    mBill.serviceRate, t.service, mRetur, mReturNo};
+        a.header = {mState,
+                    mNo,
+                    mTgl,
+                    mCustomer,
+                    mSalesman,
+                    mComments,
+                    mDept,
+                    t.total,
+                    mBill.discountRate,
+                    t.discount,
+                    mBill.taxRate,
+                    t.tax,
+                    mBill.serviceRate,
+                    t.service,
+                    mRetur,
+                    mReturNo};
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
@@ -320,7 +332,9 @@ void frmPos::OpenLov(QWidget* buddy, const std::string& source) {
     LOV = std::make_unique<c_Lov>();
     LOV->ConnectionString = gAdoConnection ? gAdoConnection->ConnectionString() : std::string();
     LOV->RecordSource = source;
-    LOV->AfterListClose = [this](QWidget* b, const rt::Collection<rt::Variant>& results) { LOV_AfterListClose(b, results); };
+    LOV->AfterListClose = [this](QWidget* b, const rt::Collection<rt::Variant>& results) {
+        LOV_AfterListClose(b, results);
+    };
     LOV->OpenList(buddy, -1, -1);
 }
 

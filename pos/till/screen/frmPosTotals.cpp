@@ -16,8 +16,8 @@ bool frmPos::TakeRate(QLineEdit* box, rt::Exact& rate, bool discount, bool enter
     if (typed.Taken()) {
         // Above 1 a percent, as the boxes' "(%)" reads; Enter takes 1 as 1 % too.
         const rt::Exact one = rt::Exact::fromInt(1);
-        const rt::Exact fraction = enter && typed.value >= one ? typed.value / rt::Exact::fromInt(100)
-                                                               : till::RateFraction(typed.value);
+        const rt::Exact fraction =
+            enter && typed.value >= one ? typed.value / rt::Exact::fromInt(100) : till::RateFraction(typed.value);
         if (discount && fraction > one) {
             typed.refusal = "Discount paling besar 100 %.";
         } else {

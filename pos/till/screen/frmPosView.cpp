@@ -193,9 +193,12 @@ void frmPos::ClearGrid() {
     };
     const Qt::Alignment general = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    const Heading headings[6] = {{"#", 200, general},           {"Kode", 1115, Qt::AlignLeft | Qt::AlignTop},
-                                 {"Nama Barang", 3180, general}, {"Qty", 705, right},
-                                 {"Satuan", 645, general},       {"Harga ", 1005, right}};
+    const Heading headings[6] = {{"#", 200, general},
+                                 {"Kode", 1115, Qt::AlignLeft | Qt::AlignTop},
+                                 {"Nama Barang", 3180, general},
+                                 {"Qty", 705, right},
+                                 {"Satuan", 645, general},
+                                 {"Harga ", 1005, right}};
     for (int c = 0; c < 6; ++c) {
         grdItems->setTextMatrix(0, c, headings[c].text);
         grdItems->setColWidth(c, headings[c].width);
@@ -256,12 +259,15 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
     Text1->setGeometry(cell);
     const int row = grdItems->Row(), col = grdItems->Col();
     // A style sheet set anew restyles the box: only when the cell's colours differ from the last.
-    const QString colours = QString("QLineEdit { background: %1; color: %2; }")
-                                .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
+    const QString colours =
+        QString("QLineEdit { background: %1; color: %2; }")
+            .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
     if (Text1->styleSheet() != colours) Text1->setStyleSheet(colours);
     Text1->setText(text);
-    if (selectAll) Text1->selectAll();
-    else Text1->setCursorPosition(text.size());
+    if (selectAll)
+        Text1->selectAll();
+    else
+        Text1->setCursorPosition(text.size());
     Text1->show();
     Text1->raise();
     Text1->setFocus();

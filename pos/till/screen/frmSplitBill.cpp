@@ -28,9 +28,11 @@ frmSplitBill::frmSplitBill(BillSplit::Source source, std::vector<BillSplit::Bill
     lstNota = ui::Make<QListWidget>(picMainSkin, "lstNota", QRect(20, 122, w - 180, 170));
     connect(lstNota, &QListWidget::itemDoubleClicked, this, [this] { cmdUbah_Click(); });
     const int x = w - 150;
-    cmdButtons[0] = ui::Button(picMainSkin, "cmdTambah", "&T a m b a h", QRect(x, 122, 130, 30), [this] { cmdTambah_Click(); });
+    cmdButtons[0] =
+        ui::Button(picMainSkin, "cmdTambah", "&T a m b a h", QRect(x, 122, 130, 30), [this] { cmdTambah_Click(); });
     cmdButtons[5] = ui::Button(picMainSkin, "cmdUbah", "&U b a h", QRect(x, 156, 130, 30), [this] { cmdUbah_Click(); });
-    cmdButtons[1] = ui::Button(picMainSkin, "cmdHapus", "&H a p u s", QRect(x, 190, 130, 30), [this] { cmdHapus_Click(); });
+    cmdButtons[1] =
+        ui::Button(picMainSkin, "cmdHapus", "&H a p u s", QRect(x, 190, 130, 30), [this] { cmdHapus_Click(); });
     cmdButtons[3] = ui::Button(picMainSkin, "cmdProses", "&P r o s e s", QRect(x, 228, 130, 30), [this] {
         if (ProsesSplit()) modEtc::CloseForm(this);
     });

@@ -35,8 +35,10 @@ bool IsFlagged(const std::string& s) {
 template <class T>
 till::Typed<T> SplitCellNumber(const rt::Variant& v, till::Typed<T> (*typed)(const std::string&)) {
     if (v.type() == rt::VarType::String) return typed(v.asString());
-    if constexpr (std::is_same_v<T, rt::Currency>) return {rt::ExactOf(v).toCurrency(), {}};
-    else return {rt::ExactOf(v), {}};
+    if constexpr (std::is_same_v<T, rt::Currency>)
+        return {rt::ExactOf(v).toCurrency(), {}};
+    else
+        return {rt::ExactOf(v), {}};
 }
 
 }  // namespace
@@ -81,14 +83,14 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     connect(dgItems, &ui::ArrayGrid::DropDownPicked, this, [this](int row, int, int listRow) {
         const QStringList& picked = dropRows_.at(size_t(listRow));
         for (int c = cNama; c <= cTaxable && c < picked.size(); ++c)
-            items->SetValue(row, c, c == cTaxable ? rt::Variant(IsFlagged(picked[c].toStdString()))
-                                                  : rt::Variant(picked[c].toStdString()));
+            items->SetValue(
+                row, c,
+                c == cTaxable ? rt::Variant(IsFlagged(picked[c].toStdString())) : rt::Variant(picked[c].toStdString()));
         dgItems->Refresh();
     });
-    cmdButtons[3] = ui::Button(picMainSkin, "cmdSimpan", "&S i m p an", QRect(w / 2 - 130, 300, 120, 30),
-                               [this] {
-                                   if (Simpan()) modEtc::CloseForm(this);
-                               });
+    cmdButtons[3] = ui::Button(picMainSkin, "cmdSimpan", "&S i m p an", QRect(w / 2 - 130, 300, 120, 30), [this] {
+        if (Simpan()) modEtc::CloseForm(this);
+    });
     cmdButtons[4] = ui::Button(picMainSkin, "cmdBatal", "&B a t a l", QRect(w / 2 + 10, 300, 120, 30),
                                [this] { modEtc::CloseForm(this); });
     BindItems();

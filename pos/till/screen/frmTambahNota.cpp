@@ -46,7 +46,8 @@ frmTambahNota::frmTambahNota(QWidget* parent) : SkinnedDialog(parent) {
     ui::HighlightOnFocus({txtTableCode, txtCustomer, txtWaiter, txtTotalPerson});
     cmdExit = ui::Button(p, "cmdExit", "&B a t a l - ESC", QRect(60, 204, 140, 32), [this] { cmdExit_Click(); });
     cmdSave = ui::Button(p, "cmdSave", "&S i m p a n - F5", QRect(220, 204, 140, 32), [this] { cmdSave_Click(); });
-    ui::Label(p, "X", QRect(width() - 30, 2, 20, 20), "cmdClose")->setStyleSheet("QLabel { color: red; font-weight: bold; }");
+    ui::Label(p, "X", QRect(width() - 30, 2, 20, 20), "cmdClose")
+        ->setStyleSheet("QLabel { color: red; font-weight: bold; }");
     keys_ = ui::KeyMap{{Qt::Key_Escape, [this] { cmdExit_Click(); }},
                        {Qt::Key_F2, [this] { cmdLov_Click(0); }},
                        {Qt::Key_F3, [this] { cmdLov_Click(1); }},

@@ -27,9 +27,8 @@ Updater ConfiguredUpdater() {
     Updater u;
     const std::string name = modSetting::ReadIni("POS", "Updater");
     if (name.empty()) return u;
-    u.program = win::MapPath(name.front() == '/' || name.find(':') != std::string::npos
-                                 ? name
-                                 : win::ProgramFolder() + "\\" + name);
+    u.program = win::MapPath(
+        name.front() == '/' || name.find(':') != std::string::npos ? name : win::ProgramFolder() + "\\" + name);
     std::istringstream words(modSetting::ReadIni("POS", "UpdaterArgs"));
     for (std::string w; words >> w;) u.arguments.push_back(w);
     return u;

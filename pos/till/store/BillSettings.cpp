@@ -1,7 +1,7 @@
 #include "pos/till/store/BillSettings.h"
 
-#include "platform/ado/Recordset.h"
 #include "core/framework/SqlQuote.h"
+#include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/settings/modSetting.h"
 

@@ -30,7 +30,6 @@ bool Listed(const NewBill& b) { return !b.lines.empty(); }
 
 std::string Key(const std::string& item) { return rt::UCase(rt::Trim(item)); }
 
-
 [[noreturn]] void Refuse(const std::string& text) { throw rt::Error(5, text, "ProsesSplit"); }
 
 void SaveOrFail(tol::TableRecord& record, const std::string& what) {
@@ -93,7 +92,7 @@ void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
     room.setMamih("DEFAULT");
     SaveOrFail(room, "Booking meja nota " + b.number);
     TillSql::Exec("UPDATE [FB Room] set status=1,nota=" + tol::SqlQuote(b.number) +
-                            " where [room code]=" + tol::SqlQuote(s.roomCode));
+                  " where [room code]=" + tol::SqlQuote(s.roomCode));
 
     for (size_t i = 0; i < b.lines.size(); ++i) {
         const Line& l = b.lines[i];

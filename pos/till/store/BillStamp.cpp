@@ -54,8 +54,10 @@ std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string
     statements.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
     // The booking's times and charge are written again at each reopening:
     // only who sits where counts.
-    statements.push_back("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-                         "where [Invoice Number]=" + no + " order by [Room Number]");
+    statements.push_back(
+        "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+        "where [Invoice Number]=" +
+        no + " order by [Room Number]");
     std::vector<ado::RecordsetPtr> read = conn.ExecuteBatch(statements);
     read.erase(read.begin(), read.end() - 3);
     return read;

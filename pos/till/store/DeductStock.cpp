@@ -42,7 +42,7 @@ void Lower(ado::Connection& conn, const std::vector<std::string>& items, double 
 // statement. A bill of items sold once each in whole pieces takes one.
 void LowerAll(ado::Connection& conn, const std::vector<std::pair<std::string, double>>& deductions) {
     std::unordered_map<std::string, size_t, rt::NoCaseHash, rt::NoCaseEqual> taken;  // item -> deductions so far
-    std::vector<std::vector<std::pair<double, std::vector<std::string>>>> rounds;   // quantity -> items, in order
+    std::vector<std::vector<std::pair<double, std::vector<std::string>>>> rounds;    // quantity -> items, in order
     for (const auto& [item, quantity] : deductions) {
         const size_t round = taken[item]++;
         if (rounds.size() <= round) rounds.resize(round + 1);
@@ -67,9 +67,11 @@ void DeductStock(ado::Connection& conn, const std::string& billNo) {
     {
         // Each line with its item's package flag, read in one statement (an
         // item no longer in [Inventory] counts as an ordinary item).
-        auto rs = conn.Execute("select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from "
-                               "[Inventory] i where i.[Item Number]=l.[Item Number]) as [Paket] from "
-                               "[invoice lineitems] l where l.[invoice number] = " + tol::SqlQuote(billNo));
+        auto rs = conn.Execute(
+            "select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from "
+            "[Inventory] i where i.[Item Number]=l.[Item Number]) as [Paket] from "
+            "[invoice lineitems] l where l.[invoice number] = " +
+            tol::SqlQuote(billNo));
         for (; !rs->EOF_(); rs->MoveNext())
             lines.push_back({rt::CStr(rs->Fields("Kode Barang").Value()), rt::CSng(rs->Fields("Quantity").Value()),
                              rt::CBool(rt::Nz(rs->Fields("Paket").Value(), rt::Variant(false)))});
@@ -84,10 +86,12 @@ void DeductStock(ado::Connection& conn, const std::string& billNo) {
         }
         std::vector<std::pair<std::string, double>> parts;
         {
-            auto rs = conn.Execute("SELECT [Assembly Item Number],[Quantity] FROM [Inventory Assembly] WHERE [Item Number]=" +
-                                   tol::SqlQuote(line.item));
+            auto rs =
+                conn.Execute("SELECT [Assembly Item Number],[Quantity] FROM [Inventory Assembly] WHERE [Item Number]=" +
+                             tol::SqlQuote(line.item));
             for (; !rs->EOF_(); rs->MoveNext())
-                parts.emplace_back(rt::CStr(rs->Fields(0).Value()), rt::CDbl(rt::Variant(rt::CStr(rs->Fields(1).Value()))));
+                parts.emplace_back(rt::CStr(rs->Fields(0).Value()),
+                                   rt::CDbl(rt::Variant(rt::CStr(rs->Fields(1).Value()))));
         }
         for (const auto& [component, each] : parts) deductions.emplace_back(component, q * each);
     }

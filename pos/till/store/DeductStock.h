@@ -10,6 +10,8 @@
 // go to the caller (the payment rolls back), at the latest from its commit.
 #include <string>
 
-namespace ado { class Connection; }
+namespace ado {
+class Connection;
+}
 
 void DeductStock(ado::Connection& conn, const std::string& billNo);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <optional>
+#include <unordered_map>
 
 #include "core/framework/RowAccess.h"
 #include "core/framework/SharedConnection.h"
@@ -72,8 +72,10 @@ tol::RowWrite InvoiceLineitemsEX::Row(const Line& l, const tol::RowReader* store
     // otherwise; a new row gets Null there, which is the table's default, so
     // that every new row of a bill sets the same columns.
     auto only = [&](const char* column, bool qualifies, const rt::Variant& value) {
-        if (qualifies) row.Set(column, value);
-        else if (adding) row.Set(column, rt::Variant::Null());
+        if (qualifies)
+            row.Set(column, value);
+        else if (adding)
+            row.Set(column, rt::Variant::Null());
     };
     row.Set("Invoice Number", l.p_Invoice_Number);
     row.Set("Item Number", l.p_Item_Number);
@@ -179,8 +181,8 @@ long InvoiceLineitemsEX::Ins(const Line& line) {
 
 long InvoiceLineitemsEX::sel(int32_t p_Line_Number, ado::RecordsetPtr& objRs) {
     try {
-        objRs = OpenStatic(Conn(), "select * from [Invoice Lineitems] where [Line Number]=" +
-                                       std::to_string(p_Line_Number));
+        objRs = OpenStatic(Conn(),
+                           "select * from [Invoice Lineitems] where [Line Number]=" + std::to_string(p_Line_Number));
         return 0;
     } catch (const std::exception& e) {
         return ShowExecError(e);

@@ -20,28 +20,28 @@ public:
     // database's default) when its value does not qualify.
     struct Line {
         std::string p_Invoice_Number;
-        int32_t p_Line_Number = 0;   // 0: a line not stored yet
+        int32_t p_Line_Number = 0;  // 0: a line not stored yet
         std::string p_Item_Number;
         float p_Quantity = 0;
         std::string p_Unit;
         std::string p_Description;
         rt::Currency p_Price;
-        float p_Discount = 0;        // the line discount rate, a fraction
+        float p_Discount = 0;  // the line discount rate, a fraction
         bool p_Taxable = false;
         bool p_Shipped = false;
         rt::DateTime p_Ship_Date;
-        float p_Ship_Qty = 0;        // 0: the quantity
-        float p_BO_Qty = 0;          // written only above 0
-        std::string p_Serial_Number; // written only when not empty
-        std::string p_Job_Reference; // written only when not empty
-        std::string p_Comments;      // the promotion descriptor; written only when not empty
-        rt::Currency p_Cost;         // written only above 0
-        std::string p_Color;         // written only when not empty
-        std::string p_Size;          // written only when not empty
+        float p_Ship_Qty = 0;          // 0: the quantity
+        float p_BO_Qty = 0;            // written only above 0
+        std::string p_Serial_Number;   // written only when not empty
+        std::string p_Job_Reference;   // written only when not empty
+        std::string p_Comments;        // the promotion descriptor; written only when not empty
+        rt::Currency p_Cost;           // written only above 0
+        std::string p_Color;           // written only when not empty
+        std::string p_Size;            // written only when not empty
         std::string p_Warehouse_Code;  // "0": the first column of the first [Shipping Locations] row
         int32_t p_Revenue_Acct_ID = 0;
         rt::Currency p_Amount;
-        std::string p_Currency_Code;   // empty: "IDR"
+        std::string p_Currency_Code;  // empty: "IDR"
         rt::Currency p_Currency_Rate;
         std::string p_Multi_Unit;
         float p_MU_Qty = 0;

@@ -13,7 +13,8 @@ namespace {
 std::string itemEntryStatement(const std::string& now, const std::string& itemNumber) {
     return "SELECT i.[Description], i.[Unit of Measure], i.[Retail], i.[Discount Percent], a.[Category], a.[Tipe], "
            "a.[nilai], a.[qty], a.[Promosi_Code], i.[Taxable], i.[Quantity in Stock], " +
-           OpenBillQuantitySql("i.[Item Number]") + " FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
+           OpenBillQuantitySql("i.[Item Number]") +
+           " FROM [Inventory] i LEFT JOIN ([Promosi_Item] b INNER JOIN "
            "[Promosi_Disc] a ON a.[Promosi_Code]=b.[Promosi_Code] AND " +
            now + " BETWEEN a.[Date_From] AND a.[Date_To]) ON b.[Item Number]=i.[Item Number] WHERE i.[Item Number]=" +
            itemNumber;

@@ -89,8 +89,8 @@ void WriteWayRow(const PaymentRequest& r) {
     const std::string how = HowPaid(r.kind);
     const rt::Currency alloc = r.kind == payCash ? r.tendered : r.total;
     tol::Payments finder;
-    auto list = finder.LoadList(" where [invoice number]=" + tol::SqlQuote(r.billNo) + " and [How Paid]=" +
-                                tol::SqlQuote(how));
+    auto list =
+        finder.LoadList(" where [invoice number]=" + tol::SqlQuote(r.billNo) + " and [How Paid]=" + tol::SqlQuote(how));
     if (list && list->Count() > 0) {
         auto row = list->Item(1);
         row->setAmountPaid(r.total);

@@ -18,20 +18,22 @@
 #include "pos/till/store/BillFigures.h"
 #include "pos/till/store/BillStamp.h"
 
-namespace ado { class Connection; }
+namespace ado {
+class Connection;
+}
 
 // The kinds of payment, as mPayType holds them.
 enum PayKind { payCash = 0, payCard = 1, payOnAccount = 2, paySplit = 9 };
 
 struct PaymentRequest {
     std::string billNo;
-    rt::Currency total;       // the signed bill total
+    rt::Currency total;  // the signed bill total
     rt::Currency discAmount;
     rt::Currency ppnAmount;
     // What the screen charged (rates, discount, service, tax, total), stored
     // in the bill's header with the payment; none: the header keeps its figures.
     std::optional<BillFigures::Figures> charged;
-    std::string roomCode;     // empty: the bill has no table
+    std::string roomCode;  // empty: the bill has no table
     PayKind kind = payCash;
     rt::Currency tendered;    // cash: the amount handed over
     CardDetails card;         // card: stored with its number masked, without the expiry
@@ -43,10 +45,10 @@ struct PaymentRequest {
 };
 
 // Error numbers of a refused payment.
-constexpr long errNotaPaid = 513;      // the bill is paid already
-constexpr long errNotaMissing = 514;   // no bill of that number
+constexpr long errNotaPaid = 513;     // the bill is paid already
+constexpr long errNotaMissing = 514;  // no bill of that number
 constexpr long errCustomerMissing = 515;
-constexpr long errPaymentRow = 516;    // a payment row could not be saved
+constexpr long errPaymentRow = 516;     // a payment row could not be saved
 constexpr long errNotaCancelled = 518;  // the bill was cancelled (void, split or join)
 
 // The connection must be the one the library uses on this thread (its

@@ -22,8 +22,7 @@ void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& 
     const std::string passing = target + ".part";
     // pg_dump fills a file made here owner-only (or with the mode of the
     // backup it replaces): it would make its own readable by every account.
-    if (!win::MakePartFile(passing, target))
-        throw rt::Error(75, "File " + target + " tidak dapat ditulis.", "Backup");
+    if (!win::MakePartFile(passing, target)) throw rt::Error(75, "File " + target + " tidak dapat ditulis.", "Backup");
     QStringList args;
     for (const std::string& a : PgDumpArguments(setting, passing)) args << QString::fromStdString(a);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

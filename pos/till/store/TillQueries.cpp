@@ -75,14 +75,13 @@ std::string ItemPickSql(bool byCode, const std::string& text) {
 
 std::string ItemListSql(int databaseType) {
     switch (databaseType) {
-        case 0:
-            return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
-                   "STOCK' order by [Item Number]";
-        case 1:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
-        default:
-            return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
-                   "STOCK'";
+    case 0:
+        return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
+               "STOCK' order by [Item Number]";
+    case 1: return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
+    default:
+        return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
+               "STOCK'";
     }
 }
 

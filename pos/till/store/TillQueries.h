@@ -37,19 +37,19 @@ std::string ItemListSql(int databaseType);
 
 // The lists the windows of the till open (pick lists and browse windows).
 namespace Lists {
-extern const char* const kTables;          // the tables to pick for a bill
-extern const char* const kOpenBills;       // the open bills of the till with their tables
+extern const char* const kTables;            // the tables to pick for a bill
+extern const char* const kOpenBills;         // the open bills of the till with their tables
 extern const char* const kCustomerAccounts;  // the customers with credit and what they owe
-extern const char* const kCustomerPicks;   // the new bill's customers
-extern const char* const kWaiterNames;     // the new bill's waiters
-extern const char* const kItems;           // the item master
-extern const char* const kCategoryCodes;   // an item's category
-extern const char* const kYesNo;           // a yes/no column
-extern const char* const kCategories;      // the item categories
-extern const char* const kTableList;       // the tables with their state
-extern const char* const kWaiters;         // the waiters
-extern const char* const kCustomers;       // the customers with their credit
-extern const char* const kUsers;           // the users with their job level
+extern const char* const kCustomerPicks;     // the new bill's customers
+extern const char* const kWaiterNames;       // the new bill's waiters
+extern const char* const kItems;             // the item master
+extern const char* const kCategoryCodes;     // an item's category
+extern const char* const kYesNo;             // a yes/no column
+extern const char* const kCategories;        // the item categories
+extern const char* const kTableList;         // the tables with their state
+extern const char* const kWaiters;           // the waiters
+extern const char* const kCustomers;         // the customers with their credit
+extern const char* const kUsers;             // the users with their job level
 }  // namespace Lists
 
 }  // namespace TillQueries

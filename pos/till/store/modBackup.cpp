@@ -31,8 +31,10 @@ bool mnBakDb_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         if (!gAdoConnection) throw rt::Error(91, "Database belum terbuka.");
-        if (setting.OnServer()) DumpServerDatabase(setting, target);
-        else ado::BackupDatabase(gAdoConnection->DataSource(), target);
+        if (setting.OnServer())
+            DumpServerDatabase(setting, target);
+        else
+            ado::BackupDatabase(gAdoConnection->DataSource(), target);
     } catch (const std::exception& e) {
         error = e.what();
     }

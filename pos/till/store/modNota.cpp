@@ -26,7 +26,6 @@ const char* const kCancelledBillMessage = "Nota sudah dibatalkan, tidak bisa diu
 
 namespace {
 
-
 // Raised inside the save; SaveNota rolls back and passes it on.
 [[noreturn]] void Fail(const std::string& procedure, const std::string& description, long number = 0,
                        bool shown = false, bool engine = false, ado::ErrorKind kind = ado::ErrorKind::Other) {

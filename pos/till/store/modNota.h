@@ -27,24 +27,24 @@ constexpr int kNumberDraws = 10;
 
 // The header of the bill on the screen (the sale screen's bill variables).
 struct Header {
-    int16_t state = 1;        // mState: 1 new bill, 2 reopened open bill, 3 saved bill
-    std::string number;       // mNo: a new bill's provisional number, a stored bill's number
-    rt::DateTime date;        // mTgl
-    std::string customer;     // mCustomer
-    std::string salesman;     // mSalesman
-    std::string comments;     // mComments
-    std::string dept;         // mDept
+    int16_t state = 1;     // mState: 1 new bill, 2 reopened open bill, 3 saved bill
+    std::string number;    // mNo: a new bill's provisional number, a stored bill's number
+    rt::DateTime date;     // mTgl
+    std::string customer;  // mCustomer
+    std::string salesman;  // mSalesman
+    std::string comments;  // mComments
+    std::string dept;      // mDept
     // The bill's rates (fractions) and amounts as its model worked them
     // out; the rates go to their single-precision columns only as written.
     rt::Currency total;
-    rt::Exact discPrc;        // the bill's discount rate
+    rt::Exact discPrc;  // the bill's discount rate
     rt::Currency discAmount;
-    rt::Exact ppnPrc;         // tax rate
+    rt::Exact ppnPrc;  // tax rate
     rt::Currency ppnAmount;
-    rt::Exact srvPrc;         // service charge rate
+    rt::Exact srvPrc;  // service charge rate
     rt::Currency srvAmount;
-    bool retur = false;       // mRetur
-    std::string returNo;      // mReturNo
+    bool retur = false;   // mRetur
+    std::string returNo;  // mReturNo
 };
 
 // The table booking as the screen shows it.
@@ -74,15 +74,15 @@ std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
 struct SaveArgs {
     Header header;
     Booking booking;
-    std::vector<till::BillLine> lines;  // the bill's lines, in order (lines without an item code end them)
-    rt::Exact billDiscRate;       // the bill's discount rate (a fraction)
-    float taxRate = 0;            // the till's tax setting, the rate of each taxable line
-    std::string warehouse;        // the till's warehouse
-    int32_t revenueAcct = 0;      // the revenue account of every line (0: the preferences' one)
+    std::vector<till::BillLine> lines;       // the bill's lines, in order (lines without an item code end them)
+    rt::Exact billDiscRate;                  // the bill's discount rate (a fraction)
+    float taxRate = 0;                       // the till's tax setting, the rate of each taxable line
+    std::string warehouse;                   // the till's warehouse
+    int32_t revenueAcct = 0;                 // the revenue account of every line (0: the preferences' one)
     till::BillSettings* settings = nullptr;  // what the bill keeps of the settings (null: read for this save)
-    bool merge = false;           // merge equal items after the lines are written
-    Numbering numbering;          // for a new bill
-    BillStamp::Stamp loaded;      // a stored bill: what the screen loaded of it
+    bool merge = false;                      // merge equal items after the lines are written
+    Numbering numbering;                     // for a new bill
+    BillStamp::Stamp loaded;                 // a stored bill: what the screen loaded of it
 };
 
 struct SaveResult {
