@@ -13,6 +13,16 @@
 
 namespace tol {
 
+namespace {
+
+// A save whose statement names no table of its own, or whose insert gave no
+// row back: the error a recordset gives for a write it cannot make.
+[[noreturn]] void RefuseUpdating() {
+    throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.", "Recordset");
+}
+
+}  // namespace
+
 void TableRecord::Fail(const std::string& function) const { Globals::ShowKeptError(def_.className, function); }
 
 void TableRecord::WriteColumns(RowWrite& row, bool adding) {
@@ -73,8 +83,7 @@ void TableRecord::AddRow(ado::Connection& conn, const std::string& table) {
     WriteColumns(row, true);
     // The insert gives the stored key back with the new row.
     RowReader added = InsertRowReading(conn, table, row, {def_.keyColumn().name});
-    if (!added.Next() || !added.RowId())
-        throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.", "Recordset");
+    if (!added.Next() || !added.RowId()) RefuseUpdating();
     Saved(added.Value(0), *added.RowId());
 }
 
@@ -110,9 +119,7 @@ bool TableRecord::Save(bool bolStartTran) {
             } else {
                 auto rows = std::make_unique<RowReader>(conn, SaveSelect());
                 const std::string table = rows->BaseTable();
-                if (table.empty())
-                    throw ado::Error(ado::adErrFeatureNotAvailable, "Current Recordset does not support updating.",
-                                     "Recordset");
+                if (table.empty()) RefuseUpdating();
                 const ado::ColumnInfo keyInfo =
                     rows->Columns().columns[static_cast<size_t>(rows->Column(def_.keyColumn().name))];
                 // The row this object was loaded from or saved to, if it is still
