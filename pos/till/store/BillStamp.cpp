@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
@@ -45,11 +48,14 @@ std::string Digest(const std::string& text) {
 }
 
 // The reads of a stored bill's stamp, after the statements given (the
-// lock of its row), all in one exchange with the server: the header, the
-// lines and the booking, in that order after those given.
+// lock of its row) and before those of also, all in one exchange with the
+// server: the header, the lines and the booking, in that order; the
+// recordsets of also's statements go to after.
 std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string& number,
-                                        std::vector<std::string> statements) {
+                                        std::vector<std::string> statements, std::vector<std::string> also = {},
+                                        std::vector<ado::RecordsetPtr>* after = nullptr) {
     const std::string no = tol::SqlQuote(number);
+    const size_t first = statements.size();
     statements.push_back("select * from Invoice where [Invoice Number]=" + no);
     statements.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
     // The booking's times and charge are written again at each reopening:
@@ -58,9 +64,10 @@ std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string
         "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
         "where [Invoice Number]=" +
         no + " order by [Room Number]");
+    statements.insert(statements.end(), also.begin(), also.end());
     std::vector<ado::RecordsetPtr> read = conn.ExecuteBatch(statements);
-    read.erase(read.begin(), read.end() - 3);
-    return read;
+    if (after) after->assign(read.begin() + static_cast<std::ptrdiff_t>(first + 3), read.end());
+    return {read.begin() + static_cast<std::ptrdiff_t>(first), read.begin() + static_cast<std::ptrdiff_t>(first + 3)};
 }
 
 // The stamp of what ReadBill read; an empty digest when no bill of that number is stored.
@@ -89,7 +96,13 @@ void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded
 }
 
 TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
-    const std::vector<ado::RecordsetPtr> read = ReadBill(conn, number, {TillSql::LockBillSql(number)});
+    std::vector<ado::RecordsetPtr> none;
+    return CheckOpen(conn, number, loaded, {}, none);
+}
+
+TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded,
+                             const std::vector<std::string>& also, std::vector<ado::RecordsetPtr>& after) {
+    const std::vector<ado::RecordsetPtr> read = ReadBill(conn, number, {TillSql::LockBillSql(number)}, also, &after);
     ado::Recordset& header = *read[0];
     if (header.EOF_()) return TillSql::BillState::Missing;
     const TillSql::BillState state =
