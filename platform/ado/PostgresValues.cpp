@@ -1,8 +1,8 @@
 #include "platform/ado/PostgresValues.h"
 
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
