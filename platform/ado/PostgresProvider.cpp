@@ -52,9 +52,41 @@ struct PgColumnMeta {
 using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 // The translation of a statement's shape.
+// The columns a statement's results came with last time, and what they were
+// made from: a result of the same fields (table, column, type, name) takes
+// them as they are instead of working them out again.
+struct PgResultShape {
+    struct Field {
+        Oid table;
+        int column;
+        Oid type;
+        int modifier;
+        std::string name;
+    };
+    std::vector<Field> fields;
+    std::shared_ptr<const ColumnSet> columns;
+    std::vector<int> kept;  // the result's field of each column
+    int rowIdField = -1;
+
+    static Field of(const PGresult* r, int i) {
+        return {PQftable(r, i), PQftablecol(r, i), PQftype(r, i), PQfmod(r, i), PQfname(r, i)};
+    }
+    bool fits(const PGresult* r) const {
+        if (PQnfields(r) != static_cast<int>(fields.size())) return false;
+        for (int i = 0; i < PQnfields(r); ++i) {
+            const Field& f = fields[static_cast<size_t>(i)];
+            if (f.table != PQftable(r, i) || f.column != PQftablecol(r, i) || f.type != PQftype(r, i) ||
+                f.modifier != PQfmod(r, i) || f.name != PQfname(r, i))
+                return false;
+        }
+        return true;
+    }
+};
+
 struct PgPlan {
     Translation tr;
     bool retired = false;
+    std::shared_ptr<const PgResultShape> shape;  // of its last result with rows
 };
 
 // A statement text the server has been sent with one set of parameter types:
@@ -152,7 +184,7 @@ rt::Variant PgFieldValue(const PGresult* r, int row, int field, const ColumnInfo
 
 class PgCursor : public Cursor {
 public:
-    PgCursor(PGresult* r, std::shared_ptr<ColumnSet> columns, std::vector<int> fields, int rowIdField,
+    PgCursor(PGresult* r, std::shared_ptr<const ColumnSet> columns, std::vector<int> fields, int rowIdField,
              std::string baseTable)
         : r_(r, PQclear),
           columns_(std::move(columns)),
@@ -185,7 +217,7 @@ public:
 
 private:
     PgResultPtr r_;
-    std::shared_ptr<ColumnSet> columns_;
+    std::shared_ptr<const ColumnSet> columns_;
     std::vector<int> fields_;  // the result's field of each column (the hidden identity left out)
     int rowIdField_;
     std::string baseTable_;
@@ -299,7 +331,7 @@ public:
         } catch (const Error& e) {
             throw namedOverflow(e, tr);
         }
-        if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, tr);
+        if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, *planned.plan);
         if (affected) *affected = std::atol(PQcmdTuples(r));
         PQclear(r);
         return nullptr;
@@ -350,7 +382,7 @@ public:
         for (size_t i = 0; i < done.results.size(); ++i) {
             PGresult* r = done.results[i].release();
             if (PQresultStatus(r) == PGRES_TUPLES_OK) {
-                cursors.push_back(cursor(r, planned[i].plan->tr));
+                cursors.push_back(cursor(r, *planned[i].plan));
             } else {
                 PQclear(r);
                 cursors.push_back(nullptr);
@@ -434,6 +466,7 @@ public:
         // The server takes at most 65,535 parameters in one statement.
         constexpr long kPgParameterLimit = 65535;
         const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
+        const std::vector<const PgColumnMeta*> targets = writtenColumns(table, columns);
         return InsertInParts(
             rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
                 ++counts_.statements;
@@ -443,8 +476,7 @@ public:
                     const std::vector<rt::Variant>& values = rows[first + r];
                     if (values.size() != columns.size())
                         throw Error(dbErrFail, "Every row of an insert must give a value for each column.", kPgSource);
-                    std::vector<PgParameter> row = written(table, columns, values);
-                    std::move(row.begin(), row.end(), std::back_inserter(p));
+                    written(targets, values, p);
                 }
                 PgResultPtr r(executeCached(RowInsertStatement(Dialect::Postgres, table, columns, count) +
                                                 " RETURNING " + QuotePgName(counterColumn),
@@ -666,7 +698,7 @@ private:
         std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) override {
             if (!givesRows()) throw Error(dbErrSyntax, kActionNotOpened, kPgSource);
             PGresult* r = runWith(values);
-            return owner_.cursor(r, plan_->tr);
+            return owner_.cursor(r, *plan_);
         }
 
     private:
@@ -1233,15 +1265,32 @@ private:
         return PgVariantParameter(JetFieldValue(v, writeType(m), m.name));
     }
 
+    // The typed columns a row write names, looked up once for all its rows
+    // (null: a column not known, or a VARIANT column, takes a value as it is).
+    std::vector<const PgColumnMeta*> writtenColumns(const std::string& table,
+                                                    const std::vector<std::string>& columns) const {
+        std::vector<const PgColumnMeta*> out(columns.size(), nullptr);
+        auto t = columnsOf_.find(rt::LCase(table));
+        if (t == columnsOf_.end()) return out;
+        for (size_t i = 0; i < columns.size(); ++i)
+            for (const PgColumnMeta& m : t->second)
+                if (rt::EqualsNoCase(m.name, columns[i])) out[i] = m.typed ? &m : nullptr;  // the last of a name
+        return out;
+    }
+
+    // A row's values, each converted to the type of the column it is written into.
+    static void written(const std::vector<const PgColumnMeta*>& targets, const std::vector<rt::Variant>& values,
+                        std::vector<PgParameter>& p) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const PgColumnMeta* m = i < targets.size() ? targets[i] : nullptr;
+            p.push_back(m ? columnValue(*m, values[i]) : PgVariantParameter(values[i]));
+        }
+    }
     std::vector<PgParameter> written(const std::string& table, const std::vector<std::string>& columns,
                                      const std::vector<rt::Variant>& values) const {
         std::vector<PgParameter> p;
-        for (size_t i = 0; i < values.size(); ++i) {
-            Translation::Slot s;
-            s.column = i < columns.size() ? columns[i] : std::string();
-            const PgColumnMeta* m = writtenColumn(table, s);
-            p.push_back(m ? columnValue(*m, values[i]) : PgVariantParameter(values[i]));
-        }
+        p.reserve(values.size() + 1);
+        written(writtenColumns(table, columns), values, p);
         return p;
     }
 
@@ -1259,10 +1308,32 @@ private:
         return m && rt::EqualsNoCase(m->name, name) ? m->name : name;
     }
 
+    // The rows of a statement's result; the plan, when there is one, keeps
+    // the columns for its next result.
+    std::unique_ptr<Cursor> cursor(PGresult* r, PgPlan& plan) {
+        if (!plan.shape || !plan.shape->fits(r)) {
+            auto shape = std::make_shared<PgResultShape>();
+            for (int i = 0; i < PQnfields(r); ++i) shape->fields.push_back(PgResultShape::of(r, i));
+            auto set = std::make_shared<ColumnSet>();
+            shape->rowIdField = columnsOf(r, plan.tr, *set, shape->kept);
+            shape->columns = std::move(set);
+            plan.shape = std::move(shape);
+        }
+        const PgResultShape& s = *plan.shape;
+        return std::make_unique<PgCursor>(r, s.columns, s.kept, s.rowIdField, plan.tr.baseTable);
+    }
     std::unique_ptr<Cursor> cursor(PGresult* r, const Translation& tr) {
         auto set = std::make_shared<ColumnSet>();
         std::vector<int> fields;
-        int rowIdField = tr.withRowId ? 0 : -1;
+        const int rowIdField = columnsOf(r, tr, *set, fields);
+        return std::make_unique<PgCursor>(r, std::move(set), std::move(fields), rowIdField, tr.baseTable);
+    }
+
+    // The columns of a result as the statement names them (the hidden
+    // identity left out), and the result's field of each; the identity's
+    // field comes back (-1 when the rows carry none).
+    int columnsOf(PGresult* r, const Translation& tr, ColumnSet& set, std::vector<int>& fields) const {
+        const int rowIdField = tr.withRowId ? 0 : -1;
         const std::string base = rt::LCase(tr.baseTable);
         for (int i = tr.withRowId ? 1 : 0; i < PQnfields(r); ++i) {
             const char* name = PQfname(r, i);
@@ -1283,11 +1354,11 @@ private:
                 c.type = PgFieldType(PQftype(r, i), PQfmod(r, i), c.typed);
                 c.definedSize = JetDefinedSize(c.type);
             }
-            set->columns.push_back(std::move(c));
+            set.columns.push_back(std::move(c));
             fields.push_back(i);
         }
-        set->index();
-        return std::make_unique<PgCursor>(r, std::move(set), std::move(fields), rowIdField, tr.baseTable);
+        set.index();
+        return rowIdField;
     }
 
     // CREATE / ALTER / DROP: run whole, and the catalog follows.
