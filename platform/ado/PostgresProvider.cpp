@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -351,30 +352,12 @@ public:
             if ((!query && (tr.kind != StatementKind::Action || level_ == 0)) || tr.statements.size() != 1)
                 return Provider::runAll(commands);
         }
-        std::vector<std::vector<PgParameter>> parameterLists;
-        std::vector<PgValues> values;
-        std::vector<ServerStatement*> statements;
-        parameterLists.reserve(commands.size());
-        values.reserve(commands.size());
-        for (size_t i = 0; i < commands.size(); ++i) {
-            const Translation& tr = planned[i].plan->tr;
-            refuseNul(tr.statements[0]);
-            parameterLists.push_back(parameters(tr, *planned[i].lexed, commands[i]));
-            values.emplace_back(parameterLists.back());
-            statements.push_back(&serverStatement(tr.statements[0], parameterLists.back(), values.back()));
-        }
-        std::vector<std::function<int()>> sends;
-        for (size_t i = 0; i < commands.size(); ++i) {
-            ++counts_.statements;
-            sends.push_back([this, &planned, &parameterLists, &values, &statements, i] {
-                return sendStatement(planned[i].plan->tr.statements[0], parameterLists[i], values[i], *statements[i]);
-            });
-        }
-        Exchanged done = exchangeAll(sends);
+        Bound bound;
+        Exchanged done = exchangeAll(bind(planned, commands, bound));
         if (done.failed || done.broken) {
             Error e = pgError(done.failed, conn_);
             PQclear(done.failed);
-            if (done.failedAt < statements.size()) forgetIfStale(e, *statements[done.failedAt]);
+            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
             throw namedOverflow(e, done.failedPlan ? done.failedPlan->tr
                                                    : planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
         }
@@ -389,6 +372,39 @@ public:
             }
         }
         return cursors;
+    }
+
+    // The statements of one exchange with their parameters bound, and the
+    // server's statement of each; they live while the exchange runs.
+    struct Bound {
+        std::vector<std::vector<PgParameter>> parameterLists;
+        std::vector<PgValues> values;
+        std::vector<ServerStatement*> statements;
+    };
+
+    // Binds the planned commands' parameters (in bound) and gives the sends
+    // that queue them, each counted as a statement run.
+    std::vector<std::function<int()>> bind(const std::vector<PlannedStatement<PgPlan>>& planned,
+                                           const std::vector<Command>& commands, Bound& bound) {
+        bound.parameterLists.reserve(commands.size());
+        bound.values.reserve(commands.size());
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Translation& tr = planned[i].plan->tr;
+            refuseNul(tr.statements[0]);
+            bound.parameterLists.push_back(parameters(tr, *planned[i].lexed, commands[i]));
+            bound.values.emplace_back(bound.parameterLists.back());
+            bound.statements.push_back(
+                &serverStatement(tr.statements[0], bound.parameterLists.back(), bound.values.back()));
+        }
+        std::vector<std::function<int()>> sends;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            ++counts_.statements;
+            sends.push_back([this, &planned, &bound, i] {
+                return sendStatement(planned[i].plan->tr.statements[0], bound.parameterLists[i], bound.values[i],
+                                     *bound.statements[i]);
+            });
+        }
+        return sends;
     }
 
     // Inside a transaction the action waits, its parameters bound, and goes
@@ -553,14 +569,7 @@ public:
             requireOpen();
             PgResultPtr r(deferred_.empty() ? send(conn_, "COMMIT") : commitWithDeferred(), PQclear);
             deallocateStale();
-            const ExecStatusType s = PQresultStatus(r.get());
-            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
-            // The server ends a transaction it had aborted with a rollback and calls that done.
-            if (std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
-                throw Error(dbErrFail,
-                            "The transaction could not be committed: the server had cancelled it after a failed "
-                            "statement, and nothing of it was kept.",
-                            kPgSource);
+            raiseUncommitted(r.get());
             return;
         } else {
             requireOpen();
@@ -570,6 +579,43 @@ public:
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
     }
+    // The queries go in the commit's exchange, after the actions that wait:
+    // each is answered whole before the commit runs.
+    std::optional<std::vector<std::unique_ptr<Cursor>>> commitReading(const std::vector<Command>& queries) override {
+        if (level_ != 1) return std::nullopt;
+        requireOpen();
+        std::vector<PlannedStatement<PgPlan>> planned;
+        for (const Command& c : queries) {
+            planned.push_back(planFor(c));
+            const Translation& tr = planned.back().plan->tr;
+            if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
+        }
+        Bound bound;
+        std::vector<std::function<int()>> sends = bind(planned, queries, bound);
+        ++counts_.statements;
+        sends.push_back(sendCommit());
+        // The commit is the end of the transaction: nothing in its exchange
+        // runs under a savepoint of its own.
+        refusedLevel_ = 0;
+        level_ = 0;
+        Exchanged done = exchangeAll(sends);
+        deallocateStale();
+        if (done.failed || done.broken) {
+            Error e = pgError(done.failed, conn_);
+            PQclear(done.failed);
+            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
+            // A failure before the commit left the transaction open (aborted): it is rolled back.
+            if (!lost()) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
+            if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
+            throw e;
+        }
+        raiseUncommitted(done.results.back().get());
+        std::vector<std::unique_ptr<Cursor>> cursors;
+        for (size_t i = 0; i < queries.size(); ++i)
+            cursors.push_back(cursor(done.results[i].release(), *planned[i].plan));
+        return cursors;
+    }
+
     // What waits to be sent is undone with the rest and goes no more (an
     // action waits only after the innermost savepoint: one is begun or
     // released after what waited went); a savepoint still waiting, or one
@@ -775,13 +821,29 @@ private:
     // one of them fails the commit is not run: the transaction is rolled
     // back, and the failure is the answer.
     PGresult* commitWithDeferred() {
-        Exchanged done = exchangeAll(
-            {[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
+        Exchanged done = exchangeAll({sendCommit()});
         if (!done.failed && !done.broken) return done.results[0].release();
         if (!lost()) {
             PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
         }
         return done.failed;
+    }
+
+    // Queues the commit in an exchange.
+    std::function<int()> sendCommit() {
+        return [this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); };
+    }
+
+    // Raises unless the commit's answer says the transaction was committed.
+    void raiseUncommitted(PGresult* r) {
+        const ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r, conn_);
+        // The server ends a transaction it had aborted with a rollback and calls that done.
+        if (std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0)
+            throw Error(dbErrFail,
+                        "The transaction could not be committed: the server had cancelled it after a failed "
+                        "statement, and nothing of it was kept.",
+                        kPgSource);
     }
 
     // The error of a failed exchange, raised (a failed action that waited

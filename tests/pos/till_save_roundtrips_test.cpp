@@ -139,7 +139,7 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     EXPECT_LE(save.statements, 18u);
     EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
-        EXPECT_LE(save.roundTrips, 11u);
+        EXPECT_LE(save.roundTrips, 10u);
         EXPECT_LE(payment.roundTrips, 3u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);

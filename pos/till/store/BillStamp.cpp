@@ -47,23 +47,28 @@ std::string Digest(const std::string& text) {
     return out;
 }
 
-// The reads of a stored bill's stamp, after the statements given (the
+// The reads of a stored bill's stamp: the header, the lines and the booking.
+std::vector<std::string> BillReads(const std::string& number) {
+    const std::string no = tol::SqlQuote(number);
+    // The booking's times and charge are written again at each reopening:
+    // only who sits where counts.
+    return {"select * from Invoice where [Invoice Number]=" + no,
+            "select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]",
+            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+            "where [Invoice Number]=" +
+                no + " order by [Room Number]"};
+}
+
+// Those reads after the statements given (the
 // lock of its row) and before those of also, all in one exchange with the
 // server: the header, the lines and the booking, in that order; the
 // recordsets of also's statements go to after.
 std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string& number,
                                         std::vector<std::string> statements, std::vector<std::string> also = {},
                                         std::vector<ado::RecordsetPtr>* after = nullptr) {
-    const std::string no = tol::SqlQuote(number);
     const size_t first = statements.size();
-    statements.push_back("select * from Invoice where [Invoice Number]=" + no);
-    statements.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
-    // The booking's times and charge are written again at each reopening:
-    // only who sits where counts.
-    statements.push_back(
-        "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-        "where [Invoice Number]=" +
-        no + " order by [Room Number]");
+    const std::vector<std::string> reads = BillReads(number);
+    statements.insert(statements.end(), reads.begin(), reads.end());
     statements.insert(statements.end(), also.begin(), also.end());
     std::vector<ado::RecordsetPtr> read = conn.ExecuteBatch(statements);
     if (after) after->assign(read.begin() + static_cast<std::ptrdiff_t>(first + 3), read.end());
@@ -88,6 +93,10 @@ void Compare(const std::string& number, const Stamp& now, const Stamp& loaded) {
 BillChanged::BillChanged(std::string number) : rt::Error(517, kChangedMessage), Number(std::move(number)) {}
 
 Stamp Of(ado::Connection& conn, const std::string& number) { return StampOf(number, ReadBill(conn, number, {})); }
+
+Stamp OfCommitting(ado::Transaction& tx, const std::string& number) {
+    return StampOf(number, tx.CommitReading(BillReads(number)));
+}
 
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
     // The bill's row is locked first, so that no other till changes the bill

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "pos/till/store/TillSql.h"
 
@@ -23,6 +24,9 @@ struct Stamp {
 
 // The bill of that number as it is stored now (an empty digest when there is none).
 Stamp Of(ado::Connection& conn, const std::string& number);
+// The same as the transaction's work leaves it, read with its commit (on
+// the server in the same round trip): tx is committed, or raises.
+Stamp OfCommitting(ado::Transaction& tx, const std::string& number);
 
 // Raised by Check; the caller's transaction rolls back, so nothing is written.
 struct BillChanged : rt::Error {
