@@ -25,14 +25,20 @@ void SetVar(const std::string& name, const std::string& value) { SetVar(name, va
 void UpdateVar(const std::string& name, const std::string& value) { UpdateVar(name, value, *gobjConnection.get()); }
 
 std::string ReadVar(const std::string& name, ado::Connection& conn) {
-    auto rs = conn.Execute("select VarValue from [system variabel] where [varName]=" + SqlQuote(name));
-    std::string value;
-    if (!rs->EOF_()) {
-        rt::Variant v = rs->Fields(0).Value();
-        if (!v.isNull()) value = rt::CStr(v);
-    }
+    auto rs = conn.Execute(ReadVarSql(name));
+    const std::string value = VarValue(*rs);
     rs->Close();
     return value;
+}
+
+std::string ReadVarSql(const std::string& name) {
+    return "select VarValue from [system variabel] where [varName]=" + SqlQuote(name);
+}
+
+std::string VarValue(ado::Recordset& read) {
+    if (read.EOF_()) return "";
+    const rt::Variant v = read.Fields(0).Value();
+    return v.isNull() ? std::string() : rt::CStr(v);
 }
 
 void SetVar(const std::string& name, const std::string& value, ado::Connection& conn) {

@@ -23,4 +23,9 @@ TOL_API std::string ReadVar(const std::string& name, ado::Connection& conn);
 TOL_API void SetVar(const std::string& name, const std::string& value, ado::Connection& conn);
 TOL_API void UpdateVar(const std::string& name, const std::string& value, ado::Connection& conn);
 
+// ReadVar in two halves, for a caller that sends the read together with
+// statements of its own: the statement, and the value it read.
+TOL_API std::string ReadVarSql(const std::string& name);
+TOL_API std::string VarValue(ado::Recordset& read);
+
 }  // namespace tol::SysVar

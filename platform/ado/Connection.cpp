@@ -1,5 +1,6 @@
 #include "platform/ado/Connection.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/ado/ConnectionImpl.h"
@@ -302,14 +303,20 @@ std::vector<RecordsetPtr> Connection::ExecuteBatch(const std::vector<std::string
         std::vector<Command> commands(commandTexts.size());
         for (size_t i = 0; i < commandTexts.size(); ++i) commands[i].text = commandTexts[i];
         std::vector<std::unique_ptr<Cursor>> cursors = d->provider->runAll(commands);
-        auto self = std::static_pointer_cast<Connection>(shared_from_this());
-        for (size_t i = 0; i < cursors.size(); ++i) {
-            RecordsetPtr rs = Recordset::Create();
-            if (cursors[i]) rs->d->attach(self, commandTexts[i], std::move(cursors[i]));
-            out.push_back(std::move(rs));
-        }
-        return out;
+        return recordsets(commandTexts, cursors);
     });
+}
+
+std::vector<RecordsetPtr> Connection::recordsets(const std::vector<std::string>& commandTexts,
+                                                 std::vector<std::unique_ptr<Cursor>>& cursors) {
+    std::vector<RecordsetPtr> out;
+    auto self = std::static_pointer_cast<Connection>(shared_from_this());
+    for (size_t i = 0; i < cursors.size(); ++i) {
+        RecordsetPtr rs = Recordset::Create();
+        if (cursors[i]) rs->d->attach(self, commandTexts[i], std::move(cursors[i]));
+        out.push_back(std::move(rs));
+    }
+    return out;
 }
 
 void Connection::ExecuteLater(const std::string& commandText) {
@@ -342,6 +349,30 @@ void Connection::CommitTrans() {
         d->provider->commitTransaction(d->level);
         --d->level;
     });
+}
+
+std::vector<RecordsetPtr> Connection::CommitTransReading(const std::vector<std::string>& queries) {
+    SavedQueryCall call;
+    const bool plain = std::none_of(queries.begin(), queries.end(),
+                                    [&](const std::string& text) { return ParseSavedQueryCall(text, call); });
+    if (plain && d->level == 1) {
+        std::vector<Command> commands(queries.size());
+        for (size_t i = 0; i < queries.size(); ++i) commands[i].text = queries[i];
+        auto cursors = d->guarded([&] {
+            d->requireOpen();
+            return d->provider->commitReading(commands);
+        });
+        if (cursors) {
+            if (gStatementObserver)
+                for (const std::string& text : queries) gStatementObserver(text);
+            --d->level;
+            return recordsets(queries, *cursors);
+        }
+    }
+    // Read first (each recordset on its first row), then committed.
+    std::vector<RecordsetPtr> out = ExecuteBatch(queries);
+    CommitTrans();
+    return out;
 }
 
 void Connection::RollbackTrans() {

@@ -22,6 +22,7 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 class Connection;
 using ConnectionPtr = std::shared_ptr<Connection>;
 class Provider;  // the engine behind the connection (sqlite, postgresql)
+class Cursor;    // a statement's rows as the provider gives them
 
 class Connection : public rt::Object {
 public:
@@ -61,6 +62,12 @@ public:
     // Nested levels are savepoints; returns the new level (1 for the outermost).
     long BeginTrans();
     void CommitTrans();
+    // Runs the queries as ExecuteBatch does and commits as CommitTrans does;
+    // their recordsets, in order, with the rows as the transaction left
+    // them. The server gets the queries with the commit of the outermost
+    // transaction, in one round trip. A failure raises before anything is
+    // committed (on the server the transaction is then rolled back).
+    std::vector<RecordsetPtr> CommitTransReading(const std::vector<std::string>& queries);
     void RollbackTrans();
     long TransactionLevel() const;
 
@@ -81,6 +88,9 @@ public:
 
 private:
     Connection();
+    // Recordsets over the cursors the provider gave for those statements (a closed one for none).
+    std::vector<RecordsetPtr> recordsets(const std::vector<std::string>& commandTexts,
+                                         std::vector<std::unique_ptr<Cursor>>& cursors);
     struct Impl;
     std::unique_ptr<Impl> d;
     friend class Recordset;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -55,9 +56,41 @@ struct PgColumnMeta {
 using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 // The translation of a statement's shape.
+// The columns a statement's results came with last time, and what they were
+// made from: a result of the same fields (table, column, type, name) takes
+// them as they are instead of working them out again.
+struct PgResultShape {
+    struct Field {
+        Oid table;
+        int column;
+        Oid type;
+        int modifier;
+        std::string name;
+    };
+    std::vector<Field> fields;
+    std::shared_ptr<const ColumnSet> columns;
+    std::vector<int> kept;  // the result's field of each column
+    int rowIdField = -1;
+
+    static Field of(const PGresult* r, int i) {
+        return {PQftable(r, i), PQftablecol(r, i), PQftype(r, i), PQfmod(r, i), PQfname(r, i)};
+    }
+    bool fits(const PGresult* r) const {
+        if (PQnfields(r) != static_cast<int>(fields.size())) return false;
+        for (int i = 0; i < PQnfields(r); ++i) {
+            const Field& f = fields[static_cast<size_t>(i)];
+            if (f.table != PQftable(r, i) || f.column != PQftablecol(r, i) || f.type != PQftype(r, i) ||
+                f.modifier != PQfmod(r, i) || f.name != PQfname(r, i))
+                return false;
+        }
+        return true;
+    }
+};
+
 struct PgPlan {
     Translation tr;
     bool retired = false;
+    std::shared_ptr<const PgResultShape> shape;  // of its last result with rows
 };
 
 // A statement text the server has been sent with one set of parameter types:
@@ -155,7 +188,7 @@ rt::Variant PgFieldValue(const PGresult* r, int row, int field, const ColumnInfo
 
 class PgCursor : public Cursor {
 public:
-    PgCursor(PGresult* r, std::shared_ptr<ColumnSet> columns, std::vector<int> fields, int rowIdField,
+    PgCursor(PGresult* r, std::shared_ptr<const ColumnSet> columns, std::vector<int> fields, int rowIdField,
              std::string baseTable)
         : r_(r, PQclear),
           columns_(std::move(columns)),
@@ -188,7 +221,7 @@ public:
 
 private:
     PgResultPtr r_;
-    std::shared_ptr<ColumnSet> columns_;
+    std::shared_ptr<const ColumnSet> columns_;
     std::vector<int> fields_;  // the result's field of each column (the hidden identity left out)
     int rowIdField_;
     std::string baseTable_;
@@ -302,7 +335,7 @@ public:
         } catch (const Error& e) {
             throw namedOverflow(e, tr);
         }
-        if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, tr);
+        if (PQresultStatus(r) == PGRES_TUPLES_OK) return cursor(r, *planned.plan);
         if (affected) *affected = std::atol(PQcmdTuples(r));
         PQclear(r);
         return nullptr;
@@ -322,30 +355,12 @@ public:
             if ((!query && (tr.kind != StatementKind::Action || level_ == 0)) || tr.statements.size() != 1)
                 return Provider::runAll(commands);
         }
-        std::vector<std::vector<PgParameter>> parameterLists;
-        std::vector<PgValues> values;
-        std::vector<ServerStatement*> statements;
-        parameterLists.reserve(commands.size());
-        values.reserve(commands.size());
-        for (size_t i = 0; i < commands.size(); ++i) {
-            const Translation& tr = planned[i].plan->tr;
-            refuseNul(tr.statements[0]);
-            parameterLists.push_back(parameters(tr, *planned[i].lexed, commands[i]));
-            values.emplace_back(parameterLists.back());
-            statements.push_back(&serverStatement(tr.statements[0], parameterLists.back(), values.back()));
-        }
-        std::vector<std::function<int()>> sends;
-        for (size_t i = 0; i < commands.size(); ++i) {
-            ++counts_.statements;
-            sends.push_back([this, &planned, &parameterLists, &values, &statements, i] {
-                return sendStatement(planned[i].plan->tr.statements[0], parameterLists[i], values[i], *statements[i]);
-            });
-        }
-        Exchanged done = exchangeAll(sends);
+        Bound bound;
+        Exchanged done = exchangeAll(bind(planned, commands, bound));
         if (done.failed || done.broken) {
             Error e = pgError(done.failed, conn_);
             PQclear(done.failed);
-            if (done.failedAt < statements.size()) forgetIfStale(e, *statements[done.failedAt]);
+            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
             throw namedOverflow(e, done.failedPlan ? done.failedPlan->tr
                                                    : planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
         }
@@ -353,13 +368,46 @@ public:
         for (size_t i = 0; i < done.results.size(); ++i) {
             PGresult* r = done.results[i].release();
             if (PQresultStatus(r) == PGRES_TUPLES_OK) {
-                cursors.push_back(cursor(r, planned[i].plan->tr));
+                cursors.push_back(cursor(r, *planned[i].plan));
             } else {
                 PQclear(r);
                 cursors.push_back(nullptr);
             }
         }
         return cursors;
+    }
+
+    // The statements of one exchange with their parameters bound, and the
+    // server's statement of each; they live while the exchange runs.
+    struct Bound {
+        std::vector<std::vector<PgParameter>> parameterLists;
+        std::vector<PgValues> values;
+        std::vector<ServerStatement*> statements;
+    };
+
+    // Binds the planned commands' parameters (in bound) and gives the sends
+    // that queue them, each counted as a statement run.
+    std::vector<std::function<int()>> bind(const std::vector<PlannedStatement<PgPlan>>& planned,
+                                           const std::vector<Command>& commands, Bound& bound) {
+        bound.parameterLists.reserve(commands.size());
+        bound.values.reserve(commands.size());
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Translation& tr = planned[i].plan->tr;
+            refuseNul(tr.statements[0]);
+            bound.parameterLists.push_back(parameters(tr, *planned[i].lexed, commands[i]));
+            bound.values.emplace_back(bound.parameterLists.back());
+            bound.statements.push_back(
+                &serverStatement(tr.statements[0], bound.parameterLists.back(), bound.values.back()));
+        }
+        std::vector<std::function<int()>> sends;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            ++counts_.statements;
+            sends.push_back([this, &planned, &bound, i] {
+                return sendStatement(planned[i].plan->tr.statements[0], bound.parameterLists[i], bound.values[i],
+                                     *bound.statements[i]);
+            });
+        }
+        return sends;
     }
 
     // Inside a transaction the action waits, its parameters bound, and goes
@@ -437,6 +485,7 @@ public:
         // The server takes at most 65,535 parameters in one statement.
         constexpr long kPgParameterLimit = 65535;
         const size_t perStatement = RowsPerInsert(kPgParameterLimit, columns.size());
+        const std::vector<const PgColumnMeta*> targets = writtenColumns(table, columns);
         return InsertInParts(
             rows.size(), perStatement, [&](size_t first, size_t count, std::vector<int64_t>& counters) {
                 ++counts_.statements;
@@ -446,8 +495,7 @@ public:
                     const std::vector<rt::Variant>& values = rows[first + r];
                     if (values.size() != columns.size())
                         throw Error(dbErrFail, "Every row of an insert must give a value for each column.", kPgSource);
-                    std::vector<PgParameter> row = written(table, columns, values);
-                    std::move(row.begin(), row.end(), std::back_inserter(p));
+                    written(targets, values, p);
                 }
                 PgResultPtr r(executeCached(RowInsertStatement(Dialect::Postgres, table, columns, count) +
                                                 " RETURNING " + QuotePgName(counterColumn),
@@ -524,14 +572,7 @@ public:
             requireOpen();
             PgResultPtr r(deferred_.empty() ? send(conn_, "COMMIT") : commitWithDeferred(), PQclear);
             deallocateStale();
-            const ExecStatusType s = PQresultStatus(r.get());
-            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
-            // The server ends a transaction it had aborted with a rollback and calls that done.
-            if (std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
-                throw Error(dbErrFail,
-                            "The transaction could not be committed: the server had cancelled it after a failed "
-                            "statement, and nothing of it was kept.",
-                            kPgSource);
+            raiseUncommitted(r.get());
             return;
         } else {
             requireOpen();
@@ -541,6 +582,43 @@ public:
         level_ = level - 1;
         if (level_ == 0) deallocateStale();
     }
+    // The queries go in the commit's exchange, after the actions that wait:
+    // each is answered whole before the commit runs.
+    std::optional<std::vector<std::unique_ptr<Cursor>>> commitReading(const std::vector<Command>& queries) override {
+        if (level_ != 1) return std::nullopt;
+        requireOpen();
+        std::vector<PlannedStatement<PgPlan>> planned;
+        for (const Command& c : queries) {
+            planned.push_back(planFor(c));
+            const Translation& tr = planned.back().plan->tr;
+            if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
+        }
+        Bound bound;
+        std::vector<std::function<int()>> sends = bind(planned, queries, bound);
+        ++counts_.statements;
+        sends.push_back(sendCommit());
+        // The commit is the end of the transaction: nothing in its exchange
+        // runs under a savepoint of its own.
+        refusedLevel_ = 0;
+        level_ = 0;
+        Exchanged done = exchangeAll(sends);
+        deallocateStale();
+        if (done.failed || done.broken) {
+            Error e = pgError(done.failed, conn_);
+            PQclear(done.failed);
+            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
+            // A failure before the commit left the transaction open (aborted): it is rolled back.
+            if (!lost()) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
+            if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
+            throw e;
+        }
+        raiseUncommitted(done.results.back().get());
+        std::vector<std::unique_ptr<Cursor>> cursors;
+        for (size_t i = 0; i < queries.size(); ++i)
+            cursors.push_back(cursor(done.results[i].release(), *planned[i].plan));
+        return cursors;
+    }
+
     // What waits to be sent is undone with the rest and goes no more (an
     // action waits only after the innermost savepoint: one is begun or
     // released after what waited went); a savepoint still waiting, or one
@@ -669,7 +747,7 @@ private:
         std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) override {
             if (!givesRows()) throw Error(dbErrSyntax, kActionNotOpened, kPgSource);
             PGresult* r = runWith(values);
-            return owner_.cursor(r, plan_->tr);
+            return owner_.cursor(r, *plan_);
         }
 
     private:
@@ -746,13 +824,29 @@ private:
     // one of them fails the commit is not run: the transaction is rolled
     // back, and the failure is the answer.
     PGresult* commitWithDeferred() {
-        Exchanged done = exchangeAll(
-            {[this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); }});
+        Exchanged done = exchangeAll({sendCommit()});
         if (!done.failed && !done.broken) return done.results[0].release();
         if (!lost()) {
             PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
         }
         return done.failed;
+    }
+
+    // Queues the commit in an exchange.
+    std::function<int()> sendCommit() {
+        return [this] { return PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0); };
+    }
+
+    // Raises unless the commit's answer says the transaction was committed.
+    void raiseUncommitted(PGresult* r) {
+        const ExecStatusType s = PQresultStatus(r);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r, conn_);
+        // The server ends a transaction it had aborted with a rollback and calls that done.
+        if (std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0)
+            throw Error(dbErrFail,
+                        "The transaction could not be committed: the server had cancelled it after a failed "
+                        "statement, and nothing of it was kept.",
+                        kPgSource);
     }
 
     // The error of a failed exchange, raised (a failed action that waited
@@ -1249,15 +1343,32 @@ private:
         return PgVariantParameter(JetFieldValue(v, writeType(m), m.name));
     }
 
+    // The typed columns a row write names, looked up once for all its rows
+    // (null: a column not known, or a VARIANT column, takes a value as it is).
+    std::vector<const PgColumnMeta*> writtenColumns(const std::string& table,
+                                                    const std::vector<std::string>& columns) const {
+        std::vector<const PgColumnMeta*> out(columns.size(), nullptr);
+        auto t = columnsOf_.find(rt::LCase(table));
+        if (t == columnsOf_.end()) return out;
+        for (size_t i = 0; i < columns.size(); ++i)
+            for (const PgColumnMeta& m : t->second)
+                if (rt::EqualsNoCase(m.name, columns[i])) out[i] = m.typed ? &m : nullptr;  // the last of a name
+        return out;
+    }
+
+    // A row's values, each converted to the type of the column it is written into.
+    static void written(const std::vector<const PgColumnMeta*>& targets, const std::vector<rt::Variant>& values,
+                        std::vector<PgParameter>& p) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            const PgColumnMeta* m = i < targets.size() ? targets[i] : nullptr;
+            p.push_back(m ? columnValue(*m, values[i]) : PgVariantParameter(values[i]));
+        }
+    }
     std::vector<PgParameter> written(const std::string& table, const std::vector<std::string>& columns,
                                      const std::vector<rt::Variant>& values) const {
         std::vector<PgParameter> p;
-        for (size_t i = 0; i < values.size(); ++i) {
-            Translation::Slot s;
-            s.column = i < columns.size() ? columns[i] : std::string();
-            const PgColumnMeta* m = writtenColumn(table, s);
-            p.push_back(m ? columnValue(*m, values[i]) : PgVariantParameter(values[i]));
-        }
+        p.reserve(values.size() + 1);
+        written(writtenColumns(table, columns), values, p);
         return p;
     }
 
@@ -1275,10 +1386,32 @@ private:
         return m && rt::EqualsNoCase(m->name, name) ? m->name : name;
     }
 
+    // The rows of a statement's result; the plan, when there is one, keeps
+    // the columns for its next result.
+    std::unique_ptr<Cursor> cursor(PGresult* r, PgPlan& plan) {
+        if (!plan.shape || !plan.shape->fits(r)) {
+            auto shape = std::make_shared<PgResultShape>();
+            for (int i = 0; i < PQnfields(r); ++i) shape->fields.push_back(PgResultShape::of(r, i));
+            auto set = std::make_shared<ColumnSet>();
+            shape->rowIdField = columnsOf(r, plan.tr, *set, shape->kept);
+            shape->columns = std::move(set);
+            plan.shape = std::move(shape);
+        }
+        const PgResultShape& s = *plan.shape;
+        return std::make_unique<PgCursor>(r, s.columns, s.kept, s.rowIdField, plan.tr.baseTable);
+    }
     std::unique_ptr<Cursor> cursor(PGresult* r, const Translation& tr) {
         auto set = std::make_shared<ColumnSet>();
         std::vector<int> fields;
-        int rowIdField = tr.withRowId ? 0 : -1;
+        const int rowIdField = columnsOf(r, tr, *set, fields);
+        return std::make_unique<PgCursor>(r, std::move(set), std::move(fields), rowIdField, tr.baseTable);
+    }
+
+    // The columns of a result as the statement names them (the hidden
+    // identity left out), and the result's field of each; the identity's
+    // field comes back (-1 when the rows carry none).
+    int columnsOf(PGresult* r, const Translation& tr, ColumnSet& set, std::vector<int>& fields) const {
+        const int rowIdField = tr.withRowId ? 0 : -1;
         const std::string base = rt::LCase(tr.baseTable);
         for (int i = tr.withRowId ? 1 : 0; i < PQnfields(r); ++i) {
             const char* name = PQfname(r, i);
@@ -1299,11 +1432,11 @@ private:
                 c.type = PgFieldType(PQftype(r, i), PQfmod(r, i), c.typed);
                 c.definedSize = JetDefinedSize(c.type);
             }
-            set->columns.push_back(std::move(c));
+            set.columns.push_back(std::move(c));
             fields.push_back(i);
         }
-        set->index();
-        return std::make_unique<PgCursor>(r, std::move(set), std::move(fields), rowIdField, tr.baseTable);
+        set.index();
+        return rowIdField;
     }
 
     // CREATE / ALTER / DROP: run whole, and the catalog follows.

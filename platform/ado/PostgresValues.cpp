@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,23 +47,34 @@ rt::Variant pgWhole(const char* s) {
 }
 
 // The shortest text that reads back as the same double (1.1, not 1.1000000000000001).
+// (The text of printf's %.15g, %.16g or %.17g, made without its locale and stream work.)
 std::string pgDecimal(double d) {
     char buf[40];
+    char* end = buf;
     for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, d);
-        if (std::strtod(buf, nullptr) == d) break;
+        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, digits).ptr;
+        double back = 0;
+        std::from_chars(buf, end, back);
+        if (back == d) break;
     }
-    return buf;
+    return std::string(buf, end);
 }
 
+// "-12.3400": an amount with its four places, exactly.
 std::string pgAmountText(rt::Currency c) {
-    int64_t r = c.raw;
-    bool negative = r < 0;
-    uint64_t u = negative ? 0 - static_cast<uint64_t>(r) : static_cast<uint64_t>(r);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%s%llu.%04llu", negative ? "-" : "", static_cast<unsigned long long>(u / 10000),
-                  static_cast<unsigned long long>(u % 10000));
-    return buf;
+    const int64_t r = c.raw;
+    const bool negative = r < 0;
+    const uint64_t u = negative ? 0 - static_cast<uint64_t>(r) : static_cast<uint64_t>(r);
+    char buf[32];
+    char* end = std::to_chars(buf, buf + sizeof buf, u / 10000).ptr;
+    const uint64_t places = u % 10000;
+    *end++ = '.';
+    for (uint64_t unit = 1000; unit > 0; unit /= 10) *end++ = static_cast<char>('0' + places / unit % 10);
+    std::string out;
+    out.reserve(static_cast<size_t>(end - buf) + 1);
+    if (negative) out += '-';
+    out.append(buf, end);
+    return out;
 }
 
 // bytea's text form ("\x6279746573") as the bytes it holds: a string of

@@ -32,6 +32,10 @@ std::vector<std::unique_ptr<Cursor>> Provider::runAll(const std::vector<Command>
     return cursors;
 }
 
+std::optional<std::vector<std::unique_ptr<Cursor>>> Provider::commitReading(const std::vector<Command>&) {
+    return std::nullopt;
+}
+
 std::unique_ptr<Cursor> Provider::insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
                                                      const std::vector<rt::Variant>& values,
                                                      const std::vector<std::string>& returned) {

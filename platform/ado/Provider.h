@@ -4,6 +4,7 @@
 // the server that tills on several machines share.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -168,6 +169,13 @@ public:
     virtual void beginTransaction(long level) = 0;
     virtual void commitTransaction(long level) = 0;
     virtual void rollbackTransaction(long level) = 0;
+    // Runs the queries (SELECTs) and then commits the outermost transaction,
+    // in one round trip to the server: each query's cursor, in order, its
+    // rows read as the transaction left them. A failure raises; the
+    // transaction is then rolled back. None (the default) when the engine
+    // has no such exchange or a query is none it can send that way: nothing
+    // has run, and the caller runs the queries and commits as usual.
+    virtual std::optional<std::vector<std::unique_ptr<Cursor>>> commitReading(const std::vector<Command>& queries);
 
     // Saved queries kept in the database file.
     virtual bool findSavedQuery(const std::string& name, SavedQuery& out) = 0;

@@ -16,6 +16,13 @@ void Transaction::Commit() {
     open_ = false;
 }
 
+std::vector<RecordsetPtr> Transaction::CommitReading(const std::vector<std::string>& queries) {
+    if (!open_) return conn_.ExecuteBatch(queries);
+    std::vector<RecordsetPtr> read = conn_.CommitTransReading(queries);
+    open_ = false;
+    return read;
+}
+
 void Transaction::Rollback() noexcept {
     if (!open_) return;
     open_ = false;

@@ -9,8 +9,10 @@
 //         conn.Execute("UPDATE [Invoice] SET Paid=True WHERE ...");
 //         conn.Execute("UPDATE [FB Room] SET ...");
 //     });
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/Export.h"
 #include "platform/ado/Connection.h"
@@ -27,6 +29,9 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
+    // Connection::CommitTransReading: the queries' recordsets, read with the
+    // commit. Begun with begin False, it only runs them.
+    std::vector<RecordsetPtr> CommitReading(const std::vector<std::string>& queries);
     // Rolls back now (nothing when committed or not begun). A failing
     // rollback is passed over: the error that caused it is the one to report.
     void Rollback() noexcept;

@@ -110,6 +110,22 @@ TEST_F(AdoStatementCache, AnotherConnectionsDefinitionIsFollowedOutsideATransact
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rt::LCase(Run(sql)), "id=1|name=again");
 }
 
+// The columns of a result are taken again when its fields change under a
+// statement this connection keeps: a column another connection added.
+TEST_F(AdoStatementCache, AColumnAnotherConnectionAddsComesWithTheNextResult) {
+    const std::string star = "SELECT * FROM [T] WHERE [ID]=1";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Run(star), "ID=1|Name=name1");
+    ado::ConnectionPtr other = db.open();
+    other->Execute("ALTER TABLE [T] ADD COLUMN [Qty] LONG");
+    other->Execute("UPDATE [T] SET [Qty]=5 WHERE [ID]=1");
+    for (int i = 0; i < 3; ++i) {
+        ado::RecordsetPtr rs = conn->Execute(star);
+        ASSERT_EQ(rs->FieldCount(), 3);
+        EXPECT_EQ(rt::LCase(Row(rs)), "id=1|name=name1|qty=5");
+        EXPECT_EQ(rs->Fields(2L).Type(), ado::adInteger);
+    }
+}
+
 TEST_F(AdoStatementCache, TheSameSelectRunsAgainWhileItsFirstCursorIsOpen) {
     const std::string sql = "SELECT [ID] FROM [T] ORDER BY [ID]";
     ado::PreparedCommand named(*conn, "SELECT [ID] FROM [T] WHERE [ID]>=[pFrom] ORDER BY [ID]", {"pFrom"});

@@ -105,24 +105,49 @@ TEST_F(AdoStatementCounts, StatementsGivenTogetherTakeOneRoundTrip) {
 
 // An action whose answer nobody waits for goes to the server with the next
 // statement, or with the commit, in that round trip; it has run when that
-// statement runs.
+// statement runs. Queries read with the commit go in its round trip too,
+// after the actions that waited, and read the rows the transaction left.
 TEST_F(AdoStatementCounts, AnActionThatWaitsGoesWithTheNextStatementOrTheCommit) {
     conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
     for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
         const std::string name = "n" + std::to_string(run);
-        const ado::StatementCounts start = conn->provider().counts();
+        ado::StatementCounts start = conn->provider().counts();
         conn->BeginTrans();
         conn->ExecuteLater("UPDATE [T] SET [Name]='" + name + "' WHERE [ID]=1");
         const std::string read = rt::CStr(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=1")->Fields(0L).Value());
         conn->ExecuteLater("INSERT INTO [T] ([ID], [Name]) VALUES (" + std::to_string(run + 2) + ", 'b')");
         conn->CommitTrans();
-        const ado::StatementCounts c = Since(start);
+        ado::StatementCounts c = Since(start);
         EXPECT_EQ(read, name);
         EXPECT_EQ(c.statements, 5);
         if (run == 2) {
             EXPECT_EQ(c.roundTrips, Trips(2));
         }
+
+        start = conn->provider().counts();
+        conn->BeginTrans();
+        conn->ExecuteLater("UPDATE [T] SET [Name]='" + name + "!' WHERE [ID]=1");
+        std::vector<ado::RecordsetPtr> rs =
+            conn->CommitTransReading({"SELECT [Name] FROM [T] WHERE [ID]=1", "SELECT [ID] FROM [T] WHERE [ID]=9"});
+        c = Since(start);
+        ASSERT_EQ(rs.size(), 2u);
+        EXPECT_EQ(rt::CStr(rs[0]->Fields(0L).Value()), name + "!");
+        EXPECT_TRUE(rs[1]->EOF_());
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(c.statements, 5);
+        if (run == 2) {
+            EXPECT_EQ(c.roundTrips, Trips(1));
+        }
     }
+    // A savepoint's commit reads them first; the transaction goes on.
+    conn->BeginTrans();
+    conn->BeginTrans();
+    conn->Execute("UPDATE [T] SET [Name]='inner' WHERE [ID]=1");
+    EXPECT_EQ(rt::CStr(conn->CommitTransReading({"SELECT [Name] FROM [T] WHERE [ID]=1"})[0]->Fields(0L).Value()),
+              "inner");
+    EXPECT_EQ(conn->TransactionLevel(), 1);
+    conn->RollbackTrans();
+    EXPECT_EQ(rt::CStr(conn->Execute("SELECT [Name] FROM [T] WHERE [ID]=1")->Fields(0L).Value()), "n2!");
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT count(*) FROM [T]")->Fields(0L).Value()), 4);
     // Outside a transaction it runs at once.
     conn->ExecuteLater("DELETE FROM [T] WHERE [ID]=2");

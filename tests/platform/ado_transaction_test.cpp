@@ -133,6 +133,39 @@ TEST_F(AdoTransaction, AFailedActionThatWaitedFailsItsOwnCommand) {
     EXPECT_EQ(Rows(), 7);
 }
 
+// Queries read with the commit: a read that fails, or an action that waited
+// and fails in the same exchange, commits nothing, and the transaction is
+// rolled back when it is left; otherwise the work stands and the rows read
+// are the transaction's.
+TEST_F(AdoTransaction, ACommitWithReadsThatFailsKeepsNothing) {
+    conn->Execute("CREATE UNIQUE INDEX [T ID] ON [T] ([ID])");
+    Add(1);
+    const std::vector<std::function<void()>> failures{[&] { conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (1)"); },
+                                                      [&] { conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (3)"); }};
+    for (int run = 0; run < 3; ++run) {  // the server runs them as they stand, then prepared
+        for (size_t f = 0; f < failures.size(); ++f) {
+            ado::Transaction tx(*conn);
+            Add(2);
+            const std::string read = f == 0 ? "SELECT [ID] FROM [T]" : "SELECT [ID] FROM [Missing]";
+            EXPECT_THROW(
+                {
+                    failures[f]();  // on SQLite it fails at once
+                    tx.CommitReading({read});
+                },
+                ado::Error)
+                << f;
+        }
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), 1);
+    }
+    ado::Transaction tx(*conn);
+    Add(2);
+    std::vector<ado::RecordsetPtr> rs = tx.CommitReading({"SELECT count(*) FROM [T]"});
+    EXPECT_EQ(rt::CLng(rs[0]->Fields(0L).Value()), 2);
+    EXPECT_EQ(conn->TransactionLevel(), 0);
+    EXPECT_EQ(Rows(), 2);
+}
+
 TEST_F(AdoTransaction, NestedInsideAnotherItUndoesOnlyItsOwnPart) {
     ado::Transaction outer(*conn);
     Add(1);

@@ -57,6 +57,16 @@ protected:
     long PaymentRows(const std::string& bill = "A-001") {
         return Count("select count(*) from Payments where [Invoice Number]=" + tol::SqlQuote(bill));
     }
+    // The bill A-001 at table M1 and the stock of K01 and T01 as before any payment.
+    void ExpectNothingBooked() {
+        EXPECT_EQ(gAdoConnection->TransactionLevel(), 0);
+        EXPECT_EQ(Field("Paid", "Invoice"), "False");
+        EXPECT_EQ(Field("[Payment Terms]", "Invoice"), "CASH");
+        EXPECT_EQ(Field("Status", "[FB Room]"), "1");
+        EXPECT_EQ(PaymentRows(), 0);
+        EXPECT_DOUBLE_EQ(Stock("K01"), 10);
+        EXPECT_DOUBLE_EQ(Stock("T01"), 20);
+    }
 };
 
 TEST_F(PaymentTest, StockAfterSaleReturnAndPackage) {
@@ -273,21 +283,44 @@ TEST_F(PaymentTest, AllOrNothingUnderAnInjectedFailure) {
     r.customer = "C001";
     r.roomCode = "M1";
     EXPECT_THROW(PostPayment(*gAdoConnection, r), std::exception);
-    EXPECT_EQ(Field("Paid", "Invoice"), "False");
-    EXPECT_EQ(Field("[Payment Terms]", "Invoice"), "CASH");
+    ExpectNothingBooked();
     EXPECT_EQ(Field("[Sold to Customer]", "Invoice"), "TUNAI");
-    EXPECT_EQ(Field("Status", "[FB Room]"), "1");
-    EXPECT_EQ(PaymentRows(), 0);
-    EXPECT_DOUBLE_EQ(Stock("K01"), 10);
-    EXPECT_DOUBLE_EQ(Stock("T01"), 20);
     EXPECT_EQ(Field("[Credit Balance]", "Customers"), "100000");
-    EXPECT_EQ(gAdoConnection->TransactionLevel(), 0);
 
     // A split whose giro due date is no date fails the same way.
     auto s = Request(paySplit);
     s.ways = {{"CASH", Rp(1), {}}, {"GIRO", Rp(1), {"G-1", "BCA", "kapan-kapan"}}};
     EXPECT_THROW(PostPayment(*gAdoConnection, s), std::exception);
     EXPECT_EQ(PaymentRows(), 0);
+}
+
+// Each write of a cash payment made to fail in turn: the payment is refused
+// and leaves the bill, its table, the payment rows and the stock as they were,
+// also where the write goes to the server with a later statement.
+TEST_F(PaymentTest, AFailingWriteOfAnyStepUndoesThePayment) {
+    AddTable("M1", "A-001");
+    AddBill("A-001", {{"K01", 2}, {"T01", 1}});
+    const std::vector<FailingWrite> steps{{"UPDATE", "Invoice", "NEW.Paid <> 0"},
+                                          {"UPDATE", "FB Room", ""},
+                                          {"INSERT", "Payments", ""},
+                                          {"UPDATE", "Inventory", "NEW.[Item Number] = 'T01'"}};
+    for (const FailingWrite& step : steps) {
+        SCOPED_TRACE(step.when + " " + step.table);
+        FailWrites({step});
+        auto r = Request(payCash);
+        r.roomCode = "M1";
+        EXPECT_THROW(PostPayment(*gAdoConnection, r), std::exception);
+        AllowWrites();
+        ExpectNothingBooked();
+    }
+    // The same payment then goes through whole.
+    auto r = Request(payCash);
+    r.roomCode = "M1";
+    PostPayment(*gAdoConnection, r);
+    EXPECT_EQ(Field("Paid", "Invoice"), "True");
+    EXPECT_EQ(Field("Status", "[FB Room]"), "0");
+    EXPECT_EQ(PaymentRows(), 1);
+    EXPECT_DOUBLE_EQ(Stock("T01"), 19);
 }
 
 // Two tills, each on its own connection and thread, charge one customer and

@@ -8,9 +8,11 @@
 
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Clock.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/PaymentPosting.h"
+#include "pos/till/store/c_Nota.h"
 #include "tests/pos/TillBillFixture.h"
 
 using modNota::SaveFailed;
@@ -115,13 +117,16 @@ TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 1 + 3 * (2 + 20));
 }
 
-// A new bill's save and its cash payment take the statements and round
-// trips to the server they take now, no more, counted at a till that has
-// run each twice before (the server keeps a statement prepared from then on).
+// A new bill's save (its number drawn as the sale screen draws it) and its
+// cash payment take the statements and round trips to the server they take
+// now, no more, counted at a till that has run each twice before (the
+// server keeps a statement prepared from then on).
 TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     const auto saveAndPay = [&] {
+        modNota::SaveArgs a = Bill(20);
+        a.numbering = {[] { return c_Nota().NextNumber(); }, [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
         const ado::StatementCounts before = gAdoConnection->provider().counts();
-        const modNota::SaveResult saved = SaveNota(gAdoConnection, Bill(20));
+        const modNota::SaveResult saved = SaveNota(gAdoConnection, a);
         const ado::StatementCounts save = gAdoConnection->provider().counts() - before;
         PaymentRequest r;
         r.billNo = saved.number;
@@ -136,11 +141,11 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     saveAndPay();
     saveAndPay();
     const auto [save, payment] = saveAndPay();
-    EXPECT_LE(save.statements, 18u);
+    EXPECT_LE(save.statements, 20u);
     EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
-        EXPECT_LE(save.roundTrips, 11u);
-        EXPECT_LE(payment.roundTrips, 6u);
+        EXPECT_LE(save.roundTrips, 9u);
+        EXPECT_LE(payment.roundTrips, 3u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);
 }

@@ -5,6 +5,7 @@
 
 #include "core/framework/SqlQuote.h"
 #include "core/framework/SysVar.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -69,8 +70,11 @@ std::string Join(const std::vector<std::string>& tokens) {
 template <class F>
 auto OnLockedPattern(ado::Connection& conn, const std::string& name, F&& work) {
     return ado::InTransaction(conn, [&] {
-        conn.Execute("update [system variabel] set VarValue=VarValue where VarName=" + tol::SqlQuote(name));
-        return work(tol::SysVar::ReadVar(name, conn));
+        // Touched and read in one exchange with the server.
+        const std::vector<ado::RecordsetPtr> read =
+            conn.ExecuteBatch({"update [system variabel] set VarValue=VarValue where VarName=" + tol::SqlQuote(name),
+                               tol::SysVar::ReadVarSql(name)});
+        return work(tol::SysVar::VarValue(*read[1]));
     });
 }
 

@@ -2,6 +2,9 @@
 
 #include <sodium.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
@@ -44,23 +47,32 @@ std::string Digest(const std::string& text) {
     return out;
 }
 
-// The reads of a stored bill's stamp, after the statements given (the
-// lock of its row), all in one exchange with the server: the header, the
-// lines and the booking, in that order after those given.
-std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string& number,
-                                        std::vector<std::string> statements) {
+// The reads of a stored bill's stamp: the header, the lines and the booking.
+std::vector<std::string> BillReads(const std::string& number) {
     const std::string no = tol::SqlQuote(number);
-    statements.push_back("select * from Invoice where [Invoice Number]=" + no);
-    statements.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]");
     // The booking's times and charge are written again at each reopening:
     // only who sits where counts.
-    statements.push_back(
-        "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-        "where [Invoice Number]=" +
-        no + " order by [Room Number]");
+    return {"select * from Invoice where [Invoice Number]=" + no,
+            "select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]",
+            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+            "where [Invoice Number]=" +
+                no + " order by [Room Number]"};
+}
+
+// Those reads after the statements given (the
+// lock of its row) and before those of also, all in one exchange with the
+// server: the header, the lines and the booking, in that order; the
+// recordsets of also's statements go to after.
+std::vector<ado::RecordsetPtr> ReadBill(ado::Connection& conn, const std::string& number,
+                                        std::vector<std::string> statements, std::vector<std::string> also = {},
+                                        std::vector<ado::RecordsetPtr>* after = nullptr) {
+    const size_t first = statements.size();
+    const std::vector<std::string> reads = BillReads(number);
+    statements.insert(statements.end(), reads.begin(), reads.end());
+    statements.insert(statements.end(), also.begin(), also.end());
     std::vector<ado::RecordsetPtr> read = conn.ExecuteBatch(statements);
-    read.erase(read.begin(), read.end() - 3);
-    return read;
+    if (after) after->assign(read.begin() + static_cast<std::ptrdiff_t>(first + 3), read.end());
+    return {read.begin() + static_cast<std::ptrdiff_t>(first), read.begin() + static_cast<std::ptrdiff_t>(first + 3)};
 }
 
 // The stamp of what ReadBill read; an empty digest when no bill of that number is stored.
@@ -82,6 +94,10 @@ BillChanged::BillChanged(std::string number) : rt::Error(517, kChangedMessage), 
 
 Stamp Of(ado::Connection& conn, const std::string& number) { return StampOf(number, ReadBill(conn, number, {})); }
 
+Stamp OfCommitting(ado::Transaction& tx, const std::string& number) {
+    return StampOf(number, tx.CommitReading(BillReads(number)));
+}
+
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
     // The bill's row is locked first, so that no other till changes the bill
     // between this check and the command's own writes.
@@ -89,7 +105,13 @@ void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded
 }
 
 TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
-    const std::vector<ado::RecordsetPtr> read = ReadBill(conn, number, {TillSql::LockBillSql(number)});
+    std::vector<ado::RecordsetPtr> none;
+    return CheckOpen(conn, number, loaded, {}, none);
+}
+
+TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded,
+                             const std::vector<std::string>& also, std::vector<ado::RecordsetPtr>& after) {
+    const std::vector<ado::RecordsetPtr> read = ReadBill(conn, number, {TillSql::LockBillSql(number)}, also, &after);
     ado::Recordset& header = *read[0];
     if (header.EOF_()) return TillSql::BillState::Missing;
     const TillSql::BillState state =

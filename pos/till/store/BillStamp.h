@@ -6,8 +6,10 @@
 // the lines and the table booking (the columns a reopening writes left
 // out), so that nothing new has to be stored with a bill.
 #include <string>
+#include <vector>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "pos/till/store/TillSql.h"
 
@@ -22,6 +24,9 @@ struct Stamp {
 
 // The bill of that number as it is stored now (an empty digest when there is none).
 Stamp Of(ado::Connection& conn, const std::string& number);
+// The same as the transaction's work leaves it, read with its commit (on
+// the server in the same round trip): tx is committed, or raises.
+Stamp OfCommitting(ado::Transaction& tx, const std::string& number);
 
 // Raised by Check; the caller's transaction rolls back, so nothing is written.
 struct BillChanged : rt::Error {
@@ -40,6 +45,11 @@ void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded
 // paid or cancelled comes back as such (the caller says which, as for
 // StateOf); an open one is checked as Check does and comes back Open.
 TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded);
+// The same, with reads of the command itself (also: queries only) sent in
+// the same exchange with the server, after the bill's: their recordsets come
+// back in after, in order, whatever the check finds.
+TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded,
+                             const std::vector<std::string>& also, std::vector<ado::RecordsetPtr>& after);
 
 // What the cashier reads when a command was refused this way: the bill on
 // the screen was changed elsewhere (and is loaded again), or, for a bill the

@@ -57,25 +57,29 @@ void LowerAll(ado::Connection& conn, const std::vector<std::pair<std::string, do
 
 }  // namespace
 
+// Each line with its item's package flag, read in one statement (an item no
+// longer in [Inventory] counts as an ordinary item).
+std::string SoldLinesSql(const std::string& billNo) {
+    return "select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from "
+           "[Inventory] i where i.[Item Number]=l.[Item Number]) as [Paket] from "
+           "[invoice lineitems] l where l.[invoice number] = " +
+           tol::SqlQuote(billNo);
+}
+
 void DeductStock(ado::Connection& conn, const std::string& billNo) {
+    DeductStock(conn, *conn.Execute(SoldLinesSql(billNo)));
+}
+
+void DeductStock(ado::Connection& conn, ado::Recordset& rs) {
     struct Sold {
         std::string item;
         float quantity;
         bool assembly;
     };
     std::vector<Sold> lines;
-    {
-        // Each line with its item's package flag, read in one statement (an
-        // item no longer in [Inventory] counts as an ordinary item).
-        auto rs = conn.Execute(
-            "select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from "
-            "[Inventory] i where i.[Item Number]=l.[Item Number]) as [Paket] from "
-            "[invoice lineitems] l where l.[invoice number] = " +
-            tol::SqlQuote(billNo));
-        for (; !rs->EOF_(); rs->MoveNext())
-            lines.push_back({rt::CStr(rs->Fields("Kode Barang").Value()), rt::CSng(rs->Fields("Quantity").Value()),
-                             rt::CBool(rt::Nz(rs->Fields("Paket").Value(), rt::Variant(false)))});
-    }
+    for (; !rs.EOF_(); rs.MoveNext())
+        lines.push_back({rt::CStr(rs.Fields("Kode Barang").Value()), rt::CSng(rs.Fields("Quantity").Value()),
+                         rt::CBool(rt::Nz(rs.Fields("Paket").Value(), rt::Variant(false)))});
     std::vector<std::pair<std::string, double>> deductions;
     for (const Sold& line : lines) {
         // The product is taken from the quantities' texts, as they show.

@@ -12,6 +12,13 @@
 
 namespace ado {
 class Connection;
-}
+class Recordset;
+}  // namespace ado
 
 void DeductStock(ado::Connection& conn, const std::string& billNo);
+
+// The statement that reads a bill's sold lines, each with its item's package
+// flag, for a caller that sends it together with reads of its own; and the
+// deduction of the lines it read.
+std::string SoldLinesSql(const std::string& billNo);
+void DeductStock(ado::Connection& conn, ado::Recordset& soldLines);

@@ -1,5 +1,8 @@
 #include "pos/till/store/PaymentPosting.h"
 
+#include <string>
+#include <vector>
+
 #include "core/framework/SqlQuote.h"
 #include "core/receivables/Payments.h"
 #include "platform/ado/Connection.h"
@@ -34,19 +37,15 @@ const char* HowPaid(PayKind kind) {
     }
 }
 
-void MarkPaid(ado::Connection& conn, const PaymentRequest& r) {
+// The bill marked paid with its terms and figures. It leaves a bill that is
+// paid or cancelled as it is.
+std::string MarkPaidSql(const PaymentRequest& r) {
     std::string sql = "update Invoice set paid=-1,[Payment Terms]=" + tol::SqlQuote(Terms(r.kind)) + "," +
                       (r.charged ? BillFigures::Assignments(*r.charged) : "[Inv Amount]=" + Money(r.total)) +
                       ",[Disc Amount]=" + Money(r.discAmount) + ",[PPN Amount]=" + Money(r.ppnAmount);
     if (r.kind == payOnAccount)
         sql += ",[Sold to Customer]=" + tol::SqlQuote(r.customer) + ",[Ship to Customer]=" + tol::SqlQuote(r.customer);
-    sql += " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
-    long affected = 0;
-    conn.Execute(sql, &affected);
-    if (affected > 0) return;
-    auto rs = conn.Execute("select count(*) from Invoice where [invoice number] = " + tol::SqlQuote(r.billNo));
-    if (rt::CLng(rs->Fields(0).Value()) > 0) rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
-    rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+    return sql + " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
 }
 
 void FreeTable(ado::Connection& conn, const std::string& roomCode) {
@@ -84,13 +83,17 @@ std::string DateText(const std::string& text) {
     return text.empty() ? text : rt::CStr(rt::Variant(rt::CDate(rt::Variant(text))));
 }
 
-// The row of the way for this bill: found by bill and way and updated, or added.
-void WriteWayRow(const PaymentRequest& r) {
+std::string WayRowsWhere(const PaymentRequest& r) {
+    return " where [invoice number]=" + tol::SqlQuote(r.billNo) + " and [How Paid]=" + tol::SqlQuote(HowPaid(r.kind));
+}
+
+// The row of the way for this bill: found by bill and way and updated, or
+// added. found: whether the bill had such a row when the payment began.
+void WriteWayRow(const PaymentRequest& r, bool found) {
     const std::string how = HowPaid(r.kind);
     const rt::Currency alloc = r.kind == payCash ? r.tendered : r.total;
     tol::Payments finder;
-    auto list =
-        finder.LoadList(" where [invoice number]=" + tol::SqlQuote(r.billNo) + " and [How Paid]=" + tol::SqlQuote(how));
+    auto list = found ? finder.LoadList(WayRowsWhere(r)) : nullptr;
     if (list && list->Count() > 0) {
         auto row = list->Item(1);
         row->setAmountPaid(r.total);
@@ -140,22 +143,31 @@ void WriteSplitRows(const PaymentRequest& r) {
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
     TillRetry::Run(conn, r.billNo, "PostPayment", [&] {
         ado::InTransaction(conn, [&] {
-            switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded)) {
+            // Read with the bill's check, in its exchange with the server:
+            // the bill's lines for the stock and whether it has a row of this
+            // way already.
+            std::vector<std::string> also{SoldLinesSql(r.billNo)};
+            if (r.kind != paySplit) also.push_back("select count(*) from Payments" + WayRowsWhere(r));
+            std::vector<ado::RecordsetPtr> read;
+            switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded, also, read)) {
             case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
             case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
             case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
             case TillSql::BillState::Open: break;
             }
-            MarkPaid(conn, r);
-            FreeTable(conn, r.roomCode);
             if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
             for (const PayWay& w : r.ways)
                 if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
             if (r.kind == paySplit)
                 WriteSplitRows(r);
             else
-                WriteWayRow(r);
-            DeductStock(conn, r.billNo);
+                WriteWayRow(r, rt::CLng(read[1]->Fields(0L).Value()) > 0);
+            // Writes whose answer nothing waits for: on the server they go
+            // with the commit. The bill's row is locked and was read open,
+            // so the mark finds it.
+            conn.ExecuteLater(MarkPaidSql(r));
+            FreeTable(conn, r.roomCode);
+            DeductStock(conn, *read[0]);
         });
     });
 }

@@ -251,15 +251,12 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
                             const BillStamp::Stamp& loaded) {
     return TillRetry::Run(conn, number, "DeleteLine", [&] {
         ado::Transaction tx(conn);
-        BillStamp::Stamp after;
         SaveStep("DeleteLine", [&] {
             CheckOpen(conn, "DeleteLine", number, loaded);
             conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
                          " and [Invoice Number]=" + tol::SqlQuote(number));
-            after = BillStamp::Of(conn, number);
         });
-        tx.Commit();
-        return after;
+        return BillStamp::OfCommitting(tx, number);
     });
 }
 
@@ -288,8 +285,8 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
             SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
             result.merged = true;
         }
-        SaveStep("SaveNota", [&] { result.stamp = BillStamp::Of(conn, result.number); });
-        tx.Commit();
+        // The stamp is read with the commit; a failure of either is the commit's.
+        result.stamp = BillStamp::OfCommitting(tx, result.number);
         return result;
     });
 }
