@@ -7,8 +7,8 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iterator>
