@@ -22,6 +22,7 @@
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modNota.h"
 
 namespace {
@@ -75,22 +76,7 @@ int Counter(ado::Connection& conn) {
 
 std::string Number(int n) { return "B-" + std::to_string(n); }
 
-// The numbering's statements: read the counter, test the number, move it on.
-modNota::Numbering BenchNumbering(ado::Connection& conn) {
-    modNota::Numbering n;
-    n.NextNumber = [&conn] {
-        const std::string number = Number(Counter(conn));
-        conn.Execute("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
-        return number;
-    };
-    n.Advance = [&conn] {
-        conn.Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(Counter(conn) + 1) +
-                     "' WHERE VarName='BENCH'");
-    };
-    return n;
-}
-
-modNota::SaveArgs Bill(ado::Connection& conn) {
+modNota::SaveArgs Bill() {
     modNota::SaveArgs a;
     a.header.state = 1;
     a.header.number = "provisional";
@@ -116,7 +102,8 @@ modNota::SaveArgs Bill(ado::Connection& conn) {
     a.taxRate = 0.1f;
     a.warehouse = "GD1";
     a.revenueAcct = 4100;
-    a.numbering = BenchNumbering(conn);
+    // The sale screen's own numbering, on the connection the bench put in use.
+    a.numbering = c_Nota::BillNumbering();
     // The items' taxable flags as their entry on the screen read them.
     static till::BillSettings entered = [] {
         till::BillSettings s;
@@ -131,7 +118,7 @@ modNota::SaveArgs Bill(ado::Connection& conn) {
 void SaveNota(benchmark::State& state) {
     Database& db = Db();
     for (auto _ : state) {
-        auto r = modNota::SaveNota(db.conn, Bill(*db.conn));
+        auto r = modNota::SaveNota(db.conn, Bill());
         benchmark::DoNotOptimize(r.lineNumbers.data());
     }
 }
@@ -145,8 +132,7 @@ void SaveNota_PostgreSQL(benchmark::State& state) {
     Database& server = Db(benchpg::ServerLike(engine));
     auto on = [](Database& db) {
         return benchboth::Side{[&db] { db.use(); },
-                               [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill(*db.conn))); },
-                               db.conn.get()};
+                               [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill())); }, db.conn.get()};
     };
     benchboth::Compare(state, on(sqlite), on(server));
 }
@@ -196,7 +182,7 @@ BENCHMARK(BareSave);
 const std::string& StoredBill() {
     static const std::string number = [] {
         Database& db = Db();
-        return modNota::SaveNota(db.conn, Bill(*db.conn)).number;
+        return modNota::SaveNota(db.conn, Bill()).number;
     }();
     return number;
 }

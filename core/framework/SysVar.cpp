@@ -56,7 +56,11 @@ void SetVar(const std::string& name, const std::string& value, ado::Connection& 
 }
 
 void UpdateVar(const std::string& name, const std::string& value, ado::Connection& conn) {
-    conn.Execute("update [system variabel] set VarValue=" + SqlQuote(value) + " where VarName=" + SqlQuote(name));
+    conn.Execute(UpdateVarSql(name, value));
+}
+
+std::string UpdateVarSql(const std::string& name, const std::string& value) {
+    return "update [system variabel] set VarValue=" + SqlQuote(value) + " where VarName=" + SqlQuote(name);
 }
 
 }  // namespace tol::SysVar

@@ -27,5 +27,7 @@ TOL_API void UpdateVar(const std::string& name, const std::string& value, ado::C
 // statements of its own: the statement, and the value it read.
 TOL_API std::string ReadVarSql(const std::string& name);
 TOL_API std::string VarValue(ado::Recordset& read);
+// UpdateVar's statement, for a caller that sends it its own way.
+TOL_API std::string UpdateVarSql(const std::string& name, const std::string& value);
 
 }  // namespace tol::SysVar

@@ -24,7 +24,6 @@
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
-#include "pos/shell/settings/SysVar.h"
 #include "pos/till/screen/BillCommands.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillSplit.h"
@@ -121,8 +120,7 @@ private:
         a.lines = {TillBillFixture::Row("KOPI", "2", "10000", "20000"),
                    TillBillFixture::Row("TEH", "1", "5000", "5000")};
         a.warehouse = "GD1";
-        a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
-        a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
+        a.numbering = c_Nota::BillNumbering();
         modNota::SaveResult saved;
         if (!Run("new bill", [&] { saved = modNota::SaveNota(gAdoConnection, a); })) return {};
         a.header.state = 3;
@@ -225,10 +223,7 @@ private:
         if (second.Stored()) bills.push_back(second);
         if (auto open = NeighboursOpenBill()) bills.push_back(*open);
         if (bills.size() < 2) return;
-        Run("join " + bill.number, [&] {
-            BillJoin::Join(
-                bills, {[] { return c_Nota().NextNumber(); }, [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }});
-        });
+        Run("join " + bill.number, [&] { BillJoin::Join(bills, c_Nota::BillNumbering()); });
     }
 
     // The oldest open bill of the till next to this one, as the list of open bills shows it.

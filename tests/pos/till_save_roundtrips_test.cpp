@@ -8,7 +8,6 @@
 
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Clock.h"
-#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/PaymentPosting.h"
@@ -124,7 +123,7 @@ TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
 TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     const auto saveAndPay = [&] {
         modNota::SaveArgs a = Bill(20);
-        a.numbering = {[] { return c_Nota().NextNumber(); }, [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
+        a.numbering = c_Nota::BillNumbering();
         const ado::StatementCounts before = gAdoConnection->provider().counts();
         const modNota::SaveResult saved = SaveNota(gAdoConnection, a);
         const ado::StatementCounts save = gAdoConnection->provider().counts() - before;
@@ -141,10 +140,10 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     saveAndPay();
     saveAndPay();
     const auto [save, payment] = saveAndPay();
-    EXPECT_LE(save.statements, 20u);
+    EXPECT_LE(save.statements, 17u);
     EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
-        EXPECT_LE(save.roundTrips, 9u);
+        EXPECT_LE(save.roundTrips, 7u);
         EXPECT_LE(payment.roundTrips, 3u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);

@@ -147,6 +147,27 @@ TEST_F(TillScreenTest, NumbersInUseAreSkipped) {
     EXPECT_EQ(StoredPattern(), "!POS~@-~$00003");
 }
 
+// The numbers the screen showed, stored by other tills before F3: the bill
+// is saved under the next free one, and the numbering moves past it.
+TEST_F(TillScreenTest, ABillWhoseNumberOtherTillsTookIsSavedUnderTheNextFreeOne) {
+    OpenBill();
+    ASSERT_EQ(Box("txtNo")->text(), "POS-00001");
+    Enter(1, 1, "A1");
+    Exec("INSERT INTO Invoice ([Invoice Number]) VALUES ('POS-00001')");
+    Exec("INSERT INTO Invoice ([Invoice Number]) VALUES ('POS-00002')");
+    const size_t shown = rec_->Count();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), shown) << rec_->Last().prompt;
+    EXPECT_EQ(Box("txtNo")->text(), "POS-00003");
+    EXPECT_EQ(rt::CLng(gAdoConnection
+                           ->Execute("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]='POS-00003' "
+                                     "AND [Item Number]='A1'")
+                           ->Fields(0L)
+                           .Value()),
+              1);
+    EXPECT_EQ(StoredPattern(), "!POS~@-~$00004");
+}
+
 TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
     SysVar::SetVar("POS Numbering", "#YY~#MM~$00001");
     EXPECT_EQ(c_Nota().NextNumber(), "261200001");

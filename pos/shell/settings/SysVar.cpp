@@ -66,16 +66,21 @@ std::string Join(const std::vector<std::string>& tokens) {
 
 // Runs work on the pattern's row as one transaction that holds the row from
 // the first statement on: the row is touched before it is read, so a second
-// till waits until the first has stored its advance.
+// till waits until the first has stored its advance. Inside the caller's
+// transaction that one holds the row and undoes the work when it fails: no
+// savepoint of its own, which on the server would send what waits to be
+// written in a round trip of its own.
 template <class F>
 auto OnLockedPattern(ado::Connection& conn, const std::string& name, F&& work) {
-    return ado::InTransaction(conn, [&] {
+    auto locked = [&] {
         // Touched and read in one exchange with the server.
         const std::vector<ado::RecordsetPtr> read =
             conn.ExecuteBatch({"update [system variabel] set VarValue=VarValue where VarName=" + tol::SqlQuote(name),
                                tol::SysVar::ReadVarSql(name)});
         return work(tol::SysVar::VarValue(*read[1]));
-    });
+    };
+    if (conn.TransactionLevel() > 0) return locked();
+    return ado::InTransaction(conn, locked);
 }
 
 ado::Connection& Shared() {
@@ -160,7 +165,8 @@ std::string FormatNumbering(const std::string& name) { return WalkPattern(ReadVa
 void AdvanceNumbering(const std::string& name) {
     ado::Connection& conn = Shared();
     OnLockedPattern(conn, name, [&](const std::string& pattern) {
-        tol::SysVar::UpdateVar(name, WalkPattern(pattern, rt::Date()).advanced, conn);
+        // Nothing waits for the answer: on the server it goes with the next statement or the commit.
+        conn.ExecuteLater(tol::SysVar::UpdateVarSql(name, WalkPattern(pattern, rt::Date()).advanced));
         return 0;
     });
 }

@@ -5,21 +5,12 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/modEtc.h"
-#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/TillQueries.h"
 #include "pos/till/store/c_Nota.h"
-
-namespace {
-
-modNota::Numbering BillNumbering() {
-    return {[] { return c_Nota().NextNumber(); }, [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
-}
-
-}  // namespace
 
 frmJoinBill::frmJoinBill(QWidget* parent) : SkinnedDialog(parent) {
     setObjectName("frmJoinBill");
@@ -109,7 +100,7 @@ void frmJoinBill::ProsesJoin() {
     const std::vector<std::string> bills = Bills();
     std::string number;
     try {
-        number = BillJoin::Join(Listed(), BillNumbering());
+        number = BillJoin::Join(Listed(), c_Nota::BillNumbering());
     } catch (const BillStamp::BillChanged&) {
         // The list is read again as it is stored now: the cashier checks it and joins again.
         win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);

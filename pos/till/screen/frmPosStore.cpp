@@ -18,7 +18,6 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
-#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -98,8 +97,7 @@ bool frmPos::SaveNota() {
         a.revenueAcct = 0;  // the revenue account of the company's preferences
         a.settings = &mBillSettings;
         a.merge = gGabungQtyItemSama;
-        a.numbering.NextNumber = [] { return c_Nota().NextNumber(); };
-        a.numbering.Advance = [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); };
+        a.numbering = c_Nota::BillNumbering();
         a.loaded = mLoaded;
 
         modNota::SaveResult saved;

@@ -35,8 +35,18 @@ std::string ReadNumberingPattern() {
 
 }  // namespace
 
+std::string c_Nota::Candidate() { return SysVar::WalkPattern(ReadNumberingPattern(), rt::Date()).number; }
+
+modNota::Numbering c_Nota::BillNumbering() {
+    modNota::Numbering n;
+    n.NextNumber = [] { return c_Nota().NextNumber(); };
+    n.Advance = [] { SysVar::AdvanceNumbering(NumberingName); };
+    n.Candidate = [] { return c_Nota().Candidate(); };
+    return n;
+}
+
 std::string c_Nota::NextNumber() {
-    std::string number = SysVar::WalkPattern(ReadNumberingPattern(), rt::Date()).number;
+    std::string number = Candidate();
     for (;;) {
         int32_t count = 0;
         modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number), {{0, count}});

@@ -2,6 +2,8 @@
 // The till's bill: here, the number the next bill is to get.
 #include <string>
 
+#include "pos/till/store/modNota.h"
+
 class c_Nota {
 public:
     // The pattern name in [system variabel] of the bill numbers.
@@ -14,4 +16,9 @@ public:
     // missing pattern is stored as the default first. Errors raise; a pattern
     // that cannot be read raises "Penomoran nota tidak bisa dibaca: ...".
     std::string NextNumber();
+    // The number the stored pattern gives now, not looked up.
+    std::string Candidate();
+
+    // The drawing of a saved or joined bill's number from the stored pattern.
+    static modNota::Numbering BillNumbering();
 };

@@ -45,7 +45,7 @@ std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
                        const std::function<void(const std::string&)>& insert) {
     if (!numbering.NextNumber || !numbering.Advance) throw rt::Error(0, "The bill numbering is not set.");
     for (int draw = 0; draw < kNumberDraws; ++draw) {
-        const std::string number = numbering.NextNumber();
+        const std::string number = draw == 0 && numbering.Candidate ? numbering.Candidate() : numbering.NextNumber();
         ado::Transaction attempt(conn);  // a savepoint: a refused insert leaves nothing
         try {
             insert(number);

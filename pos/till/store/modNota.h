@@ -60,6 +60,10 @@ struct Booking {
 struct Numbering {
     std::function<std::string()> NextNumber;
     std::function<void()> Advance;
+    // The number the pattern gives now, not looked up (when set): the first
+    // draw takes it, a taken one fails its insert and the next draw looks
+    // through NextNumber. A save looks nothing up before its insert.
+    std::function<std::string()> Candidate;
 };
 
 // Draws a new bill's number inside the caller's transaction and stores the
