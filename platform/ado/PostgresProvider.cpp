@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -36,6 +37,8 @@ namespace {
 const char* const kPgSource = "PostgreSQL";
 // Statements kept prepared on the server per connection.
 constexpr size_t kServerStatements = 256;
+// How long the answer to a statement is waited for without sleeping (awaitAnswer).
+constexpr std::chrono::microseconds kAnswerAwake{250};
 // The savepoint each statement inside a transaction runs under.
 const char* const kStatementSavepoint = "SAVEPOINT jet_statement";
 const char* const kStatementRelease = "RELEASE SAVEPOINT jet_statement";
@@ -865,6 +868,18 @@ private:
         return done.results[0].release();
     }
 
+    // Waits for the server's answer awake for a short while (the time a
+    // quick statement's answer takes) before libpq sleeps on the socket: a
+    // thread woken from its sleep gets the processor back only after the
+    // scheduler's (on a virtual machine, the host's) wake-up, which on a
+    // busy machine takes longer than the statement. A slower answer is then
+    // waited for asleep as before.
+    void awaitAnswer() {
+        const auto until = std::chrono::steady_clock::now() + kAnswerAwake;
+        while (PQisBusy(conn_) && PQconsumeInput(conn_) && std::chrono::steady_clock::now() < until) {
+        }
+    }
+
     // Statements of the extended protocol (each `sends` queues one) in one
     // round trip. With statements pending, they go first, in the same
     // pipeline; the server stops at the first that fails and answers with
@@ -884,6 +899,7 @@ private:
                 return done;
             }
             PGresult* last = nullptr;
+            awaitAnswer();
             while (PGresult* r = PQgetResult(conn_)) {
                 PQclear(last);
                 last = r;
