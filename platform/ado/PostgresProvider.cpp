@@ -55,7 +55,6 @@ struct PgColumnMeta {
 
 using PgResultPtr = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-// The translation of a statement's shape.
 // The columns a statement's results came with last time, and what they were
 // made from: a result of the same fields (table, column, type, name) takes
 // them as they are instead of working them out again.
@@ -87,6 +86,7 @@ struct PgResultShape {
     }
 };
 
+// The translation of a statement's shape.
 struct PgPlan {
     Translation tr;
     bool retired = false;
@@ -357,13 +357,7 @@ public:
         }
         Bound bound;
         Exchanged done = exchangeAll(bind(planned, commands, bound));
-        if (done.failed || done.broken) {
-            Error e = pgError(done.failed, conn_);
-            PQclear(done.failed);
-            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
-            throw namedOverflow(e, done.failedPlan ? done.failedPlan->tr
-                                                   : planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
-        }
+        if (done.failed || done.broken) throw failureOf(done, planned, bound);
         std::vector<std::unique_ptr<Cursor>> cursors;
         for (size_t i = 0; i < done.results.size(); ++i) {
             PGresult* r = done.results[i].release();
@@ -604,12 +598,9 @@ public:
         Exchanged done = exchangeAll(sends);
         deallocateStale();
         if (done.failed || done.broken) {
-            Error e = pgError(done.failed, conn_);
-            PQclear(done.failed);
-            if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
+            const Error e = failureOf(done, planned, bound);
             // A failure before the commit left the transaction open (aborted): it is rolled back.
             if (!lost()) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
-            if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
             throw e;
         }
         raiseUncommitted(done.results.back().get());
@@ -847,6 +838,19 @@ private:
                         "The transaction could not be committed: the server had cancelled it after a failed "
                         "statement, and nothing of it was kept.",
                         kPgSource);
+    }
+
+    // The error of a failed exchange of bound statements: a statement the
+    // server no longer has is prepared again at its next run, and a number
+    // past its column names the column.
+    Error failureOf(Exchanged& done, const std::vector<PlannedStatement<PgPlan>>& planned, const Bound& bound) {
+        Error e = pgError(done.failed, conn_);
+        PQclear(done.failed);
+        done.failed = nullptr;
+        if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
+        if (done.failedPlan) return namedOverflow(e, done.failedPlan->tr);
+        if (planned.empty()) return e;
+        return namedOverflow(e, planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
     }
 
     // The error of a failed exchange, raised (a failed action that waited
@@ -1347,12 +1351,13 @@ private:
     // (null: a column not known, or a VARIANT column, takes a value as it is).
     std::vector<const PgColumnMeta*> writtenColumns(const std::string& table,
                                                     const std::vector<std::string>& columns) const {
-        std::vector<const PgColumnMeta*> out(columns.size(), nullptr);
-        auto t = columnsOf_.find(rt::LCase(table));
-        if (t == columnsOf_.end()) return out;
-        for (size_t i = 0; i < columns.size(); ++i)
-            for (const PgColumnMeta& m : t->second)
-                if (rt::EqualsNoCase(m.name, columns[i])) out[i] = m.typed ? &m : nullptr;  // the last of a name
+        std::vector<const PgColumnMeta*> out;
+        out.reserve(columns.size());
+        Translation::Slot s;
+        for (const std::string& column : columns) {
+            s.column = column;
+            out.push_back(writtenColumn(table, s));
+        }
         return out;
     }
 
