@@ -93,6 +93,10 @@ int64_t InsertRow(ado::Connection& conn, const std::string& table, const RowWrit
     return conn.provider().insertRow(table, row.Names(), Stored(row));
 }
 
+void InsertRowLater(ado::Connection& conn, const std::string& table, const RowWrite& row) {
+    conn.provider().insertRowLater(table, row.Names(), Stored(row));
+}
+
 RowReader InsertRowReading(ado::Connection& conn, const std::string& table, const RowWrite& row,
                            const std::vector<std::string>& readBack) {
     RequireOpen(conn);

@@ -62,6 +62,11 @@ TOL_API int64_t InsertRow(ado::Connection& conn, const std::string& table, const
 // them), in one round trip on the server.
 TOL_API RowReader InsertRowReading(ado::Connection& conn, const std::string& table, const RowWrite& row,
                                    const std::vector<std::string>& readBack);
+// A new row whose identity the caller does not wait for: inside a
+// transaction on the server it goes with the next statement or the commit,
+// in that round trip, and its failure is raised there (ado::Error's
+// WrittenLater names the table); elsewhere it is written at once.
+TOL_API void InsertRowLater(ado::Connection& conn, const std::string& table, const RowWrite& row);
 // New rows of one table that set the same columns, in one statement (as the
 // engine's limit on parameters allows): each row's value of the table's
 // counter column, in the order of the rows. Run it inside a transaction: a

@@ -30,6 +30,11 @@ public:
     std::string SQLState;  // the server's SQLSTATE ("40P01"); "HY000" or "42000" on SQLite
     long NativeError = 0;  // SQLite's extended result code
     ErrorKind Kind = ErrorKind::Other;
+    // An action that waited for a later statement (runLater, insertRowLater
+    // on the server) and failed in that statement's exchange: the table it
+    // writes ("" for a failure of the statement itself). That statement did
+    // not run either.
+    std::string WrittenLater;
 };
 
 // The kind of any error: Other for one that is no ado::Error.

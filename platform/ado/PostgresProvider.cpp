@@ -420,14 +420,7 @@ public:
             return;
         }
         ++counts_.statements;
-        refuseNul(tr.statements[0]);
-        Deferred d;
-        d.sql = tr.statements[0];
-        d.parameters = parameters(tr, *planned.lexed, c);
-        d.plan = planned.plan;
-        const PgValues v(d.parameters);  // refuses a NUL now, at the caller's statement
-        d.name = serverStatement(d.sql, d.parameters, v).name;
-        deferred_.push_back(std::move(d));
+        defer(tr.statements[0], parameters(tr, *planned.lexed, c), planned.plan);
     }
 
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
@@ -451,9 +444,24 @@ public:
                       const std::vector<rt::Variant>& values) override {
         requireLive();
         ++counts_.statements;
-        const std::string sql = RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
-        PgResultPtr r(executeCached(sql, written(table, columns, values)), PQclear);
+        PgResultPtr r(executeCached(rowInsert(table, columns), written(table, columns, values)), PQclear);
         return std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+    }
+
+    // Inside a transaction the insert waits as runLater's action does; its
+    // statement is insertRow's, so that both run one prepared statement.
+    void insertRowLater(const std::string& table, const std::vector<std::string>& columns,
+                        const std::vector<rt::Variant>& values) override {
+        requireLive();
+        if (level_ == 0) {
+            insertRow(table, columns, values);
+            return;
+        }
+        ++counts_.statements;
+        auto plan = std::make_shared<PgPlan>();  // what a failure names: the table and its columns
+        plan->tr.writeTable = table;
+        plan->tr.writeColumns = columns;
+        defer(rowInsert(table, columns), written(table, columns, values), std::move(plan));
     }
 
     std::unique_ptr<Cursor> insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
@@ -461,7 +469,7 @@ public:
                                                const std::vector<std::string>& returned) override {
         requireLive();
         ++counts_.statements;
-        std::string sql = RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
+        std::string sql = rowInsert(table, columns);
         for (const std::string& r : returned) sql += ", " + QuotePgName(r);
         PGresult* r = executeCached(sql, written(table, columns, values));
         // The returned columns keep their table's types and the spelling asked for.
@@ -564,7 +572,11 @@ public:
             refusedLevel_ = 0;
             level_ = 0;
             requireOpen();
-            PgResultPtr r(deferred_.empty() ? send(conn_, "COMMIT") : commitWithDeferred(), PQclear);
+            if (!deferred_.empty()) {
+                commitWithDeferred();
+                return;
+            }
+            PgResultPtr r(send(conn_, "COMMIT"), PQclear);
             deallocateStale();
             raiseUncommitted(r.get());
             return;
@@ -804,6 +816,24 @@ private:
         std::string name;              // the server's statement; "" to run it as it stands
     };
 
+    // An action that waits, its parameters bound: its statement is looked up
+    // (or counted a run) now, and a NUL refused at the caller's statement.
+    void defer(const std::string& sql, std::vector<PgParameter> parameters, std::shared_ptr<PgPlan> plan) {
+        refuseNul(sql);
+        Deferred d;
+        d.sql = sql;
+        d.parameters = std::move(parameters);
+        d.plan = std::move(plan);
+        const PgValues v(d.parameters);
+        d.name = serverStatement(d.sql, d.parameters, v).name;
+        deferred_.push_back(std::move(d));
+    }
+
+    // A new row's statement: it gives back the row's identity.
+    static std::string rowInsert(const std::string& table, const std::vector<std::string>& columns) {
+        return RowInsertStatement(Dialect::Postgres, table, columns) + " RETURNING " + kPgRowIdColumn;
+    }
+
     // Sends what waits now, in a round trip of its own (before a statement
     // that cannot go in a pipeline); a failure among it raises.
     void flushDeferred() {
@@ -813,14 +843,15 @@ private:
 
     // The commit after the actions that wait, in the same round trip. When
     // one of them fails the commit is not run: the transaction is rolled
-    // back, and the failure is the answer.
-    PGresult* commitWithDeferred() {
+    // back, and the failure is raised.
+    void commitWithDeferred() {
         Exchanged done = exchangeAll({sendCommit()});
-        if (!done.failed && !done.broken) return done.results[0].release();
-        if (!lost()) {
+        if ((done.failed || done.broken) && !lost()) {
             PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
         }
-        return done.failed;
+        deallocateStale();
+        raiseFailure(std::move(done));
+        raiseUncommitted(done.results[0].get());
     }
 
     // Queues the commit in an exchange.
@@ -848,7 +879,7 @@ private:
         PQclear(done.failed);
         done.failed = nullptr;
         if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
-        if (done.failedPlan) return namedOverflow(e, done.failedPlan->tr);
+        if (done.failedPlan) return waitedFailure(e, done.failedPlan->tr);
         if (planned.empty()) return e;
         return namedOverflow(e, planned[std::min(done.failedAt, planned.size() - 1)].plan->tr);
     }
@@ -859,15 +890,28 @@ private:
         if (!done.failed && !done.broken) return;
         Error e = pgError(done.failed, conn_);
         PQclear(done.failed);
-        if (done.failedPlan) throw namedOverflow(e, done.failedPlan->tr);
+        done.failed = nullptr;
+        if (done.failedPlan) throw waitedFailure(e, done.failedPlan->tr);
         throw e;
+    }
+
+    // The error of an action that waited and failed in a later statement's
+    // exchange: it names the column as the action's own run would have, and
+    // the table the action writes, so that the caller can tell it from a
+    // failure of that statement.
+    Error waitedFailure(const Error& e, const Translation& tr) const {
+        Error out = namedOverflow(e, tr);
+        out.WrittenLater = tr.writeTable;
+        return out;
     }
 
     // One statement of the extended protocol (`sendIt` queues it): a round
     // trip. The answer is the first failure among the statements sent, else
-    // the statement's result (exchangeAll).
+    // the statement's result (exchangeAll); a failed action that waited is
+    // raised, as its own.
     PGresult* exchange(const std::function<int()>& sendIt) {
         Exchanged done = exchangeAll({sendIt});
+        if (done.failedPlan) raiseFailure(std::move(done));  // an action that waited failed: this did not run
         if (done.failed || done.broken) return done.failed;
         return done.results[0].release();
     }

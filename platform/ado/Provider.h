@@ -150,6 +150,15 @@ public:
                                                        const std::vector<std::string>& columns,
                                                        const std::vector<rt::Variant>& values,
                                                        const std::vector<std::string>& returned);
+    // A new row as insertRow adds it, whose identity the caller does not
+    // wait for: inside a transaction on the server it waits and goes with the
+    // next statement or the commit, as runLater's action does (its failure is
+    // raised there, Error::WrittenLater naming the table). Elsewhere it is
+    // written at once.
+    virtual void insertRowLater(const std::string& table, const std::vector<std::string>& columns,
+                                const std::vector<rt::Variant>& values) {
+        insertRow(table, columns, values);
+    }
     virtual std::vector<int64_t> insertRows(const std::string& table, const std::vector<std::string>& columns,
                                             const std::vector<std::vector<rt::Variant>>& rows,
                                             const std::string& counterColumn) = 0;

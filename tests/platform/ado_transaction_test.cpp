@@ -133,6 +133,105 @@ TEST_F(AdoTransaction, AFailedActionThatWaitedFailsItsOwnCommand) {
     EXPECT_EQ(Rows(), 7);
 }
 
+// A new row whose identity nobody waits for goes as an action that waits:
+// on the server, inside a transaction, with the next statement or the
+// commit, in its round trip. Its failure is raised there, naming the table
+// it wrote (and the column of a text too wide for it): the statement that
+// carried it did not run and the caller's transaction goes on, while a
+// commit that carried it keeps nothing. Outside a transaction, and on
+// SQLite, the row is written at once.
+TEST_F(AdoTransaction, ARowAddedLaterIsWrittenWithTheNextStatementOrTheCommit) {
+    conn->Execute("CREATE TABLE [W] ([ID] LONG, [Name] TEXT(5))");
+    conn->Execute("CREATE UNIQUE INDEX [W ID] ON [W] ([ID])");
+    const auto addLater = [&](int id, const std::string& name) {
+        conn->provider().insertRowLater("W", {"ID", "Name"}, {rt::Variant(int32_t(id)), rt::Variant(name)});
+    };
+    const auto count = [](ado::Connection& c, const std::string& table, int id) {
+        return rt::CLng(
+            c.Execute("SELECT count(*) FROM [" + table + "] WHERE [ID]=" + std::to_string(id))->Fields(0L).Value());
+    };
+    const auto trips = [&] { return conn->provider().counts().roundTrips; };
+    // The error f raises (none: an empty description).
+    const auto raised = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ado::Error& e) {
+            return e;
+        }
+        return ado::Error(0, "");
+    };
+    ado::ConnectionPtr other = db.open();
+
+    // Outside a transaction: at once, its failure raised by the call.
+    addLater(1, "a");
+    EXPECT_EQ(count(*other, "W", 1), 1);
+    EXPECT_EQ(raised([&] { addLater(1, "b"); }).Kind, ado::ErrorKind::Duplicate);
+
+    struct Refusal {
+        int id;
+        const char* name;
+        ado::ErrorKind kind;
+        const char* says;  // in its description
+    };
+    const Refusal refusals[] = {{1, "b", ado::ErrorKind::Duplicate, ""},
+                                {2, "too long", ado::ErrorKind::Other, "'Name'"}};
+    for (int run = 0; run < 3; ++run) {  // the server runs them as they stand, then prepared
+        SCOPED_TRACE(run);
+        const int id = 10 * (run + 1);
+        // Round trips are counted at the third run, every statement prepared by then.
+        const long long trip = run == 2 && testsupport::OnPostgres() ? 1 : 0;
+        conn->BeginTrans();
+        long long before = trips();
+        addLater(id, "a");
+        EXPECT_EQ(trips() - before, 0);
+        EXPECT_EQ(count(*conn, "W", id), 1);  // it went first, in the same round trip
+        if (run == 2) {
+            EXPECT_EQ(trips() - before, trip);
+        }
+        before = trips();
+        addLater(id + 1, "b");
+        conn->CommitTrans();
+        if (run == 2) {
+            EXPECT_EQ(trips() - before, trip);
+        }
+        EXPECT_EQ(count(*other, "W", id + 1), 1);
+
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(r.name);
+            // Raised by the next statement: the caller's transaction goes on.
+            conn->BeginTrans();
+            Add(id);
+            const ado::Error next = raised([&] {
+                addLater(r.id, r.name);
+                Add(id + 1);
+            });
+            EXPECT_EQ(next.Kind, r.kind) << next.Description;
+            EXPECT_NE(next.Description.find(r.says), std::string::npos) << next.Description;
+            EXPECT_EQ(next.WrittenLater, testsupport::OnPostgres() ? "W" : "");
+            Add(id + 2);
+            conn->CommitTrans();
+            EXPECT_EQ(count(*conn, "T", id), 1);
+            EXPECT_EQ(count(*conn, "T", id + 1), 0);
+            EXPECT_EQ(count(*conn, "T", id + 2), 1);
+            conn->Execute("DELETE FROM [T]");
+
+            // Raised by the commit: nothing of the transaction stands.
+            conn->BeginTrans();
+            Add(id + 3);
+            const ado::Error commit = raised([&] {
+                addLater(r.id, r.name);
+                conn->CommitTrans();
+            });
+            EXPECT_EQ(commit.Kind, r.kind) << commit.Description;
+            EXPECT_EQ(commit.WrittenLater, testsupport::OnPostgres() ? "W" : "");
+            ASSERT_EQ(conn->TransactionLevel(), 1);
+            conn->RollbackTrans();
+            EXPECT_EQ(count(*conn, "T", id + 3), 0);
+        }
+    }
+    EXPECT_EQ(rt::CLng(other->Execute("SELECT count(*) FROM [W]")->Fields(0L).Value()), 7);
+}
+
 // Queries read with the commit: a read that fails, or an action that waited
 // and fails in the same exchange, commits nothing, and the transaction is
 // rolled back when it is left; otherwise the work stands and the rows read

@@ -24,6 +24,7 @@ struct FailureCase {
     std::vector<FailingWrite> inject;  // the writes made to fail
     bool storedBill;                   // the failing save is the second save of a stored bill (merging)
     const char* procedure;             // the step the failure is reported under
+    bool noLines = false;              // a new bill without lines, its revenue account given: nothing read for them
 };
 
 // Cases show under their names.
@@ -47,6 +48,10 @@ TEST_P(TillSaveFailure, LeavesTheDatabaseAsItWas) {
         a.lines[1].qty = rt::Exact::fromInt(4);
         a.merge = true;
     }
+    if (c.noLines) {
+        a.lines.clear();
+        a.revenueAcct = 4100;
+    }
     FailWrites(c.inject);
     ExpectSaveUndone(a, c.procedure);
 }
@@ -57,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Header", {{"INSERT", "Invoice"}}, false, "SaveNota"},
         FailureCase{"Numbering", {{"INSERT", "system variabel"}, {"UPDATE", "system variabel"}}, false, "SaveNota"},
         FailureCase{"Booking", {{"INSERT", "FB Room Reservation"}}, false, "SaveRoom"},
+        // On the server the new booking goes with the commit here.
+        FailureCase{"BookingOfABillWithoutLines", {{"INSERT", "FB Room Reservation"}}, false, "SaveRoom", true},
         FailureCase{"TableStatus", {{"UPDATE", "FB Room"}}, false, "SaveRoom"},
         FailureCase{"ThirdLine", {{"INSERT", "Invoice Lineitems", "NEW.Quantity = 2"}}, false, "SaveNotaDetail"},
         FailureCase{"StoredHeader", {{"UPDATE", "Invoice"}}, true, "SaveNota"},

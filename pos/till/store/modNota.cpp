@@ -126,6 +126,9 @@ void UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     if (!inv.Save(false)) FailRefused("SaveNota");
 }
 
+// The table of the bills' bookings.
+const char* const kBookingTable = "FB Room Reservation";
+
 // The bill's booking row and, for a new bill, the table's status.
 void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& number, SaveResult& result) {
     const Booking& b = args.booking;
@@ -155,10 +158,13 @@ void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& nu
     if (hours.isNull() || rt::CDbl(hours) == 0) row.Set("Total Hours", int32_t(1));
     row.Set("Dept", args.header.dept);
     row.Set("Total Person", rt::Variant(rt::Val(result.totalPerson)));
+    // A new booking needs no answer either: on the server it goes with the
+    // lines' statement (or the commit), and its failure stays this step's
+    // (SaveStep, CommitStep).
     if (rowId)
-        tol::UpdateRow(conn, "FB Room Reservation", *rowId, row);
+        tol::UpdateRow(conn, kBookingTable, *rowId, row);
     else
-        tol::InsertRow(conn, "FB Room Reservation", row);
+        tol::InsertRowLater(conn, kBookingTable, row);
 }
 
 // The bill's lines, in order, written together: the stored ones rewritten,
@@ -219,6 +225,19 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
     result.lineNumbers = InvoiceLineitemsEX(connPtr).WriteBill(number, lines);
 }
 
+// The error of a new booking that waited for a later statement (on the
+// server): raised by that statement or the commit, it is SaveRoom's.
+bool BookingFailed(const std::exception& e) {
+    const auto* waited = dynamic_cast<const ado::Error*>(&e);
+    return waited && rt::EqualsNoCase(waited->WrittenLater, kBookingTable);
+}
+
+// An error of a step, as the failure of that step (a new booking's, as SaveRoom's).
+[[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
+    Fail(BookingFailed(e) ? "SaveRoom" : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false,
+         dynamic_cast<const ado::Error*>(&e), TillRetry::KindOf(e));
+}
+
 // Runs one step of the save; an error becomes a failure under its label.
 template <class F>
 void SaveStep(const char* procedure, F&& work) {
@@ -229,8 +248,19 @@ void SaveStep(const char* procedure, F&& work) {
     } catch (const BillStamp::BillChanged&) {
         throw;
     } catch (const std::exception& e) {
-        Fail(procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, dynamic_cast<const ado::Error*>(&e),
-             TillRetry::KindOf(e));
+        FailStep(procedure, e);
+    }
+}
+
+// Runs the commit: its own failure passes on as it is, a new booking's that
+// went with it (a bill without lines) is SaveRoom's.
+template <class F>
+auto CommitStep(F&& commit) {
+    try {
+        return commit();
+    } catch (const ado::Error& e) {
+        if (BookingFailed(e)) FailStep("SaveRoom", e);
+        throw;
     }
 }
 
@@ -286,7 +316,7 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
             result.merged = true;
         }
         // The stamp is read with the commit; a failure of either is the commit's.
-        result.stamp = BillStamp::OfCommitting(tx, result.number);
+        result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
         return result;
     });
 }
