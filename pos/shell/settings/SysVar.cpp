@@ -163,12 +163,19 @@ void UpdateVar(const std::string& name, const std::string& value) { tol::SysVar:
 std::string FormatNumbering(const std::string& name) { return WalkPattern(ReadVar(name), rt::Date()).number; }
 
 void AdvanceNumbering(const std::string& name) {
-    ado::Connection& conn = Shared();
-    OnLockedPattern(conn, name, [&](const std::string& pattern) {
-        // Nothing waits for the answer: on the server it goes with the next statement or the commit.
-        conn.ExecuteLater(tol::SysVar::UpdateVarSql(name, WalkPattern(pattern, rt::Date()).advanced));
+    OnLockedPattern(Shared(), name, [&](const std::string& pattern) {
+        StoreAdvanced(name, WalkPattern(pattern, rt::Date()).advanced);
         return 0;
     });
+}
+
+std::string HeldPattern(const std::string& name) {
+    return OnLockedPattern(Shared(), name, [](const std::string& pattern) { return pattern; });
+}
+
+void StoreAdvanced(const std::string& name, const std::string& advanced) {
+    // Nothing waits for the answer: on the server it goes with the next statement or the commit.
+    Shared().ExecuteLater(tol::SysVar::UpdateVarSql(name, advanced));
 }
 
 std::string TakeNumbering(const std::string& name) { return TakeNumbering(name, Shared()); }

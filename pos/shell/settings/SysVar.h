@@ -41,6 +41,14 @@ void AdvanceNumbering(const std::string& name);
 // 1 just drawn). A failure raises to the caller, with nothing changed.
 std::string TakeNumbering(const std::string& name);
 std::string TakeNumbering(const std::string& name, ado::Connection& conn);
+// The pattern stored under the name, read with its row held until the
+// caller's transaction ends ("" when there is none): no other till advances
+// it meanwhile, so an advance computed from it may be stored blind with
+// StoreAdvanced. A failure raises to the caller.
+std::string HeldPattern(const std::string& name);
+// Stores the pattern's advanced text; on the server it goes with the next
+// statement or the commit.
+void StoreAdvanced(const std::string& name, const std::string& advanced);
 
 // One walk over a pattern on a given day: the number it forms, the pattern
 // after an advance, and whether the counter restarted.

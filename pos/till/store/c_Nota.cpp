@@ -13,17 +13,19 @@
 
 namespace {
 
-// The stored pattern of the bill numbers. A failing read (a missing [system
-// variabel] table) raises, saying so, instead of reading as no pattern and
-// giving an empty number; a missing pattern is stored as the default first.
-std::string ReadNumberingPattern() {
+// The stored pattern of the bill numbers, as `read` reads it. A failing read
+// (a missing [system variabel] table) raises, saying so, instead of reading
+// as no pattern and giving an empty number; a missing pattern is stored as
+// the default first.
+template <class Read>
+std::string ReadNumberingPattern(Read&& read) {
     std::string why;
     try {
         if (!gAdoConnection) throw rt::Error(3704, "Operation is not allowed when the object is closed.");
-        std::string pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+        std::string pattern = read();
         if (pattern.empty()) {
             SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern);
-            pattern = tol::SysVar::ReadVar(c_Nota::NumberingName, *gAdoConnection);
+            pattern = read();
         }
         if (!pattern.empty()) return pattern;
         why = std::string("pola \"") + c_Nota::NumberingName + "\" tidak bisa disimpan.";
@@ -35,13 +37,26 @@ std::string ReadNumberingPattern() {
 
 }  // namespace
 
-std::string c_Nota::Candidate() { return SysVar::WalkPattern(ReadNumberingPattern(), rt::Date()).number; }
+std::string c_Nota::Candidate() {
+    const std::string pattern =
+        ReadNumberingPattern([] { return tol::SysVar::ReadVar(NumberingName, *gAdoConnection); });
+    return SysVar::WalkPattern(pattern, rt::Date()).number;
+}
 
 modNota::Numbering c_Nota::BillNumbering() {
     modNota::Numbering n;
     n.NextNumber = [] { return c_Nota().NextNumber(); };
     n.Advance = [] { SysVar::AdvanceNumbering(NumberingName); };
-    n.Candidate = [] { return c_Nota().Candidate(); };
+    n.Candidate = [] {
+        // Inside the save's transaction the pattern is read with its row held
+        // until the commit: the advance is worked out from the same walk and
+        // stored without reading the row again.
+        if (!gAdoConnection || gAdoConnection->TransactionLevel() == 0) return modNota::Draw{c_Nota().Candidate(), {}};
+        const SysVar::NumberingWalk walk =
+            SysVar::WalkPattern(ReadNumberingPattern([] { return SysVar::HeldPattern(NumberingName); }), rt::Date());
+        return modNota::Draw{walk.number,
+                             [advanced = walk.advanced] { SysVar::StoreAdvanced(NumberingName, advanced); }};
+    };
     return n;
 }
 

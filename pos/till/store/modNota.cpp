@@ -45,21 +45,22 @@ std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
                        const std::function<void(const std::string&)>& insert) {
     if (!numbering.NextNumber || !numbering.Advance) throw rt::Error(0, "The bill numbering is not set.");
     for (int draw = 0; draw < kNumberDraws; ++draw) {
-        const std::string number = draw == 0 && numbering.Candidate ? numbering.Candidate() : numbering.NextNumber();
+        const Draw drawn = draw == 0 && numbering.Candidate ? numbering.Candidate() : Draw{numbering.NextNumber(), {}};
+        const std::function<void()>& advance = drawn.advance ? drawn.advance : numbering.Advance;
         ado::Transaction attempt(conn);  // a savepoint: a refused insert leaves nothing
         try {
-            insert(number);
+            insert(drawn.number);
             attempt.Commit();
         } catch (const std::exception&) {
             attempt.Rollback();
             // Stored meanwhile under that number by another till: the
             // numbering moves past it, and the next number is drawn.
-            if (!TillSql::BillExists(number)) throw;
-            numbering.Advance();
+            if (!TillSql::BillExists(drawn.number)) throw;
+            advance();
             continue;
         }
-        numbering.Advance();
-        return number;
+        advance();
+        return drawn.number;
     }
     throw rt::Error(0, "Nomor nota tidak bisa diambil.");
 }

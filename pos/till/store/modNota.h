@@ -55,6 +55,13 @@ struct Booking {
     bool firstSave = false;   // gNewNota: the first save of a new bill sets the start time
 };
 
+// A number drawn, and the step that moves the numbering past it (empty:
+// the numbering's Advance).
+struct Draw {
+    std::string number;
+    std::function<void()> advance;
+};
+
 // Where a new bill's number comes from: the next free number of the bill
 // numbering, and the step that moves the numbering on after a bill took it.
 struct Numbering {
@@ -62,8 +69,10 @@ struct Numbering {
     std::function<void()> Advance;
     // The number the pattern gives now, not looked up (when set): the first
     // draw takes it, a taken one fails its insert and the next draw looks
-    // through NextNumber. A save looks nothing up before its insert.
-    std::function<std::string()> Candidate;
+    // through NextNumber. A save looks nothing up before its insert. Read
+    // with the numbering held for the caller's transaction, it brings the
+    // advance that goes with it, which needs no second read.
+    std::function<Draw()> Candidate;
 };
 
 // Draws a new bill's number inside the caller's transaction and stores the
