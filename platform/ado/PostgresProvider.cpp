@@ -129,9 +129,12 @@ Error pgError(const PGresult* r, PGconn* conn) {
     else if (code == "22P02" || code == "22007" || code == "22008")
         number = dbErrTypeMismatch;
     if (code == "23514") {
-        // A text beyond its column's width: the constraint jet_width_<n>_<column> says which.
+        // A value beyond its column's width or range: the column's domain
+        // jet_width_<n>_<column> (jet_byte_, jet_amount_) says which; in a
+        // database made before the domains, a CHECK constraint of that name.
+        const char* d = r ? PQresultErrorField(r, PG_DIAG_DATATYPE_NAME) : nullptr;
         const char* c = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
-        std::string constraint = c ? c : "";
+        std::string constraint = d && std::strncmp(d, "jet_", 4) == 0 ? d : c ? c : "";
         if (constraint.rfind("jet_byte_", 0) == 0) return WriteOverflow(constraint.substr(9), adUnsignedTinyInt);
         if (constraint.rfind("jet_amount_", 0) == 0) return WriteOverflow(constraint.substr(11), adCurrency);
         if (constraint.rfind("jet_width_", 0) == 0) {
@@ -1383,12 +1386,25 @@ private:
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
     }
 
+    // The type a value written into a column goes as when it has none (a
+    // text, a null): the column's base type, so that the server converts it
+    // to the column's domain in the statement's plan. A value of unknown type
+    // it would read through the domain's input, setting the check up again
+    // for every value of every row.
+    static PgOid baseTypeOf(const PgColumnMeta& m) {
+        if (IsTextType(m.type)) return kPgText;
+        if (m.type == adUnsignedTinyInt) return kPgInt2;
+        return 0;
+    }
+
     // A value written into a column, converted to its type as Jet converts;
     // bytes into a binary column as bytes.
     static PgParameter columnValue(const PgColumnMeta& m, const rt::Variant& v) {
         const bool binary = m.type == adBinary || m.type == adVarBinary || m.type == adLongVarBinary;
         if (binary && v.isString()) return PgBytesParameter(v.asString());
-        return PgVariantParameter(JetFieldValue(v, writeType(m), m.name));
+        PgParameter p = PgVariantParameter(JetFieldValue(v, writeType(m), m.name));
+        if (p.type == 0) p.type = baseTypeOf(m);
+        return p;
     }
 
     // The typed columns a row write names, looked up once for all its rows
@@ -1491,9 +1507,10 @@ private:
     // CREATE / ALTER / DROP: run whole, and the catalog follows.
     void define(const Translation& tr) {
         inScript([&] {
-            for (const std::string& s : tr.statements) {
+            for (size_t k = 0; k < tr.statements.size(); ++k) {
                 // Its views go with a table, and come back when it is made again.
-                perform(tr.droppedTable.empty() ? s : s + " CASCADE", {});
+                const std::string& s = tr.statements[k];
+                performDefinition(tr, k, tr.droppedTable.empty() ? s : s + " CASCADE");
                 viewsGone_ = viewsGone_ || !tr.droppedTable.empty();
             }
             declareAll(tr.declared);
@@ -1521,6 +1538,15 @@ private:
             loadCatalog();  // an index changes no column
         forgetPlans();
         if (!tr.declared.empty() && viewsGone_) restoreViews();
+    }
+
+    // A definition's statement k; the first carries the domains its columns
+    // take, in the same round trip.
+    void performDefinition(const Translation& tr, size_t k, const std::string& sql) {
+        if (k == 0 && !tr.domains.empty())
+            command(tr.domains + "; " + sql);
+        else
+            perform(sql, {});
     }
 
     // The catalog holds a table no more.
@@ -1619,7 +1645,7 @@ private:
             }
             create += ")";
             Translation made = TranslateJet(LexJet(create, false), options(false, {}));
-            for (const std::string& s : made.statements) perform(s, {});
+            for (size_t k = 0; k < made.statements.size(); ++k) performDefinition(made, k, made.statements[k]);
             for (const auto& [name, jet] : declared) declare(tr.intoTable, name, jet);
             PgResultPtr r(execute("INSERT INTO " + QuotePgName(tr.intoTable) + " (" + names + ") SELECT " + picked +
                                       " FROM (" + tr.statements[0] + ") AS jet_q (" + aliases + ")",

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 #include "platform/ado/ColumnRanges.h"
@@ -533,6 +534,7 @@ public:
     std::string nameOf(const SqlToken& t) const { return t.kind == TokenKind::Name ? name(t.text) : t.text; }
     std::string definitionTable;  // CREATE TABLE / ALTER TABLE: the table whose columns are declared
     std::vector<Translation::DeclaredColumn> declared;
+    std::map<std::string, std::string> domains;  // PostgreSQL: the domains the columns defined take, by name
     // Per open parenthesis: whether it holds a function's arguments (PostgreSQL
     // types a value bound there as text, since a function cannot infer it).
     std::vector<bool> calls;
@@ -810,7 +812,7 @@ public:
             i = c + 1;
         }
         TypeWord tw = mapTypeWord(word, size, opt.dialect);
-        raw(tw.decl, true);
+        raw(pg() ? pgColumnType(tw, word, toks[b].text) : tw.decl, true);
         if (!definitionTable.empty()) declared.push_back({definitionTable, toks[b].text, upper(word) + size});
         for (; i < e; ++i) {
             if (!pg() && tw.counter && isWord(toks[i], "primary") && i + 1 < e && isWord(toks[i + 1], "key")) {
@@ -820,26 +822,60 @@ public:
             token(i);
         }
         // Jet refuses a text longer than the column's width and a number
-        // beyond the column's type; SQLite would keep either.
+        // beyond the column's type; SQLite would keep either (PostgreSQL: a
+        // text's width and a Byte's range the column's domain checks).
         DataTypeEnum type;
         long definedSize;
-        if (pg()) {
-            if (tw.maxLength > 0)
-                raw("CONSTRAINT " + QuoteSqlName("jet_width_" + std::to_string(tw.maxLength) + "_" + toks[b].text) +
-                        " CHECK (char_length(" + name(toks[b].text) + ")<=" + std::to_string(tw.maxLength) + ")",
-                    true);
-            else if (JetFieldType(upper(word), type, definedSize) && type == adUnsignedTinyInt)
-                raw("CONSTRAINT " + QuoteSqlName("jet_byte_" + toks[b].text) + " CHECK (" + name(toks[b].text) +
-                        " BETWEEN 0 AND 255)",
-                    true);
-            else if (JetFieldType(upper(word), type, definedSize) && type == adCurrency)
-                // The same amounts as on SQLite, so that a database moves between the engines whole.
-                raw("CONSTRAINT " + QuoteSqlName("jet_amount_" + toks[b].text) + " CHECK (abs(" + name(toks[b].text) +
-                        ")<=" + std::to_string(static_cast<long long>(kExactAmountLimit)) + ")",
-                    true);
-        } else if (!tw.counter && JetFieldType(tw.decl, type, definedSize)) {
+        if (pg() && JetFieldType(upper(word), type, definedSize) && type == adCurrency && tw.maxLength == 0)
+            // The same amounts as on SQLite, so that a database moves between the engines whole.
+            raw("CONSTRAINT " + QuoteSqlName("jet_amount_" + toks[b].text) + " CHECK (abs(" + name(toks[b].text) +
+                    ")<=" + std::to_string(static_cast<long long>(kExactAmountLimit)) + ")",
+                true);
+        else if (!pg() && !tw.counter && JetFieldType(tw.decl, type, definedSize))
             raw(ColumnCheck(toks[b].text, type, tw.maxLength), true);
+    }
+
+    // PostgreSQL: the type of a text column that Jet holds to a width, and
+    // of a Byte column, is a domain carrying that check, named as the failure
+    // is reported (jet_width_<n>_<column>, jet_byte_<column>), so that a
+    // refused value names its column. The server plans a table's CHECK
+    // constraints again at every write of a row; a domain's check it keeps
+    // planned for the session and runs only on the values a statement writes.
+    // A Currency column keeps its CHECK: over a domain, the server would give
+    // a UNION or CASE of two amount columns as a NUMERIC without its scale,
+    // which reads back as a Double.
+    std::string pgColumnType(const TypeWord& tw, const std::string& word, const std::string& column) {
+        DataTypeEnum type;
+        long definedSize;
+        const bool jet = JetFieldType(upper(word), type, definedSize);
+        std::string domain, check;
+        if (tw.maxLength > 0) {
+            domain = "jet_width_" + std::to_string(tw.maxLength) + "_" + column;
+            check = "char_length(VALUE)<=" + std::to_string(tw.maxLength);
+        } else if (jet && type == adUnsignedTinyInt) {
+            domain = "jet_byte_" + column;
+            check = "VALUE BETWEEN 0 AND 255";
+        } else {
+            return tw.decl;
         }
+        const std::string quoted = QuoteSqlName(domain);
+        domains.emplace(domain, "CREATE DOMAIN " + quoted + " AS " + tw.decl + " CHECK (" + check + ")");
+        return quoted;
+    }
+
+    // One statement that makes the domains the definition's columns need,
+    // each unless the database has it: a till or tolbase-mkdb making the same
+    // one at the same moment is no failure (the server makes the second wait
+    // for the first, then refuses it as a duplicate). In the order of their
+    // names, so that two definitions never wait on each other.
+    std::string domainStatement() const {
+        if (domains.empty()) return "";
+        std::string body;
+        for (const auto& [domain, create] : domains)
+            body += "BEGIN " + create + "; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END; ";
+        std::string tag = "$jet$";  // a quote no column name inside can close
+        for (int k = 1; body.find(tag) != std::string::npos; ++k) tag = "$jet" + std::to_string(k) + "$";
+        return "DO " + tag + "BEGIN " + body + "END" + tag;
     }
 
     // The assignments of UPDATE ... SET: their targets lose the table
@@ -1362,6 +1398,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
     }
     tr.slots = std::move(em.slots);
     tr.declared = std::move(em.declared);
+    tr.domains = em.domainStatement();
     tr.writeColumns = std::move(em.columnsWritten);
     return tr;
 }

@@ -73,6 +73,10 @@ struct Translation {
         std::string table, column, jetType;
     };
     std::vector<DeclaredColumn> declared;
+    // PostgreSQL, CREATE TABLE / ALTER TABLE ... ADD: one statement making the
+    // domains that hold its columns to a width or range, each unless it is
+    // there already; it runs before statements (empty: none needed).
+    std::string domains;
     std::string droppedTable;  // DROP TABLE: the table
     // SELECT: the names the select list gives its columns (AS name, or a bare column), as spelled;
     // an engine that folds names to lower case gives its result columns these back.

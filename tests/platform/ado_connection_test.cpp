@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
@@ -379,6 +380,105 @@ TEST_F(AdoConnection, ValuesBeyondTheirColumnAreRefusedWithAClearError) {
     }
     EXPECT_EQ(rt::CLng(conn->Execute("SELECT Sum([S]) FROM [Ranges]")->Fields(0L).Value()), 32766 + 32767);
     EXPECT_EQ(countRows(conn, "Ranges"), 2);
+}
+
+// A server database made before its text widths and Byte ranges were domains
+// holds them as CHECK constraints of each table: a refused value names its
+// column there as in a table made now, written as a value or computed by the
+// server; so does a column whose name could end the statement making its
+// domain. Two amount columns read through a UNION are still amounts.
+TEST_F(AdoConnection, AValueBeyondItsColumnIsNamedInATableMadeBeforeAndNow) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "how the server holds a column's width";
+    const std::string columns = "([ID] LONG, [T] TEXT(5), [B] BYTE, [a\"$jet$b] TEXT(3), [C] CURRENCY, [D] CURRENCY)";
+    conn->Execute("CREATE TABLE [Made Now] " + columns);
+    conn->Execute("CREATE TABLE [Made Before] " + columns);
+    const std::string cs = db.connectionString();
+    testsupport::PostgresProgramExec(
+        "ALTER TABLE " + cs.substr(cs.find("Schema=") + 7) +
+        R"(."made before" ALTER COLUMN "t" TYPE CITEXT, ALTER COLUMN "b" TYPE SMALLINT, )"
+        R"(ALTER COLUMN "a""$jet$b" TYPE CITEXT, ADD CONSTRAINT "jet_width_5_T" CHECK (char_length("t")<=5), )"
+        R"(ADD CONSTRAINT "jet_byte_B" CHECK ("b" BETWEEN 0 AND 255), )"
+        R"(ADD CONSTRAINT "jet_width_3_a""$jet$b" CHECK (char_length("a""$jet$b")<=3))");
+    conn = db.open();
+    const long overflow = rt::errOverflow;
+    const struct {
+        const char* set;
+        long number;
+        const char* description;
+    } refused[] = {
+        {"[T]='abcdef'", ado::dbErrFail,
+         "The field 'T' is too small to accept the amount of data you attempted to add (at most 5 characters)."},
+        {"[T]='too' & 'long'", ado::dbErrFail,
+         "The field 'T' is too small to accept the amount of data you attempted to add (at most 5 characters)."},
+        {"[B]=[ID]+300", overflow,
+         "Overflow: the value for field 'B' is out of its type's range (whole numbers from 0 to 255)."},
+        {"[a\"$jet$b]='abcd'", ado::dbErrFail,
+         "The field 'a\"$jet$b' is too small to accept the amount of data you attempted to add (at most 3 "
+         "characters)."},
+    };
+    for (const char* table : {"Made Now", "Made Before"}) {
+        const std::string t = table;
+        conn->Execute("INSERT INTO [" + t + "] ([ID], [T], [B], [a\"$jet$b], [C], [D]) VALUES (1, 'abcde', 255, 'abc', 1.5, 2.25)");
+        for (const auto& r : refused) {
+            SCOPED_TRACE(t + ": " + r.set);
+            ado::Error e = executeError(conn, "UPDATE [" + t + "] SET " + r.set + " WHERE [ID]=1");
+            EXPECT_EQ(e.Number, r.number);
+            EXPECT_EQ(e.Description, r.description);
+        }
+        ado::RecordsetPtr row = conn->Execute("SELECT [T], [B], [a\"$jet$b] FROM [" + t + "]");
+        EXPECT_EQ(rt::CStr(row->Fields(0L).Value()) + " " + rt::CStr(row->Fields(1L).Value()) + " " +
+                      rt::CStr(row->Fields(2L).Value()),
+                  "abcde 255 abc");
+        ado::RecordsetPtr amounts = conn->Execute("SELECT [C] FROM [" + t + "] UNION ALL SELECT [D] FROM [" + t + "]");
+        EXPECT_EQ(amounts->Fields(0L).Type(), ado::adCurrency);
+        EXPECT_EQ(amounts->Fields(0L).Value().type(), rt::VarType::Currency);
+    }
+}
+
+// Two tills making tables that need the same new domain at the same moment
+// both succeed: the second waits for the first's transaction, then takes
+// the domain it made, or makes it itself when the first rolls back.
+TEST_F(AdoConnection, TwoConnectionsMakingTheSameNewDomainAtOnceBothSucceed) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "the server's domains";
+    for (bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "the first commits" : "the first rolls back");
+        const std::string width = commit ? "7" : "8", kode = " ([Kode] TEXT(" + width + "))";
+        ado::ConnectionPtr first = db.open(), second = db.open();
+        first->BeginTrans();
+        first->Execute("CREATE TABLE [First" + width + "]" + kode);
+        std::string failed;
+        std::thread other([&] {
+            try {
+                second->Execute("CREATE TABLE [Second" + width + "]" + kode);
+            } catch (const ado::Error& e) {
+                failed = e.Description;
+            }
+        });
+        // The second waits on the domain the first has made and not yet committed.
+        for (;;) {
+            ado::RecordsetPtr waiting = conn->Execute(
+                "SELECT Count(*) FROM [pg_stat_activity] WHERE [wait_event_type]='Lock' AND "
+                "[datname]=current_database()");
+            if (rt::CLng(waiting->Fields(0L).Value()) > 0) break;
+            std::this_thread::yield();
+        }
+        if (commit)
+            first->CommitTrans();
+        else
+            first->RollbackTrans();
+        other.join();
+        EXPECT_EQ(failed, "");
+        std::vector<std::string> tables = {"Second" + width};
+        if (commit) tables.push_back("First" + width);
+        for (const std::string& t : tables) {
+            conn->Execute("INSERT INTO [" + t + "] ([Kode]) VALUES ('" + std::string(std::stoul(width), 'k') + "')");
+            EXPECT_EQ(executeError(conn, "INSERT INTO [" + t + "] ([Kode]) VALUES ('" +
+                                             std::string(std::stoul(width) + 1, 'k') + "')")
+                          .Description,
+                      "The field 'Kode' is too small to accept the amount of data you attempted to add (at most " +
+                          width + " characters).");
+        }
+    }
 }
 
 // An amount written as a number in a statement's text keeps every digit that

@@ -51,7 +51,8 @@ protected:
     }
     // Runs writes that store values beyond their columns' checks, as a file
     // another program made may hold them: under SQLite's check switch; on the
-    // server with the table's checks dropped (they stay off).
+    // server with the table's checks dropped and its columns' domains
+    // replaced by their base types (the checks stay off).
     void StoreUnchecked(const std::string& table, const std::function<void()>& writes) {
         if (!testsupport::OnPostgres()) {
             conn->Execute("PRAGMA ignore_check_constraints=ON");
@@ -62,14 +63,17 @@ protected:
         const std::string cs = db.connectionString();
         const std::string relation = cs.substr(cs.find("Schema=") + 7) + "." + rt::LCase(table);
         testsupport::PostgresProgramExec(
-            "DO $$ DECLARE c record; BEGIN FOR c IN SELECT conname FROM pg_constraint WHERE "
-            "conrelid = '" +
+            "DO $$ DECLARE c record; BEGIN FOR c IN SELECT a.attname, format_type(t.typbasetype, t.typtypmod) AS base "
+            "FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid WHERE a.attrelid = '" +
             relation +
-            "'::regclass AND contype = 'c' LOOP EXECUTE "
+            "'::regclass AND t.typtype = 'd' LOOP EXECUTE "
             "format('ALTER TABLE " +
             relation +
-            " DROP CONSTRAINT %I', c.conname); "
-            "END LOOP; END $$");
+            " ALTER COLUMN %I TYPE %s', c.attname, c.base); "
+            "END LOOP; FOR c IN SELECT conname FROM pg_constraint WHERE conrelid = '" +
+            relation +
+            "'::regclass AND contype = 'c' LOOP EXECUTE format('ALTER TABLE " + relation +
+            " DROP CONSTRAINT %I', c.conname); END LOOP; END $$");
         writes();
     }
     testsupport::TempDatabase db;
