@@ -155,6 +155,17 @@ public:
     virtual void Delete();
     virtual bool DeleteList(const std::string& strDeleteSQL);
     virtual bool Load(const rt::Variant& vKey, bool GetChildren = true);
+    // Save for a caller inside its own transaction that does not wait for a
+    // new object's key: the new row goes to the server with the
+    // transaction's next statement or its commit, no round trip of its own,
+    // and a refusal fails that statement (ado::Error's WrittenLater names the
+    // table; the transaction is the caller's to roll back); on SQLite it is
+    // written at once. Such an object learns no key and stands for no row
+    // afterwards: changed and saved again, it adds another. Validation, a
+    // failure at once (the error box, False), a stored object, one whose row
+    // Save looks for by its values, and a call outside a transaction are as
+    // Save(False) (the engine's own: a class's override of Save is not run).
+    bool AddLater();
 
     // Column access by position in the class's column list (0-based), for the
     // engine, generic callers and tests. Let converts the value to the
@@ -233,6 +244,11 @@ protected:
 
 private:
     void NewValidation();
+    // Save's work; addLater: AddLater's.
+    bool Write(bool bolStartTran, bool addLater);
+    // AddRow's row sent to wait for the transaction's next statement: the
+    // object learns no key and goes on standing for no row.
+    void AddRowLater(ado::Connection& conn);
     // The row just read or written is the object's own: its key (and further
     // lookup column) as they now stand are what Save finds it by.
     void Remember();

@@ -87,6 +87,12 @@ void TableRecord::AddRow(ado::Connection& conn, const std::string& table) {
     Saved(added.Value(0), *added.RowId());
 }
 
+void TableRecord::AddRowLater(ado::Connection& conn) {
+    RowWrite row(nullptr);
+    WriteColumns(row, true);
+    InsertRowLater(conn, def_.table, row);
+}
+
 bool TableRecord::AddsRowUnlooked() const { return !stored_ && !isDeleted_ && !FindsRowByValues(); }
 
 std::string TableRecord::SaveSelect() const {
@@ -100,7 +106,11 @@ std::string TableRecord::SaveSelect() const {
     return sql;
 }
 
-bool TableRecord::Save(bool bolStartTran) {
+bool TableRecord::Save(bool bolStartTran) { return Write(bolStartTran, false); }
+
+bool TableRecord::AddLater() { return Write(false, true); }
+
+bool TableRecord::Write(bool bolStartTran, bool addLater) {
     if (isDirty_) {
         if (def_.decl.keyRequired) {
             const rt::Variant& key = values_[static_cast<size_t>(def_.key)];
@@ -115,7 +125,10 @@ bool TableRecord::Save(bool bolStartTran) {
             // With bolStartTran False the caller's transaction holds the write.
             ado::Transaction tx(conn, bolStartTran);
             if (AddsRowUnlooked()) {
-                AddRow(conn, def_.table);
+                if (addLater && conn.TransactionLevel() > 0)
+                    AddRowLater(conn);
+                else
+                    AddRow(conn, def_.table);
             } else {
                 auto rows = std::make_unique<RowReader>(conn, SaveSelect());
                 const std::string table = rows->BaseTable();

@@ -298,6 +298,121 @@ TEST_F(Conformance, NewObjectAddsItsRowWithoutALookUp) {
     });
 }
 
+// AddLater inside the caller's transaction: a new object's row waits for the
+// transaction's next statement (on the server; SQLite writes it at once), no
+// round trip of its own, and the object learns no key and stands for no row.
+// Outside a transaction, and for a class that looks for a new object's row
+// by its values, it saves as Save does.
+TEST_F(Conformance, AddLaterSendsANewRowWithTheNextStatement) {
+    ForEachClass([&](const TableDef& d) {
+        const int other = OtherColumn(d);
+        const bool unlooked = !d.matchesRows;  // Filled gives every object a key
+        TableRecordPtr outside = Filled(d, 1);
+        ASSERT_TRUE(outside->AddLater());
+        EXPECT_TRUE(outside->StandsForRow());
+        EXPECT_EQ(Rows(d), 1);
+
+        conn->BeginTrans();
+        TableRecordPtr o = Filled(d, 2);
+        const rt::Variant given = o->Value(d.key);
+        int saved = 0;
+        o->OnRecordSaved.connect([&](TableRecord&) { ++saved; });
+        const ado::StatementCounts before = conn->provider().counts();
+        ASSERT_TRUE(o->AddLater());
+        if (unlooked) EXPECT_EQ((conn->provider().counts() - before).roundTrips, 0);
+        EXPECT_EQ(saved, 1);
+        EXPECT_FALSE(o->IsNew());
+        EXPECT_FALSE(o->IsDirty());
+        EXPECT_EQ(o->StandsForRow(), !unlooked);
+        if (unlooked) EXPECT_TRUE(o->Value(d.key) == given);  // no key read back
+        EXPECT_EQ(Rows(d), 2);                                // the next statement carried the row
+        conn->CommitTrans();
+        EXPECT_EQ(Rows(d), 2);
+        EXPECT_EQ(Boxes().Count(), 0u);
+        if (!d.decl.keyAutoNumber && other >= 0) {
+            TableRecordPtr back = d.create();
+            ASSERT_TRUE(back->Load(given));
+            EXPECT_TRUE(back->Value(other) == o->Value(other)) << d.columns[static_cast<size_t>(other)].name;
+        }
+        // Saved again after a change, an object that stands for no row adds
+        // another (where its key may repeat).
+        if (unlooked && other >= 0 && !d.decl.keyUnique && !d.decl.keyAutoNumber) {
+            o->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 7));
+            ASSERT_TRUE(o->Save());
+            EXPECT_EQ(Rows(d), 3);
+        }
+    });
+}
+
+// A refused row that waited fails the statement that carried it (the
+// commit here), named by its table, and the transaction commits nothing; on
+// SQLite AddLater itself fails as Save does, with the error box and False.
+TEST_F(Conformance, AddLaterOfARefusedRowFailsWithTheStatementThatCarriesIt) {
+    ForEachClass([&](const TableDef& d) {
+        if (d.matchesRows) return;  // its look-up fails at once, as Save's
+        Exec("DROP TABLE [" + d.table + "]");
+        conn->BeginTrans();
+        TableRecordPtr o = Filled(d, 1);
+        if (!testsupport::OnPostgres()) {
+            EXPECT_FALSE(o->AddLater());
+            EXPECT_TRUE(o->IsNew());
+            EXPECT_TRUE(o->IsDirty());
+            ASSERT_EQ(Boxes().Count(), 1u);
+            EXPECT_NE(Boxes().Last().prompt.find(fwtest::ErrorBoxTail(d.className, "Save")), std::string::npos);
+            conn->RollbackTrans();
+            return;
+        }
+        ASSERT_TRUE(o->AddLater());
+        try {
+            conn->CommitTrans();
+            ADD_FAILURE() << "the commit of a refused row succeeded";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.WrittenLater, d.table);
+        }
+        ASSERT_EQ(conn->TransactionLevel(), 1);  // the caller rolls back
+        conn->RollbackTrans();
+        EXPECT_EQ(Boxes().Count(), 0u);
+    });
+}
+
+// Validation and stored objects: AddLater refuses and writes as Save does.
+TEST_F(Conformance, AddLaterValidatesAndWritesAStoredObjectAsSave) {
+    ForEachClass([&](const TableDef& d) {
+        conn->BeginTrans();
+        TableRecordPtr invalid = Filled(d, 1);
+        invalid->Validation().RuleBroken("Rule", true);
+        EXPECT_FALSE(invalid->AddLater());
+        ASSERT_EQ(Boxes().Count(), 1u);
+        EXPECT_EQ(Boxes().Last().prompt, "The following fields must be filled With: \r\nRule");
+        EXPECT_TRUE(invalid->IsDirty());
+        EXPECT_EQ(Rows(d), 0);
+        conn->CommitTrans();
+
+        const rt::Variant key = Store(d, 1);
+        const int other = OtherColumn(d);
+        TableRecordPtr o = d.create();
+        ASSERT_TRUE(o->Load(key));
+        if (other >= 0) o->Let(other, Sample(d.columns[static_cast<size_t>(other)].type, 6));
+        o->SetIsDirty(true);
+        conn->BeginTrans();
+        ASSERT_TRUE(o->AddLater());
+        conn->CommitTrans();
+        EXPECT_TRUE(o->StandsForRow());
+        EXPECT_EQ(Rows(d), 1);
+        TableRecordPtr back = d.create();
+        ASSERT_TRUE(back->Load(key));
+        if (other >= 0) {
+            EXPECT_TRUE(back->Value(other) == o->Value(other));
+        }
+        o->Delete();
+        conn->BeginTrans();
+        ASSERT_TRUE(o->AddLater());
+        conn->CommitTrans();
+        EXPECT_EQ(Rows(d), 0);
+        EXPECT_EQ(Boxes().Count(), 1u);
+    });
+}
+
 TEST_F(Conformance, ClearedObjectAddsARowOfItsOwn) {
     ForEachClass([&](const TableDef& d) {
         rt::Variant key = Store(d, 1);

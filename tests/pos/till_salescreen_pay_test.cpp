@@ -166,6 +166,32 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     EXPECT_EQ(Count("select count(*) from [FB Room] where Status<>0"), 0);  // the table is free again
 }
 
+// A payment row the database refuses (on the server it fails with the
+// commit): the cashier reads that the bill's payment could not be saved, the
+// library's error box with the engine's text before it, and nothing of the
+// payment stands; the same payment goes through once the row is taken.
+TEST_F(SaleScreenPayTest, ARefusedPaymentRowTellsTheCashierThePaymentWasNotSaved) {
+    frmPos pos;
+    OpenBill(pos);
+    FailWrites("INSERT", "Payments");
+    rec_->Clear();
+    PayCash(pos, false);
+    ASSERT_EQ(rec_->Count(), 2u);
+    EXPECT_NE(rec_->Shown()[0].prompt.find("injected failure"), std::string::npos) << rec_->Shown()[0].prompt;
+    EXPECT_NE(rec_->Shown()[0].prompt.find("Module:Payments\r\nFunction:Save"), std::string::npos);
+    EXPECT_NE(rec_->Shown()[1].prompt.find("Pembayaran nota A-001 tidak dapat disimpan."), std::string::npos)
+        << rec_->Shown()[1].prompt;
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+    EXPECT_EQ(Count("select count(*) from Payments"), 0);
+    EXPECT_EQ(Count("select count(*) from [FB Room] where Status<>0"), 1);
+    EXPECT_DOUBLE_EQ(Stock("K01"), 10);
+    EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtNo")->text().toStdString(), "A-001");  // the bill stays on the screen
+    AllowWrites();
+    PayCash(pos, true);
+    EXPECT_EQ(Count("select count(*) from Payments"), 1);
+    EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+}
+
 // A payment refused twice by the server as a serialization failure (it lost
 // to another till's transaction) is run again inside the command: the bill
 // is paid, once, and the cashier sees no error.

@@ -144,7 +144,7 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
         EXPECT_LE(save.roundTrips, 5u);
-        EXPECT_LE(payment.roundTrips, 3u);
+        EXPECT_LE(payment.roundTrips, 2u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);
 }

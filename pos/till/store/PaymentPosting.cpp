@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/Globals.h"
+#include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "core/receivables/Payments.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Error.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
@@ -64,9 +67,35 @@ void ChargeCustomer(ado::Connection& conn, const std::string& customer, rt::Curr
     if (affected == 0) rt::Raise(errCustomerMissing, "Kode Customer tidak ada !");
 }
 
+[[noreturn]] void RefusePaymentRow(const std::string& billNo) {
+    TillRetry::RaiseRefused(errPaymentRow, "Pembayaran nota " + billNo + " tidak dapat disimpan.");
+}
+
 void SavePayment(tol::Payments& row) {
-    if (!row.Save(true))
-        TillRetry::RaiseRefused(errPaymentRow, "Pembayaran nota " + row.InvoiceNumber() + " tidak dapat disimpan.");
+    if (!row.Save(true)) RefusePaymentRow(row.InvoiceNumber());
+}
+
+// A new payment row: nothing waits for its key, so on the server it goes
+// with the payment's commit (WhenPaymentRowRefused tells its failure there).
+void AddPayment(tol::Payments& row) {
+    if (!row.AddLater()) RefusePaymentRow(row.InvoiceNumber());
+}
+
+// Runs the payment's transaction. A new payment row that the database
+// refused with the commit (or a statement after it) is told as a refusal of
+// its own write is: the library's error box, then the payment refused. A
+// conflict, a duplicate or a lost connection passes on as it is, for
+// TillRetry and the screen to handle by its kind.
+template <class F>
+void WhenPaymentRowRefused(const std::string& billNo, F&& transaction) {
+    try {
+        transaction();
+    } catch (const ado::Error& e) {
+        if (!rt::EqualsNoCase(e.WrittenLater, tol::Payments::Def().table) || ado::CausedElsewhere(e.Kind)) throw;
+        tol::KeepError(e);
+        tol::Globals::ShowKeptError(tol::Payments::Def().className, "Save");
+        RefusePaymentRow(billNo);
+    }
 }
 
 void NewRow(tol::Payments& row, const PaymentRequest& r, const std::string& howPaid) {
@@ -112,7 +141,7 @@ void WriteWayRow(const PaymentRequest& r, bool found) {
         row.setCreditCardNumber(MaskCardNumber(r.card.number));
         row.setExpirationDate(DateText(r.card.expiry));
     }
-    SavePayment(row);
+    AddPayment(row);
 }
 
 void WriteSplitRows(const PaymentRequest& r) {
@@ -134,7 +163,7 @@ void WriteSplitRows(const PaymentRequest& r) {
         NewRow(row, r, how);
         row.setAmountPaid(w.amount);
         row.setAmountAlloc(r.total);
-        SavePayment(row);
+        AddPayment(row);
     }
 }
 
@@ -142,32 +171,36 @@ void WriteSplitRows(const PaymentRequest& r) {
 
 void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
     TillRetry::Run(conn, r.billNo, "PostPayment", [&] {
-        ado::InTransaction(conn, [&] {
-            // Read with the bill's check, in its exchange with the server:
-            // the bill's lines for the stock and whether it has a row of this
-            // way already.
-            std::vector<std::string> also{SoldLinesSql(r.billNo)};
-            if (r.kind != paySplit) also.push_back("select count(*) from Payments" + WayRowsWhere(r));
-            std::vector<ado::RecordsetPtr> read;
-            switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded, also, read)) {
-            case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
-            case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
-            case TillSql::BillState::Cancelled: rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
-            case TillSql::BillState::Open: break;
-            }
-            if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
-            for (const PayWay& w : r.ways)
-                if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT") ChargeCustomer(conn, w.details[0], w.amount);
-            if (r.kind == paySplit)
-                WriteSplitRows(r);
-            else
-                WriteWayRow(r, rt::CLng(read[1]->Fields(0L).Value()) > 0);
-            // Writes whose answer nothing waits for: on the server they go
-            // with the commit. The bill's row is locked and was read open,
-            // so the mark finds it.
-            conn.ExecuteLater(MarkPaidSql(r));
-            FreeTable(conn, r.roomCode);
-            DeductStock(conn, *read[0]);
+        WhenPaymentRowRefused(r.billNo, [&] {
+            ado::InTransaction(conn, [&] {
+                // Read with the bill's check, in its exchange with the server:
+                // the bill's lines for the stock and whether it has a row of this
+                // way already.
+                std::vector<std::string> also{SoldLinesSql(r.billNo)};
+                if (r.kind != paySplit) also.push_back("select count(*) from Payments" + WayRowsWhere(r));
+                std::vector<ado::RecordsetPtr> read;
+                switch (BillStamp::CheckOpen(conn, r.billNo, r.loaded, also, read)) {
+                case TillSql::BillState::Missing: rt::Raise(errNotaMissing, "Nota " + r.billNo + " tidak ada.");
+                case TillSql::BillState::Paid: rt::Raise(errNotaPaid, "Nota " + r.billNo + " sudah dibayar.");
+                case TillSql::BillState::Cancelled:
+                    rt::Raise(errNotaCancelled, "Nota " + r.billNo + " sudah dibatalkan.");
+                case TillSql::BillState::Open: break;
+                }
+                if (r.kind == payOnAccount) ChargeCustomer(conn, r.customer, r.total);
+                for (const PayWay& w : r.ways)
+                    if (r.kind == paySplit && rt::UCase(w.way) == "ONACCOUNT")
+                        ChargeCustomer(conn, w.details[0], w.amount);
+                if (r.kind == paySplit)
+                    WriteSplitRows(r);
+                else
+                    WriteWayRow(r, rt::CLng(read[1]->Fields(0L).Value()) > 0);
+                // Writes whose answer nothing waits for: on the server they go
+                // with the commit, after the new payment rows. The bill's row
+                // is locked and was read open, so the mark finds it.
+                conn.ExecuteLater(MarkPaidSql(r));
+                FreeTable(conn, r.roomCode);
+                DeductStock(conn, *read[0]);
+            });
         });
     });
 }
