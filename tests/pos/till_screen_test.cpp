@@ -189,6 +189,53 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
     EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
 }
 
+// The numbering held by other tills' saves at the moment of F3 (a deadlock
+// or a serialization failure on the server, the database file busy with
+// another till's write on SQLite): the save is run again and stores the
+// bill; where every try loses, the cashier reads that another till took the
+// number (never the engine's text), nothing is stored, and the bill stays.
+TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
+    const auto refuseNumbering = [&](int times) {
+        Native("",
+               "CREATE SEQUENCE numbering_tries; CREATE FUNCTION refuse_numbering() RETURNS trigger LANGUAGE plpgsql "
+               "AS $$BEGIN IF nextval('numbering_tries') <= " +
+                   std::to_string(times) +
+                   " THEN RAISE EXCEPTION 'deadlock detected' USING ERRCODE = '40P01'; END IF; RETURN NEW; END$$; "
+                   "CREATE TRIGGER refuse_numbering BEFORE UPDATE ON \"system variabel\" FOR EACH ROW EXECUTE "
+                   "FUNCTION refuse_numbering()");
+    };
+    const auto stored = [&] {
+        return rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value());
+    };
+    OpenBill();
+    Enter(1, 1, "A1");
+    ado::ConnectionPtr otherTill;
+    if (testsupport::OnPostgres()) {
+        refuseNumbering(1000);
+    } else {
+        otherTill = OtherTillHoldsTheFile();
+    }
+    const size_t before = rec_->Count();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_EQ(rec_->Count(), before + 1);
+    EXPECT_EQ(rec_->Last().prompt, BillStamp::kNumberTakenMessage);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(GridText(1, 1), "A1");
+    // Lost twice only (the server), or the other till done (SQLite): saved.
+    if (otherTill) {
+        otherTill->RollbackTrans();
+        otherTill->Close();
+    } else {
+        Native("",
+               "DROP TRIGGER refuse_numbering ON \"system variabel\"; DROP SEQUENCE numbering_tries; "
+               "DROP FUNCTION refuse_numbering()");
+        refuseNumbering(2);
+    }
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), before + 1) << rec_->Last().prompt;
+    EXPECT_EQ(stored(), 1);
+}
+
 // "Hapus semua transaksi" and the reset of the numbering from the Setting
 // menu, with a bill on the screen (new, or saved before the delete): the
 // bill takes the first number of the numbering begun again, and F3 saves it.

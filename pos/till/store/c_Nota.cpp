@@ -10,6 +10,7 @@
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/TillRetry.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ std::string ReadNumberingPattern(Read&& read) {
         if (!pattern.empty()) return pattern;
         why = std::string("pola \"") + c_Nota::NumberingName + "\" tidak bisa disimpan.";
     } catch (const std::exception& e) {
+        // Another till's save holding the numbering (a deadlock, a busy
+        // file) passes on as it is: the command runs again.
+        if (TillRetry::MayRunAgain(e)) throw;
         why = tol::ErrDescriptionOf(e);
     }
     throw rt::Error(0, "Penomoran nota tidak bisa dibaca: " + why, "c_Nota");
