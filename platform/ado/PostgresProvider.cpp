@@ -130,8 +130,9 @@ Error pgError(const PGresult* r, PGconn* conn) {
         number = dbErrTypeMismatch;
     if (code == "23514") {
         // A value beyond its column's width or range: the column's domain
-        // jet_width_<n>_<column> (jet_byte_, jet_amount_) says which; in a
-        // database made before the domains, a CHECK constraint of that name.
+        // jet_width_<n>_<column> or jet_byte_<column> says which, else its
+        // CHECK constraint of such a name (jet_amount_<column>; every one in
+        // a database made before the domains).
         const char* d = r ? PQresultErrorField(r, PG_DIAG_DATATYPE_NAME) : nullptr;
         const char* c = r ? PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME) : nullptr;
         std::string constraint = d && std::strncmp(d, "jet_", 4) == 0 ? d : c ? c : "";

@@ -826,7 +826,7 @@ public:
         // text's width and a Byte's range the column's domain checks).
         DataTypeEnum type;
         long definedSize;
-        if (pg() && JetFieldType(upper(word), type, definedSize) && type == adCurrency && tw.maxLength == 0)
+        if (pg() && JetFieldType(upper(word), type, definedSize) && type == adCurrency)
             // The same amounts as on SQLite, so that a database moves between the engines whole.
             raw("CONSTRAINT " + QuoteSqlName("jet_amount_" + toks[b].text) + " CHECK (abs(" + name(toks[b].text) +
                     ")<=" + std::to_string(static_cast<long long>(kExactAmountLimit)) + ")",

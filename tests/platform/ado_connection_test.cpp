@@ -418,7 +418,8 @@ TEST_F(AdoConnection, AValueBeyondItsColumnIsNamedInATableMadeBeforeAndNow) {
     };
     for (const char* table : {"Made Now", "Made Before"}) {
         const std::string t = table;
-        conn->Execute("INSERT INTO [" + t + "] ([ID], [T], [B], [a\"$jet$b], [C], [D]) VALUES (1, 'abcde', 255, 'abc', 1.5, 2.25)");
+        conn->Execute("INSERT INTO [" + t +
+                      "] ([ID], [T], [B], [a\"$jet$b], [C], [D]) VALUES (1, 'abcde', 255, 'abc', 1.5, 2.25)");
         for (const auto& r : refused) {
             SCOPED_TRACE(t + ": " + r.set);
             ado::Error e = executeError(conn, "UPDATE [" + t + "] SET " + r.set + " WHERE [ID]=1");

@@ -71,8 +71,7 @@ protected:
             relation +
             " ALTER COLUMN %I TYPE %s', c.attname, c.base); "
             "END LOOP; FOR c IN SELECT conname FROM pg_constraint WHERE conrelid = '" +
-            relation +
-            "'::regclass AND contype = 'c' LOOP EXECUTE format('ALTER TABLE " + relation +
+            relation + "'::regclass AND contype = 'c' LOOP EXECUTE format('ALTER TABLE " + relation +
             " DROP CONSTRAINT %I', c.conname); END LOOP; END $$");
         writes();
     }

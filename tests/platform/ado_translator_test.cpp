@@ -363,9 +363,10 @@ TEST(AdoTranslatorPostgres, JetStatementsBecomePostgres) {
     // A column's name cannot end the quoted block or the domain's name.
     ado::Translation odd = ado::TranslateJet(ado::LexJet("ALTER TABLE [Kas] ADD [a\"$jet$b] TEXT(5)", false), o);
     EXPECT_EQ(odd.statements[0], R"(ALTER TABLE "kas" ADD COLUMN "a""$jet$b" "jet_width_5_a""$jet$b")");
-    EXPECT_EQ(odd.domains, "DO $jet1$BEGIN BEGIN CREATE DOMAIN \"jet_width_5_a\"\"$jet$b\" AS CITEXT CHECK "
-                           "(char_length(VALUE)<=5)" +
-                               unlessThere + "END$jet1$");
+    EXPECT_EQ(odd.domains,
+              "DO $jet1$BEGIN BEGIN CREATE DOMAIN \"jet_width_5_a\"\"$jet$b\" AS CITEXT CHECK "
+              "(char_length(VALUE)<=5)" +
+                  unlessThere + "END$jet1$");
     EXPECT_EQ(ado::TranslateJet(ado::LexJet("CREATE TABLE [K] ([N] MEMO, [D] DOUBLE)", false), o).domains, "");
     // The catalog learns each column's Jet type word.
     ado::Translation tr = ado::TranslateJet(ado::LexJet("ALTER TABLE [Kas] ADD [Kode] Text(20), [Tgl] Date", false), o);
