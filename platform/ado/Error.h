@@ -39,6 +39,9 @@ public:
 
 // The kind of any error: Other for one that is no ado::Error.
 TOL_API ErrorKind KindOf(const std::exception& e);
+// Whether e is the failure of an action that waited (Error::WrittenLater)
+// and writes the table named (in any case).
+TOL_API bool WrittenLaterTo(const std::exception& e, const std::string& table);
 // Duplicate, Conflict or ConnectionLost: caused by another till or the
 // network rather than by what the command wrote.
 inline bool CausedElsewhere(ErrorKind k) { return k != ErrorKind::Other; }

@@ -91,7 +91,7 @@ void WhenPaymentRowRefused(const std::string& billNo, F&& transaction) {
     try {
         transaction();
     } catch (const ado::Error& e) {
-        if (!rt::EqualsNoCase(e.WrittenLater, tol::Payments::Def().table) || ado::CausedElsewhere(e.Kind)) throw;
+        if (!ado::WrittenLaterTo(e, tol::Payments::Def().table) || ado::CausedElsewhere(e.Kind)) throw;
         tol::KeepError(e);
         tol::Globals::ShowKeptError(tol::Payments::Def().className, "Save");
         RefusePaymentRow(billNo);

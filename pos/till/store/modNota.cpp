@@ -228,10 +228,7 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
 
 // The error of a new booking that waited for a later statement (on the
 // server): raised by that statement or the commit, it is SaveRoom's.
-bool BookingFailed(const std::exception& e) {
-    const auto* waited = dynamic_cast<const ado::Error*>(&e);
-    return waited && rt::EqualsNoCase(waited->WrittenLater, kBookingTable);
-}
+bool BookingFailed(const std::exception& e) { return ado::WrittenLaterTo(e, kBookingTable); }
 
 // An error of a step, as the failure of that step (a new booking's, as SaveRoom's).
 [[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
