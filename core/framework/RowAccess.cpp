@@ -24,6 +24,13 @@ void RequireOpen(ado::Connection& conn) {
                      "Recordset");
 }
 
+// The rows a statement gave; none: the connection was closed under it.
+std::unique_ptr<ado::Cursor> Opened(std::unique_ptr<ado::Cursor> rows) {
+    if (!rows)
+        throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
+    return rows;
+}
+
 // An empty value goes in as Null, as a recordset field takes it.
 std::vector<rt::Variant> Stored(const RowWrite& row) {
     std::vector<rt::Variant> values = row.Values();
@@ -39,14 +46,26 @@ RowReader::RowReader(ado::Connection& conn, const std::string& sql) {
     ado::Command command;
     command.text = sql;
     command.withRowId = true;
-    cur_ = conn.provider().run(command, nullptr);
-    if (!cur_)
-        throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
+    cur_ = Opened(conn.provider().run(command, nullptr));
 }
 
 RowReader::RowReader(std::unique_ptr<ado::Cursor> cursor) : cur_(std::move(cursor)) {}
 
 RowReader::~RowReader() = default;
+
+LaterRows::LaterRows(ado::Connection& conn, const std::string& sql) {
+    RequireOpen(conn);
+    ado::Command command;
+    command.text = sql;
+    command.withRowId = true;
+    read_ = conn.provider().readLater(command);
+}
+
+LaterRows::~LaterRows() = default;
+LaterRows::LaterRows(LaterRows&&) noexcept = default;
+LaterRows& LaterRows::operator=(LaterRows&&) noexcept = default;
+
+RowReader LaterRows::Take() { return RowReader(Opened(read_->take())); }
 
 bool RowReader::Next() { return cur_->next(); }
 
@@ -100,10 +119,7 @@ void InsertRowLater(ado::Connection& conn, const std::string& table, const RowWr
 RowReader InsertRowReading(ado::Connection& conn, const std::string& table, const RowWrite& row,
                            const std::vector<std::string>& readBack) {
     RequireOpen(conn);
-    std::unique_ptr<ado::Cursor> added = conn.provider().insertRowReturning(table, row.Names(), Stored(row), readBack);
-    if (!added)
-        throw ado::Error(ado::adErrObjectClosed, "Operation is not allowed when the object is closed.", "Recordset");
-    return RowReader(std::move(added));
+    return RowReader(Opened(conn.provider().insertRowReturning(table, row.Names(), Stored(row), readBack)));
 }
 
 std::vector<int64_t> InsertRows(ado::Connection& conn, const std::string& table, const std::vector<RowWrite>& rows,

@@ -39,6 +39,22 @@ private:
     std::unique_ptr<ado::Cursor> cur_;
 };
 
+// A statement's rows, with their identities, taken only after the caller's
+// next statement: inside a transaction on the server the query goes with
+// that statement, in its round trip (ado::Provider::readLater); elsewhere
+// it runs at Take(). The caller writes nothing in between that it reads.
+class TOL_API LaterRows {
+public:
+    LaterRows(ado::Connection& conn, const std::string& sql);
+    ~LaterRows();
+    LaterRows(LaterRows&&) noexcept;
+    LaterRows& operator=(LaterRows&&) noexcept;
+    RowReader Take();  // raises as RowReader's constructor does
+
+private:
+    std::unique_ptr<ado::LaterRead> read_;
+};
+
 // The columns written to one row, and what the row holds meanwhile: a value
 // set in this write, else the stored one (Null in a row being added).
 class TOL_API RowWrite {

@@ -31,8 +31,9 @@ public:
     long NativeError = 0;  // SQLite's extended result code
     ErrorKind Kind = ErrorKind::Other;
     // An action that waited for a later statement (runLater, insertRowLater
-    // on the server) and failed in that statement's exchange: the table it
-    // writes ("" for a failure of the statement itself). That statement did
+    // on the server), or a query read ahead of it (readLater), and failed in
+    // that statement's exchange: the table it writes, or the one the query
+    // reads ("" for a failure of the statement itself). That statement did
     // not run either.
     std::string WrittenLater;
 };

@@ -427,6 +427,21 @@ public:
         defer(tr.statements[0], parameters(tr, *planned.lexed, c), planned.plan);
     }
 
+    // Inside a transaction the query waits as runLater's action does, and
+    // its result waits for take().
+    std::unique_ptr<LaterRead> readLater(const Command& c) override {
+        requireLive();
+        if (level_ == 0) return Provider::readLater(c);
+        const PlannedStatement<PgPlan> planned = planFor(c);
+        const Translation& tr = planned.plan->tr;
+        if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return Provider::readLater(c);
+        ++counts_.statements;
+        auto read = std::make_shared<ReadAhead>();
+        read->plan = planned.plan;
+        defer(tr.statements[0], parameters(tr, *planned.lexed, c), planned.plan, read);
+        return std::make_unique<PgLaterRead>(*this, c, std::move(read));
+    }
+
     std::unique_ptr<PreparedStatement> prepare(const Command& c) override {
         requireLive();
         auto prepared = std::make_unique<Prepared>(*this, c);
@@ -811,23 +826,56 @@ private:
         bool broken = false;
     };
 
+    // The answer of a query sent ahead (readLater), kept for its take().
+    struct ReadAhead {
+        std::shared_ptr<PgPlan> plan;
+        PgResultPtr result{nullptr, PQclear};
+    };
+
     // An action of a transaction whose answer its caller does not wait for
-    // (runLater): sent with the next exchange, after the pending statements.
+    // (runLater), or a query read ahead: sent with the next exchange, after
+    // the pending statements.
     struct Deferred {
         std::string sql;
         std::vector<PgParameter> parameters;
-        std::shared_ptr<PgPlan> plan;  // for the name of a column a failure names
-        std::string name;              // the server's statement; "" to run it as it stands
+        std::shared_ptr<PgPlan> plan;    // for the name of a column a failure names
+        std::string name;                // the server's statement; "" to run it as it stands
+        std::shared_ptr<ReadAhead> read;  // a query's: where its answer goes
     };
 
-    // An action that waits, its parameters bound: its statement is looked up
-    // (or counted a run) now, and a NUL refused at the caller's statement.
-    void defer(const std::string& sql, std::vector<PgParameter> parameters, std::shared_ptr<PgPlan> plan) {
+    class PgLaterRead : public LaterRead {
+    public:
+        PgLaterRead(PostgresProvider& provider, const Command& command, std::shared_ptr<ReadAhead> read)
+            : provider_(provider), command_(command), read_(std::move(read)) {}
+        std::unique_ptr<Cursor> take() override { return provider_.taken(command_, *read_); }
+
+    private:
+        PostgresProvider& provider_;
+        Command command_;
+        std::shared_ptr<ReadAhead> read_;
+    };
+
+    // The rows of a query read ahead: sent now when it still waits; run
+    // again when its exchange failed or a rollback dropped it before it went.
+    std::unique_ptr<Cursor> taken(const Command& c, ReadAhead& read) {
+        const bool waiting = std::any_of(deferred_.begin(), deferred_.end(),
+                                         [&](const Deferred& d) { return d.read.get() == &read; });
+        if (waiting) flushDeferred();
+        if (read.result) return cursor(read.result.release(), *read.plan);
+        return run(c, nullptr);
+    }
+
+    // An action that waits (or a query read ahead, read), its parameters
+    // bound: its statement is looked up (or counted a run) now, and a NUL
+    // refused at the caller's statement.
+    void defer(const std::string& sql, std::vector<PgParameter> parameters, std::shared_ptr<PgPlan> plan,
+               std::shared_ptr<ReadAhead> read = nullptr) {
         refuseNul(sql);
         Deferred d;
         d.sql = sql;
         d.parameters = std::move(parameters);
         d.plan = std::move(plan);
+        d.read = std::move(read);
         const PgValues v(d.parameters);
         d.name = serverStatement(d.sql, d.parameters, v).name;
         deferred_.push_back(std::move(d));
@@ -905,7 +953,7 @@ private:
     // failure of that statement.
     Error waitedFailure(const Error& e, const Translation& tr) const {
         Error out = namedOverflow(e, tr);
-        out.WrittenLater = tr.writeTable;
+        out.WrittenLater = tr.kind == StatementKind::Query ? tr.baseTable : tr.writeTable;
         return out;
     }
 
@@ -1061,7 +1109,9 @@ private:
             return done;
         }
         for (size_t k = 0; k < mine.size(); ++k) {
-            if (k < later.size())
+            if (k < later.size() && later[k].read)
+                later[k].read->result.reset(mine[k]);  // a query read ahead: kept for its take()
+            else if (k < later.size())
                 PQclear(mine[k]);  // an action that waited: its answer is not wanted
             else
                 done.results.emplace_back(mine[k], PQclear);

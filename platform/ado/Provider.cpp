@@ -32,6 +32,25 @@ std::vector<std::unique_ptr<Cursor>> Provider::runAll(const std::vector<Command>
     return cursors;
 }
 
+namespace {
+
+// A query run when its rows are taken.
+class ReadWhenTaken : public LaterRead {
+public:
+    ReadWhenTaken(Provider& provider, const Command& command) : provider_(provider), command_(command) {}
+    std::unique_ptr<Cursor> take() override { return provider_.run(command_, nullptr); }
+
+private:
+    Provider& provider_;
+    Command command_;
+};
+
+}  // namespace
+
+std::unique_ptr<LaterRead> Provider::readLater(const Command& command) {
+    return std::make_unique<ReadWhenTaken>(*this, command);
+}
+
 std::optional<std::vector<std::unique_ptr<Cursor>>> Provider::commitReading(const std::vector<Command>&) {
     return std::nullopt;
 }

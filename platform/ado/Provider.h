@@ -73,6 +73,14 @@ public:
     virtual std::unique_ptr<Cursor> open(const std::vector<rt::Variant>& values) = 0;
 };
 
+// The rows of a query sent ahead of the statement after it (Provider::readLater).
+class LaterRead {
+public:
+    virtual ~LaterRead() = default;
+    // The query's cursor, before its first row; raises as running it would.
+    virtual std::unique_ptr<Cursor> take() = 0;
+};
+
 // The refusals of a prepared statement, the same on every engine.
 extern const char* const kOnlyPrepared;     // not a single INSERT, UPDATE, DELETE or SELECT
 extern const char* const kQueryNotRun;      // a SELECT run as an action
@@ -126,6 +134,16 @@ public:
     // the caller's command fails, never the error lost). Elsewhere it runs
     // at once, as run does.
     virtual void runLater(const Command& command) { run(command, nullptr); }
+
+    // A query (one SELECT) whose rows the caller takes only after its next
+    // statement: inside a transaction on the server it waits as runLater's
+    // action does and goes with that statement or the commit, in the same
+    // round trip, ahead of it; take() then gives its rows without another.
+    // A failure is raised by that statement (Error::WrittenLater naming the
+    // table read). Elsewhere it runs when its rows are taken, so the caller
+    // writes nothing in between that the query reads (and the parameter
+    // values the command points to live until then).
+    virtual std::unique_ptr<LaterRead> readLater(const Command& command);
 
     // Prepares a statement with named parameters (Command's parameterNames;
     // its parameters are not read). Raises ado::Error when the statement

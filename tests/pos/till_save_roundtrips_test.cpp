@@ -143,7 +143,7 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
     EXPECT_LE(save.statements, 17u);
     EXPECT_LE(payment.statements, 24u);
     if (testsupport::OnPostgres()) {
-        EXPECT_LE(save.roundTrips, 5u);
+        EXPECT_LE(save.roundTrips, 3u);
         EXPECT_LE(payment.roundTrips, 2u);
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 3);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/framework/Globals.h"
 #include "core/framework/RowAccess.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
@@ -41,11 +42,21 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The first draw of a number: the pattern's candidate when the numbering
+// gives one, else the next free number.
+Draw FirstDraw(const Numbering& numbering) {
+    if (!numbering.NextNumber || !numbering.Advance) throw rt::Error(0, "The bill numbering is not set.");
+    return numbering.Candidate ? numbering.Candidate() : Draw{numbering.NextNumber(), {}};
+}
+
+}  // namespace
+
 std::string DrawNumber(ado::Connection& conn, const Numbering& numbering,
                        const std::function<void(const std::string&)>& insert) {
-    if (!numbering.NextNumber || !numbering.Advance) throw rt::Error(0, "The bill numbering is not set.");
     for (int draw = 0; draw < kNumberDraws; ++draw) {
-        const Draw drawn = draw == 0 && numbering.Candidate ? numbering.Candidate() : Draw{numbering.NextNumber(), {}};
+        const Draw drawn = draw == 0 ? FirstDraw(numbering) : Draw{numbering.NextNumber(), {}};
         const std::function<void()>& advance = drawn.advance ? drawn.advance : numbering.Advance;
         ado::Transaction attempt(conn);  // a savepoint: a refused insert leaves nothing
         try {
@@ -81,29 +92,48 @@ void SetChangeable(tol::Invoice& inv, const Header& h) {
     inv.setInvAmount(h.total);
 }
 
+// The header row of a new bill under number.
+void NewHeader(tol::Invoice& inv, const Header& h, const std::string& number) {
+    inv.setInvoiceNumber(number);
+    inv.setInvoiceType(h.retur ? "R" : "I");
+    inv.setTypeofInvoice("Simple");
+    // A new bill belongs to no account: the account of a bill reopened
+    // earlier on the screen does not carry over.
+    inv.setAccountID(int32_t(0));
+    inv.setYourOrder(h.retur ? h.returNo : std::string());
+    inv.setSourceOfOrder("POS");
+    inv.setPaymentTerms("CASH");
+    inv.setSalesman(h.salesman);
+    inv.setSalesTaxCode("PPN");
+    SetChangeable(inv, h);
+    inv.setComments(h.comments);
+    inv.setDepartment(h.dept);
+}
+
 // The header of a new bill: a number drawn inside the transaction, the row
-// written through the library, the numbering moved on. The number comes back.
+// written through the library, the numbering moved on, each number's insert
+// answered before the next is drawn. The number comes back.
 std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
-    const Header& h = args.header;
     return DrawNumber(conn, args.numbering, [&](const std::string& number) {
         tol::Invoice inv;
-        inv.setInvoiceNumber(number);
-        inv.setInvoiceType(h.retur ? "R" : "I");
-        inv.setTypeofInvoice("Simple");
-        // A new bill belongs to no account: the account of a bill reopened
-        // earlier on the screen does not carry over.
-        inv.setAccountID(int32_t(0));
-        inv.setYourOrder(h.retur ? h.returNo : std::string());
-        inv.setSourceOfOrder("POS");
-        inv.setPaymentTerms("CASH");
-        inv.setSalesman(h.salesman);
-        inv.setSalesTaxCode("PPN");
-        SetChangeable(inv, h);
-        inv.setComments(h.comments);
-        inv.setDepartment(h.dept);
+        NewHeader(inv, args.header, number);
         // Any refusal but a taken number ends the save.
         if (!inv.Save(false)) FailRefused("SaveNota");
     });
+}
+
+// The same without waiting: the first number drawn, the row and the
+// numbering's advance going to the server with the save's next statement
+// (elsewhere written at once). Another till's bill stored under that number
+// meanwhile fails the save as a taken key (HeaderFailed names it SaveNota's),
+// and its next run draws as InsertNotaHeader does.
+std::string AddNotaHeader(const SaveArgs& args) {
+    const Draw drawn = FirstDraw(args.numbering);
+    tol::Invoice inv;
+    NewHeader(inv, args.header, drawn.number);
+    if (!inv.AddLater()) FailRefused("SaveNota");
+    (drawn.advance ? drawn.advance : args.numbering.Advance)();
+    return drawn.number;
 }
 
 // A stored bill is changed only while it is open and still what the screen loaded.
@@ -130,18 +160,27 @@ void UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
 // The table of the bills' bookings.
 const char* const kBookingTable = "FB Room Reservation";
 
-// The bill's booking row and, for a new bill, the table's status.
-void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& number, SaveResult& result) {
+// The first half of the bill's booking: for a new bill the table's status,
+// and the read of the booking stored under the bill's number. Neither needs
+// an answer before the lines' statement: on the server both go with it, in
+// its round trip (a failure of either is still this step's: RoomFailed).
+std::optional<tol::LaterRows> StartRoom(ado::Connection& conn, const SaveArgs& args, const std::string& number,
+                                        SaveResult& result) {
     const Booking& b = args.booking;
     result.totalPerson = b.totalPerson.empty() ? std::string("1") : b.totalPerson;
-    if (b.roomCode.empty()) return;
-    const bool newBill = args.header.state == 1;
-    // The table's status needs no answer: on the server it goes with the
-    // booking's read, in the same round trip (a failure is this step's).
-    if (newBill)
+    if (b.roomCode.empty()) return std::nullopt;
+    if (args.header.state == 1)
         conn.ExecuteLater("update [fb room] set status=1,nota=" + tol::SqlQuote(number) +
                           " where [Room Code]=" + tol::SqlQuote(b.roomCode));
-    tol::RowReader stored(conn, "select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number));
+    return tol::LaterRows(conn, "select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number));
+}
+
+// The second half: the booking row written from what the read found.
+void FinishRoom(ado::Connection& conn, const SaveArgs& args, const std::string& number, const SaveResult& result,
+                tol::LaterRows& read) {
+    const Booking& b = args.booking;
+    const bool newBill = args.header.state == 1;
+    tol::RowReader stored = read.Take();
     const std::optional<int64_t> rowId = stored.Next() ? stored.RowId() : std::nullopt;
     // One booking per bill: a row left under a new bill's number (its bill
     // gone) is taken over rather than doubled.
@@ -160,8 +199,7 @@ void SaveRoom(ado::Connection& conn, const SaveArgs& args, const std::string& nu
     row.Set("Dept", args.header.dept);
     row.Set("Total Person", rt::Variant(rt::Val(result.totalPerson)));
     // A new booking needs no answer either: on the server it goes with the
-    // lines' statement (or the commit), and its failure stays this step's
-    // (SaveStep, CommitStep).
+    // commit, and its failure stays this step's (CommitStep).
     if (rowId)
         tol::UpdateRow(conn, kBookingTable, *rowId, row);
     else
@@ -226,14 +264,39 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
     result.lineNumbers = InvoiceLineitemsEX(connPtr).WriteBill(number, lines);
 }
 
-// The error of a new booking that waited for a later statement (on the
-// server): raised by that statement or the commit, it is SaveRoom's.
-bool BookingFailed(const std::exception& e) { return ado::WrittenLaterTo(e, kBookingTable); }
+// The error of the booking's statements that waited for a later one (on
+// the server: the table's status, the booking's read and a new booking):
+// raised by that statement or the commit, it is SaveRoom's.
+bool RoomFailed(const std::exception& e) {
+    return ado::WrittenLaterTo(e, kBookingTable) || ado::WrittenLaterTo(e, "FB Room");
+}
 
-// An error of a step, as the failure of that step (a new booking's, as SaveRoom's).
+// The step whose statement that waited for a later one (on the server)
+// failed in that one's exchange: a new bill's header and the numbering's
+// advance are SaveNota's, the booking's statements SaveRoom's; null for
+// the failure of the statement itself.
+const char* WaitedStep(const std::exception& e) {
+    if (ado::WrittenLaterTo(e, tol::Invoice::Def().table) || ado::WrittenLaterTo(e, "system variabel"))
+        return "SaveNota";
+    return RoomFailed(e) ? "SaveRoom" : nullptr;
+}
+
+// An error of a step, as the failure of that step (the booking's, as
+// SaveRoom's; the new header's, as SaveNota's). The header that the database
+// refused when it went with a later statement is told as the refusal of its
+// own Save is: the library's error box, unless another till or the
+// connection caused it.
 [[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
-    Fail(BookingFailed(e) ? "SaveRoom" : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false,
-         dynamic_cast<const ado::Error*>(&e), TillRetry::KindOf(e));
+    const auto* error = dynamic_cast<const ado::Error*>(&e);
+    if (error && ado::WrittenLaterTo(e, tol::Invoice::Def().table)) {
+        tol::KeepError(e);
+        tol::Globals::ShowKeptError(tol::Invoice::Def().className, "Save");
+        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), !ado::CausedElsewhere(error->Kind), false,
+             error->Kind);
+    }
+    const char* waited = WaitedStep(e);
+    Fail(waited ? waited : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, error,
+         TillRetry::KindOf(e));
 }
 
 // Runs one step of the save; an error becomes a failure under its label.
@@ -250,14 +313,14 @@ void SaveStep(const char* procedure, F&& work) {
     }
 }
 
-// Runs the commit: its own failure passes on as it is, a new booking's that
-// went with it (a bill without lines) is SaveRoom's.
+// Runs the commit: its own failure passes on as it is, that of a statement
+// that went with it is its step's (WaitedStep).
 template <class F>
 auto CommitStep(F&& commit) {
     try {
         return commit();
     } catch (const ado::Error& e) {
-        if (BookingFailed(e)) FailStep("SaveRoom", e);
+        if (const char* waited = WaitedStep(e)) FailStep(waited, e);
         throw;
     }
 }
@@ -288,6 +351,36 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
     });
 }
 
+namespace {
+
+// One run of the save, in a transaction of its own.
+SaveResult SaveOnce(const ado::ConnectionPtr& connPtr, const SaveArgs& args, bool numberTaken) {
+    ado::Connection& conn = *connPtr;
+    SaveResult result;
+    ado::Transaction tx(conn);
+    SaveStep("SaveNota", [&] {
+        if (args.header.state == 1) {
+            result.number = numberTaken ? InsertNotaHeader(conn, args) : AddNotaHeader(args);
+        } else {
+            UpdateNotaHeader(conn, args);
+            result.number = args.header.number;
+        }
+    });
+    std::optional<tol::LaterRows> booking;
+    SaveStep("SaveRoom", [&] { booking = StartRoom(conn, args, result.number, result); });
+    SaveStep("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
+    if (booking) SaveStep("SaveRoom", [&] { FinishRoom(conn, args, result.number, result, *booking); });
+    if (args.merge) {
+        SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
+        result.merged = true;
+    }
+    // The stamp is read with the commit; a failure of either is the commit's.
+    result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
+    return result;
+}
+
+}  // namespace
+
 SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (!connPtr) Fail("SaveNota", "Operation is not allowed when the object is closed.", 3704);
     ado::Connection& conn = *connPtr;
@@ -296,26 +389,17 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (tol::gobjConnection.empty() || tol::gobjConnection.get().get() != &conn)
         Fail("SaveNota", "The library does not write on the till's connection.");
     if (args.header.number.empty()) Fail("SaveNota", "Nota belum dibuat.");
+    // A new bill's number that turned out taken: from the save's next run on,
+    // each number drawn is tried at once.
+    bool numberTaken = false;
     return TillRetry::Run(conn, args.header.number, "SaveNota", [&] {
-        SaveResult result;
-        ado::Transaction tx(conn);
-        SaveStep("SaveNota", [&] {
-            if (args.header.state == 1) {
-                result.number = InsertNotaHeader(conn, args);
-            } else {
-                UpdateNotaHeader(conn, args);
-                result.number = args.header.number;
-            }
-        });
-        SaveStep("SaveRoom", [&] { SaveRoom(conn, args, result.number, result); });
-        SaveStep("SaveNotaDetail", [&] { SaveNotaDetail(connPtr, args, result.number, result); });
-        if (args.merge) {
-            SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
-            result.merged = true;
+        try {
+            return SaveOnce(connPtr, args, numberTaken);
+        } catch (const SaveFailed& e) {
+            if (args.header.state == 1 && e.Procedure == "SaveNota" && e.Kind == ado::ErrorKind::Duplicate)
+                numberTaken = true;
+            throw;
         }
-        // The stamp is read with the commit; a failure of either is the commit's.
-        result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
-        return result;
     });
 }
 
