@@ -1053,6 +1053,7 @@ private:
             });
         for (const std::function<int()>& sendIt : sends) statement(sendIt);
         const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
+        if (synced) awaitAnswer();
         std::vector<PGresult*> mine(at.size(), nullptr);
         size_t failedAt = 0;
         size_t answered = 0;  // results read, the pending statements' first

@@ -232,6 +232,63 @@ TEST_F(AdoTransaction, ARowAddedLaterIsWrittenWithTheNextStatementOrTheCommit) {
     EXPECT_EQ(rt::CLng(other->Execute("SELECT count(*) FROM [W]")->Fields(0L).Value()), 7);
 }
 
+// A query read ahead inside a transaction goes to the server with the next
+// statement, in its round trip, ahead of it; its rows are then taken without
+// another. Its failure is raised by that statement, naming the table read:
+// the statement did not run, and the transaction goes on. One dropped by a
+// rollback before it went, and any on SQLite, runs when its rows are taken.
+TEST_F(AdoTransaction, AQueryReadAheadGoesWithTheNextStatement) {
+    conn->Execute("CREATE TABLE [R] ([ID] LONG, [Name] TEXT(5))");
+    conn->Execute("INSERT INTO [R] ([ID], [Name]) VALUES (1, 'a')");
+    const auto trips = [&] { return conn->provider().counts().roundTrips; };
+    const auto readAhead = [&](const std::string& sql) {
+        ado::Command c;
+        c.text = sql;
+        c.withRowId = true;
+        return conn->provider().readLater(c);
+    };
+    const auto name = [](ado::LaterRead& read) {
+        std::unique_ptr<ado::Cursor> rows = read.take();
+        return rows->next() ? rt::CStr(rows->value(0)) : std::string("<none>");
+    };
+    for (int run = 0; run < 3; ++run) {  // the server runs them as they stand, then prepared
+        SCOPED_TRACE(run);
+        conn->BeginTrans();
+        const long long before = trips();
+        auto read = readAhead("SELECT [Name] FROM [R] WHERE [ID]=1");
+        if (run == 2) EXPECT_EQ(trips(), before);
+        Add(run);
+        EXPECT_EQ(name(*read), "a");
+        if (run == 2) EXPECT_EQ(trips() - before, testsupport::OnPostgres() ? 1 : 0);
+        conn->CommitTrans();
+    }
+    EXPECT_EQ(Rows(), 3);
+
+    // A rollback before it went.
+    conn->BeginTrans();
+    auto dropped = readAhead("SELECT [Name] FROM [R] WHERE [ID]=1");
+    conn->RollbackTrans();
+    EXPECT_EQ(name(*dropped), "a");
+
+    // A failure: the server's is raised by the next statement.
+    conn->Execute("INSERT INTO [R] ([ID], [Name]) VALUES (2, 'x')");
+    conn->BeginTrans();
+    auto failing = readAhead("SELECT CLng([Name]) FROM [R] WHERE [ID]=2");
+    std::string raisedBy = "none";
+    try {
+        Add(10);
+        raisedBy = "take";
+        failing->take()->next();
+    } catch (const ado::Error& e) {
+        if (raisedBy == "none") EXPECT_EQ(e.WrittenLater, "R");
+        raisedBy = raisedBy == "none" ? "statement" : raisedBy;
+    }
+    EXPECT_EQ(raisedBy, testsupport::OnPostgres() ? "statement" : "take");
+    Add(11);
+    conn->CommitTrans();
+    EXPECT_EQ(Rows(), testsupport::OnPostgres() ? 4 : 5);
+}
+
 // Queries read with the commit: a read that fails, or an action that waited
 // and fails in the same exchange, commits nothing, and the transaction is
 // rolled back when it is left; otherwise the work stands and the rows read
