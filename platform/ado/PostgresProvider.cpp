@@ -838,8 +838,8 @@ private:
     struct Deferred {
         std::string sql;
         std::vector<PgParameter> parameters;
-        std::shared_ptr<PgPlan> plan;    // for the name of a column a failure names
-        std::string name;                // the server's statement; "" to run it as it stands
+        std::shared_ptr<PgPlan> plan;     // for the name of a column a failure names
+        std::string name;                 // the server's statement; "" to run it as it stands
         std::shared_ptr<ReadAhead> read;  // a query's: where its answer goes
     };
 
@@ -858,8 +858,8 @@ private:
     // The rows of a query read ahead: sent now when it still waits; run
     // again when its exchange failed or a rollback dropped it before it went.
     std::unique_ptr<Cursor> taken(const Command& c, ReadAhead& read) {
-        const bool waiting = std::any_of(deferred_.begin(), deferred_.end(),
-                                         [&](const Deferred& d) { return d.read.get() == &read; });
+        const bool waiting =
+            std::any_of(deferred_.begin(), deferred_.end(), [&](const Deferred& d) { return d.read.get() == &read; });
         if (waiting) flushDeferred();
         if (read.result) return cursor(read.result.release(), *read.plan);
         return run(c, nullptr);
