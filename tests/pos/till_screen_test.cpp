@@ -173,6 +173,33 @@ TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
     EXPECT_EQ(c_Nota().NextNumber(), "261200001");
 }
 
+// A new bill whose header the database refuses (on the server it goes with
+// the lines): F3 shows the library's error box with the engine's text, as
+// for any refusal of its Save; nothing is stored, the bill stays on the
+// screen, and F3 saves it once the header is taken.
+TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
+    OpenBill();
+    Enter(1, 1, "A1");
+    FailWrites("INSERT", "Invoice");
+    const size_t before = rec_->Count();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_EQ(rec_->Count(), before + 1);
+    const auto& shown = rec_->Shown();
+    EXPECT_NE(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
+    EXPECT_NE(shown[before].prompt.find("Module:Invoice\r\nFunction:Save"), std::string::npos) << shown[before].prompt;
+    const auto count = [&](const std::string& table) {
+        return rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM [" + table + "]")->Fields(0L).Value());
+    };
+    EXPECT_EQ(count("Invoice"), 0);
+    EXPECT_EQ(count("Invoice Lineitems"), 0);
+    EXPECT_EQ(count("FB Room Reservation"), 0);
+    EXPECT_EQ(GridText(1, 1), "A1");
+    AllowWrites();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
+    EXPECT_EQ(count("Invoice Lineitems"), 1);
+}
+
 TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead) {
     OpenBill();
     ASSERT_EQ(Box("txtNo")->text(), "POS-00001");
