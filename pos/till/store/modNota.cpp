@@ -40,10 +40,6 @@ namespace {
     Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, !ado::CausedElsewhere(kind), false, kind);
 }
 
-}  // namespace
-
-namespace {
-
 // The first draw of a number: the pattern's candidate when the numbering
 // gives one, else the next free number.
 Draw FirstDraw(const Numbering& numbering) {
@@ -125,7 +121,7 @@ std::string InsertNotaHeader(ado::Connection& conn, const SaveArgs& args) {
 // The same without waiting: the first number drawn, the row and the
 // numbering's advance going to the server with the save's next statement
 // (elsewhere written at once). Another till's bill stored under that number
-// meanwhile fails the save as a taken key (HeaderFailed names it SaveNota's),
+// meanwhile fails the save as a taken key (WaitedStep names it SaveNota's),
 // and its next run draws as InsertNotaHeader does.
 std::string AddNotaHeader(const SaveArgs& args) {
     const Draw drawn = FirstDraw(args.numbering);
