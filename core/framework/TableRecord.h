@@ -166,6 +166,12 @@ public:
     // Save looks for by its values, and a call outside a transaction are as
     // Save(False) (the engine's own: a class's override of Save is not run).
     bool AddLater();
+    // Whether e is the refusal of a row of the class def describes that
+    // AddLater sent to wait for a later statement (ado::Error's WrittenLater
+    // names its table). Such a refusal that no other till or the connection
+    // caused is told as the refusal of the row's own Save: the library's
+    // error box.
+    static bool RefusedLater(const std::exception& e, const TableDef& def);
 
     // Column access by position in the class's column list (0-based), for the
     // engine, generic callers and tests. Let converts the value to the

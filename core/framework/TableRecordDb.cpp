@@ -110,6 +110,15 @@ bool TableRecord::Save(bool bolStartTran) { return Write(bolStartTran, false); }
 
 bool TableRecord::AddLater() { return Write(false, true); }
 
+bool TableRecord::RefusedLater(const std::exception& e, const TableDef& def) {
+    if (!ado::WrittenLaterTo(e, def.table)) return false;
+    if (!ado::CausedElsewhere(ado::KindOf(e))) {
+        KeepError(e);
+        Globals::ShowKeptError(def.className, "Save");
+    }
+    return true;
+}
+
 bool TableRecord::Write(bool bolStartTran, bool addLater) {
     if (isDirty_) {
         if (def_.decl.keyRequired) {

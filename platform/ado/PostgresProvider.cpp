@@ -940,11 +940,7 @@ private:
     // names its column as its own run would have).
     void raiseFailure(Exchanged&& done) {
         if (!done.failed && !done.broken) return;
-        Error e = pgError(done.failed, conn_);
-        PQclear(done.failed);
-        done.failed = nullptr;
-        if (done.failedPlan) throw waitedFailure(e, done.failedPlan->tr);
-        throw e;
+        throw failureOf(done, {}, Bound{});
     }
 
     // The error of an action that waited and failed in a later statement's

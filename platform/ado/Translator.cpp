@@ -812,7 +812,10 @@ public:
             i = c + 1;
         }
         TypeWord tw = mapTypeWord(word, size, opt.dialect);
-        raw(pg() ? pgColumnType(tw, word, toks[b].text) : tw.decl, true);
+        DataTypeEnum type;
+        long definedSize;
+        const bool jet = JetFieldType(upper(word), type, definedSize);  // the column's Jet type, when it has one
+        raw(pg() ? pgColumnType(tw, jet && type == adUnsignedTinyInt, toks[b].text) : tw.decl, true);
         if (!definitionTable.empty()) declared.push_back({definitionTable, toks[b].text, upper(word) + size});
         for (; i < e; ++i) {
             if (!pg() && tw.counter && isWord(toks[i], "primary") && i + 1 < e && isWord(toks[i + 1], "key")) {
@@ -824,9 +827,7 @@ public:
         // Jet refuses a text longer than the column's width and a number
         // beyond the column's type; SQLite would keep either (PostgreSQL: a
         // text's width and a Byte's range the column's domain checks).
-        DataTypeEnum type;
-        long definedSize;
-        if (pg() && JetFieldType(upper(word), type, definedSize) && type == adCurrency)
+        if (pg() && jet && type == adCurrency)
             // The same amounts as on SQLite, so that a database moves between the engines whole.
             raw("CONSTRAINT " + QuoteSqlName("jet_amount_" + toks[b].text) + " CHECK (abs(" + name(toks[b].text) +
                     ")<=" + std::to_string(static_cast<long long>(kExactAmountLimit)) + ")",
@@ -844,15 +845,12 @@ public:
     // A Currency column keeps its CHECK: over a domain, the server would give
     // a UNION or CASE of two amount columns as a NUMERIC without its scale,
     // which reads back as a Double.
-    std::string pgColumnType(const TypeWord& tw, const std::string& word, const std::string& column) {
-        DataTypeEnum type;
-        long definedSize;
-        const bool jet = JetFieldType(upper(word), type, definedSize);
+    std::string pgColumnType(const TypeWord& tw, bool byte, const std::string& column) {
         std::string domain, check;
         if (tw.maxLength > 0) {
             domain = "jet_width_" + std::to_string(tw.maxLength) + "_" + column;
             check = "char_length(VALUE)<=" + std::to_string(tw.maxLength);
-        } else if (jet && type == adUnsignedTinyInt) {
+        } else if (byte) {
             domain = "jet_byte_" + column;
             check = "VALUE BETWEEN 0 AND 255";
         } else {

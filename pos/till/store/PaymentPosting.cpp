@@ -83,17 +83,15 @@ void AddPayment(tol::Payments& row) {
 
 // Runs the payment's transaction. A new payment row that the database
 // refused with the commit (or a statement after it) is told as a refusal of
-// its own write is: the library's error box, then the payment refused. A
-// conflict, a duplicate or a lost connection passes on as it is, for
-// TillRetry and the screen to handle by its kind.
+// its own write is: the library's error box (TableRecord::RefusedLater),
+// then the payment refused. A conflict, a duplicate or a lost connection
+// passes on as it is, for TillRetry and the screen to handle by its kind.
 template <class F>
 void WhenPaymentRowRefused(const std::string& billNo, F&& transaction) {
     try {
         transaction();
     } catch (const ado::Error& e) {
-        if (!ado::WrittenLaterTo(e, tol::Payments::Def().table) || ado::CausedElsewhere(e.Kind)) throw;
-        tol::KeepError(e);
-        tol::Globals::ShowKeptError(tol::Payments::Def().className, "Save");
+        if (!tol::TableRecord::RefusedLater(e, tol::Payments::Def()) || ado::CausedElsewhere(e.Kind)) throw;
         RefusePaymentRow(billNo);
     }
 }

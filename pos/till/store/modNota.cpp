@@ -280,19 +280,15 @@ const char* WaitedStep(const std::exception& e) {
 // An error of a step, as the failure of that step (the booking's, as
 // SaveRoom's; the new header's, as SaveNota's). The header that the database
 // refused when it went with a later statement is told as the refusal of its
-// own Save is: the library's error box, unless another till or the
-// connection caused it.
+// own Save is (TableRecord::RefusedLater).
 [[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
-    const auto* error = dynamic_cast<const ado::Error*>(&e);
-    if (error && ado::WrittenLaterTo(e, tol::Invoice::Def().table)) {
-        tol::KeepError(e);
-        tol::Globals::ShowKeptError(tol::Invoice::Def().className, "Save");
-        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), !ado::CausedElsewhere(error->Kind), false,
-             error->Kind);
+    if (tol::TableRecord::RefusedLater(e, tol::Invoice::Def())) {
+        const ado::ErrorKind kind = ado::KindOf(e);
+        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), !ado::CausedElsewhere(kind), false, kind);
     }
     const char* waited = WaitedStep(e);
-    Fail(waited ? waited : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, error,
-         TillRetry::KindOf(e));
+    Fail(waited ? waited : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false,
+         dynamic_cast<const ado::Error*>(&e), TillRetry::KindOf(e));
 }
 
 // Runs one step of the save; an error becomes a failure under its label.
