@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/framework/Globals.h"
-#include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "core/receivables/Payments.h"
 #include "platform/ado/Connection.h"

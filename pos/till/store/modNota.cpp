@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/framework/Globals.h"
 #include "core/framework/RowAccess.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
