@@ -27,6 +27,7 @@
 #include "pos/till/store/BillBooking.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/TillDb.h"
 #include "pos/till/store/TillQueries.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
