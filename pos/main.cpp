@@ -14,6 +14,7 @@
 #include "platform/win/TerminalDialogPort.h"
 #include "pos/shell/startup/CommandLine.h"
 #include "pos/shell/startup/EndSignals.h"
+#include "pos/shell/startup/HeapSettings.h"
 #include "pos/shell/startup/TillApplication.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
@@ -36,10 +37,13 @@ int main(int argc, char** argv) {
     switch (request.kind) {
     case CommandLine::Request::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;
     case CommandLine::Request::Version: std::fputs(CommandLine::VersionText(NUVERO_VERSION).c_str(), stdout); return 0;
-    case CommandLine::Request::Wrong: std::fprintf(stderr, "nuvero: %s\n", request.text.c_str()); return 2;
+    case CommandLine::Request::Wrong:
+        std::fprintf(stderr, "nuvero: %s\n%s", request.text.c_str(), CommandLine::UsageText().c_str());
+        return 2;
     default: break;
     }
 
+    HeapSettings::KeepListMemory();
     TillApplication app(argc, argv);
     QApplication::setApplicationVersion(NUVERO_VERSION);
     QApplication::setWindowIcon(ProgramIcon());
