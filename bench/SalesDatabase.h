@@ -213,6 +213,8 @@ inline long ReadRaw(const std::vector<std::string>& statements) {
     static sqlite3* db = [] {
         sqlite3* d = nullptr;
         sqlite3_open_v2(database().path.c_str(), &d, SQLITE_OPEN_READONLY, nullptr);
+        // The file read as the layer reads it: mapped into memory.
+        sqlite3_exec(d, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
         return d;
     }();
     long rows = 0;
