@@ -186,6 +186,13 @@ public:
     // A command on the stored bill failed and wrote nothing: the cashier is
     // told why and what was not done (first: that before the reason).
     void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);
+    // A command on the stored bill was refused (the cashier was told why):
+    // when another till has paid, voided or removed the bill since, the
+    // screen lets it go, as after a payment, so that nothing of it stays
+    // for the next bill. True when it did.
+    bool DropBillClosedElsewhere();
+    // No bill on the screen: its header, lines and stamp cleared.
+    void ClearBill();
 
     // ---- voids, returns, renumbering, resets, split and join ----
     void mnBatalNota_Click();  // F8, button 5

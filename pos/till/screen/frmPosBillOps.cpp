@@ -14,7 +14,10 @@
 
 void frmPos::mnBatalNota_Click() {
     try {
-        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) return;
+        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) {
+            DropBillClosedElsewhere();
+            return;
+        }
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
@@ -98,9 +101,9 @@ void frmPos::mnSplitBill_Click() {
     if (split.ChangedElsewhere()) {
         BillChangedElsewhere();
     } else if (split.Processed()) {
-        ClearControl();
-        ClearGrid();
-        mLoaded = {};
+        ClearBill();
+    } else {
+        DropBillClosedElsewhere();
     }
 }
 

@@ -29,6 +29,7 @@
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillDb.h"
 #include "pos/till/store/TillQueries.h"
+#include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
 #include "pos/till/store/modNota.h"
@@ -111,6 +112,7 @@ bool frmPos::SaveNota() {
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
             TellNotStored(f, "Nota belum tersimpan.", true);
+            DropBillClosedElsewhere();
             return false;
         }
         txtNo->setText(Q(saved.number));
@@ -183,6 +185,7 @@ void frmPos::FixTaxRate() {
         return;
     } catch (const modNota::SaveFailed& f) {
         TellNotStored(f, "PPN tidak diubah.", false);
+        DropBillClosedElsewhere();
         return;
     }
     EditNota(number);
@@ -203,6 +206,27 @@ void frmPos::BillChangedElsewhere() {
     EditNota(mLoaded.number);
 }
 
+bool frmPos::DropBillClosedElsewhere() {
+    // A paid bill opened for viewing stays on view.
+    if (!mLoaded.Stored() || ViewingPaidBill()) return false;
+    try {
+        if (TillSql::StateNow(*gAdoConnection, mLoaded.number) == TillSql::BillState::Open) return false;
+    } catch (const std::exception& e) {
+        // Unread, the bill stays as it is; its next command checks it again.
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DropBillClosedElsewhere", "TOLVANE");
+        return false;
+    }
+    ClearBill();
+    return true;
+}
+
+void frmPos::ClearBill() {
+    ClearControl();
+    ClearGrid();
+    mLoaded = {};
+    mPaidView = false;
+}
+
 void frmPos::EditNota(const std::string& vNotaNo) {
     try {
         std::string number = vNotaNo;
@@ -220,7 +244,11 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         ReadAmountFormat();
         ClearControl();
         gNewNota = false;
-        if (!LoadInvoice()) return;
+        if (!LoadInvoice()) {
+            // Not to be shown: nothing of the bill that was on the screen stays either.
+            ClearBill();
+            return;
+        }
         txtNo->setText(Q(mNo));
         LoadItems();
         CalcLineAmount();
