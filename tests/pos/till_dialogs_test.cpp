@@ -151,12 +151,16 @@ TEST_F(DialogTest, SplitPayWays) {
     rec_->QueueInput("");  // no voucher number
     rec_->QueueInput("10000");
     ui::Find<QPushButton>(&f, "cmbVoucher")->click();
-    // A way of nothing is refused with a word; a cancelled amount adds nothing.
-    for (const char* nothing : {"0", "", "0.00", "seribu"}) {
+    // A way of nothing is refused with a word, and so is a word; a cancelled
+    // amount adds nothing.
+    for (const char* nothing : {"0", "", "0.00"}) {
         rec_->QueueInput(nothing);
         ui::Find<QPushButton>(&f, "cmdBulat")->click();
         EXPECT_EQ(rec_->Last().prompt, "Jumlah pembayaran tidak boleh 0.") << nothing;
     }
+    rec_->QueueInput("seribu");
+    ui::Find<QPushButton>(&f, "cmdBulat")->click();
+    EXPECT_EQ(rec_->Last().prompt, "\"seribu\" bukan angka.");
     const size_t shown = rec_->Count();
     rec_->QueueInputCancel();
     ui::Find<QPushButton>(&f, "cmdCompliment")->click();
@@ -243,7 +247,7 @@ TEST_F(DialogTest, CashFloatAndPickUp) {
     } cases[] = {{false, "150000", "150000", "0"},
                  {true, "50000", "-50000", "0"},
                  {true, "1500.5", "-1500.5", "1"},
-                 {false, "-2000", "-2000", "1"}};
+                 {false, "2000", "2000", "1"}};
     for (const Case& c : cases) {
         Ini("Main", "DatabaseType", c.dbType);
         std::unique_ptr<frmKas> f(c.pickUp ? static_cast<frmKas*>(new frmKasAmbil) : new frmKasAwal);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Regional.h"
 
 namespace till {
 
@@ -11,20 +12,87 @@ namespace {
 
 const char* const kTooLarge = "Angka terlalu besar.";
 
-// The digits of a typed number: the whole text as typed ("," between
-// groups), else the number it starts with, as the grid's cells read it.
-rt::detail::Decimal TypedDigits(const std::string& text) {
-    rt::detail::Decimal d;
-    if (!rt::detail::ParseText(text, d)) rt::detail::ValText(text, d);
-    return d;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string Trimmed(const std::string& text) {
+    size_t b = 0, e = text.size();
+    while (b < e && IsBlank(text[b])) ++b;
+    while (e > b && IsBlank(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+
+// Why t (trimmed, not empty) is not a number as typed; empty when it is one:
+// a sign, digits whose group separators stand between groups of three, the
+// decimal sign and digits, an exponent.
+std::string ShapeRefusal(const std::string& t) {
+    const char point = rt::Regional().decimal, group = rt::Regional().grouping;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t run = 0;  // digits since the start or the last group separator
+    bool grouped = false, digits = false, badGroup = false;
+    for (; i < t.size() && (IsDigit(t[i]) || t[i] == group); ++i) {
+        if (t[i] == group) {
+            if (run == 0 || run > 3 || (grouped && run != 3)) badGroup = true;
+            grouped = true;
+            run = 0;
+        } else {
+            ++run;
+            digits = true;
+        }
+    }
+    if (grouped && run != 3) badGroup = true;
+    if (i < t.size() && t[i] == point) {
+        for (++i; i < t.size() && IsDigit(t[i]); ++i) digits = true;
+        // a group separator after the decimal sign, as in "1.5,0"
+        if (i < t.size() && t[i] == group) badGroup = true;
+    }
+    if (digits && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
+        const size_t first = j;
+        while (j < t.size() && IsDigit(t[j])) ++j;
+        if (j > first) i = j;
+    }
+    const std::string quoted = "\"" + t + "\"";
+    if (badGroup && digits && (i == t.size() || t[i] == group)) {
+        const std::string p(1, point), g(1, group);
+        return quoted + " bukan angka yang jelas: pakai " + (point == '.' ? "titik" : "koma") + " untuk desimal (1" +
+               p + "5), " + (group == ',' ? "koma" : "titik") + " hanya di antara kelompok tiga angka (1" + g + "500).";
+    }
+    if (!digits || i != t.size()) return quoted + " bukan angka.";
+    return {};
+}
+
+// The number typed: refused when the text is none, with empty text read as 0.
+template <class T>
+bool ReadTyped(const std::string& text, rt::detail::Decimal& d, Typed<T>& r) {
+    const std::string t = Trimmed(text);
+    d = rt::detail::Decimal();
+    if (t.empty()) {
+        r.empty = true;
+        return true;
+    }
+    r.refusal = ShapeRefusal(t);
+    if (!r.refusal.empty()) return false;
+    if (!rt::detail::ParseText(t, d)) {
+        r.refusal = "\"" + t + "\" bukan angka.";
+        return false;
+    }
+    return true;
 }
 
 // Places after the point that the digits carry.
 int PlacesOf(const rt::detail::Decimal& d) { return d.isZero() ? 0 : static_cast<int>(d.digits.size()) - d.exponent; }
 
-Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what) {
+Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what, bool negativeAllowed) {
     Typed<rt::Exact> r;
-    const rt::detail::Decimal d = TypedDigits(text);
+    rt::detail::Decimal d;
+    if (!ReadTyped(text, d, r)) return r;
+    if (d.negative && !d.isZero() && !negativeAllowed) {
+        r.refusal = std::string(what) + " tidak boleh kurang dari 0.";
+        return r;
+    }
     const std::string tooLong =
         std::string(what) + " tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik.";
     if (PlacesOf(d) > rt::Exact::Places) {
@@ -49,13 +117,19 @@ bool KeptBySingle(rt::Exact e) {
     }
 }
 
-Typed<rt::Exact> TypedQuantity(const std::string& text) { return TypedDecimal(text, "Qty"); }
+Typed<rt::Exact> TypedQuantity(const std::string& text) { return TypedDecimal(text, "Qty", true); }
 
-Typed<rt::Exact> TypedRate(const std::string& text) { return TypedDecimal(text, "Persen"); }
+Typed<rt::Exact> TypedRate(const std::string& text) { return TypedDecimal(text, "Persen", false); }
 
 Typed<rt::Currency> TypedAmount(const std::string& text) {
     Typed<rt::Currency> r;
-    if (!rt::detail::ToScaledInt(TypedDigits(text), 4, r.value.raw)) r.refusal = kTooLarge;
+    rt::detail::Decimal d;
+    if (!ReadTyped(text, d, r)) return r;
+    if (d.negative && !d.isZero()) {
+        r.refusal = "Jumlah tidak boleh kurang dari 0.";
+        return r;
+    }
+    if (!rt::detail::ToScaledInt(d, 4, r.value.raw)) r.refusal = kTooLarge;
     return r;
 }
 

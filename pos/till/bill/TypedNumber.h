@@ -1,8 +1,11 @@
 #pragma once
 // The numbers a cashier types into the till's boxes (a quantity, a rate, an
-// amount), read from every digit typed. A value the bill cannot hold as it
-// was typed is refused with the reason in the cashier's words, never taken
-// in part or rounded past what the screen shows.
+// amount), read from every character typed. A value is taken exactly as it
+// was typed or refused with the reason in the cashier's words, never taken
+// in part, read as another number or rounded past what the screen shows:
+// letters are no number, and the group separator stands only between groups
+// of three digits ("1,500" is fifteen hundred; "1,5" is refused where the
+// point is the decimal sign, and is one and a half where the comma is).
 #include <string>
 
 #include "platform/runtime/Currency.h"
@@ -14,6 +17,7 @@ template <class T>
 struct Typed {
     T value{};
     std::string refusal;  // why the value is not taken (Indonesian); empty when it is
+    bool empty = false;   // nothing but blanks was typed: the value is 0
     bool Taken() const { return refusal.empty(); }
 };
 
@@ -23,13 +27,13 @@ struct Typed {
 // eight never are (16,777,217).
 bool KeptBySingle(rt::Exact e);
 
-// A quantity or a rate (the number the text starts with; "," between groups
-// allowed): refused past six places, past what a Single column gives back,
+// A quantity (its sign kept: a return note counts back) or a rate (refused
+// below 0): refused past six places, past what a Single column gives back,
 // or past the range.
 Typed<rt::Exact> TypedQuantity(const std::string& text);
 Typed<rt::Exact> TypedRate(const std::string& text);
-// An amount (the number the text starts with; "," between groups allowed):
-// places past the fourth round once, half to even; refused past the range.
+// An amount: places past the fourth round once, half to even; refused below
+// 0 and past the range.
 Typed<rt::Currency> TypedAmount(const std::string& text);
 
 // The refusal of a value that the line or the bill's totals cannot hold.
