@@ -9,8 +9,7 @@ namespace NumberBox {
 
 till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what) {
     till::Typed<rt::Exact> typed = till::TypedRate(text);
-    if (typed.Taken() && typed.value > rt::Exact::fromInt(100))
-        typed.refusal = what + " tidak boleh lebih dari 100 %.";
+    if (typed.Taken() && typed.value > rt::Exact::fromInt(100)) typed.refusal = what + " tidak boleh lebih dari 100 %.";
     return typed;
 }
 
@@ -19,6 +18,8 @@ till::Typed<rt::Currency> TypedStoredAmount(const std::string& text) {
     if (typed.Taken() && !ado::ExactlyStorable(typed.value)) typed.refusal = "Angka terlalu besar untuk disimpan.";
     return typed;
 }
+
+std::string EmptyRefusal(const std::string& what) { return what + " tidak boleh kosong: isi 0 bila tidak ada."; }
 
 void Refuse(QLineEdit* box, const std::string& why) {
     win::MsgBox(why, win::vbExclamation);

@@ -23,6 +23,9 @@ till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& 
 // column holds exactly.
 till::Typed<rt::Currency> TypedStoredAmount(const std::string& text);
 
+// The refusal of a box left empty where 0 must be typed.
+std::string EmptyRefusal(const std::string& what);
+
 // Tells the person why the box's text is not taken; the box takes the focus
 // with its text selected.
 void Refuse(QLineEdit* box, const std::string& why);

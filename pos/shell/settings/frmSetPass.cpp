@@ -110,8 +110,7 @@ bool frmSetPass::InputOk() {
     }
     // A rate is taken as typed or refused, the form kept open with the box as it was typed.
     for (const RateBox& r : RateBoxes())
-        if (!NumberBox::Take(r.box, NumberBox::TypedPercent(S(r.box), r.what),
-                             std::string(r.what) + " tidak boleh kosong: isi 0 bila tidak ada."))
+        if (!NumberBox::Take(r.box, NumberBox::TypedPercent(S(r.box), r.what), NumberBox::EmptyRefusal(r.what)))
             return false;
     return true;
 }
