@@ -20,6 +20,7 @@
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
 #include "pos/shell/common/modTDBrowse.h"
+#include "pos/shell/startup/HeapSettings.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace {
@@ -63,6 +64,7 @@ void OpenOnce(const std::string& kind) {
 
 // The child: two opens on the database at path, their CPU times on standard output.
 int OpenTwice(int argc, char** argv, const std::string& kind, const std::string& path) {
+    HeapSettings::KeepListMemory();  // as the program's start does
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     gAdoConnection = ado::Connection::Create();

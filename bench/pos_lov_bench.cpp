@@ -1,17 +1,24 @@
-// The pick list over 100,000 items: opening its rows (the statement run and
-// every row read into memory once) against a bare query of the same rows
-// (the same statement through the database layer, each field read and
-// dropped, and through raw sqlite3), and one keystroke of the filter row
-// (a filter applied to the rows in memory).
+// The pick list over 100,000 items: the window opened as a till opens it all
+// day (made, its rows read, shown and painted, closed), many times in one
+// process with the program's heap settings, so that what it measures is a
+// steady open, not the first; its rows alone (the statement run and every
+// row read into memory once); against a bare query of the same rows (the
+// same statement through the database layer, each field read and dropped,
+// and through raw sqlite3); and one keystroke of the filter row (a filter
+// applied to the rows in memory).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <string>
 
 #include "bench/InventoryDatabase.h"
+#include "bench/OffscreenMain.h"
 #include "platform/ado/Recordset.h"
 #include "pos/shell/common/FilterRow.h"
 #include "pos/shell/common/RecordsetModel.h"
+#include "pos/shell/common/frmLov.h"
+#include "pos/shell/startup/modGlobal.h"
 
 namespace {
 
@@ -19,7 +26,36 @@ using benchdb::database;
 
 const char* const kPickList = "SELECT [Item Number], [Description], [Retail], [Quantity In Stock] FROM [Inventory]";
 
+// One open of the window, shown and painted, then closed.
+bool OpenPickList() {
+    frmLov form;
+    form.Open(kPickList);
+    form.show();
+    form.repaint();
+    return form.Rows().RecordCount() == benchdb::kRows;
+}
+
+// The page faults of the process so far that took memory it had not touched before.
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The counter faults_per_open: memory an open took afresh from the system.
 void BM_PickListOpen(benchmark::State& state) {
+    gAdoConnection = database().connect();
+    if (!OpenPickList()) state.SkipWithError("rows missing");  // the first open of the process, untimed
+    const long before = MinorFaults();
+    for (auto _ : state)
+        if (!OpenPickList()) state.SkipWithError("rows missing");
+    state.counters["faults_per_open"] =
+        static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
+    gAdoConnection.reset();
+}
+BENCHMARK(BM_PickListOpen)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_PickListRowsOpen(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
     for (auto _ : state) {
         RecordsetModel rows;
@@ -28,7 +64,7 @@ void BM_PickListOpen(benchmark::State& state) {
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_PickListOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickListRowsOpen)->Unit(benchmark::kMillisecond);
 
 void BM_BareQuerySameRows(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
@@ -81,4 +117,4 @@ BENCHMARK(BM_PickListFilterKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return benchqt::RunOffscreen(argc, argv); }

@@ -1,7 +1,10 @@
 // Saving a bill of 20 lines and reopening it, against the bare statements
 // that do the same work in one transaction on the same connection: the
-// header, the numbering, the booking, the table and one insert of the
-// lines; and the three reads of a reopening. The save also on
+// number drawn as the till's numbering draws it (its pattern's row touched
+// and read, the number worked out, the pattern moved on), the header, the
+// table, the booking read and written, one insert of the lines and the
+// bill read back as the save reads it for its stamp; and the three reads of
+// a reopening. The save also on
 // PostgreSQL, against the same save on SQLite in the same run, both durable
 // and both not, when a server is named (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
@@ -16,9 +19,12 @@
 #include "bench/ServerDatabase.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
+#include "core/framework/SysVar.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "pos/shell/settings/SysVar.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
@@ -51,8 +57,7 @@ struct Database {
         conn->Execute(
             "INSERT INTO Inventory ([Item Number], Description, Retail, Taxable) VALUES ('TEH', 'Teh', 5000, False)");
         conn->Execute("INSERT INTO [FB Room] ([Room Code], [Room Name], Status, Nota) VALUES ('M1', 'Meja 1', 0, '')");
-        conn->Execute(
-            "INSERT INTO [system variabel] (VarName, VarLen, VarValue, Keterangan) VALUES ('BENCH', 1, '1', 'nil')");
+        tol::SysVar::SetVar(c_Nota::NumberingName, c_Nota::DefaultPattern, *conn);
     }
     ~Database() {
         conn->Close();
@@ -68,13 +73,6 @@ struct Database {
 };
 
 Database& Db(benchpg::Engine engine = benchpg::Engine::Sqlite) { return benchpg::PerEngine<Database>(engine); }
-
-int Counter(ado::Connection& conn) {
-    auto rs = conn.Execute("SELECT VarValue FROM [system variabel] WHERE VarName='BENCH'");
-    return static_cast<int>(rt::Val(rt::CStr(rs->Fields(0L).Value())));
-}
-
-std::string Number(int n) { return "B-" + std::to_string(n); }
 
 modNota::SaveArgs Bill() {
     modNota::SaveArgs a;
@@ -137,14 +135,23 @@ void SaveNota_PostgreSQL(benchmark::State& state) {
     benchboth::Compare(state, on(sqlite), on(server));
 }
 
+void ReadAll(ado::Recordset& rs) {
+    for (; !rs.EOF_(); rs.MoveNext())
+        for (long i = 0; i < rs.FieldCount(); ++i) benchmark::DoNotOptimize(rs.Fields(i).Value());
+}
+
 void BareSave(benchmark::State& state) {
     Database& db = Db();
     ado::Connection& c = *db.conn;
+    const std::string pattern = tol::SqlQuote(c_Nota::NumberingName);
     for (auto _ : state) {
         c.BeginTrans();
-        const int n = Counter(c);
-        const std::string no = tol::SqlQuote(Number(n));
-        c.Execute("select count(1) from Invoice where [Invoice Number]=" + no);
+        // The number: the pattern's row held, read, and moved on.
+        c.Execute("update [system variabel] set VarValue=VarValue where VarName=" + pattern);
+        auto read = c.Execute("select VarValue from [system variabel] where [varName]=" + pattern);
+        const SysVar::NumberingWalk walk = SysVar::WalkPattern(rt::CStr(read->Fields(0L).Value()), rt::Date());
+        read->Close();
+        const std::string no = tol::SqlQuote(walk.number);
         c.Execute(
             "INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
             "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
@@ -153,11 +160,8 @@ void BareSave(benchmark::State& state) {
             no +
             ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
             "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
-        c.Execute("UPDATE [system variabel] SET VarValue='" + std::to_string(n + 1) + "' WHERE VarName='BENCH'");
-        c.Execute(
-            "INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
-            "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
-            no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
+        c.Execute("update [system variabel] set VarValue=" + tol::SqlQuote(walk.advanced) +
+                  " where VarName=" + pattern);
         c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
         // The lines in one statement (their taxable flags came with the items' entry).
         std::string rows;
@@ -173,6 +177,20 @@ void BareSave(benchmark::State& state) {
             "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
             "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
             rows);
+        // The booking: none stored under the new number yet, one written.
+        ReadAll(*c.Execute("select * from [FB Room Reservation] where [invoice number]=" + no));
+        c.Execute(
+            "INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
+            "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
+            no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
+        // The bill read back with the commit, as the save reads it.
+        ReadAll(*c.Execute("select * from Invoice where [Invoice Number]=" + no));
+        ReadAll(
+            *c.Execute("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]"));
+        ReadAll(
+            *c.Execute("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+                       "where [Invoice Number]=" +
+                       no + " order by [Room Number]"));
         c.CommitTrans();
     }
 }
@@ -185,11 +203,6 @@ const std::string& StoredBill() {
         return modNota::SaveNota(db.conn, Bill()).number;
     }();
     return number;
-}
-
-void ReadAll(ado::Recordset& rs) {
-    for (; !rs.EOF_(); rs.MoveNext())
-        for (long i = 0; i < rs.FieldCount(); ++i) benchmark::DoNotOptimize(rs.Fields(i).Value());
 }
 
 void Reopen(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "platform/win/TerminalDialogPort.h"
 #include "pos/shell/startup/CommandLine.h"
 #include "pos/shell/startup/EndSignals.h"
+#include "pos/shell/startup/HeapSettings.h"
 #include "pos/shell/startup/TillApplication.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     default: break;
     }
 
+    HeapSettings::KeepListMemory();
     TillApplication app(argc, argv);
     QApplication::setApplicationVersion(NUVERO_VERSION);
     QApplication::setWindowIcon(ProgramIcon());
