@@ -1,8 +1,14 @@
 # The two set-up commands of the README, `make run` and `make test`, and
 # `make package`, the Debian package of the program.
-BUILD ?= build
-JOBS  ?= $(shell nproc)
-CMAKE_ARGS = -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#
+# Each kind of build has a folder of its own, so that neither undoes the
+# other's configuration: BUILD (build/) with the tests and benchmarks, for
+# `make test`; RUN_BUILD (build-run/) the program alone, for `make run` and
+# `make package`. JOBS is how many compilers the build runs at once.
+BUILD     ?= build
+RUN_BUILD ?= build-run
+JOBS      ?= $(shell nproc)
+CMAKE_ARGS = -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: run test package deb check-format check-includes build configure configure-run configure-package \
 	setup setup-package setup-test clean
@@ -21,13 +27,13 @@ setup-test:
 
 # Without the tests (their packages may be missing).
 configure-run: setup
-	@cmake $(CMAKE_ARGS) -DNUVERO_BUILD_TESTS=OFF >/dev/null
+	@cmake $(CMAKE_ARGS) -B $(RUN_BUILD) -DNUVERO_BUILD_TESTS=OFF >/dev/null
 
 configure-package: setup-package
-	@cmake $(CMAKE_ARGS) -DNUVERO_BUILD_TESTS=OFF >/dev/null
+	@cmake $(CMAKE_ARGS) -B $(RUN_BUILD) -DNUVERO_BUILD_TESTS=OFF >/dev/null
 
 configure: setup-test
-	@cmake $(CMAKE_ARGS) -DNUVERO_BUILD_TESTS=ON >/dev/null
+	@cmake $(CMAKE_ARGS) -B $(BUILD) -DNUVERO_BUILD_TESTS=ON >/dev/null
 
 # Builds everything: the program, the library, the tools, the tests and the benchmarks.
 build: configure
@@ -36,8 +42,8 @@ build: configure
 # Builds the program and the library it needs, and starts the till on the
 # embedded database in the program folder.
 run: configure-run
-	@cmake --build $(BUILD) -j $(JOBS) --target nuvero
-	@bash scripts/run.sh $(BUILD)
+	@cmake --build $(RUN_BUILD) -j $(JOBS) --target nuvero
+	@bash scripts/run.sh $(RUN_BUILD)
 
 # Builds and checks everything: the sources are laid out as .clang-format
 # says, each source and header compiles alone, the Debian package installs,
@@ -46,13 +52,13 @@ test: build
 	@$(MAKE) --no-print-directory check-format check-includes deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Makes the Debian package $(BUILD)/nuvero_<version>_<arch>.deb, checks it
-# with lintian, installs it into a scratch root with dpkg, starts the till
+# Makes the Debian package $(RUN_BUILD)/nuvero_<version>_<arch>.deb, checks
+# it with lintian, installs it into a scratch root with dpkg, starts the till
 # from there up to the login and purges it again.
 package: configure-package
-	@cmake --build $(BUILD) -j $(JOBS)
-	@$(MAKE) --no-print-directory deb
-	@echo "The package: $$(ls $(BUILD)/nuvero_*.deb)"
+	@cmake --build $(RUN_BUILD) -j $(JOBS)
+	@$(MAKE) --no-print-directory deb BUILD=$(RUN_BUILD)
+	@echo "The package: $$(ls $(RUN_BUILD)/nuvero_*.deb)"
 
 # The package of what $(BUILD) holds, and its install test.
 deb:
@@ -69,4 +75,4 @@ check-includes:
 	@python3 scripts/check-includes.py $(BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD)

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     switch (request.kind) {
     case CommandLine::Request::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;
     case CommandLine::Request::Version: std::fputs(CommandLine::VersionText(NUVERO_VERSION).c_str(), stdout); return 0;
-    case CommandLine::Request::Wrong: std::fprintf(stderr, "nuvero: %s\n", request.text.c_str()); return 2;
+    case CommandLine::Request::Wrong:
+        std::fprintf(stderr, "nuvero: %s\n%s", request.text.c_str(), CommandLine::UsageText().c_str());
+        return 2;
     default: break;
     }
 

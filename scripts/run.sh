@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts nuvero:  bash scripts/run.sh [BUILD-FOLDER]
+# Starts nuvero:  bash scripts/run.sh [BUILD-FOLDER]   (default: build-run, make run's)
 #
 # The program folder (tolvane.ini, data.mdb, the skin pictures,
 # drive_c/LOG.TXT) is NUVERO_HOME, by default the folder data/ of the source
@@ -129,7 +129,7 @@ run_till() {
 }
 
 main() {
-  BUILD=${1:-build}
+  BUILD=${1:-$ROOT/build-run}
   # The till needs the English (United States) regional setting.
   LOC=${NUVERO_LANG:-en_US.UTF-8}
   export NUVERO_HOME=${NUVERO_HOME:-$ROOT/data}

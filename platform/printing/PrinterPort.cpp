@@ -291,6 +291,9 @@ bool PrinterPort::OpenPath(const std::string& path, bool device) {
         ::poll(nullptr, 0, 50);
     }
     if (fd < 0) return Fail("Printer %s tidak bisa dibuka", errno);
+    // A print file an earlier version left readable by every account is
+    // its owner's (and its group's) from now on.
+    if (!device) win::TakeAwayOthers(path);
     struct stat st {};
     pipe_ = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
     if (!device && !pipe_) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

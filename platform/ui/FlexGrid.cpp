@@ -156,10 +156,12 @@ QTableWidgetItem* FlexGrid::Written(QTableWidgetItem* item, int row) {
 
 void FlexGrid::OnCurrentChanged(int row, int col, int previousRow, int previousCol) {
     if (moving_) return;
-    // The fixed row and column never hold the current cell.
-    if ((row == 0 && rowCount() > 1) || (col == 0 && columnCount() > 1)) {
+    // The fixed row and column never hold the current cell, nor does a row
+    // below the last one allowed.
+    const int last = lastRow_ ? std::max(lastRow_(), 1) : rowCount() - 1;
+    if ((row == 0 && rowCount() > 1) || (col == 0 && columnCount() > 1) || row > last) {
         moving_ = true;
-        setCurrentCell(std::max(row, 1), std::max(col, 1));
+        setCurrentCell(std::clamp(row, 1, std::max(last, 1)), std::max(col, 1));
         moving_ = false;
         row = currentRow();
         col = currentColumn();

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QTableWidget>
+#include <functional>
 
 namespace ui {
 
@@ -33,6 +34,9 @@ public:
     void setRow(int row);
     void setCol(int col);
     void setCell(int row, int col);
+    // The lowest row the current cell may reach, asked at each move (none:
+    // the last row). A key, a click or setCell below it lands on that row.
+    void setLastRow(std::function<int()> lastRow) { lastRow_ = std::move(lastRow); }
 
     int ColWidth(int col) const;  // twips
     void setColWidth(int col, int twips);
@@ -76,6 +80,7 @@ private:
     // A cell of the row about to be written: repainted now, or at the end of the open batch.
     QTableWidgetItem* Written(QTableWidgetItem* item, int row);
     bool moving_ = false;
+    std::function<int()> lastRow_;
     int batches_ = 0;
     bool modelWasQuiet_ = false;
     int dirtyTop_ = 0, dirtyBottom_ = -1;  // the rows written in a batch; none while bottom < top

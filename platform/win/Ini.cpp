@@ -468,7 +468,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
 }
 
 namespace {
-// Removes one key's line, or a whole section when no key is given. Nothing to
+// Removes every line of one key, or a whole section when no key is given. Nothing to
 // remove counts as done; false when the file cannot be read or written, or
 // when a name holds a NUL byte.
 bool RemoveFromProfile(const std::string& section, const std::string* key, const std::string& fileName) {
@@ -476,14 +476,20 @@ bool RemoveFromProfile(const std::string& section, const std::string* key, const
     return EditProfile(fileName, [&](IniFile& f) {
         auto s = FindSection(f, Trim(section));
         if (!s) return false;
-        size_t from = s->header, to = s->end;
-        if (key) {
-            auto line = FindKey(f, *s, Trim(*key));
-            if (!line) return false;
-            from = *line;
-            to = *line + 1;
+        const auto begin = f.lines.begin();
+        if (!key) {
+            f.lines.erase(begin + static_cast<long>(s->header), begin + static_cast<long>(s->end));
+            return true;
         }
-        f.lines.erase(f.lines.begin() + static_cast<long>(from), f.lines.begin() + static_cast<long>(to));
+        // Every line of the key: one written twice would still be read.
+        const std::string k = Trim(*key);
+        const auto end = begin + static_cast<long>(s->end);
+        const auto kept = std::remove_if(begin + static_cast<long>(s->header) + 1, end, [&](const std::string& line) {
+            auto name = KeyOf(line);
+            return name && SameName(*name, k);
+        });
+        if (kept == end) return false;
+        f.lines.erase(kept, end);
         return true;
     });
 }

@@ -34,7 +34,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
                                const std::string& fileName);
 // False when the section or key name could not stand in a file (see above).
 bool CanStoreProfileKey(const std::string& section, const std::string& key);
-// Removes the key's line; true when the key is gone afterwards.
+// Removes the key's lines (every one, when the section holds it twice);
+// true when the key is gone afterwards.
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName);
 // Removes the section's header and every line under it; true when it is gone afterwards.
 bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName);

@@ -51,7 +51,7 @@ bool GiveNewFile(const std::string& path, const void* bytes, size_t size) {
 
 bool TakeAwayOthers(const std::string& path) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return true;
     if ((st.st_mode & S_IRWXO) == 0) return true;
     return ::chmod(path.c_str(), st.st_mode & 07777 & ~S_IRWXO) == 0;
 }

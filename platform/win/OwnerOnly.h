@@ -33,9 +33,10 @@ bool MakePartFile(const std::string& part, const std::string& target);
 // not be written whole (nothing is left of it then).
 bool GiveNewFile(const std::string& path, const void* bytes, size_t size);
 
-// Takes away what other accounts may do with a file of this account: its
-// bits for others (the owner's and the group's stay). Nothing for a missing
-// file. False when the file's rights could not be changed.
+// Takes away what other accounts may do with a file or folder of this
+// account: its bits for others (the owner's and the group's stay). Nothing
+// for a missing one, or a symbolic link. False when the rights could not be
+// changed.
 bool TakeAwayOthers(const std::string& path);
 
 }  // namespace win

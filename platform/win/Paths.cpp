@@ -123,8 +123,10 @@ std::string LibraryFolder() {
 std::string DriveRoot() {
     std::string root = EnvOr("NUVERO_DRIVE_ROOT");
     if (!root.empty()) return WithoutTrailingSlash(root);
-    return ProgramFolder() + "/drive_c";
+    return ProgramDriveRoot();
 }
+
+std::string ProgramDriveRoot() { return ProgramFolder() + "/drive_c"; }
 
 std::string DriveFolder(char letter) {
     char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -149,7 +151,7 @@ std::string MapPath(const std::string& path) {
     bool drive = path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
     if (drive || path[0] == '\\') {
         std::string base = DriveFolder(drive ? path[0] : 'c');
-        ::mkdir(base.c_str(), 0777);  // the drive's own folder only
+        ::mkdir(base.c_str(), 0700);  // the drive's own folder only
         return ResolveNoCase(base, Slashes(path.substr(drive ? 2 : 0)));
     }
     if (path.find('\\') == std::string::npos) return path;

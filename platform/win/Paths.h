@@ -19,6 +19,9 @@ std::string ProgramFolder();
 std::string LibraryFolder();
 // The folder that stands for drive C (see above).
 std::string DriveRoot();
+// The program folder's own folder for drive C, <program folder>/drive_c,
+// whatever NUVERO_DRIVE_ROOT says.
+std::string ProgramDriveRoot();
 // The folder that stands for drive `letter` (any letter case).
 std::string DriveFolder(char letter);
 
@@ -27,7 +30,8 @@ bool IsPrinterDevice(const std::string& name);
 
 // Maps a path as the system writes it to the path to open here. A plain
 // Linux path without backslashes comes back unchanged. Mapping a drive path
-// creates the drive's folder when it is missing (not the folders below it).
+// creates the drive's folder when it is missing (not the folders below it),
+// for its owner only: the error log lies there.
 std::string MapPath(const std::string& path);
 
 }  // namespace win

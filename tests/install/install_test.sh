@@ -73,10 +73,12 @@ case "${1:-}" in
     echo "$depends" | grep -Eq '(^|, )locales($|[ ,])' || fail "the package does not depend on locales"
     echo "$depends" | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt's widgets"
     dpkg-deb -f "$PACKAGE" Maintainer | grep -Eq '<[^@ ]+@[^@ ]+>$' || fail "the package's Maintainer has no e-mail address"
-    # Debian's own checks: neither errors nor warnings.
+    # Debian's own checks: neither errors nor warnings, and no binary built
+    # without hardening (those tags are only informational to lintian).
     command -v lintian >/dev/null || fail "lintian is not installed (bash scripts/setup.sh package)"
-    lintian --fail-on error,warning --tag-display-limit 0 "$PACKAGE" >"$SCRATCH/lintian.log" 2>&1 ||
+    lintian --fail-on error,warning --display-info --tag-display-limit 0 "$PACKAGE" >"$SCRATCH/lintian.log" 2>&1 ||
       { grep -v 'running with root privileges' "$SCRATCH/lintian.log" >&2; fail "lintian found faults in the package"; }
+    if grep ': hardening-' "$SCRATCH/lintian.log" >&2; then fail "lintian found binaries built without hardening"; fi
     # Installed as dpkg installs it, maintainer scripts and all, into the scratch root.
     mkdir -p "$ROOT/var/lib/dpkg/info" "$ROOT/var/lib/dpkg/updates"
     touch "$ROOT/var/lib/dpkg/status" "$ROOT/var/lib/dpkg/available"
@@ -145,6 +147,14 @@ help=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" --help 2>&1) || fail "n
 version=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" --version 2>&1) || fail "nuvero --version failed: $version"
 [[ "$version" =~ ^nuvero\ [0-9]+(\.[0-9]+)+$ ]] || fail "nuvero --version printed: $version"
 [ ! -e "$USER_HOME/.local" ] || fail "nuvero --help or --version made a program folder"
+# A wrong command line: the usage, and the status 2 that nuvero(1) names.
+for wrong in --bogus -v; do
+  status=0
+  said=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" "$wrong" 2>&1 </dev/null) || status=$?
+  [ "$status" = 2 ] || fail "nuvero $wrong ended with $status: $said"
+  echo "$said" | grep -q '^Usage: nuvero ' || fail "nuvero $wrong printed no usage: $said"
+done
+rm -rf "$USER_HOME/.local"
 
 # A program folder that cannot be made (its parent is a file, which stops
 # root too): the launcher says why and ends with 1. Started from the desktop
@@ -201,6 +211,15 @@ wait_for "$SCRATCH/second.log" 'name="frmLogin"'
 TILL_LOCPATH=$(tr '\0' '\n' <"/proc/$TILL_PID/environ" | sed -n 's/^LOCPATH=//p')
 stop_till
 if grep -q 'QMessageBox(' "$SCRATCH/second.log"; then fail "the till showed a message box on its way to the login"; fi
+# Started from a terminal or the menu, on a system without en_US.UTF-8 of its
+# own too, the launcher says nothing of the locale it sets (bash warns when a
+# script sets one the system lacks). The shell that script(1) runs the first
+# start in may still warn of the desktop's own locale, which is not the till's.
+for log in first second; do
+  if grep -F 'cannot change locale (en_US.UTF-8)' "$SCRATCH/$log.log" >&2; then
+    fail "the start from the launcher warned of the locale"
+  fi
+done
 [ ! -e "$HOME_FOLDER" ] || fail "a program folder was made in ~/.local/share although NUVERO_HOME names one"
 if [ "$1" = deb ]; then
   # The till ran on the package's locale, which the C library takes.

@@ -380,6 +380,16 @@ TEST_F(IniTest, DeleteKeyRemovesOnlyThatLine) {
     EXPECT_TRUE(win::DeletePrivateProfileKey("POS", "A", dir.file("none.ini")));
 }
 
+// A key written twice in its section (by hand, or by another program) is
+// gone only when every line of it is: the second value would apply otherwise.
+TEST_F(IniTest, DeleteKeyRemovesEveryLineOfAKeyWrittenTwice) {
+    WriteFile(ini, "[POS]\nA=1\nB=2\n a = 3\n[Main]\nA=4\n[pos]\nA=5\n");
+    EXPECT_TRUE(win::DeletePrivateProfileKey("POS", "A", ini));
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "A", "gone", ini), "gone");
+    // The first section of a name is the one that counts; the other stays as it was.
+    EXPECT_EQ(ReadFile(ini), "[POS]\nB=2\n[Main]\nA=4\n[pos]\nA=5\n");
+}
+
 TEST_F(IniTest, WindowsStyleFileNameReachesTheSameFile) {
     testsupport::ScopedEnv home("NUVERO_HOME", dir.path());
     WriteFile(ini, "[POS]\nLenChar=40\n");

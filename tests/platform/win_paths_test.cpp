@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/win/Paths.h"
+#include "tests/support/FileMode.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -72,6 +73,14 @@ TEST_F(MapPathTest, DriveRootFromTheEnvironment) {
     EXPECT_EQ(win::MapPath("C:\\LOG.TXT"), dir.file("c/LOG.TXT"));
     EXPECT_EQ(win::MapPath("d:\\x"), dir.file("drive_d/x"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("c"))) << "the drive's folder is made on first use";
+}
+
+// Drive C holds the error log: its folder is made for its owner only.
+TEST_F(MapPathTest, ADrivesFolderIsMadeForItsOwnerOnly) {
+    testsupport::ScopedUmask usual;
+    EXPECT_EQ(win::MapPath("C:\\LOG.TXT"), dir.file("drive_c/LOG.TXT"));
+    EXPECT_EQ(testsupport::ModeOf(dir.file("drive_c")), 0700u);
+    EXPECT_EQ(win::ProgramDriveRoot(), dir.file("drive_c"));
 }
 
 TEST_F(MapPathTest, ExistingNamesAreFoundWhateverTheirCase) {

@@ -30,6 +30,15 @@ TEST(CommandLine, ReadsWhatTheLineAsks) {
         {{"--message", "Folder tidak dapat dibuat"}, Request::Message, "Folder tidak dapat dibuat"},
         {{"--message", "--help"}, Request::Message, "--help"},  // the text is taken as it is
         {{"--message"}, Request::Wrong, "--message needs the text to show"},
+        {{"--platform", "offscreen", "-style=fusion", "-reverse"}, Request::Start, ""},
+        // Anything else is a wrong command line, whatever comes after it.
+        {{"--bogus"}, Request::Wrong, "unknown option '--bogus'"},
+        {{"-v"}, Request::Wrong, "unknown option '-v'"},
+        {{"-platform", "offscreen", "-x", "--help"}, Request::Wrong, "unknown option '-x'"},
+        {{"-reverse=yes"}, Request::Wrong, "unknown option '-reverse=yes'"},
+        {{"data.mdb"}, Request::Wrong, "unexpected argument 'data.mdb'"},
+        {{"-"}, Request::Wrong, "unexpected argument '-'"},
+        {{"-style"}, Request::Wrong, "option '-style' needs a value"},
     };
     for (const auto& c : cases) {
         const Request r = CommandLine::Read(c.arguments);
@@ -38,10 +47,11 @@ TEST(CommandLine, ReadsWhatTheLineAsks) {
     }
 }
 
-// Runs the program with the arguments, without a display; its standard output and exit status.
-std::pair<std::string, int> RunProgram(const std::string& arguments) {
+// Runs the program with the arguments, without a display; its standard output
+// (with its standard error when `withErrors`) and exit status.
+std::pair<std::string, int> RunProgram(const std::string& arguments, bool withErrors = false) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 " +
-                                std::string(NUVERO_PROGRAM) + " " + arguments + " 2>/dev/null";
+                                std::string(NUVERO_PROGRAM) + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* out = ::popen(command.c_str(), "r");
     std::string text;
     char buffer[4096];
@@ -63,6 +73,18 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithoutStartingTheTill) {
     const auto [nothing, wrongStatus] = RunProgram("--message");
     EXPECT_EQ(wrongStatus, 2);
     EXPECT_EQ(nothing, "");
+}
+
+// A wrong command line starts no till: the usage, and the exit status 2 that nuvero(1) names.
+TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndEndsWithTwo) {
+    ASSERT_EQ(CommandLine::UsageText().rfind("Usage: nuvero ", 0), 0u);
+    for (const char* arguments : {"--bogus", "-v", "--version extra"}) {
+        SCOPED_TRACE(arguments);
+        const auto [said, status] = RunProgram(arguments, true);
+        EXPECT_EQ(status, 2);
+        EXPECT_EQ(said.rfind("nuvero: ", 0), 0u) << said;
+        EXPECT_NE(said.find("\n" + CommandLine::UsageText()), std::string::npos) << said;
+    }
 }
 
 TEST(CommandLine, TheMessageIsShownAsAnErrorBox) {

@@ -59,10 +59,12 @@ TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
 // The log's lines tell what failed, with the data it failed on; each run
 // starts it afresh.
 TEST_F(ErrorReport, TheLogIsItsOwnersOnly) {
-    testsupport::ExpectOwnerOnlyAndKept(modError::LogFilePath(), [] {
-        modError::CloseLog();  // a new run
+    const auto newRun = [] {
+        modError::CloseLog();
         modError::LogError(13, "Type mismatch", "", "TOLVANE");
-    });
+    };
+    testsupport::ExpectOwnerOnlyAndKept(modError::LogFilePath(), newRun);
+    testsupport::ExpectOthersTakenAwayWhenWrittenAgain(modError::LogFilePath(), newRun);
 }
 
 TEST_F(ErrorReport, LogErrObjectUsesTheModuleLabelTolvane) {

@@ -277,18 +277,18 @@ TEST_F(StartupTest, ANewFolderGetsTheSkinPicturesAndAsksTheFirstPassword) {
 }
 
 // A folder that an earlier version made keeps its settings (the password
-// hashes) and its database readable by every account: the start takes that
-// away, and leaves the group its rights.
+// hashes), its database, its pictures and the folder of its error log
+// readable by every account: the start takes that away, and leaves the
+// group its rights.
 TEST_F(StartupTest, TheStartTakesAwayWhatOtherAccountsMayDoWithTheTillsFiles) {
     SetUpTill();
     struct File {
         const char* name;
         ::mode_t before, after;
-    } files[] = {{"tolvane.ini", 0644, 0640},
-                 {"data.mdb", 0666, 0660},
-                 {"data.mdb-wal", 0664, 0660},
-                 {"data.mdb-shm", 0666, 0660},
-                 {"back.gif", 0644, 0644}};  // a picture holds nothing of the shop's
+    } files[] = {{"tolvane.ini", 0644, 0640},  {"data.mdb", 0666, 0660}, {"data.mdb-wal", 0664, 0660},
+                 {"data.mdb-shm", 0666, 0660}, {"back.gif", 0644, 0640}, {"logo.bmp", 0664, 0660},
+                 {"drive_c", 0755, 0750}};
+    std::filesystem::create_directory(dir_.file("drive_c"));
     for (const File& f : files) {
         if (!std::filesystem::exists(dir_.file(f.name))) std::ofstream(dir_.file(f.name)) << "";
         ASSERT_EQ(::chmod(dir_.file(f.name).c_str(), f.before), 0) << f.name;

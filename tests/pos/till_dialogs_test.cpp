@@ -314,8 +314,9 @@ TEST_F(DialogTest, CashFloatStoresEveryDigitOfItsAmount) {
     }
 }
 
-// A tendered amount keeps every digit up to the largest amount; one past it
-// is refused with a message and the window stays open for another.
+// A tendered amount keeps every digit up to the largest amount the payment
+// stores; one past it is refused with a message and the window stays open
+// for another.
 TEST_F(DialogTest, TenderedAmountKeepsEveryDigitAndRefusesWhatNoAmountHolds) {
     frmBayar f;
     f.show();
@@ -327,10 +328,15 @@ TEST_F(DialogTest, TenderedAmountKeepsEveryDigitAndRefusesWhatNoAmountHolds) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.Result(), "");
     box->clear();
-    QTest::keyClicks(box, "123,456,789,012,345.6789");
+    QTest::keyClicks(box, "549,755,813,888.0001");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(f.Result(), "123456789012345.6789");
-    EXPECT_EQ(rt::CCur(rt::Variant(f.Result())), rt::Currency::fromRaw(1234567890123456789));
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar untuk disimpan.");
+    EXPECT_TRUE(f.isVisible());
+    box->clear();
+    QTest::keyClicks(box, "549,755,813,887.9999");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(f.Result(), "549755813887.9999");
+    EXPECT_EQ(rt::CCur(rt::Variant(f.Result())), rt::Currency::fromRaw(5497558138879999));
 }
 
 // The float, a split payment's amounts and a giro refuse an amount past the
@@ -362,10 +368,12 @@ TEST_F(DialogTest, AmountBoxesRefuseWhatNoAmountHolds) {
         rec_->QueueInput("99999999999999999");
         ui::Find<QPushButton>(&f, "cmdCash")->click();
         EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar.");
-        rec_->QueueInput("500000000000000");
+        rec_->QueueInput("500000000000000");  // an amount, but none a payment row holds
         ui::Find<QPushButton>(&f, "cmdCash")->click();
-        rec_->QueueInput("500000000000000");  // the two would pass the largest amount
-        ui::Find<QPushButton>(&f, "cmdDebit")->click();
+        EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar untuk disimpan.");
+        EXPECT_TRUE(f.Ways().empty());
+        f.AddWay("CASH", rt::Currency::fromInt(500000000000000));
+        f.AddWay("DEBITCARD", rt::Currency::fromInt(500000000000000));  // the two would pass the largest amount
         EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah pembayaran melebihi batas.");
         ASSERT_EQ(f.Ways().size(), 1u);
         EXPECT_EQ(f.Sisa(), rt::Currency::fromInt(400000000000000));

@@ -113,10 +113,12 @@ TEST_F(LptTest, PrinterPortIsTheFileOrDeviceTheSettingsName) {
 // A print file holds the bills printed to it.
 TEST_F(LptTest, APrintFileIsItsOwnersOnly) {
     Ini("POS", "PrintDestination", "0");
-    testsupport::ExpectOwnerOnlyAndKept(dir_.file("LPT1.TXT"), [] {
+    const auto print = [] {
         modLPT::PrintLine("nota");
         modLPT::EndPrint();
-    });
+    };
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("LPT1.TXT"), print);
+    testsupport::ExpectOthersTakenAwayWhenWrittenAgain(dir_.file("LPT1.TXT"), print);
 }
 
 TEST_F(LptTest, UnwritablePrintFileFallsBackToAStampedFile) {

@@ -222,6 +222,10 @@ TEST(TillBill, TheFirstLineWithoutAnItemEndsTheBill) {
     EXPECT_EQ(b.Count(), 1);
     EXPECT_EQ(b.Totals().subTotal, Cur(10000));
     EXPECT_EQ(b.Totals().qty, PricingExact("1"));
+    // Nothing is entered below the line that waits: every line held is charged.
+    EXPECT_THROW(b.EnterItem(2, "TEH", "Teh", "GLS", PriceItem(Cur(5000), Exact(), std::nullopt), false), rt::Error);
+    EXPECT_THROW(b.SetQuantity(2, PricingExact("1")), rt::Error);
+    EXPECT_EQ(b.Lines().size(), 2u);
 }
 
 // A quantity, price or rate whose line or totals would pass the range of an

@@ -3,9 +3,11 @@
 #include <QDateEdit>
 #include <QMenu>
 #include <QTest>
+#include <filesystem>
 
 #include "pos/shell/startup/modError.h"
 #include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmSplitPay.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
 
@@ -13,16 +15,16 @@ namespace {
 
 class SaleScreenPayTest : public TillFixture {
 protected:
-    // Bill A-001 on table M1, two K01 of 15,000, reopened on the screen.
-    void OpenBill(frmPos& pos) {
-        AddItem("K01", 10);
-        AddTable("M1", "A-001");
-        AddBill("A-001", {{"K01", 2}});
+    // Bill A-001 on table M1 (or another), two K01 of 15,000, reopened on the screen.
+    void OpenBill(frmPos& pos, const std::string& no = "A-001", const std::string& table = "M1") {
+        if (Count("select count(*) from Inventory where [Item Number]='K01'") == 0) AddItem("K01", 10);
+        AddTable(table, no);
+        AddBill(no, {{"K01", 2}});
         Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
         Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
         pos.show();
-        ui::Find<QLineEdit>(&pos, "txtNo")->setText("A-001");
-        ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("M1");
+        ui::Find<QLineEdit>(&pos, "txtNo")->setText(QString::fromStdString(no));
+        ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText(QString::fromStdString(table));
         till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
         line.lineNumber = 1;
         line.item = "K01";
@@ -32,7 +34,7 @@ protected:
         pos.mBill.AddStored(line);
         pos.mState = frmPos::StateOpen;
         pos.mSaved = true;
-        pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
+        pos.mLoaded = BillStamp::Of(*gAdoConnection, no);
     }
     // F5 with 50,000 tendered, the change window closed when it comes.
     static void PayCash(frmPos& pos, bool paid) {
@@ -56,6 +58,13 @@ protected:
                    " THEN RAISE EXCEPTION 'could not serialize access due to concurrent update' USING ERRCODE = "
                    "'40001'; END IF; RETURN NEW; END$$; CREATE TRIGGER refuse_payment BEFORE INSERT ON payments FOR "
                    "EACH ROW EXECUTE FUNCTION refuse_payment()");
+    }
+    // The message boxes the cashier read, in order (the input boxes left out).
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const win::ShownBox& box : rec_->Shown())
+            if (box.kind == win::ShownBox::Message) told.push_back(box.prompt);
+        return told;
     }
     // Whether a box the cashier saw holds text.
     bool Shown(const std::string& text) const {
@@ -206,6 +215,158 @@ TEST_F(SaleScreenPayTest, APaymentThatLostToAnotherTillIsRunAgain) {
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
     EXPECT_EQ(Count("select count(*) from Payments"), 1);
     EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+}
+
+// What the cashier types into the amount boxes of the payments and of the
+// cash float, and what each box gives: the message the cashier reads first,
+// or nullptr when the amount is taken. The boxes of F5, the giro and the
+// float take no letters (they stay empty); the several-ways payment asks its
+// amounts in an input box, which does.
+const char* const kNegative = "Jumlah tidak boleh kurang dari 0.";
+const char* const kNothingPaid = "Jumlah pembayaran tidak boleh 0.";
+const char* const kPaysTooLittle =
+    "Jumlah yang dibayar kurang \natau tidak sama dengan tagihan\natau tidak jadi bayar\n";
+const char* const kTooLargeToStore = "Angka terlalu besar untuk disimpan.";
+const char* const kNoCash = "Jumlah kas tidak boleh kosong atau 0.";
+const char* const kUnclearComma =
+    "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+    "(1,500).";
+struct TypedAmount {
+    const char* typed;
+    const char* tendered;  // F5's amount handed over, on a bill of 30,000
+    const char* part;      // a part of a payment in several ways (on account)
+    const char* giro;      // the giro form of a payment in several ways
+    const char* cash;      // the float (F9) and the pick-up (F10)
+};
+const TypedAmount kTypedAmounts[] = {
+    {"-1", kNegative, kNegative, kNegative, kNegative},
+    {"abc", kPaysTooLittle, "\"abc\" bukan angka.", kNothingPaid, kNoCash},
+    {"", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
+    {"0", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
+    {"1,5", kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma},
+    {"1.5", kPaysTooLittle, nullptr, nullptr, nullptr},
+    {"99999999999999", kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore},
+};
+
+// F5's amount handed over, typed and Enter (Esc when the box stays open):
+// nothing is paid for any of them.
+TEST_F(SaleScreenPayTest, F5TakesATenderedAmountAsTypedOrRefusesIt) {
+    frmPos pos;
+    OpenBill(pos);
+    for (const TypedAmount& c : kTypedAmounts) {
+        SCOPED_TRACE(c.typed);
+        rec_->Clear();
+        FormDriver driver;
+        driver.When("frmBayar", [&](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "MaskEdBox1");
+            QTest::keyClicks(box, c.typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            if (w->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QTest::keyClick(&pos, Qt::Key_F5);
+        EXPECT_TRUE(driver.Done());
+        ASSERT_FALSE(Told().empty());
+        EXPECT_EQ(Told()[0], c.tendered);
+        EXPECT_EQ(Count("select count(*) from Payments"), 0);
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+        EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtNo")->text().toStdString(), "A-001");
+    }
+}
+
+// A payment in several ways: an on-account part and a giro of the typed
+// amount, the rest in cash, F12. The bill is paid by the parts that were
+// taken, and the customer's balances move by the on-account part taken,
+// never by a refused one.
+TEST_F(SaleScreenPayTest, ThePartsOfAPaymentInSeveralWaysAreTakenAsTypedOrRefused) {
+    AddCustomer("C001", 100000, 0);
+    int n = 0;
+    for (const TypedAmount& c : kTypedAmounts) {
+        SCOPED_TRACE(c.typed);
+        const std::string no = "A-00" + std::to_string(++n);
+        frmPos pos;
+        OpenBill(pos, no, "M" + std::to_string(n));
+        const rt::Currency owedBefore = rt::CCur(Value("select [Current Balance] from Customers"));
+        const rt::Currency creditBefore = rt::CCur(Value("select [Credit Balance] from Customers"));
+        rec_->Clear();
+        FormDriver ways;
+        FormDriver parts;  // the way's own windows, opened from the window of the ways
+        parts.When("frmOnAccount", [](QWidget* w) {
+            ui::Find<QLineEdit>(w, "txtKode")->setText("C001");
+            ui::Find<QPushButton>(w, "cmdOk")->click();
+        });
+        parts.When("frmGiro", [&](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "txtJumlah");
+            QTest::keyClicks(box, c.typed);
+            QTest::keyClick(box, Qt::Key_F12);
+            if (w->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        ways.When("frmSplitPay", [&](QWidget* w) {
+            auto* f = static_cast<frmSplitPay*>(w);
+            rec_->QueueInput(c.typed);
+            ui::Find<QPushButton>(w, "cmdOnAccount")->click();
+            ui::Find<QPushButton>(w, "cmdGiro")->click();
+            rec_->QueueInput(rt::CStr(rt::Variant(f->Sisa())));
+            ui::Find<QPushButton>(w, "cmdCash")->click();
+            QTest::keyClick(w, Qt::Key_F12);
+            if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+        });
+        pos.Menu("mnBayar")->findChild<QAction*>("mnBayarCara")->trigger();
+        EXPECT_TRUE(ways.Done());
+        EXPECT_TRUE(parts.Done());
+        std::vector<std::string> refusals;
+        for (const char* told : {c.part, c.giro})
+            if (told) refusals.push_back(told);
+        EXPECT_EQ(Told(), refusals);
+        const rt::Currency part = c.part ? rt::Currency() : AmountOf(c.typed).value;
+        const rt::Currency giro = c.giro ? rt::Currency() : AmountOf(c.typed).value;
+        const std::string paid = "select [Amount Paid] from Payments where [Invoice Number]=" + tol::SqlQuote(no);
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]=" + tol::SqlQuote(no)), 1);
+        EXPECT_EQ(rt::CCur(Value(paid + " and [How Paid]='CASH'")), rt::Currency::fromInt(30000) - part - giro);
+        EXPECT_EQ(
+            Count("select count(*) from Payments where [How Paid]<>'CASH' and [Invoice Number]=" + tol::SqlQuote(no)),
+            (c.part ? 0 : 1) + (c.giro ? 0 : 1));
+        EXPECT_EQ(rt::CCur(Value("select [Current Balance] from Customers")), owedBefore + part);
+        EXPECT_EQ(rt::CCur(Value("select [Credit Balance] from Customers")), creditBefore - part);
+    }
+}
+
+// The float (F9) and the pick-up (F10): the amount typed, its slip (F8) and
+// F12 (F3 when the window stays open). A refused amount is told at the slip
+// and at the save; no slip is printed and nothing is stored. A pick-up is
+// stored as cash going out.
+TEST_F(SaleScreenPayTest, TheFloatAndThePickUpAreTakenAsTypedOrRefused) {
+    frmPos pos;
+    pos.show();
+    const std::string slip = dir_.file("LPT1.TXT");
+    for (const TypedAmount& c : kTypedAmounts) {
+        for (const bool pickUp : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (pickUp ? " (pick-up)" : " (float)"));
+            rec_->Clear();
+            Exec("DELETE FROM [Kas Kasir]");
+            std::filesystem::remove(slip);
+            FormDriver driver;
+            driver.When(pickUp ? "frmKasAmbil" : "frmKasAwal", [&](QWidget* w) {
+                QLineEdit* box = ui::Find<QLineEdit>(w, "txtJumlah");
+                QTest::keyClicks(ui::Find<QLineEdit>(w, "txtSpv"), "SPV");
+                QTest::keyClicks(box, c.typed);
+                QTest::keyClick(box, Qt::Key_F8);
+                QTest::keyClick(box, Qt::Key_F12);
+                if (w->isVisible()) QTest::keyClick(box, Qt::Key_F3);
+            });
+            QTest::keyClick(&pos, pickUp ? Qt::Key_F10 : Qt::Key_F9);
+            EXPECT_TRUE(driver.Done());
+            if (c.cash) {
+                EXPECT_EQ(Told(), (std::vector<std::string>{c.cash, c.cash}));
+                EXPECT_EQ(Count("select count(*) from [Kas Kasir]"), 0);
+                EXPECT_FALSE(std::filesystem::exists(slip));
+            } else {
+                EXPECT_TRUE(Told().empty());
+                const rt::Currency typed = AmountOf(c.typed).value;
+                EXPECT_EQ(rt::CCur(Value("select Jumlah from [Kas Kasir]")), pickUp ? -typed : typed);
+                EXPECT_NE(ReadFile(slip).find(std::string("Jumlah. : ") + c.typed + "\r\n"), std::string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace

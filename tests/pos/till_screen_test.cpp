@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/framework/Connect.h"
+#include "core/framework/SqlQuote.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -906,6 +907,76 @@ TEST_F(TillScreenTest, DeletingAMiddleLineMovesTheRestUp) {
     EXPECT_EQ(GridText(1, 1), "");
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtTotal")), 0);
 }
+
+// However the cashier moves on from the empty row after the last line (the
+// arrow keys, Page Down, a click further down), the next item goes on that
+// row: the grid never shows a line below an empty row, and the totals, the
+// customer display and the stored bill hold every line it shows.
+struct RowMove {
+    const char* name;
+    void (*move)(ui::FlexGrid*);
+};
+
+class TillScreenRowMoveTest : public TillScreenTest, public ::testing::WithParamInterface<RowMove> {};
+
+const RowMove kRowMoves[] = {
+    {"Down", [](ui::FlexGrid* g) { QTest::keyClick(g, Qt::Key_Down); }},
+    {"Down_Down",
+     [](ui::FlexGrid* g) {
+         QTest::keyClick(g, Qt::Key_Down);
+         QTest::keyClick(g, Qt::Key_Down);
+     }},
+    {"PageDown", [](ui::FlexGrid* g) { QTest::keyClick(g, Qt::Key_PageDown); }},
+    {"Click_row_3",
+     [](ui::FlexGrid* g) {
+         const QRect cell = g->visualRect(g->model()->index(3, frmPos::colKode));
+         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+     }},
+};
+
+TEST_P(TillScreenRowMoveTest, AnItemEnteredPastAnEmptyRowIsChargedAndStored) {
+    AddItem("N50", "Nasi", 50000, 0, 10);
+    AddItem("E10", "Es", 10000, 0, 10);
+    Open();
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget* w) {
+        ui::Find<QLineEdit>(w, "txtTableCode")->setText("T4");
+        ui::Find<QLineEdit>(w, "txtCustomer")->setText("C1");
+        ui::Find<QLineEdit>(w, "txtWaiter")->setText("Budi");
+        static_cast<frmTambahNota*>(w)->cmdSave_Click();
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_TRUE(drive.Done());
+    const auto typeItem = [this](const char* code) {
+        QTest::keyClicks(Grid(), QString(code).left(1));
+        QTest::keyClicks(Box("Text1"), QString(code).mid(1));
+        QTest::keyClick(Box("Text1"), Qt::Key_Return);
+        QTest::keyClick(Grid(), Qt::Key_Return);  // past the quantity
+    };
+    typeItem("N50");
+    ASSERT_EQ(Grid()->Row(), 2);
+    GetParam().move(Grid());
+    EXPECT_EQ(Grid()->Row(), 2);
+    typeItem("E10");
+    EXPECT_EQ(GridText(2, frmPos::colKode), "E10");
+    EXPECT_EQ(GridText(3, frmPos::colKode), "");
+    EXPECT_EQ(GridText(3, frmPos::colJumlah), "");
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtSubTotal")), 60000);
+    const double total = frmPos::Amount(Box<ui::AmountBox>("txtTotal"));
+    EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtDisplay")), total);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    const std::string bill = tol::SqlQuote(Box("txtNo")->text().toStdString());
+    const auto value = [](const std::string& sql) {
+        return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value());
+    };
+    EXPECT_EQ(value("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + bill), 2);
+    EXPECT_EQ(value("SELECT sum(Amount) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + bill), 60000);
+    EXPECT_EQ(value("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + bill), total);
+}
+
+INSTANTIATE_TEST_SUITE_P(PastTheEmptyRow, TillScreenRowMoveTest, ::testing::ValuesIn(kRowMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TillScreenTest, StoredLineIsDeletedOnlyWithThePassword) {
     OpenBill();

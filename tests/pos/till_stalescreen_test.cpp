@@ -12,7 +12,9 @@
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitBill.h"
+#include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/PaymentPosting.h"
 #include "pos/till/store/modNota.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
@@ -64,6 +66,15 @@ protected:
     }
     QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }
     std::string GridText(int row, int col) { return rt::Trim(pos_.Grid()->TextMatrix(row, col).toStdString()); }
+
+public:
+    // The cashier's keys on the sale screen and the dialogs they open.
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(pos_.Grid(), Qt::Key(key), mods); }
+    void DeleteFirstLine() {
+        pos_.Grid()->setFocus();
+        pos_.Grid()->setCell(1, frmPos::colKode);
+        QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
+    }
     static void Password(FormDriver& drive) {
         drive.When("frmPassword", [](QWidget* w) {
             QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
@@ -71,6 +82,24 @@ protected:
             QTest::keyClick(box, Qt::Key_Return);
         });
     }
+    static void Tender(FormDriver& drive) {
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "500000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+    }
+    // F2: a new bill on a table, for a customer and a waiter.
+    void NewBillOn(FormDriver& drive, const char* table) {
+        drive.When("frmTambahNota", [table](QWidget* w) {
+            ui::Find<QLineEdit>(w, "txtTableCode")->setText(table);
+            ui::Find<QLineEdit>(w, "txtCustomer")->setText("TUNAI");
+            ui::Find<QLineEdit>(w, "txtWaiter")->setText("SITI");
+            static_cast<frmTambahNota*>(w)->cmdSave_Click();
+        });
+        Key(Qt::Key_F2);
+    }
+
+protected:
     // What a command on a bill may write (the booking's times left out: a
     // reopening writes them).
     std::string Stored() {
@@ -101,20 +130,7 @@ struct KeyCase {
 
 class StaleBillKeys : public StaleScreenTest, public ::testing::WithParamInterface<KeyCase> {
 public:
-    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(pos_.Grid(), Qt::Key(key), mods); }
     void AnswerInput(const char* text) { rec_->QueueInput(text); }
-    void DeleteFirstLine() {
-        pos_.Grid()->setFocus();
-        pos_.Grid()->setCell(1, frmPos::colKode);
-        QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
-    }
-    static void Tender(FormDriver& drive) {
-        drive.When("frmBayar", [](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "500000");
-            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
-        });
-    }
-    using StaleScreenTest::Password;
     void Trigger(const char* menu, const char* entry) {
         QAction* action = pos_.Menu(menu)->findChild<QAction*>(entry);
         ASSERT_NE(action, nullptr) << entry;
@@ -203,6 +219,115 @@ TEST_P(StaleBillKeys, ReloadTheBillAndWriteNothing) {
 INSTANTIATE_TEST_SUITE_P(OtherTill, StaleBillKeys, ::testing::ValuesIn(kKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Another till pays the bill this screen reopened. Whatever this screen
+// then tries on it is refused with what closed it, and the screen lets the
+// paid bill go: nothing of it is kept for the next bill, which F2 starts
+// and F3 saves.
+struct ClosedCase {
+    const char* name;
+    bool savedFirst;   // the cashier saved (F3) before the other till paid
+    const char* told;  // the refusal the cashier reads
+    void (*press)(StaleScreenTest&, FormDriver&);
+};
+
+class PaidElsewhereKeys : public StaleScreenTest, public ::testing::WithParamInterface<ClosedCase> {
+protected:
+    // The other till, on its own connection, takes the cash for the bill.
+    void OtherTillPays() {
+        auto other = ado::Connection::Create();
+        other->Open(gAdoConnection->ConnectionString());
+        tol::gobjConnection.replace(other);
+        struct Back {
+            ~Back() { tol::gobjConnection.replace(gAdoConnection); }
+        } back;
+        PaymentRequest r;
+        r.billNo = "A-001";
+        r.total = r.tendered = rt::Currency::fromInt(100000);
+        r.roomCode = "M1";
+        r.userId = "ANI";
+        r.now = rt::Now();
+        r.loaded = BillStamp::Of(*other, "A-001");
+        PostPayment(*other, r);
+        other->Close();
+    }
+};
+
+const ClosedCase kClosedCases[] = {
+    {"F5_pay", false, "Nota A-001 sudah dibayar.",
+     [](StaleScreenTest& t, FormDriver& drive) {
+         StaleScreenTest::Tender(drive);
+         t.Key(Qt::Key_F5);
+     }},
+    {"F3_save", false, modNota::kPaidBillMessage, [](StaleScreenTest& t, FormDriver&) { t.Key(Qt::Key_F3); }},
+    {"F2_new_bill", false, modNota::kPaidBillMessage,
+     [](StaleScreenTest& t, FormDriver& drive) { t.NewBillOn(drive, "M3"); }},
+    {"F4_print_after_F3", true, BillStamp::kChangedMessage, [](StaleScreenTest& t, FormDriver&) { t.Key(Qt::Key_F4); }},
+    {"F8_void", false, "Nota sudah dibayar, tidak bisa dibatalkan.",
+     [](StaleScreenTest& t, FormDriver& drive) {
+         StaleScreenTest::Password(drive);
+         t.Key(Qt::Key_F8);
+     }},
+    {"Delete_stored_line", false, modNota::kPaidBillMessage,
+     [](StaleScreenTest& t, FormDriver& drive) {
+         StaleScreenTest::Password(drive);
+         t.DeleteFirstLine();
+     }},
+};
+
+TEST_P(PaidElsewhereKeys, LetTheBillGoAndSaveTheNextOne) {
+    // F7: the open bills; Enter takes A-001.
+    {
+        FormDriver drive;
+        drive.When("frmLov", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        QTest::keyClick(pos_.Grid(), Qt::Key_F7);
+        ASSERT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(Box("txtNo")->text().toStdString(), "A-001");
+    ASSERT_EQ(GridText(1, frmPos::colKode), "K01");
+    if (GetParam().savedFirst) {
+        QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+    }
+    OtherTillPays();
+    const std::string paid = Stored();
+    rec_->Clear();
+    {
+        FormDriver drive;
+        GetParam().press(*this, drive);
+        EXPECT_TRUE(drive.Done());
+    }
+    bool told = false;
+    for (const win::ShownBox& box : rec_->Shown()) told = told || box.prompt.find(GetParam().told) != std::string::npos;
+    EXPECT_TRUE(told) << (rec_->Count() ? rec_->Last().prompt : "no box");
+    EXPECT_EQ(Stored(), paid);
+    // The paid bill is not kept on the screen.
+    EXPECT_EQ(GridText(1, frmPos::colKode), "");
+    EXPECT_NE(Box("txtNo")->text().toStdString(), "A-001");
+    // A new bill on another table, a coffee, F3: stored, without a word.
+    {
+        FormDriver drive;
+        NewBillOn(drive, "M2");
+        EXPECT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(Box("txtRoomCode")->text().toStdString(), "M2");
+    rec_->Clear();
+    QTest::keyClicks(pos_.Grid(), "K");
+    QTest::keyClicks(Box("Text1"), "01");
+    QTest::keyClick(Box("Text1"), Qt::Key_Return);
+    QTest::keyClick(pos_.Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_TRUE(pos_.mSaved);
+    const std::string number = tol::SqlQuote(Box("txtNo")->text().toStdString());
+    EXPECT_EQ(
+        Count("select count(*) from [FB Room Reservation] where [Room Number]='M2' and [Invoice Number]=" + number), 1);
+    EXPECT_EQ(
+        Count("select count(*) from [Invoice Lineitems] where [Item Number]='K01' and [Invoice Number]=" + number), 1);
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='A-001'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherTill, PaidElsewhereKeys, ::testing::ValuesIn(kClosedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The join window stamps each bill as it is listed: a bill changed at
 // another till before the join is refused, and joined once listed again.
 TEST_F(StaleScreenTest, JoinOfABillChangedAfterItWasListed) {
@@ -231,7 +356,8 @@ TEST_F(StaleScreenTest, JoinOfABillChangedAfterItWasListed) {
               1);
 }
 
-// A bill paid at another till keeps its stored lines: Delete on one is refused.
+// A bill paid at another till keeps its stored lines: Delete on one is
+// refused, and the screen lets the paid bill go.
 TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {
     Reopen("A-001");
     Exec("UPDATE Invoice SET Paid=-1,[Payment Terms]='Cash' WHERE [Invoice Number]='A-001'");
@@ -243,7 +369,7 @@ TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(rec_->Last().prompt, std::string(modNota::kPaidBillMessage) + "\nBaris tidak dihapus.");
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
-    EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
+    EXPECT_EQ(GridText(1, frmPos::colKode), "");
 }
 
 // After a reopening, a return note starts with its header boxes usable: the

@@ -50,4 +50,12 @@ inline void ExpectOwnerOnlyAndKept(const std::string& path, const std::function<
     EXPECT_EQ(ModeOf(path), 0640u) << path << " written again";
 }
 
+// Has the program write again a file that an earlier version left readable
+// by every account (0644): the others lose their bits, the group keeps its own.
+inline void ExpectOthersTakenAwayWhenWrittenAgain(const std::string& path, const std::function<void()>& write) {
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0) << path;
+    write();
+    EXPECT_EQ(ModeOf(path), 0640u) << path << " left readable by others";
+}
+
 }  // namespace testsupport

@@ -2,8 +2,9 @@
 // The program's command line: --help and --version print and end before any
 // window (a terminal without a display answers them too); --message shows a
 // text in a window and ends, for the launcher, whose errors nobody reads on
-// its standard error when the till was started from the desktop menu. Other
-// arguments are left to Qt (-platform, -style ...), as before.
+// its standard error when the till was started from the desktop menu. Qt's
+// own options (-platform, -style ...) are left to Qt; any other argument is
+// a wrong command line (Wrong), which the program answers with its usage.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Request {
 Request Read(const std::vector<std::string>& arguments);  // the arguments after the program's name
 
 std::string HelpText();
+std::string UsageText();  // the usage line and where the help is, for a wrong command line
 std::string VersionText(const std::string& version);
 
 // Shows the text in an error box titled with the program's name; returns when it is closed.

@@ -30,6 +30,7 @@ bool OpenLogAfresh() {
     // tell what failed, with the data it failed on); the stream empties it.
     const std::string path = LogFilePath();
     if (const int fd = win::OpenOwnerOnly(path, O_WRONLY); fd >= 0) ::close(fd);
+    win::TakeAwayOthers(path);  // a log an earlier version left readable by every account
     gLog = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!*gLog) {
         gLog.reset();

@@ -54,9 +54,11 @@ void ReleasePictures() {
 
 bool GiveSkinPictures() {
     bool ok = true;
-    for (const starter::SkinPicture& picture : starter::kSkinPictures)
-        ok = win::GiveNewFile(win::MapPath(win::ProgramFolder() + "\\" + picture.name), picture.bytes, picture.size) &&
-             ok;
+    for (const starter::SkinPicture& picture : starter::kSkinPictures) {
+        const std::string path = win::MapPath(win::ProgramFolder() + "\\" + picture.name);
+        ok = win::GiveNewFile(path, picture.bytes, picture.size) && ok;
+        win::TakeAwayOthers(path);
+    }
     return ok;
 }
 

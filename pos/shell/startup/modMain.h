@@ -11,8 +11,10 @@ int Main();
 
 // Gives the program folder each skin picture it misses (back.gif, back2.gif,
 // back3.gif, back4.gif, logo.bmp: built into the program, as the starter
-// tolvane.ini is), owner-only; a picture already there is never touched.
-// False when a missing one could not be written (its load reports it).
+// tolvane.ini is), owner-only; a picture already there keeps its bytes and
+// loses what other accounts may do with it (the group keeps its rights), as
+// the till's other files do. False when a missing one could not be written
+// (its load reports it).
 bool GiveSkinPictures();
 
 // Adds one line to the activity log [SysLog] (till number, now, user, text).

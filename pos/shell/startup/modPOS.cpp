@@ -230,6 +230,7 @@ void ProtectTillFiles() {
     // A file of another account stays as it is: the till runs on.
     win::TakeAwayOthers(win::MapPath(modSetting::IniFile()));
     for (const char* ending : kDatabaseFileEndings) win::TakeAwayOthers(DatabaseFile() + ending);
+    win::TakeAwayOthers(win::ProgramDriveRoot());
 }
 
 void OpenDatabase() {

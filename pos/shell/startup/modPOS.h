@@ -27,8 +27,9 @@ bool SaveSettings();
 void ForgetLoadedSettings();
 
 // Takes away what other accounts may do with tolvane.ini (the password
-// hashes) and data.mdb with its journal files: a folder an earlier version
-// made may have them readable by every account. The group keeps its rights
+// hashes), data.mdb with its journal files and the program folder's drive C
+// folder (the error log): a folder an earlier version made may have them
+// readable by every account. The group keeps its rights
 // (a group of till users sharing a folder).
 void ProtectTillFiles();
 

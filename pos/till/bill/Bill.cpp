@@ -24,20 +24,21 @@ void Bill::Clear() {
 }
 
 BillLine& Bill::At(int i) {
-    if (i < 0 || i >= MaxLines) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
+    if (i < 0 || i >= MaxLines || i > Count()) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
     if (i >= static_cast<int>(lines_.size())) lines_.resize(static_cast<size_t>(i) + 1);
     return lines_[static_cast<size_t>(i)];
 }
 
 template <class Edit>
 void Bill::Change(int i, Edit edit) {
-    const BillLine before = At(i);
+    BillLine& line = At(i);
+    const BillLine before = line;
     try {
-        edit(At(i));
+        edit(line);
         Recompute(i);
         (void)Totals();  // the totals must hold the new line too
     } catch (...) {
-        At(i) = before;
+        line = before;
         throw;
     }
 }
@@ -72,7 +73,10 @@ void Bill::SetRate(int i, rt::Exact rate) {
 }
 void Bill::SetLineNumber(int i, int32_t lineNumber) { At(i).lineNumber = lineNumber; }
 
-void Bill::AddStored(const BillLine& line) { At(static_cast<int>(lines_.size())) = line; }
+void Bill::AddStored(const BillLine& line) {
+    if (static_cast<int>(lines_.size()) >= MaxLines) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
+    lines_.push_back(line);
+}
 
 void Bill::Remove(int i) {
     if (i >= 0 && i < static_cast<int>(lines_.size())) lines_.erase(lines_.begin() + i);

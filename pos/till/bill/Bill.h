@@ -5,10 +5,12 @@
 // the screen only shows the model and hands it what the cashier typed, and
 // saving, printing and the payment read it. No Qt, no SQL.
 //
-// Lines are numbered from 0 (row 1 of the screen's grid is line 0). As on
-// the grid, a line is a bill line while it has an item code: the first line
-// without one ends the bill for the totals and for saving, and a quantity or
-// price typed on the line after the last one waits there for its item.
+// Lines are numbered from 0 (row 1 of the screen's grid is line 0). A line
+// is a bill line while it has an item code: the first line without one ends
+// the bill for the totals and for saving, and a quantity or price typed on
+// the line after the last one waits there for its item. No line is entered
+// further down: an edit past that line raises Subscript out of range, so
+// that every line held is charged.
 #include <cstdint>
 #include <string>
 #include <vector>

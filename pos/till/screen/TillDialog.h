@@ -40,19 +40,20 @@ protected:
 };
 
 // The amount typed in a box, every digit kept ("," between groups, places
-// past the fourth rounded once): 0 for an empty box or a text that is no
-// number; refused past the range of an amount.
+// past the fourth rounded once): 0 for an empty box; refused when it is no
+// number, below 0 or past the range of an amount.
 till::Typed<rt::Currency> AmountOf(const std::string& text);
 // The same, the cashier told (in a message box) when it is refused.
 std::optional<rt::Currency> TakeAmount(const std::string& text);
-// An amount that goes into the database as typed (the float, a giro):
-// refused as well past what an amount column holds.
+// An amount that goes into the database as typed (the float and the
+// pick-up, the cash handed over, each part of a payment, a giro): refused as
+// well past what an amount column holds.
 std::optional<rt::Currency> TakeStoredAmount(const std::string& text);
 
 // A box for an amount: digits, one point and grouping commas.
 void MakeAmountBox(QLineEdit* box);
 
-// A part of a payment must pay something: an amount of 0 (an empty box, or
-// a text that is no number) is refused with a message, and the box, when
-// given, takes the focus. True when the amount may be added.
+// A part of a payment must pay something: an amount of 0 (typed, or an
+// empty box) is refused with a message, and the box, when given, takes the
+// focus. True when the amount may be added.
 bool PaysSomething(rt::Currency amount, QWidget* box = nullptr);

@@ -47,7 +47,7 @@ bool TillPayment::MayPay(const BillToPay& bill) const {
 }
 
 bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const char* label) {
-    changedElsewhere = false;
+    changedElsewhere = refused = false;
     request.billNo = bill.number;
     request.total = bill.total;
     request.discAmount = bill.discAmount;
@@ -64,6 +64,7 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
         changedElsewhere = true;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Pembayaran tidak tersimpan, nota belum dibayar.", label);
+        refused = true;
     }
     return false;
 }

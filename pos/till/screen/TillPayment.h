@@ -52,6 +52,9 @@ public:
     // The last payment was refused because another till changed the bill
     // (nothing was told yet: the screen tells the cashier and reloads it).
     bool changedElsewhere = false;
+    // The last payment was refused by the store for another reason (told
+    // already), such as the bill being paid or voided at another till.
+    bool refused = false;
 
 private:
     bool MayPay(const BillToPay& bill) const;

@@ -14,8 +14,9 @@ frmBayar::frmBayar(QWidget* parent) : TillDialog("frmBayar", "Pembayaran", "Pemb
 void frmBayar::MaskEdBox1_Enter() {
     const std::string text = rt::Trim(MaskEdBox1->text().toStdString());
     if (text.empty()) return;
-    // Every digit typed; an amount past the range is refused and the box stays.
-    const std::optional<rt::Currency> tendered = TakeAmount(text);
+    // Every digit typed; an amount that is no amount or that the payment
+    // cannot store is refused and the box stays.
+    const std::optional<rt::Currency> tendered = TakeStoredAmount(text);
     if (!tendered) {
         MaskEdBox1->selectAll();
         return;

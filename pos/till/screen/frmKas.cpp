@@ -4,6 +4,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/modLPT.h"
@@ -40,12 +41,8 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
 void frmKas::cmdSimpan_Click() {
     try {
         const QDate d = txtTgl->date();
-        const std::optional<rt::Currency> typed = TakeStoredAmount(txtJumlah->text().toStdString());
-        if (!typed) {
-            txtJumlah->setFocus();
-            txtJumlah->selectAll();
-            return;
-        }
+        const std::optional<rt::Currency> typed = TakeJumlah();
+        if (!typed) return;
         KasKasir::Ins(txtComNo->text().toStdString(), rt::DateTime::fromParts(d.year(), d.month(), d.day()),
                       pickUp_ ? -*typed : *typed, txtSpv->text().toStdString(), rt::Currency());
         Close();
@@ -54,6 +51,19 @@ void frmKas::cmdSimpan_Click() {
     } catch (const std::exception& e) {
         modError::LogError(0, e.what(), "Simpan", "TOLVANE");
     }
+}
+
+std::optional<rt::Currency> frmKas::TakeJumlah() {
+    std::optional<rt::Currency> typed = TakeStoredAmount(txtJumlah->text().toStdString());
+    if (typed && typed->raw == 0) {
+        win::MsgBox("Jumlah kas tidak boleh kosong atau 0.", win::vbExclamation);
+        typed.reset();
+    }
+    if (!typed) {
+        txtJumlah->setFocus();
+        txtJumlah->selectAll();
+    }
+    return typed;
 }
 
 std::string frmKas::SlipText() const {
@@ -68,7 +78,7 @@ std::string frmKas::SlipText() const {
 // The slip goes straight to the printer port, past the receipt channel and
 // its settings. A port that cannot be written is reported.
 void frmKas::cmdCetak_Click() {
-    if (!TakeStoredAmount(txtJumlah->text().toStdString())) return;  // no slip of an amount that cannot be held
+    if (!TakeJumlah()) return;  // no slip of an amount that is not stored
     printing::PrinterPort port;
     const bool ok = port.Open("LPT1:") && port.Write(modLPT::ToPrinterCodePage(SlipText())) && port.Close();
     if (!ok) modError::LogError(75, port.LastError(), "Cetak", "TOLVANE");

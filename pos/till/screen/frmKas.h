@@ -2,9 +2,12 @@
 // The two cash-book dialogs of the till: the opening float a supervisor puts
 // in the drawer (frmKasAwal) and a pick-up of cash taken out of it
 // (frmKasAmbil). Each saves one row of [Kas Kasir] (a pick-up negated) and
-// prints a short slip straight to the receipt printer on request.
+// prints a short slip straight to the receipt printer on request. The amount
+// is typed as a positive number: an empty box or 0 moves no cash and is
+// refused, as a negative amount is.
 #include <QDateEdit>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 
 #include "pos/till/screen/TillDialog.h"
@@ -17,6 +20,9 @@ public:
     void cmdKeluar_Click();
     // The slip's four lines, each ended by CR LF.
     std::string SlipText() const;
+    // The amount in the box, or none after telling the cashier why it is not
+    // taken: no amount, none the column holds, or nothing (empty or 0).
+    std::optional<rt::Currency> TakeJumlah();
 
 protected:
     frmKas(const char* objectName, const QString& caption, const QString& title, const QString& notice, bool pickUp,

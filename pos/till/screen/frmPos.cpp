@@ -212,6 +212,9 @@ void frmPos::BuildControls() {
     grdItems->setObjectName("grdItems");
     grdItems->setGeometry(180, 136, 805, 360);
     grdItems->setItemDelegate(new TrimmedCells(grdItems));
+    // The cursor goes no lower than the row after the bill's lines: a line is
+    // entered there, never below an empty row.
+    grdItems->setLastRow([this] { return mBill.Count() + 1; });
     Text1 = ui::Box(p, "Text1", QRect(0, 0, 60, 20));
     Text1->setFrame(false);
     Text1->setFont(QFont("Tahoma", 9));

@@ -180,6 +180,13 @@ public:
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
+    // A command on the stored bill was refused (the cashier was told why):
+    // when another till has paid, voided or removed the bill since, the
+    // screen lets it go, as after a payment, so that nothing of it stays
+    // for the next bill. True when it did.
+    bool DropBillClosedElsewhere();
+    // No bill on the screen: its header, lines and stamp cleared.
+    void ClearBill();
 
     // ---- voids, returns, renumbering, resets, split and join ----
     void mnBatalNota_Click();  // F8, button 5

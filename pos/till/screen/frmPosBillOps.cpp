@@ -13,7 +13,10 @@
 
 void frmPos::mnBatalNota_Click() {
     try {
-        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) return;
+        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) {
+            DropBillClosedElsewhere();
+            return;
+        }
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
@@ -96,9 +99,9 @@ void frmPos::mnSplitBill_Click() {
     if (split.ChangedElsewhere()) {
         BillChangedElsewhere();
     } else if (split.Processed()) {
-        ClearControl();
-        ClearGrid();
-        mLoaded = {};
+        ClearBill();
+    } else {
+        DropBillClosedElsewhere();
     }
 }
 

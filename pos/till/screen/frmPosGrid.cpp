@@ -271,6 +271,7 @@ void frmPos::DeleteItemRow() {
             } catch (const modNota::SaveFailed& f) {
                 if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
                 win::MsgBox(f.Description + "\nBaris tidak dihapus.", win::vbExclamation);
+                DropBillClosedElsewhere();
                 return;
             }
         }

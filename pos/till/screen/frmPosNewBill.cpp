@@ -41,7 +41,8 @@ bool frmPos::TambahNota() {
     try {
         gCurrentNota = GetNotaNo();
         if ((mState == StateNew || mState == StateOpen) && !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
-            if (!SaveNota()) return false;
+            // A bill another till closed meanwhile is let go by its refused save: the new one opens.
+            if (!SaveNota() && mBill.Count() > 0) return false;
         }
         gNewNota = true;
         mState = StateNew;

@@ -88,11 +88,12 @@ void frmPos::TakePayment(int kind) {
     case payOnAccount: paid = pay.PayOnAccount(bill); break;
     default: paid = pay.PaySplit(bill); break;
     }
-    if (pay.changedElsewhere) BillChangedElsewhere();
+    if (pay.changedElsewhere)
+        BillChangedElsewhere();
+    else if (pay.refused)
+        DropBillClosedElsewhere();
     if (!paid) return;
-    ClearControl();
-    ClearGrid();
-    mLoaded = {};
+    ClearBill();
     // What the receipt showed stays on the screen until the next bill.
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));

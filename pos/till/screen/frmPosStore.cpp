@@ -27,6 +27,7 @@
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillQueries.h"
+#include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
 #include "pos/till/store/modNota.h"
@@ -116,6 +117,7 @@ bool frmPos::SaveNota() {
                 if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
                 win::MsgBox(f.Description + "\nNota belum tersimpan.", win::vbExclamation);
             }
+            DropBillClosedElsewhere();
             return false;
         }
         txtNo->setText(Q(saved.number));
@@ -173,6 +175,27 @@ void frmPos::BillChangedElsewhere() {
     EditNota(mLoaded.number);
 }
 
+bool frmPos::DropBillClosedElsewhere() {
+    // A paid bill opened for viewing stays on view.
+    if (!mLoaded.Stored() || ViewingPaidBill()) return false;
+    try {
+        if (TillSql::StateNow(*gAdoConnection, mLoaded.number) == TillSql::BillState::Open) return false;
+    } catch (const std::exception& e) {
+        // Unread, the bill stays as it is; its next command checks it again.
+        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DropBillClosedElsewhere", "TOLVANE");
+        return false;
+    }
+    ClearBill();
+    return true;
+}
+
+void frmPos::ClearBill() {
+    ClearControl();
+    ClearGrid();
+    mLoaded = {};
+    mPaidView = false;
+}
+
 void frmPos::EditNota(const std::string& vNotaNo) {
     try {
         std::string number = vNotaNo;
@@ -190,7 +213,11 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         ReadAmountFormat();
         ClearControl();
         gNewNota = false;
-        if (!LoadInvoice()) return;
+        if (!LoadInvoice()) {
+            // Not to be shown: nothing of the bill that was on the screen stays either.
+            ClearBill();
+            return;
+        }
         txtNo->setText(Q(mNo));
         LoadItems();
         CalcLineAmount();

@@ -130,7 +130,7 @@ void frmSplitPay::AskAmountFor(const std::string& way, const std::string& d1, co
                                const std::string& d3, const std::string& d4) {
     const win::InputBoxResult answer = win::InputBoxEx("Jumlah Rp.", "", "0");
     if (answer.cancelled) return;
-    const std::optional<rt::Currency> amount = TakeAmount(answer.text);
+    const std::optional<rt::Currency> amount = TakeStoredAmount(answer.text);
     if (amount && PaysSomething(*amount)) AddWay(way, *amount, d1, d2, d3, d4);
 }
 

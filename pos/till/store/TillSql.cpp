@@ -28,6 +28,10 @@ void LockBill(ado::Connection& conn, const std::string& number) { conn.Execute(L
 
 BillState StateOf(ado::Connection& conn, const std::string& number) {
     LockBill(conn, number);
+    return StateNow(conn, number);
+}
+
+BillState StateNow(ado::Connection& conn, const std::string& number) {
     auto rs = conn.Execute("select Paid,[Payment Terms] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
     if (rs->EOF_()) return BillState::Missing;
     return StateOf(rs->Fields(0L).Value(), rs->Fields(1L).Value());

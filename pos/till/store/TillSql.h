@@ -31,6 +31,8 @@ std::string LockBillSql(const std::string& number);
 // the bill as the other left it (paid, cancelled), not as changed.
 enum class BillState { Missing, Open, Paid, Cancelled };
 BillState StateOf(ado::Connection& conn, const std::string& number);
+// The same read without the lock, outside a command: how the bill stands now.
+BillState StateNow(ado::Connection& conn, const std::string& number);
 // The state of a stored bill from its [Paid] and [Payment Terms].
 BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 
