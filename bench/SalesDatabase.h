@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "bench/ScratchDatabase.h"
 #include "db/schema/Schema.h"
@@ -196,6 +199,47 @@ private:
 inline Database& database() {
     static Database db;
     return db;
+}
+
+// The month as SQLite's own text of a date: its first and its last second.
+inline const char* const kFromText = "'2026-11-01 00:00:00'";
+inline const char* const kToText = "'2026-11-30 23:59:59'";
+
+// What a report is compared with: its statements written in SQLite's own SQL,
+// run on the database file through the sqlite3 API alone (no database layer),
+// every column of every row read as the type it is stored in, a text copied
+// out as the layer copies it. The rows read.
+inline long ReadRaw(const std::vector<std::string>& statements) {
+    static sqlite3* db = [] {
+        sqlite3* d = nullptr;
+        sqlite3_open_v2(database().path.c_str(), &d, SQLITE_OPEN_READONLY, nullptr);
+        // The file read as the layer reads it: mapped into memory.
+        sqlite3_exec(d, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+        return d;
+    }();
+    long rows = 0;
+    for (const std::string& sql : statements) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), sql.c_str());
+            std::abort();
+        }
+        const int columns = sqlite3_column_count(st);
+        for (; sqlite3_step(st) == SQLITE_ROW; ++rows)
+            for (int c = 0; c < columns; ++c) switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT: {
+                    std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                     static_cast<size_t>(sqlite3_column_bytes(st, c)));
+                    benchmark::DoNotOptimize(text);
+                    break;
+                }
+                default: break;
+                }
+        sqlite3_finalize(st);
+    }
+    return rows;
 }
 
 }  // namespace salesdb

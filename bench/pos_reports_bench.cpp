@@ -1,7 +1,8 @@
 // Every sales and stock report over a month of 100,000 bills and 1,000,000
 // bill lines, from its Preview to the first page painted as the preview
-// window shows it, against the bare statements that gather the same rows
-// (run through the database layer, every field of every row read). The
+// window shows it, against the same statements the report runs, in the same
+// order and grouping, written in SQLite's own SQL and run on raw sqlite3
+// (every column of every row read): what the report adds to plain SQL. The
 // resident memory while the finished report is held for the preview is
 // reported as rss_MB, and the peak while it was built and painted as peak_MB
 // (the process's high-water mark, set back before each report).
@@ -14,15 +15,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
-#include "platform/ado/Recordset.h"
 #include "platform/ui/PageRenderer.h"
 #include "platform/ui/PreviewRecorder.h"
-#include "pos/shell/common/modString.h"
 #include "pos/shell/reports/ItemSalesReport.h"
-#include "pos/shell/reports/SalesData.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
@@ -101,96 +100,90 @@ void RunReport(benchmark::State& state, const std::function<void()>& preview) {
     state.counters["pages"] = pages;
 }
 
-// The bare statements: each row read, every field taken; once untimed, then
-// once per iteration.
+// The bare statements on raw sqlite3: each row read, every column taken;
+// once untimed, then once per iteration.
 void RunBare(benchmark::State& state, const std::vector<std::string>& statements) {
-    Connect();
-    auto once = [&] {
-        long rows = 0;
-        for (const std::string& sql : statements) {
-            auto rs = ado::Recordset::Create();
-            rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
-            const long n = rs->FieldCount();
-            for (; !rs->EOF_(); rs->MoveNext(), ++rows)
-                for (long c = 0; c < n; ++c) {
-                    rt::Variant v = rs->Fields(c).Value();
-                    benchmark::DoNotOptimize(v);
-                }
-        }
-        return rows;
-    };
-    once();
-    for (auto _ : state) state.counters["rows"] = static_cast<double>(once());
+    salesdb::ReadRaw(statements);
+    for (auto _ : state) state.counters["rows"] = static_cast<double>(salesdb::ReadRaw(statements));
 }
 
+// The reports' statements in SQLite's SQL.
 std::string PaidWithin() {
-    return " in (select [invoice number] from payments where [date paid]>= " + modString::SqlDateTime(kFrom) +
-           " and [date paid]<=" + modString::SqlDateTime(kTo) + ")";
+    return std::string(" in (select \"invoice number\" from payments where \"date paid\">=") + salesdb::kFromText +
+           " and \"date paid\"<=" + salesdb::kToText + ")";
 }
-std::string Lines() {
-    return "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] where [invoice number]" +
-           PaidWithin() + " order by [Invoice Number]";
+std::string VoidedWithin() {
+    return std::string(
+               " in (select \"invoice number\" from Invoice where \"payment terms\"='CANCELED' and \"invoice number\" "
+               "in "
+               "(select substr(LogText,23) from SysLog where LogText like 'Dibatalkan nomor nota %' and TglJam>=") +
+           salesdb::kFromText + " and TglJam<=" + salesdb::kToText + "))";
 }
-std::string Bills(const std::string& order = "") {
-    return "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
-           "from Invoice Where [Invoice Number]" +
-           PaidWithin() + order;
+std::string Lines(const std::string& selection = PaidWithin()) {
+    return "select \"Invoice Number\",Amount,\"Discount Amount\" from \"invoice lineitems\" where \"invoice number\"" +
+           selection + " order by \"Invoice Number\"";
+}
+std::string Bills(const std::string& order = "", const std::string& selection = PaidWithin()) {
+    return "select \"Invoice Number\",\"invoice date\",Paid,\"payment terms\",Salesman,Disc_Amount_1,Tax,\"tax 2\" "
+           "from Invoice where \"Invoice Number\"" +
+           selection + order;
+}
+std::string ItemLines() {
+    return "select \"Invoice Number\",\"Item Number\",Description,Amount,\"Discount Amount\" from "
+           "\"Invoice Lineitems\" where \"Invoice Number\"" +
+           PaidWithin() + " order by \"Invoice Number\"";
+}
+std::string CashFloat(const char* sign) {
+    return std::string("select sum(jumlah) as SumAmount from \"kas kasir\" where jumlah") + sign +
+           "0 and tanggal='2026-11-01 00:00:00'";
 }
 
 void BM_PerBill(benchmark::State& s) {
     RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });
 }
-void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills()}); }
+void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by \"Invoice Number\"")}); }
 void BM_PerCashier(benchmark::State& s) {
     RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); });
 }
-void BM_PerCashier_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by Salesman,[Invoice Number]")}); }
+void BM_PerCashier_BareSql(benchmark::State& s) {
+    RunBare(s, {Lines(), Bills(" order by Salesman,\"Invoice Number\"")});
+}
 void BM_PerPaymentMethod(benchmark::State& s) {
     RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); });
 }
 void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
-    RunBare(s,
-            {"select [Invoice Number],[how paid],[credit_card_type],[amount paid] from Payments where [date paid]>= " +
-                 modString::SqlDateTime(kFrom) + " and [date paid]<=" + modString::SqlDateTime(kTo) +
-                 " order by [how paid],credit_card_type",
-             Lines(), Bills()});
+    RunBare(s, {std::string("select \"Invoice Number\",\"how paid\",credit_card_type,\"amount paid\" from Payments "
+                            "where \"date paid\">=") +
+                    salesdb::kFromText + " and \"date paid\"<=" + salesdb::kToText +
+                    " order by \"how paid\",credit_card_type",
+                Bills(), Lines()});
 }
 void BM_PerItem(benchmark::State& s) {
     RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); });
 }
-std::string ItemLines() {
-    return "select [Invoice Number],[Item Number],[Description],[Amount],[Discount Amount] from "
-           "[Invoice Lineitems] Where [Invoice Number]" +
-           PaidWithin() + " order by [Invoice Number]";
-}
-void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {ItemLines(), Bills()}); }
+void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {Bills(), ItemLines()}); }
 void BM_PerCategory(benchmark::State& s) {
     RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); });
 }
 void BM_PerCategory_BareSql(benchmark::State& s) {
-    RunBare(s, {ItemLines(), Bills(), "select [item number],[category] from [inventory]",
-                "select kode,category from [inventory categories]"});
+    RunBare(s, {Bills(), "select kode,category from \"inventory categories\"",
+                "select \"item number\",category from inventory", ItemLines()});
 }
 void BM_DailySummary(benchmark::State& s) {
     RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); });
 }
 void BM_DailySummary_BareSql(benchmark::State& s) {
-    const std::string voided = rpt::VoidedWithin(kFrom, kTo);
-    RunBare(s, {"select [invoice number],[how paid],[credit_card_type],[amount paid] from Payments where "
-                "[invoice number]" +
+    RunBare(s, {"select \"invoice number\",\"how paid\",credit_card_type,\"amount paid\" from Payments where "
+                "\"invoice number\"" +
                     PaidWithin(),
-                Lines(), Bills(),
-                "select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] where [invoice number]" +
-                    voided + " order by [Invoice Number]",
-                "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],"
-                "[tax 2] from Invoice Where [Invoice Number]" +
-                    voided});
+                CashFloat(">"), CashFloat("<"), Lines(), Bills(), Lines(VoidedWithin()), Bills("", VoidedWithin())});
 }
 void BM_StockByDate(benchmark::State& s) {
     RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); });
 }
 void BM_StockByDate_BareSql(benchmark::State& s) {
-    RunBare(s, {modLaporan::StockListSql(modLaporan::StockList::ByDate, kFrom, kTo)});
+    RunBare(s, {std::string("select * from qry_BarangInOut where Tanggal between ") + salesdb::kFromText + " and " +
+                salesdb::kToText + " order by Tanggal,\"item number\""});
 }
 
 SALES_REPORT_BENCHMARK(BM_PerBill)

@@ -1,7 +1,8 @@
 // The till's best and worst sellers and its profit analysis over a month of
-// 100,000 bills and 1,000,000 bill lines: the command's statements and its
-// report up to the preview, against the bare statements that gather and rank
-// the same rows (run through the database layer, every field read).
+// 100,000 bills and 1,000,000 bill lines: the command's statement and its
+// report up to the preview, against the same statement (the same rows,
+// grouping, ranking and first ten) written in SQLite's own SQL and run on
+// raw sqlite3, every column read: what the command adds to plain SQL.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,9 +12,7 @@
 
 #include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
-#include "platform/ado/Recordset.h"
 #include "platform/ui/PreviewRecorder.h"
-#include "pos/shell/common/modString.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/TillReports.h"
 
@@ -47,52 +46,59 @@ void RunCommand(benchmark::State& state, Command command) {
 }
 
 void RunBare(benchmark::State& state, const std::string& sql) {
-    Connect();
-    auto once = [&] {
-        auto rs = ado::Recordset::Create();
-        rs->Open(sql, gAdoConnection, ado::adOpenForwardOnly, ado::adLockReadOnly);
-        const long n = rs->FieldCount();
-        for (; !rs->EOF_(); rs->MoveNext())
-            for (long c = 0; c < n; ++c) {
-                rt::Variant v = rs->Fields(c).Value();
-                benchmark::DoNotOptimize(v);
-            }
-    };
-    once();
-    for (auto _ : state) once();
+    salesdb::ReadRaw({sql});
+    for (auto _ : state) salesdb::ReadRaw({sql});
 }
 
+// The command's statements in SQLite's SQL.
 std::string Period(const char* column) {
-    return std::string(column) + ">=" + modString::SqlDateTime(rt::Variant(kFrom)) + " and " + column +
-           "<=" + modString::SqlDateTime(rt::Variant(kTo));
+    return std::string(column) + ">=" + salesdb::kFromText + " and " + column + "<=" + salesdb::kToText;
 }
 
-std::string SoldRanked(const char* direction) {
-    return "select l.[Item Number], Max(l.[Description]), Sum(l.Quantity) as q, Sum(l.Amount) as a "
-           "from [Invoice Lineitems] l inner join Invoice v on l.[Invoice Number]=v.[Invoice Number] where " +
-           Period("v.[Invoice Date]") +
-           " and v.Paid=True and Nz(v.[Payment Terms],'')<>'CANCELED' group by l.[Item Number] order by q " +
-           direction + ", a " + direction + ", l.[Item Number] ";
+// The lines of the period's paid bills that were not cancelled.
+std::string SoldLines() {
+    return "select l.\"Item Number\" as \"Item Number\", l.Description as Description, l.Quantity as Quantity, "
+           "l.Amount as Amount from \"Invoice Lineitems\" as l inner join Invoice as v "
+           "on l.\"Invoice Number\"=v.\"Invoice Number\" where " +
+           Period("v.\"Invoice Date\"") + " and v.Paid=-1 and upper(ifnull(v.\"Payment Terms\",''))<>'CANCELED'";
 }
 
 void BM_BestSellers(benchmark::State& s) {
     RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Best, kFrom, kTo); });
 }
-void BM_BestSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("desc")); }
+void BM_BestSellers_BareSql(benchmark::State& s) {
+    RunBare(s,
+            "select s.\"Item Number\", max(s.Description), sum(ifnull(s.Quantity,0)) as Qty, "
+            "sum(ifnull(s.Amount,0)) as Amount from (" +
+                SoldLines() +
+                ") as s group by s.\"Item Number\" order by sum(ifnull(s.Quantity,0)) desc, "
+                "sum(ifnull(s.Amount,0)) desc, s.\"Item Number\" limit 10");
+}
 void BM_WorstSellers(benchmark::State& s) {
     RunCommand(s, [] { TillReports::PreviewSellers(TillReports::Sellers::Worst, kFrom, kTo); });
 }
-void BM_WorstSellers_BareSql(benchmark::State& s) { RunBare(s, SoldRanked("asc")); }
+void BM_WorstSellers_BareSql(benchmark::State& s) {
+    RunBare(s,
+            "select i.\"Item Number\", i.Description, ifnull(s.TotalQty,0) as Qty, ifnull(s.TotalAmount,0) as Amount "
+            "from Inventory as i left join (select t.\"Item Number\" as \"Item Number\", "
+            "sum(ifnull(t.Quantity,0)) as TotalQty, sum(ifnull(t.Amount,0)) as TotalAmount from (" +
+                SoldLines() +
+                ") as t group by t.\"Item Number\") as s on i.\"Item Number\"=s.\"Item Number\" "
+                "order by ifnull(s.TotalQty,0), ifnull(s.TotalAmount,0), i.\"Item Number\" limit 10");
+}
 void BM_Profit(benchmark::State& s) {
     RunCommand(s, [] { TillReports::PreviewProfit(kFrom, kTo); });
 }
 void BM_Profit_BareSql(benchmark::State& s) {
     RunBare(s,
-            "select a.[Item Number], a.Description, Sum(a.Quantity) as q, Sum(a.Quantity)*Max(i.Cost), "
-            "Sum(a.Amount) from [Invoice Lineitems] a left join Inventory i on a.[Item Number]=i.[Item Number] "
-            "where a.[Invoice Number] in (select [invoice number] from payments where " +
-                Period("[date paid]") +
-                ") group by a.[Item Number], a.Description order by a.[Item Number], a.Description");
+            "select s.\"Item Number\", s.Description, s.TotalQty as Qty, ifnull(s.TotalQty*i.Cost,0) as \"H Beli\", "
+            "s.\"H Jual\", ifnull(s.\"H Jual\"-s.TotalQty*i.Cost,0) as Profit from (select a.\"Item Number\" as "
+            "\"Item Number\", a.Description as Description, ifnull(sum(a.Quantity),0) as TotalQty, "
+            "ifnull(sum(a.Amount),0) as \"H Jual\" from \"Invoice Lineitems\" as a where a.\"Invoice Number\" in "
+            "(select \"Invoice Number\" from Payments where " +
+                Period("\"Date Paid\"") +
+                ") group by a.\"Item Number\", a.Description) as s left join Inventory as i "
+                "on s.\"Item Number\"=i.\"Item Number\" order by s.\"Item Number\", s.Description");
 }
 
 SALES_REPORT_BENCHMARK(BM_BestSellers)
