@@ -73,6 +73,40 @@ TEST_F(AdoReconnect, ATransactionTheSessionEndedFailsWholeAndTheNextCommandWorks
     EXPECT_EQ(Rows(), 2);
 }
 
+// A session the server ends inside a nested transaction (a restart while
+// the till works), in the middle of a statement or just before the
+// rollback, which may find it still open and learn of the end only from its
+// own exchange: each level ends as its owner rolls it back, whatever the
+// depth, and the next command opens the connection again.
+TEST_F(AdoReconnect, ASessionEndedInsideANestedTransactionEndsEveryLevel) {
+    Add(1);
+    long added = 1;
+    for (int round = 0; round < 10; ++round) {
+        const int depth = 2 + round % 2;
+        const bool duringStatement = round == 0;
+        SCOPED_TRACE(std::to_string(depth) + (duringStatement ? " during a statement" : " before the rollback"));
+        for (int level = 0; level < depth; ++level) conn->BeginTrans();
+        Add(2);
+        if (duringStatement) {
+            EXPECT_THROW(conn->Execute("SELECT pg_terminate_backend(pg_backend_pid()) AS ended, pg_sleep(5) AS w"),
+                         ado::Error);
+        } else {
+            // Ended without waiting for it to go: the rollback comes at once.
+            const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+            testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
+                                             "); END $$");
+        }
+        for (int level = depth; level > 0; --level) {
+            EXPECT_NO_THROW(conn->RollbackTrans());
+            ASSERT_EQ(conn->TransactionLevel(), level - 1);
+        }
+        Add(4);
+        ado::InTransaction(*conn, [&] { ado::InTransaction(*conn, [&] { Add(5); }); });
+        added += 2;
+    }
+    EXPECT_EQ(Rows(), added);
+}
+
 TEST_F(AdoReconnect, WhileTheServerCannotBeReachedEachCommandSaysSoAndTheNextTriesAgain) {
     Add(1);
     AllowConnections(false);

@@ -220,8 +220,9 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
 // The numbering held by other tills' saves at the moment of F3 (a deadlock
 // or a serialization failure on the server, the database file busy with
 // another till's write on SQLite): the save is run again and stores the
-// bill; where every try loses, the cashier reads that another till took the
-// number (never the engine's text), nothing is stored, and the bill stays.
+// bill; where every try loses, the cashier reads that the database is busy
+// (the file) or that another till took the number (the server), never the
+// engine's text; nothing is stored, and the bill stays.
 TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const auto refuseNumbering = [&](int times) {
         Native("",
@@ -246,7 +247,9 @@ TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const size_t before = rec_->Count();
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
-    EXPECT_EQ(rec_->Last().prompt, BillStamp::kNumberTakenMessage);
+    // The busy file is told as busy, the number lost on the server as taken.
+    const std::string told = testsupport::OnPostgres() ? BillStamp::kNumberTakenMessage : "Database sedang dipakai";
+    EXPECT_NE(rec_->Last().prompt.find(told), std::string::npos) << rec_->Last().prompt;
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(GridText(1, 1), "A1");
     // Lost twice only (the server), or the other till done (SQLite): saved.
