@@ -14,10 +14,9 @@
 namespace {
 
 // The engine's own words the cashier never reads.
-const std::vector<std::string> kEngineWords{"terminating connection", "server closed", "Could not connect",
-                                            "Connection refused", "Database Errors", "no such column",
-                                            "does not exist", "not currently accepting", "database is locked",
-                                            "[-2147467259]"};
+const std::vector<std::string> kEngineWords{
+    "terminating connection", "server closed",  "Could not connect",       "Connection refused", "Database Errors",
+    "no such column",         "does not exist", "not currently accepting", "database is locked", "[-2147467259]"};
 
 class LostServerTest : public SaleKeysFixture {
 protected:
@@ -118,7 +117,8 @@ TEST_F(LostServerTest, ADamagedTableIsToldInIndonesian) {
     modError::CloseLog();
     rec_->Clear();
     Enter(2, frmPos::colKode, "A2");
-    ExpectOneBoxInIndonesian("Perintah tidak berhasil", {"Quantity in Stock", "quantity in stock"});
+    ExpectOneBoxInIndonesian("Database tidak dapat menjalankan perintah ini.",
+                             {"Quantity in Stock", "quantity in stock"});
 }
 
 }  // namespace

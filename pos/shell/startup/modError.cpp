@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
@@ -144,7 +145,7 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
     case ado::ErrorKind::Duplicate:
         sentence = "Data ini sedang diubah di kasir lain, tidak ada yang disimpan. Coba lagi.\n";
         break;
-    case ado::ErrorKind::Other: break;
+    case ado::ErrorKind::Other: sentence = "Database tidak dapat menjalankan perintah ini.\n"; break;
     }
     const bool logged = WriteLogLine(ReportText(number, description, procedureName, "TOLVANE"));
     return sentence + (logged ? "Rincian kesalahan database tercatat di " + LogFilePath() + "."
@@ -165,6 +166,27 @@ void ReportFailure(const std::exception& e, const std::string& failed, const std
             return;
         }
         TellDatabaseFailure(failed, *engine, procedureName);
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
+}
+
+void TellLibraryError(long number, const std::string& description, ado::ErrorKind kind, const std::string& moduleName,
+                      const std::string& procedureName) {
+    try {
+        if (DisplayErrors()) {
+            win::MsgBox(ReportText(number, description, procedureName, moduleName), win::vbCritical | win::vbOKOnly);
+            return;
+        }
+        // Inside a till command the command tells its own failure, in one
+        // box; the library's text is kept in the log beside it.
+        if (tol::Globals::QuietConflicts::Active()) {
+            WriteLogLine(ReportText(number, description, procedureName, moduleName));
+            return;
+        }
+        ado::Error engine(number, description, moduleName);
+        engine.Kind = kind;
+        TellDatabaseFailure("", engine, moduleName + "." + procedureName);
     } catch (...) {
         // A report never passes an error on to its caller.
     }

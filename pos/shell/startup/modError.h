@@ -42,6 +42,12 @@ std::string CashierText(const std::exception& e, const std::string& procedureNam
 // CashierText for an error of the database layer; any other error is the
 // command's own message and is reported as LogError reports it.
 void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName);
+// The till's telling of the library's error box (tol::Globals::SetErrorBox):
+// inside a till command (which tells its own failure) a line of the log
+// alone; elsewhere a box of DatabaseText; with [Main] DisplayError "1" the
+// critical box of the report.
+void TellLibraryError(long number, const std::string& description, ado::ErrorKind kind, const std::string& moduleName,
+                      const std::string& procedureName);
 // Passes its arguments on to LogError.
 void LogErrorForward(long number, const std::string& description, const std::string& procedureName,
                      const std::string& moduleName);
