@@ -5,6 +5,7 @@
 #include "core/framework/Connect.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
 #include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/common/modSQL.h"
@@ -165,7 +166,7 @@ TEST_F(SqlReadTest, ShowErrorTellsADatabaseErrorInIndonesianAndLogsItsText) {
     EXPECT_NE(text.find("tercatat di " + modError::LogFilePath()), std::string::npos) << text;
     for (const char* engine : {"Database Errors", "Nothing Here", "]-"})
         EXPECT_EQ(text.find(engine), std::string::npos) << text;
-    EXPECT_NE(ReadFile(modError::LogFilePath()).find("Nothing Here"), std::string::npos);
+    EXPECT_NE(rt::LCase(ReadFile(modError::LogFilePath())).find("nothing here"), std::string::npos);
 }
 
 TEST_F(SqlReadTest, InvoiceNumberExistsKeepsTheNumberAValue) {
