@@ -46,8 +46,25 @@ public:
 TOL_API void ShowBrokenRules(const std::string& strBrokenRules);
 // The name without any of the twenty characters ~!@#$%^&*()_+.<>\/? and blank.
 TOL_API std::string CleanFieldName(const rt::Variant& FieldName);
-// The three flagged upgrade steps; run by Connect.Connect after a successful open.
+// The flagged upgrade steps; run by Connect.Connect after a successful open.
+// A column that is there already shows the error box, and each step is
+// flagged done whatever its changes did.
 TOL_API void UpgradeSchema();
+
+// A change of the schema upgrade that the database refused, for want of the
+// right to make it (ado::Unwritable): the step's flag, and the error.
+struct UpgradeRefusal {
+    std::string flag;
+    long number = 0;
+    std::string description;
+};
+// The same steps, run quietly by a program on the connection it lent the
+// library (which Connect does not upgrade): no box. A step whose change the
+// database refused, or that another connection was in the way of, keeps its
+// flag unset, so that a later start runs it again; a change that fails
+// otherwise is there already, as in UpgradeSchema. The refusals, in step
+// order (none when the database took every change).
+TOL_API std::vector<UpgradeRefusal> UpgradeSchemaQuietly();
 // The flags of those steps, in step order.
 TOL_API std::vector<std::string> UpgradeFlags();
 
