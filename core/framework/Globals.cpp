@@ -17,12 +17,30 @@
 
 namespace tol::Globals {
 
-void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
-               const std::string& strFunction) {
+namespace {
+ErrorBox& TheErrorBox() {
+    static ErrorBox handler;
+    return handler;
+}
+
+void Show(long lngErrNumber, const std::string& strErrDescription, ado::ErrorKind kind, const std::string& strModule,
+          const std::string& strFunction) {
+    if (const ErrorBox& handler = TheErrorBox()) {
+        handler(lngErrNumber, strErrDescription, kind, strModule, strFunction);
+        return;
+    }
     std::string prompt = "Error Number:" + std::to_string(lngErrNumber) + rt::vbCrLf +
                          "Error Message:" + strErrDescription + rt::vbCrLf + "Module:" + strModule + rt::vbCrLf +
                          "Function:" + strFunction;
     win::MsgBox(prompt, win::vbCritical);
+}
+}  // namespace
+
+void SetErrorBox(ErrorBox handler) { TheErrorBox() = std::move(handler); }
+
+void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
+               const std::string& strFunction) {
+    Show(lngErrNumber, strErrDescription, ado::ErrorKind::Other, strModule, strFunction);
 }
 
 namespace {
@@ -35,7 +53,7 @@ bool QuietConflicts::Active() { return gQuietConflicts > 0; }
 
 void ShowKeptError(const std::string& strModule, const std::string& strFunction) {
     if (QuietConflicts::Active() && ado::CausedElsewhere(LastErrorKind())) return;
-    ShowError(glngErrNumber, gstrErrDescription, strModule, strFunction);
+    Show(glngErrNumber, gstrErrDescription, LastErrorKind(), strModule, strFunction);
 }
 
 void ShowBrokenRules(const std::string& strBrokenRules) {

@@ -1,10 +1,12 @@
 #pragma once
 // The library's module of plain procedures: its error box, its broken-rules
 // box, the field-name cleaner and the schema upgrade.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Export.h"
+#include "platform/ado/Error.h"
 #include "platform/runtime/Variant.h"
 
 namespace tol::Globals {
@@ -13,6 +15,13 @@ namespace tol::Globals {
 // "Module:<m>" CR LF "Function:<f>", default caption.
 TOL_API void ShowError(long lngErrNumber, const std::string& strErrDescription, const std::string& strModule,
                        const std::string& strFunction);
+// A program that tells the library's errors in words of its own takes over
+// the box above: the handler gets what the box would show and the kind of
+// the error (ErrorKind::Other where the library does not know it). An empty
+// handler gives the box back.
+using ErrorBox = std::function<void(long lngErrNumber, const std::string& strErrDescription, ado::ErrorKind kind,
+                                    const std::string& strModule, const std::string& strFunction)>;
+TOL_API void SetErrorBox(ErrorBox handler);
 // The box above for the error KeepError kept last (glngErrNumber,
 // gstrErrDescription), unless a QuietConflicts is alive and the error was
 // caused elsewhere (ado::CausedElsewhere(LastErrorKind())).

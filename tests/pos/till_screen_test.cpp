@@ -29,6 +29,7 @@
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
@@ -191,10 +192,11 @@ TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
 }
 
 // A new bill whose header the database refuses (on the server it goes with
-// the lines): F3 shows the library's error box with the engine's text, as
-// for any refusal of its Save; nothing is stored, the bill stays on the
+// the lines): F3 shows one box in the till's words with the log pointer,
+// the engine's text in the log; nothing is stored, the bill stays on the
 // screen, and F3 saves it once the header is taken.
 TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
+    modError::CloseLog();  // this test's log, in its own folder
     OpenBill();
     Enter(1, 1, "A1");
     FailWrites("INSERT", "Invoice");
@@ -202,8 +204,11 @@ TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
     const auto& shown = rec_->Shown();
-    EXPECT_NE(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
-    EXPECT_NE(shown[before].prompt.find("Module:Invoice\r\nFunction:Save"), std::string::npos) << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.rfind("Nota belum tersimpan.\n", 0), 0u) << shown[before].prompt;
+    EXPECT_NE(shown[before].prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos)
+        << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     const auto count = [&](const std::string& table) {
         return rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM [" + table + "]")->Fields(0L).Value());
     };

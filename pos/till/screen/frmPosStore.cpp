@@ -156,8 +156,10 @@ void frmPos::GabungItemSama() {
 }
 
 void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first) {
-    if (f.Engine && f.Kind != ado::ErrorKind::ConnectionLost) {
-        const std::string text = modError::CashierText(f.Number, f.Description, true, f.Procedure);
+    // The database's text (the engine's own, or the library's for a lost
+    // server) is told as a database failure, in one box.
+    if (f.Engine || ado::CausedElsewhere(f.Kind)) {
+        const std::string text = modError::DatabaseText(f.Number, f.Description, f.Kind, f.Procedure);
         win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
     } else if (!f.Shown) {
         if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
