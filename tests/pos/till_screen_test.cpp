@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "core/framework/Connect.h"
 #include "core/framework/SqlQuote.h"
@@ -49,6 +50,8 @@ std::string Trimmed(const QString& s) { return rt::Trim(s.toStdString()); }
 const char* const kNotAGroup =
     "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
     "(1,500).";
+// A line or a total more than a stored bill holds.
+const char* const kBillTooLarge = "Angka terlalu besar: jumlah nota melebihi batas.";
 
 class TillScreenTest : public DatabaseFixture {
 protected:
@@ -1346,9 +1349,10 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
 }
 
 // A quantity is taken whole or not at all: refused when the line's amount
-// would pass the range of an amount, or when it has more digits than the
-// stored Single [Quantity] gives back (7 significant digits are not always
-// enough: 8,589,973,000 comes back as 8,589,974,000).
+// would be more than a stored amount holds exactly (549,755,813,888), or when
+// it has more digits than the stored Single [Quantity] gives back (7
+// significant digits are not always enough: 8,589,973,000 comes back as
+// 8,589,974,000).
 TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
     AddItem("K1", "Kerupuk", 1000, 0, 0);
     OpenBill();
@@ -1359,7 +1363,10 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
         const char* message;  // empty: taken
         const char* amount;
     } cases[] = {
-        {"1000000000000", "Angka terlalu besar: jumlah nota melebihi batas.", "1,000.00"},
+        {"1000000000000", kBillTooLarge, "1,000.00"},
+        {"8589972000", kBillTooLarge, "1,000.00"},
+        {"549756000", kBillTooLarge, "1,000.00"},
+        {"-549756000", kBillTooLarge, "1,000.00"},
         {"99999999999999999999", "Angka terlalu besar.", "1,000.00"},
         {"16777217", tooLong.c_str(), "1,000.00"},
         {"12345678", tooLong.c_str(), "1,000.00"},
@@ -1369,7 +1376,8 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
         {"2x", "\"2x\" bukan angka.", "1,000.00"},
         {"1,5", kNotAGroup, "1,000.00"},
         {"0", "Qty tidak boleh 0.", "1,000.00"},
-        {"8589972000", "", "8,589,972,000,000.00"},
+        {"549755000", "", "549,755,000,000.00"},
+        {"-549755000", "", "-549,755,000,000.00"},
         {"9999999", "", "9,999,999,000.00"},
         {"0.123456", "", "123.46"},
         {"1.5", "", "1,500.00"},
@@ -1397,11 +1405,9 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
     }
     // The quantity key refuses the same way; an empty answer changes nothing.
     const std::pair<const char*, const char*> keyed[] = {
-        {"1000000000000", "Angka terlalu besar: jumlah nota melebihi batas."},
-        {"abc", "\"abc\" bukan angka."},
-        {"1,5", kNotAGroup},
-        {"0", "Qty tidak boleh 0."},
-        {"", ""},
+        {"1000000000000", kBillTooLarge}, {"549756000", kBillTooLarge},
+        {"abc", "\"abc\" bukan angka."},  {"1,5", kNotAGroup},
+        {"0", "Qty tidak boleh 0."},      {"", ""},
     };
     for (const auto& [typed, message] : keyed) {
         Grid()->setCell(1, 5);
@@ -1494,37 +1500,83 @@ TEST_F(TillScreenTest, ABillsRateAbove1IsStoredAsShownAtEverySave) {
     }
 }
 
-// Lines whose sum passes the range of an amount: the line that would make
-// it so is refused, and the totals never wrap round to a negative amount.
+// Lines whose sum would be more than a stored amount holds exactly
+// (549,755,813,888): the change that would make it so is refused whole,
+// whatever brings it (a quantity, the quantity key, a price, an item, a rate
+// box, Ctrl+P), the totals never wrap round, and F3 stores the bill as shown.
 TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     AddItem("M4", "Mahal", 99999999999, 0, 0);
+    AddItem("M5", "Mahal sekali", 500000000000, 0, 0);
     OpenBill();
     Enter(1, 1, "M4");
-    Enter(1, 3, "5000");
+    Enter(1, 3, "4");
     Enter(2, 1, "M4");
-    const size_t before = rec_->Count();
-    Enter(2, 3, "5000");
-    ASSERT_EQ(rec_->Count(), before + 1);
-    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(GridText(2, 3), "1");
-    EXPECT_EQ(Box<ui::AmountBox>("txtSubTotal")->text(), "500,099,999,994,999.00");
-    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "500,099,999,994,999.00");
-    // A rate that would do it is refused too.
-    TypeInto(Box("txtPpnPrc"), "100");
+    const std::string sum = "499,999,999,995.00";
+    ASSERT_EQ(Box<ui::AmountBox>("txtTotal")->text().toStdString(), sum);
+    pos_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    const auto refused = [&](const char* what, const std::function<void()>& change) {
+        const size_t before = rec_->Count();
+        change();
+        ASSERT_GT(rec_->Count(), before) << what;
+        EXPECT_EQ(rec_->Last().prompt, kBillTooLarge) << what;
+        EXPECT_EQ(pos_->mBill.Count(), 2) << what;
+        EXPECT_EQ(pos_->mBill.Line(0).qty, rt::Exact::fromInt(4)) << what;
+        EXPECT_EQ(pos_->mBill.Line(0).price, rt::Currency::fromInt(99999999999)) << what;
+        EXPECT_EQ(pos_->mBill.Line(1).qty, rt::Exact::fromInt(1)) << what;
+        EXPECT_EQ(GridText(1, 3), "4") << what;
+        EXPECT_EQ(GridText(1, 5), "99999999999") << what;
+        EXPECT_EQ(GridText(2, 3), "1") << what;
+        EXPECT_EQ(GridText(3, 1), "") << what;
+        EXPECT_EQ(Box<ui::AmountBox>("txtSubTotal")->text().toStdString(), sum) << what;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text().toStdString(), sum) << what;
+        for (const char* box : {"txtDiscPrc", "txtSrvPrc", "txtPpnPrc"}) EXPECT_EQ(Box(box)->text(), "0") << what;
+    };
+    refused("qty", [&] { Enter(2, 3, "2"); });
+    refused("qty past the range of an amount", [&] { Enter(2, 3, "5000"); });
+    refused("quantity key", [&] {
+        Grid()->setCell(2, 5);
+        rec_->QueueInput("2");
+        QTest::keyClick(Grid(), Qt::Key_Slash);
+    });
+    refused("price", [&] { Enter(1, 5, "200000000000"); });
+    // An item whose entry would do it is not entered (also with its quantity typed first).
+    refused("item", [&] { Enter(3, 1, "M5"); });
+    refused("item after its quantity", [&] {
+        Enter(3, 3, "1000");
+        Enter(3, 1, "M5");
+    });
+    for (const char* box : {"txtPpnPrc", "txtSrvPrc"}) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            refused(box, [&] {
+                TypeInto(Box(box), "10");
+                QTest::keyClick(Box(box), key);
+            });
+        }
+    }
+    // What the bill can hold is still taken.
+    TypeInto(Box("txtPpnPrc"), "9");
     QTest::keyClick(Box("txtPpnPrc"), Qt::Key_Return);
-    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0");
-    // A price typed that would do it is refused too.
-    Enter(1, 5, "200000000000");
-    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(pos_->mBill.Line(0).price, rt::Currency::fromInt(99999999999));
-    // An item whose entry would do it is not entered (its quantity typed first).
-    AddItem("M5", "Mahal sekali", 500000000000, 0, 0);
-    Enter(3, 3, "1000");
-    Enter(3, 1, "M5");
-    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(pos_->mBill.Count(), 2);
-    EXPECT_EQ(GridText(3, 1), "");
+    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "544,999,999,995.00");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    EXPECT_EQ(StoredTax(), (std::vector<std::string>{"0.09", "45000000000", "544999999995"}));
+    auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+    for (const auto& [qty, amount] : {std::pair{4.0f, int64_t{399999999996}}, std::pair{1.0f, int64_t{99999999999}}}) {
+        ASSERT_FALSE(rs->EOF_());
+        EXPECT_EQ(rt::CSng((*rs)["Quantity"]), qty);
+        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(amount));
+        rs->MoveNext();
+    }
+    EXPECT_TRUE(rs->EOF_());
+    // Ctrl+P refuses a tax the stored bill cannot hold before it writes.
+    const size_t before = rec_->Count();
+    rec_->QueueInput("11");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(rec_->Count(), before + 2);  // the question, the refusal
+    EXPECT_EQ(rec_->Last().prompt, kBillTooLarge);
+    EXPECT_EQ(StoredTax(), (std::vector<std::string>{"0.09", "45000000000", "544999999995"}));
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.09");
 }
 
 // A price typed with more than four places is rounded once, half to even,

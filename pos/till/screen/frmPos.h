@@ -322,8 +322,15 @@ private:
     void RefuseNumber(const std::string& why);
     // A number typed into a cell of line `row`: True when the line took it.
     bool TakeCellNumber(int row, int col, const std::string& text);
-    // A change of the bill's lines, refused with a message when a line or
-    // the totals would pass the range of an amount (the bill then stays).
+    // The bill as its stored columns can hold it: every line's price,
+    // discount and amount and every total within what a stored amount
+    // column gives back exactly (and within the range of an amount).
+    static bool StorableBill(const till::Bill& bill);
+    // A change of the bill, taken whole or not at all: when a line or a
+    // total would be more than a stored bill can hold, the bill stays
+    // exactly as it was and False comes back.
+    bool TryChangeBill(const std::function<void()>& change);
+    // The same, and a change refused is told to the cashier.
     bool ChangeBill(const std::function<void()>& change);
 
     // header

@@ -208,15 +208,37 @@ void frmPos::CommitCell() {
     }
 }
 
-bool frmPos::ChangeBill(const std::function<void()>& change) {
+bool frmPos::StorableBill(const till::Bill& bill) {
+    const auto held = [](rt::Currency amount) { return ado::ExactlyStorable(amount); };
+    for (int i = 0; i < bill.Count(); ++i) {
+        const till::BillLine& l = bill.Line(i);
+        if (!held(l.price) || !held(l.discount) || !held(l.amount)) return false;
+    }
     try {
-        change();
-        return true;
+        const till::BillTotals t = bill.Totals();
+        return held(t.subTotal) && held(t.discount) && held(t.service) && held(t.tax) && held(t.total);
     } catch (const rt::Error& e) {
         if (e.Number != rt::errOverflow) throw;
-        RefuseNumber(till::kBillTooLarge);
         return false;
     }
+}
+
+bool frmPos::TryChangeBill(const std::function<void()>& change) {
+    const till::Bill before = mBill;
+    try {
+        change();
+        if (StorableBill(mBill)) return true;
+    } catch (const rt::Error& e) {
+        if (e.Number != rt::errOverflow) throw;
+    }
+    mBill = before;
+    return false;
+}
+
+bool frmPos::ChangeBill(const std::function<void()>& change) {
+    if (TryChangeBill(change)) return true;
+    RefuseNumber(till::kBillTooLarge);
+    return false;
 }
 
 bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {

@@ -179,6 +179,13 @@ void frmPos::FixTaxRate() {
         return;
     }
     if (gNewNota || number.empty() || mState == StateVoided) return;
+    // A tax the bill cannot store is refused before anything is written.
+    till::Bill taxed = mBill;
+    taxed.taxRate = rate.value;
+    if (!StorableBill(taxed)) {
+        RefuseNumber(till::kBillTooLarge);
+        return;
+    }
     // The stored rate, tax and total change together; the bill is then shown as stored.
     try {
         mLoaded = modNota::SetTaxRate(Db(), number, rate.value, mLoaded);

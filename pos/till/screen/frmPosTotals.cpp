@@ -18,17 +18,7 @@ bool frmPos::TakeRate(QLineEdit* box, bool enter) {
     if (box->text() == ui::Q(rate.text())) return true;
     const char* what = box == txtDiscPrc ? "Discount" : box == txtSrvPrc ? "Service Charge" : "PPN";
     till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what, enter);
-    if (typed.Taken()) {
-        const rt::Exact before = rate;
-        rate = typed.value;
-        try {
-            (void)mBill.Totals();
-        } catch (const rt::Error& e) {
-            rate = before;
-            if (e.Number != rt::errOverflow) throw;
-            typed.refusal = till::kBillTooLarge;
-        }
-    }
+    if (typed.Taken() && !TryChangeBill([&] { rate = typed.value; })) typed.refusal = till::kBillTooLarge;
     // The box shows what the bill computes with before the cashier is told.
     ShowRate(box, rate);
     if (!typed.Taken()) RefuseNumber(typed.refusal);
