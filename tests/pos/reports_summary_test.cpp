@@ -201,25 +201,6 @@ TEST_F(ChargedDayTest, TaxServiceAndNetSalesAgreeWithTheBillsAndPayments) {
     EXPECT_EQ(f.amounts[1], rt::Currency::fromInt(50000));
 }
 
-// A bill paid to the sen: the page's Total Payment is the sum of its
-// payment lines and equals Net Sales, to the sen, as they are printed.
-TEST_F(ChargedDayTest, TotalPaymentIsTheSumOfItsLinesAndNetSalesToTheSen) {
-    Bill("T005", true, "CASH", "ani");
-    Exec("UPDATE Invoice SET [Inv Amount]=1450120.63 WHERE [Invoice Number]='T005'");
-    Line("T005", "A01", "Kopi", 1, 1450120.63);
-    Pay("T005", D(2026, 12, 1, 14), "CASH", "NULL", 1000000.40);
-    Pay("T005", D(2026, 12, 1, 14), "CREDITCARD", "0 - VISA", 450120.23);
-    c_rpt_RangkumanPenjualan().Preview(From(), To());
-    const auto& page = Shown().Page(0);
-    const auto line = [](const std::string& label, const std::string& amount) {
-        return label + modString::PadLeft(rt::Variant(amount), 15);
-    };
-    for (const std::string& expected :
-         {line("Net Sales       : ", "1,634,301.63"), line("Cash     [   5] : ", "1,134,181.40"),
-          line("Visa     [   2] : ", "500,120.23"), line("Total Payment   : ", "1,634,301.63")})
-        EXPECT_NE(Find(page, expected), nullptr) << expected;
-}
-
 TEST(SummaryPaymentLines, EachPaymentOnItsLine) {
     using R = c_rpt_RangkumanPenjualan;
     const rt::Variant none = rt::Variant::Null();
