@@ -49,6 +49,10 @@ TOL_API bool WrittenLaterTo(const std::exception& e, const std::string& table);
 // Duplicate, Conflict, Busy or ConnectionLost: caused by another till or the
 // network rather than by what the command wrote.
 inline bool CausedElsewhere(ErrorKind k) { return k != ErrorKind::Other; }
+// Whether e is a change the database refused for want of the right to make
+// it: a database file this program may only read (SQLite), or a server user
+// without the privilege (PostgreSQL). Running it again will not help.
+TOL_API bool Unwritable(const std::exception& e);
 
 struct ErrorItem {
     long Number = 0;

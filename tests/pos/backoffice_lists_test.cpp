@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/ui/CellButtonDelegate.h"
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
@@ -210,6 +213,49 @@ TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
         EXPECT_EQ(rec_->Last().prompt, "Harga tidak boleh negatif") << column;
         EXPECT_EQ(afterRefusal, std::string(field) == "Retail" ? "10000" : "7000") << column;
         EXPECT_EQ(afterZero, "0") << column;
+        pos_.reset();
+    }
+}
+
+// The item list's Taxable column offers yes and no through the "..." of its
+// cells: the value taken is shown and stored as the item's taxable flag.
+TEST_F(BackOfficeListsTest, TheItemListsTaxableColumnOffersYesAndNo) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Taxable=False WHERE [Item Number]='A1'");
+    const std::string stored = "SELECT Taxable FROM Inventory WHERE [Item Number]='A1'";
+    for (const char* wanted : {"True", "False"}) {
+        rec_->Clear();
+        Open("mnDafKodBar");
+        std::vector<std::string> offered;
+        std::string shown, after;
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            const int row = RowOf(list, list->Model()->ColumnOf("kode"), "A1");
+            const int column = list->Model()->ColumnOf("taxable");
+            FormDriver pick;
+            pick.When("frmLov", [&](QWidget* lov) {
+                QTableView* grid = ui::Find<QTableView>(lov, "grid");
+                for (int r = 0; r < grid->model()->rowCount(); ++r)
+                    offered.push_back(grid->model()->index(r, 0).data().toString().toStdString());
+                for (int r = 0; r < grid->model()->rowCount() && grid->currentIndex().data().toString() != wanted; ++r)
+                    QTest::keyClick(grid, Qt::Key_Down);
+                QTest::keyClick(lov, Qt::Key_Return);
+            });
+            QTableView* grid = list->TDBGrid1->grid;
+            const QRect cell = grid->visualRect(list->Model()->index(row, column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui::CellButtonDelegate::ButtonRect(cell).center());
+            EXPECT_TRUE(pick.Done()) << wanted;
+            shown = list->Model()->index(row, column).data().toString().toStdString();
+            after = Stored(stored);
+            list->cmdClose->click();
+        });
+        Run();
+        std::sort(offered.begin(), offered.end());
+        EXPECT_EQ(offered, (std::vector<std::string>{"False", "True"}));
+        EXPECT_EQ(shown, wanted);
+        EXPECT_EQ(after, wanted);
+        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
         pos_.reset();
     }
 }

@@ -184,16 +184,19 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
 // library's error box with the engine's text before it, and nothing of the
 // payment stands; the same payment goes through once the row is taken.
 TEST_F(SaleScreenPayTest, ARefusedPaymentRowTellsTheCashierThePaymentWasNotSaved) {
+    modError::CloseLog();  // this test's log, in its own folder
     frmPos pos;
     OpenBill(pos);
     FailWrites("INSERT", "Payments");
     rec_->Clear();
     PayCash(pos, false);
-    ASSERT_EQ(rec_->Count(), 2u);
-    EXPECT_NE(rec_->Shown()[0].prompt.find("injected failure"), std::string::npos) << rec_->Shown()[0].prompt;
-    EXPECT_NE(rec_->Shown()[0].prompt.find("Module:Payments\r\nFunction:Save"), std::string::npos);
-    EXPECT_NE(rec_->Shown()[1].prompt.find("Pembayaran nota A-001 tidak dapat disimpan."), std::string::npos)
-        << rec_->Shown()[1].prompt;
+    // One box in the till's words; the database's text is in the log.
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Shown()[0].prompt;
+    const std::string& box = rec_->Last().prompt;
+    EXPECT_NE(box.find("Pembayaran nota A-001 tidak dapat disimpan."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    EXPECT_EQ(box.find("injected failure"), std::string::npos) << box;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
     EXPECT_EQ(Count("select count(*) from [FB Room] where Status<>0"), 1);

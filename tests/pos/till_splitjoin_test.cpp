@@ -225,8 +225,10 @@ TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(opened)), 3);
     EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M2'"), opened);  // the master's table
-    EXPECT_EQ(Count("select count(1) from SysLog where LogText=" + tol::SqlQuote("Gabung bill nomor 'B8','B7' ke B8")),
-              1);
+    // The log names the bill the join made.
+    EXPECT_NE(opened, "B8");
+    EXPECT_EQ(Text("select LogText from SysLog where LogText like 'Gabung bill*'"),
+              "Gabung bill nomor 'B8','B7' ke " + opened);
 }
 
 TEST_F(SplitJoinTest, SplitWindowProcessesTheComposedBills) {

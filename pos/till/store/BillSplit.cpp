@@ -33,8 +33,7 @@ std::string Key(const std::string& item) { return rt::UCase(rt::Trim(item)); }
 [[noreturn]] void Refuse(const std::string& text) { throw rt::Error(5, text, "ProsesSplit"); }
 
 void SaveOrFail(tol::TableRecord& record, const std::string& what) {
-    if (!record.Save(false))
-        TillRetry::RaiseRefused(5, what + " tidak bisa disimpan: " + tol::gstrErrDescription, "ProsesSplit");
+    if (!record.Save(false)) TillRetry::RaiseRefused(5, what + " tidak bisa disimpan.", "ProsesSplit");
 }
 
 // The cashier who first saved the bill: the split's bills are filed under

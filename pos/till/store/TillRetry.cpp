@@ -23,10 +23,7 @@ bool MayRunAgain(const std::exception& e) {
     return kind == ado::ErrorKind::Conflict || kind == ado::ErrorKind::Busy || kind == ado::ErrorKind::Duplicate;
 }
 
-const char* const kBusyMessage =
-    "Database sedang dipakai kasir atau program lain, tidak ada yang disimpan.\nCoba lagi sebentar lagi.";
-
-FileBusy::FileBusy(std::string number) : rt::Error(3218, kBusyMessage), Number(std::move(number)) {}
+FileBusy::FileBusy(std::string number) : rt::Error(3218, modError::kBusyMessage), Number(std::move(number)) {}
 
 void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e) {
     std::string text = tol::ErrDescriptionOf(e) + " (nota " + number + ")";

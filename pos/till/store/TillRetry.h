@@ -46,12 +46,9 @@ ado::ErrorKind KindOf(const std::exception& e);
 // meanwhile).
 bool MayRunAgain(const std::exception& e);
 
-// What the cashier reads when the database file stayed busy with another
-// till's (or program's) write all the while.
-extern const char* const kBusyMessage;
-
 // Raised by GiveUp for a database file that stayed busy: nothing was
-// written, and the bill on the screen is still what is stored.
+// written, and the bill on the screen is still what is stored. Its
+// description is modError::kBusyMessage.
 struct FileBusy : rt::Error {
     explicit FileBusy(std::string number);
     std::string Number;  // the bill the command was to act on
