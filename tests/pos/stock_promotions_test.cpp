@@ -11,7 +11,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/PromotionStore.h"
@@ -226,6 +228,37 @@ TEST_F(PromotionTest, MovingItemsAndTheCategoryFilter) {
     EXPECT_EQ(list1->count(), 0);
     f.MoveItems(list2, list1, true);
     EXPECT_EQ(list2->count(), 0);
+}
+
+// The category filter finds the items stored under the category's code as
+// well as those stored under its name, as the price manager does; a
+// category without a code finds its items by name.
+TEST_F(PromotionTest, TheCategoryFilterMatchesTheCodeOrTheName) {
+    AddItem("K1", "Kue", 1, 1, 0, "MKN");
+    AddItem("K2", "Kopi", 1, 1, 0, "mnm");
+    AddCategory("MNM", "Minuman");
+    Exec("INSERT INTO [Inventory Categories] ([Category]) VALUES ('Lain')");
+    AddItem("L1", "Lilin", 1, 1, 0, "Lain");
+    frmPromosiItem f;
+    f.BeginNew(1);
+    auto* cat = W<QComboBox>(f, "cboCategory");
+    auto* list1 = W<QListWidget>(f, "List1");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Makanan", {"A1", "A2", "A3", "K1"}},
+        {"Minuman", {"B1", "K2"}},
+        {"Lain", {"L1"}},
+    };
+    for (const auto& [name, codes] : cases) {
+        cat->setFocus();
+        while (cat->currentText() != name && cat->currentIndex() < cat->count() - 1) QTest::keyClick(cat, Qt::Key_Down);
+        ASSERT_EQ(cat->currentText().toStdString(), name);
+        W<QPushButton>(f, "cmdSearchCat")->click();
+        std::vector<std::string> listed;
+        for (const std::string& entry : Texts(list1)) listed.push_back(entry.substr(0, entry.find('\t')));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, codes) << name;
+        cat->setCurrentIndex(0);
+    }
 }
 
 TEST_F(PromotionTest, DeleteRemovesAllThreeTablesAndAFailedSaveWritesNothing) {

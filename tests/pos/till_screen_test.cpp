@@ -15,8 +15,10 @@
 
 #include "core/framework/Connect.h"
 #include "core/framework/SqlQuote.h"
+#include "core/items/Inventory.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
+#include "platform/office/XlsxWriter.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -27,6 +29,7 @@
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
@@ -175,10 +178,11 @@ TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
 }
 
 // A new bill whose header the database refuses (on the server it goes with
-// the lines): F3 shows the library's error box with the engine's text, as
-// for any refusal of its Save; nothing is stored, the bill stays on the
+// the lines): F3 shows one box in the till's words with the log pointer,
+// the engine's text in the log; nothing is stored, the bill stays on the
 // screen, and F3 saves it once the header is taken.
 TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
+    modError::CloseLog();  // this test's log, in its own folder
     OpenBill();
     Enter(1, 1, "A1");
     FailWrites("INSERT", "Invoice");
@@ -186,8 +190,11 @@ TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
     const auto& shown = rec_->Shown();
-    EXPECT_NE(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
-    EXPECT_NE(shown[before].prompt.find("Module:Invoice\r\nFunction:Save"), std::string::npos) << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.rfind("Nota belum tersimpan.\n", 0), 0u) << shown[before].prompt;
+    EXPECT_NE(shown[before].prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos)
+        << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     const auto count = [&](const std::string& table) {
         return rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM [" + table + "]")->Fields(0L).Value());
     };
@@ -220,8 +227,9 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
 // The numbering held by other tills' saves at the moment of F3 (a deadlock
 // or a serialization failure on the server, the database file busy with
 // another till's write on SQLite): the save is run again and stores the
-// bill; where every try loses, the cashier reads that another till took the
-// number (never the engine's text), nothing is stored, and the bill stays.
+// bill; where every try loses, the cashier reads that the database is busy
+// (the file) or that another till took the number (the server), never the
+// engine's text; nothing is stored, and the bill stays.
 TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const auto refuseNumbering = [&](int times) {
         Native("",
@@ -246,7 +254,9 @@ TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const size_t before = rec_->Count();
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
-    EXPECT_EQ(rec_->Last().prompt, BillStamp::kNumberTakenMessage);
+    // The busy file is told as busy, the number lost on the server as taken.
+    const std::string told = testsupport::OnPostgres() ? BillStamp::kNumberTakenMessage : "Database sedang dipakai";
+    EXPECT_NE(rec_->Last().prompt.find(told), std::string::npos) << rec_->Last().prompt;
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(GridText(1, 1), "A1");
     // Lost twice only (the server), or the other till done (SQLite): saved.
@@ -1058,6 +1068,55 @@ TEST_F(TillScreenTest, AListRowWithoutCodeOpensTheWholeItemList) {
     pos_->ItemChosen("");  // as the list hands back a row whose code is Null
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(rows, 3);
+}
+
+// An item imported from a workbook is offered by the sale screen's item list
+// as one the item form made; an item an earlier import stored without a
+// class is offered too, a "NON STOCK" item is not.
+TEST_F(TillScreenTest, TheItemListOffersImportedItems) {
+    tol::Inventory made;  // as the item form makes a new item
+    made.setItemNumber("FORM");
+    ASSERT_TRUE(made.Save(true));
+    Exec("INSERT INTO Inventory ([Item Number], Description) VALUES ('LAMA', 'Impor lama')");
+    AddItem("N1", "Kantong", 1, 0, 0, "NON STOCK");
+    office::XlsxWriter book;
+    auto& sheet = book.Sheet("Sheet1");
+    sheet.SetText(1, 2, "KODE");
+    const char* row[] = {"MINUM", "IMP1", "Kopi impor", "GLS"};
+    for (long c = 1; c <= 4; ++c) sheet.SetText(2, c, row[c - 1]);
+    for (long c = 5; c <= 9; ++c) sheet.SetNumber(2, c, 1);
+    const std::string path = dir_.file("items.xlsx");
+    ASSERT_TRUE(book.Save(path)) << book.LastError();
+
+    OpenBill();
+    rec_->QueueInput(path);
+    pos_->Menu("mnSet2")->findChild<QAction*>("mnImpExcel")->trigger();
+    ASSERT_EQ(rec_->Last().prompt, "Import selesai: 1 baris disimpan.");
+    auto classOf = [this](const char* code) {
+        const rt::Variant v =
+            gAdoConnection->Execute(std::string("SELECT Class FROM Inventory WHERE [Item Number]='") + code + "'")
+                ->Fields(0L)
+                .Value();
+        return v.isNull() ? std::string("<null>") : rt::CStr(v);
+    };
+    EXPECT_EQ(classOf("IMP1"), classOf("FORM"));
+
+    std::vector<std::string> offered;
+    FormDriver drive;
+    drive.When("frmLov", [&offered](QWidget* w) {
+        RecordsetModel& rows = static_cast<frmLov*>(w)->Rows();
+        for (int r = 0; r < rows.RecordCount(); ++r)
+            offered.push_back(rows.index(r, rows.ColumnOf("Item Number")).data().toString().toStdString());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Grid()->setFocus();
+    Grid()->setCell(1, 1);
+    QPushButton* pick = Box<QPushButton>("cmdLovStock");
+    ASSERT_TRUE(pick->isVisible());
+    QTest::mouseClick(pick, Qt::LeftButton);
+    EXPECT_TRUE(drive.Done());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<std::string>{"A1", "B2", "C3", "FORM", "IMP1", "LAMA"}));
 }
 
 // ---- the item search ----------------------------------------------------------------------

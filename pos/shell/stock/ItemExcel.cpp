@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/office/XlsxReader.h"
@@ -37,8 +38,8 @@ constexpr long kCodeColumn = 2;
 
 const char* const kItems =
     "select [Category],[description] as [Nama],[item number] as [kode],[unit of measure] as [Satuan],"
-    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock] from [inventory] "
-    "order by [item number]";
+    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock],[Class] "
+    "from [inventory] order by [item number]";
 
 // A number of a cell or field: a number as it is, a text by its leading number, else 0.
 double NumberOf(const rt::Variant& v) {
@@ -162,6 +163,8 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         // Each code's row, found by its value, never by a criterion made from it.
         std::unordered_map<std::string, rt::Variant> rowOf;
         for (; !rs->EOF_(); rs->MoveNext()) rowOf.emplace(KeyOf(TextOf(rs->Fields("kode").Value())), rs->Bookmark());
+        // A new item's class as the item form stores it, so the sale screen's lists offer it.
+        const rt::Variant newClass(tol::Inventory().Class());
         const long total = sheet.DeclaredRows() > 1 ? sheet.DeclaredRows() - 1 : 0;
         bool more = sheet.NextRow();
         for (;; ++row, more = sheet.NextRow()) {
@@ -174,6 +177,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             if (found == rowOf.end()) {
                 rs->AddNew();
                 rs->Fields("kode").setValue(rt::Variant(code));
+                rs->Fields("Class").setValue(newClass);
             } else {
                 rs->setBookmark(found->second);
             }

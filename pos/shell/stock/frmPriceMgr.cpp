@@ -12,6 +12,7 @@
 #include "pos/shell/common/modString.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/stock/CategoryItems.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/StockFormKit.h"
 
@@ -115,7 +116,7 @@ void frmPriceMgr::cmdPreview_Click() {
         if (rule.method == PriceRules::Margin)
             PriceRules::NewPrice(rule.method, rule.base, rule.s, {}, {});  // refuses a rate of 100 % or more
         const std::string category = cboKategori->currentIndex() > 0 ? SelectedCode() : std::string();
-        ado::RecordsetPtr rs = PriceRules::OpenSelection(
+        ado::RecordsetPtr rs = CategoryItems::Open(
             *gAdoConnection, "[Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual]",
             category);
         QList<QTreeWidgetItem*> rows;

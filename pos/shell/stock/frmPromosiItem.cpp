@@ -2,7 +2,6 @@
 
 #include <QDoubleValidator>
 
-#include "core/framework/SqlQuote.h"
 #include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -15,6 +14,7 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/stock/CategoryItems.h"
 #include "pos/shell/stock/PromotionStore.h"
 #include "pos/shell/stock/StockFormKit.h"
 #include "pos/shell/stock/frmPromosi.h"
@@ -147,9 +147,12 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     // Load
     cboCategory->addItem("[ALL]");
     try {
-        ado::RecordsetPtr rs = gAdoConnection->Execute("SELECT Category FROM [Inventory Categories] ORDER BY Category");
+        // Each category's name shown, its code kept beside it: the items are found by either.
+        ado::RecordsetPtr rs =
+            gAdoConnection->Execute("SELECT Category, Kode FROM [Inventory Categories] ORDER BY Category");
         for (; !rs->EOF_(); rs->MoveNext())
-            cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))));
+            cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
+                                 Q(rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))));
         rs->Close();
     } catch (...) {
         modError::ShowError();
@@ -293,10 +296,13 @@ void frmPromosiItem::cmdHapus_Click() {
 void frmPromosiItem::cmdSearchCat_Click() {
     List1->clear();
     try {
-        std::string sql = "SELECT [Item Number], [Description] FROM [Inventory] ";
-        if (cboCategory->currentIndex() > 0)
-            sql += " WHERE Category=" + tol::SqlQuote(cboCategory->currentText().toStdString());
-        ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
+        // A category without a code is found by its name alone.
+        std::string category;
+        if (cboCategory->currentIndex() > 0) {
+            category = cboCategory->currentData().toString().toStdString();
+            if (category.empty()) category = cboCategory->currentText().toStdString();
+        }
+        ado::RecordsetPtr rs = CategoryItems::Open(*gAdoConnection, "[Item Number], [Description]", category);
         for (; !rs->EOF_(); rs->MoveNext())
             List1->addItem(Q(PromotionStore::Entry({rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant(""))),
                                                     rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))})));

@@ -109,9 +109,11 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            if (f.Engine && f.Kind != ado::ErrorKind::ConnectionLost) {
+            // The database's text (the engine's own, or the library's for a
+            // lost server) is told as a database failure, in one box.
+            if (f.Engine || ado::CausedElsewhere(f.Kind)) {
                 win::MsgBox(
-                    "Nota belum tersimpan.\n" + modError::CashierText(f.Number, f.Description, true, f.Procedure),
+                    "Nota belum tersimpan.\n" + modError::DatabaseText(f.Number, f.Description, f.Kind, f.Procedure),
                     win::vbExclamation);
             } else if (!f.Shown) {
                 if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");

@@ -32,11 +32,10 @@ namespace {
     throw SaveFailed(number, description, procedure, shown, engine, kind);
 }
 
-// The library's header writer refused the row just now: it has shown its box
-// unless another till or the connection caused it (the save says so itself).
+// The library's header writer refused the row just now: inside the save's
+// command it showed no box, and its text is the database's (the save tells it).
 [[noreturn]] void FailRefused(const std::string& procedure) {
-    const ado::ErrorKind kind = tol::LastErrorKind();
-    Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, !ado::CausedElsewhere(kind), false, kind);
+    Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, false, true, tol::LastErrorKind());
 }
 
 // The first draw of a number: the pattern's candidate when the numbering
@@ -281,10 +280,8 @@ const char* WaitedStep(const std::exception& e) {
 // refused when it went with a later statement is told as the refusal of its
 // own Save is (TableRecord::RefusedLater).
 [[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
-    if (tol::TableRecord::RefusedLater(e, tol::Invoice::Def())) {
-        const ado::ErrorKind kind = ado::KindOf(e);
-        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), !ado::CausedElsewhere(kind), false, kind);
-    }
+    if (tol::TableRecord::RefusedLater(e, tol::Invoice::Def()))
+        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, true, ado::KindOf(e));
     const char* waited = WaitedStep(e);
     Fail(waited ? waited : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false,
          dynamic_cast<const ado::Error*>(&e), TillRetry::KindOf(e));
