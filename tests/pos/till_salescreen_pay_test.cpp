@@ -235,6 +235,7 @@ const char* const kPaysTooLittle =
     "Jumlah yang dibayar kurang \natau tidak sama dengan tagihan\natau tidak jadi bayar\n";
 const char* const kTooLargeToStore = "Angka terlalu besar untuk disimpan.";
 const char* const kNoCash = "Jumlah kas tidak boleh kosong atau 0.";
+const char* const kNoFloat = "Jumlah kas tidak boleh kosong.";
 const char* const kUnclearComma =
     "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
     "(1,500).";
@@ -243,16 +244,18 @@ struct TypedAmount {
     const char* tendered;  // F5's amount handed over, on a bill of 30,000
     const char* part;      // a part of a payment in several ways (on account)
     const char* giro;      // the giro form of a payment in several ways
-    const char* cash;      // the float (F9) and the pick-up (F10)
+    const char* cash;      // the float (F9)
+    const char* pickUp;    // the pick-up (F10)
 };
 const TypedAmount kTypedAmounts[] = {
-    {"-1", kNegative, kNegative, kNegative, kNegative},
-    {"abc", kPaysTooLittle, "\"abc\" bukan angka.", kNothingPaid, kNoCash},
-    {"", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
-    {"0", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
-    {"1,5", kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma},
-    {"1.5", kPaysTooLittle, nullptr, nullptr, nullptr},
-    {"99999999999999", kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore},
+    {"-1", kNegative, kNegative, kNegative, kNegative, kNegative},
+    // The cash boxes take no letter: what is left is an empty box.
+    {"abc", kPaysTooLittle, "\"abc\" bukan angka.", kNothingPaid, kNoFloat, kNoCash},
+    {"", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoFloat, kNoCash},
+    {"0", kPaysTooLittle, kNothingPaid, kNothingPaid, nullptr, kNoCash},
+    {"1,5", kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma},
+    {"1.5", kPaysTooLittle, nullptr, nullptr, nullptr, nullptr},
+    {"99999999999999", kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore},
 };
 
 // F5's amount handed over, typed and Enter (Esc when the box stays open):
@@ -362,8 +365,9 @@ TEST_F(SaleScreenPayTest, TheFloatAndThePickUpAreTakenAsTypedOrRefused) {
             });
             QTest::keyClick(&pos, pickUp ? Qt::Key_F10 : Qt::Key_F9);
             EXPECT_TRUE(driver.Done());
-            if (c.cash) {
-                EXPECT_EQ(Told(), (std::vector<std::string>{c.cash, c.cash}));
+            const char* refusal = pickUp ? c.pickUp : c.cash;
+            if (refusal) {
+                EXPECT_EQ(Told(), (std::vector<std::string>{refusal, refusal}));
                 EXPECT_EQ(Count("select count(*) from [Kas Kasir]"), 0);
                 EXPECT_FALSE(std::filesystem::exists(slip));
             } else {
