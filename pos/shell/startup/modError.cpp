@@ -147,9 +147,14 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
         break;
     case ado::ErrorKind::Other: sentence = "Database tidak dapat menjalankan perintah ini.\n"; break;
     }
+    return sentence + CashierText(number, description, true, procedureName);
+}
+
+std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName) {
+    if (!engine) return description;
     const bool logged = WriteLogLine(ReportText(number, description, procedureName, "TOLVANE"));
-    return sentence + (logged ? "Rincian kesalahan database tercatat di " + LogFilePath() + "."
-                              : std::string("Kesalahan database."));
+    return logged ? "Rincian kesalahan database tercatat di " + LogFilePath() + "."
+                  : std::string("Kesalahan database.");
 }
 
 std::string CashierText(const std::exception& e, const std::string& procedureName) {

@@ -38,6 +38,10 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
 // What the cashier reads of a command's error: the command's own message;
 // for an error of the database layer, DatabaseText.
 std::string CashierText(const std::exception& e, const std::string& procedureName);
+// The same for an error passed on as its number and description, told by
+// the caller's own sentence; engine: the description is the database
+// layer's (to the log; the cashier reads where it is).
+std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName);
 // A command's failure told to the cashier: failed (the command's words) and
 // CashierText for an error of the database layer; any other error is the
 // command's own message and is reported as LogError reports it.
