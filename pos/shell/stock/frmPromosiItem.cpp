@@ -1,7 +1,5 @@
 #include "pos/shell/stock/frmPromosiItem.h"
 
-#include <QDoubleValidator>
-
 #include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -366,23 +365,22 @@ bool frmPromosiItem::CheckItemPromotion(const std::string& item, const std::stri
     return true;
 }
 
-bool frmPromosiItem::NumbersValid() {
-    std::vector<QLineEdit*> used;
-    switch (SSTab1->currentIndex()) {
-    case 0: used = {txtNilai}; break;
-    case 1: used = {txtQty, txtExtraQty}; break;
-    case 2: used = {txtMinQty, txtRange}; break;
-    default: used = {txtPrice}; break;
+std::optional<double> frmPromosiItem::BoxValue(QLineEdit* box) {
+    const std::string text = S(box);
+    const std::string empty = NumberBox::EmptyRefusal("Nilai");
+    const auto discount = [](QComboBox* type) { return type->currentData().toInt() == 2; };
+    if ((box == txtNilai && discount(cboType)) || (box == txtRange && discount(cboType1))) {
+        const auto rate = NumberBox::Take(box, NumberBox::TypedPercent(text, "Discount"), empty);
+        return rate ? std::optional<double>(rate->toDouble()) : std::nullopt;
     }
-    for (QLineEdit* box : used) {
-        double v = 0;
-        if (!rt::ParseNumber(rt::Trim(S(box)), v)) {
-            win::MsgBox("Nilai harus berupa angka !", win::vbExclamation, "Info");
-            box->setFocus();
-            return false;
-        }
+    if (box == txtNilai || box == txtRange || box == txtPrice) {
+        const auto amount = NumberBox::Take(box, NumberBox::TypedStoredAmount(text), empty);
+        return amount ? std::optional<double>(amount->toDouble()) : std::nullopt;
     }
-    return true;
+    till::Typed<rt::Exact> qty = till::TypedQuantity(text);
+    if (qty.Taken() && qty.value < rt::Exact()) qty.refusal = "Qty tidak boleh kurang dari 0.";
+    const auto taken = NumberBox::Take(box, qty, empty);
+    return taken ? std::optional<double>(taken->toDouble()) : std::nullopt;
 }
 
 bool frmPromosiItem::cmdSimpan_Click() {
@@ -397,7 +395,6 @@ bool frmPromosiItem::cmdSimpan_Click() {
             txtNama->setFocus();
             return false;
         }
-        if (!NumbersValid()) return false;
         // A period that holds no moment would be stored and never be in force.
         if (dtpFinish->dateTime() <= dtpStart->dateTime()) {
             win::MsgBox("Periode promosi kosong: Tgl. berakhir harus sesudah Tgl. mulai !", win::vbExclamation, "Info");
@@ -410,27 +407,29 @@ bool frmPromosiItem::cmdSimpan_Click() {
         p.dateFrom = FromQt(dtpStart->dateTime());
         p.dateTo = FromQt(dtpFinish->dateTime());
         p.kind = SSTab1->currentIndex() + 1;
-        auto number = [](QLineEdit* box) {
-            double v = 0;
-            rt::ParseNumber(rt::Trim(box->text().toStdString()), v);
-            return v;
+        // Each number of the kind, read in the order of the boxes: the first
+        // one refused stops the save.
+        const auto number = [this](QLineEdit* box, double& into) {
+            const std::optional<double> v = BoxValue(box);
+            if (v) into = *v;
+            return v.has_value();
         };
         switch (p.kind) {
         case 1:
             p.tipe = cboType->currentData().toInt();
-            p.nilai = number(txtNilai);
+            if (!number(txtNilai, p.nilai)) return false;
             break;
         case 2:
-            p.qty = number(txtQty);
-            p.nilai = number(txtExtraQty);
+            if (!number(txtQty, p.qty) || !number(txtExtraQty, p.nilai)) return false;
             p.isSameItem = isSameItem->isChecked();
             break;
         case 3:
             p.tipe = cboType1->currentData().toInt();
-            p.qty = number(txtMinQty);
-            p.nilai = number(txtRange);
+            if (!number(txtMinQty, p.qty) || !number(txtRange, p.nilai)) return false;
             break;
-        default: p.nilai = number(txtPrice); break;
+        default:
+            if (!number(txtPrice, p.nilai)) return false;
+            break;
         }
         for (int i = 0; i < List2->count(); ++i) {
             p.items.push_back(PromotionStore::FromEntry(List2->item(i)->text().toStdString()));

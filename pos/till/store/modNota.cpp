@@ -15,6 +15,7 @@
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
@@ -334,6 +335,21 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
             CheckOpen(conn, "DeleteLine", number, loaded);
             conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
                          " and [Invoice Number]=" + tol::SqlQuote(number));
+        });
+        return BillStamp::OfCommitting(tx, number);
+    });
+}
+
+BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt::Exact rate,
+                            const BillStamp::Stamp& loaded) {
+    return TillRetry::Run(conn, number, "SetTaxRate", [&] {
+        ado::Transaction tx(conn);
+        SaveStep("SetTaxRate", [&] {
+            CheckOpen(conn, "SetTaxRate", number, loaded);
+            BillFigures::Rates rates = BillFigures::StoredRates(conn, number);
+            rates.tax = rate;
+            BillFigures::Store(conn, number,
+                               BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates));
         });
         return BillStamp::OfCommitting(tx, number);
     });
