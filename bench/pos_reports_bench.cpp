@@ -8,8 +8,11 @@
 // (the process's high-water mark, set back before each report).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +30,9 @@
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
 #include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 #include "pos/shell/reports/modLaporan.h"
+#include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/print/TillReports.h"
 
 namespace {
 
@@ -137,6 +142,67 @@ std::string CashFloat(const char* sign) {
     return std::string("select sum(jumlah) as SumAmount from \"kas kasir\" where jumlah") + sign +
            "0 and tanggal='2026-11-01 00:00:00'";
 }
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The program's path: the period asked in its window, F12 there, the report
+// run and its preview window open with the first page painted; the window is
+// closed once it shows.
+void RunWindowPath(benchmark::State& state, const std::function<void(const rt::DateTime&, const rt::DateTime&)>& preview) {
+    Connect();
+    double shownAt = 0, start = 0;
+    long faults = 0, faults0 = 0;
+    auto once = [&] {
+        QTimer drive;
+        drive.setInterval(1);
+        QObject::connect(&drive, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+            if (auto* prompt = qobject_cast<frmDateFromTo*>(w)) {
+                frmDateFromTo::SetValue(prompt->dtpFrom, kFrom);
+                frmDateFromTo::SetValue(prompt->dtpTo, kTo);
+                start = CpuSeconds();
+                faults0 = MinorFaults();
+                QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+                QApplication::sendEvent(prompt, &f12);
+            } else if (w->objectName() == "frmPreview") {
+                shownAt = CpuSeconds();
+                faults = MinorFaults() - faults0;
+                w->close();
+            }
+            }
+        });
+        drive.start();
+        rt::DateTime from, to;
+        if (TillReports::AskPeriod(from, to)) preview(from, to);
+    };
+    once();
+    double total = 0;
+    long faultsTotal = 0;
+    for (auto _ : state) {
+        once();
+        total += shownAt - start;
+        faultsTotal += faults;
+        state.SetIterationTime(shownAt - start);
+    }
+    state.counters["cpu_s"] = total / static_cast<double>(state.iterations());
+    state.counters["minflt"] = static_cast<double>(faultsTotal) / static_cast<double>(state.iterations());
+}
+
+void BM_PerBill_Window(benchmark::State& s) {
+    RunWindowPath(s, [](const rt::DateTime& f, const rt::DateTime& t) { c_rpt_Penjualan().Preview(f, t); });
+}
+BENCHMARK(BM_PerBill_Window)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void BM_PerBill(benchmark::State& s) {
     RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });

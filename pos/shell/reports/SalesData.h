@@ -69,8 +69,20 @@ struct Bill {
 };
 
 // The bills of a selection (the columns the reports use), in the database's
-// order or, with orderBy, in that order; fn sees each in turn (and may take
-// its values: the next bill is read into the same object afresh).
+// order or, with orderBy, in that order, read one at a time: a report that
+// lays out its pages as they are asked for reads on from where it stopped.
+class BillCursor {
+public:
+    BillCursor(const std::string& selection, const std::string& orderBy);
+    // The next bill into b (every member read afresh); false at the end.
+    bool Next(Bill& b);
+
+private:
+    ado::RecordsetPtr rs_;
+};
+
+// The same bills, fn seeing each in turn (and may take its values: the next
+// bill is read into the same object afresh).
 void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn);
 
 // A bill with the sums of its lines.
