@@ -24,13 +24,13 @@
 #include "bench/SalesDatabase.h"
 #include "platform/ui/PageRenderer.h"
 #include "platform/ui/PreviewRecorder.h"
+#include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
 #include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 #include "pos/shell/reports/modLaporan.h"
-#include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/TillReports.h"
 
@@ -158,7 +158,8 @@ long MinorFaults() {
 // The program's path: the period asked in its window, F12 there, the report
 // run and its preview window open with the first page painted; the window is
 // closed once it shows.
-void RunWindowPath(benchmark::State& state, const std::function<void(const rt::DateTime&, const rt::DateTime&)>& preview) {
+void RunWindowPath(benchmark::State& state,
+                   const std::function<void(const rt::DateTime&, const rt::DateTime&)>& preview) {
     Connect();
     double shownAt = 0, start = 0;
     long faults = 0, faults0 = 0;
@@ -168,18 +169,18 @@ void RunWindowPath(benchmark::State& state, const std::function<void(const rt::D
         QObject::connect(&drive, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (!w->isVisible()) continue;
-            if (auto* prompt = qobject_cast<frmDateFromTo*>(w)) {
-                frmDateFromTo::SetValue(prompt->dtpFrom, kFrom);
-                frmDateFromTo::SetValue(prompt->dtpTo, kTo);
-                start = CpuSeconds();
-                faults0 = MinorFaults();
-                QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
-                QApplication::sendEvent(prompt, &f12);
-            } else if (w->objectName() == "frmPreview") {
-                shownAt = CpuSeconds();
-                faults = MinorFaults() - faults0;
-                w->close();
-            }
+                if (auto* prompt = qobject_cast<frmDateFromTo*>(w)) {
+                    frmDateFromTo::SetValue(prompt->dtpFrom, kFrom);
+                    frmDateFromTo::SetValue(prompt->dtpTo, kTo);
+                    start = CpuSeconds();
+                    faults0 = MinorFaults();
+                    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+                    QApplication::sendEvent(prompt, &f12);
+                } else if (w->objectName() == "frmPreview") {
+                    shownAt = CpuSeconds();
+                    faults = MinorFaults() - faults0;
+                    w->close();
+                }
             }
         });
         drive.start();
@@ -187,6 +188,8 @@ void RunWindowPath(benchmark::State& state, const std::function<void(const rt::D
         if (TillReports::AskPeriod(from, to)) preview(from, to);
     };
     once();
+    state.counters["first_cpu_s"] = shownAt - start;
+    state.counters["first_minflt"] = static_cast<double>(faults);
     double total = 0;
     long faultsTotal = 0;
     for (auto _ : state) {

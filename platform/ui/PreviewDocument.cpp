@@ -37,9 +37,7 @@ const PreviewPage& PreviewDocument::Page(size_t index) const {
     return pages_.at(index);
 }
 
-size_t PreviewDocument::PagesReady() const {
-    return Complete() || pages_.empty() ? pages_.size() : pages_.size() - 1;
-}
+size_t PreviewDocument::PagesReady() const { return Complete() || pages_.empty() ? pages_.size() : pages_.size() - 1; }
 
 bool PreviewDocument::LayOutTo(size_t index) const {
     while (PagesReady() <= index && LayOutMore()) {
