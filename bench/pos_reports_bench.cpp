@@ -1,6 +1,7 @@
 // Every sales and stock report over a month of 100,000 bills and 1,000,000
 // bill lines, from its Preview to the first page painted as the preview
-// window shows it, against the same statements the report runs, in the same
+// window shows it (the per-bill report from F12 in the period window to its
+// preview window showing, as the program runs it), against the same statements the report runs, in the same
 // order and grouping, written in SQLite's own SQL and run on raw sqlite3
 // (every column of every row read): what the report adds to plain SQL. The
 // resident memory while the finished report is held for the preview is
@@ -157,7 +158,9 @@ long MinorFaults() {
 
 // The program's path: the period asked in its window, F12 there, the report
 // run and its preview window open with the first page painted; the window is
-// closed once it shows.
+// closed once it shows. The time is the process's CPU time from F12 to the
+// window shown (cpu_s, the same as the time column; first_cpu_s for the first
+// run in the process, untimed), with its minor page faults.
 void RunWindowPath(benchmark::State& state,
                    const std::function<void(const rt::DateTime&, const rt::DateTime&)>& preview) {
     Connect();
@@ -202,15 +205,19 @@ void RunWindowPath(benchmark::State& state,
     state.counters["minflt"] = static_cast<double>(faultsTotal) / static_cast<double>(state.iterations());
 }
 
-void BM_PerBill_Window(benchmark::State& s) {
+// The per-bill report as the program shows it (its first page, the rest laid
+// out afterwards), and laid out whole as printing or a PDF file takes it.
+void BM_PerBill(benchmark::State& s) {
     RunWindowPath(s, [](const rt::DateTime& f, const rt::DateTime& t) { c_rpt_Penjualan().Preview(f, t); });
 }
-BENCHMARK(BM_PerBill_Window)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-
-void BM_PerBill(benchmark::State& s) {
+void BM_PerBill_Complete(benchmark::State& s) {
     RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });
 }
-void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by \"Invoice Number\"")}); }
+void BM_PerBill_BareSql(benchmark::State& s) {
+    RunBare(s, {Bills(" order by \"Invoice Number\""), Lines(" in (select \"Invoice Number\" from Invoice where "
+                                                             "\"Invoice Number\"" +
+                                                             PaidWithin() + ")")});
+}
 void BM_PerCashier(benchmark::State& s) {
     RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); });
 }
@@ -255,7 +262,9 @@ void BM_StockByDate_BareSql(benchmark::State& s) {
                 salesdb::kToText + " order by Tanggal,\"item number\""});
 }
 
-SALES_REPORT_BENCHMARK(BM_PerBill)
+BENCHMARK(BM_PerBill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_PerBill_Complete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PerBill_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
 SALES_REPORT_BENCHMARK(BM_PerCashier)
 SALES_REPORT_BENCHMARK(BM_PerPaymentMethod)
 SALES_REPORT_BENCHMARK(BM_PerItem)

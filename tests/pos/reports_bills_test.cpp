@@ -176,6 +176,23 @@ TEST_F(BillListTest, PerBillShowsItsFirstPageBeforeTheRestIsLaidOut) {
     EXPECT_EQ(paged, whole);
 }
 
+// Lines are read alongside their bills: a line whose bill number differs in
+// letter case is its bill's; a line paid for without a bill is in no row.
+TEST_F(BillListTest, PerBillTakesEachBillsLinesWhateverTheirCase) {
+    Bill("N007", true, "NULL", "ani");
+    Line("N007", "A01", "Kopi", 1, 4000);
+    Exec("UPDATE [Invoice Lineitems] SET [Invoice Number]='n007' WHERE [Invoice Number]='N007'");
+    Line("N0065", "A01", "Kopi", 1, 99000);  // no such bill
+    Pay("N0065", D(2026, 12, 1, 14), "CASH", "NULL", 99000);
+    Pay("N007", D(2026, 12, 1, 14), "CASH", "NULL", 4000);
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    const auto& page = Shown().Page(0);
+    EXPECT_EQ(BillRows(page).back(), (Row{"4  ", "01-Dec-26  ", "N007          ", "4,000", "0", "0", "0", "4,000"}));
+    EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "137,015", "302", "10,000", "12,000", "143,663"}));
+}
+
 TEST_F(BillListTest, PerCashierGroupsByCodeWithGapsForVoidedBills) {
     c_rpt_PenjualanKasir().Preview(From(), To());
     ASSERT_EQ(ShownCount(), 1u);

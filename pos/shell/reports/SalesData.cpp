@@ -99,6 +99,28 @@ bool BillCursor::Next(Bill& b) {
     return true;
 }
 
+BillLineCursor::BillLineCursor(const std::string& selection)
+    : rs_(OpenForward("select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] "
+                      "where [invoice number] in (select [Invoice Number] from Invoice  Where [Invoice Number] " +
+                      selection + ") order by [Invoice Number]")) {}
+
+LineSums BillLineCursor::SumsOf(const std::string& number) {
+    LineSums sums;
+    for (; !rs_->EOF_(); rs_->MoveNext()) {
+        if (!rt::EqualsNoCase(TextOf(rs_->Fields(0L).Value()), number)) break;
+        const LineSums line = LineOf(rs_->Fields(1L).Value(), rs_->Fields(2L).Value());
+        sums.gross += line.gross;
+        sums.discount += line.discount;
+    }
+    return sums;
+}
+
+void BillLineCursor::End() {
+    if (!rs_->EOF_())
+        rt::Raise(rt::errInvalidProcCall,
+                  "Baris nota " + TextOf(rs_->Fields(0L).Value()) + " tidak terbaca bersama notanya");
+}
+
 void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn) {
     BillCursor bills(selection, orderBy);
     Bill b;

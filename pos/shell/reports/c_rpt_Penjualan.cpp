@@ -10,13 +10,13 @@ namespace {
 
 // The report laid out a page at a time: the first page before the preview
 // shows, the rest as the preview asks for it, the bills read on from where
-// the page before ended.
+// the page before ended, each with its lines.
 class PerBillPages {
 public:
     PerBillPages(const rt::DateTime& from, const rt::DateTime& to)
         : layout_("LAPORAN PENJUALAN - PER NOTA", rpt::BillListLayout::BillHeads(), from, to),
-          lines_(rpt::ReadBillLines(rpt::PaidWithin(from, to))),
-          bills_(rpt::PaidWithin(from, to), " order by [Invoice Number]") {
+          bills_(rpt::PaidWithin(from, to), " order by [Invoice Number]"),
+          lines_(rpt::PaidWithin(from, to)) {
         layout_.PageHead();
     }
 
@@ -28,13 +28,15 @@ public:
         const long page = layout_.page;
         while (layout_.page == page) {
             if (!bills_.Next(bill_)) {
+                lines_.End();
                 GrandTotal();
                 return false;
             }
+            const rpt::LineSums lines = lines_.SumsOf(bill_.number);
             if (!bill_.paid || bill_.voided) continue;
             ++row_;
             const rpt::BillListLayout::Amounts amounts =
-                rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill_, rpt::LinesOf(lines_, bill_.number)));
+                rpt::BillListLayout::BillRow(rpt::ChargedAmounts(bill_, lines));
             if (layout_.lines >= rpt::BillListLayout::kLastLine) layout_.PageHead();
             ++layout_.lines;
             layout_.Row(row_, bill_.date, bill_.number, amounts);
@@ -53,8 +55,8 @@ private:
     }
 
     rpt::BillListLayout layout_;
-    rpt::BillLines lines_;
     rpt::BillCursor bills_;
+    rpt::BillLineCursor lines_;  // read alongside the bills
     rpt::Bill bill_;
     long row_ = 0;
     rpt::BillListLayout::Amounts total_{};
