@@ -63,11 +63,16 @@ void CheckTables::Add() {
     if (const TableScript* s = Select(AlterationScripts(), mstrTableName)) Run(*s);
 }
 
-void CheckTables::AddField(const std::string& FieldName, const std::string& FieldType, int16_t FieldSize) {
+std::string CheckTables::AddFieldSql(const std::string& FieldName, const std::string& FieldType,
+                                     int16_t FieldSize) const {
     std::string type = FieldType;
     if (FieldSize > 0) type += "(" + std::to_string(FieldSize) + ")";
+    return "ALTER TABLE [" + mstrTableName + "] " + "ADD [" + FieldName + "] " + type;
+}
+
+void CheckTables::AddField(const std::string& FieldName, const std::string& FieldType, int16_t FieldSize) {
     try {
-        gobjConnection->Execute("ALTER TABLE [" + mstrTableName + "] " + "ADD [" + FieldName + "] " + type);
+        gobjConnection->Execute(AddFieldSql(FieldName, FieldType, FieldSize));
     } catch (const std::exception& e) {
         Globals::ShowError(ErrNumberOf(e), ErrDescriptionOf(e), "AddField@CheckTables", "Tol_Base");
     }

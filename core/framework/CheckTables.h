@@ -22,6 +22,8 @@ public:
     // ALTER TABLE [current] ADD [FieldName] FieldType[(FieldSize)]; an error
     // shows the error box ("AddField@CheckTables", "Tol_Base") and goes no further.
     void AddField(const std::string& FieldName, const std::string& FieldType, int16_t FieldSize);
+    // The statement AddField runs.
+    std::string AddFieldSql(const std::string& FieldName, const std::string& FieldType, int16_t FieldSize) const;
     // DROP TABLE [current]; an error reaches the caller.
     void del();
 

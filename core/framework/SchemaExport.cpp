@@ -3,6 +3,7 @@
 #include "core/framework/CheckTables.h"
 #include "core/framework/Globals.h"
 #include "core/framework/SqlQuote.h"
+#include "core/framework/UpgradeSteps.h"
 #include "db/schema/Schema.h"
 
 namespace tol {
@@ -37,6 +38,13 @@ struct ScriptedParts {
         // upgrade adds, so each upgrade step is marked done from the start (the
         // same row SysVar.SetVar writes): the library's first Connect on a new
         // file shows no box for a column the table already holds.
+        // The tables a step makes, and their rows, a new file holds from the start.
+        for (const UpgradeStep& step : UpgradeSteps()) {
+            if (!step.create) continue;
+            db::Schema::Registered().AddTable({step.table, step.create, {}, 0});
+            db::Schema::Registered().AddStarterRows(
+                {std::string(step.table) + " rows", {step.rows.begin(), step.rows.end()}, 0});
+        }
         db::StarterRowsDef flags{"upgrade flags", {}, 0};
         for (const std::string& flag : Globals::UpgradeFlags())
             flags.statements.push_back("insert into [system variabel](varname,varlen,varvalue,keterangan) values(" +

@@ -26,6 +26,15 @@ const std::vector<UpgradeStep>& UpgradeSteps() {
         {"Flag [Inventory] add Komisi, IsService", "Inventory", {{"Komisi", "Double"}, {"IsService", "Boolean"}}},
         // The stock documents look their numbers up by [Shipment ID] at every save.
         {"Flag [Inventory Products] index Shipment ID", "Inventory Products", {}, {"Shipment ID"}},
+        // The values the item list offers for an item's Taxable column, as
+        // the list shows a yes/no column.
+        {"Flag [sysYesNo] create",
+         "sysYesNo",
+         {},
+         {},
+         "CREATE TABLE [sysYesNo] ([varValue] TEXT(10))",
+         {"INSERT INTO [sysYesNo] ([varValue]) VALUES ('True')",
+          "INSERT INTO [sysYesNo] ([varValue]) VALUES ('False')"}},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The schema upgrade's steps: each adds columns or indexes to one table of a
-// database made before them, and is marked done by its flag in [system variabel].
+// database made before them, or makes a table it lacks with its rows, and is
+// marked done by its flag in [system variabel].
 // This one list makes both the upgrade (Globals::UpgradeSchema) and the
 // tables of a new database, so the two always hold the same columns.
 #include <string>
@@ -21,6 +22,10 @@ struct UpgradeStep {
     std::vector<UpgradeColumn> columns;
     // Columns the step gives an index of its own ("[table column]").
     std::vector<const char*> indexes = {};
+    // A step that makes its table where the database has none: the table's
+    // CREATE TABLE statement and the INSERT statements of its rows.
+    const char* create = nullptr;
+    std::vector<const char*> rows = {};
 };
 
 TOL_API const std::vector<UpgradeStep>& UpgradeSteps();

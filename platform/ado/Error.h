@@ -12,15 +12,18 @@ namespace ado {
 // that raised the error, the same on every engine:
 //   Duplicate       a unique key is taken (another till drew the same number);
 //                   drawing again may succeed, writing the same value will not
-//   Conflict        another connection works on the same rows or holds the
-//                   database: a deadlock, a serialization failure, a lock not
-//                   granted, SQLite's busy or locked database; the whole
-//                   command, run again from its start, may succeed
+//   Conflict        another connection works on the same rows: a deadlock,
+//                   a serialization failure, a lock not granted, a SQLite
+//                   snapshot another connection's write made stale; the
+//                   whole command, run again from its start, may succeed
+//   Busy            another connection holds the database file (SQLite's
+//                   busy or locked database, its wait run out); the whole
+//                   command, run again a moment later, may succeed
 //   ConnectionLost  the server cannot be reached or the connection broke;
 //                   nothing of an open transaction stands, and the next
 //                   command opens the connection again
 //   Other           anything else (a refused value, a statement that cannot run)
-enum class ErrorKind { Other, Duplicate, Conflict, ConnectionLost };
+enum class ErrorKind { Other, Duplicate, Conflict, Busy, ConnectionLost };
 
 // An error raised by the database layer. Its number and description also go
 // into the connection's Errors collection.
@@ -43,9 +46,13 @@ TOL_API ErrorKind KindOf(const std::exception& e);
 // Whether e is the failure of an action that waited (Error::WrittenLater)
 // and writes the table named (in any case).
 TOL_API bool WrittenLaterTo(const std::exception& e, const std::string& table);
-// Duplicate, Conflict or ConnectionLost: caused by another till or the
+// Duplicate, Conflict, Busy or ConnectionLost: caused by another till or the
 // network rather than by what the command wrote.
 inline bool CausedElsewhere(ErrorKind k) { return k != ErrorKind::Other; }
+// Whether e is a change the database refused for want of the right to make
+// it: a database file this program may only read (SQLite), or a server user
+// without the privilege (PostgreSQL). Running it again will not help.
+TOL_API bool Unwritable(const std::exception& e);
 
 struct ErrorItem {
     long Number = 0;

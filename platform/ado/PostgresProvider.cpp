@@ -645,29 +645,35 @@ public:
     // action waits only after the innermost savepoint: one is begun or
     // released after what waited went); a savepoint still waiting, or one
     // the server refused, leaves nothing to roll back to on the server.
+    // A connection lost before or during the rollback took every level with
+    // it: the level ends all the same, and once the outermost has, the next
+    // command opens the connection again (requireLive).
     void rollbackTransaction(long level) override {
         ++counts_.statements;
         deferred_.clear();
         std::string sp = "jet_level_" + std::to_string(level);
-        if (lost()) {
-            // The server dropped the transaction with the connection: nothing is left to undo.
+        try {
+            if (lost()) {
+                // The server dropped the transaction with the connection: nothing is left to undo.
+                pending_.clear();
+                refusedLevel_ = 0;
+            } else if (level <= 1) {
+                pending_.clear();
+                refusedLevel_ = 0;
+                command("ROLLBACK");
+            } else if (refusedLevel_ && level >= refusedLevel_) {
+                pending_.clear();
+                if (level == refusedLevel_) refusedLevel_ = 0;
+            } else {
+                auto waiting = std::find(pending_.begin(), pending_.end(), "SAVEPOINT " + sp);
+                const bool sent = waiting == pending_.end();
+                pending_.erase(waiting, pending_.end());
+                if (sent) command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
+            }
+        } catch (const Error& e) {
+            if (e.Kind != ErrorKind::ConnectionLost) throw;
             pending_.clear();
             refusedLevel_ = 0;
-            level_ = level - 1;
-            return;
-        }
-        if (level <= 1) {
-            pending_.clear();
-            refusedLevel_ = 0;
-            command("ROLLBACK");
-        } else if (refusedLevel_ && level >= refusedLevel_) {
-            pending_.clear();
-            if (level == refusedLevel_) refusedLevel_ = 0;
-        } else {
-            auto waiting = std::find(pending_.begin(), pending_.end(), "SAVEPOINT " + sp);
-            const bool sent = waiting == pending_.end();
-            pending_.erase(waiting, pending_.end());
-            if (sent) command("ROLLBACK TO SAVEPOINT " + sp + "; RELEASE SAVEPOINT " + sp);
         }
         level_ = level - 1;
         if (level_ == 0) deallocateStale();

@@ -38,12 +38,13 @@ const char* const kSavedQueryTable = "sys_saved_query";
 
 bool iequal(const std::string& a, const std::string& b) { return rt::EqualsNoCase(a, b); }
 
-// Another connection holds the database (its busy time ran out, or a
-// snapshot went stale) or took the unique key first.
+// Another connection holds the database (its busy time ran out), made
+// this one's snapshot stale, or took the unique key first.
 ErrorKind SqliteErrorKind(int extendedCode) {
+    if (extendedCode == SQLITE_BUSY_SNAPSHOT) return ErrorKind::Conflict;
     switch (extendedCode & 0xFF) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return ErrorKind::Conflict;
+    case SQLITE_LOCKED: return ErrorKind::Busy;
     default: break;
     }
     if (extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY)

@@ -3,6 +3,10 @@
 // in fails whole, and while the server cannot be reached each command says
 // so in Indonesian and the next tries again.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -71,6 +75,73 @@ TEST_F(AdoReconnect, ATransactionTheSessionEndedFailsWholeAndTheNextCommandWorks
     EXPECT_EQ(Rows(), 1);  // nothing of the transaction stands
     Add(4);
     EXPECT_EQ(Rows(), 2);
+}
+
+// A session the server ends inside a nested transaction (a restart while
+// the till works), in the middle of a statement or just before the
+// rollback, which may find it still open and learn of the end only from its
+// own exchange: each level ends as its owner rolls it back, whatever the
+// depth, and the next command opens the connection again.
+TEST_F(AdoReconnect, ASessionEndedInsideANestedTransactionEndsEveryLevel) {
+    Add(1);
+    long added = 1;
+    for (int round = 0; round < 10; ++round) {
+        const int depth = 2 + round % 2;
+        const bool duringStatement = round == 0;
+        SCOPED_TRACE(std::to_string(depth) + (duringStatement ? " during a statement" : " before the rollback"));
+        for (int level = 0; level < depth; ++level) conn->BeginTrans();
+        Add(2);
+        if (duringStatement) {
+            EXPECT_THROW(conn->Execute("SELECT pg_terminate_backend(pg_backend_pid()) AS ended, pg_sleep(5) AS w"),
+                         ado::Error);
+        } else {
+            // Ended without waiting for it to go: the rollback comes at once.
+            const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+            testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
+                                             "); END $$");
+        }
+        for (int level = depth; level > 0; --level) {
+            EXPECT_NO_THROW(conn->RollbackTrans());
+            ASSERT_EQ(conn->TransactionLevel(), level - 1);
+        }
+        Add(4);
+        ado::InTransaction(*conn, [&] { ado::InTransaction(*conn, [&] { Add(5); }); });
+        added += 2;
+    }
+    EXPECT_EQ(Rows(), added);
+}
+
+// The session ends while the till is about to roll back a nested
+// transaction in which a statement failed: the server process is held
+// still (a stalled server) while another connection ends the session, so
+// the rollback finds the connection still open and learns of the end only
+// from its own exchange. Each level ends as its owner rolls it back, the
+// level comes down to 0, and the next command opens the connection again.
+TEST_F(AdoReconnect, ASessionEndedJustBeforeANestedRollbackEndsEveryLevel) {
+    Add(1);
+    conn->BeginTrans();
+    conn->BeginTrans();
+    Add(2);
+    EXPECT_THROW(conn->Execute("INSERT INTO [No Such Table] ([ID]) VALUES (1)"), ado::Error);
+    const pid_t pid = static_cast<pid_t>(rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value()));
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    testsupport::PostgresProgramExec("SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
+    // The process goes on, and ends, once the rollback is on its way.
+    std::thread resume([pid] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(pid, SIGCONT);
+    });
+    try {
+        conn->RollbackTrans();
+    } catch (const ado::Error& e) {
+        ADD_FAILURE() << "the rollback raised: " << e.Description;
+    }
+    resume.join();
+    EXPECT_EQ(conn->TransactionLevel(), 1);
+    EXPECT_NO_THROW(conn->RollbackTrans());
+    EXPECT_EQ(conn->TransactionLevel(), 0);
+    Add(3);
+    EXPECT_EQ(Rows(), 2);  // nothing of the transaction stands
 }
 
 TEST_F(AdoReconnect, WhileTheServerCannotBeReachedEachCommandSaysSoAndTheNextTriesAgain) {

@@ -84,6 +84,20 @@ void TillServerDatabase::Exec(const std::string& sql) const {
     if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
 }
 
+void TillServerDatabase::EndSessions() const {
+    Admin("DO $$ BEGIN PERFORM pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name_ +
+          "'; END $$");
+}
+
+void TillServerDatabase::AllowConnections(bool allow) const {
+    Admin("ALTER DATABASE " + name_ + " ALLOW_CONNECTIONS " + (allow ? "true" : "false"));
+}
+
+void TillServerDatabase::Admin(const std::string& sql) {
+    const std::string failed = ServerCommand(sql);
+    if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
+}
+
 TillServerDatabase::~TillServerDatabase() {
     if (name_.empty()) return;
     try {

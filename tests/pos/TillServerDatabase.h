@@ -22,8 +22,15 @@ public:
     // Runs PostgreSQL statements on the database as the server's user, beside
     // the till's own connection; raises with the server's message.
     void Exec(const std::string& sql) const;
+    // Ends every session on the database, as a restart of the server does,
+    // and waits until they are gone.
+    void EndSessions() const;
+    // Whether the server lets new connections into the database (false: as
+    // if the server were down for the till).
+    void AllowConnections(bool allow) const;
 
 private:
+    static void Admin(const std::string& sql);  // on the server's maintenance database
     std::string name_;
     std::string connection_;
 };

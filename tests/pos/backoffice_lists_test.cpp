@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
+#include "platform/ui/CellButtonDelegate.h"
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
@@ -214,6 +217,49 @@ TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
     }
 }
 
+// The item list's Taxable column offers yes and no through the "..." of its
+// cells: the value taken is shown and stored as the item's taxable flag.
+TEST_F(BackOfficeListsTest, TheItemListsTaxableColumnOffersYesAndNo) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Taxable=False WHERE [Item Number]='A1'");
+    const std::string stored = "SELECT Taxable FROM Inventory WHERE [Item Number]='A1'";
+    for (const char* wanted : {"True", "False"}) {
+        rec_->Clear();
+        Open("mnDafKodBar");
+        std::vector<std::string> offered;
+        std::string shown, after;
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            const int row = RowOf(list, list->Model()->ColumnOf("kode"), "A1");
+            const int column = list->Model()->ColumnOf("taxable");
+            FormDriver pick;
+            pick.When("frmLov", [&](QWidget* lov) {
+                QTableView* grid = ui::Find<QTableView>(lov, "grid");
+                for (int r = 0; r < grid->model()->rowCount(); ++r)
+                    offered.push_back(grid->model()->index(r, 0).data().toString().toStdString());
+                for (int r = 0; r < grid->model()->rowCount() && grid->currentIndex().data().toString() != wanted; ++r)
+                    QTest::keyClick(grid, Qt::Key_Down);
+                QTest::keyClick(lov, Qt::Key_Return);
+            });
+            QTableView* grid = list->TDBGrid1->grid;
+            const QRect cell = grid->visualRect(list->Model()->index(row, column));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              ui::CellButtonDelegate::ButtonRect(cell).center());
+            EXPECT_TRUE(pick.Done()) << wanted;
+            shown = list->Model()->index(row, column).data().toString().toStdString();
+            after = Stored(stored);
+            list->cmdClose->click();
+        });
+        Run();
+        std::sort(offered.begin(), offered.end());
+        EXPECT_EQ(offered, (std::vector<std::string>{"False", "True"}));
+        EXPECT_EQ(shown, wanted);
+        EXPECT_EQ(after, wanted);
+        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        pos_.reset();
+    }
+}
+
 // A database that already holds a code twice still opens its list; a third
 // row of that code is refused.
 TEST_F(BackOfficeListsTest, ACategoryCodeThatExistsIsRefusedAndOldDuplicatesStillShow) {
@@ -363,3 +409,85 @@ TEST_F(BackOfficeListsTest, DISABLED_Shots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item form opened from the item list with Enter on the item's row.
+void OpenItemFormOn(frmTDBrowseChild* list, const char* code) {
+    list->SetCurrentRow(RowOf(list, list->Model()->ColumnOf("kode"), code));
+    QTest::keyClick(list->TDBGrid1->grid, Qt::Key_Return);
+}
+
+}  // namespace
+
+// The item form's prices and discount, typed as a person types them: a
+// price of 0 or more that its column holds and a discount from 0 to 100 are
+// stored and shown again as typed; anything else is refused with the reason
+// the sale screen gives, the form stays open with the text in its box, and
+// nothing is stored. An emptied discount is none; an emptied price is refused.
+TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhyNot) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Retail=15000, Cost=9000, [Discount Percent]=5 WHERE [Item Number]='A1'");
+    const std::string stored =
+        "SELECT Retail & '|' & Cost & '|' & [Discount Percent] FROM Inventory WHERE [Item "
+        "Number]='A1'";
+    const char* const unclear =
+        "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
+    struct Case {
+        const char* box;
+        const char* typed;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"txtJual", "-1", "Jumlah tidak boleh kurang dari 0."},
+        {"txtJual", "abc", "\"abc\" bukan angka."},
+        {"txtJual", "", "Harga Jual tidak boleh kosong: isi 0 bila tidak ada."},
+        {"txtJual", "1,5", unclear},
+        {"txtJual", "99999999999999", "Angka terlalu besar untuk disimpan."},
+        {"txtBeli", "-1", "Jumlah tidak boleh kurang dari 0."},
+        {"txtBeli", "abc", "\"abc\" bukan angka."},
+        {"txtBeli", "", "Harga Beli tidak boleh kosong: isi 0 bila tidak ada."},
+        {"txtBeli", "1,5", unclear},
+        {"txtBeli", "99999999999999", "Angka terlalu besar untuk disimpan."},
+        {"txtDisc", "-1", "Persen tidak boleh kurang dari 0."},
+        {"txtDisc", "abc", "\"abc\" bukan angka."},
+        {"txtDisc", "1,5", unclear},
+        {"txtDisc", "99999999999999", "Angka terlalu besar."},
+        {"txtDisc", "100.5", "Discount tidak boleh lebih dari 100 %."},
+    };
+    std::vector<std::string> failures;
+    std::string shown;
+    Open("mnDafKodBar");
+    drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { OpenItemFormOn(List(w), "A1"); }); });
+    drive_->When("frmInventory", [&](QWidget* form) {
+        for (const Case& c : cases) {
+            rec_->Clear();
+            QLineEdit* box = ui::Find<QLineEdit>(form, c.box);
+            const QString before = box->text();
+            Retype(form, c.box, c.typed);
+            QTest::keyClick(box, Qt::Key_F12);
+            if (!form->isVisible() || rec_->Count() != 1 || rec_->Last().prompt != c.refusal ||
+                box->text() != c.typed || form->focusWidget() != box || Stored(stored) != "15000|9000|5")
+                failures.push_back(std::string(c.box) + " \"" + c.typed + "\": " +
+                                   (rec_->Count() ? rec_->Last().prompt : "<no message>") + " | " + Stored(stored));
+            if (!form->isVisible()) return;
+            Retype(form, c.box, before.toStdString().c_str());
+        }
+        Retype(form, "txtJual", "1.5");
+        Retype(form, "txtBeli", "1,250.25");
+        Retype(form, "txtDisc", "");
+        QTest::keyClick(form, Qt::Key_F12);
+    });
+    drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { OpenItemFormOn(List(w), "A1"); }); });
+    drive_->When("frmInventory", [&](QWidget* form) {
+        for (const char* box : {"txtJual", "txtBeli", "txtDisc"})
+            shown += ui::Find<QLineEdit>(form, box)->text().toStdString() + "|";
+        QTest::keyClick(form, Qt::Key_F3);
+    });
+    drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { List(w)->cmdClose->click(); }); });
+    Run();
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(Stored(stored), "1.5|1250.25|0");
+    EXPECT_EQ(shown, "1.5|1250.25|0|");
+}

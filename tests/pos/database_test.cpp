@@ -5,9 +5,11 @@
 #include "core/framework/Connect.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Strings.h"
 #include "platform/win/Ini.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/common/modSQL.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
@@ -149,7 +151,10 @@ TEST_F(SqlReadTest, ReadFirstRow) {
     EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
 }
 
-TEST_F(SqlReadTest, ShowErrorListsTheDatabaseErrors) {
+// A database error caught by a routine is told in the till's words and the
+// log pointer; the engine's own text is in the log, never in the box.
+TEST_F(SqlReadTest, ShowErrorTellsADatabaseErrorInIndonesianAndLogsItsText) {
+    modError::CloseLog();  // this test's log, in its own folder
     try {
         Exec("select * from [Nothing Here]");
     } catch (...) {
@@ -157,8 +162,11 @@ TEST_F(SqlReadTest, ShowErrorListsTheDatabaseErrors) {
     }
     ASSERT_EQ(rec_->Count(), 1u);
     const std::string& text = rec_->Last().prompt;
-    EXPECT_EQ(text.rfind("\nDatabase Errors: \n" + std::string(40, '-') + "\n[", 0), 0u) << text;
-    EXPECT_NE(text.find("]-"), std::string::npos);
+    EXPECT_EQ(text.rfind("Perintah tidak berhasil:\n", 0), 0u) << text;
+    EXPECT_NE(text.find("tercatat di " + modError::LogFilePath()), std::string::npos) << text;
+    for (const char* engine : {"Database Errors", "Nothing Here", "]-"})
+        EXPECT_EQ(text.find(engine), std::string::npos) << text;
+    EXPECT_NE(rt::LCase(ReadFile(modError::LogFilePath())).find("nothing here"), std::string::npos);
 }
 
 TEST_F(SqlReadTest, InvoiceNumberExistsKeepsTheNumberAValue) {

@@ -2,9 +2,12 @@
 // (the passwords only as hashes), its refusals, Batal, F12 and the skins.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 #include "db/schema/PasswordHash.h"
@@ -12,6 +15,7 @@
 #include "platform/win/Ini.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/startup/modPOS.h"
+#include "pos/till/screen/frmPos.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
@@ -68,7 +72,6 @@ TEST_F(TillSettings, SimpanWithF6StoresTheValuesAndThePasswordsAsHashes) {
     Retype(&form, "txtComNo", "7");
     Retype(&form, "txtAdminPwd", "Baru123");
     Retype(&form, "txtPPN", "0.11");
-    Retype(&form, "txtDiscNota", "sepuluh");  // not a number: the discount stays
     Retype(&form, "txtSrvCharge", "0.075");
     auto* price = ui::Find<QCheckBox>(&form, "chkAllowChPrice");
     price->setFocus();
@@ -158,4 +161,68 @@ TEST_F(TillSettings, ASkinCopiesItsPicturesUntilOneIsMissing) {
     EXPECT_EQ(ReadFile(dir_.file("back2.gif")), "undersea back2");
     EXPECT_EQ(ReadFile(dir_.file("back3.gif")), before);
     EXPECT_EQ(rec_->Count(), 2u);
+}
+
+// The three rate boxes of Setting System, opened from the sale screen's
+// menu: a number from 0 to 100 (%) is stored as typed; anything else is
+// refused with the reason, the window stays open with the text in the box,
+// and nothing is stored.
+TEST_F(TillSettings, EachRateBoxTakesANumberFrom0To100OrSaysWhyNot) {
+    struct Box {
+        const char* box;
+        const char* section;
+        const char* key;
+        const char* name;  // in the refusals of its own
+    };
+    const Box boxes[] = {{"txtDiscNota", "POS", "SetDiscPrc", "Discount"},
+                         {"txtPPN", "MAIN", "SetPB", "PPN"},
+                         {"txtSrvCharge", "MAIN", "SetServiceCharge", "Service Charge"}};
+    struct Case {
+        const char* typed;
+        std::string refusal;  // "%s": the box's name
+    };
+    const Case cases[] = {
+        {"-1", "Persen tidak boleh kurang dari 0."},
+        {"abc", "\"abc\" bukan angka."},
+        {"", "%s tidak boleh kosong: isi 0 bila tidak ada."},
+        {"1,5",
+         "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+         "(1,500)."},
+        {"99999999999999", "Persen tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik."},
+        {"100.5", "%s tidak boleh lebih dari 100 %."},
+    };
+    std::vector<std::string> failures;
+    FormDriver drive;
+    drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+    drive.When("frmSetPass", [&](QWidget* form) {
+        for (const Box& b : boxes) {
+            for (const Case& c : cases) {
+                rec_->Clear();
+                const std::string stored = Key(b.section, b.key);
+                QLineEdit* box = formkeys::Box(form, b.box);
+                Retype(form, b.box, c.typed);
+                QTest::keyClick(box, Qt::Key_F6);
+                std::string refusal = c.refusal;
+                if (const size_t at = refusal.find("%s"); at != std::string::npos) refusal.replace(at, 2, b.name);
+                if (!form->isVisible() || rec_->Count() != 1 || rec_->Last().prompt != refusal ||
+                    box->text() != QString(c.typed).left(box->maxLength()) || form->focusWidget() != box ||
+                    Key(b.section, b.key) != stored)
+                    failures.push_back(std::string(b.box) + " \"" + c.typed +
+                                       "\": " + (rec_->Count() ? rec_->Last().prompt : "<no message>"));
+                if (!form->isVisible()) return;
+            }
+            Retype(form, b.box, "1.5");
+        }
+        QTest::keyClick(formkeys::Box(form, "txtComNo"), Qt::Key_F6);
+    });
+    frmPos pos;
+    pos.show();
+    QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnSetPass");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    for (const Box& b : boxes) EXPECT_EQ(Key(b.section, b.key), "1.5") << b.box;
+    EXPECT_EQ(Key("POS", "PrcTax"), "1.5");
+    EXPECT_FLOAT_EQ(gSetServiceCharge, 1.5f);
 }

@@ -353,7 +353,7 @@ TEST_F(TillDayTest, EverySalesReportShowsWhatTheBillsCharged) {
     EXPECT_EQ(SummaryLine("+ Tax"), N15(tax));
     EXPECT_EQ(SummaryLine("+ Service Charge"), N15(service));
     EXPECT_EQ(SummaryLine("Net Sales"), N15(paid));
-    EXPECT_EQ(SummaryLine("Total Payment"), N15(rt::Round(paid, 0)));
+    EXPECT_EQ(SummaryLine("Total Payment"), N15(paid));  // to the sen, as Net Sales
     EXPECT_EQ(SummaryLine("Void Nota"), "[   2]:" + modString::PadNumber(rt::Variant(voided), 16));
 
     // The lists per bill and per cashier: each bill's net amount is what was

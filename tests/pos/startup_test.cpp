@@ -358,7 +358,7 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     // database could not be opened and where the detail is.
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
-    EXPECT_NE(rec_->Last().prompt.find("Rincian kesalahan tercatat di " + modError::LogFilePath()), std::string::npos);
+    EXPECT_NE(rec_->Last().prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos);
     const std::string log = LogText();
     EXPECT_EQ(log.rfind("Error Number: ", 0), 0u);
     EXPECT_NE(log.find("\tModule Name: TOLVANE\tSub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\n"
@@ -392,7 +392,9 @@ TEST_F(StartupTest, DataFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
         drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
         EXPECT_NE(modMain::Main(), 0);
         ASSERT_EQ(rec_->Count(), 1u);  // no password asked; the failure said in a box
-        EXPECT_NE(rec_->Last().prompt.find("Unrecognized database format"), std::string::npos);
+        // The engine's words are in the log; the box has the log pointer.
+        EXPECT_EQ(rec_->Last().prompt.find("Unrecognized database format"), std::string::npos) << rec_->Last().prompt;
+        EXPECT_NE(rec_->Last().prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos);
         EXPECT_NE(LogText().find("Unrecognized database format"), std::string::npos) << LogText();
         rec_->Clear();
         EXPECT_EQ(ReadFile(dir_.file("data.mdb")), content);

@@ -147,9 +147,12 @@ TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceOrADiscountAbov
         const char* message;
     };
     const Case cases[] = {
-        {"dua", "9000", "15000", "0", "Qty barang paket harus berupa angka !"},
-        {"2", "-1", "15000", "0", "Harga tidak boleh negatif"},
-        {"2", "9000", "-5000", "0", "Harga tidak boleh negatif"},
+        {"dua", "9000", "15000", "0", "Qty barang paket: \"dua\" bukan angka."},
+        {"1,5", "9000", "15000", "0",
+         "Qty barang paket: \"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara "
+         "kelompok tiga angka (1,500)."},
+        {"2", "-1", "15000", "0", "Jumlah tidak boleh kurang dari 0."},
+        {"2", "9000", "-5000", "0", "Jumlah tidak boleh kurang dari 0."},
         // A discount never takes more than the price.
         {"2", "9000", "15000", "150", "Discount tidak boleh lebih dari 100 %."},
         {"2", "9000", "15000", "100.5", "Discount tidak boleh lebih dari 100 %."},

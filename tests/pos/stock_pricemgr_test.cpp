@@ -1,8 +1,10 @@
 // The price manager: the methods and the rounding as a table of worked
 // examples, the margin's refusal of 100 %, and the run written whole.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,6 +21,9 @@
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/frmPriceMgr.h"
+#include "pos/till/screen/frmPos.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/pos/StockFixture.h"
 
 using namespace PriceRules;
@@ -285,6 +290,68 @@ TEST_F(PriceMgrTest, AnItemAddedAfterTheListRefusesTheRun) {
 // column holds, Null, zero and negative prices, negative and zero rates and
 // every rounding level; skipped codes (in any letter case) and other
 // categories keep theirs.
+// The value box of the percent and the nominal method, in the window opened
+// from the sale screen's menu: a number is taken as typed (a minus lowers
+// the prices, an empty box is 0); letters, "1,5" and a number past what is
+// stored are refused with the reason, the box keeps the text and nothing is
+// listed.
+TEST_F(PriceMgrTest, TheValueBoxTakesItsNumberOrSaysWhyNot) {
+    const std::string unclear =
+        "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
+    struct Case {
+        const char* method;
+        const char* typed;
+        std::string shown;  // A1's new price (cost 10,000), or the refusal
+    };
+    const Case cases[] = {
+        {"optPersen", "abc", "\"abc\" bukan angka."},
+        {"optPersen", "1,5", unclear},
+        {"optPersen", "99999999999999", "Angka terlalu besar."},
+        {"optPersen", "-10", "9,000.00"},
+        {"optPersen", "1.5", "10,150.00"},
+        {"optPersen", "", "10,000.00"},
+        {"optNominal", "abc", "\"abc\" bukan angka."},
+        {"optNominal", "1,5", unclear},
+        {"optNominal", "99999999999999", "Angka terlalu besar untuk disimpan."},
+        {"optNominal", "-10", "9,990.00"},
+        {"optNominal", "1.5", "10,001.50"},
+        {"optNominal", "", "10,000.00"},
+    };
+    std::vector<std::string> failures;
+    FormDriver drive;
+    drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+    drive.When("frmPriceMgr", [&](QWidget* form) {
+        auto* setting = ui::Find<QLineEdit>(form, "txtSetting");
+        auto* list = ui::Find<QTreeWidget>(form, "ListView1");
+        for (const Case& c : cases) {
+            rec_->Clear();
+            auto* method = ui::Find<QRadioButton>(form, c.method);
+            method->setFocus();
+            QTest::keyClick(method, Qt::Key_Space);
+            formkeys::Retype(form, "txtSetting", c.typed);
+            formkeys::Press(form, "cmdPreview");
+            QTreeWidgetItem* a1 = list->findItems("A1", Qt::MatchExactly).value(0);
+            const std::string shown = rec_->Count() ? rec_->Last().prompt
+                                      : a1          ? a1->text(4).toStdString()
+                                                    : std::string("<none>");
+            const bool refused = rec_->Count() > 0;
+            if (shown != c.shown || setting->text() != c.typed || (refused && list->topLevelItemCount() != 0) ||
+                (refused && form->focusWidget() != setting))
+                failures.push_back(std::string(c.method) + " \"" + c.typed + "\": " + shown);
+        }
+        formkeys::Press(form, "cmdClose");
+    });
+    frmPos pos;
+    pos.show();
+    QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnPriceMan");
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(Retail("A1"), 12000);  // nothing written
+}
+
 class PriceMgrWriteTest : public StockFixture {
 protected:
     struct Item {

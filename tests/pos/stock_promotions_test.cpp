@@ -1,23 +1,30 @@
 // The promotions editor and its tables: a new promotion of each kind, the
 // check of items already in another promotion (qry_CheckItem), the
 // refusals, the free items, delete, and the save done whole or not at all.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/PromotionStore.h"
 #include "pos/shell/stock/frmPromosiItem.h"
+#include "pos/till/screen/frmPos.h"
 #include "pos/till/store/ItemEntry.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/pos/StockFixture.h"
 
 class PromotionTest : public StockFixture {
@@ -170,7 +177,7 @@ TEST_F(PromotionTest, RefusalsOfCodeAndNumbers) {
     Type(f, "txtNama", "P1");
     Type(f, "txtMinQty", "tiga");
     EXPECT_FALSE(f.cmdSimpan_Click());
-    EXPECT_EQ(rec_->Last().prompt, "Nilai harus berupa angka !");
+    EXPECT_EQ(rec_->Last().prompt, "\"tiga\" bukan angka.");
     Type(f, "txtMinQty", "3");
     ASSERT_TRUE(f.cmdSimpan_Click());
     Begin(f, 1, "P1", {});
@@ -228,6 +235,37 @@ TEST_F(PromotionTest, MovingItemsAndTheCategoryFilter) {
     EXPECT_EQ(list2->count(), 0);
 }
 
+// The category filter finds the items stored under the category's code as
+// well as those stored under its name, as the price manager does; a
+// category without a code finds its items by name.
+TEST_F(PromotionTest, TheCategoryFilterMatchesTheCodeOrTheName) {
+    AddItem("K1", "Kue", 1, 1, 0, "MKN");
+    AddItem("K2", "Kopi", 1, 1, 0, "mnm");
+    AddCategory("MNM", "Minuman");
+    Exec("INSERT INTO [Inventory Categories] ([Category]) VALUES ('Lain')");
+    AddItem("L1", "Lilin", 1, 1, 0, "Lain");
+    frmPromosiItem f;
+    f.BeginNew(1);
+    auto* cat = W<QComboBox>(f, "cboCategory");
+    auto* list1 = W<QListWidget>(f, "List1");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Makanan", {"A1", "A2", "A3", "K1"}},
+        {"Minuman", {"B1", "K2"}},
+        {"Lain", {"L1"}},
+    };
+    for (const auto& [name, codes] : cases) {
+        cat->setFocus();
+        while (cat->currentText() != name && cat->currentIndex() < cat->count() - 1) QTest::keyClick(cat, Qt::Key_Down);
+        ASSERT_EQ(cat->currentText().toStdString(), name);
+        W<QPushButton>(f, "cmdSearchCat")->click();
+        std::vector<std::string> listed;
+        for (const std::string& entry : Texts(list1)) listed.push_back(entry.substr(0, entry.find('\t')));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, codes) << name;
+        cat->setCurrentIndex(0);
+    }
+}
+
 TEST_F(PromotionTest, DeleteRemovesAllThreeTablesAndAFailedSaveWritesNothing) {
     frmPromosiItem f;
     Begin(f, 2, "X1", {"A1"});
@@ -245,4 +283,101 @@ TEST_F(PromotionTest, DeleteRemovesAllThreeTablesAndAFailedSaveWritesNothing) {
     for (const char* t : {"Promosi_Disc", "Promosi_Item"}) EXPECT_EQ(Count(t), 0) << t;
     EXPECT_TRUE(f.mbAddNewFlag);  // still in edit mode with what was typed
     EXPECT_EQ(W(f, "txtNama")->text(), "P9");
+}
+
+namespace {
+
+// A box of the promotion form and how it reads its number.
+enum class Reads { Percent, Amount, Quantity };
+struct PromotionBox {
+    const char* name;
+    Reads reads;
+};
+// A new promotion of a kind (its type list set to `type` where it has one)
+// and the boxes of that kind.
+struct PromotionKind {
+    int kind;
+    const char* typeList;
+    int type;
+    std::vector<PromotionBox> boxes;
+};
+
+std::string Refusal(Reads reads, const std::string& typed) {
+    const std::string unclear =
+        "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
+    if (typed == "-1")
+        return reads == Reads::Percent  ? "Persen tidak boleh kurang dari 0."
+               : reads == Reads::Amount ? "Jumlah tidak boleh kurang dari 0."
+                                        : "Qty tidak boleh kurang dari 0.";
+    if (typed == "abc") return "\"abc\" bukan angka.";
+    if (typed.empty()) return "Nilai tidak boleh kosong: isi 0 bila tidak ada.";
+    if (typed == "1,5") return unclear;
+    if (typed == "100.5") return "Discount tidak boleh lebih dari 100 %.";
+    return reads == Reads::Amount ? "Angka terlalu besar untuk disimpan." : "Angka terlalu besar.";
+}
+
+}  // namespace
+
+// Every number box of a new promotion of each kind, opened from the sale
+// screen's menu: a number is stored as typed; a negative, letters, an empty
+// box, "1,5", a number past what is stored and a discount above 100 % are
+// refused with the reason, the box keeps the text, and nothing is stored.
+TEST_F(PromotionTest, EachNumberBoxTakesItsNumberOrSaysWhyNot) {
+    const PromotionKind kinds[] = {
+        {1, "cboType", 1, {{"txtNilai", Reads::Percent}}},
+        {1, "cboType", 0, {{"txtNilai", Reads::Amount}}},
+        {2, nullptr, 0, {{"txtQty", Reads::Quantity}, {"txtExtraQty", Reads::Quantity}}},
+        {3, "cboType1", 1, {{"txtMinQty", Reads::Quantity}, {"txtRange", Reads::Percent}}},
+        {3, "cboType1", 0, {{"txtMinQty", Reads::Quantity}, {"txtRange", Reads::Amount}}},
+        {4, nullptr, 0, {{"txtPrice", Reads::Amount}}},
+    };
+    std::vector<std::string> failures;
+    FormDriver drive;
+    drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+    drive.When("frmPromosiItem",
+               [](QWidget* w) { QTimer::singleShot(30, [w] { ui::Find<QPushButton>(w, "cmdTambah")->click(); }); });
+    int n = 0;
+    for (const PromotionKind& k : kinds) {
+        const std::string code = "P" + std::to_string(++n);
+        const bool last = n == static_cast<int>(std::size(kinds));
+        drive.When("frmPromosi", [&k](QWidget* w) {
+            auto* option = ui::Find<QRadioButton>(w, ("optKind" + std::to_string(k.kind)).c_str());
+            option->setFocus();
+            QTest::keyClick(option, Qt::Key_Space);
+            QTest::keyClick(option, Qt::Key_Return);
+        });
+        drive.When("frmPromosiItem", [&, code, last](QWidget* form) {
+            auto* f = static_cast<frmPromosiItem*>(form);
+            Type(*f, "txtNama", code.c_str());
+            if (k.typeList) ui::Find<QComboBox>(form, k.typeList)->setCurrentIndex(k.type);
+            for (const PromotionBox& b : k.boxes) Type(*f, b.name, "1.5");
+            for (const PromotionBox& b : k.boxes) {
+                for (const char* typed : {"-1", "abc", "", "1,5", "99999999999999", "100.5"}) {
+                    if (std::string(typed) == "100.5" && b.reads != Reads::Percent) continue;
+                    rec_->Clear();
+                    QLineEdit* box = W(*f, b.name);
+                    Type(*f, b.name, typed);
+                    formkeys::Press(form, "cmdSimpan");
+                    if (rec_->Count() != 1 || rec_->Last().prompt != Refusal(b.reads, typed) || box->text() != typed ||
+                        form->focusWidget() != box || Count("Promosi_Disc WHERE Promosi_Code='" + code + "'") != 0)
+                        failures.push_back(code + " " + b.name + " \"" + typed +
+                                           "\": " + (rec_->Count() ? rec_->Last().prompt : "<no message>"));
+                }
+                Type(*f, b.name, "1.5");
+            }
+            formkeys::Press(form, "cmdSimpan");
+            QTimer::singleShot(
+                30, [form, last] { ui::Find<QPushButton>(form, last ? "cmdKeluar" : "cmdTambah")->click(); });
+        });
+    }
+    frmPos pos;
+    pos.show();
+    QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnPromo");
+    ASSERT_NE(action, nullptr);
+    QTimer::singleShot(0, action, &QAction::trigger);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Done() && !FormDriver::Find("frmPromosiItem"); }, 8000));
+    EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=1.5")), "6");
+    EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE qty=1.5")), "3");
 }

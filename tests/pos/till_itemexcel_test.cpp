@@ -129,9 +129,9 @@ TEST_F(ItemExcelTest, RoundTripRestoresEveryItem) {
     EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 7.5);
 }
 
-TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsLeadingNumbers) {
+TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsNumbersWrittenAsText) {
     const std::string path = Workbook({
-        {T("MINUM"), T("kopi"), T("Kopi susu"), T("GLS"), N(12000), N(0), N(0), N(5000), T("12.5kg")},
+        {T("MINUM"), T("kopi"), T("Kopi susu"), T("GLS"), N(12000), T("1.5"), N(0), T(""), T("12.5")},
         {T("BARU"), T("it's"), T("Kue"), T("PCS"), T("1500"), N(5), N(-1), N(100), N(3)},
         {T("BARU"), T("IT'S"), T("Kue lapis"), T("PCS"), N(2500), N(5), N(1), N(100), N(4)},
         {},
@@ -143,6 +143,8 @@ TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsLeadingNumbers) {
     EXPECT_EQ(Count("select count(1) from Inventory"), 3);  // KOPI, TEH and it's once
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi susu");
     EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 12.5);
+    EXPECT_EQ(rt::CStr(Value("select [Discount Percent] & '|' & Cost from Inventory where [Item Number]='KOPI'")),
+              "1.5|0");
     EXPECT_FALSE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='KOPI'")));
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='it''s'")), "Kue lapis");
     EXPECT_EQ(rt::CStr(Value("select Category from Inventory where [Item Number]='it''s'")), "BARU");
@@ -165,28 +167,35 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
 }
 
-// A price below zero or that is no number, or a text longer than its column
-// takes, refuses the whole workbook: the message names the row and the
-// column, in Indonesian, and nothing is stored.
-TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
+// A number that is none or unclear, a price below zero or past what its
+// column holds, a DISC% outside 0 to 100 (%), or a text longer than its
+// column takes, refuses the whole workbook: the message names the row and
+// the column, in Indonesian, and nothing is stored. An empty number is 0.
+TEST_F(ItemExcelTest, ABadNumberOrATooLongTextRefusesTheWorkbookNamingItsCell) {
     const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
                                            N(0),       N(0),      N(5000),        N(1)};
     struct Case {
         long column;  // 1-based: the cell of the second row set to value
         rt::Variant value;
-        const char* message;
+        const char* refusal;  // the line between the row and the end of the message
     };
     const std::string longName(300, 'n');
+    const std::string unclear =
+        "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
+    const std::string unclearQty = "Kolom I (QTY): " + unclear;
+    const std::string unclearPrice = "Kolom E (H.JUAL): " + unclear;
     const Case cases[] = {
-        {5, N(-5000),
-         "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi -5000: harga tidak boleh kurang dari 0.\n"
-         "Tidak ada data yang disimpan."},
-        {8, T("mahal"),
-         "Import berhenti di baris 3:\nKolom H (H.BELI) berisi \"mahal\": harga harus berupa angka.\n"
-         "Tidak ada data yang disimpan."},
-        {5, T("12rb"),
-         "Import berhenti di baris 3:\nKolom E (H.JUAL) berisi \"12rb\": harga harus berupa angka.\n"
-         "Tidak ada data yang disimpan."},
+        {5, N(-5000), "Kolom E (H.JUAL) berisi -5000: Jumlah tidak boleh kurang dari 0."},
+        {8, T("mahal"), "Kolom H (H.BELI): \"mahal\" bukan angka."},
+        {5, T("12rb"), "Kolom E (H.JUAL): \"12rb\" bukan angka."},
+        {5, T("1,5"), unclearPrice.c_str()},
+        {5, N(99999999999999.0), "Kolom E (H.JUAL) berisi 99999999999999: Angka terlalu besar untuk disimpan."},
+        {9, T("abc"), "Kolom I (QTY): \"abc\" bukan angka."},
+        {9, T("1,5"), unclearQty.c_str()},
+        {6, N(250), "Kolom F (DISC%) berisi 250: Discount tidak boleh lebih dari 100 %."},
+        {6, T("-1"), "Kolom F (DISC%) berisi \"-1\": Persen tidak boleh kurang dari 0."},
+        {7, T("ya"), "Kolom G (KENA PPN): \"ya\" bukan angka."},
         {3, rt::Variant(longName), nullptr},
     };
     for (const Case& c : cases) {
@@ -197,8 +206,9 @@ TEST_F(ItemExcelTest, ABadPriceOrATooLongTextRefusesTheWorkbookNamingItsCell) {
         rec_->QueueInput(Workbook({good, bad, good}));
         EXPECT_FALSE(ItemExcel::mnImpExcel_Click());
         const std::string shown = rec_->Last().prompt;
-        if (c.message) {
-            EXPECT_EQ(shown, c.message);
+        if (c.refusal) {
+            EXPECT_EQ(shown,
+                      std::string("Import berhenti di baris 3:\n") + c.refusal + "\nTidak ada data yang disimpan.");
         } else {
             const std::string lead =
                 "Import berhenti di baris 3:\nKolom C (NAMA BARANG) berisi 300 karakter: paling banyak ";

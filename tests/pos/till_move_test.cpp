@@ -124,6 +124,7 @@ TEST_F(TillMove, AFailedSaveUndoesTheWholeMove) {
     const std::string before = Dump();
     auto r = MoveRoom(gAdoConnection, number_, "M1", "M2", Answer(true), Loaded(number_));
     EXPECT_FALSE(r.moved);
-    EXPECT_EQ(r.message, "Tidak bisa pindah ");
+    EXPECT_EQ(r.message.rfind("Tidak bisa pindah meja.\n", 0), 0u) << r.message;
+    EXPECT_EQ(r.message.find("injected failure"), std::string::npos) << r.message;  // the database's text is logged
     EXPECT_EQ(Dump(), before);
 }

@@ -131,9 +131,10 @@ TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {
 // A payment that another till's work keeps from going through: the database
 // file held by another till's write (SQLite, which gives up on a busy file
 // after its wait), every try refused as a serialization failure (the server).
-// The command is run again a few times; then the cashier reads that the bill
-// was changed at another till, the log keeps the engine's text, nothing is
-// paid, and the payment goes through once the other till is done.
+// The command is run again a few times; then the cashier reads that the
+// database is busy (the file) or that the bill was changed at another till
+// (the server), the log keeps the engine's text, nothing is paid, and the
+// payment goes through once the other till is done.
 TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     frmPos pos;
     OpenBill(pos);
@@ -143,13 +144,15 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
         "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
     pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
     ado::ConnectionPtr otherTill;
-    std::string engineText;
+    std::string engineText, told;
     if (testsupport::OnPostgres()) {
         ServerRefusesPayments(1000);
         engineText = "could not serialize";
+        told = BillStamp::kChangedMessage;
     } else {
         otherTill = OtherTillHoldsTheFile();
         engineText = "database is locked";
+        told = "Database sedang dipakai";
     }
     modError::CloseLog();  // this run's log starts afresh, in this test's folder
     rec_->Clear();
@@ -157,7 +160,8 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     // The one box; the bill reloaded with its table even though the other
     // till still keeps the booking from being brought up to now.
     EXPECT_EQ(rec_->Count(), 1u);
-    EXPECT_TRUE(Shown(BillStamp::kChangedMessage));
+    EXPECT_TRUE(Shown(told)) << rec_->Last().prompt;
+    EXPECT_EQ(Shown(BillStamp::kChangedMessage), testsupport::OnPostgres());
     EXPECT_FALSE(Shown(engineText));
     EXPECT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text().toStdString(), "M1");
     EXPECT_NE(ReadFile(modError::LogFilePath()).find(engineText), std::string::npos)
@@ -180,16 +184,19 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
 // library's error box with the engine's text before it, and nothing of the
 // payment stands; the same payment goes through once the row is taken.
 TEST_F(SaleScreenPayTest, ARefusedPaymentRowTellsTheCashierThePaymentWasNotSaved) {
+    modError::CloseLog();  // this test's log, in its own folder
     frmPos pos;
     OpenBill(pos);
     FailWrites("INSERT", "Payments");
     rec_->Clear();
     PayCash(pos, false);
-    ASSERT_EQ(rec_->Count(), 2u);
-    EXPECT_NE(rec_->Shown()[0].prompt.find("injected failure"), std::string::npos) << rec_->Shown()[0].prompt;
-    EXPECT_NE(rec_->Shown()[0].prompt.find("Module:Payments\r\nFunction:Save"), std::string::npos);
-    EXPECT_NE(rec_->Shown()[1].prompt.find("Pembayaran nota A-001 tidak dapat disimpan."), std::string::npos)
-        << rec_->Shown()[1].prompt;
+    // One box in the till's words; the database's text is in the log.
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Shown()[0].prompt;
+    const std::string& box = rec_->Last().prompt;
+    EXPECT_NE(box.find("Pembayaran nota A-001 tidak dapat disimpan."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    EXPECT_EQ(box.find("injected failure"), std::string::npos) << box;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
     EXPECT_EQ(Count("select count(*) from Payments"), 0);
     EXPECT_EQ(Count("select count(*) from [FB Room] where Status<>0"), 1);
@@ -228,6 +235,7 @@ const char* const kPaysTooLittle =
     "Jumlah yang dibayar kurang \natau tidak sama dengan tagihan\natau tidak jadi bayar\n";
 const char* const kTooLargeToStore = "Angka terlalu besar untuk disimpan.";
 const char* const kNoCash = "Jumlah kas tidak boleh kosong atau 0.";
+const char* const kNoFloat = "Jumlah kas tidak boleh kosong.";
 const char* const kUnclearComma =
     "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
     "(1,500).";
@@ -236,16 +244,18 @@ struct TypedAmount {
     const char* tendered;  // F5's amount handed over, on a bill of 30,000
     const char* part;      // a part of a payment in several ways (on account)
     const char* giro;      // the giro form of a payment in several ways
-    const char* cash;      // the float (F9) and the pick-up (F10)
+    const char* cash;      // the float (F9)
+    const char* pickUp;    // the pick-up (F10)
 };
 const TypedAmount kTypedAmounts[] = {
-    {"-1", kNegative, kNegative, kNegative, kNegative},
-    {"abc", kPaysTooLittle, "\"abc\" bukan angka.", kNothingPaid, kNoCash},
-    {"", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
-    {"0", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoCash},
-    {"1,5", kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma},
-    {"1.5", kPaysTooLittle, nullptr, nullptr, nullptr},
-    {"99999999999999", kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore},
+    {"-1", kNegative, kNegative, kNegative, kNegative, kNegative},
+    // The cash boxes take no letter: what is left is an empty box.
+    {"abc", kPaysTooLittle, "\"abc\" bukan angka.", kNothingPaid, kNoFloat, kNoCash},
+    {"", kPaysTooLittle, kNothingPaid, kNothingPaid, kNoFloat, kNoCash},
+    {"0", kPaysTooLittle, kNothingPaid, kNothingPaid, nullptr, kNoCash},
+    {"1,5", kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma, kUnclearComma},
+    {"1.5", kPaysTooLittle, nullptr, nullptr, nullptr, nullptr},
+    {"99999999999999", kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore, kTooLargeToStore},
 };
 
 // F5's amount handed over, typed and Enter (Esc when the box stays open):
@@ -355,8 +365,9 @@ TEST_F(SaleScreenPayTest, TheFloatAndThePickUpAreTakenAsTypedOrRefused) {
             });
             QTest::keyClick(&pos, pickUp ? Qt::Key_F10 : Qt::Key_F9);
             EXPECT_TRUE(driver.Done());
-            if (c.cash) {
-                EXPECT_EQ(Told(), (std::vector<std::string>{c.cash, c.cash}));
+            const char* refusal = pickUp ? c.pickUp : c.cash;
+            if (refusal) {
+                EXPECT_EQ(Told(), (std::vector<std::string>{refusal, refusal}));
                 EXPECT_EQ(Count("select count(*) from [Kas Kasir]"), 0);
                 EXPECT_FALSE(std::filesystem::exists(slip));
             } else {

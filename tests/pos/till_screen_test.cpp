@@ -15,8 +15,10 @@
 
 #include "core/framework/Connect.h"
 #include "core/framework/SqlQuote.h"
+#include "core/items/Inventory.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
+#include "platform/office/XlsxWriter.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
@@ -27,6 +29,7 @@
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
@@ -41,6 +44,11 @@
 namespace {
 
 std::string Trimmed(const QString& s) { return rt::Trim(s.toStdString()); }
+
+// A comma that does not stand between groups of three digits.
+const char* const kNotAGroup =
+    "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+    "(1,500).";
 
 class TillScreenTest : public DatabaseFixture {
 protected:
@@ -123,6 +131,15 @@ protected:
         Box("txtRoomCode")->setText("T1");
     }
 
+    // The stored bill's tax rate, tax and total.
+    static std::vector<std::string> StoredTax() {
+        auto rs = gAdoConnection->Execute("SELECT [Sales Tax Percent], Tax, [Inv Amount] FROM Invoice");
+        std::vector<std::string> out;
+        if (rs->EOF_()) return out;
+        for (long i = 0; i < 3; ++i) out.push_back(rt::CStr(rs->Fields(i).Value()));
+        return out;
+    }
+
     std::unique_ptr<frmPos> pos_;
     std::unique_ptr<testsupport::ScopedEnv> config_;
 };
@@ -175,10 +192,11 @@ TEST_F(TillScreenTest, NumberingAfterTheResetBeginsWithYearAndMonth) {
 }
 
 // A new bill whose header the database refuses (on the server it goes with
-// the lines): F3 shows the library's error box with the engine's text, as
-// for any refusal of its Save; nothing is stored, the bill stays on the
+// the lines): F3 shows one box in the till's words with the log pointer,
+// the engine's text in the log; nothing is stored, the bill stays on the
 // screen, and F3 saves it once the header is taken.
 TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
+    modError::CloseLog();  // this test's log, in its own folder
     OpenBill();
     Enter(1, 1, "A1");
     FailWrites("INSERT", "Invoice");
@@ -186,8 +204,11 @@ TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
     const auto& shown = rec_->Shown();
-    EXPECT_NE(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
-    EXPECT_NE(shown[before].prompt.find("Module:Invoice\r\nFunction:Save"), std::string::npos) << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.rfind("Nota belum tersimpan.\n", 0), 0u) << shown[before].prompt;
+    EXPECT_NE(shown[before].prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos)
+        << shown[before].prompt;
+    EXPECT_EQ(shown[before].prompt.find("injected failure"), std::string::npos) << shown[before].prompt;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     const auto count = [&](const std::string& table) {
         return rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM [" + table + "]")->Fields(0L).Value());
     };
@@ -220,8 +241,9 @@ TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead
 // The numbering held by other tills' saves at the moment of F3 (a deadlock
 // or a serialization failure on the server, the database file busy with
 // another till's write on SQLite): the save is run again and stores the
-// bill; where every try loses, the cashier reads that another till took the
-// number (never the engine's text), nothing is stored, and the bill stays.
+// bill; where every try loses, the cashier reads that the database is busy
+// (the file) or that another till took the number (the server), never the
+// engine's text; nothing is stored, and the bill stays.
 TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const auto refuseNumbering = [&](int times) {
         Native("",
@@ -246,7 +268,9 @@ TEST_F(TillScreenTest, ASaveWhoseNumberingAnotherTillHoldsIsRunAgain) {
     const size_t before = rec_->Count();
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_EQ(rec_->Count(), before + 1);
-    EXPECT_EQ(rec_->Last().prompt, BillStamp::kNumberTakenMessage);
+    // The busy file is told as busy, the number lost on the server as taken.
+    const std::string told = testsupport::OnPostgres() ? BillStamp::kNumberTakenMessage : "Database sedang dipakai";
+    EXPECT_NE(rec_->Last().prompt.find(told), std::string::npos) << rec_->Last().prompt;
     EXPECT_EQ(stored(), 0);
     EXPECT_EQ(GridText(1, 1), "A1");
     // Lost twice only (the server), or the other till done (SQLite): saved.
@@ -608,20 +632,50 @@ TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
     double rate = -1;
     modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
     EXPECT_EQ(rate, 0);  // a new unsaved bill changes nothing stored
+}
 
-    gNewNota = false;  // as after a save
-    const std::pair<const char*, double> cases[] = {
-        {"10", 0.1}, {"0.1", 0.1}, {"1", 1}, {"1.5", 0.015}, {"abc", 0.015}};
-    for (const auto& [answer, stored] : cases) {
-        rec_->QueueInput(answer);
+// Ctrl+P takes its answer as a rate box takes it with Enter, or refuses it
+// as a rate box does; the stored bill's rate, tax and total change together
+// and the screen shows the bill as stored.
+TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
+    OpenBill();
+    Enter(1, 1, "C3");  // 15,000
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    using Stored = std::vector<std::string>;
+    const struct {
+        const char* typed;
+        const char* message;  // empty: taken
+        Stored after;
+    } cases[] = {
+        {"10", "", {"0.1", "1500", "16500"}},
+        {"1", "", {"0.01", "150", "15150"}},
+        {"1.5", "", {"0.015", "225", "15225"}},
+        {"0.1", "", {"0.1", "1500", "16500"}},
+        {"-1", "Persen tidak boleh kurang dari 0.", {"0.1", "1500", "16500"}},
+        {"abc", "\"abc\" bukan angka.", {"0.1", "1500", "16500"}},
+        {"1,5", kNotAGroup, {"0.1", "1500", "16500"}},
+        {"150", "PPN paling besar 100 %.", {"0.1", "1500", "16500"}},
+        {"99999999999999", "Angka terlalu besar.", {"0.1", "1500", "16500"}},
+        {"", "", {"0.1", "1500", "16500"}},  // no answer: nothing changes
+        {"100", "", {"1", "15000", "30000"}},
+    };
+    for (const auto& c : cases) {
+        const size_t before = rec_->Count();
+        rec_->QueueInput(c.typed);
         QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
-        modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
-        EXPECT_NEAR(rate, stored, 1e-6) << answer;
+        ASSERT_EQ(rec_->Count(), before + (*c.message ? 2 : 1)) << c.typed;  // the question, the refusal
+        if (*c.message) EXPECT_EQ(rec_->Last().prompt, c.message) << c.typed;
+        EXPECT_EQ(StoredTax(), c.after) << c.typed;
+        EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), c.after[0]) << c.typed;
+        EXPECT_EQ(rt::Replace(Box<ui::AmountBox>("txtTotal")->text().toStdString(), ",", ""), c.after[2] + ".00")
+            << c.typed;
     }
-    rec_->QueueInputCancel();
+    // A paid bill is not changed.
+    Exec("UPDATE Invoice SET Paid=True");
+    rec_->QueueInput("10");
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
-    modSQL::SQLINTO("select [sales tax percent] from invoice where [invoice number]='POS-00001'", {{0, rate}});
-    EXPECT_NEAR(rate, 0.015, 1e-6);
+    EXPECT_EQ(StoredTax(), (Stored{"1", "15000", "30000"}));
 }
 
 // ---- items, prices and totals --------------------------------------------------------------
@@ -1060,6 +1114,55 @@ TEST_F(TillScreenTest, AListRowWithoutCodeOpensTheWholeItemList) {
     EXPECT_EQ(rows, 3);
 }
 
+// An item imported from a workbook is offered by the sale screen's item list
+// as one the item form made; an item an earlier import stored without a
+// class is offered too, a "NON STOCK" item is not.
+TEST_F(TillScreenTest, TheItemListOffersImportedItems) {
+    tol::Inventory made;  // as the item form makes a new item
+    made.setItemNumber("FORM");
+    ASSERT_TRUE(made.Save(true));
+    Exec("INSERT INTO Inventory ([Item Number], Description) VALUES ('LAMA', 'Impor lama')");
+    AddItem("N1", "Kantong", 1, 0, 0, "NON STOCK");
+    office::XlsxWriter book;
+    auto& sheet = book.Sheet("Sheet1");
+    sheet.SetText(1, 2, "KODE");
+    const char* row[] = {"MINUM", "IMP1", "Kopi impor", "GLS"};
+    for (long c = 1; c <= 4; ++c) sheet.SetText(2, c, row[c - 1]);
+    for (long c = 5; c <= 9; ++c) sheet.SetNumber(2, c, 1);
+    const std::string path = dir_.file("items.xlsx");
+    ASSERT_TRUE(book.Save(path)) << book.LastError();
+
+    OpenBill();
+    rec_->QueueInput(path);
+    pos_->Menu("mnSet2")->findChild<QAction*>("mnImpExcel")->trigger();
+    ASSERT_EQ(rec_->Last().prompt, "Import selesai: 1 baris disimpan.");
+    auto classOf = [this](const char* code) {
+        const rt::Variant v =
+            gAdoConnection->Execute(std::string("SELECT Class FROM Inventory WHERE [Item Number]='") + code + "'")
+                ->Fields(0L)
+                .Value();
+        return v.isNull() ? std::string("<null>") : rt::CStr(v);
+    };
+    EXPECT_EQ(classOf("IMP1"), classOf("FORM"));
+
+    std::vector<std::string> offered;
+    FormDriver drive;
+    drive.When("frmLov", [&offered](QWidget* w) {
+        RecordsetModel& rows = static_cast<frmLov*>(w)->Rows();
+        for (int r = 0; r < rows.RecordCount(); ++r)
+            offered.push_back(rows.index(r, rows.ColumnOf("Item Number")).data().toString().toStdString());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Grid()->setFocus();
+    Grid()->setCell(1, 1);
+    QPushButton* pick = Box<QPushButton>("cmdLovStock");
+    ASSERT_TRUE(pick->isVisible());
+    QTest::mouseClick(pick, Qt::LeftButton);
+    EXPECT_TRUE(drive.Done());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<std::string>{"A1", "B2", "C3", "FORM", "IMP1", "LAMA"}));
+}
+
 // ---- the item search ----------------------------------------------------------------------
 
 TEST_F(TillScreenTest, ItemSearchIsAPrefixMatchTakenLiterally) {
@@ -1171,12 +1274,23 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
         {"txtPpnPrc", Leave::Enter, "99999999999999", "Angka terlalu besar."},
         {"txtPpnPrc", Leave::Mouse, "99999999999999", "Angka terlalu besar."},
         {"txtSrvPrc", Leave::Tab, "99999999999999", "Angka terlalu besar."},
-        // It fits a rate, but not the tax of this bill.
-        {"txtPpnPrc", Leave::Enter, "9999999", "Angka terlalu besar: jumlah nota melebihi batas."},
-        {"txtSrvPrc", Leave::Mouse, "9999999", "Angka terlalu besar: jumlah nota melebihi batas."},
+        {"txtSrvPrc", Leave::Enter, "99999999999999", "Angka terlalu besar."},
+        // A rate fits its column, but takes more than the whole.
+        {"txtPpnPrc", Leave::Enter, "9999999", "PPN paling besar 100 %."},
+        {"txtSrvPrc", Leave::Mouse, "9999999", "Service Charge paling besar 100 %."},
+        {"txtSrvPrc", Leave::Enter, "101", "Service Charge paling besar 100 %."},
         {"txtDiscPrc", Leave::Tab, "150", "Discount paling besar 100 %."},
         {"txtPpnPrc", Leave::Mouse, "0.12345678",
          "Persen tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik."},
+        {"txtDiscPrc", Leave::Enter, "-1", "Persen tidak boleh kurang dari 0."},
+        {"txtSrvPrc", Leave::Enter, "-1", "Persen tidak boleh kurang dari 0."},
+        {"txtPpnPrc", Leave::Tab, "-1", "Persen tidak boleh kurang dari 0."},
+        {"txtPpnPrc", Leave::Enter, "abc", "\"abc\" bukan angka."},
+        {"txtSrvPrc", Leave::Mouse, "12abc", "\"12abc\" bukan angka."},
+        {"txtDiscPrc", Leave::Tab, "abc", "\"abc\" bukan angka."},
+        {"txtDiscPrc", Leave::Enter, "1,5", kNotAGroup},
+        {"txtSrvPrc", Leave::Tab, "1,5", kNotAGroup},
+        {"txtPpnPrc", Leave::Mouse, "1,5", kNotAGroup},
     };
     for (const Case& c : cases) {
         QLineEdit* box = Box(c.box);
@@ -1197,12 +1311,31 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "99,999,999,999.00");
 
-    // What is taken shows as the bill computes with it: above 1 a percent.
-    TypeInto(Box("txtSrvPrc"), "5");
-    QTest::keyClick(Box("txtSrvPrc"), Qt::Key_Tab);
-    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
-    TypeInto(Box("txtDiscPrc"), "0.1");
-    QTest::keyClick(Box("txtDiscPrc"), Qt::Key_Tab);
+    // What is taken shows as the bill computes with it: above 1 a percent,
+    // with Enter 1 too; an emptied box is 0.
+    const struct {
+        const char* box;
+        Leave leave;
+        const char* typed;
+        const char* shown;
+    } taken[] = {
+        {"txtSrvPrc", Leave::Enter, "1", "0.01"},  {"txtPpnPrc", Leave::Enter, "1", "0.01"},
+        {"txtDiscPrc", Leave::Enter, "1", "0.01"}, {"txtPpnPrc", Leave::Tab, "1.5", "0.015"},
+        {"txtSrvPrc", Leave::Enter, "100", "1"},   {"txtPpnPrc", Leave::Enter, "", "0"},
+        {"txtDiscPrc", Leave::Tab, "", "0"},       {"txtSrvPrc", Leave::Tab, "5", "0.05"},
+        {"txtDiscPrc", Leave::Tab, "0.1", "0.1"},
+    };
+    for (const auto& c : taken) {
+        QLineEdit* box = Box(c.box);
+        const size_t before = rec_->Count();
+        TypeInto(box, c.typed);
+        QTest::keyClick(box, c.leave == Leave::Enter ? Qt::Key_Return : Qt::Key_Tab);
+        EXPECT_EQ(rec_->Count(), before) << c.box << " " << c.typed;
+        EXPECT_EQ(box->text(), c.shown) << c.box << " " << c.typed;
+        EXPECT_FALSE(box->hasFocus()) << c.box << " " << c.typed;
+    }
+    EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
+    EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved);
     auto rs = gAdoConnection->Execute("SELECT Discount, [Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
@@ -1232,9 +1365,16 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
         {"12345678", tooLong.c_str(), "1,000.00"},
         {"8589973000", tooLong.c_str(), "1,000.00"},
         {"0.1234567", tooLong.c_str(), "1,000.00"},
+        {"abc", "\"abc\" bukan angka.", "1,000.00"},
+        {"2x", "\"2x\" bukan angka.", "1,000.00"},
+        {"1,5", kNotAGroup, "1,000.00"},
+        {"0", "Qty tidak boleh 0.", "1,000.00"},
         {"8589972000", "", "8,589,972,000,000.00"},
         {"9999999", "", "9,999,999,000.00"},
         {"0.123456", "", "123.46"},
+        {"1.5", "", "1,500.00"},
+        {"1,500", "", "1,500,000.00"},
+        {"-1", "", "-1,000.00"},
         {"1", "", "1,000.00"},
     };
     for (const auto& c : cases) {
@@ -1248,20 +1388,31 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
             EXPECT_FALSE(Box("Text1")->isVisible()) << c.typed;
         } else {
             EXPECT_EQ(rec_->Count(), shown) << c.typed;
-            EXPECT_EQ(GridText(1, 3), c.typed) << c.typed;
+            EXPECT_EQ(GridText(1, 3), rt::Replace(c.typed, ",", "")) << c.typed;
         }
         EXPECT_EQ(GridText(1, 8), c.amount) << c.typed;
         EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text().toStdString(),
                   rt::Format(rt::Variant(pos_->mBill.Line(0).qty.toCurrency()), "#,##0.00"))
             << c.typed;
     }
-    // The quantity key refuses the same way.
-    Grid()->setCell(1, 5);
-    rec_->QueueInput("1000000000000");
-    QTest::keyClick(Grid(), Qt::Key_Slash);
-    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(GridText(1, 3), "1");
-    EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text(), "1.00");
+    // The quantity key refuses the same way; an empty answer changes nothing.
+    const std::pair<const char*, const char*> keyed[] = {
+        {"1000000000000", "Angka terlalu besar: jumlah nota melebihi batas."},
+        {"abc", "\"abc\" bukan angka."},
+        {"1,5", kNotAGroup},
+        {"0", "Qty tidak boleh 0."},
+        {"", ""},
+    };
+    for (const auto& [typed, message] : keyed) {
+        Grid()->setCell(1, 5);
+        const size_t shown = rec_->Count();
+        rec_->QueueInput(typed);
+        QTest::keyClick(Grid(), Qt::Key_Slash);
+        ASSERT_EQ(rec_->Count(), shown + (*message ? 2 : 1)) << typed;  // the question, the refusal
+        if (*message) EXPECT_EQ(rec_->Last().prompt, message) << typed;
+        EXPECT_EQ(GridText(1, 3), "1") << typed;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text(), "1.00") << typed;
+    }
 
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved);
@@ -1269,6 +1420,78 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Quantity"]), 1.0f);
     EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(1000));
+}
+
+// The price and Disc% cells refuse what the line cannot hold, before it is
+// shown: the cell keeps the line's value, and F3 stores the line as shown.
+TEST_F(TillScreenTest, PriceAndDiscountCellsRefuseWhatTheLineCannotHold) {
+    AddItem("K1", "Kerupuk", 1000, 0, 0);
+    OpenBill();
+    Enter(1, 1, "K1");
+    const struct {
+        int col;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {5, "-1", "Jumlah tidak boleh kurang dari 0."},
+        {5, "abc", "\"abc\" bukan angka."},
+        {5, "1,5", kNotAGroup},
+        {5, "99999999999999", "Angka terlalu besar untuk disimpan."},
+        {5, "99999999999999999999", "Angka terlalu besar."},
+        {7, "-1", "Persen tidak boleh kurang dari 0."},
+        {7, "abc", "\"abc\" bukan angka."},
+        {7, "1,5", kNotAGroup},
+        {7, "99999999999999", "Angka terlalu besar."},
+    };
+    for (const auto& c : cases) {
+        const std::string before = GridText(1, c.col);
+        const size_t shown = rec_->Count();
+        Enter(1, c.col, c.typed);
+        ASSERT_EQ(rec_->Count(), shown + 1) << c.col << " " << c.typed;
+        EXPECT_EQ(rec_->Last().prompt, c.message) << c.col << " " << c.typed;
+        EXPECT_EQ(GridText(1, c.col), before) << c.col << " " << c.typed;
+        EXPECT_EQ(GridText(1, 8), "1,000.00") << c.col << " " << c.typed;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "1,000.00") << c.col << " " << c.typed;
+    }
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Price, Discount, Amount FROM [Invoice Lineitems]");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.0f);
+    EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(1000));
+    rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(1000));
+}
+
+// A bill's rate above 1 (a settings file edited by hand: SetPB=150 is
+// 150 %) is what the screen shows and what every save stores, also after
+// the bill is opened again: never divided by 100 once more.
+TEST_F(TillScreenTest, ABillsRateAbove1IsStoredAsShownAtEverySave) {
+    modSetting::PBRate("150");
+    modSetting::ServiceChargeRate("5");
+    OpenBill();
+    Enter(1, 1, "C3");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "1.5");
+    const QString tax = Box<ui::AmountBox>("txtPpnAmount")->text();
+    const QString total = Box<ui::AmountBox>("txtTotal")->text();
+    EXPECT_EQ(tax, "23,625.00");  // 150 % of 15,750
+    EXPECT_EQ(total, "39,375.00");
+    const std::vector<std::string> shown{"1.5", "23625", "39375"};
+    for (int save = 0; save < 3; ++save) {
+        if (save == 2) {  // opened again by its number
+            Box("txtNo")->setText("POS-00001");
+            QTest::mouseDClick(Box("txtNo"), Qt::LeftButton);
+            ASSERT_EQ(Trimmed(Box("txtNo")->text()), "POS-00001");
+        }
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << save;
+        EXPECT_EQ(StoredTax(), shown) << save;
+        EXPECT_EQ(Box("txtPpnPrc")->text(), "1.5") << save;
+        EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), tax) << save;
+        EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), total) << save;
+    }
 }
 
 // Lines whose sum passes the range of an amount: the line that would make
@@ -1286,10 +1509,15 @@ TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     EXPECT_EQ(GridText(2, 3), "1");
     EXPECT_EQ(Box<ui::AmountBox>("txtSubTotal")->text(), "500,099,999,994,999.00");
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "500,099,999,994,999.00");
-    // A price typed that would do it is refused too.
-    Enter(2, 5, "500000000000000");
+    // A rate that would do it is refused too.
+    TypeInto(Box("txtPpnPrc"), "100");
+    QTest::keyClick(Box("txtPpnPrc"), Qt::Key_Return);
     EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
-    EXPECT_EQ(pos_->mBill.Line(1).price, rt::Currency::fromInt(99999999999));
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0");
+    // A price typed that would do it is refused too.
+    Enter(1, 5, "200000000000");
+    EXPECT_EQ(rec_->Last().prompt, "Angka terlalu besar: jumlah nota melebihi batas.");
+    EXPECT_EQ(pos_->mBill.Line(0).price, rt::Currency::fromInt(99999999999));
     // An item whose entry would do it is not entered (its quantity typed first).
     AddItem("M5", "Mahal sekali", 500000000000, 0, 0);
     Enter(3, 3, "1000");

@@ -225,8 +225,10 @@ TEST_F(SplitJoinTest, JoinWindowOffersUnpaidBillsAndOpensTheJoinedOne) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(opened)), 3);
     EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M2'"), opened);  // the master's table
-    EXPECT_EQ(Count("select count(1) from SysLog where LogText=" + tol::SqlQuote("Gabung bill nomor 'B8','B7' ke B8")),
-              1);
+    // The log names the bill the join made.
+    EXPECT_NE(opened, "B8");
+    EXPECT_EQ(Text("select LogText from SysLog where LogText like 'Gabung bill*'"),
+              "Gabung bill nomor 'B8','B7' ke " + opened);
 }
 
 TEST_F(SplitJoinTest, SplitWindowProcessesTheComposedBills) {
@@ -270,85 +272,18 @@ TEST_F(SplitJoinTest, SplitEditWindowReadsTheNumbersAsShown) {
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "tests/pos/FormDriver.h"
-#include "tests/pos/TillFixture.h"
+#include "tests/pos/SaleKeysFixture.h"
 
 namespace {
 
-// A cashier at the sale screen: tax 10 %, service 5 %; items A1 10,000,
-// A2 25,000 and B1 5,000.
-class SplitJoinKeysTest : public TillFixture {
+class SplitJoinKeysTest : public SaleKeysFixture {
 protected:
-    void SetUp() override {
-        TillFixture::SetUp();
-        gUserID = "ADMIN";
-        Ini("MAIN", "SetPB", "0.1");
-        Ini("MAIN", "SetServiceCharge", "0.05");
-        for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}})
-            Exec(
-                "INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) "
-                "VALUES ('" +
-                std::string(code) + "','Barang " + code + "'," + std::to_string(price) + ",100,'PCS')");
-        for (const char* table : {"T7", "T8"}) AddTable(table, "");
-        Exec("UPDATE [FB Room] SET Status=0");
-        pos_.show();
-    }
-
-    ui::FlexGrid* Grid() { return pos_.Grid(); }
-    QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }
-    // Types an entry into a cell of the item grid and commits it with Enter.
-    void Enter(int row, int col, const std::string& text) {
-        Grid()->setFocus();
-        Grid()->setCell(row, col);
-        QTest::keyClicks(Grid(), QString::fromStdString(text.substr(0, 1)));
-        QLineEdit* editor = Box("Text1");
-        ASSERT_TRUE(editor->isVisible()) << text;
-        QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
-    // F2: a new bill for the table, the customer and the waiter.
-    void NewBill(const char* table, const char* customer, const char* waiter) {
-        FormDriver drive;
-        drive.When("frmTambahNota", [=](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtTableCode"), table);
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtCustomer"), customer);
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtWaiter"), waiter);
-            static_cast<frmTambahNota*>(w)->cmdSave_Click();
-        });
-        QTest::keyClick(Grid(), Qt::Key_F2);
-        ASSERT_TRUE(drive.Done());
-    }
-    // Items by code, each with its quantity; then F3.
-    void EnterAndSave(const std::vector<std::pair<std::string, std::string>>& items) {
-        int row = 0;
-        for (const auto& [code, qty] : items) {
-            Enter(++row, frmPos::colKode, code);
-            if (qty != "1") Enter(row, frmPos::colQty, qty);
-        }
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
-    }
-    // The cashier opens a stored bill by its number (a double click on the number box).
-    void Reopen(const std::string& number) {
-        Box("txtNo")->setText(QString::fromStdString(number));
-        QTest::mouseDClick(Box("txtNo"), Qt::LeftButton);
-        ASSERT_EQ(Box("txtNo")->text().toStdString(), number);
-    }
-    // F5 and the amount tendered; the change window closed.
-    void PayCash(const char* tendered) {
-        FormDriver drive;
-        drive.When("frmBayar", [=](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), tendered);
-            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
-        });
-        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
-        QTest::keyClick(Grid(), Qt::Key_F5);
-        ASSERT_TRUE(drive.Done());
-    }
     // A cell of the split's item window typed as the cashier types it: F2,
     // the text, Enter (the code's drop-down fills the item's other cells).
     static void TypeCell(ui::ArrayGrid* grid, int row, int col, const QString& text) {
@@ -371,8 +306,10 @@ protected:
         QTimer::singleShot(0, w, [w, button] { ui::Find<QPushButton>(w, button)->click(); });
     }
     // The split window from the transaction menu: each new bill added with
-    // Tambah, its items typed (code and quantity), Simpan; then Proses.
-    void Split(const std::vector<std::vector<std::pair<QString, QString>>>& bills) {
+    // Tambah, its items typed (code and quantity), Simpan; then Proses
+    // (after meanwhile, what happens elsewhere while the bills are composed).
+    void Split(const std::vector<std::vector<std::pair<QString, QString>>>& bills,
+               const std::function<void()>& meanwhile = nullptr) {
         FormDriver drive;
         for (const auto& items : bills) {
             drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
@@ -385,7 +322,10 @@ protected:
                 ui::Find<QPushButton>(w, "cmdSimpan")->click();
             });
         }
-        drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
+        drive.When("frmSplitBill", [meanwhile](QWidget* w) {
+            if (meanwhile) meanwhile();
+            ClickLater(w, "cmdProses");
+        });
         pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
         ASSERT_TRUE(drive.Done());
     }
@@ -401,8 +341,6 @@ protected:
         return out;
     }
     using Stored = std::vector<std::string>;
-
-    frmPos pos_;
 };
 
 // A bill of A1, A2 and B1 x2 split at the screen into A1 and B1 x2, and A2:
@@ -422,6 +360,45 @@ TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
     Reopen(number + "-1");
     PayCash("50000");
     EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
+}
+
+// Two tills split the same bill at once: the second reads that the bill was
+// changed at another till (never that its new numbers are taken), nothing
+// of its split is written, and the bill is loaded again as it is now (closed).
+TEST_F(SplitJoinKeysTest, TheSecondOfTwoSplitsOfOneBillSaysTheBillChangedElsewhere) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}});
+    Split({{{"A1", "1"}}, {{"A2", "1"}}}, [&] {
+        // The other till's split of the same bill under the same new numbers.
+        BillSplit::Source other;
+        other.number = number;
+        other.customer = "C1";
+        other.date = rt::Now();
+        other.roomCode = "T7";
+        other.totalPerson = 1;
+        other.loaded = BillStamp::Of(*gAdoConnection, number);
+        BillSplit::Line a1, a2;
+        a1.item = "A1";
+        a2.item = "A2";
+        a1.quantity = a2.quantity = rt::Exact::fromInt(1);
+        a1.price = rt::Currency::fromInt(10000);
+        a2.price = rt::Currency::fromInt(25000);
+        const std::vector<BillSplit::BillRow> rows{{"A1", rt::Exact::fromInt(1)}, {"A2", rt::Exact::fromInt(1)}};
+        BillSplit::Process(other, rows, {{number + "-1", {a1}}, {number + "-2", {a2}}});
+        rec_->Clear();
+    });
+    ASSERT_EQ(rec_->Count(), 2u) << rec_->Last().prompt;
+    EXPECT_EQ(rec_->Shown()[0].prompt, BillStamp::kChangedMessage);
+    EXPECT_EQ(rec_->Shown()[1].prompt.rfind("Nota sudah ditutup.", 0), 0u) << rec_->Shown()[1].prompt;
+    // The other till's split stands alone: two new bills, the old one cancelled.
+    EXPECT_EQ(Count("select count(*) from Invoice where [Invoice Number] like " + tol::SqlQuote(number + "-%")), 2);
+    EXPECT_EQ(
+        Count("select count(*) from [Invoice Lineitems] where [Invoice Number] like " + tol::SqlQuote(number + "-%")),
+        2);
+    EXPECT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
+                    tol::SqlQuote(number)),
+              1);
 }
 
 // Two bills joined from the join window, the joined bill paid: it holds the

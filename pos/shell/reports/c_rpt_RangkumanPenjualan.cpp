@@ -127,8 +127,8 @@ std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const
     // would print as a row of stars: then every amount of the page gets the
     // room of the widest, so that they still line up under each other.
     long width = 15;
-    for (const rt::Currency& a : {f.gross, f.discount, f.tax, f.service, f.netSales(), rt::Round(totalPayment, 0),
-                                  f.voidAmount, f.openingFloat, f.pickUps, closing})
+    for (const rt::Currency& a : {f.gross, f.discount, f.tax, f.service, f.netSales(), totalPayment, f.voidAmount,
+                                  f.openingFloat, f.pickUps, closing})
         width = std::max(width, AmountWidth(a));
     for (const rt::Currency& a : f.amounts) width = std::max(width, AmountWidth(a));
     auto n = [width](const rt::Currency& v) { return modString::PadNumber(rt::Variant(v), width); };
@@ -152,7 +152,7 @@ std::vector<std::string> c_rpt_RangkumanPenjualan::Lines(const Figures& f, const
                       "] : " + n(f.amounts[static_cast<size_t>(i)]));
     out.insert(
         out.end(),
-        {rule, "Total Payment   : " + n(rt::Round(totalPayment, 0)), " ",
+        {rule, "Total Payment   : " + n(totalPayment), " ",
          "Void Nota [" + C4(f.voided) + "]:" + modString::PadNumber(rt::Variant(f.voidAmount), width + 1), " ",
          "Kas Awal        : " + n(f.openingFloat), "Pengambilan     : " + n(f.pickUps), "Bayar Cash      : " + n(cash),
          std::string(17, ' ') + std::string(static_cast<size_t>(width + 3), '-'), "Kas Akhir       : " + n(closing)});

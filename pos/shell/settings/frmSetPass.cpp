@@ -8,6 +8,7 @@
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -92,14 +93,26 @@ void frmSetPass::Form_Load() {
     cbSkin->setCurrentIndex(-1);
 }
 
+std::vector<frmSetPass::RateBox> frmSetPass::RateBoxes() const {
+    return {{txtDiscNota, "Discount", &gSetDiscPrc},
+            {txtPPN, "PPN", &gSetPB},
+            {txtSrvCharge, "Service Charge", &gSetServiceCharge}};
+}
+
 bool frmSetPass::InputOk() {
     const qsizetype length = txtAdminPwd->text().size();
-    if (length == 0 || length >= modPOS::AdminPasswordMinLength) return true;
-    win::MsgBox(
-        "Password administrator paling sedikit " + std::to_string(modPOS::AdminPasswordMinLength) + " karakter.",
-        win::vbExclamation);
-    txtAdminPwd->setFocus();
-    return false;
+    if (length != 0 && length < modPOS::AdminPasswordMinLength) {
+        win::MsgBox(
+            "Password administrator paling sedikit " + std::to_string(modPOS::AdminPasswordMinLength) + " karakter.",
+            win::vbExclamation);
+        txtAdminPwd->setFocus();
+        return false;
+    }
+    // A rate is taken as typed or refused, the form kept open with the box as it was typed.
+    for (const RateBox& r : RateBoxes())
+        if (!NumberBox::Take(r.box, NumberBox::TypedPercent(S(r.box), r.what), NumberBox::EmptyRefusal(r.what)))
+            return false;
+    return true;
 }
 
 bool frmSetPass::UpdateINI() {
@@ -110,12 +123,15 @@ bool frmSetPass::UpdateINI() {
     Step([&] {
         if (!txtSpvPwd->text().isEmpty()) gSupervisorPassword = db::HashPassword(S(txtSpvPwd));
     });
-    Step([&] { gSetDiscPrc = rt::CSng(rt::Variant(S(txtDiscNota))); });
-    Step([&] { gSetPB = rt::CSng(rt::Variant(S(txtPPN))); });
+    // The rates as typed (InputOk refused any other text): a box that holds
+    // no rate leaves its setting as it was.
+    for (const RateBox& r : RateBoxes()) {
+        const till::Typed<rt::Exact> rate = NumberBox::TypedPercent(S(r.box), r.what);
+        if (rate.Taken() && !rate.empty) *r.setting = rate.value.toSingle();
+    }
+    gPrcTax = gSetPB;
     Step([&] { gIdTax = S(txtTaxCode); });
-    Step([&] { gPrcTax = rt::CSng(rt::Variant(rt::Val(S(txtPPN)))); });
     Step([&] { gCurrentGudang = S(txtGudang); });
-    Step([&] { gSetServiceCharge = rt::CSng(rt::Variant(rt::Val(S(txtSrvCharge)))); });
     gAllowChangePrice = chkAllowChPrice->isChecked();
     gAllowChangeDiscItem = chkAllowChDiscItem->isChecked();
     gGabungQtyItemSama = chkGabungItem->isChecked();

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
 
 #include "pos/shell/settings/SettingsForm.h"
 
@@ -17,7 +18,8 @@ public:
     explicit frmSetPass(QWidget* parent = nullptr);
 
     bool UpdateINI() override;
-    // A new administrator password must be as long as the login asks.
+    // A new administrator password must be as long as the login asks; a rate
+    // is a number from 0 to 100 (%), 1 or less a fraction.
     bool InputOk() override;
     // Copies the chosen skin's four pictures over the program's own.
     void cbSkin_Click();
@@ -42,4 +44,12 @@ private:
     QComboBox* cbSkin = nullptr;
 
     void Form_Load();
+
+    // A rate box: its name in a refusal, and its setting.
+    struct RateBox {
+        QLineEdit* box;
+        const char* what;
+        float* setting;
+    };
+    std::vector<RateBox> RateBoxes() const;
 };

@@ -1,10 +1,12 @@
 #include "pos/shell/startup/Connect.h"
 
+#include "core/framework/Globals.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Log.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/DatabaseSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 
 namespace pos {
@@ -46,6 +48,8 @@ std::string Connect::BuildDefaultConnectionString() {
 
 Connect::Connect() {
     modGlobal::KeepHoldersOrder();
+    // The library's error box speaks the till's words on the till's screen.
+    tol::Globals::SetErrorBox(modError::TellLibraryError);
     FreshSharedConnection();
     DefaultConnectionString_ = BuildDefaultConnectionString();
 }
@@ -57,6 +61,7 @@ Connect::~Connect() {
         rt::LogDropped("Connect::~Connect");
     }
     gAdoConnection.reset();
+    tol::Globals::SetErrorBox(nullptr);
 }
 
 void Connect::setConnnectionObject(const ado::ConnectionPtr& connection) {

@@ -6,7 +6,9 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 
+#include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
@@ -61,6 +63,28 @@ void TellCashier(const std::string& description, bool logged) {
     win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
 }
 
+// The error of the database layer being handled (inside a catch block)
+// when it is the one of that description.
+std::optional<ado::Error> DatabaseErrorBeingHandled(const std::string& description) {
+    const std::exception_ptr current = std::current_exception();
+    if (!current) return std::nullopt;
+    try {
+        std::rethrow_exception(current);
+    } catch (const ado::Error& e) {
+        if (e.Description == description) return e;
+    } catch (...) {
+        // Another error: told as it is.
+    }
+    return std::nullopt;
+}
+
+// The box of a database failure: what failed and the telling.
+void TellDatabaseFailure(const std::string& failed, const ado::Error& e, const std::string& procedureName) {
+    win::MsgBox("Perintah tidak berhasil:\n" + (failed.empty() ? "" : failed + "\n\n") +
+                    DatabaseText(e.Number, e.Description, e.Kind, procedureName),
+                win::vbExclamation | win::vbOKOnly);
+}
+
 // [Main] DisplayError "1": every report is a critical box with the detail.
 bool DisplayErrors() {
     if (modSetting::ReadIni("Main", "DisplayError") == "1") gDisplayError = true;
@@ -87,6 +111,10 @@ void LogError(long number, const std::string& description, const std::string& pr
             win::MsgBox(report, win::vbCritical | win::vbOKOnly);
             return;
         }
+        if (const std::optional<ado::Error> engine = DatabaseErrorBeingHandled(description)) {
+            TellDatabaseFailure("", *engine, procedureName);
+            return;
+        }
         // The log keeps the detail; the person at the till always sees that
         // something failed.
         TellCashier(description, WriteLogLine(report));
@@ -100,6 +128,28 @@ void LogDetail(long number, const std::string& description, const std::string& p
     WriteLogLine(ReportText(number, description, procedureName, moduleName));
 }
 
+const char* const kBusyMessage =
+    "Database sedang dipakai kasir atau program lain, tidak ada yang disimpan.\nCoba lagi sebentar lagi.";
+
+std::string DatabaseText(long number, const std::string& description, ado::ErrorKind kind,
+                         const std::string& procedureName) {
+    std::string sentence;
+    switch (kind) {
+    case ado::ErrorKind::ConnectionLost:
+        sentence =
+            "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak selesai. "
+            "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali.\n";
+        break;
+    case ado::ErrorKind::Busy: sentence = std::string(kBusyMessage) + "\n"; break;
+    case ado::ErrorKind::Conflict:
+    case ado::ErrorKind::Duplicate:
+        sentence = "Data ini sedang diubah di kasir lain, tidak ada yang disimpan. Coba lagi.\n";
+        break;
+    case ado::ErrorKind::Other: sentence = "Database tidak dapat menjalankan perintah ini.\n"; break;
+    }
+    return sentence + CashierText(number, description, true, procedureName);
+}
+
 std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName) {
     if (!engine) return description;
     const bool logged = WriteLogLine(ReportText(number, description, procedureName, "TOLVANE"));
@@ -110,23 +160,38 @@ std::string CashierText(long number, const std::string& description, bool engine
 std::string CashierText(const std::exception& e, const std::string& procedureName) {
     const auto* engine = dynamic_cast<const ado::Error*>(&e);
     if (!engine) return e.what();
-    // A lost connection is told in the layer's own words.
-    if (engine->Kind == ado::ErrorKind::ConnectionLost) {
-        LogDetail(engine->Number, engine->Description, procedureName, "TOLVANE");
-        return engine->Description;
-    }
-    return CashierText(engine->Number, engine->Description, true, procedureName);
+    return DatabaseText(engine->Number, engine->Description, engine->Kind, procedureName);
 }
 
 void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName) {
     try {
         const auto* engine = dynamic_cast<const ado::Error*>(&e);
-        if (!engine || engine->Kind == ado::ErrorKind::ConnectionLost || DisplayErrors()) {
+        if (!engine || DisplayErrors()) {
             LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), procedureName, "TOLVANE");
             return;
         }
-        win::MsgBox("Perintah tidak berhasil:\n" + failed + "\n\n" + CashierText(e, procedureName),
-                    win::vbExclamation | win::vbOKOnly);
+        TellDatabaseFailure(failed, *engine, procedureName);
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
+}
+
+void TellLibraryError(long number, const std::string& description, ado::ErrorKind kind, const std::string& moduleName,
+                      const std::string& procedureName) {
+    try {
+        if (DisplayErrors()) {
+            win::MsgBox(ReportText(number, description, procedureName, moduleName), win::vbCritical | win::vbOKOnly);
+            return;
+        }
+        // Inside a till command the command tells its own failure, in one
+        // box; the library's text is kept in the log beside it.
+        if (tol::Globals::QuietConflicts::Active()) {
+            WriteLogLine(ReportText(number, description, procedureName, moduleName));
+            return;
+        }
+        ado::Error engine(number, description, moduleName);
+        engine.Kind = kind;
+        TellDatabaseFailure("", engine, moduleName + "." + procedureName);
     } catch (...) {
         // A report never passes an error on to its caller.
     }
@@ -145,20 +210,11 @@ void LogErrObject(const rt::Error& errorObject, const std::string& description, 
 void ShowError(long number, const std::string& description) {
     if (number == 0) return;
     try {
-        std::string text;
-        const bool dbErrors = gAdoConnection && gAdoConnection->GetErrors().Count() > 0;
-        if (dbErrors) {
-            const ado::Errors& errs = gAdoConnection->GetErrors();
-            text = "\nDatabase Errors: \n" + rt::String(40, '-') + "\n";
-            for (long i = 0; i < errs.Count(); ++i) {
-                const ado::ErrorItem& e = errs.Item(i);
-                text += "[" + std::to_string(e.Number) + "]-" + e.Source + "\n" + e.Description + "\n\n";
-            }
-        } else {
-            text = "This program has error: \n" + rt::String(34, '-') + "\n[" + std::to_string(number) + "]\n" +
-                   description + "\n";
-        }
-        win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
+        // An error of the database layer is told by ShowError() through
+        // DatabaseText: the connection's earlier errors are never listed here.
+        win::MsgBox("This program has error: \n" + rt::String(34, '-') + "\n[" + std::to_string(number) + "]\n" +
+                        description + "\n",
+                    win::vbExclamation | win::vbOKOnly);
     } catch (...) {
         rt::LogDropped("modError::ShowError");
     }
@@ -169,6 +225,12 @@ void ShowError() {
     if (!current) return;
     try {
         std::rethrow_exception(current);
+    } catch (const ado::Error& e) {
+        try {
+            TellDatabaseFailure("", e, "");
+        } catch (...) {
+            rt::LogDropped("modError::ShowError");
+        }
     } catch (const rt::Error& e) {
         ShowError(e.Number, e.Description);
     } catch (const std::exception& e) {

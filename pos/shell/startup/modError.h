@@ -1,10 +1,12 @@
 #pragma once
 // The program's two error reports: the error report (a critical box when
 // [Main] DisplayError is "1", else a line of the log file C:\LOG.TXT and a
-// short box in Indonesian saying what failed) and the error box (a warning
-// box listing the connection's database errors).
+// short box in Indonesian saying what failed) and the error box. An error
+// of the database layer is told in either through DatabaseText: the
+// engine's words go to the log only.
 #include <string>
 
+#include "platform/ado/Error.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
 
@@ -23,17 +25,33 @@ void LogErrObject(const rt::Error& errorObject, const std::string& description, 
 // the way), so that the detail is kept.
 void LogDetail(long number, const std::string& description, const std::string& procedureName,
                const std::string& moduleName);
+// What the cashier reads when the database file stayed busy with another
+// till's (or program's) write.
+extern const char* const kBusyMessage;
+
+// The one telling of a failure of the database layer: its text (the
+// engine's own words, in English) goes to the log, and the cashier reads
+// the till's sentence for its kind (the server lost, the file busy, another
+// till in the way) and where the text is.
+std::string DatabaseText(long number, const std::string& description, ado::ErrorKind kind,
+                         const std::string& procedureName);
 // What the cashier reads of a command's error: the command's own message;
-// for an error of the database layer (the engine's own text, in English)
-// the detail goes to the log and the cashier reads where it is.
+// for an error of the database layer, DatabaseText.
 std::string CashierText(const std::exception& e, const std::string& procedureName);
-// The same for an error passed on as its number and description; engine:
-// the description is the database layer's.
+// The same for an error passed on as its number and description, told by
+// the caller's own sentence; engine: the description is the database
+// layer's (to the log; the cashier reads where it is).
 std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName);
 // A command's failure told to the cashier: failed (the command's words) and
 // CashierText for an error of the database layer; any other error is the
 // command's own message and is reported as LogError reports it.
 void ReportFailure(const std::exception& e, const std::string& failed, const std::string& procedureName);
+// The till's telling of the library's error box (tol::Globals::SetErrorBox):
+// inside a till command (which tells its own failure) a line of the log
+// alone; elsewhere a box of DatabaseText; with [Main] DisplayError "1" the
+// critical box of the report.
+void TellLibraryError(long number, const std::string& description, ado::ErrorKind kind, const std::string& moduleName,
+                      const std::string& procedureName);
 // Passes its arguments on to LogError.
 void LogErrorForward(long number, const std::string& description, const std::string& procedureName,
                      const std::string& moduleName);

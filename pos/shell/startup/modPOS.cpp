@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/framework/Connect.h"
+#include "core/framework/Globals.h"
 #include "core/framework/SqlQuote.h"
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
@@ -264,6 +265,7 @@ void OpenDatabase() {
             auto core = std::dynamic_pointer_cast<tol::Connect>(gCoreConnect);
             if (!core) rt::Raise(429, "ActiveX component can't create object");
             core->setConnnectionObject(gAdoConnection);
+            UpgradeDatabase();
             return;
         }
         // The holder keeps the failure it handled; the report shows it.
@@ -272,6 +274,22 @@ void OpenDatabase() {
         modError::LogErrObject(e, e.Description, kComponents, rt::Variant(int32_t(0)));
     }
     modMain::End(1);
+}
+
+void UpgradeDatabase() {
+    const std::vector<tol::Globals::UpgradeRefusal> refused = tol::Globals::UpgradeSchemaQuietly();
+    if (refused.empty()) return;
+    // The first refusal tells where the detail is; each one is in the log.
+    const tol::Globals::UpgradeRefusal& first = refused.front();
+    const std::string where = modError::CashierText(first.number, first.description, true, "UpgradeDatabase");
+    for (size_t i = 1; i < refused.size(); ++i)
+        modError::LogDetail(refused[i].number, refused[i].description, "UpgradeDatabase", "TOLVANE");
+    win::MsgBox(
+        "Database tidak dapat diperbarui ke versi program ini: susunan tabelnya tidak boleh diubah dari kasir ini "
+        "(file database hanya-baca, atau user server tanpa hak mengubah tabel).\nProgram tetap berjalan dengan "
+        "database apa adanya.\n" +
+            where,
+        win::vbExclamation);
 }
 
 bool EnsureAdminPassword() {

@@ -42,7 +42,14 @@ void ProtectTillFiles();
 // setting that cannot work (a password file others can read) and data.mdb
 // on a network filesystem are refused with a box, and the program ends.
 // When the database cannot be opened: the error report, and the program ends.
+// An open database is brought up to date (UpgradeDatabase).
 void OpenDatabase();
+// The library's schema upgrade on the till's own connection (the library
+// leaves a lent connection alone), so that a database of an older version
+// gets every later step. A database that refuses the change (a read-only
+// file, a server user without the right to alter the tables) is told in a
+// box, and the till goes on as it is.
+void UpgradeDatabase();
 
 // A new till has no administrator password yet: asks the person setting it
 // up for one (typed twice). It becomes the back-office password and, while

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/office/XlsxReader.h"
@@ -15,6 +16,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/modAPI.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -37,10 +39,10 @@ constexpr long kCodeColumn = 2;
 
 const char* const kItems =
     "select [Category],[description] as [Nama],[item number] as [kode],[unit of measure] as [Satuan],"
-    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock] from [inventory] "
-    "order by [item number]";
+    "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock],[Class] "
+    "from [inventory] order by [item number]";
 
-// A number of a cell or field: a number as it is, a text by its leading number, else 0.
+// A number of a field for the sheet: a number as it is, a text by its leading number, else 0.
 double NumberOf(const rt::Variant& v) {
     if (v.isEmpty() || v.isNull()) return 0;
     if (v.isString()) return rt::Val(v.asString());
@@ -51,6 +53,7 @@ double NumberOf(const rt::Variant& v) {
 using rt::TextOf;
 
 constexpr long kRetailColumn = 5;
+constexpr long kDiscountColumn = 6;
 constexpr long kCostColumn = 8;
 
 // A cell of the sheet refused: its row stops the import and nothing is kept.
@@ -63,17 +66,31 @@ std::string ColumnName(long c) {
     return std::string("Kolom ") + static_cast<char>('A' + c - 1) + " (" + kColumns[c - 1].heading + ")";
 }
 
-// A price: a number, or a text that is one, of 0 or more; an empty cell is 0.
-double PriceOf(const rt::Variant& cell, long c) {
-    double price = 0;
-    if (cell.isEmpty() || (cell.isString() && rt::Trim(cell.asString()).empty())) return 0;
-    const bool number = cell.isString() ? rt::ParseNumber(cell.asString(), price)
-                                        : (cell.type() == rt::VarType::Double && (price = cell.asDouble(), true));
-    if (!number) throw CellRefused(ColumnName(c) + " berisi \"" + TextOf(cell) + "\": harga harus berupa angka.");
-    if (price < 0)
-        throw CellRefused(ColumnName(c) + " berisi " + rt::CStr(rt::Variant(price)) +
-                          ": harga tidak boleh kurang dari 0.");
-    return price;
+// The number of a cell as its column takes it, read by the reader of typed
+// numbers from the text a number cell shows: a price of 0 or more that its
+// column holds, a discount from 0 to 100 (%), a quantity, a flag (0 or not);
+// an empty cell is 0. Anything else refuses the cell, naming it.
+rt::Variant CellNumber(const rt::Variant& cell, long c) {
+    if (cell.type() == rt::VarType::Boolean) return rt::Variant(cell.asBoolean() ? 1.0 : 0.0);
+    const std::string text = cell.isEmpty() || cell.isNull() ? std::string()
+                             : cell.isString()               ? cell.asString()
+                                                             : rt::CStr(cell);
+    std::string refusal;
+    rt::Variant value;
+    if (c == kRetailColumn || c == kCostColumn) {
+        const till::Typed<rt::Currency> price = NumberBox::TypedStoredAmount(text);
+        refusal = price.refusal;
+        value = rt::Variant(price.value);
+    } else {
+        const till::Typed<rt::Exact> number =
+            c == kDiscountColumn ? NumberBox::TypedPercent(text, "Discount") : till::TypedQuantity(text);
+        refusal = number.refusal;
+        value = c == kTaxableColumn ? rt::Variant(!number.value.isZero()) : rt::Variant(number.value.toDouble());
+    }
+    if (refusal.empty()) return value;
+    // A refusal that quotes the text needs it no second time.
+    const std::string shown = cell.isString() ? "\"" + text + "\"" : text;
+    throw CellRefused(ColumnName(c) + (refusal[0] == '"' ? "" : " berisi " + shown) + ": " + refusal);
 }
 
 // The characters of a text (UTF-8), as a text column counts them.
@@ -162,6 +179,8 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
         // Each code's row, found by its value, never by a criterion made from it.
         std::unordered_map<std::string, rt::Variant> rowOf;
         for (; !rs->EOF_(); rs->MoveNext()) rowOf.emplace(KeyOf(TextOf(rs->Fields("kode").Value())), rs->Bookmark());
+        // A new item's class as the item form stores it, so the sale screen's lists offer it.
+        const rt::Variant newClass(tol::Inventory().Class());
         const long total = sheet.DeclaredRows() > 1 ? sheet.DeclaredRows() - 1 : 0;
         bool more = sheet.NextRow();
         for (;; ++row, more = sheet.NextRow()) {
@@ -174,6 +193,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             if (found == rowOf.end()) {
                 rs->AddNew();
                 rs->Fields("kode").setValue(rt::Variant(code));
+                rs->Fields("Class").setValue(newClass);
             } else {
                 rs->setBookmark(found->second);
             }
@@ -181,12 +201,8 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                 if (c == kCodeColumn) continue;
                 const rt::Variant& cell = sheet.Cell(c);
                 rt::Variant value;
-                if (c == kTaxableColumn)
-                    value = rt::Variant(NumberOf(cell) != 0);
-                else if (c == kRetailColumn || c == kCostColumn)
-                    value = rt::Variant(PriceOf(cell, c));
-                else if (kColumns[c - 1].number)
-                    value = rt::Variant(NumberOf(cell));
+                if (kColumns[c - 1].number)
+                    value = CellNumber(cell, c);
                 else
                     value = cell.isEmpty() ? rt::Variant::Null() : cell;
                 if (value.isString()) CheckLength(value.asString(), c, rs->Fields(kColumns[c - 1].field).DefinedSize());

@@ -35,8 +35,10 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
 // [Inventory] (any letter case) updates that item, any other adds one.
 // Everything in one transaction: a row that cannot be stored or read stops
 // the import, nothing is kept, and badRow says which row it was; so does a
-// price (H.JUAL, H.BELI) that is no number or below 0, and a text longer than
-// its column takes (error names the cell, in Indonesian). A workbook past the reader's
+// number that is none or unclear ("1,5"), a price (H.JUAL, H.BELI) below 0 or
+// past what its column holds, a DISC% outside 0 to 100, a QTY past what its
+// column holds, and a text longer than its column takes (error names the
+// cell, in Indonesian). An empty number cell is 0. A workbook past the reader's
 // limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is
 // refused before anything is read from it.
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});

@@ -4,6 +4,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Error.h"
+#include "pos/shell/stock/CategoryItems.h"
 
 namespace PriceRules {
 
@@ -76,25 +77,13 @@ std::string ListPriceSql(const Rule& rule) {
     return "money_round(money_round(" + p + ", 1, 0), " + u + ", " + (rule.bulat == 1 ? "2" : "3") + ")";
 }
 
-std::string Selection(const std::string& category) {
-    return category.empty() ? std::string()
-                            : " WHERE (Category = [pKategori] OR Category IN (SELECT [Category] FROM "
-                              "[Inventory Categories] WHERE [Kode] = [pKategori]))";
-}
-
-ado::RecordsetPtr OpenSelection(ado::Connection& conn, const std::string& columns, const std::string& category) {
-    const std::string sql = "SELECT " + columns + " FROM Inventory" + Selection(category);
-    if (category.empty()) return conn.Execute(sql);
-    return ado::PreparedCommand(conn, sql, {"pKategori"}).Open({rt::Variant(category)});
-}
-
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
                     const std::vector<std::string>& skipped, long listed) {
     // Set-based: every price is worked out inside the one UPDATE, with the
     // same exact arithmetic as the list (the database's money functions). The
     // unticked codes, any number of them, wait in a scratch table that lives
     // only inside the transaction.
-    std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + Selection(category);
+    std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + CategoryItems::Where(category);
     if (!skipped.empty())
         sql += std::string(category.empty() ? " WHERE" : " AND") +
                " [Item Number] NOT IN (SELECT [Item Number] FROM [TMP_HARGA_LEWAT])";

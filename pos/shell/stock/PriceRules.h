@@ -48,20 +48,12 @@ rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j);
 // (the database's exact money functions, a Null price counting as 0).
 std::string ListPriceSql(const Rule& rule);
 
-// The run's selection: the items of a category, or all of them for an empty
-// code. An item names its category by the category's code or by its name
-// (the item form stores the name): either matches. The WHERE clause over the
-// parameter [pKategori] (the code), or nothing.
-std::string Selection(const std::string& category);
-// The columns (a SELECT list) of the selection's items, the code bound.
-ado::RecordsetPtr OpenSelection(ado::Connection& conn, const std::string& columns, const std::string& category);
-
-// Writes the rule's new price to every item of the selection but the
-// skipped codes, by one UPDATE in one transaction. `listed` is the number of
-// items the run showed to be written: when the selection holds another
-// number by now, nothing is written and the run is refused (rt::Error,
-// "Data barang sudah berubah, hitung ulang harga !"). On any error nothing
-// is written and the error is passed on.
+// Writes the rule's new price to every item of the category (CategoryItems,
+// every item for an empty code) but the skipped codes, by one UPDATE in one
+// transaction. `listed` is the number of items the run showed to be written:
+// when the category holds another number by now, nothing is written and the
+// run is refused (rt::Error, "Data barang sudah berubah, hitung ulang harga
+// !"). On any error nothing is written and the error is passed on.
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
                     const std::vector<std::string>& skipped, long listed);
 

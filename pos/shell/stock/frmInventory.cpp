@@ -1,6 +1,5 @@
 #include "pos/shell/stock/frmInventory.h"
 
-#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -15,9 +14,9 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
-#include "pos/shell/common/modNumeric.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/stock/StockDocument.h"
@@ -65,14 +64,11 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     txtKategori->setGeometry(110, 96, 220, 24);
     ui::Label(picMainSkin, "Discount:", QRect(300, 124, 70, 24));
     txtDisc = ui::Box(picMainSkin, "txtDisc", QRect(374, 124, 66, 24));
-    txtDisc->setValidator(new QDoubleValidator(0, 100, 4, txtDisc));
     ui::Label(picMainSkin, "Qty Awal", QRect(300, 152, 70, 24));
     txtQtyAwal = ui::Box(picMainSkin, "txtQtyAwal", QRect(374, 152, 66, 24));
     ui::Label(picMainSkin, "Qty Akhir", QRect(300, 180, 70, 24));
     txtJumlah = ui::Box(picMainSkin, "txtJumlah", QRect(374, 180, 66, 24));
     for (QLineEdit* n : {txtBeli, txtJual, txtQtyAwal, txtJumlah}) n->setAlignment(Qt::AlignRight);
-    txtBeli->setValidator(new QDoubleValidator(txtBeli));
-    txtJual->setValidator(new QDoubleValidator(txtJual));
     chkPajak = new QCheckBox("Pajak", picMainSkin);
     chkPajak->setObjectName("chkPajak");
     chkPajak->hide();
@@ -118,6 +114,8 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     }
     if (txtKategori->count() > 0) txtKategori->setCurrentIndex(0);
     txtDisc->setText("0");
+    txtJual->setText("0");
+    txtBeli->setText("0");
     txtQtyAwal->setText("0");
     txtJumlah->setText("0");
     txtSatuan->setText("");
@@ -277,7 +275,8 @@ void frmInventory::SaveComponents() {
             list && list->Count() > 0 ? list->Item(1) : std::make_shared<tol::InventoryAssembly>();
         row->setItemNumber(kode);
         row->setAssemblyItemNumber(part);
-        row->setQuantity(static_cast<float>(rt::Val(Cell(dgItem, r, partQty))));
+        // Save checked the quantity: an empty cell is none.
+        row->setQuantity(till::TypedQuantity(Cell(dgItem, r, partQty)).value.toSingle());
         if (!row->Save(true)) throw SaveFailed{};
     }
 }
@@ -289,29 +288,26 @@ bool frmInventory::Save() {
         txtKode->setFocus();
         return false;
     }
-    // A price below zero would print on the labels and the bills as it stands.
-    for (QLineEdit* price : {txtBeli, txtJual}) {
-        if (BoxNumber(price) >= 0) continue;
-        win::MsgBox("Harga tidak boleh negatif", win::vbExclamation);
-        price->setFocus();
-        price->selectAll();
-        return false;
-    }
-    // The discount is a percent (1 or less a fraction) and never takes more than the price.
-    if (BoxNumber(txtDisc) > 100) {
-        win::MsgBox("Discount tidak boleh lebih dari 100 %.", win::vbExclamation);
-        txtDisc->setFocus();
-        txtDisc->selectAll();
-        return false;
-    }
+    // The prices as typed, of 0 or more and no more than their columns hold;
+    // an emptied price is no price of 0.
+    const std::optional<rt::Currency> cost =
+        NumberBox::Take(txtBeli, NumberBox::TypedStoredAmount(S(txtBeli)), NumberBox::EmptyRefusal("Harga Beli"));
+    if (!cost) return false;
+    const std::optional<rt::Currency> retail =
+        NumberBox::Take(txtJual, NumberBox::TypedStoredAmount(S(txtJual)), NumberBox::EmptyRefusal("Harga Jual"));
+    if (!retail) return false;
+    // The discount is a percent (1 or less a fraction) and never takes more
+    // than the price; an empty box is none.
+    const std::optional<rt::Exact> discount = NumberBox::Take(txtDisc, NumberBox::TypedPercent(S(txtDisc), "Discount"));
+    if (!discount) return false;
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
     for (int r = 0; r < dgItem->rowCount(); ++r) {
         if (Cell(dgItem, r, partKode).empty()) continue;
         ++components;
-        const std::string qty = rt::Trim(Cell(dgItem, r, partQty));
-        if (qty.empty() || rt::IsNumeric(rt::Variant(qty))) continue;
-        win::MsgBox("Qty barang paket harus berupa angka !", win::vbExclamation);
+        const till::Typed<rt::Exact> qty = till::TypedQuantity(Cell(dgItem, r, partQty));
+        if (qty.Taken()) continue;
+        win::MsgBox("Qty barang paket: " + qty.refusal, win::vbExclamation);
         dgItem->setFocus();
         dgItem->setCurrentCell(r, partQty);
         return false;
@@ -334,8 +330,8 @@ bool frmInventory::Save() {
         item.setCategory(txtKategori->currentText().toStdString());
         item.setDescription(S(txtDesc));
         item.setUnitofMeasure(S(txtSatuan));
-        item.setRetail(modNumeric::TextToCurrency(S(txtJual)));
-        item.setCost(modNumeric::TextToCurrency(S(txtBeli)));
+        item.setRetail(*retail);
+        item.setCost(*cost);
 
         // The goods-in line of the day's receipts.
         tol::InventoryProducts line;
@@ -354,7 +350,7 @@ bool frmInventory::Save() {
         line.setreceipt_by(gUserID);
         if (!line.Save(true)) throw SaveFailed{};
 
-        item.setDiscountPercent(BoxNumber(txtDisc));
+        item.setDiscountPercent(discount->toDouble());
         item.setTaxable(chkPajak->isChecked());
         item.setAssembly(components > 0);
         item.setqty_awal(BoxNumber(txtQtyAwal));

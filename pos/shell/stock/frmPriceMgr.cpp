@@ -8,10 +8,11 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
-#include "pos/shell/common/modNumeric.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/stock/CategoryItems.h"
 #include "pos/shell/stock/PriceRules.h"
 #include "pos/shell/stock/StockFormKit.h"
 
@@ -99,15 +100,30 @@ std::string frmPriceMgr::SelectedCode() const {
     return entry.size() > 100 ? rt::Trim(entry.substr(100)) : std::string();
 }
 
+std::optional<rt::Exact> frmPriceMgr::Setting() {
+    std::string text = rt::Trim(txtSetting->text().toStdString());
+    const bool lower = !text.empty() && text[0] == '-';
+    if (lower) text.erase(0, 1);
+    std::optional<rt::Exact> s;
+    if (method_ == PriceRules::Nominal) {
+        if (const auto amount = NumberBox::Take(txtSetting, NumberBox::TypedStoredAmount(text)))
+            s = rt::Exact::fromCurrency(*amount);
+    } else if (const auto percent = NumberBox::Take(txtSetting, till::TypedRate(text))) {
+        s = *percent / rt::Exact::fromInt(100);
+    }
+    if (s && lower) s = -*s;
+    return s;
+}
+
 void frmPriceMgr::cmdPreview_Click() {
     ListView1->clear();
     listed_.reset();
     try {
-        // The percent methods' value is typed in per cent (10 for 10 %); it
-        // counts as the decimal typed.
+        // The value counts as the decimal typed.
+        const std::optional<rt::Exact> setting = Setting();
+        if (!setting) return;
         PriceRules::Rule rule;
-        rule.s = rt::Exact::fromCurrency(modNumeric::TextToCurrency(txtSetting->text().toStdString()));
-        if (method_ != PriceRules::Nominal) rule.s = rule.s / rt::Exact::fromInt(100);
+        rule.s = *setting;
         rule.method = static_cast<PriceRules::Method>(method_);
         rule.base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
         rule.tingkat = cboTingkat->currentIndex();
@@ -115,7 +131,7 @@ void frmPriceMgr::cmdPreview_Click() {
         if (rule.method == PriceRules::Margin)
             PriceRules::NewPrice(rule.method, rule.base, rule.s, {}, {});  // refuses a rate of 100 % or more
         const std::string category = cboKategori->currentIndex() > 0 ? SelectedCode() : std::string();
-        ado::RecordsetPtr rs = PriceRules::OpenSelection(
+        ado::RecordsetPtr rs = CategoryItems::Open(
             *gAdoConnection, "[Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual]",
             category);
         QList<QTreeWidgetItem*> rows;

@@ -25,6 +25,10 @@ public:
     void cmdProses_Click();
 
 private:
+    // The value typed: a percent for the percent methods (10 for 10 %), an
+    // amount for Nominal, a minus lowering the prices; an empty box is 0.
+    // Nothing after the person is told why it is refused.
+    std::optional<rt::Exact> Setting();
     void ChooseMethod(int method);
     std::string SelectedCode() const;
 

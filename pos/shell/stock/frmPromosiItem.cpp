@@ -1,8 +1,5 @@
 #include "pos/shell/stock/frmPromosiItem.h"
 
-#include <QDoubleValidator>
-
-#include "core/framework/SqlQuote.h"
 #include "core/items/Inventory.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -12,9 +9,11 @@
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/shell/stock/CategoryItems.h"
 #include "pos/shell/stock/PromotionStore.h"
 #include "pos/shell/stock/StockFormKit.h"
 #include "pos/shell/stock/frmPromosi.h"
@@ -147,9 +146,12 @@ frmPromosiItem::frmPromosiItem(QWidget* parent) : QDialog(parent) {
     // Load
     cboCategory->addItem("[ALL]");
     try {
-        ado::RecordsetPtr rs = gAdoConnection->Execute("SELECT Category FROM [Inventory Categories] ORDER BY Category");
+        // Each category's name shown, its code kept beside it: the items are found by either.
+        ado::RecordsetPtr rs =
+            gAdoConnection->Execute("SELECT Category, Kode FROM [Inventory Categories] ORDER BY Category");
         for (; !rs->EOF_(); rs->MoveNext())
-            cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))));
+            cboCategory->addItem(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
+                                 Q(rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))));
         rs->Close();
     } catch (...) {
         modError::ShowError();
@@ -293,10 +295,13 @@ void frmPromosiItem::cmdHapus_Click() {
 void frmPromosiItem::cmdSearchCat_Click() {
     List1->clear();
     try {
-        std::string sql = "SELECT [Item Number], [Description] FROM [Inventory] ";
-        if (cboCategory->currentIndex() > 0)
-            sql += " WHERE Category=" + tol::SqlQuote(cboCategory->currentText().toStdString());
-        ado::RecordsetPtr rs = gAdoConnection->Execute(sql);
+        // A category without a code is found by its name alone.
+        std::string category;
+        if (cboCategory->currentIndex() > 0) {
+            category = cboCategory->currentData().toString().toStdString();
+            if (category.empty()) category = cboCategory->currentText().toStdString();
+        }
+        ado::RecordsetPtr rs = CategoryItems::Open(*gAdoConnection, "[Item Number], [Description]", category);
         for (; !rs->EOF_(); rs->MoveNext())
             List1->addItem(Q(PromotionStore::Entry({rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant(""))),
                                                     rt::CStr(rt::Nz(rs->Fields(1L).Value(), rt::Variant("")))})));
@@ -360,23 +365,22 @@ bool frmPromosiItem::CheckItemPromotion(const std::string& item, const std::stri
     return true;
 }
 
-bool frmPromosiItem::NumbersValid() {
-    std::vector<QLineEdit*> used;
-    switch (SSTab1->currentIndex()) {
-    case 0: used = {txtNilai}; break;
-    case 1: used = {txtQty, txtExtraQty}; break;
-    case 2: used = {txtMinQty, txtRange}; break;
-    default: used = {txtPrice}; break;
+std::optional<double> frmPromosiItem::BoxValue(QLineEdit* box) {
+    const std::string text = S(box);
+    const std::string empty = NumberBox::EmptyRefusal("Nilai");
+    const auto discount = [](QComboBox* type) { return type->currentData().toInt() == 2; };
+    if ((box == txtNilai && discount(cboType)) || (box == txtRange && discount(cboType1))) {
+        const auto rate = NumberBox::Take(box, NumberBox::TypedPercent(text, "Discount"), empty);
+        return rate ? std::optional<double>(rate->toDouble()) : std::nullopt;
     }
-    for (QLineEdit* box : used) {
-        double v = 0;
-        if (!rt::ParseNumber(rt::Trim(S(box)), v)) {
-            win::MsgBox("Nilai harus berupa angka !", win::vbExclamation, "Info");
-            box->setFocus();
-            return false;
-        }
+    if (box == txtNilai || box == txtRange || box == txtPrice) {
+        const auto amount = NumberBox::Take(box, NumberBox::TypedStoredAmount(text), empty);
+        return amount ? std::optional<double>(amount->toDouble()) : std::nullopt;
     }
-    return true;
+    till::Typed<rt::Exact> qty = till::TypedQuantity(text);
+    if (qty.Taken() && qty.value < rt::Exact()) qty.refusal = "Qty tidak boleh kurang dari 0.";
+    const auto taken = NumberBox::Take(box, qty, empty);
+    return taken ? std::optional<double>(taken->toDouble()) : std::nullopt;
 }
 
 bool frmPromosiItem::cmdSimpan_Click() {
@@ -391,7 +395,6 @@ bool frmPromosiItem::cmdSimpan_Click() {
             txtNama->setFocus();
             return false;
         }
-        if (!NumbersValid()) return false;
         // A period that holds no moment would be stored and never be in force.
         if (dtpFinish->dateTime() <= dtpStart->dateTime()) {
             win::MsgBox("Periode promosi kosong: Tgl. berakhir harus sesudah Tgl. mulai !", win::vbExclamation, "Info");
@@ -404,27 +407,29 @@ bool frmPromosiItem::cmdSimpan_Click() {
         p.dateFrom = FromQt(dtpStart->dateTime());
         p.dateTo = FromQt(dtpFinish->dateTime());
         p.kind = SSTab1->currentIndex() + 1;
-        auto number = [](QLineEdit* box) {
-            double v = 0;
-            rt::ParseNumber(rt::Trim(box->text().toStdString()), v);
-            return v;
+        // Each number of the kind, read in the order of the boxes: the first
+        // one refused stops the save.
+        const auto number = [this](QLineEdit* box, double& into) {
+            const std::optional<double> v = BoxValue(box);
+            if (v) into = *v;
+            return v.has_value();
         };
         switch (p.kind) {
         case 1:
             p.tipe = cboType->currentData().toInt();
-            p.nilai = number(txtNilai);
+            if (!number(txtNilai, p.nilai)) return false;
             break;
         case 2:
-            p.qty = number(txtQty);
-            p.nilai = number(txtExtraQty);
+            if (!number(txtQty, p.qty) || !number(txtExtraQty, p.nilai)) return false;
             p.isSameItem = isSameItem->isChecked();
             break;
         case 3:
             p.tipe = cboType1->currentData().toInt();
-            p.qty = number(txtMinQty);
-            p.nilai = number(txtRange);
+            if (!number(txtMinQty, p.qty) || !number(txtRange, p.nilai)) return false;
             break;
-        default: p.nilai = number(txtPrice); break;
+        default:
+            if (!number(txtPrice, p.nilai)) return false;
+            break;
         }
         for (int i = 0; i < List2->count(); ++i) {
             p.items.push_back(PromotionStore::FromEntry(List2->item(i)->text().toStdString()));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 class c_Lov;
@@ -46,7 +47,10 @@ private:
     void ClearFields();
     void ShowOnlyTab(int index);
     bool CheckItemPromotion(const std::string& item, const std::string& code);
-    bool NumbersValid();
+    // The number a box of the chosen kind holds, read as that box reads it (a
+    // discount as a percent, a nominal or a price as an amount, a quantity of
+    // 0 or more); nothing after the person is told why it is refused.
+    std::optional<double> BoxValue(QLineEdit* box);
 
     QLabel* Image1 = nullptr;
     QPushButton *cmdTambah = nullptr, *cmdHapus = nullptr, *cmdUbah = nullptr, *cmdBatal = nullptr,

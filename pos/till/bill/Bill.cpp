@@ -18,10 +18,7 @@ const BillLine& Bill::Line(int i) const {
     return i >= 0 && i < static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(i)] : none;
 }
 
-void Bill::Clear() {
-    lines_.clear();
-    discountRate = serviceRate = taxRate = rt::Exact();
-}
+void Bill::Clear() { lines_.clear(); }
 
 BillLine& Bill::At(int i) {
     if (i < 0 || i >= MaxLines || i > Count()) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");

@@ -60,6 +60,7 @@ public:
     int Count() const;
     // Line i; an empty line past the ones held.
     const BillLine& Line(int i) const;
+    // Every line goes; the rates stay (the rate boxes show them).
     void Clear();
 
     // An item entered on line i: its price, rate (as the line shows it) and

@@ -3,6 +3,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Regional.h"
+#include "pos/till/bill/LinePricing.h"
 
 namespace till {
 
@@ -120,6 +121,15 @@ bool KeptBySingle(rt::Exact e) {
 Typed<rt::Exact> TypedQuantity(const std::string& text) { return TypedDecimal(text, "Qty", true); }
 
 Typed<rt::Exact> TypedRate(const std::string& text) { return TypedDecimal(text, "Persen", false); }
+
+Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what, bool enter) {
+    Typed<rt::Exact> r = TypedRate(text);
+    if (!r.Taken()) return r;
+    const rt::Exact one = rt::Exact::fromInt(1);
+    r.value = enter && r.value == one ? one / rt::Exact::fromInt(100) : RateFraction(r.value);
+    if (r.value > one) r.refusal = what + " paling besar 100 %.";
+    return r;
+}
 
 Typed<rt::Currency> TypedAmount(const std::string& text) {
     Typed<rt::Currency> r;

@@ -36,6 +36,12 @@ Typed<rt::Exact> TypedRate(const std::string& text);
 // 0 and past the range.
 Typed<rt::Currency> TypedAmount(const std::string& text);
 
+// A rate typed into a box that asks for a percent ("(%)"), as the fraction
+// the bill computes with: above 1 a percent, and 1 too when the box was left
+// with Enter (1 + Enter is 1 %); refused as TypedRate refuses, and past
+// 100 % ("<what> paling besar 100 %.").
+Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what, bool enter);
+
 // The refusal of a value that the line or the bill's totals cannot hold.
 extern const char* const kBillTooLarge;
 

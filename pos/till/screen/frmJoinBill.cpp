@@ -113,7 +113,7 @@ void frmJoinBill::ProsesJoin() {
         return;
     }
     txtNoBill->setText(QString::fromStdString(number));
-    modMain::WriteSysLog("Gabung bill nomor " + BillJoin::QuotedList(bills) + " ke " + bills.front());
+    modMain::WriteSysLog("Gabung bill nomor " + BillJoin::QuotedList(bills) + " ke " + number);
     joined_ = number;
     win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tomobl OK ditekan",
                 win::vbInformation);

@@ -54,9 +54,13 @@ void frmKas::cmdSimpan_Click() {
 }
 
 std::optional<rt::Currency> frmKas::TakeJumlah() {
-    std::optional<rt::Currency> typed = TakeStoredAmount(txtJumlah->text().toStdString());
-    if (typed && typed->raw == 0) {
-        win::MsgBox("Jumlah kas tidak boleh kosong atau 0.", win::vbExclamation);
+    const std::string text = txtJumlah->text().toStdString();
+    std::optional<rt::Currency> typed = TakeStoredAmount(text);
+    // A till may start the day without cash (a float of 0 typed as such); a
+    // pick-up of nothing takes nothing, and an empty box says nothing.
+    if (typed && (AmountOf(text).empty || (pickUp_ && typed->raw == 0))) {
+        win::MsgBox(pickUp_ ? "Jumlah kas tidak boleh kosong atau 0." : "Jumlah kas tidak boleh kosong.",
+                    win::vbExclamation);
         typed.reset();
     }
     if (!typed) {

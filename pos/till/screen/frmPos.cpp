@@ -28,11 +28,9 @@
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/till/bill/TypedNumber.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
-#include "pos/till/store/TillSql.h"
 
 namespace {
 
@@ -386,7 +384,7 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
                 ReadCardReader();
                 return true;
             }
-        } else if (watched == txtDiscPrc || watched == txtPpnPrc) {
+        } else if (watched == txtDiscPrc || watched == txtSrvPrc || watched == txtPpnPrc) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 // A refused rate keeps the cursor in its box.
                 if (RateBox_Enter(static_cast<QLineEdit*>(watched)))
@@ -536,25 +534,6 @@ void frmPos::ShowHelp() {
     std::string text;
     for (const char* line : kHelpLines) text += (text.empty() ? "" : "\n") + std::string(line);
     win::MsgBox(text, win::vbInformation);
-}
-
-void frmPos::FixTaxRate() {
-    // Only a bill that this screen stored or reopened has a row to change.
-    const std::string number = GetNotaNo();
-    const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
-    if (answer.cancelled) return;
-    double typed = 0;
-    const std::string text = rt::Trim(answer.text);
-    if (!rt::ParseNumber(text, typed)) return;  // no number: nothing changes
-    const till::Typed<rt::Exact> rate = till::TypedRate(text);
-    if (!rate.Taken()) {
-        RefuseNumber(rate.refusal);
-        return;
-    }
-    if (gNewNota || number.empty() || mState == StateVoided) return;
-    // Above 1 a percent, as on the rate boxes.
-    TillSql::SetTaxRate(Db(), number, till::RateFraction(rate.value).toSingle());
-    EditNota(number);
 }
 
 void frmPos::mnCetakOrder_Click() {

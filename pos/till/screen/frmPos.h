@@ -51,6 +51,9 @@ struct BillToPay;
 namespace till {
 class ItemEntryLookup;
 }
+namespace modNota {
+struct SaveFailed;
+}
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -180,6 +183,9 @@ public:
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
+    // A command on the stored bill failed and wrote nothing: the cashier is
+    // told why and what was not done (first: that before the reason).
+    void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);
     // A command on the stored bill was refused (the cashier was told why):
     // when another till has paid, voided or removed the bill since, the
     // screen lets it go, as after a payment, so that nothing of it stays
@@ -251,7 +257,7 @@ public:
     // ---- the screen's own commands ----
     void cmdButtons_Click(int index);
     void cmdQuit_Click();  // button 12
-    // Ctrl+P: the tax rate of the stored bill.
+    // Ctrl+P: the tax rate of the stored bill, with its tax and total.
     void FixTaxRate();
 
     // The key handlers (the form sees every key before its controls).
@@ -302,9 +308,16 @@ private:
     // rate boxes of the totals: the rate typed into one, taken by the bill
     // or refused; True when taken.
     bool RateBox_Enter(QLineEdit* box);
-    // The box's rate into `rate` (above 1 a percent; with Enter, 1 too);
-    // afterwards the box shows the rate the bill keeps.
-    bool TakeRate(QLineEdit* box, rt::Exact& rate, bool discount, bool enter = false);
+    // The rate typed into the box into the bill (above 1 a percent; with
+    // Enter, 1 too); afterwards the box shows the rate the bill keeps. A box
+    // that shows the bill's rate is not read.
+    bool TakeRate(QLineEdit* box, bool enter = false);
+    // The bill's rate that a rate box shows.
+    rt::Exact& RateOf(QLineEdit* box);
+    // The box shows the rate.
+    static void ShowRate(QLineEdit* box, rt::Exact rate);
+    // The bill takes the rate, and its box shows it.
+    void SetRate(QLineEdit* box, rt::Exact rate);
     // A number that a box or cell cannot take: the cashier is told why.
     void RefuseNumber(const std::string& why);
     // A number typed into a cell of line `row`: True when the line took it.

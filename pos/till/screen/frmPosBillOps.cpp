@@ -1,6 +1,7 @@
 // Commands that end or reshape stored bills: void, return note, renumbering,
 // the numbering reset, the delete-all commands, splitting and joining.
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Exact.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "pos/shell/startup/modError.h"
@@ -31,7 +32,8 @@ void frmPos::mnNotaRetur_Click() {
     // The bill on the screen is saved first; when it cannot be, it stays
     // as it was and no return note opens.
     if (!TambahNota()) return;
-    txtDiscPrc->setText(QString::fromStdString(note->discount));
+    // The returned bill's discount, the fraction it was stored with.
+    SetRate(txtDiscPrc, rt::ExactOf(rt::Variant(note->discount)));
     mReturNo = note->number;
     mRetur = true;
 }

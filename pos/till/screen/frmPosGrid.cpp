@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -27,6 +28,21 @@ namespace {
 using ui::kYellow;
 
 std::string GridText(const ui::FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).toStdString(); }
+
+// A quantity typed for a line: a line of 0 would charge one unit, so 0 is
+// refused (a line goes with Delete).
+till::Typed<rt::Exact> TypedLineQuantity(const std::string& text) {
+    till::Typed<rt::Exact> qty = till::TypedQuantity(text);
+    if (qty.Taken() && qty.value.isZero()) qty.refusal = "Qty tidak boleh 0.";
+    return qty;
+}
+
+// A price typed for a line: refused as well past what its stored column holds.
+till::Typed<rt::Currency> TypedLinePrice(const std::string& text) {
+    till::Typed<rt::Currency> price = till::TypedAmount(text);
+    if (price.Taken() && !ado::ExactlyStorable(price.value)) price.refusal = "Angka terlalu besar untuk disimpan.";
+    return price;
+}
 
 }  // namespace
 
@@ -93,12 +109,13 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         if (c == '/') {
             const win::InputBoxResult answer = win::InputBoxEx("Enter Qty");
             if (answer.cancelled) return;
-            const till::Typed<rt::Exact> qty = till::TypedQuantity(answer.text);
+            // An empty answer changes nothing.
+            if (rt::Trim(answer.text).empty()) return;
+            const till::Typed<rt::Exact> qty = TypedLineQuantity(answer.text);
             if (!qty.Taken()) {
                 RefuseNumber(qty.refusal);
                 return;
             }
-            if (qty.value.isZero()) return;
             if (!ChangeBill([&] { mBill.SetQuantity(row - 1, qty.value); })) return;
             CalcLineAmount();
             SetGridCell(row, colKode);
@@ -206,14 +223,14 @@ bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {
     // A return note takes its quantities and prices negative.
     const auto signedForNote = [this](auto v) { return mRetur && v > decltype(v)() ? -v : v; };
     if (col == colHarga) {
-        const till::Typed<rt::Currency> price = till::TypedAmount(text);
+        const till::Typed<rt::Currency> price = TypedLinePrice(text);
         if (!price.Taken()) {
             RefuseNumber(price.refusal);
             return false;
         }
         return ChangeBill([&] { mBill.SetPrice(row - 1, signedForNote(price.value)); });
     }
-    const till::Typed<rt::Exact> typed = col == colQty ? till::TypedQuantity(text) : till::TypedRate(text);
+    const till::Typed<rt::Exact> typed = col == colQty ? TypedLineQuantity(text) : till::TypedRate(text);
     if (!typed.Taken()) {
         RefuseNumber(typed.refusal);
         return false;

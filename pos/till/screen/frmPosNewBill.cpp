@@ -8,6 +8,7 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/bill/LinePricing.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
@@ -151,8 +152,14 @@ void frmPos::txtCustomer_Validate() {
         }
         lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
         // The customer's discount is a percent; the bill's rate a fraction.
-        txtDiscPrc->setText(
-            QString::fromStdString(till::RateFraction(rt::Exact::fromDouble(customer.discountPercent)).text()));
+        const till::Typed<rt::Exact> rate =
+            till::TypedPercent(rt::Exact::fromDouble(customer.discountPercent).text(), "Discount", false);
+        if (rate.Taken()) {
+            SetRate(txtDiscPrc, rate.value);
+            ShowTotals();
+        } else {
+            RefuseNumber(rate.refusal);
+        }
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

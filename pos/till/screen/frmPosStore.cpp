@@ -21,11 +21,13 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/TypedNumber.h"
 #include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/BillBooking.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
+#include "pos/till/store/TillDb.h"
 #include "pos/till/store/TillQueries.h"
 #include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
@@ -109,14 +111,7 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            if (f.Engine && f.Kind != ado::ErrorKind::ConnectionLost) {
-                win::MsgBox(
-                    "Nota belum tersimpan.\n" + modError::CashierText(f.Number, f.Description, true, f.Procedure),
-                    win::vbExclamation);
-            } else if (!f.Shown) {
-                if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
-                win::MsgBox(f.Description + "\nNota belum tersimpan.", win::vbExclamation);
-            }
+            TellNotStored(f, "Nota belum tersimpan.", true);
             DropBillClosedElsewhere();
             return false;
         }
@@ -155,6 +150,44 @@ void frmPos::GabungItemSama() {
         ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Item yang sama tidak digabung.", "GabungItemSama");
+        return;
+    }
+    EditNota(number);
+}
+
+void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first) {
+    // The database's text (the engine's own, or the library's for a lost
+    // server) is told as a database failure, in one box.
+    if (f.Engine || ado::CausedElsewhere(f.Kind)) {
+        const std::string text = modError::DatabaseText(f.Number, f.Description, f.Kind, f.Procedure);
+        win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
+    } else if (!f.Shown) {
+        if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
+        win::MsgBox(f.Description + "\n" + notDone, win::vbExclamation);
+    }
+}
+
+void frmPos::FixTaxRate() {
+    // Only a bill that this screen stored or reopened has a row to change.
+    const std::string number = GetNotaNo();
+    const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
+    if (answer.cancelled || rt::Trim(answer.text).empty()) return;  // no answer: nothing changes
+    // Taken as a rate box takes it with Enter.
+    const till::Typed<rt::Exact> rate = till::TypedPercent(answer.text, "PPN", true);
+    if (!rate.Taken()) {
+        RefuseNumber(rate.refusal);
+        return;
+    }
+    if (gNewNota || number.empty() || mState == StateVoided) return;
+    // The stored rate, tax and total change together; the bill is then shown as stored.
+    try {
+        mLoaded = modNota::SetTaxRate(Db(), number, rate.value, mLoaded);
+    } catch (const BillStamp::BillChanged&) {
+        BillChangedElsewhere();
+        return;
+    } catch (const modNota::SaveFailed& f) {
+        TellNotStored(f, "PPN tidak diubah.", false);
+        DropBillClosedElsewhere();
         return;
     }
     EditNota(number);
@@ -242,9 +275,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
     // The service charge is the till's own rate, not the stored one.
-    step([&] {
-        txtSrvPrc->setText(Q(till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate(""))).text()));
-    });
+    step([&] { SetRate(txtSrvPrc, till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")))); });
     step([&] {
         grdItems->setCell(1, colKode);
         CalcLineAmount();
@@ -284,8 +315,9 @@ bool frmPos::LoadInvoice() {
         mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
         txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
         mSalesman = rt::CStr(FieldOr(rs, "Salesman", rt::Variant("OFFICE")));
-        txtPpnPrc->setText(Q(rt::CStr(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f)))));
-        txtDiscPrc->setText(Q(rt::CStr(FieldOr(rs, "Discount", rt::Variant(0.0f)))));
+        // The stored rates are the fractions the bill was saved with.
+        SetRate(txtPpnPrc, rt::ExactOf(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f))));
+        SetRate(txtDiscPrc, rt::ExactOf(FieldOr(rs, "Discount", rt::Variant(0.0f))));
         return true;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadInvoice");

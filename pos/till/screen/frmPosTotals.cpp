@@ -11,39 +11,47 @@
 
 void frmPos::RefuseNumber(const std::string& why) { win::MsgBox(why, win::vbExclamation); }
 
-bool frmPos::TakeRate(QLineEdit* box, rt::Exact& rate, bool discount, bool enter) {
-    till::Typed<rt::Exact> typed = till::TypedRate(ui::S(box->text()));
+bool frmPos::TakeRate(QLineEdit* box, bool enter) {
+    rt::Exact& rate = RateOf(box);
+    // A box that still shows the bill's rate is not read back: a rate of
+    // 1.5 shown would be taken as 1.5 % again at every save.
+    if (box->text() == ui::Q(rate.text())) return true;
+    const char* what = box == txtDiscPrc ? "Discount" : box == txtSrvPrc ? "Service Charge" : "PPN";
+    till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what, enter);
     if (typed.Taken()) {
-        // Above 1 a percent, as the boxes' "(%)" reads; Enter takes 1 as 1 % too.
-        const rt::Exact one = rt::Exact::fromInt(1);
-        const rt::Exact fraction =
-            enter && typed.value >= one ? typed.value / rt::Exact::fromInt(100) : till::RateFraction(typed.value);
-        if (discount && fraction > one) {
-            typed.refusal = "Discount paling besar 100 %.";
-        } else {
-            const rt::Exact before = rate;
-            rate = fraction;
-            try {
-                (void)mBill.Totals();
-            } catch (const rt::Error& e) {
-                rate = before;
-                if (e.Number != rt::errOverflow) throw;
-                typed.refusal = till::kBillTooLarge;
-            }
+        const rt::Exact before = rate;
+        rate = typed.value;
+        try {
+            (void)mBill.Totals();
+        } catch (const rt::Error& e) {
+            rate = before;
+            if (e.Number != rt::errOverflow) throw;
+            typed.refusal = till::kBillTooLarge;
         }
     }
     // The box shows what the bill computes with before the cashier is told.
-    const QString shown = ui::Q(rate.text());
-    if (box->text() != shown) box->setText(shown);
+    ShowRate(box, rate);
     if (!typed.Taken()) RefuseNumber(typed.refusal);
     return typed.Taken();
 }
 
+void frmPos::ShowRate(QLineEdit* box, rt::Exact rate) {
+    const QString shown = ui::Q(rate.text());
+    if (box->text() != shown) box->setText(shown);
+}
+
+rt::Exact& frmPos::RateOf(QLineEdit* box) {
+    return box == txtDiscPrc ? mBill.discountRate : box == txtSrvPrc ? mBill.serviceRate : mBill.taxRate;
+}
+
+void frmPos::SetRate(QLineEdit* box, rt::Exact rate) {
+    RateOf(box) = rate;
+    ShowRate(box, rate);
+}
+
 void frmPos::RecalcNota() {
     try {
-        TakeRate(txtDiscPrc, mBill.discountRate, true);
-        TakeRate(txtSrvPrc, mBill.serviceRate, false);
-        TakeRate(txtPpnPrc, mBill.taxRate, false);
+        for (QLineEdit* box : {txtDiscPrc, txtSrvPrc, txtPpnPrc}) TakeRate(box);
         ShowTotals();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "RecalcNota", "TOLVANE");
@@ -51,8 +59,7 @@ void frmPos::RecalcNota() {
 }
 
 bool frmPos::RateBox_Enter(QLineEdit* box) {
-    rt::Exact& rate = box == txtDiscPrc ? mBill.discountRate : box == txtSrvPrc ? mBill.serviceRate : mBill.taxRate;
-    const bool taken = TakeRate(box, rate, box == txtDiscPrc, true);
+    const bool taken = TakeRate(box, true);
     try {
         ShowTotals();
     } catch (const rt::Error& e) {

@@ -89,12 +89,15 @@ void frmSplitBill::cmdHapus_Click() {
 }
 
 bool frmSplitBill::ProsesSplit() {
-    const std::string refusal = BillSplit::Check(rows_, bills_);
-    if (!refusal.empty()) {
-        win::MsgBox(refusal, win::vbExclamation);
-        return false;
-    }
     try {
+        // The bill first: split meanwhile at another till, it is told as
+        // changed there, not as its new numbers taken.
+        BillStamp::CheckNow(*gAdoConnection, source_.number, source_.loaded);
+        const std::string refusal = BillSplit::Check(rows_, bills_);
+        if (!refusal.empty()) {
+            win::MsgBox(refusal, win::vbExclamation);
+            return false;
+        }
         BillSplit::Process(source_, rows_, bills_);
     } catch (const BillStamp::BillChanged&) {
         changedElsewhere_ = true;

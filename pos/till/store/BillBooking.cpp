@@ -70,6 +70,8 @@ std::optional<Booking> Current(ado::Connection& conn, const std::string& number,
         // while: the bill shows its booking as stored, and the next load brings
         // it up to now. The log holds the database's text.
         return stored;
+    } catch (const TillRetry::FileBusy&) {
+        return stored;  // the same
     }
 }
 

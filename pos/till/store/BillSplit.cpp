@@ -33,8 +33,7 @@ std::string Key(const std::string& item) { return rt::UCase(rt::Trim(item)); }
 [[noreturn]] void Refuse(const std::string& text) { throw rt::Error(5, text, "ProsesSplit"); }
 
 void SaveOrFail(tol::TableRecord& record, const std::string& what) {
-    if (!record.Save(false))
-        TillRetry::RaiseRefused(5, what + " tidak bisa disimpan: " + tol::gstrErrDescription, "ProsesSplit");
+    if (!record.Save(false)) TillRetry::RaiseRefused(5, what + " tidak bisa disimpan.", "ProsesSplit");
 }
 
 // The cashier who first saved the bill: the split's bills are filed under
@@ -146,17 +145,19 @@ void Process(const Source& source, const std::vector<BillRow>& bill, const std::
     ado::Connection& conn = *gAdoConnection;
     TillRetry::Run(conn, source.number, "ProsesSplit", [&] {
         ado::InTransaction(conn, [&] {
-            // Checked again inside: another till may have taken a number meanwhile.
-            const std::string refusal = Check(bill, bills);
-            if (!refusal.empty()) Refuse(refusal);
+            // The bill first: the lines split are those the screen showed (a
+            // bill changed at another till meanwhile would leave its new
+            // lines on none of the new bills), and a split made meanwhile at
+            // another till is told as such, not as its new numbers taken.
+            BillStamp::Check(*gAdoConnection, source.number, source.loaded);
             switch (TillSql::StateOf(*gAdoConnection, source.number)) {
             case TillSql::BillState::Paid: Refuse("Nota sudah dibayar, tidak bisa di split.");
             case TillSql::BillState::Cancelled: Refuse("Nota sudah dibatalkan, tidak bisa di split.");
             default: break;
             }
-            // The lines split are those the screen showed: a bill changed at
-            // another till meanwhile would leave its new lines on none of the new bills.
-            BillStamp::Check(*gAdoConnection, source.number, source.loaded);
+            // Checked again inside: another till may have taken a number meanwhile.
+            const std::string refusal = Check(bill, bills);
+            if (!refusal.empty()) Refuse(refusal);
             const std::string salesman = StoredSalesman(source.number);
             for (const NewBill& b : bills)
                 if (Listed(b)) WriteBill(source, salesman, b);

@@ -104,6 +104,10 @@ void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded
     Compare(number, StampOf(number, ReadBill(conn, number, {TillSql::LockBillSql(number)})), loaded);
 }
 
+void CheckNow(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
+    Compare(number, Of(conn, number), loaded);
+}
+
 TillSql::BillState CheckOpen(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
     std::vector<ado::RecordsetPtr> none;
     return CheckOpen(conn, number, loaded, {}, none);

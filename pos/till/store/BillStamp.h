@@ -40,6 +40,10 @@ struct BillChanged : rt::Error {
 // the command's transaction; it locks the bill's row for the rest of it.
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded);
 
+// The same check without the lock, outside a transaction: a window's look
+// before it starts its command (the command checks again inside).
+void CheckNow(ado::Connection& conn, const std::string& number, const Stamp& loaded);
+
 // TillSql::StateOf and Check in one: the bill's row locked, its state read
 // from the same read of the header as the stamp. A bill that is missing,
 // paid or cancelled comes back as such (the caller says which, as for

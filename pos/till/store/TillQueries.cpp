@@ -14,6 +14,10 @@ namespace {
 // wildcard) and compares as the column does, without regard to case.
 std::string PickPrefixEnd(const std::string& prefix) { return prefix + "\xF4\x8F\xBF\xBF"; }
 
+// The items the lists offer for sale: all but the "NON STOCK" ones; an item
+// without a class (as an earlier spreadsheet import stored them) is sold too.
+const char* const kSoldItems = "ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
+
 }  // namespace
 
 std::vector<std::string> OpenBillNumbers() {
@@ -70,18 +74,16 @@ std::string ItemPickSql(bool byCode, const std::string& text) {
     // The prefix first: the class test then runs only for the items that
     // begin with it, not for every item of the table.
     return sql + " where " + column + ">=" + tol::SqlQuote(text) + " and " + column + "<" +
-           tol::SqlQuote(PickPrefixEnd(text)) + " and ucase(iif(isnull(Class),'',Class))<>'NON STOCK'";
+           tol::SqlQuote(PickPrefixEnd(text)) + " and " + kSoldItems;
 }
 
 std::string ItemListSql(int databaseType) {
     switch (databaseType) {
     case 0:
-        return "SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ucase([Class])<>'NON "
-               "STOCK' order by [Item Number]";
-    case 1: return "Select [Item Number],[Description],[Unit Of Measure] from inventory where [Class]<>'NON STOCK'";
+        return std::string("SELECT [Item Number],[Description],[Unit Of Measure] from Inventory Where ") + kSoldItems +
+               " order by [Item Number]";
     default:
-        return "Select [Item Number],[Description],[Unit Of Measure] from inventory where ucase([Class])<>'NON "
-               "STOCK'";
+        return std::string("Select [Item Number],[Description],[Unit Of Measure] from inventory where ") + kSoldItems;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "core/framework/SharedConnection.h"
 #include "pos/shell/startup/modError.h"
@@ -19,8 +20,10 @@ void RaiseRefused(long number, const std::string& description, const std::string
 
 bool MayRunAgain(const std::exception& e) {
     const ado::ErrorKind kind = KindOf(e);
-    return kind == ado::ErrorKind::Conflict || kind == ado::ErrorKind::Duplicate;
+    return kind == ado::ErrorKind::Conflict || kind == ado::ErrorKind::Busy || kind == ado::ErrorKind::Duplicate;
 }
+
+FileBusy::FileBusy(std::string number) : rt::Error(3218, modError::kBusyMessage), Number(std::move(number)) {}
 
 void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e) {
     std::string text = tol::ErrDescriptionOf(e) + " (nota " + number + ")";
@@ -29,6 +32,7 @@ void GiveUp(const std::string& number, const std::string& procedure, const std::
     if (const auto* kinded = dynamic_cast<const KindedError*>(&e); kinded && !kinded->Detail.empty())
         text += ": " + kinded->Detail;
     modError::LogDetail(tol::ErrNumberOf(e), text, procedure, "TOLVANE");
+    if (KindOf(e) == ado::ErrorKind::Busy) throw FileBusy(number);
     throw BillStamp::BillChanged(number);
 }
 

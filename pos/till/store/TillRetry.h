@@ -4,9 +4,10 @@
 // meanwhile, a database file busy with another till's write) runs its whole
 // transaction again, a few times, while the connection's wait
 // (CommandTimeout) has not run out. When it still cannot get through, the
-// database layer's text goes to the error log and the command is refused as
-// one on a bill that another till changed (BillStamp::BillChanged): the
-// cashier reads the till's own words, and the screen reloads the bill. The
+// database layer's text goes to the error log and the command is refused in
+// the till's own words: a database file still busy as FileBusy (nothing
+// changed: the cashier tries again), anything else as a bill that another
+// till changed (BillStamp::BillChanged: the screen reloads the bill). The
 // library shows no error box meanwhile for such a failure.
 #include <chrono>
 #include <exception>
@@ -41,10 +42,20 @@ ado::ErrorKind KindOf(const std::exception& e);
 [[noreturn]] void RaiseRefused(long number, const std::string& description, const std::string& source = "");
 
 // Whether running the command again may get past e: another till's work
-// was in the way (a conflict, or a unique key taken meanwhile).
+// was in the way (a conflict, a busy database file, or a unique key taken
+// meanwhile).
 bool MayRunAgain(const std::exception& e);
 
-// Writes the detail to the log and raises BillChanged(number).
+// Raised by GiveUp for a database file that stayed busy: nothing was
+// written, and the bill on the screen is still what is stored. Its
+// description is modError::kBusyMessage.
+struct FileBusy : rt::Error {
+    explicit FileBusy(std::string number);
+    std::string Number;  // the bill the command was to act on
+};
+
+// Writes the detail to the log and raises FileBusy(number) for a busy
+// database file, else BillChanged(number).
 [[noreturn]] void GiveUp(const std::string& number, const std::string& procedure, const std::exception& e);
 
 // Waits a moment before the next try, longer after each: two tills that
@@ -65,6 +76,8 @@ auto Run(ado::Connection& conn, const std::string& number, const std::string& pr
         try {
             return command();
         } catch (const BillStamp::BillChanged&) {
+            throw;
+        } catch (const FileBusy&) {
             throw;
         } catch (const std::exception& e) {
             if (!outermost || !MayRunAgain(e)) throw;

@@ -51,9 +51,4 @@ std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string
     return returned.isNull() ? std::string() : rt::CStr(returned);
 }
 
-void SetTaxRate(ado::Connection& conn, const std::string& number, float rate) {
-    conn.Execute("update invoice set [sales tax percent]=" + rt::CStr(rt::Variant(rate)) +
-                 " where [invoice number]=" + tol::SqlQuote(number));
-}
-
 }  // namespace TillSql

@@ -40,7 +40,4 @@ BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 // the bill is no return note (or not stored).
 std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
 
-// Writes a stored bill's tax rate (a fraction) as it stands, nothing worked out again.
-void SetTaxRate(ado::Connection& conn, const std::string& number, float rate);
-
 }  // namespace TillSql

@@ -5,6 +5,7 @@
 #include "core/venue/FBRoom.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/till/store/TillRetry.h"
 
 namespace modMoveRoom {
@@ -16,8 +17,8 @@ const char* const kTakenMeanwhile = "Meja yang dipilih sudah ditempati nota lain
 
 bool SameCode(const std::string& a, const std::string& b) { return rt::EqualsNoCase(rt::Trim(a), rt::Trim(b)); }
 
-// A library save refused inside the move: it has shown its box already,
-// unless another till or the connection caused it.
+// A library save refused inside the move: the library showed no box inside
+// the command, and its text is the database's (the move tells it).
 void SaveRecord(tol::TableRecord& record) {
     if (!record.Save(false)) TillRetry::RaiseRefused(0, tol::gstrErrDescription);
 }
@@ -106,10 +107,11 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
             tx.Commit();
             return true;
         } catch (const TillRetry::KindedError& e) {
-            // Run again when another till's command was in the way; a lost
-            // connection says so in its own words.
+            // Run again when another till's command was in the way; else the
+            // database's failure is told in the till's words, its text logged.
             if (TillRetry::MayRunAgain(e)) throw;
-            result.message = ado::CausedElsewhere(e.Kind) ? e.Description : std::string("Tidak bisa pindah ");
+            result.message =
+                "Tidak bisa pindah meja.\n" + modError::DatabaseText(e.Number, e.Description, e.Kind, "MoveRoom");
             return false;
         }
     });

@@ -15,6 +15,7 @@
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
@@ -32,11 +33,10 @@ namespace {
     throw SaveFailed(number, description, procedure, shown, engine, kind);
 }
 
-// The library's header writer refused the row just now: it has shown its box
-// unless another till or the connection caused it (the save says so itself).
+// The library's header writer refused the row just now: inside the save's
+// command it showed no box, and its text is the database's (the save tells it).
 [[noreturn]] void FailRefused(const std::string& procedure) {
-    const ado::ErrorKind kind = tol::LastErrorKind();
-    Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, !ado::CausedElsewhere(kind), false, kind);
+    Fail(procedure, tol::gstrErrDescription, tol::glngErrNumber, false, true, tol::LastErrorKind());
 }
 
 // The first draw of a number: the pattern's candidate when the numbering
@@ -281,10 +281,8 @@ const char* WaitedStep(const std::exception& e) {
 // refused when it went with a later statement is told as the refusal of its
 // own Save is (TableRecord::RefusedLater).
 [[noreturn]] void FailStep(const char* procedure, const std::exception& e) {
-    if (tol::TableRecord::RefusedLater(e, tol::Invoice::Def())) {
-        const ado::ErrorKind kind = ado::KindOf(e);
-        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), !ado::CausedElsewhere(kind), false, kind);
-    }
+    if (tol::TableRecord::RefusedLater(e, tol::Invoice::Def()))
+        Fail("SaveNota", tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false, true, ado::KindOf(e));
     const char* waited = WaitedStep(e);
     Fail(waited ? waited : procedure, tol::ErrDescriptionOf(e), tol::ErrNumberOf(e), false,
          dynamic_cast<const ado::Error*>(&e), TillRetry::KindOf(e));
@@ -337,6 +335,21 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
             CheckOpen(conn, "DeleteLine", number, loaded);
             conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
                          " and [Invoice Number]=" + tol::SqlQuote(number));
+        });
+        return BillStamp::OfCommitting(tx, number);
+    });
+}
+
+BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt::Exact rate,
+                            const BillStamp::Stamp& loaded) {
+    return TillRetry::Run(conn, number, "SetTaxRate", [&] {
+        ado::Transaction tx(conn);
+        SaveStep("SetTaxRate", [&] {
+            CheckOpen(conn, "SetTaxRate", number, loaded);
+            BillFigures::Rates rates = BillFigures::StoredRates(conn, number);
+            rates.tax = rate;
+            BillFigures::Store(conn, number,
+                               BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates));
         });
         return BillStamp::OfCommitting(tx, number);
     });

@@ -142,6 +142,13 @@ void GabungItemSama(ado::Connection& conn, const std::string& number);
 BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
                             const BillStamp::Stamp& loaded);
 
+// Sets the tax rate (a fraction) of the stored bill, and its tax and total
+// with it as the bill model works them out from its stored lines, in one
+// transaction after the checks of DeleteLine. Returns the bill as it is then
+// stored; raises SaveFailed or BillStamp::BillChanged with nothing written.
+BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt::Exact rate,
+                            const BillStamp::Stamp& loaded);
+
 // The messages of a refused save of a paid bill and of a cancelled one.
 extern const char* const kPaidBillMessage;
 extern const char* const kCancelledBillMessage;

@@ -1,0 +1,45 @@
+#pragma once
+// The numbers typed into the back office's boxes and read from its
+// spreadsheets: read by the till's one reader of typed numbers, with the
+// limits of what the back office stores (a percent from 0 to 100, an amount
+// that an amount column holds exactly). A box whose text is refused says why,
+// takes the focus and keeps the text.
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Exact.h"
+#include "pos/till/bill/TypedNumber.h"
+
+class QLineEdit;
+
+namespace NumberBox {
+
+// A percent as typed (above 1 a percent, 1 or less a fraction, as stored
+// rates are kept): refused below 0 and above 100, `what` naming it ("Discount
+// tidak boleh lebih dari 100 %.").
+till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
+// An amount that goes into an amount column: refused as well past what the
+// column holds exactly.
+till::Typed<rt::Currency> TypedStoredAmount(const std::string& text);
+
+// The refusal of a box left empty where 0 must be typed.
+std::string EmptyRefusal(const std::string& what);
+
+// Tells the person why the box's text is not taken; the box takes the focus
+// with its text selected.
+void Refuse(QLineEdit* box, const std::string& why);
+
+// The value typed in the box, or nothing after Refuse: when the reader
+// refused it, or when the box is empty and `emptyRefusal` is given (an empty
+// box is 0 otherwise).
+template <class T>
+std::optional<T> Take(QLineEdit* box, const till::Typed<T>& typed, const std::string& emptyRefusal = {}) {
+    std::string why = typed.refusal;
+    if (why.empty() && typed.empty) why = emptyRefusal;
+    if (why.empty()) return typed.value;
+    Refuse(box, why);
+    return std::nullopt;
+}
+
+}  // namespace NumberBox

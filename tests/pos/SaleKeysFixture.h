@@ -1,0 +1,89 @@
+#pragma once
+// A cashier at the sale screen, driven by its keys: a new bill (F2), items
+// typed into the grid and saved (F3), a stored bill reopened, a cash
+// payment (F5).
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pos/till/screen/frmPos.h"
+#include "pos/till/screen/frmTambahNota.h"
+#include "tests/pos/FormDriver.h"
+#include "tests/pos/TillFixture.h"
+
+// A cashier at the sale screen: tax 10 %, service 5 %; items A1 10,000,
+// A2 25,000 and B1 5,000.
+class SaleKeysFixture : public TillFixture {
+protected:
+    void SetUp() override {
+        TillFixture::SetUp();
+        gUserID = "ADMIN";
+        Ini("MAIN", "SetPB", "0.1");
+        Ini("MAIN", "SetServiceCharge", "0.05");
+        for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}})
+            Exec(
+                "INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) "
+                "VALUES ('" +
+                std::string(code) + "','Barang " + code + "'," + std::to_string(price) + ",100,'PCS')");
+        for (const char* table : {"T7", "T8"}) AddTable(table, "");
+        Exec("UPDATE [FB Room] SET Status=0");
+        pos_.show();
+    }
+
+    ui::FlexGrid* Grid() { return pos_.Grid(); }
+    QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }
+    // Types an entry into a cell of the item grid and commits it with Enter.
+    void Enter(int row, int col, const std::string& text) {
+        Grid()->setFocus();
+        Grid()->setCell(row, col);
+        QTest::keyClicks(Grid(), QString::fromStdString(text.substr(0, 1)));
+        QLineEdit* editor = Box("Text1");
+        ASSERT_TRUE(editor->isVisible()) << text;
+        QTest::keyClicks(editor, QString::fromStdString(text.substr(1)));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    // F2: a new bill for the table, the customer and the waiter.
+    void NewBill(const char* table, const char* customer, const char* waiter) {
+        FormDriver drive;
+        drive.When("frmTambahNota", [=](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtTableCode"), table);
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtCustomer"), customer);
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtWaiter"), waiter);
+            static_cast<frmTambahNota*>(w)->cmdSave_Click();
+        });
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        ASSERT_TRUE(drive.Done());
+    }
+    // Items by code, each with its quantity; then F3.
+    void EnterAndSave(const std::vector<std::pair<std::string, std::string>>& items) {
+        int row = 0;
+        for (const auto& [code, qty] : items) {
+            Enter(++row, frmPos::colKode, code);
+            if (qty != "1") Enter(row, frmPos::colQty, qty);
+        }
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+    }
+    // The cashier opens a stored bill by its number (a double click on the number box).
+    void Reopen(const std::string& number) {
+        Box("txtNo")->setText(QString::fromStdString(number));
+        QTest::mouseDClick(Box("txtNo"), Qt::LeftButton);
+        ASSERT_EQ(Box("txtNo")->text().toStdString(), number);
+    }
+    // F5 and the amount tendered; the change window closed.
+    void PayCash(const char* tendered) {
+        FormDriver drive;
+        drive.When("frmBayar", [=](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), tendered);
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
+    }
+
+    frmPos pos_;
+};

@@ -1,0 +1,126 @@
+// The till's start brings a database of an older version up to date with the
+// library's upgrade steps, on its own connection, before the login; a
+// database the till may not alter is told once, and the till goes on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/framework/SqlQuote.h"
+#include "core/framework/SysVar.h"
+#include "core/framework/UpgradeSteps.h"
+#include "platform/ado/Recordset.h"
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
+#include "platform/win/Ini.h"
+#include "pos/shell/common/modSQL.h"
+#include "pos/shell/startup/modMain.h"
+#include "pos/shell/startup/modPOS.h"
+#include "tests/pos/DatabaseFixture.h"
+#include "tests/pos/ForkedTill.h"
+
+namespace {
+
+const char kShipmentIndex[] = "CREATE INDEX [Inventory Products Shipment ID] ON [Inventory Products] ([Shipment ID])";
+
+class StartUpgradeTest : public DatabaseFixture {
+protected:
+    // The later steps of the upgrade as a database of an older version lacks
+    // them: the index on the stock movements' [Shipment ID] and the table
+    // sysYesNo, their flags unset.
+    void MakeOlder() {
+        Exec("DROP INDEX [Inventory Products Shipment ID] ON [Inventory Products]");
+        Exec("DROP TABLE [sysYesNo]");
+        for (const std::string& flag : LaterFlags())
+            Exec("DELETE FROM [system variabel] WHERE VarName=" + tol::SqlQuote(flag));
+    }
+    static std::vector<std::string> LaterFlags() {
+        std::vector<std::string> flags;
+        for (const tol::UpgradeStep& step : tol::UpgradeSteps())
+            if (rt::EqualsNoCase(step.table, "Inventory Products") || rt::EqualsNoCase(step.table, "sysYesNo"))
+                flags.emplace_back(step.flag);
+        return flags;
+    }
+    static std::string YesNoValues() {
+        std::string values;
+        for (auto rs = gAdoConnection->Execute("select varValue from sysYesNo order by varValue"); !rs->EOF_();
+             rs->MoveNext())
+            values += rt::CStr(rs->Fields(0L).Value()) + ";";
+        return values;
+    }
+};
+
+TEST_F(StartUpgradeTest, TheStartGivesAnOlderDatabaseTheLaterSteps) {
+    MakeOlder();
+    connect_.reset();
+    modPOS::OpenDatabase();
+    ASSERT_FALSE(modMain::Ending());
+    EXPECT_EQ(rec_->Count(), 0u);
+    for (const std::string& flag : LaterFlags()) EXPECT_EQ(tol::SysVar::GetVar(flag), "1") << flag;
+    EXPECT_THROW(Exec(kShipmentIndex), std::exception);  // the index is there
+    EXPECT_EQ(YesNoValues(), "False;True;");
+
+    // The next start finds nothing to do.
+    modPOS::OpenDatabase();
+    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(YesNoValues(), "False;True;");
+}
+
+// A database the till may only read or write rows of: the data.mdb file
+// read-only to the till's user, a server user without the right to alter
+// the tables. The till starts in a process of its own, as another user than
+// the file's owner where the tests run as root (who may write any file).
+TEST_F(StartUpgradeTest, AStartThatMayNotAlterTheDatabaseSaysSoAndGoesOn) {
+    MakeOlder();
+    connect_.reset();
+    const std::string role = "kasir_" + std::to_string(::getpid());
+    if (testsupport::OnPostgres()) {
+        server_.Exec("CREATE ROLE " + role +
+                     " LOGIN; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA "
+                     "public TO " +
+                     role + "; GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA public TO " + role);
+        win::WritePrivateProfileString("Database", "User", role, Ini());
+    } else {
+        std::filesystem::permissions(dir_.file("data.mdb"), std::filesystem::perms::owner_read |
+                                                                std::filesystem::perms::group_read |
+                                                                std::filesystem::perms::others_read);
+        std::filesystem::permissions(dir_.path(), std::filesystem::perms::all);
+    }
+    const std::string report = dir_.file("till-report.txt");
+    const pid_t till = ::fork();
+    if (till == 0) {
+        if (!testsupport::OnPostgres() && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(forkedtill::kNoStart);
+        std::ostringstream out;
+        try {
+            modPOS::OpenDatabase();
+            out << "ending=" << modMain::Ending() << "\nboxes=" << rec_->Count() << "\n";
+            for (const std::string& flag : LaterFlags()) out << "flag=" << tol::SysVar::GetVar(flag) << "\n";
+            std::string admin;
+            modSQL::SQLINTO("select [User ID] from [User] where [User ID]='ADMIN'", {{0, admin}});
+            out << "admin=" << admin << "\n";
+            if (rec_->Count() > 0) out << "prompt=" << rec_->Last().prompt << "\n";
+        } catch (const std::exception& e) {
+            out << "error=" << e.what() << "\n";
+        }
+        std::ofstream(report) << out.str();
+        ::_exit(0);
+    }
+    const int code = forkedtill::ExitCode(till);
+    if (testsupport::OnPostgres()) server_.Exec("DROP OWNED BY " + role + "; DROP ROLE " + role);
+    ASSERT_EQ(code, 0);
+    const std::string text = ReadFile(report);
+    EXPECT_NE(text.find("ending=0\nboxes=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("flag=\nflag=\n"), std::string::npos) << text;  // a later start with the right runs them
+    EXPECT_NE(text.find("admin=ADMIN\n"), std::string::npos) << text;   // the till goes on
+    EXPECT_NE(text.find("prompt=Database tidak dapat diperbarui ke versi program ini: susunan tabelnya tidak boleh "
+                        "diubah dari kasir ini (file database hanya-baca, atau user server tanpa hak mengubah "
+                        "tabel).\nProgram tetap berjalan dengan database apa adanya.\n"),
+              std::string::npos)
+        << text;
+}
+
+}  // namespace

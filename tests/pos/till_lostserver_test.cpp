@@ -1,0 +1,124 @@
+// The sale screen when the database fails under it: the server ends the
+// till's session in the middle of a command or cannot be reached, a table
+// lost a column it needs, another till keeps the database file busy. The
+// cashier reads one box in Indonesian and where the log is; the log keeps
+// the engine's own words; the next command works once the cause is gone.
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "pos/shell/startup/modError.h"
+#include "pos/till/store/BillStamp.h"
+#include "tests/pos/SaleKeysFixture.h"
+
+namespace {
+
+// The engine's own words the cashier never reads.
+const std::vector<std::string> kEngineWords{
+    "terminating connection", "server closed",  "Could not connect",       "Connection refused", "Database Errors",
+    "no such column",         "does not exist", "not currently accepting", "database is locked", "[-2147467259]"};
+
+class LostServerTest : public SaleKeysFixture {
+protected:
+    void SetUp() override {
+        SaleKeysFixture::SetUp();
+        modError::CloseLog();  // this test's log starts afresh, in its own folder
+    }
+    void TearDown() override {
+        if (testsupport::OnPostgres()) server_.AllowConnections(true);
+        SaleKeysFixture::TearDown();
+    }
+    // The boxes shown since the last Clear, each checked: the till's words
+    // only, and the pointer to the log, which holds one of logged.
+    void ExpectOneBoxInIndonesian(const std::string& sentence, const std::vector<std::string>& logged) {
+        ASSERT_EQ(rec_->Count(), 1u) << (rec_->Count() ? rec_->Shown()[0].prompt : "") << "\n----\n"
+                                     << (rec_->Count() > 1 ? rec_->Shown()[1].prompt : "");
+        const std::string& box = rec_->Last().prompt;
+        EXPECT_NE(box.find(sentence), std::string::npos) << box;
+        EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+        for (const std::string& words : kEngineWords) EXPECT_EQ(box.find(words), std::string::npos) << box;
+        const std::string log = ReadFile(modError::LogFilePath());
+        bool found = false;
+        for (const std::string& words : logged) found = found || log.find(words) != std::string::npos;
+        EXPECT_TRUE(found) << log;
+    }
+    // The server ends the till's session from inside the next write of the
+    // table, once: a session a restart ended in the middle of a command.
+    void ServerEndsTheSessionAtTheNextWriteOf(const std::string& table) {
+        server_.Exec(
+            "CREATE SEQUENCE session_ends; CREATE FUNCTION end_session() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN IF nextval('session_ends') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
+            "PERFORM pg_sleep(5); END IF; RETURN NEW; END$$; CREATE TRIGGER end_session BEFORE INSERT OR UPDATE ON \"" +
+            table + "\" FOR EACH ROW EXECUTE FUNCTION end_session()");
+    }
+    static constexpr const char* kLost = "Hubungan ke server database terputus";
+};
+
+// A new bill's save that the server's restart cuts inside the number's own
+// savepoint: one box, the bill still on the screen, and the next F3 opens
+// the connection again and stores it once.
+TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    Enter(1, frmPos::colKode, "A1");
+    ServerEndsTheSessionAtTheNextWriteOf("invoice");
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_FALSE(pos_.mSaved);
+    ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_EQ(Count("select count(*) from Invoice"), 1);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
+}
+
+// With the server down, F7 (the open bills) and F3 say so in the till's
+// words; once it is back, F3 stores the bill.
+TEST_F(LostServerTest, WithTheServerDownEachKeySaysSoInIndonesian) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    NewBill("T7", "C1", "Budi");
+    Enter(1, frmPos::colKode, "A1");
+    server_.AllowConnections(false);
+    server_.EndSessions();
+    for (Qt::Key key : {Qt::Key_F7, Qt::Key_F3}) {
+        rec_->Clear();
+        QTest::keyClick(Grid(), key);
+        ExpectOneBoxInIndonesian(kLost, {"not currently accepting", "Could not connect"});
+    }
+    server_.AllowConnections(true);
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+}
+
+// A table that lost a column the till needs (a damaged database): the
+// payment and the item's entry say in Indonesian that the database failed,
+// with the log pointer; the log names the column.
+TEST_F(LostServerTest, ADamagedTableIsToldInIndonesian) {
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}});
+    Native("ALTER TABLE Payments DROP COLUMN [How Paid]", "ALTER TABLE payments DROP COLUMN \"how paid\"");
+    rec_->Clear();
+    FormDriver drive;
+    drive.When("frmBayar", [](QWidget* w) {
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+        QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+    });
+    QTest::keyClick(Grid(), Qt::Key_F5);
+    EXPECT_TRUE(drive.Done());
+    ExpectOneBoxInIndonesian("Pembayaran", {"How Paid", "how paid"});
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+
+    Native("ALTER TABLE Inventory RENAME COLUMN [Quantity in Stock] TO [Stock Lama]",
+           "ALTER TABLE inventory RENAME COLUMN \"quantity in stock\" TO \"stock lama\"");
+    modError::CloseLog();
+    rec_->Clear();
+    Enter(2, frmPos::colKode, "A2");
+    ExpectOneBoxInIndonesian("Database tidak dapat menjalankan perintah ini.",
+                             {"Quantity in Stock", "quantity in stock"});
+}
+
+}  // namespace
