@@ -240,6 +240,10 @@ CREATE FUNCTION jet_format(d timestamp) RETURNS citext LANGUAGE sql IMMUTABLE ST
 CREATE FUNCTION jet_format(s text) RETURNS citext LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT s::citext $$;
 )SQL";
 
+const char* const kPgMoneyFunctionsMade =
+    "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL AND "
+    "to_regprocedure('money_price(numeric,numeric,numeric,numeric,numeric,integer)') IS NOT NULL";
+
 const char* const kPgMoneyFunctionsSql = R"SQL(
 -- Exact money arithmetic, as the program's own over the amounts' ten-thousandths
 -- (rt::ScaleBy, rt::RoundToUnit): div and mod are exact on numeric, where a
@@ -261,6 +265,11 @@ CREATE OR REPLACE FUNCTION money_scale(a numeric, n numeric, d numeric) RETURNS 
     FROM (SELECT round(a * 10000) * n AS t) x $$;
 CREATE OR REPLACE FUNCTION money_add(a numeric, b numeric) RETURNS numeric
     LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT round(a, 4) + round(b, 4) $$;
+-- Not strict: a Null price counts as 0 (any other Null argument gives Null).
+CREATE OR REPLACE FUNCTION money_price(a numeric, n numeric, d numeric, b numeric, unit numeric, how int)
+    RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT money_round(CASE WHEN how IN (2, 3) THEN money_round(p, 1, 0) ELSE p END, unit, how)
+    FROM (SELECT money_add(money_scale(coalesce(a, 0), n, d), b) AS p) x $$;
 )SQL";
 
 }  // namespace ado

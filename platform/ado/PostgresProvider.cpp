@@ -242,10 +242,9 @@ public:
         PGconn* c = connect(conninfo);
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
-        PgResultPtr r(send(c,
-                           "SELECT to_regclass('jet_columns') IS NOT NULL, "
-                           "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
-                      PQclear);
+        const std::string probe =
+            std::string("SELECT to_regclass('jet_columns') IS NOT NULL, ") + kPgMoneyFunctionsMade;
+        PgResultPtr r(send(c, probe.c_str()), PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
             Error e = pgError(r.get(), c);
             PQfinish(c);
@@ -256,7 +255,7 @@ public:
             throw Error(dbErrUnrecognizedDatabase,
                         "Unrecognized database format: the database holds no tables of this system.", kPgSource);
         }
-        // A database made before the money functions existed gets them now (they
+        // A database made before some money function existed gets them now (they
         // are replaced as a whole, so two tills starting at once do no harm).
         if (*PQgetvalue(r.get(), 0, 1) != 't') {
             const std::string script = std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;";
@@ -283,10 +282,9 @@ public:
             PQfinish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        PgResultPtr made(send(c,
-                              "SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, "
-                              "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL"),
-                         PQclear);
+        const std::string probe =
+            std::string("SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, ") + kPgMoneyFunctionsMade;
+        PgResultPtr made(send(c, probe.c_str()), PQclear);
         const bool madeOk = PQresultStatus(made.get()) == PGRES_TUPLES_OK;
         const bool functions = madeOk && *PQgetvalue(made.get(), 0, 0) == 't';
         const bool money = madeOk && *PQgetvalue(made.get(), 0, 1) == 't';

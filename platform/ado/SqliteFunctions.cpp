@@ -220,16 +220,41 @@ rt::Currency amount(sqlite3_value* v) {
 
 using MoneyFn = rt::Currency (*)(Args a);
 rt::Currency mScale(Args a) { return rt::ScaleBy(amount(a[0]), sqlite3_value_int64(a[1]), sqlite3_value_int64(a[2])); }
-rt::Currency mRound(Args a) {
-    const int64_t how = sqlite3_value_int64(a[2]);
-    if (how < 0 || how > 3) rt::Raise(rt::errInvalidProcCall);
-    return rt::RoundToUnit(amount(a[0]), amount(a[1]), static_cast<rt::Rounding>(how));
-}
 rt::Currency mAdd(Args a) { return amount(a[0]) + amount(a[1]); }
+rt::Rounding rounding(sqlite3_value* v) {
+    const int64_t how = sqlite3_value_int64(v);
+    if (how < 0 || how > 3) rt::Raise(rt::errInvalidProcCall);
+    return static_cast<rt::Rounding>(how);
+}
+rt::Currency mRound(Args a) { return rt::RoundToUnit(amount(a[0]), amount(a[1]), rounding(a[2])); }
+// One call where a statement would nest scale, add and round for every row.
+rt::Currency mPrice(Args a) {
+    const rt::Currency base = sqlite3_value_type(a[0]) == SQLITE_NULL ? rt::Currency() : amount(a[0]);
+    const rt::Currency p = rt::ScaleBy(base, sqlite3_value_int64(a[1]), sqlite3_value_int64(a[2])) + amount(a[3]);
+    const rt::Rounding how = rounding(a[5]);
+    const bool directed = how == rt::Rounding::Up || how == rt::Rounding::Down;
+    return rt::RoundToUnit(directed ? rt::RoundToUnit(p, rt::Currency::fromInt(1), rt::Rounding::HalfEven) : p,
+                           amount(a[4]), how);
+}
 
-// Null for any Null argument; an error ends the statement with its text.
+struct MoneyFunction {
+    const char* name;
+    int args;
+    MoneyFn fn;
+    int firstChecked;  // the first argument whose Null makes the result Null
+};
+const MoneyFunction kMoneyFunctions[] = {
+    {"money_scale", 3, mScale, 0},
+    {"money_round", 3, mRound, 0},
+    {"money_add", 2, mAdd, 0},
+    {"money_price", 6, mPrice, 1},
+};
+
+// Null for a Null argument (but money_price's price); an error ends the
+// statement with its text.
 void money(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    for (int i = 0; i < argc; ++i)
+    const MoneyFunction* m = static_cast<const MoneyFunction*>(sqlite3_user_data(ctx));
+    for (int i = m->firstChecked; i < argc; ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
             sqlite3_result_null(ctx);
             return;
@@ -237,7 +262,7 @@ void money(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     try {
         // A whole amount as a whole number, any other as the REAL it is
         // stored as (what an amount column keeps of either).
-        const rt::Currency c = reinterpret_cast<MoneyFn>(sqlite3_user_data(ctx))(argv);
+        const rt::Currency c = m->fn(argv);
         if (c.raw % rt::Currency::Scale == 0)
             sqlite3_result_int64(ctx, c.raw / rt::Currency::Scale);
         else
@@ -262,13 +287,8 @@ void RegisterJetFunctions(sqlite3* db) {
         sqlite3_create_function_v2(db, "jet_nz", n, pure, nullptr, nz, nullptr, nullptr, nullptr);
         sqlite3_create_function_v2(db, "jet_isnull", n, pure, nullptr, isnull, nullptr, nullptr, nullptr);
     }
-    const struct {
-        const char* name;
-        int args;
-        MoneyFn fn;
-    } moneyFunctions[] = {{"money_scale", 3, mScale}, {"money_round", 3, mRound}, {"money_add", 2, mAdd}};
-    for (const auto& m : moneyFunctions)
-        sqlite3_create_function_v2(db, m.name, m.args, pure, reinterpret_cast<void*>(m.fn), money, nullptr, nullptr,
+    for (const MoneyFunction& m : kMoneyFunctions)
+        sqlite3_create_function_v2(db, m.name, m.args, pure, const_cast<MoneyFunction*>(&m), money, nullptr, nullptr,
                                    nullptr);
 }
 

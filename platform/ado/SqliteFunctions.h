@@ -10,6 +10,11 @@
 //   money_round(a, unit, h)  a as a whole number of units, h: 0 halves to even,
 //                            1 halves away from zero, 2 up, 3 down (rt::Rounding)
 //   money_add(a, b)          a + b
+//   money_price(a, n, d, b, unit, h)
+//                            a price worked out in one call: a (Null as 0)
+//                            scaled as money_scale(a, n, d), plus b, then as
+//                            money_round(p, unit, h); up (2) and down (3) go
+//                            from p first rounded half to even to a whole number
 #include <sqlite3.h>
 
 namespace ado {

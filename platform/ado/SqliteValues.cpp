@@ -52,8 +52,8 @@ rt::Variant storedVariant(sqlite3_stmt* st, int i) {
     }
 }
 
-rt::Variant typedVariant(sqlite3_stmt* st, int i, DataTypeEnum type) {
-    int sc = sqlite3_column_type(st, i);
+// sc: the value's storage class, as sqlite3_column_type gave it.
+rt::Variant typedVariant(sqlite3_stmt* st, int i, DataTypeEnum type, int sc) {
     bool number = sc == SQLITE_INTEGER || sc == SQLITE_FLOAT;
     switch (type) {
     case adBoolean:
@@ -114,7 +114,7 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
         return text;
     }
     try {
-        return typedVariant(st, i, type);
+        return typedVariant(st, i, type, sc);
     } catch (const rt::Error& e) {
         throw FieldReadError(e, sqlite3_column_name(st, i), type);
     }

@@ -755,18 +755,81 @@ TEST_F(AdoConnection, MoneyFunctionsAreTheProgramsExactArithmetic) {
     EXPECT_TRUE(run("1", "money_round(Null, 1, 0)").isNull());
 }
 
-// A server database made before the money functions existed gets them when a till opens it.
+// money_price is money_scale, money_add and money_round in one call: the same
+// amount as the three nested, up and down from the amount first rounded half
+// to even to a whole number; a Null amount counts as 0, any other Null
+// argument gives Null.
+TEST_F(AdoConnection, MoneyPriceIsTheThreeMoneyFunctionsInOneCall) {
+    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('k01',0)");
+    const auto run = [&](const std::string& amount, const std::string& expr) {
+        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + amount);
+        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + expr);
+        return conn->Execute("SELECT Jumlah FROM [Kas Kasir]")->Fields(0L).Value();
+    };
+    const struct {
+        const char* a;
+        int64_t n, d;
+        const char* b;
+        const char* unit;
+        int how;
+    } cases[] = {
+        {"1001", 1005000, 1000000, "0", "0.01", 1},
+        {"-1001", 1005000, 1000000, "0", "0.01", 1},
+        {"12345.67", 1075000, 1000000, "0", "0.01", 0},
+        {"12345", 1100000, 1000000, "0", "100", 2},
+        {"-12345", 1100000, 1000000, "0", "100", 2},
+        {"12350.5", 1, 1, "0", "10", 2},
+        {"12349.5", 1, 1, "0", "10", 3},
+        {"12399.9999", 1, 1, "0", "100", 3},
+        {"10000", 1000000, 750000, "0", "1000", 0},
+        {"10000", 1, 1, "500.005", "100", 2},
+        {"2.4999", 1, 1, "-9000.5", "1", 3},
+        {"99999999999.9999", 1000000, 1000000, "0.0001", "10000", 2},
+        {"480000000000.0051", 1125000, 1000000, "0", "0.01", 1},
+        {"0", 1100000, 1000000, "0", "1000", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " x " + std::to_string(c.n) + " / " + std::to_string(c.d) + " + " + c.b +
+                     " to " + c.unit + " by " + std::to_string(c.how));
+        const std::string args = std::to_string(c.n) + ", " + std::to_string(c.d) + ", " + c.b + ", " + c.unit + ", " +
+                                 std::to_string(c.how);
+        const std::string scaled =
+            "money_add(money_scale([Jumlah], " + std::to_string(c.n) + ", " + std::to_string(c.d) + "), " + c.b + ")";
+        const std::string nested =
+            c.how >= 2 ? "money_round(money_round(" + scaled + ", 1, 0), " + c.unit + ", " + std::to_string(c.how) + ")"
+                       : "money_round(" + scaled + ", " + c.unit + ", " + std::to_string(c.how) + ")";
+        const rt::Variant want = run(c.a, nested);
+        ASSERT_FALSE(want.isNull());
+        EXPECT_EQ(rt::CCur(run(c.a, "money_price([Jumlah], " + args + ")")), rt::CCur(want));
+    }
+    EXPECT_EQ(rt::CCur(run("1", "money_price(Null, 1100000, 1000000, 250, 100, 2)")), rt::Currency::fromInt(300));
+    EXPECT_TRUE(run("1", "money_price([Jumlah], 1, 1, Null, 100, 2)").isNull());
+    EXPECT_TRUE(run("1", "money_price([Jumlah], 1, 1, 0, 100, Null)").isNull());
+}
+
+// A server database made before the money functions existed, or before
+// money_price did, gets them when a till opens it.
 TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "SQLite registers them on every connection";
-    testsupport::PostgresProgramExec("DROP FUNCTION public.money_round(numeric,numeric,integer)");
-    ado::ConnectionPtr program = ado::Connection::Create();
-    program->Open(testsupport::PostgresProgramDatabase());  // the database's own schema, as a till opens it
-    program->Execute("CREATE TABLE [Harga] ([Jumlah] CURRENCY)");
-    program->Execute("INSERT INTO [Harga] (Jumlah) VALUES (12345.5)");
-    program->Execute("UPDATE [Harga] SET Jumlah = money_round([Jumlah], 1, 0)");
-    EXPECT_EQ(rt::CCur(program->Execute("SELECT Jumlah FROM [Harga]")->Fields(0L).Value()),
-              rt::Currency::fromInt(12346));
-    program->Execute("DROP TABLE [Harga]");
+    const struct {
+        const char* dropped;
+        const char* expr;
+    } cases[] = {
+        {"money_round(numeric,numeric,integer)", "money_round([Jumlah], 1, 0)"},
+        {"money_price(numeric,numeric,numeric,numeric,numeric,integer)", "money_price([Jumlah], 1, 1, 0, 1, 0)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        testsupport::PostgresProgramExec(std::string("DROP FUNCTION public.") + c.dropped);
+        ado::ConnectionPtr program = ado::Connection::Create();
+        program->Open(testsupport::PostgresProgramDatabase());  // the database's own schema, as a till opens it
+        program->Execute("CREATE TABLE [Harga] ([Jumlah] CURRENCY)");
+        program->Execute("INSERT INTO [Harga] (Jumlah) VALUES (12345.5)");
+        program->Execute(std::string("UPDATE [Harga] SET Jumlah = ") + c.expr);
+        EXPECT_EQ(rt::CCur(program->Execute("SELECT Jumlah FROM [Harga]")->Fields(0L).Value()),
+                  rt::Currency::fromInt(12346));
+        program->Execute("DROP TABLE [Harga]");
+    }
 }
 
 // ---- values written into typed columns -----------------------------------------------

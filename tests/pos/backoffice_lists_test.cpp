@@ -154,6 +154,12 @@ TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
          "SELECT [Credit Limit] FROM Customers WHERE [Customer Number]='C1'"},
         {"mnDafKodBar", "kode", "A1", "Harga Jual", "mahal", "Harga Jual harus berupa angka !",
          "SELECT Nz(Retail, 0) FROM Inventory WHERE [Item Number]='A1'"},
+        {"mnDafKodBar", "kode", "A1", "Harga Jual", "1,5",
+         "Harga Jual: \"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok "
+         "tiga angka (1,500).",
+         "SELECT Nz(Retail, 0) FROM Inventory WHERE [Item Number]='A1'"},
+        {"mnDafKodBar", "kode", "A1", "Harga Beli", "99999999999999", "Harga Beli: Angka terlalu besar untuk disimpan.",
+         "SELECT Nz(Cost, 0) FROM Inventory WHERE [Item Number]='A1'"},
     };
     for (const Case& c : cases) {
         rec_->Clear();

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "pos/shell/common/NumberBox.h"
 
 void RecordsetModel::Open(const std::string& sql, const ado::ConnectionPtr& connection, bool updatable) {
     ado::RecordsetPtr rs = ado::Recordset::Create();
@@ -215,6 +216,11 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
     if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
     if (priceColumns_.count(column) && rt::IsNumeric(rt::Variant(text)) && rt::CDbl(rt::Variant(text)) < 0)
         return "Harga tidak boleh negatif";
+    // A price is taken as typed ("1,5" is no 15) and no more than its column holds.
+    if (priceColumns_.count(column)) {
+        const till::Typed<rt::Currency> price = NumberBox::TypedStoredAmount(text);
+        if (!price.Taken()) return name + ": " + price.refusal;
+    }
     const long size = field.DefinedSize();
     if (IsShortTextField(field.Type()) && size > 0 && QString::fromStdString(text).size() > size)
         return name + " terlalu panjang, paling banyak " + std::to_string(size) + " huruf !";

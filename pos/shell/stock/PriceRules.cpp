@@ -55,26 +55,31 @@ rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j) {
     return RoundPrice(NewPrice(rule.method, rule.base, rule.s, b, j), rule.tingkat, rule.bulat);
 }
 
-// Built as RoundPrice and NewPrice above work, step by step; the test of the
-// write compares the two over a table of prices on each engine.
+// NewPrice and RoundPrice above in one call of the database's money_price
+// for each row: the base price scaled by n / d, plus an amount, then rounded;
+// the test of the write compares the two over a table of prices on each engine.
 std::string ListPriceSql(const Rule& rule) {
-    const std::string cost = "Nz([Cost], 0)", retail = "Nz([Retail], 0)";
-    const std::string base = rule.base == HargaBeli ? cost : retail;
-    const std::string scale = Num(rt::Exact::Scale);
-    std::string p;
+    const std::string base =
+        rule.base == HargaBeli || rule.method == Markup || rule.method == Margin ? "[Cost]" : "[Retail]";
+    int64_t n = rt::Exact::Scale, d = rt::Exact::Scale;
+    rt::Currency plus;
     switch (rule.method) {
-    case Persen: p = "money_scale(" + base + ", " + Num(OnePlus(rule.s)) + ", " + scale + ")"; break;
-    case Nominal: p = "money_add(" + base + ", " + Amount(rule.s.toCurrency()) + ")"; break;
-    case Markup: p = "money_scale(" + cost + ", " + Num(OnePlus(rule.s)) + ", " + scale + ")"; break;
+    case Persen:
+    case Markup: n = OnePlus(rule.s); break;
+    case Nominal:
+        n = d = 1;
+        plus = rule.s.toCurrency();
+        break;
     case Margin:
         RefuseMargin(rule.s);
-        p = "money_scale(" + cost + ", " + scale + ", " + Num(OnePlus(-rule.s)) + ")";
+        d = OnePlus(-rule.s);
         break;
     }
-    if (rule.tingkat <= 0) return "money_round(" + p + ", 0.01, 1)";
-    const std::string u = Num(Unit(rule.tingkat));
-    if (rule.bulat == 0) return "money_round(" + p + ", " + u + ", 0)";
-    return "money_round(money_round(" + p + ", 1, 0), " + u + ", " + (rule.bulat == 1 ? "2" : "3") + ")";
+    // Level 0 keeps the two places the list shows, halves away from zero.
+    const std::string unit = rule.tingkat <= 0 ? "0.01" : Num(Unit(rule.tingkat));
+    const int how = rule.tingkat <= 0 ? 1 : rule.bulat == 0 ? 0 : rule.bulat == 1 ? 2 : 3;
+    return "money_price(" + base + ", " + Num(n) + ", " + Num(d) + ", " + Amount(plus) + ", " + unit + ", " + Num(how) +
+           ")";
 }
 
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
