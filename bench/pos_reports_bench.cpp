@@ -1,6 +1,7 @@
 // Every sales and stock report over a month of 100,000 bills and 1,000,000
 // bill lines, from its Preview to the first page painted as the preview
-// window shows it, against the same statements the report runs, in the same
+// window shows it (the per-bill report from F12 in the period window to its
+// preview window showing, as the program runs it), against the same statements the report runs, in the same
 // order and grouping, written in SQLite's own SQL and run on raw sqlite3
 // (every column of every row read): what the report adds to plain SQL. The
 // resident memory while the finished report is held for the preview is
@@ -8,8 +9,11 @@
 // (the process's high-water mark, set back before each report).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +25,7 @@
 #include "bench/SalesDatabase.h"
 #include "platform/ui/PageRenderer.h"
 #include "platform/ui/PreviewRecorder.h"
+#include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
@@ -28,6 +33,7 @@
 #include "pos/shell/reports/c_rpt_RangkumanPenjualan.h"
 #include "pos/shell/reports/modLaporan.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/print/TillReports.h"
 
 namespace {
 
@@ -138,10 +144,80 @@ std::string CashFloat(const char* sign) {
            "0 and tanggal='2026-11-01 00:00:00'";
 }
 
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+long MinorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// The program's path: the period asked in its window, F12 there, the report
+// run and its preview window open with the first page painted; the window is
+// closed once it shows. The time is the process's CPU time from F12 to the
+// window shown (cpu_s, the same as the time column; first_cpu_s for the first
+// run in the process, untimed), with its minor page faults.
+void RunWindowPath(benchmark::State& state,
+                   const std::function<void(const rt::DateTime&, const rt::DateTime&)>& preview) {
+    Connect();
+    double shownAt = 0, start = 0;
+    long faults = 0, faults0 = 0;
+    auto once = [&] {
+        QTimer drive;
+        drive.setInterval(1);
+        QObject::connect(&drive, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible()) continue;
+                if (auto* prompt = qobject_cast<frmDateFromTo*>(w)) {
+                    frmDateFromTo::SetValue(prompt->dtpFrom, kFrom);
+                    frmDateFromTo::SetValue(prompt->dtpTo, kTo);
+                    start = CpuSeconds();
+                    faults0 = MinorFaults();
+                    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+                    QApplication::sendEvent(prompt, &f12);
+                } else if (w->objectName() == "frmPreview") {
+                    shownAt = CpuSeconds();
+                    faults = MinorFaults() - faults0;
+                    w->close();
+                }
+            }
+        });
+        drive.start();
+        rt::DateTime from, to;
+        if (TillReports::AskPeriod(from, to)) preview(from, to);
+    };
+    once();
+    state.counters["first_cpu_s"] = shownAt - start;
+    state.counters["first_minflt"] = static_cast<double>(faults);
+    double total = 0;
+    long faultsTotal = 0;
+    for (auto _ : state) {
+        once();
+        total += shownAt - start;
+        faultsTotal += faults;
+        state.SetIterationTime(shownAt - start);
+    }
+    state.counters["cpu_s"] = total / static_cast<double>(state.iterations());
+    state.counters["minflt"] = static_cast<double>(faultsTotal) / static_cast<double>(state.iterations());
+}
+
+// The per-bill report as the program shows it (its first page, the rest laid
+// out afterwards), and laid out whole as printing or a PDF file takes it.
 void BM_PerBill(benchmark::State& s) {
+    RunWindowPath(s, [](const rt::DateTime& f, const rt::DateTime& t) { c_rpt_Penjualan().Preview(f, t); });
+}
+void BM_PerBill_Complete(benchmark::State& s) {
     RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });
 }
-void BM_PerBill_BareSql(benchmark::State& s) { RunBare(s, {Lines(), Bills(" order by \"Invoice Number\"")}); }
+void BM_PerBill_BareSql(benchmark::State& s) {
+    RunBare(s, {Bills(" order by \"Invoice Number\""), Lines(" in (select \"Invoice Number\" from Invoice where "
+                                                             "\"Invoice Number\"" +
+                                                             PaidWithin() + ")")});
+}
 void BM_PerCashier(benchmark::State& s) {
     RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); });
 }
@@ -186,7 +262,9 @@ void BM_StockByDate_BareSql(benchmark::State& s) {
                 salesdb::kToText + " order by Tanggal,\"item number\""});
 }
 
-SALES_REPORT_BENCHMARK(BM_PerBill)
+BENCHMARK(BM_PerBill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_PerBill_Complete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PerBill_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
 SALES_REPORT_BENCHMARK(BM_PerCashier)
 SALES_REPORT_BENCHMARK(BM_PerPaymentMethod)
 SALES_REPORT_BENCHMARK(BM_PerItem)

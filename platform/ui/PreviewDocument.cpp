@@ -26,6 +26,33 @@ PreviewPage& PreviewDocument::AddPage(float width, float height, uint16_t font) 
     return pages_.back();
 }
 
+size_t PreviewDocument::PageCount() const {
+    while (LayOutMore()) {
+    }
+    return pages_.size();
+}
+
+const PreviewPage& PreviewDocument::Page(size_t index) const {
+    LayOutTo(index);
+    return pages_.at(index);
+}
+
+size_t PreviewDocument::PagesReady() const { return Complete() || pages_.empty() ? pages_.size() : pages_.size() - 1; }
+
+bool PreviewDocument::LayOutTo(size_t index) const {
+    while (PagesReady() <= index && LayOutMore()) {
+    }
+    return index < PagesReady();
+}
+
+bool PreviewDocument::LayOutMore() const {
+    if (!source_) return false;
+    // The source is let go once it ends: with it go the report's statement
+    // and whatever it held for the layout.
+    if (!source_()) source_ = nullptr;
+    return !Complete();
+}
+
 uint16_t PreviewDocument::FontIndex(const PageFont& font) {
     for (size_t i = 0; i < fonts_.size(); ++i)
         if (fonts_[i] == font) return static_cast<uint16_t>(i);

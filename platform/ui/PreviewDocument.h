@@ -6,8 +6,15 @@
 //
 // A report of a hundred thousand rows holds close to a million texts, so a
 // text keeps its font as a number into the document's font table.
+//
+// Such a report need not be laid out whole before its first page shows: it
+// can hand the document a page source that lays out the rest as pages are
+// asked for. Whoever reads the count or a page gets them as they will be
+// when the document is complete; the preview window reads what is ready and
+// lays out the rest in slices while the reader looks at the first page.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +71,12 @@ private:
 
 class PreviewDocument {
 public:
+    // Lays out more of the document: at least up to the start of another
+    // page, or to its end. False once the document is complete (nothing is
+    // asked of the source after that). A source reports its own errors and
+    // ends the document: it does not throw.
+    using PageSource = std::function<bool()>;
+
     PreviewDocument();
     PreviewDocument(const PreviewDocument&) = delete;
     PreviewDocument& operator=(const PreviewDocument&) = delete;
@@ -72,9 +85,20 @@ public:
     // good. A new page has room for as many texts as the page before it held
     // (the pages of a report are alike), so it fills without regrowing.
     PreviewPage& AddPage(float width, float height, uint16_t font);
-    size_t PageCount() const { return pages_.size(); }
-    const PreviewPage& Page(size_t index) const { return pages_.at(index); }  // from 0
-    PreviewPage& Page(size_t index) { return pages_.at(index); }
+    // Every page of the complete document: the rest is laid out first.
+    size_t PageCount() const;
+    // A page from 0, laid out up to it first when it is not ready.
+    const PreviewPage& Page(size_t index) const;
+
+    // The rest of the document is laid out by source, as it is asked for.
+    void LayOutOnDemand(PageSource source) { source_ = std::move(source); }
+    bool Complete() const { return !source_; }
+    // The pages laid out whole so far (the page being laid out is not one).
+    size_t PagesReady() const;
+    // Lays out until page index is ready or the document is complete; true when the page is there.
+    bool LayOutTo(size_t index) const;
+    // Lays out one more step; false once the document is complete.
+    bool LayOutMore() const;
 
     uint16_t FontIndex(const PageFont& font);  // adds the font when new
     const std::vector<PageFont>& Fonts() const { return fonts_; }
@@ -82,6 +106,9 @@ public:
 private:
     std::deque<PreviewPage> pages_;
     std::vector<PageFont> fonts_;
+    // Laying out on demand changes what is ready, never what the document
+    // holds once complete: a reader of a const document may ask for it.
+    mutable PageSource source_;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/PreviewWindow.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,9 @@ namespace ui {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
+// How long one slice of the background layout may run before the window
+// takes its events again.
+constexpr qint64 kSliceMs = 20;
 const double kZooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 
 QPushButton* ToolButton(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& caption,
@@ -71,7 +75,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreviewDocument> doc, QWidget
         if (page_ > 0) GoToPage(page_ - 1);
     });
     connect(cmdNext, &QPushButton::clicked, this, [this] { GoToPage(page_ + 1); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { GoToPage(doc_->PageCount() ? doc_->PageCount() - 1 : 0); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { GoToLastPage(); });
     connect(cboZoom, &QComboBox::currentIndexChanged, this,
             [this](int i) { SetZoom(cboZoom->itemData(i).toDouble()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { PrintDocument(); });
@@ -83,12 +87,30 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreviewDocument> doc, QWidget
     if (const QScreen* s = screen()) size = size.boundedTo(s->availableSize() * 0.9);
     resize(size);
     Refresh();
+
+    layout_.setInterval(0);
+    connect(&layout_, &QTimer::timeout, this, [this] { LayOutSlice(); });
+    if (!doc_->Complete()) layout_.start();
 }
 
 void PreviewWindow::GoToPage(size_t index) {
-    if (doc_->PageCount() == 0 || index >= doc_->PageCount()) return;
+    if (!doc_->LayOutTo(index)) return;
     page_ = index;
     Refresh();
+}
+
+void PreviewWindow::GoToLastPage() {
+    const size_t n = doc_->PageCount();
+    UpdatePaging();
+    if (n) GoToPage(n - 1);
+}
+
+void PreviewWindow::LayOutSlice() {
+    QElapsedTimer slice;
+    slice.start();
+    while (doc_->LayOutMore())
+        if (slice.elapsed() >= kSliceMs) break;
+    UpdatePaging();
 }
 
 void PreviewWindow::SetZoom(double zoom) {
@@ -97,16 +119,30 @@ void PreviewWindow::SetZoom(double zoom) {
     Refresh();
 }
 
-void PreviewWindow::Refresh() {
-    const size_t n = doc_->PageCount();
-    lblPage->setText(n ? QString("Halaman %1 dari %2").arg(page_ + 1).arg(n) : QString("Tidak ada halaman"));
+void PreviewWindow::UpdatePaging() {
+    const bool complete = doc_->Complete();
+    if (complete) layout_.stop();
+    const size_t n = doc_->PagesReady();
+    // Until the layout has reached the end, the count is not known yet.
+    if (n == 0 && complete)
+        lblPage->setText("Tidak ada halaman");
+    else if (complete)
+        lblPage->setText(QString("Halaman %1 dari %2").arg(page_ + 1).arg(n));
+    else
+        lblPage->setText(QString("Halaman %1 dari ...").arg(page_ + 1));
+    const bool more = page_ + 1 < n || !complete;
     cmdFirst->setEnabled(page_ > 0);
     cmdPrev->setEnabled(page_ > 0);
-    cmdNext->setEnabled(page_ + 1 < n);
-    cmdLast->setEnabled(page_ + 1 < n);
-    cmdPrint->setEnabled(n > 0);
-    cmdPdf->setEnabled(n > 0);
-    if (n == 0) {
+    cmdNext->setEnabled(more);
+    cmdLast->setEnabled(more);
+    cmdPrint->setEnabled(n > 0 || !complete);
+    cmdPdf->setEnabled(n > 0 || !complete);
+}
+
+void PreviewWindow::Refresh() {
+    doc_->LayOutTo(page_);
+    UpdatePaging();
+    if (doc_->PagesReady() == 0) {
         picPage->clear();
         return;
     }
@@ -125,11 +161,14 @@ bool PreviewWindow::SavePdf(const QString& path) {
         if (file.isEmpty()) return false;
         if (!file.endsWith(".pdf", Qt::CaseInsensitive)) file += ".pdf";
     }
-    return WritePdf(*doc_, file);
+    const bool written = WritePdf(*doc_, file);  // every page: the rest is laid out first
+    UpdatePaging();
+    return written;
 }
 
 void PreviewWindow::PrintDocument() {
     if (doc_->PageCount() == 0) return;
+    UpdatePaging();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     QPrintDialog dialog(&printer, this);
@@ -139,14 +178,13 @@ void PreviewWindow::PrintDocument() {
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
-    const size_t last = doc_->PageCount() ? doc_->PageCount() - 1 : 0;
     switch (event->key()) {
     case Qt::Key_PageDown: GoToPage(page_ + 1); return;
     case Qt::Key_PageUp:
         if (page_ > 0) GoToPage(page_ - 1);
         return;
     case Qt::Key_Home: GoToPage(0); return;
-    case Qt::Key_End: GoToPage(last); return;
+    case Qt::Key_End: GoToLastPage(); return;
     case Qt::Key_Plus:
         if (cboZoom->currentIndex() + 1 < cboZoom->count()) cboZoom->setCurrentIndex(cboZoom->currentIndex() + 1);
         return;

@@ -20,10 +20,16 @@ PrintPreview::PrintPreview() { StartDoc(); }
 
 void PrintPreview::StartDoc() {
     doc_ = std::make_shared<PreviewDocument>();
-    printer_ = std::make_unique<PreviewPrinter>(doc_);
+    printer_ = std::make_unique<PreviewPrinter>(doc_.get());
 }
 
 void PrintPreview::Show() { CurrentPreviewPort().Show(doc_); }
+
+void PrintPreview::ShowOnDemand(PreviewDocument::PageSource source) {
+    std::shared_ptr<PreviewDocument> doc = std::move(doc_);
+    doc->LayOutOnDemand(std::move(source));
+    CurrentPreviewPort().Show(std::move(doc));
+}
 
 namespace {
 

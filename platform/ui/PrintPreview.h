@@ -13,7 +13,8 @@ namespace ui {
 
 class PreviewPrinter {
 public:
-    explicit PreviewPrinter(std::shared_ptr<PreviewDocument> doc) : doc_(std::move(doc)) {}
+    // The document belongs to the preview that made this printer.
+    explicit PreviewPrinter(PreviewDocument* doc) : doc_(doc) {}
 
     // 5 is inches, the only measure the reports use; every position is read as inches.
     void setUnits(int units) { units_ = units; }
@@ -31,7 +32,7 @@ public:
     PreviewPage& CurrentPage();
 
 private:
-    std::shared_ptr<PreviewDocument> doc_;
+    PreviewDocument* doc_;
     int units_ = 5;
     float width_ = 8.5f, height_ = 11.0f;
     uint16_t font_ = 0;
@@ -46,6 +47,12 @@ public:
     PreviewPrinter& Printer() { return *printer_; }
     // Shows the document in the preview window (through the port).
     void Show();
+    // Shows the document with what is drawn so far, source laying out the
+    // rest as it is asked for (PreviewDocument::LayOutOnDemand). The document
+    // then owns the source, and the source may own this preview: the preview
+    // lets go of the document, which lives as long as its reader keeps it.
+    void ShowOnDemand(PreviewDocument::PageSource source);
+    // The document being drawn; null once shown on demand.
     const std::shared_ptr<PreviewDocument>& Document() const { return doc_; }
 
 private:

@@ -26,6 +26,33 @@ std::shared_ptr<ui::PreviewDocument> ThreePages() {
     return p.Document();
 }
 
+// A document of `pages` pages laid out on demand, one page per step of its
+// source; steps counts the steps taken.
+std::shared_ptr<ui::PreviewDocument> PagesOnDemand(int pages, std::shared_ptr<int> steps) {
+    auto p = std::make_shared<ui::PrintPreview>();
+    auto page = [p](int i) {
+        p->Printer().NewPage();
+        p->Printer().CurrentPage().TextBox("Page " + std::to_string(i), 0.5f, 0.5f, 2, 0.158f);
+    };
+    page(1);
+    std::shared_ptr<ui::PreviewDocument> doc = p->Document();
+    auto next = std::make_shared<int>(2);
+    doc->LayOutOnDemand([p, page, pages, steps, next] {
+        ++*steps;
+        if (*next > pages) return false;
+        page((*next)++);
+        return true;
+    });
+    return doc;
+}
+
+int PdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray pdf = f.readAll();
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
+}
+
 // The darkest column of pixels' x in a band of the image, or -1.
 int RightmostInk(const QImage& img, int top, int bottom) {
     for (int x = img.width() - 1; x >= 0; --x)
@@ -90,7 +117,7 @@ TEST(PageRenderer, WritesEveryPageToPdf) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 3);
+    EXPECT_EQ(PdfPages(path), 3);
 }
 
 TEST(PreviewWindow, PagesAndZooms) {
@@ -118,6 +145,46 @@ TEST(PreviewWindow, SavesPdfWhereAsked) {
     const QString path = QString::fromStdString(dir.file("laporan.pdf"));
     EXPECT_TRUE(w.SavePdf(path));
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// A document laid out on demand: the window shows its first page with only
+// that laid out, the count once the layout has reached the end; the pages
+// paged to, the last page, the PDF and the count are those of the whole.
+TEST(PreviewWindow, ShowsTheFirstPageBeforeTheRestIsLaidOut) {
+    auto steps = std::make_shared<int>(0);
+    {
+        ui::PreviewWindow w(PagesOnDemand(5, steps));
+        EXPECT_EQ(*steps, 1);  // page 1 is ready once page 2 is begun
+        EXPECT_FALSE(w.Document().Complete());
+        EXPECT_EQ(w.lblPage->text(), "Halaman 1 dari ...");
+        EXPECT_TRUE(w.cmdNext->isEnabled());
+        EXPECT_TRUE(w.cmdLast->isEnabled());
+        QTest::keyClick(&w, Qt::Key_PageDown);
+        EXPECT_EQ(w.CurrentPage(), 1u);
+        EXPECT_EQ(*steps, 2);
+        QTest::keyClick(&w, Qt::Key_End);
+        EXPECT_TRUE(w.Document().Complete());
+        EXPECT_EQ(w.lblPage->text(), "Halaman 5 dari 5");
+        EXPECT_EQ(w.Document().Page(4).Texts().at(0).text, "Page 5");
+    }
+    // Saved or printed before the layout has ended: every page.
+    testsupport::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("laporan.pdf"));
+    ui::PreviewWindow w(PagesOnDemand(5, steps));
+    EXPECT_TRUE(w.SavePdf(path));
+    EXPECT_EQ(PdfPages(path), 5);
+    EXPECT_EQ(w.lblPage->text(), "Halaman 1 dari 5");
+    EXPECT_EQ(PagesOnDemand(7, steps)->PageCount(), 7u);
+}
+
+// Left alone, the window lays out the rest between its events and then shows the count.
+TEST(PreviewWindow, LaysOutTheRestInTheBackground) {
+    auto steps = std::make_shared<int>(0);
+    ui::PreviewWindow w(PagesOnDemand(40, steps));
+    w.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Document().Complete(); }, 5000));
+    EXPECT_EQ(w.lblPage->text(), "Halaman 1 dari 40");
+    EXPECT_EQ(w.CurrentPage(), 0u);
 }
 
 }  // namespace

@@ -9,10 +9,17 @@
 //   N005  paid, but its only payment lies the day before
 //   N006  paid, Ani, 4 x 7,500, stored tax 3,000, rate 0.1; cash 20,000 at
 //         23:59 and giro 13,000 the next day
+#include <QApplication>
+#include <QTest>
+
 #include "platform/ado/Transaction.h"
+#include "platform/ui/PreviewWindow.h"
+#include "pos/shell/common/frmDateFromTo.h"
 #include "pos/shell/reports/c_rpt_JualJenisBayar.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "pos/shell/reports/c_rpt_PenjualanKasir.h"
+#include "pos/till/print/TillReports.h"
+#include "tests/pos/FormDriver.h"
 #include "tests/pos/ReportFixture.h"
 
 namespace {
@@ -32,6 +39,12 @@ protected:
         for (auto& r : Rows(page))
             if (r.size() >= 4 && r[2].rfind("N0", 0) == 0) out.push_back(r);
         return out;
+    }
+    // Every page's rows.
+    static std::vector<std::vector<Row>> AllRows(const ui::PreviewDocument& doc) {
+        std::vector<std::vector<Row>> pages;
+        for (size_t i = 0; i < doc.PageCount(); ++i) pages.push_back(Rows(doc.Page(i)));
+        return pages;
     }
 };
 
@@ -90,6 +103,94 @@ TEST_F(BillListTest, PerBillBreaksBeforeRow45AndAnEmptyRangeGivesZeros) {
     ASSERT_EQ(ShownCount(), 2u);
     ASSERT_EQ(Shown().PageCount(), 1u);
     EXPECT_EQ(RowStarting(Shown().Page(0), "GRAND TOTAL : "), (Row{"GRAND TOTAL : ", "0", "0", "0", "0", "0"}));
+}
+
+// What the preview window held when it showed: the pages laid out then, and its page label.
+class ShownPreview : public QObject {
+public:
+    ShownPreview() { qApp->installEventFilter(this); }
+    ~ShownPreview() override { qApp->removeEventFilter(this); }
+    bool seen = false, complete = true;
+    size_t ready = 0;
+    QString label;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* w = dynamic_cast<ui::PreviewWindow*>(watched); w && event->type() == QEvent::Show && !seen) {
+            seen = true;
+            complete = w->Document().Complete();
+            ready = w->Document().PagesReady();
+            label = w->lblPage->text();
+        }
+        return false;
+    }
+};
+
+// F12 in the period window: the preview shows the first page before the
+// rest is laid out; left open, it lays out the rest and shows the count; its
+// pages are those of the whole report, the grand total on the last.
+TEST_F(BillListTest, PerBillShowsItsFirstPageBeforeTheRestIsLaidOut) {
+    ado::InTransaction(*gAdoConnection, [&] {
+        for (int i = 0; i < 150; ++i) {
+            const std::string n = "X" + std::to_string(100 + i);
+            Bill(n, true, "NULL", "ani");
+            Line(n, "A01", "Kopi", 1, 1000 + i);
+            Pay(n, D(2026, 12, 1, 15), "CASH", "NULL", 1000 + i);
+        }
+    });
+    c_rpt_Penjualan().Preview(From(), To());
+    const std::vector<std::vector<Row>> whole = AllRows(Shown());
+    ASSERT_EQ(whole.size(), 4u);  // 153 bills, 44 rows a page
+    // 133,015 of the day and 150 x 1,000 + 0 + ... + 149.
+    EXPECT_EQ(RowStarting(Shown().Page(3), "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "294,190", "302", "10,000", "12,000", "300,838"}));
+
+    const auto recorder = ui::SetPreviewPort(nullptr);  // the preview window, as in the program
+    ShownPreview shown;
+    std::vector<std::vector<Row>> paged;
+    QString count;
+    FormDriver drive;
+    drive.When("frmDateFromTo", [](QWidget* w) {
+        auto* prompt = static_cast<frmDateFromTo*>(w);
+        frmDateFromTo::SetValue(prompt->dtpFrom, From());
+        frmDateFromTo::SetValue(prompt->dtpTo, To());
+        QTest::keyClick(prompt, Qt::Key_F12);
+    });
+    drive.When("frmPreview", [&](QWidget* w) {
+        auto* preview = static_cast<ui::PreviewWindow*>(w);
+        QTest::qWaitFor([&] { return preview->Document().Complete(); }, 5000);
+        count = preview->lblPage->text();
+        paged = AllRows(preview->Document());
+        preview->close();
+    });
+    rt::DateTime from, to;
+    if (TillReports::AskPeriod(from, to)) c_rpt_Penjualan().Preview(from, to);
+    ui::SetPreviewPort(recorder);
+
+    EXPECT_TRUE(drive.Done());
+    ASSERT_TRUE(shown.seen);
+    EXPECT_FALSE(shown.complete);
+    EXPECT_EQ(shown.ready, 1u);
+    EXPECT_EQ(shown.label, "Halaman 1 dari ...");
+    EXPECT_EQ(count, "Halaman 1 dari 4");
+    EXPECT_EQ(paged, whole);
+}
+
+// Lines are read alongside their bills: a line whose bill number differs in
+// letter case is its bill's; a line paid for without a bill is in no row.
+TEST_F(BillListTest, PerBillTakesEachBillsLinesWhateverTheirCase) {
+    Bill("N007", true, "NULL", "ani");
+    Line("N007", "A01", "Kopi", 1, 4000);
+    Exec("UPDATE [Invoice Lineitems] SET [Invoice Number]='n007' WHERE [Invoice Number]='N007'");
+    Line("N0065", "A01", "Kopi", 1, 99000);  // no such bill
+    Pay("N0065", D(2026, 12, 1, 14), "CASH", "NULL", 99000);
+    Pay("N007", D(2026, 12, 1, 14), "CASH", "NULL", 4000);
+    c_rpt_Penjualan().Preview(From(), To());
+    ASSERT_EQ(ShownCount(), 1u);
+    const auto& page = Shown().Page(0);
+    EXPECT_EQ(BillRows(page).back(), (Row{"4  ", "01-Dec-26  ", "N007          ", "4,000", "0", "0", "0", "4,000"}));
+    EXPECT_EQ(RowStarting(page, "GRAND TOTAL : "),
+              (Row{"GRAND TOTAL : ", "137,015", "302", "10,000", "12,000", "143,663"}));
 }
 
 TEST_F(BillListTest, PerCashierGroupsByCodeWithGapsForVoidedBills) {

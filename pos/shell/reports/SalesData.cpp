@@ -77,25 +77,54 @@ BillLines ReadBillLines(const std::string& selection) {
     return sums;
 }
 
-void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn) {
-    auto rs = OpenForward(
-        "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
-        "from Invoice  Where [Invoice Number] " +
-        selection + orderBy);
-    Bill b;
-    for (; !rs->EOF_(); rs->MoveNext()) {
-        b.number = TextOf(rs->Fields(0L).Value());
-        b.date = rs->Fields(1L).Value();
-        const rt::Variant paid = rs->Fields(2L).Value();
-        b.paid = !paid.isNull() && !paid.isEmpty() && rt::CBool(paid);
-        const rt::Variant terms = rs->Fields(3L).Value();
-        b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
-        b.salesman = TextOf(rs->Fields(4L).Value());
-        b.discount = AmountOf(rs->Fields(5L).Value());
-        b.tax = AmountOf(rs->Fields(6L).Value());
-        b.tax2 = AmountOf(rs->Fields(7L).Value());
-        fn(b);
+BillCursor::BillCursor(const std::string& selection, const std::string& orderBy)
+    : rs_(OpenForward(
+          "select [Invoice Number],[invoice date],[Paid],[payment terms],[Salesman],[Disc_Amount_1],[Tax],[tax 2] "
+          "from Invoice  Where [Invoice Number] " +
+          selection + orderBy)) {}
+
+bool BillCursor::Next(Bill& b) {
+    if (rs_->EOF_()) return false;
+    b.number = TextOf(rs_->Fields(0L).Value());
+    b.date = rs_->Fields(1L).Value();
+    const rt::Variant paid = rs_->Fields(2L).Value();
+    b.paid = !paid.isNull() && !paid.isEmpty() && rt::CBool(paid);
+    const rt::Variant terms = rs_->Fields(3L).Value();
+    b.voided = terms.isString() && rt::EqualsNoCase(terms.asString(), "CANCELED");
+    b.salesman = TextOf(rs_->Fields(4L).Value());
+    b.discount = AmountOf(rs_->Fields(5L).Value());
+    b.tax = AmountOf(rs_->Fields(6L).Value());
+    b.tax2 = AmountOf(rs_->Fields(7L).Value());
+    rs_->MoveNext();
+    return true;
+}
+
+BillLineCursor::BillLineCursor(const std::string& selection)
+    : rs_(OpenForward("select [Invoice Number],[Amount],[Discount Amount] from [invoice lineitems] "
+                      "where [invoice number] in (select [Invoice Number] from Invoice  Where [Invoice Number] " +
+                      selection + ") order by [Invoice Number]")) {}
+
+LineSums BillLineCursor::SumsOf(const std::string& number) {
+    LineSums sums;
+    for (; !rs_->EOF_(); rs_->MoveNext()) {
+        if (!rt::EqualsNoCase(TextOf(rs_->Fields(0L).Value()), number)) break;
+        const LineSums line = LineOf(rs_->Fields(1L).Value(), rs_->Fields(2L).Value());
+        sums.gross += line.gross;
+        sums.discount += line.discount;
     }
+    return sums;
+}
+
+void BillLineCursor::End() {
+    if (!rs_->EOF_())
+        rt::Raise(rt::errInvalidProcCall,
+                  "Baris nota " + TextOf(rs_->Fields(0L).Value()) + " tidak terbaca bersama notanya");
+}
+
+void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn) {
+    BillCursor bills(selection, orderBy);
+    Bill b;
+    while (bills.Next(b)) fn(b);
 }
 
 ByBill<BillWithLines> ReadBillsWithLines(const std::string& selection) {

@@ -69,8 +69,39 @@ struct Bill {
 };
 
 // The bills of a selection (the columns the reports use), in the database's
-// order or, with orderBy, in that order; fn sees each in turn (and may take
-// its values: the next bill is read into the same object afresh).
+// order or, with orderBy, in that order, read one at a time: a report that
+// lays out its pages as they are asked for reads on from where it stopped.
+class BillCursor {
+public:
+    BillCursor(const std::string& selection, const std::string& orderBy);
+    // The next bill into b (every member read afresh); false at the end.
+    bool Next(Bill& b);
+
+private:
+    ado::RecordsetPtr rs_;
+};
+
+// The line sums of the bills of a selection read alongside a BillCursor over
+// the same selection ordered by [Invoice Number]: the lines come in the same
+// order, so each bill's lines are read when the bill is, and a report needs
+// no bill's lines before it reaches the bill. Only the lines of bills in
+// [Invoice] are read, so that every run of lines has its bill.
+class BillLineCursor {
+public:
+    explicit BillLineCursor(const std::string& selection);
+    // The sums of the lines of bill number, the next bill in the order of
+    // the numbers (none when it has no lines).
+    LineSums SumsOf(const std::string& number);
+    // The end of the bills: raises an error when a line was left that no
+    // bill took (the two statements did not come in the same order).
+    void End();
+
+private:
+    ado::RecordsetPtr rs_;
+};
+
+// The same bills, fn seeing each in turn (and may take its values: the next
+// bill is read into the same object afresh).
 void ForEachBill(const std::string& selection, const std::string& orderBy, const std::function<void(Bill&)>& fn);
 
 // A bill with the sums of its lines.
