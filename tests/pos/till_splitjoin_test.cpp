@@ -388,9 +388,10 @@ TEST_F(SplitJoinKeysTest, TheSecondOfTwoSplitsOfOneBillSaysTheBillChangedElsewhe
         BillSplit::Process(other, rows, {{number + "-1", {a1}}, {number + "-2", {a2}}});
         rec_->Clear();
     });
-    ASSERT_EQ(rec_->Count(), 2u) << rec_->Last().prompt;
+    // One failure, one box: the closed bill leaves the screen without another.
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
     EXPECT_EQ(rec_->Shown()[0].prompt, BillStamp::kChangedMessage);
-    EXPECT_EQ(rec_->Shown()[1].prompt.rfind("Nota sudah ditutup.", 0), 0u) << rec_->Shown()[1].prompt;
+    EXPECT_TRUE(Box("txtNo")->text().isEmpty());
     // The other till's split stands alone: two new bills, the old one cancelled.
     EXPECT_EQ(Count("select count(*) from Invoice where [Invoice Number] like " + tol::SqlQuote(number + "-%")), 2);
     EXPECT_EQ(

@@ -212,6 +212,9 @@ void frmPos::BillChangedElsewhere() {
         return;
     }
     win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
+    // A bill the other till closed (paid, voided, split) leaves the screen
+    // without a second box; one still open is shown as it is now.
+    if (DropBillClosedElsewhere()) return;
     EditNota(mLoaded.number);
 }
 
