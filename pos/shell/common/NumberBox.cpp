@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "platform/ado/ColumnRanges.h"
 #include "platform/win/Dialogs.h"
 
 namespace NumberBox {
@@ -10,12 +9,6 @@ namespace NumberBox {
 till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what) {
     till::Typed<rt::Exact> typed = till::TypedRate(text);
     if (typed.Taken() && typed.value > rt::Exact::fromInt(100)) typed.refusal = what + " tidak boleh lebih dari 100 %.";
-    return typed;
-}
-
-till::Typed<rt::Currency> TypedStoredAmount(const std::string& text) {
-    till::Typed<rt::Currency> typed = till::TypedAmount(text);
-    if (typed.Taken() && !ado::ExactlyStorable(typed.value)) typed.refusal = "Angka terlalu besar untuk disimpan.";
     return typed;
 }
 

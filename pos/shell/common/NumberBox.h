@@ -19,10 +19,6 @@ namespace NumberBox {
 // rates are kept): refused below 0 and above 100, `what` naming it ("Discount
 // tidak boleh lebih dari 100 %.").
 till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
-// An amount that goes into an amount column: refused as well past what the
-// column holds exactly.
-till::Typed<rt::Currency> TypedStoredAmount(const std::string& text);
-
 // The refusal of a box left empty where 0 must be typed.
 std::string EmptyRefusal(const std::string& what);
 

@@ -218,7 +218,7 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
         return "Harga tidak boleh negatif";
     // A price is taken as typed ("1,5" is no 15) and no more than its column holds.
     if (priceColumns_.count(column)) {
-        const till::Typed<rt::Currency> price = NumberBox::TypedStoredAmount(text);
+        const till::Typed<rt::Currency> price = till::TypedStoredAmount(text);
         if (!price.Taken()) return name + ": " + price.refusal;
     }
     const long size = field.DefinedSize();

@@ -78,7 +78,7 @@ rt::Variant CellNumber(const rt::Variant& cell, long c) {
     std::string refusal;
     rt::Variant value;
     if (c == kRetailColumn || c == kCostColumn) {
-        const till::Typed<rt::Currency> price = NumberBox::TypedStoredAmount(text);
+        const till::Typed<rt::Currency> price = till::TypedStoredAmount(text);
         refusal = price.refusal;
         value = rt::Variant(price.value);
     } else {

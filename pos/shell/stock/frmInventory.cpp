@@ -291,10 +291,10 @@ bool frmInventory::Save() {
     // The prices as typed, of 0 or more and no more than their columns hold;
     // an emptied price is no price of 0.
     const std::optional<rt::Currency> cost =
-        NumberBox::Take(txtBeli, NumberBox::TypedStoredAmount(S(txtBeli)), NumberBox::EmptyRefusal("Harga Beli"));
+        NumberBox::Take(txtBeli, till::TypedStoredAmount(S(txtBeli)), NumberBox::EmptyRefusal("Harga Beli"));
     if (!cost) return false;
     const std::optional<rt::Currency> retail =
-        NumberBox::Take(txtJual, NumberBox::TypedStoredAmount(S(txtJual)), NumberBox::EmptyRefusal("Harga Jual"));
+        NumberBox::Take(txtJual, till::TypedStoredAmount(S(txtJual)), NumberBox::EmptyRefusal("Harga Jual"));
     if (!retail) return false;
     // The discount is a percent (1 or less a fraction) and never takes more
     // than the price; an empty box is none.

@@ -106,7 +106,7 @@ std::optional<rt::Exact> frmPriceMgr::Setting() {
     if (lower) text.erase(0, 1);
     std::optional<rt::Exact> s;
     if (method_ == PriceRules::Nominal) {
-        if (const auto amount = NumberBox::Take(txtSetting, NumberBox::TypedStoredAmount(text)))
+        if (const auto amount = NumberBox::Take(txtSetting, till::TypedStoredAmount(text)))
             s = rt::Exact::fromCurrency(*amount);
     } else if (const auto percent = NumberBox::Take(txtSetting, till::TypedRate(text))) {
         s = *percent / rt::Exact::fromInt(100);

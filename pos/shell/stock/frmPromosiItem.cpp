@@ -374,7 +374,7 @@ std::optional<double> frmPromosiItem::BoxValue(QLineEdit* box) {
         return rate ? std::optional<double>(rate->toDouble()) : std::nullopt;
     }
     if (box == txtNilai || box == txtRange || box == txtPrice) {
-        const auto amount = NumberBox::Take(box, NumberBox::TypedStoredAmount(text), empty);
+        const auto amount = NumberBox::Take(box, till::TypedStoredAmount(text), empty);
         return amount ? std::optional<double>(amount->toDouble()) : std::nullopt;
     }
     till::Typed<rt::Exact> qty = till::TypedQuantity(text);

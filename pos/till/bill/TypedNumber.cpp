@@ -1,5 +1,6 @@
 #include "pos/till/bill/TypedNumber.h"
 
+#include "platform/ado/ColumnRanges.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Regional.h"
@@ -140,6 +141,12 @@ Typed<rt::Currency> TypedAmount(const std::string& text) {
         return r;
     }
     if (!rt::detail::ToScaledInt(d, 4, r.value.raw)) r.refusal = kTooLarge;
+    return r;
+}
+
+Typed<rt::Currency> TypedStoredAmount(const std::string& text) {
+    Typed<rt::Currency> r = TypedAmount(text);
+    if (r.Taken() && !ado::ExactlyStorable(r.value)) r.refusal = "Angka terlalu besar untuk disimpan.";
     return r;
 }
 

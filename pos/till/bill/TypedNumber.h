@@ -35,6 +35,9 @@ Typed<rt::Exact> TypedRate(const std::string& text);
 // An amount: places past the fourth round once, half to even; refused below
 // 0 and past the range.
 Typed<rt::Currency> TypedAmount(const std::string& text);
+// An amount that goes into an amount column: refused as well past what the
+// column holds exactly ("Angka terlalu besar untuk disimpan.").
+Typed<rt::Currency> TypedStoredAmount(const std::string& text);
 
 // A rate typed into a box that asks for a percent ("(%)"), as the fraction
 // the bill computes with: above 1 a percent, and 1 too when the box was left

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
-#include "platform/ado/ColumnRanges.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/Centre.h"
 #include "platform/win/Dialogs.h"
@@ -84,8 +83,8 @@ std::optional<rt::Currency> TakeAmount(const std::string& text) {
 }
 
 std::optional<rt::Currency> TakeStoredAmount(const std::string& text) {
-    const std::optional<rt::Currency> amount = TakeAmount(text);
-    if (!amount || ado::ExactlyStorable(*amount)) return amount;
-    win::MsgBox("Angka terlalu besar untuk disimpan.", win::vbExclamation);
+    const till::Typed<rt::Currency> amount = till::TypedStoredAmount(text);
+    if (amount.Taken()) return amount.value;
+    win::MsgBox(amount.refusal, win::vbExclamation);
     return std::nullopt;
 }

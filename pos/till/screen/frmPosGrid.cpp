@@ -37,13 +37,6 @@ till::Typed<rt::Exact> TypedLineQuantity(const std::string& text) {
     return qty;
 }
 
-// A price typed for a line: refused as well past what its stored column holds.
-till::Typed<rt::Currency> TypedLinePrice(const std::string& text) {
-    till::Typed<rt::Currency> price = till::TypedAmount(text);
-    if (price.Taken() && !ado::ExactlyStorable(price.value)) price.refusal = "Angka terlalu besar untuk disimpan.";
-    return price;
-}
-
 }  // namespace
 
 // ---- the current cell and the stock note ------------------------------------------------
@@ -245,7 +238,7 @@ bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {
     // A return note takes its quantities and prices negative.
     const auto signedForNote = [this](auto v) { return mRetur && v > decltype(v)() ? -v : v; };
     if (col == colHarga) {
-        const till::Typed<rt::Currency> price = TypedLinePrice(text);
+        const till::Typed<rt::Currency> price = till::TypedStoredAmount(text);
         if (!price.Taken()) {
             RefuseNumber(price.refusal);
             return false;
