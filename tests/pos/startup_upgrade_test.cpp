@@ -123,4 +123,47 @@ TEST_F(StartUpgradeTest, AStartThatMayNotAlterTheDatabaseSaysSoAndGoesOn) {
         << text;
 }
 
+// Tills started at once on an older database: each brings it up to date or
+// finds it done, none tells the cashier anything, and every step is there
+// once (the rows of sysYesNo not doubled).
+TEST_F(StartUpgradeTest, TillsStartedAtOnceUpgradeTheDatabaseOnce) {
+    MakeOlder();
+    connect_.reset();
+    constexpr int kTills = 4;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> tills;
+    for (int i = 0; i < kTills; ++i) {
+        const pid_t till = ::fork();
+        if (till == 0) {
+            ::close(go[1]);
+            char c = 0;
+            if (::read(go[0], &c, 1) != 1) ::_exit(forkedtill::kNoStart);
+            std::ostringstream out;
+            try {
+                modPOS::OpenDatabase();
+                out << "ending=" << modMain::Ending() << " boxes=" << rec_->Count();
+                if (rec_->Count() > 0) out << " prompt=" << rec_->Last().prompt;
+            } catch (const std::exception& e) {
+                out << "error=" << e.what();
+            }
+            std::ofstream(dir_.file("till-" + std::to_string(i) + ".txt")) << out.str();
+            ::_exit(0);
+        }
+        tills.push_back(till);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gggg", kTills), kTills);
+    ::close(go[1]);
+    for (int i = 0; i < kTills; ++i) {
+        ASSERT_EQ(forkedtill::ExitCode(tills[i]), 0);
+        EXPECT_EQ(ReadFile(dir_.file("till-" + std::to_string(i) + ".txt")), "ending=0 boxes=0") << i;
+    }
+    modPOS::OpenDatabase();  // a later start finds it done
+    EXPECT_EQ(rec_->Count(), 0u);
+    for (const std::string& flag : LaterFlags()) EXPECT_EQ(tol::SysVar::GetVar(flag), "1") << flag;
+    EXPECT_THROW(Exec(kShipmentIndex), std::exception);  // the index is there
+    EXPECT_EQ(YesNoValues(), "False;True;");
+}
+
 }  // namespace
