@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CpuClock.h"
 #include "bench/InventoryDatabase.h"
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Provider.h"
@@ -43,11 +43,7 @@ std::string ByKeySql(const char* table) {
     return buf;
 }
 
-double ThreadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
+using benchclock::ThreadCpuMicros;
 double WallMicros() {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

@@ -3,8 +3,9 @@
 //   new price computed and rounded for the list, then one UPDATE that works
 //   every price out again with the database's exact money functions, in one
 //   transaction) against one bare UPDATE of the same rows with the same
-//   arithmetic in SQLite, and beside the same read and per-item writes
-//   straight on SQLite (the floor of a run that writes one statement per item);
+//   arithmetic in SQLite, the two in turns in the same run, and beside the
+//   same read and per-item writes straight on SQLite (the floor of a run
+//   that writes one statement per item);
 // - the label window listing a category of 10,000 items (the window made,
 //   the category's items added, the window shown and painted) against the
 //   same query read through the database layer;
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/CpuClock.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
 #include "core/framework/SharedConnection.h"
@@ -45,36 +47,68 @@ PriceRules::Rule TenPercentUpToHundreds() {
 }
 
 // Every price back at what the database was made with (1000 + i x 0.25 for
-// the i-th item), outside the timing: each iteration of a run that writes
-// prices then does the same work, and prices never outgrow their column.
+// the i-th item) and the log folded into the file, outside the timing: each
+// turn of a run that writes prices then starts from the same file and does
+// the same work, and prices never outgrow their column.
 void RestorePrices(benchmark::State& state) {
     state.PauseTiming();
     sqlite3* db = nullptr;
     sqlite3_open(benchdb::database().path.c_str(), &db);
     sqlite3_exec(db, "UPDATE Inventory SET Retail = 1000 + (rowid - 1) * 0.25", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     state.ResumeTiming();
 }
 
-void BM_PriceManagerRun(benchmark::State& state) {
+// The price manager's run: the selection read and each item's new price
+// computed and rounded for the list, then the write.
+void PriceManagerRun(ado::Connection& conn, const PriceRules::Rule& rule) {
+    std::vector<std::pair<std::string, rt::Currency>> listed;
+    listed.reserve(benchdb::kRows);
+    ado::RecordsetPtr rs = conn.Execute("SELECT [Item Number], [Retail] FROM Inventory");
+    for (; !rs->EOF_(); rs->MoveNext())
+        listed.emplace_back(rt::CStr(rs->Fields(0L).Value()),
+                            PriceRules::ListPrice(rule, {}, rt::CCur(rs->Fields(1L).Value())));
+    rs->Close();
+    PriceRules::WriteNewPrices(conn, rule, "", {}, static_cast<long>(listed.size()));
+    benchmark::DoNotOptimize(listed.size());
+}
+
+// The same work in bare SQL: every row, the price up 10 %, rounded to a
+// whole number and then up to hundreds (on doubles, SQLite's own arithmetic).
+const char* const kBareUpdate = "UPDATE Inventory SET Retail = (CAST(round(Retail * 1.1) AS INTEGER) + 99) / 100 * 100";
+
+// The run and the bare UPDATE in turns (which goes first alternates), each
+// from the file as it was made, so that whatever else the machine does
+// falls on both alike: x_bare_cpu is the ratio of their CPU time.
+void BM_PriceManagerRunAgainstBareUpdate(benchmark::State& state) {
     ado::ConnectionPtr conn = benchdb::database().connect();
+    sqlite3* db = nullptr;
+    sqlite3_open(benchdb::database().path.c_str(), &db);
     const PriceRules::Rule rule = TenPercentUpToHundreds();
+    double runCpu = 0, bareCpu = 0;
+    int turn = 0;
     for (auto _ : state) {
-        std::vector<std::pair<std::string, rt::Currency>> listed;
-        listed.reserve(benchdb::kRows);
-        ado::RecordsetPtr rs = conn->Execute("SELECT [Item Number], [Retail] FROM Inventory");
-        for (; !rs->EOF_(); rs->MoveNext())
-            listed.emplace_back(rt::CStr(rs->Fields(0L).Value()),
-                                PriceRules::ListPrice(rule, {}, rt::CCur(rs->Fields(1L).Value())));
-        rs->Close();
-        PriceRules::WriteNewPrices(*conn, rule, "", {}, static_cast<long>(listed.size()));
-        benchmark::DoNotOptimize(listed.size());
-        RestorePrices(state);
+        for (int side = 0; side < 2; ++side) {
+            const bool run = (side + turn) % 2 == 0;
+            const double start = benchclock::ThreadCpuMicros();
+            if (run)
+                PriceManagerRun(*conn, rule);
+            else
+                sqlite3_exec(db, kBareUpdate, nullptr, nullptr, nullptr);
+            (run ? runCpu : bareCpu) += benchclock::ThreadCpuMicros() - start;
+            RestorePrices(state);
+        }
+        ++turn;
     }
-    state.SetItemsProcessed(state.iterations() * benchdb::kRows);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["run_cpu_ms"] = runCpu / n / 1000;
+    state.counters["bare_cpu_ms"] = bareCpu / n / 1000;
+    state.counters["x_bare_cpu"] = runCpu / bareCpu;
+    sqlite3_close(db);
     conn->Close();
 }
-BENCHMARK(BM_PriceManagerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceManagerRunAgainstBareUpdate)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The run's reading and computing alone, to show what the writing adds.
 void BM_PriceManagerComputeOnly(benchmark::State& state) {
@@ -94,21 +128,6 @@ void BM_PriceManagerComputeOnly(benchmark::State& state) {
     conn->Close();
 }
 BENCHMARK(BM_PriceManagerComputeOnly)->Unit(benchmark::kMillisecond);
-
-// The same work in bare SQL: every row, the price up 10 %, rounded to a
-// whole number and then up to hundreds (on doubles, SQLite's own arithmetic).
-void BM_BareUpdate(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open(benchdb::database().path.c_str(), &db);
-    for (auto _ : state) {
-        sqlite3_exec(db, "UPDATE Inventory SET Retail = (CAST(round(Retail * 1.1) AS INTEGER) + 99) / 100 * 100",
-                     nullptr, nullptr, nullptr);
-        RestorePrices(state);
-    }
-    state.SetItemsProcessed(state.iterations() * benchdb::kRows);
-    sqlite3_close(db);
-}
-BENCHMARK(BM_BareUpdate)->Unit(benchmark::kMillisecond);
 
 // The same rows with the product alone (no rounding): what the arithmetic
 // of the bare UPDATE above adds.

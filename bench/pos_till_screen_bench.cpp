@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <time.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include <string>
 
 #include "bench/BothEngines.h"
+#include "bench/CpuClock.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/ScratchDatabase.h"
 #include "bench/ServerDatabase.h"
@@ -182,15 +182,6 @@ double MeanMicros(Work work, int runs) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
 }
 
-// The CPU time this thread has spent, in microseconds: on a machine busy
-// with other work, the figure that compares (the screen and its statements
-// run on this one thread).
-double CpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 std::string LookupSql(int i) {
     return "Select * From [Inventory] a WHERE a.[Item Number]=" + tol::SqlQuote(itemNumber((i * 7919) % kRows));
 }
@@ -222,9 +213,9 @@ void BM_ItemByCode(benchmark::State& state) {
     // The time and CPU time of one run of the work, added up.
     auto timed = [](auto work, double& us, double& cpuUs) {
         const auto start = std::chrono::steady_clock::now();
-        const double startCpu = CpuMicros();
+        const double startCpu = benchclock::ThreadCpuMicros();
         work();
-        cpuUs += CpuMicros() - startCpu;
+        cpuUs += benchclock::ThreadCpuMicros() - startCpu;
         us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     };
     for (auto _ : state) {

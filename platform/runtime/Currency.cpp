@@ -48,13 +48,25 @@ Currency Currency::nearest(double d) {
     // when d x 10^4 is clearly off a half from the whole number n, its 17 digits
     // round to n too (they lie within 0.05 of a unit below 10^15), and n is the
     // answer without writing the digits out. Near a half, or larger, the digits decide.
+    // Plain arithmetic, no call into the maths library: a list of 100,000
+    // prices reads each one through here.
     constexpr double kQuickLimit = 1e15;
     constexpr double kClear = 0.4;
     const double scaled = d * Scale;
     if (std::fabs(scaled) < kQuickLimit) {
-        const double n = std::nearbyint(scaled);
-        // d x 10^4 - n with one rounding.
-        if (std::fabs(std::fma(d, static_cast<double>(Scale), -n)) < kClear) return fromRaw(static_cast<int64_t>(n));
+        // The nearest whole number (halves to even): below 2^52, adding and
+        // taking away 2^52 leaves no fraction.
+        constexpr double kTwo52 = 4503599627370496.0;
+        const double n = scaled < 0 ? (scaled - kTwo52) + kTwo52 : (scaled + kTwo52) - kTwo52;
+        // d x 10^4 - n with one rounding (what a fused multiply-add gives):
+        // d split into a high half of 26 bits and the rest, each times 10^4
+        // exact; the high product lies so near n that taking n away is exact.
+        constexpr double kSplit = 134217729.0;  // 2^27 + 1
+        const double c = d * kSplit;
+        const double hi = c - (c - d);
+        const double lo = d - hi;
+        const double off = (hi * Scale - n) + lo * Scale;
+        if (std::fabs(off) < kClear) return fromRaw(static_cast<int64_t>(n));
     }
     return fromDigits(d, 17);
 }

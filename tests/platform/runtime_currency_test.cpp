@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,15 @@ TEST(Currency, NearestIsTheAmountOfAllDigits) {
     for (double d : {0.00005, 0.00015, 0.00025, 1.23455, 940.50005, 549755813887.9999, 549755813888.0001,
                      499999999999.99995, 99999999999.99995, 1e11 + 0.00005, 0.1 + 0.2, 1.0 / 3})
         values.push_back(d);
+    // Spread over every size an amount takes, on and off its ten-thousandths.
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        const double size = std::pow(10.0, std::uniform_real_distribution<double>(-6, 11.5)(random));
+        const double d = std::uniform_real_distribution<double>(0, size)(random);
+        values.push_back(d);
+        values.push_back(std::nearbyint(d * 10000) / 10000);
+        values.push_back((std::floor(d * 10000) + 0.5) / 10000);
+    }
     const size_t n = values.size();
     for (size_t i = 0; i < n; ++i) {
         double down = values[i], up = values[i];
