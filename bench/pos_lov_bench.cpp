@@ -1,17 +1,18 @@
 // The pick list over 100,000 items: the window opened as a till opens it all
 // day (made, its rows read, shown and painted, closed), many times in one
 // process with the program's heap settings, so that what it measures is a
-// steady open, not the first; its rows alone (the statement run and every
-// row read into memory once); against a bare query of the same rows (the
-// same statement through the database layer, each field read and dropped,
-// and through raw sqlite3); and one keystroke of the filter row (a filter
-// applied to the rows in memory).
+// steady open, not the first, each open beside the bare query in turns; its
+// rows alone (the statement run and every row read into memory once); the
+// bare query of the same rows (the same statement through the database
+// layer, each field read and dropped, and through raw sqlite3); and one
+// keystroke of the filter row (a filter applied to the rows in memory).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <string>
 
+#include "bench/CpuClock.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
 #include "platform/ado/Recordset.h"
@@ -42,15 +43,34 @@ long MinorFaults() {
     return u.ru_minflt;
 }
 
-// The counter faults_per_open: memory an open took afresh from the system.
+// The window's open and the bare query in turns (which goes first
+// alternates), so that whatever else the machine does falls on both alike:
+// x_bare_cpu is the ratio of their CPU time; faults_per_open the memory an
+// open took afresh from the system.
 void BM_PickListOpen(benchmark::State& state) {
     gAdoConnection = database().connect();
+    ado::ConnectionPtr bare = database().connect();
     if (!OpenPickList()) state.SkipWithError("rows missing");  // the first open of the process, untimed
-    const long before = MinorFaults();
-    for (auto _ : state)
-        if (!OpenPickList()) state.SkipWithError("rows missing");
-    state.counters["faults_per_open"] =
-        static_cast<double>(MinorFaults() - before) / static_cast<double>(state.iterations());
+    double openCpu = 0, bareCpu = 0;
+    long faults = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            const bool open = (side + turn) % 2 == 0;
+            const long faultsBefore = MinorFaults();
+            const double start = benchclock::ThreadCpuMicros();
+            const long rows = open ? (OpenPickList() ? benchdb::kRows : 0) : benchdb::readEveryField(kPickList, bare);
+            (open ? openCpu : bareCpu) += benchclock::ThreadCpuMicros() - start;
+            if (open) faults += MinorFaults() - faultsBefore;
+            if (rows != benchdb::kRows) state.SkipWithError("rows missing");
+        }
+        ++turn;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_cpu_ms"] = openCpu / n / 1000;
+    state.counters["bare_cpu_ms"] = bareCpu / n / 1000;
+    state.counters["x_bare_cpu"] = openCpu / bareCpu;
+    state.counters["faults_per_open"] = static_cast<double>(faults) / n;
     gAdoConnection.reset();
 }
 BENCHMARK(BM_PickListOpen)->Iterations(30)->Unit(benchmark::kMillisecond);

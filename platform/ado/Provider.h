@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     virtual ~Cursor() = default;
     virtual bool next() = 0;  // reads the next row; false at the end
     virtual const ColumnSet& columns() const = 0;
-    virtual rt::Variant value(int column) const = 0;       // of the row just read
+    virtual rt::Variant value(int column) const = 0;  // of the row just read
+    // The value of the row just read when it is a text that reads as stored
+    // (a text column holding text): out points into the cursor, good until
+    // the next row. False for any other value, which value() gives.
+    virtual bool text(int /*column*/, std::string_view& /*out*/) const { return false; }
     virtual DataTypeEnum valueType(int column) const = 0;  // for an untyped column: of the row just read
     virtual long actualSize(int column) const = 0;
     virtual bool hasRowId() const = 0;  // rows carry their identity (updatable)

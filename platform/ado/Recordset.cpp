@@ -113,9 +113,13 @@ void Recordset::Impl::run() {
 void Recordset::Impl::takeRow(const Cursor& cur) {
     const size_t row = rows.append();
     RowStore::Faults faults;
+    std::string_view text;
     for (size_t i = 0; i < rows.width(); ++i) {
         try {
-            rows.setValue(row, i, cur.value(static_cast<int>(i)));
+            if (cur.text(static_cast<int>(i), text))
+                rows.setText(row, i, text);
+            else
+                rows.setValue(row, i, cur.value(static_cast<int>(i)));
         } catch (const Error& e) {
             rows.setValue(row, i, rt::Variant::Null());
             faults.emplace_back(static_cast<int>(i), e);

@@ -89,7 +89,7 @@ const RowStore::Cell& RowStore::cell(size_t row, size_t column) const {
 // The text's characters in the blocks of texts: in the place of the value
 // before when that was a text at least as long (a row written again does
 // not take new room each time), otherwise at the free end of the last block.
-const char* RowStore::keepText(const std::string& text, const Cell& before) {
+const char* RowStore::keepText(std::string_view text, const Cell& before) {
     if (text.empty()) return nullptr;
     if (before.type == rt::VarType::String && before.size >= text.size()) {
         char* place = const_cast<char*>(before.text);
@@ -137,6 +137,19 @@ void RowStore::setValue(size_t row, size_t column, const rt::Variant& v) {
         boxed_.push_back(v);
         break;
     }
+    c = next;
+}
+
+void RowStore::setText(size_t row, size_t column, std::string_view text) {
+    if (text.size() > std::numeric_limits<uint32_t>::max()) {
+        setValue(row, column, rt::Variant(text));
+        return;
+    }
+    Cell& c = cell(row, column);
+    Cell next;
+    next.type = rt::VarType::String;
+    next.size = static_cast<uint32_t>(text.size());
+    next.text = keepText(text, c);
     c = next;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
 
     rt::Variant value(size_t row, size_t column) const;
     void setValue(size_t row, size_t column, const rt::Variant& v);
+    // The same for a text, copied straight from where the reader holds it.
+    void setText(size_t row, size_t column, std::string_view text);
     // Every value of the row, into out (resized to width()).
     void read(size_t row, std::vector<rt::Variant>& out) const;
     int64_t rowId(size_t row) const;
@@ -81,7 +84,7 @@ private:
     std::pair<size_t, size_t> locate(size_t row) const;
     Cell& cell(size_t row, size_t column);
     const Cell& cell(size_t row, size_t column) const;
-    const char* keepText(const std::string& text, const Cell& before);
+    const char* keepText(std::string_view text, const Cell& before);
 
     size_t width_ = 0;
     size_t size_ = 0;

@@ -145,6 +145,10 @@ public:
         const ColumnInfo& c = plan_->columns->columns[static_cast<size_t>(i)];
         return ColumnVariant(st_, i + off_, c.type, c.typed);
     }
+    bool text(int i, std::string_view& out) const override {
+        const ColumnInfo& c = plan_->columns->columns[static_cast<size_t>(i)];
+        return ColumnText(st_, i + off_, c.type, c.typed, out);
+    }
     DataTypeEnum valueType(int i) const override {
         const ColumnInfo& c = plan_->columns->columns[static_cast<size_t>(i)];
         return c.typed ? c.type : StorageType(st_, i + off_);

@@ -6,6 +6,7 @@
 
 #include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
+#include "platform/ado/JetTypes.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Error.h"
@@ -118,6 +119,13 @@ rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed
     } catch (const rt::Error& e) {
         throw FieldReadError(e, sqlite3_column_name(st, i), type);
     }
+}
+
+bool ColumnText(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed, std::string_view& out) {
+    if (!typed || !IsTextType(type) || sqlite3_column_type(st, i) != SQLITE_TEXT) return false;
+    const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+    out = std::string_view(s ? s : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+    return true;
 }
 
 void BindVariant(sqlite3_stmt* st, int index, const rt::Variant& v) {

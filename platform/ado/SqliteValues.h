@@ -4,6 +4,8 @@
 // Single and Double as REAL (Currency read back at four places, Single as float).
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "platform/ado/Enums.h"
 #include "platform/ado/Translator.h"
 #include "platform/runtime/Variant.h"
@@ -12,6 +14,9 @@ namespace ado {
 
 // Column `i` of the current row, with the subtype of the column's declared type.
 rt::Variant ColumnVariant(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed);
+// Column i's text where a column of that type gives its stored text as it is
+// (ColumnVariant would copy it into a Variant); false for any other value.
+bool ColumnText(sqlite3_stmt* st, int i, DataTypeEnum type, bool typed, std::string_view& out);
 // The field type an untyped column's value gives (by its storage class).
 DataTypeEnum StorageType(sqlite3_stmt* st, int i);
 
