@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "bench/CpuClock.h"
+#include "bench/InTurns.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
 #include "platform/ado/Recordset.h"
@@ -43,34 +43,24 @@ long MinorFaults() {
     return u.ru_minflt;
 }
 
-// The window's open and the bare query in turns (which goes first
-// alternates), so that whatever else the machine does falls on both alike:
-// x_bare_cpu is the ratio of their CPU time; faults_per_open the memory an
-// open took afresh from the system.
+// The window's open and the bare query in turns: x_bare_cpu is the ratio of
+// their CPU time; faults_per_open the memory an open took afresh from the system.
 void BM_PickListOpen(benchmark::State& state) {
     gAdoConnection = database().connect();
     ado::ConnectionPtr bare = database().connect();
     if (!OpenPickList()) state.SkipWithError("rows missing");  // the first open of the process, untimed
-    double openCpu = 0, bareCpu = 0;
     long faults = 0;
-    int turn = 0;
-    for (auto _ : state) {
-        for (int side = 0; side < 2; ++side) {
-            const bool open = (side + turn) % 2 == 0;
-            const long faultsBefore = MinorFaults();
-            const double start = benchclock::ThreadCpuMicros();
-            const long rows = open ? (OpenPickList() ? benchdb::kRows : 0) : benchdb::readEveryField(kPickList, bare);
-            (open ? openCpu : bareCpu) += benchclock::ThreadCpuMicros() - start;
-            if (open) faults += MinorFaults() - faultsBefore;
-            if (rows != benchdb::kRows) state.SkipWithError("rows missing");
-        }
-        ++turn;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["open_cpu_ms"] = openCpu / n / 1000;
-    state.counters["bare_cpu_ms"] = bareCpu / n / 1000;
-    state.counters["x_bare_cpu"] = openCpu / bareCpu;
-    state.counters["faults_per_open"] = static_cast<double>(faults) / n;
+    benchturns::InTurns(
+        state, "open",
+        [&] {
+            const long before = MinorFaults();
+            if (!OpenPickList()) state.SkipWithError("rows missing");
+            faults += MinorFaults() - before;
+        },
+        [&] {
+            if (benchdb::readEveryField(kPickList, bare) != benchdb::kRows) state.SkipWithError("rows missing");
+        });
+    state.counters["faults_per_open"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
     gAdoConnection.reset();
 }
 BENCHMARK(BM_PickListOpen)->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/CpuClock.h"
+#include "bench/InTurns.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
 #include "core/framework/SharedConnection.h"
@@ -50,13 +50,18 @@ PriceRules::Rule TenPercentUpToHundreds() {
 // the i-th item) and the log folded into the file, outside the timing: each
 // turn of a run that writes prices then starts from the same file and does
 // the same work, and prices never outgrow their column.
-void RestorePrices(benchmark::State& state) {
-    state.PauseTiming();
+void RestorePrices() {
     sqlite3* db = nullptr;
     sqlite3_open(benchdb::database().path.c_str(), &db);
     sqlite3_exec(db, "UPDATE Inventory SET Retail = 1000 + (rowid - 1) * 0.25", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// The same between the iterations of a benchmark, outside its timing.
+void RestorePrices(benchmark::State& state) {
+    state.PauseTiming();
+    RestorePrices();
     state.ResumeTiming();
 }
 
@@ -78,33 +83,16 @@ void PriceManagerRun(ado::Connection& conn, const PriceRules::Rule& rule) {
 // whole number and then up to hundreds (on doubles, SQLite's own arithmetic).
 const char* const kBareUpdate = "UPDATE Inventory SET Retail = (CAST(round(Retail * 1.1) AS INTEGER) + 99) / 100 * 100";
 
-// The run and the bare UPDATE in turns (which goes first alternates), each
-// from the file as it was made, so that whatever else the machine does
-// falls on both alike: x_bare_cpu is the ratio of their CPU time.
+// The run and the bare UPDATE in turns, each from the file as it was made:
+// x_bare_cpu is the ratio of their CPU time.
 void BM_PriceManagerRunAgainstBareUpdate(benchmark::State& state) {
     ado::ConnectionPtr conn = benchdb::database().connect();
     sqlite3* db = nullptr;
     sqlite3_open(benchdb::database().path.c_str(), &db);
     const PriceRules::Rule rule = TenPercentUpToHundreds();
-    double runCpu = 0, bareCpu = 0;
-    int turn = 0;
-    for (auto _ : state) {
-        for (int side = 0; side < 2; ++side) {
-            const bool run = (side + turn) % 2 == 0;
-            const double start = benchclock::ThreadCpuMicros();
-            if (run)
-                PriceManagerRun(*conn, rule);
-            else
-                sqlite3_exec(db, kBareUpdate, nullptr, nullptr, nullptr);
-            (run ? runCpu : bareCpu) += benchclock::ThreadCpuMicros() - start;
-            RestorePrices(state);
-        }
-        ++turn;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["run_cpu_ms"] = runCpu / n / 1000;
-    state.counters["bare_cpu_ms"] = bareCpu / n / 1000;
-    state.counters["x_bare_cpu"] = runCpu / bareCpu;
+    benchturns::InTurns(
+        state, "run", [&] { PriceManagerRun(*conn, rule); },
+        [&] { sqlite3_exec(db, kBareUpdate, nullptr, nullptr, nullptr); }, [] { RestorePrices(); });
     sqlite3_close(db);
     conn->Close();
 }

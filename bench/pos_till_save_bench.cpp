@@ -1,5 +1,6 @@
 // Saving a bill of 20 lines and reopening it, against the bare statements
-// that do the same work in one transaction on the same connection: the
+// that do the same work in one transaction on the same connection (the save
+// and its bare statements in turns in one benchmark): the
 // number drawn as the till's numbering draws it (its pattern's row touched
 // and read, the number worked out, the pattern moved on), the header, the
 // table, the booking read and written, one insert of the lines and the
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "bench/BothEngines.h"
+#include "bench/InTurns.h"
 #include "bench/ServerDatabase.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
@@ -113,15 +115,6 @@ modNota::SaveArgs Bill() {
     return a;
 }
 
-void SaveNota(benchmark::State& state) {
-    Database& db = Db();
-    for (auto _ : state) {
-        auto r = modNota::SaveNota(db.conn, Bill());
-        benchmark::DoNotOptimize(r.lineNumbers.data());
-    }
-}
-BENCHMARK(SaveNota);
-
 // The same save on the server, each run beside one on SQLite
 // (state.range(0): the SQLite side's benchpg::Engine).
 void SaveNota_PostgreSQL(benchmark::State& state) {
@@ -140,61 +133,65 @@ void ReadAll(ado::Recordset& rs) {
         for (long i = 0; i < rs.FieldCount(); ++i) benchmark::DoNotOptimize(rs.Fields(i).Value());
 }
 
-void BareSave(benchmark::State& state) {
-    Database& db = Db();
-    ado::Connection& c = *db.conn;
+// The save's work in bare statements, in one transaction.
+void BareSave(ado::Connection& c) {
     const std::string pattern = tol::SqlQuote(c_Nota::NumberingName);
-    for (auto _ : state) {
-        c.BeginTrans();
-        // The number: the pattern's row held, read, and moved on.
-        c.Execute("update [system variabel] set VarValue=VarValue where VarName=" + pattern);
-        auto read = c.Execute("select VarValue from [system variabel] where [varName]=" + pattern);
-        const SysVar::NumberingWalk walk = SysVar::WalkPattern(rt::CStr(read->Fields(0L).Value()), rt::Date());
-        read->Close();
-        const std::string no = tol::SqlQuote(walk.number);
-        c.Execute(
-            "INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
-            "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
-            "[Payment Terms], Salesman, [Inv Amount], [Sales Tax Code], [Sales Tax Percent], Tax, "
-            "[Sales Tax Percent 2], [Tax 2], Discount, Disc_Amount_1, Comments, Department, Paid) VALUES (" +
-            no +
-            ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
-            "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
-        c.Execute("update [system variabel] set VarValue=" + tol::SqlQuote(walk.advanced) +
-                  " where VarName=" + pattern);
-        c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
-        // The lines in one statement (their taxable flags came with the items' entry).
-        std::string rows;
-        for (int i = 0; i < kLines; ++i) {
-            const std::string item = i % 2 ? "'TEH'" : "'KOPI'";
-            rows += std::string(i ? ", (" : "(") + no + ", " + item +
-                    ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, 5000, 'IDR', 1, 'PCS', 1, "
-                    "5000, 0, 500, 450, 4950)";
-        }
-        c.Execute(
-            "INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
-            "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
-            "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
-            "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
-            rows);
-        // The booking: none stored under the new number yet, one written.
-        ReadAll(*c.Execute("select * from [FB Room Reservation] where [invoice number]=" + no));
-        c.Execute(
-            "INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
-            "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
-            no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
-        // The bill read back with the commit, as the save reads it.
-        ReadAll(*c.Execute("select * from Invoice where [Invoice Number]=" + no));
-        ReadAll(
-            *c.Execute("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]"));
-        ReadAll(
-            *c.Execute("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-                       "where [Invoice Number]=" +
-                       no + " order by [Room Number]"));
-        c.CommitTrans();
+    c.BeginTrans();
+    // The number: the pattern's row held, read, and moved on.
+    c.Execute("update [system variabel] set VarValue=VarValue where VarName=" + pattern);
+    auto read = c.Execute("select VarValue from [system variabel] where [varName]=" + pattern);
+    const SysVar::NumberingWalk walk = SysVar::WalkPattern(rt::CStr(read->Fields(0L).Value()), rt::Date());
+    read->Close();
+    const std::string no = tol::SqlQuote(walk.number);
+    c.Execute(
+        "INSERT INTO Invoice ([Invoice Number], [Invoice Type], [Type of Invoice], [Account ID], "
+        "[Sold to Customer], [Ship to Customer], [Invoice Date], [Your Order #], [Source of Order], "
+        "[Payment Terms], Salesman, [Inv Amount], [Sales Tax Code], [Sales Tax Percent], Tax, "
+        "[Sales Tax Percent 2], [Tax 2], Discount, Disc_Amount_1, Comments, Department, Paid) VALUES (" +
+        no +
+        ", 'I', 'Simple', 0, 'TUNAI', 'TUNAI', #3/14/2026 12:00:00#, '', 'POS', 'CASH', 'ANI', "
+        "150000, 'PPN', 0.1, 0, 0, 0, 0, 0, 'POS-1-ani', '', False)");
+    c.Execute("update [system variabel] set VarValue=" + tol::SqlQuote(walk.advanced) + " where VarName=" + pattern);
+    c.Execute("update [fb room] set status=1,nota=" + no + " where [Room Code]='M1'");
+    // The lines in one statement (their taxable flags came with the items' entry).
+    std::string rows;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string item = i % 2 ? "'TEH'" : "'KOPI'";
+        rows += std::string(i ? ", (" : "(") + no + ", " + item +
+                ", 1, 'PCS', 'Barang', 5000, 0, True, True, #3/14/2026#, 1, 'GD1', 4100, 5000, 'IDR', 1, 'PCS', 1, "
+                "5000, 0, 500, 450, 4950)";
     }
+    c.Execute(
+        "INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Unit, Description, "
+        "Price, Discount, Taxable, Shipped, [Ship Date], [Ship Qty], [Warehouse Code], "
+        "[Revenue Acct ID], Amount, [Currency Code], [Currency Rate], [Multi Unit], [MU Qty], "
+        "[MU Harga], [Discount Amount], [Discount Addition], [PPN Amount], [Nett Amount]) VALUES " +
+        rows);
+    // The booking: none stored under the new number yet, one written.
+    ReadAll(*c.Execute("select * from [FB Room Reservation] where [invoice number]=" + no));
+    c.Execute(
+        "INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number], [Customer Code], Waiter, "
+        "[Start Time], [End Time], [Total Hours], Dept, [Total Person]) VALUES (" +
+        no + ", 'M1', 'TUNAI', 'Budi', #3/14/2026 12:00:00#, #3/14/2026 12:00:00#, 1, '', 2)");
+    // The bill read back with the commit, as the save reads it.
+    ReadAll(*c.Execute("select * from Invoice where [Invoice Number]=" + no));
+    ReadAll(*c.Execute("select * from [Invoice Lineitems] where [Invoice Number]=" + no + " order by [Line Number]"));
+    ReadAll(
+        *c.Execute("select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+                   "where [Invoice Number]=" +
+                   no + " order by [Room Number]"));
+    c.CommitTrans();
 }
-BENCHMARK(BareSave);
+
+// The save and its bare statements in turns, on the same file as it grows:
+// x_bare_cpu is the ratio of their CPU time.
+void SaveNota(benchmark::State& state) {
+    Database& db = Db();
+    benchturns::InTurns(
+        state, "save", [&] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill()).lineNumbers.data()); },
+        [&] { BareSave(*db.conn); });
+}
+BENCHMARK(SaveNota)->MinTime(2);
 
 // A stored bill of 20 lines to reopen.
 const std::string& StoredBill() {
