@@ -244,11 +244,9 @@ inline long ReadRaw(const std::vector<std::string>& statements) {
 
 }  // namespace salesdb
 
-// A report's benchmark and its bare SQL's, each run three times over the
-// month. Each side runs its work once untimed before its first iteration, so
-// both start warm alike: the first report of a run no longer pays for
-// reading the file cold. (The library's own warm-up cannot be combined with
-// a fixed number of iterations: it stops the program at its start.)
-#define SALES_REPORT_BENCHMARK(name)                               \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3); \
-    BENCHMARK(name##_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
+// A report's benchmark, the report and its bare SQL in turns three times each
+// over the month. Each side runs its work once untimed before the first
+// turn, so both start warm alike: the first report of a run no longer pays
+// for reading the file cold. (The library's own warm-up cannot be combined
+// with a fixed number of iterations: it stops the program at its start.)
+#define SALES_REPORT_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,9 +1,10 @@
 // Every sales and stock report over a month of 100,000 bills and 1,000,000
 // bill lines, from its Preview to the first page painted as the preview
-// window shows it (the per-bill report from F12 in the period window to its
-// preview window showing, as the program runs it), against the same statements the report runs, in the same
-// order and grouping, written in SQLite's own SQL and run on raw sqlite3
-// (every column of every row read): what the report adds to plain SQL. The
+// window shows it (the per-bill report also from F12 in the period window
+// to its preview window showing, as the program runs it), in turns with the
+// same statements the report runs, in the same order and grouping, written
+// in SQLite's own SQL and run on raw sqlite3 (every column of every row
+// read): x_bare_cpu is what the report adds to plain SQL. The
 // resident memory while the finished report is held for the preview is
 // reported as rss_MB, and the peak while it was built and painted as peak_MB
 // (the process's high-water mark, set back before each report).
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/InTurns.h"
 #include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
 #include "platform/ui/PageRenderer.h"
@@ -72,9 +74,12 @@ void Connect() {
     if (!gAdoConnection) gAdoConnection = salesdb::database().connect();
 }
 
-// One report: its Preview, then the first page painted for the screen; once
-// untimed, then once per iteration.
-void RunReport(benchmark::State& state, const std::function<void()>& preview) {
+// One report beside its bare statements, in turns (bench/InTurns.h): the
+// report's Preview, then its first page painted for the screen; and the
+// statements on raw sqlite3, each row read, every column taken. Each side
+// once untimed first.
+void RunReport(benchmark::State& state, const std::function<void()>& preview,
+               const std::vector<std::string>& statements) {
     Connect();
     double rss = 0, peak = 0, pages = 0;
     auto once = [&] {
@@ -90,27 +95,21 @@ void RunReport(benchmark::State& state, const std::function<void()>& preview) {
         state.SkipWithError("no preview");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetPeak();
-        state.ResumeTiming();
-        if (!once()) {
-            state.SkipWithError("no preview");
-            break;
-        }
-        rss = ResidentMB();
-        peak = std::max(peak, PeakMB());
-    }
+    salesdb::ReadRaw(statements);
+    long rows = 0;
+    ResetPeak();
+    benchturns::InTurns(
+        state, "report",
+        [&] {
+            if (!once()) state.SkipWithError("no preview");
+            rss = ResidentMB();
+            peak = std::max(peak, PeakMB());
+        },
+        [&] { rows = salesdb::ReadRaw(statements); }, ResetPeak);
     state.counters["rss_MB"] = rss;
     state.counters["peak_MB"] = peak;
     state.counters["pages"] = pages;
-}
-
-// The bare statements on raw sqlite3: each row read, every column taken;
-// once untimed, then once per iteration.
-void RunBare(benchmark::State& state, const std::vector<std::string>& statements) {
-    salesdb::ReadRaw(statements);
-    for (auto _ : state) state.counters["rows"] = static_cast<double>(salesdb::ReadRaw(statements));
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 // The reports' statements in SQLite's SQL.
@@ -211,60 +210,46 @@ void BM_PerBill(benchmark::State& s) {
     RunWindowPath(s, [](const rt::DateTime& f, const rt::DateTime& t) { c_rpt_Penjualan().Preview(f, t); });
 }
 void BM_PerBill_Complete(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); });
-}
-void BM_PerBill_BareSql(benchmark::State& s) {
-    RunBare(s, {Bills(" order by \"Invoice Number\""), Lines(" in (select \"Invoice Number\" from Invoice where "
-                                                             "\"Invoice Number\"" +
-                                                             PaidWithin() + ")")});
+    RunReport(s, [] { c_rpt_Penjualan().Preview(kFrom, kTo); },
+              {Bills(" order by \"Invoice Number\""), Lines(" in (select \"Invoice Number\" from Invoice where "
+                                                            "\"Invoice Number\"" +
+                                                            PaidWithin() + ")")});
 }
 void BM_PerCashier(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); });
-}
-void BM_PerCashier_BareSql(benchmark::State& s) {
-    RunBare(s, {Lines(), Bills(" order by Salesman,\"Invoice Number\"")});
+    RunReport(s, [] { c_rpt_PenjualanKasir().Preview(kFrom, kTo); },
+              {Lines(), Bills(" order by Salesman,\"Invoice Number\"")});
 }
 void BM_PerPaymentMethod(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); });
-}
-void BM_PerPaymentMethod_BareSql(benchmark::State& s) {
-    RunBare(s, {std::string("select \"Invoice Number\",\"how paid\",credit_card_type,\"amount paid\" from Payments "
-                            "where \"date paid\">=") +
-                    salesdb::kFromText + " and \"date paid\"<=" + salesdb::kToText +
-                    " order by \"how paid\",credit_card_type",
-                Bills(), Lines()});
+    RunReport(
+        s, [] { c_rpt_JualJenisBayar().Preview(kFrom, kTo); },
+        {std::string("select \"Invoice Number\",\"how paid\",credit_card_type,\"amount paid\" from Payments "
+                     "where \"date paid\">=") +
+             salesdb::kFromText + " and \"date paid\"<=" + salesdb::kToText + " order by \"how paid\",credit_card_type",
+         Bills(), Lines()});
 }
 void BM_PerItem(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); });
+    RunReport(s, [] { c_rpt_JualItem().Preview(kFrom, kTo); }, {Bills(), ItemLines()});
 }
-void BM_PerItem_BareSql(benchmark::State& s) { RunBare(s, {Bills(), ItemLines()}); }
 void BM_PerCategory(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); });
-}
-void BM_PerCategory_BareSql(benchmark::State& s) {
-    RunBare(s, {Bills(), "select kode,category from \"inventory categories\"",
-                "select \"item number\",category from inventory", ItemLines()});
+    RunReport(s, [] { c_rpt_JualItemCat().Preview(kFrom, kTo); },
+              {Bills(), "select kode,category from \"inventory categories\"",
+               "select \"item number\",category from inventory", ItemLines()});
 }
 void BM_DailySummary(benchmark::State& s) {
-    RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); });
-}
-void BM_DailySummary_BareSql(benchmark::State& s) {
-    RunBare(s, {"select \"invoice number\",\"how paid\",credit_card_type,\"amount paid\" from Payments where "
-                "\"invoice number\"" +
-                    PaidWithin(),
-                CashFloat(">"), CashFloat("<"), Lines(), Bills(), Lines(VoidedWithin()), Bills("", VoidedWithin())});
+    RunReport(s, [] { c_rpt_RangkumanPenjualan().Preview(kFrom, kTo); },
+              {"select \"invoice number\",\"how paid\",credit_card_type,\"amount paid\" from Payments where "
+               "\"invoice number\"" +
+                   PaidWithin(),
+               CashFloat(">"), CashFloat("<"), Lines(), Bills(), Lines(VoidedWithin()), Bills("", VoidedWithin())});
 }
 void BM_StockByDate(benchmark::State& s) {
-    RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); });
-}
-void BM_StockByDate_BareSql(benchmark::State& s) {
-    RunBare(s, {std::string("select * from qry_BarangInOut where Tanggal between ") + salesdb::kFromText + " and " +
-                salesdb::kToText + " order by Tanggal,\"item number\""});
+    RunReport(s, [] { modLaporan::PrintStockList(modLaporan::StockList::ByDate, kFrom, kTo); },
+              {std::string("select * from qry_BarangInOut where Tanggal between ") + salesdb::kFromText + " and " +
+               salesdb::kToText + " order by Tanggal,\"item number\""});
 }
 
 BENCHMARK(BM_PerBill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_PerBill_Complete)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PerBill_BareSql)->Unit(benchmark::kMillisecond)->Iterations(3);
 SALES_REPORT_BENCHMARK(BM_PerCashier)
 SALES_REPORT_BENCHMARK(BM_PerPaymentMethod)
 SALES_REPORT_BENCHMARK(BM_PerItem)
