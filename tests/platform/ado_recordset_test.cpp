@@ -242,6 +242,35 @@ TEST_F(AdoRecordset, ForwardOnlyStreamsAndRefusesToGoBack) {
     }
 }
 
+// A recordset held in memory takes its texts straight from the engine; it
+// reads every field as the streamed one does: texts empty, long, not ASCII
+// or with a quote, Null, and the other types beside them.
+TEST_F(AdoRecordset, HeldRowsReadEveryValueAsStreamedRowsDo) {
+    add("C1", "", 0, 0, false, "Null");
+    add("C2", std::string(50, 'x'), 1.5, 1, true, "#12/4/2026#");
+    add("C3", "Es Teh Manis \xC3\xA0 la ''carte''", 99.9999, 2, false, "#12/5/2026#");
+    conn->Execute("UPDATE Items SET [Description]=Null WHERE [Item Number]='A2'");
+    const std::string sql = "SELECT *, [Item Number] & '-' AS [Kode], Null AS [Kosong] FROM Items ORDER BY [ID]";
+    RecordsetPtr held = open(sql, ado::adOpenStatic, ado::adLockReadOnly);
+    RecordsetPtr streamed = open(sql, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    long rows = 0;
+    for (; !streamed->EOF_(); streamed->MoveNext(), held->MoveNext(), ++rows) {
+        ASSERT_FALSE(held->EOF_());
+        for (long f = 0; f < streamed->FieldCount(); ++f) {
+            const rt::Variant a = held->Fields(f).Value(), b = streamed->Fields(f).Value();
+            EXPECT_EQ(a.type(), b.type()) << rows << " " << streamed->Fields(f).Name();
+            EXPECT_EQ(rt::CStr(rt::Nz(a, rt::Variant("(Null)"))), rt::CStr(rt::Nz(b, rt::Variant("(Null)"))))
+                << rows << " " << streamed->Fields(f).Name();
+        }
+    }
+    EXPECT_TRUE(held->EOF_());
+    EXPECT_EQ(rows, 7);
+    held->MoveFirst();
+    EXPECT_TRUE(held->Fields("Description").Value().isString());
+    held->MoveNext();
+    EXPECT_TRUE(held->Fields("Description").Value().isNull());
+}
+
 TEST_F(AdoRecordset, EmptyResultIsBothBofAndEof) {
     for (ado::CursorTypeEnum c : {ado::adOpenForwardOnly, ado::adOpenKeyset}) {
         RecordsetPtr rs = open("SELECT * FROM Items WHERE 1=0", c, ado::adLockReadOnly);
