@@ -267,14 +267,24 @@ TEST_F(SaleScreenPayTest, F5TakesATenderedAmountAsTypedOrRefusesIt) {
         SCOPED_TRACE(c.typed);
         rec_->Clear();
         FormDriver driver;
+        size_t toldAtTab = 0;
+        bool keptAtTab = false;
         driver.When("frmBayar", [&](QWidget* w) {
             QLineEdit* box = ui::Find<QLineEdit>(w, "MaskEdBox1");
             QTest::keyClicks(box, c.typed);
+            // The window's one box: Tab reads, tells and pays nothing, and
+            // the amount typed stays for Enter.
+            const QString typed = box->text();
+            QTest::keyClick(box, Qt::Key_Tab);
+            keptAtTab = w->isVisible() && box->text() == typed;
+            toldAtTab = Told().size();
             QTest::keyClick(box, Qt::Key_Return);
             if (w->isVisible()) QTest::keyClick(box, Qt::Key_Escape);
         });
         QTest::keyClick(&pos, Qt::Key_F5);
         EXPECT_TRUE(driver.Done());
+        EXPECT_TRUE(keptAtTab);
+        EXPECT_EQ(toldAtTab, 0u);
         ASSERT_FALSE(Told().empty());
         EXPECT_EQ(Told()[0], c.tendered);
         EXPECT_EQ(Count("select count(*) from Payments"), 0);
@@ -355,16 +365,24 @@ TEST_F(SaleScreenPayTest, TheFloatAndThePickUpAreTakenAsTypedOrRefused) {
             Exec("DELETE FROM [Kas Kasir]");
             std::filesystem::remove(slip);
             FormDriver driver;
+            size_t toldAtTab = 0;
+            long storedAtTab = -1;
             driver.When(pickUp ? "frmKasAmbil" : "frmKasAwal", [&](QWidget* w) {
                 QLineEdit* box = ui::Find<QLineEdit>(w, "txtJumlah");
                 QTest::keyClicks(ui::Find<QLineEdit>(w, "txtSpv"), "SPV");
                 QTest::keyClicks(box, c.typed);
+                // Tab moves on: nothing is read, told or stored until the slip or the save.
+                QTest::keyClick(box, Qt::Key_Tab);
+                toldAtTab = Told().size();
+                storedAtTab = Count("select count(*) from [Kas Kasir]");
                 QTest::keyClick(box, Qt::Key_F8);
                 QTest::keyClick(box, Qt::Key_F12);
                 if (w->isVisible()) QTest::keyClick(box, Qt::Key_F3);
             });
             QTest::keyClick(&pos, pickUp ? Qt::Key_F10 : Qt::Key_F9);
             EXPECT_TRUE(driver.Done());
+            EXPECT_EQ(toldAtTab, 0u);
+            EXPECT_EQ(storedAtTab, 0);
             const char* refusal = pickUp ? c.pickUp : c.cash;
             if (refusal) {
                 EXPECT_EQ(Told(), (std::vector<std::string>{refusal, refusal}));

@@ -1471,6 +1471,55 @@ TEST_F(TillScreenTest, PriceAndDiscountCellsRefuseWhatTheLineCannotHold) {
     EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(1000));
 }
 
+// A number cell left by Tab, or emptied and left by Enter, changes nothing
+// and asks nothing: the line, its cell and the totals stay as the bill
+// keeps them, whatever was typed. "1.5" with Enter is taken as typed.
+TEST_F(TillScreenTest, ANumberCellLeftByTabOrEmptiedKeepsTheLine) {
+    AddItem("K1", "Kerupuk", 1000, 0, 0);
+    OpenBill();
+    pos_->activateWindow();  // Tab moves the focus only in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    Enter(1, 1, "K1");
+    for (const int col : {3, 5, 6, 7}) {
+        for (const char* typed : {"-1", "abc", "1,5", "1.5", "99999999999999"}) {
+            for (const bool tab : {true, false}) {
+                const std::string before = GridText(1, col);
+                const size_t shown = rec_->Count();
+                Grid()->setFocus();
+                Grid()->setCell(1, col);
+                QTest::keyClicks(Grid(), QString(typed).left(1));
+                QLineEdit* editor = Box("Text1");
+                ASSERT_TRUE(editor->isVisible()) << col << " " << typed;
+                QTest::keyClicks(editor, QString(typed).mid(1));
+                if (tab) {
+                    QTest::keyClick(editor, Qt::Key_Tab);
+                } else {
+                    editor->selectAll();
+                    QTest::keyClick(editor, Qt::Key_Backspace);
+                    QTest::keyClick(editor, Qt::Key_Return);
+                }
+                EXPECT_FALSE(editor->isVisible()) << col << " " << typed << " " << tab;
+                EXPECT_EQ(rec_->Count(), shown) << col << " " << typed << " " << tab;
+                EXPECT_EQ(GridText(1, col), before) << col << " " << typed << " " << tab;
+                EXPECT_EQ(GridText(1, 8), "1,000.00") << col << " " << typed << " " << tab;
+                EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "1,000.00") << col << " " << typed << " " << tab;
+            }
+        }
+    }
+    // With Enter, "1.5" is the number typed: a price of 1.5, then 1.5 %.
+    Enter(1, 5, "1.5");
+    EXPECT_EQ(GridText(1, 8), "1.50");
+    Enter(1, 5, "1000");
+    Enter(1, 7, "1.5");
+    EXPECT_EQ(GridText(1, 8), "985.00");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems]");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
+    EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(985));
+}
+
 // A bill's rate above 1 (a settings file edited by hand: SetPB=150 is
 // 150 %) is what the screen shows and what every save stores, also after
 // the bill is opened again: never divided by 100 once more.
