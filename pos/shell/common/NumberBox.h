@@ -1,8 +1,8 @@
 #pragma once
 // The numbers typed into the back office's boxes and read from its
-// spreadsheets: read by the till's one reader of typed numbers, with the
-// limits of what the back office stores (a percent from 0 to 100, an amount
-// that an amount column holds exactly). A box whose text is refused says why,
+// spreadsheets: read by the till's one reader of typed numbers (a rate by
+// till::TypedPercent, an amount that an amount column holds exactly by
+// till::TypedStoredAmount). A box whose text is refused says why,
 // takes the focus and keeps the text.
 #include <optional>
 #include <string>
@@ -15,10 +15,6 @@ class QLineEdit;
 
 namespace NumberBox {
 
-// A percent as typed (above 1 a percent, 1 or less a fraction, as stored
-// rates are kept): refused below 0 and above 100, `what` naming it ("Discount
-// tidak boleh lebih dari 100 %.").
-till::Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
 // The refusal of a box left empty where 0 must be typed.
 std::string EmptyRefusal(const std::string& what);
 

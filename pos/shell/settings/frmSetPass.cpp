@@ -110,7 +110,7 @@ bool frmSetPass::InputOk() {
     }
     // A rate is taken as typed or refused, the form kept open with the box as it was typed.
     for (const RateBox& r : RateBoxes())
-        if (!NumberBox::Take(r.box, NumberBox::TypedPercent(S(r.box), r.what), NumberBox::EmptyRefusal(r.what)))
+        if (!NumberBox::Take(r.box, till::TypedPercent(S(r.box), r.what), NumberBox::EmptyRefusal(r.what)))
             return false;
     return true;
 }
@@ -126,7 +126,7 @@ bool frmSetPass::UpdateINI() {
     // The rates as typed (InputOk refused any other text): a box that holds
     // no rate leaves its setting as it was.
     for (const RateBox& r : RateBoxes()) {
-        const till::Typed<rt::Exact> rate = NumberBox::TypedPercent(S(r.box), r.what);
+        const till::Typed<rt::Exact> rate = till::TypedPercent(S(r.box), r.what);
         if (rate.Taken() && !rate.empty) *r.setting = rate.value.toSingle();
     }
     gPrcTax = gSetPB;

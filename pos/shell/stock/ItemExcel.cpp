@@ -83,7 +83,7 @@ rt::Variant CellNumber(const rt::Variant& cell, long c) {
         value = rt::Variant(price.value);
     } else {
         const till::Typed<rt::Exact> number =
-            c == kDiscountColumn ? NumberBox::TypedPercent(text, "Discount") : till::TypedQuantity(text);
+            c == kDiscountColumn ? till::TypedPercent(text, "Discount") : till::TypedQuantity(text);
         refusal = number.refusal;
         value = c == kTaxableColumn ? rt::Variant(!number.value.isZero()) : rt::Variant(number.value.toDouble());
     }

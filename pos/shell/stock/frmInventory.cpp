@@ -298,7 +298,7 @@ bool frmInventory::Save() {
     if (!retail) return false;
     // The discount is a percent (1 or less a fraction) and never takes more
     // than the price; an empty box is none.
-    const std::optional<rt::Exact> discount = NumberBox::Take(txtDisc, NumberBox::TypedPercent(S(txtDisc), "Discount"));
+    const std::optional<rt::Exact> discount = NumberBox::Take(txtDisc, till::TypedPercent(S(txtDisc), "Discount"));
     if (!discount) return false;
     StockFormKit::CommitEdit(dgItem);
     int components = 0;

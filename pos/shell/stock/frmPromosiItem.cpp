@@ -370,7 +370,7 @@ std::optional<double> frmPromosiItem::BoxValue(QLineEdit* box) {
     const std::string empty = NumberBox::EmptyRefusal("Nilai");
     const auto discount = [](QComboBox* type) { return type->currentData().toInt() == 2; };
     if ((box == txtNilai && discount(cboType)) || (box == txtRange && discount(cboType1))) {
-        const auto rate = NumberBox::Take(box, NumberBox::TypedPercent(text, "Discount"), empty);
+        const auto rate = NumberBox::Take(box, till::TypedPercent(text, "Discount"), empty);
         return rate ? std::optional<double>(rate->toDouble()) : std::nullopt;
     }
     if (box == txtNilai || box == txtRange || box == txtPrice) {

@@ -123,12 +123,30 @@ Typed<rt::Exact> TypedQuantity(const std::string& text) { return TypedDecimal(te
 
 Typed<rt::Exact> TypedRate(const std::string& text) { return TypedDecimal(text, "Persen", false); }
 
-Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what, bool enter) {
+Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what) {
     Typed<rt::Exact> r = TypedRate(text);
     if (!r.Taken()) return r;
-    const rt::Exact one = rt::Exact::fromInt(1);
-    r.value = enter && r.value == one ? one / rt::Exact::fromInt(100) : RateFraction(r.value);
-    if (r.value > one) r.refusal = what + " paling besar 100 %.";
+    const rt::Exact one = rt::Exact::fromInt(1), hundred = rt::Exact::fromInt(100);
+    if (r.value < one) return r;
+    if (r.value > hundred) {
+        r.refusal = what + " paling besar 100 %.";
+        return r;
+    }
+    // A percent of more than four places has no fraction of six: refused,
+    // where the division would round it ("9.99999" is no 10 %).
+    if (r.value.raw % 100 != 0) {
+        r.refusal = what + " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+        return r;
+    }
+    r.value = r.value / hundred;
+    return r;
+}
+
+Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what) {
+    Typed<rt::Exact> r;
+    r.value = RateFraction(stored);
+    if (stored < rt::Exact()) r.refusal = what + " tidak boleh kurang dari 0.";
+    if (r.value > rt::Exact::fromInt(1)) r.refusal = what + " paling besar 100 %.";
     return r;
 }
 

@@ -39,11 +39,17 @@ Typed<rt::Currency> TypedAmount(const std::string& text);
 // column holds exactly ("Angka terlalu besar untuk disimpan.").
 Typed<rt::Currency> TypedStoredAmount(const std::string& text);
 
-// A rate typed into a box that asks for a percent ("(%)"), as the fraction
-// the bill computes with: above 1 a percent, and 1 too when the box was left
-// with Enter (1 + Enter is 1 %); refused as TypedRate refuses, and past
-// 100 % ("<what> paling besar 100 %.").
-Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what, bool enter);
+// A rate typed into any box or cell that takes one, as the fraction the bill
+// computes with and stores: 1 or more is a percent ("1" is 1 %), below 1 a
+// fraction (0.1 is 10 %), whatever key or button leaves the box. Refused as
+// TypedRate refuses, past 100 % ("<what> paling besar 100 %."), and when a
+// percent carries more places than the fraction keeps: a rate is taken
+// exactly as typed, never rounded.
+Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
+
+// A rate as stored (1 or less a fraction, above 1 a percent: older files
+// and rows keep that reading) as the fraction; refused past 100 %.
+Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what);
 
 // The refusal of a value that the line or the bill's totals cannot hold.
 extern const char* const kBillTooLarge;

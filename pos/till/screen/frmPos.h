@@ -308,10 +308,10 @@ private:
     // rate boxes of the totals: the rate typed into one, taken by the bill
     // or refused; True when taken.
     bool RateBox_Enter(QLineEdit* box);
-    // The rate typed into the box into the bill (above 1 a percent; with
-    // Enter, 1 too); afterwards the box shows the rate the bill keeps. A box
-    // that shows the bill's rate is not read.
-    bool TakeRate(QLineEdit* box, bool enter = false);
+    // The rate typed into the box into the bill (1 or more a percent, below
+    // 1 a fraction, however the box is left); afterwards the box shows the
+    // rate the bill keeps. A box that shows the bill's rate is not read.
+    bool TakeRate(QLineEdit* box);
     // The bill's rate that a rate box shows.
     rt::Exact& RateOf(QLineEdit* box);
     // The box shows the rate.

@@ -151,9 +151,9 @@ void frmPos::txtCustomer_Validate() {
             return;
         }
         lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
-        // The customer's discount is a percent; the bill's rate a fraction.
+        // The customer's stored discount (above 1 a percent) as the bill's fraction.
         const till::Typed<rt::Exact> rate =
-            till::TypedPercent(rt::Exact::fromDouble(customer.discountPercent).text(), "Discount", false);
+            till::StoredPercent(rt::Exact::fromDouble(customer.discountPercent), "Discount");
         if (rate.Taken()) {
             SetRate(txtDiscPrc, rate.value);
             ShowTotals();

@@ -172,8 +172,8 @@ void frmPos::FixTaxRate() {
     const std::string number = GetNotaNo();
     const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
     if (answer.cancelled || rt::Trim(answer.text).empty()) return;  // no answer: nothing changes
-    // Taken as a rate box takes it with Enter.
-    const till::Typed<rt::Exact> rate = till::TypedPercent(answer.text, "PPN", true);
+    // Taken as every rate box takes it.
+    const till::Typed<rt::Exact> rate = till::TypedPercent(answer.text, "PPN");
     if (!rate.Taken()) {
         RefuseNumber(rate.refusal);
         return;

@@ -11,13 +11,13 @@
 
 void frmPos::RefuseNumber(const std::string& why) { win::MsgBox(why, win::vbExclamation); }
 
-bool frmPos::TakeRate(QLineEdit* box, bool enter) {
+bool frmPos::TakeRate(QLineEdit* box) {
     rt::Exact& rate = RateOf(box);
     // A box that still shows the bill's rate is not read back: a rate of
     // 1.5 shown would be taken as 1.5 % again at every save.
     if (box->text() == ui::Q(rate.text())) return true;
     const char* what = box == txtDiscPrc ? "Discount" : box == txtSrvPrc ? "Service Charge" : "PPN";
-    till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what, enter);
+    till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what);
     if (typed.Taken() && !TryChangeBill([&] { rate = typed.value; })) typed.refusal = till::kBillTooLarge;
     // The box shows what the bill computes with before the cashier is told.
     ShowRate(box, rate);
@@ -49,7 +49,7 @@ void frmPos::RecalcNota() {
 }
 
 bool frmPos::RateBox_Enter(QLineEdit* box) {
-    const bool taken = TakeRate(box, true);
+    const bool taken = TakeRate(box);
     try {
         ShowTotals();
     } catch (const rt::Error& e) {
