@@ -178,6 +178,60 @@ TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceOrADiscountAbov
     }
 }
 
+// A package part's quantity is above 0: -1, 0 or an emptied cell, in the
+// part already stored or in a part just added, is refused naming the part,
+// and nothing of the item is stored (a sale would give the part's stock
+// back).
+TEST_F(InventoryFormTest, APartsQtyOfZeroOrLessOrNoneIsRefusedNamingThePart) {
+    frmInventory f;
+    ASSERT_TRUE(f.PrepareDisplay("A1"));
+    Show(f);
+    auto* dg = ui::Find<QTableWidget>(&f, "dgItem");
+    TypeCell(dg, 1, 1, "C2");
+    TypeCell(dg, 1, 0, "1");
+    Type(f, "txtJual", "16000");
+    // Types into a part's Qty cell and leaves it with Tab ("" empties it).
+    const auto typeQty = [&](int row, const char* qty) {
+        dg->setCurrentCell(row, 0);
+        dg->edit(dg->model()->index(row, 0));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : dg->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, qty);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    struct Case {
+        int row;
+        const char* qty;
+        const char* part;
+    };
+    const Case cases[] = {{0, "-1", "C1"}, {0, "0", "C1"}, {0, "", "C1"}, {1, "-1", "C2"}, {1, "0", "C2"}};
+    for (const Case& c : cases) {
+        rec_->Clear();
+        typeQty(c.row, c.qty);
+        QTest::keyClick(&f, Qt::Key_F12);
+        ASSERT_EQ(rec_->Count(), 1u) << c.part << " " << c.qty;
+        EXPECT_EQ(rec_->Last().prompt, std::string("Qty barang paket ") + c.part + " harus lebih dari 0.");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(rt::CStr(Value("SELECT Retail FROM Inventory WHERE [Item Number]='A1'")), "15000");
+        EXPECT_EQ(rt::CStr(Value("SELECT [Quantity] FROM [Inventory Assembly] WHERE [Item Number]='A1'")), "1");
+        EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 1);
+        EXPECT_EQ(Count("[Inventory Products]"), 0);
+        typeQty(c.row, "1");
+    }
+    // Put right, the package is stored.
+    rec_->Clear();
+    typeQty(0, "0.5");
+    EXPECT_TRUE(f.Save());
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
+    EXPECT_EQ(rt::CStr(Value("SELECT [Quantity] FROM [Inventory Assembly] WHERE [Assembly Item Number]='C1'")), "0.5");
+    EXPECT_EQ(Count("[Inventory Assembly] WHERE [Item Number]='A1'"), 2);
+}
+
 TEST_F(InventoryFormTest, AFailureUndoesTheWholeSaveAndKeepsTheForm) {
     FailWrites("INSERT", "Inventory Assembly");
     frmInventory f;

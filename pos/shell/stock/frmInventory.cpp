@@ -275,7 +275,7 @@ void frmInventory::SaveComponents() {
             list && list->Count() > 0 ? list->Item(1) : std::make_shared<tol::InventoryAssembly>();
         row->setItemNumber(kode);
         row->setAssemblyItemNumber(part);
-        // Save checked the quantity: an empty cell is none.
+        // Save checked the quantity: above 0.
         row->setQuantity(till::TypedQuantity(Cell(dgItem, r, partQty)).value.toSingle());
         if (!row->Save(true)) throw SaveFailed{};
     }
@@ -305,9 +305,13 @@ bool frmInventory::Save() {
     for (int r = 0; r < dgItem->rowCount(); ++r) {
         if (Cell(dgItem, r, partKode).empty()) continue;
         ++components;
+        // A part goes into the package at least once: a quantity of 0 or
+        // less (or none) would give its stock back at every sale.
         const till::Typed<rt::Exact> qty = till::TypedQuantity(Cell(dgItem, r, partQty));
-        if (qty.Taken()) continue;
-        win::MsgBox("Qty barang paket: " + qty.refusal, win::vbExclamation);
+        if (qty.Taken() && !qty.empty && qty.value > rt::Exact()) continue;
+        win::MsgBox(qty.Taken() ? "Qty barang paket " + Cell(dgItem, r, partKode) + " harus lebih dari 0."
+                                : "Qty barang paket: " + qty.refusal,
+                    win::vbExclamation);
         dgItem->setFocus();
         dgItem->setCurrentCell(r, partQty);
         return false;
