@@ -40,7 +40,7 @@ PriceRules::Rule TenPercentUpToHundreds() {
     PriceRules::Rule rule;
     rule.method = PriceRules::Persen;
     rule.base = PriceRules::HargaJual;
-    rule.s = rt::Exact::fromRaw(100000);  // 0.1
+    rule.value = rt::Exact::fromInt(10);  // 10 %
     rule.tingkat = 3;
     rule.bulat = 1;
     return rule;

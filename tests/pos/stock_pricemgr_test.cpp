@@ -43,20 +43,30 @@ TEST(PriceRules, MethodsOnTheirBase) {
         Base base;
         double s, b, j, want;
     } cases[] = {
-        {Persen, HargaBeli, 0.10, 10000, 0, 11000},      {Persen, HargaJual, 0.10, 10000, 20000, 22000},
-        {Nominal, HargaBeli, 500, 10000, 20000, 10500},  {Nominal, HargaJual, 500, 10000, 20000, 20500},
-        {Markup, HargaJual, 0.25, 8000, 99999, 10000},   {Margin, HargaJual, 0.20, 8000, 99999, 10000},
-        {Persen, HargaJual, 0.005, 0, 1001, 1006.005},   {Persen, HargaJual, 0.075, 0, 12345.67, 13271.5952},
-        {Margin, HargaBeli, 0.25, 10000, 0, 13333.3333}, {Persen, HargaJual, -0.1, 0, 12345, 11110.5},
+        {Persen, HargaBeli, 10, 10000, 0, 11000},
+        {Persen, HargaJual, 10, 10000, 20000, 22000},
+        {Nominal, HargaBeli, 500, 10000, 20000, 10500},
+        {Nominal, HargaJual, 500, 10000, 20000, 20500},
+        {Markup, HargaJual, 25, 8000, 99999, 10000},
+        {Margin, HargaJual, 20, 8000, 99999, 10000},
+        {Persen, HargaJual, 0.5, 0, 1001, 1006.005},
+        {Persen, HargaJual, 7.5, 0, 12345.67, 13271.5952},
+        {Margin, HargaBeli, 25, 10000, 0, 13333.3333},
+        {Persen, HargaJual, -10, 0, 12345, 11110.5},
+        // The percent as typed, never a rounded rate: 1.23456 % of 100,000 is 1,234.56.
+        {Persen, HargaJual, 1.23456, 0, 100000, 101234.56},
+        {Markup, HargaBeli, 1.23456, 100000, 0, 101234.56},
+        {Persen, HargaBeli, 9.99999, 1000, 0, 1099.9999},
+        {Margin, HargaBeli, 50.00001, 1000, 0, 2000.0004},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewPrice(c.m, c.base, X(c.s), C(c.b), C(c.j)), C(c.want)) << c.m << " " << c.s;
-    EXPECT_EQ(rt::Format(rt::Variant(NewPrice(Persen, HargaJual, X(0.005), {}, C(1001))), "#,###,##0.00"), "1,006.01");
+    EXPECT_EQ(rt::Format(rt::Variant(NewPrice(Persen, HargaJual, X(0.5), {}, C(1001))), "#,###,##0.00"), "1,006.01");
 }
 
 TEST(PriceRules, MarginOfAHundredPercentOrMoreIsRefused) {
-    for (double s : {1.0, 1.5}) EXPECT_THROW(NewPrice(Margin, HargaBeli, X(s), C(8000), {}), rt::Error) << s;
-    EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, X(0.99), C(8000), {}));
+    for (double s : {100.0, 150.0}) EXPECT_THROW(NewPrice(Margin, HargaBeli, X(s), C(8000), {}), rt::Error) << s;
+    EXPECT_NO_THROW(NewPrice(Margin, HargaBeli, X(99.999999), C(8000), {}));
 }
 
 enum { None = 0, Up = 1, Down = 2 };
@@ -131,7 +141,7 @@ TEST(PriceRules, ListPricesAreThoseOfTheListOnDoubles) {
                                   -12350};
     for (int i = 0; i < 300; ++i) {
         const double j = 1000 + i * 7.25;
-        for (double rate : {0.1, 0.075, 0.125, 0.33, -0.05, 0.0}) {
+        for (double rate : {10.0, 7.5, 12.5, 33.0, -5.0, 0.0}) {
             prices.push_back(NewPrice(Persen, HargaJual, X(rate), {}, C(j)).toDouble());
             prices.push_back(NewPrice(Margin, HargaBeli, X(rate), C(j), {}).toDouble());
         }
@@ -240,17 +250,18 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     frmPriceMgr f;
     ui::Find<QLineEdit>(&f, "txtSetting")->setText("0");
     QTest::mouseClick(ui::Find<QRadioButton>(&f, "optNominal"), Qt::LeftButton);
-    ui::Find<QLineEdit>(&f, "txtSetting")->setText("-9000");  // A2 and B1 fall to zero or below
+    ui::Find<QComboBox>(&f, "cboKategori")->setCurrentIndex(1);
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("-8000");  // A2 falls to zero
     f.cmdPreview_Click();
-    rec_->QueueAnswer(win::vbYes);
     rec_->QueueAnswer(win::vbNo);
     f.cmdProses_Click();
-    for (const char* code : {"A1", "A2", "B1"}) EXPECT_NE(Retail(code), Retail(code) + 1);
+    EXPECT_EQ(rec_->Last().prompt, "Harga Jual A2 menjadi nol atau minus\nYakin mau diubah !??\n");
     EXPECT_DOUBLE_EQ(Retail("A1"), 12000);
     EXPECT_DOUBLE_EQ(Retail("A2"), 9000);
 
     rec_->Clear();
     FailWrites("UPDATE", "Inventory", "NEW.[Item Number]='B1'");
+    ui::Find<QComboBox>(&f, "cboKategori")->setCurrentIndex(0);
     ui::Find<QLineEdit>(&f, "txtSetting")->setText("100");
     f.cmdPreview_Click();
     f.cmdProses_Click();
@@ -264,6 +275,83 @@ TEST_F(PriceMgrTest, ANoToAZeroPriceOrAFailureWritesNothing) {
     EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
     EXPECT_DOUBLE_EQ(Retail("A1"), 10100);  // cost plus 100
     EXPECT_DOUBLE_EQ(Retail("B1"), 2100);
+}
+
+// A run that would leave a ticked price below 0 is refused before any
+// question and anything written, naming the first such item of the list; with
+// that item unticked the run goes on. "Data sudah diupdate!" says that prices
+// were written, and nothing else. Driven by the window's keys.
+TEST_F(PriceMgrTest, APriceBelowZeroRefusesTheRunNamingTheFirstSuchItem) {
+    frmPriceMgr f;
+    Show(f);
+    auto* list = ui::Find<QTreeWidget>(&f, "ListView1");
+    const auto run = [&](const char* method, const char* typed) {
+        auto* option = ui::Find<QRadioButton>(&f, method);
+        option->setFocus();
+        QTest::keyClick(option, Qt::Key_Space);
+        formkeys::Retype(&f, "txtSetting", typed);
+        formkeys::Press(&f, "cmdPreview");
+    };
+    const auto proses = [&] {
+        rec_->Clear();
+        formkeys::Press(&f, "cmdProses");
+        return rec_->Count() == 1 ? rec_->Last().prompt : "<" + std::to_string(rec_->Count()) + " messages>";
+    };
+    const auto untick = [&](const char* code) {
+        list->findItems(code, Qt::MatchExactly).value(0)->setCheckState(0, Qt::Unchecked);
+    };
+    const auto unchanged = [&] { return Retail("A1") == 12000 && Retail("A2") == 9000 && Retail("B1") == 3000; };
+    // -150 % of every sales price: each goes below 0; the first listed is named.
+    ui::Find<QRadioButton>(&f, "optJual")->setChecked(true);
+    run("optPersen", "-150");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const std::string first = list->topLevelItem(0)->text(0).toStdString();
+    const std::string firstPrice = list->topLevelItem(0)->text(4).toStdString();
+    EXPECT_EQ(proses(), "Harga Jual " + first + " menjadi minus (" + firstPrice + "): tidak ada harga yang diubah.");
+    EXPECT_TRUE(unchanged());
+    // A nominal -2,500 on the purchase price: only B1 (cost 2,000) goes below 0.
+    ui::Find<QRadioButton>(&f, "optBeli")->setChecked(true);
+    run("optNominal", "-2500");
+    EXPECT_EQ(proses(), "Harga Jual B1 menjadi minus (-500.00): tidak ada harga yang diubah.");
+    EXPECT_TRUE(unchanged());
+    untick("B1");
+    EXPECT_EQ(proses(), "Data sudah diupdate!");
+    EXPECT_DOUBLE_EQ(Retail("A1"), 7500);
+    EXPECT_DOUBLE_EQ(Retail("A2"), 5500);
+    EXPECT_DOUBLE_EQ(Retail("B1"), 3000);
+    // Nothing ticked, or no list: nothing is written, and no word of an update.
+    run("optNominal", "100");
+    for (const char* code : {"A1", "A2", "B1"}) untick(code);
+    EXPECT_EQ(proses(), "Tidak ada harga yang diubah.");
+    list->clear();
+    EXPECT_EQ(proses(), "Tidak ada harga yang diubah.");
+    EXPECT_DOUBLE_EQ(Retail("A1"), 7500);
+}
+
+// The percent is applied as typed: 1.23456 % on 100,000 lists and writes
+// 101,234.56 (a rate rounded to 0.012346 gave 101,234.60); a percent past
+// what is kept exactly is refused, nothing listed.
+TEST_F(PriceMgrTest, APercentIsAppliedExactlyAsTyped) {
+    Exec("UPDATE Inventory SET Retail=100000 WHERE [Item Number]='A1'");
+    frmPriceMgr f;
+    Show(f);
+    auto* list = ui::Find<QTreeWidget>(&f, "ListView1");
+    ui::Find<QRadioButton>(&f, "optJual")->setChecked(true);
+    formkeys::Retype(&f, "txtSetting", "1.23456");
+    formkeys::Press(&f, "cmdPreview");
+    QTreeWidgetItem* a1 = list->findItems("A1", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(a1);
+    EXPECT_EQ(a1->text(4), "101,234.56");
+    rec_->Clear();
+    formkeys::Press(&f, "cmdProses");
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
+    EXPECT_EQ(rt::CStr(Value("SELECT Retail FROM Inventory WHERE [Item Number]='A1'")), "101234.56");
+    rec_->Clear();
+    formkeys::Retype(&f, "txtSetting", "1.2345678");
+    formkeys::Press(&f, "cmdPreview");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("tidak bisa disimpan setepat itu"), std::string::npos) << rec_->Last().prompt;
+    EXPECT_EQ(list->topLevelItemCount(), 0);
 }
 
 // The run writes what the list showed: an item added to the category after
@@ -398,13 +486,15 @@ TEST_F(PriceMgrWriteTest, WrittenPricesAreTheListedOnes) {
         double s;
         int tingkat, bulat;
     } cases[] = {
-        {Persen, HargaJual, 0.005, 0, None},    {Persen, HargaBeli, 0.075, 0, Up},
-        {Persen, HargaJual, -0.1, 3, None},     {Persen, HargaJual, 0, 0, None},
-        {Persen, HargaJual, 0.1, 3, Up},        {Persen, HargaBeli, 0.125, 1, Down},
+        {Persen, HargaJual, 0.5, 0, None},      {Persen, HargaBeli, 7.5, 0, Up},
+        {Persen, HargaJual, -10, 3, None},      {Persen, HargaJual, 0, 0, None},
+        {Persen, HargaJual, 10, 3, Up},         {Persen, HargaBeli, 12.5, 1, Down},
         {Nominal, HargaBeli, 500.005, 2, Up},   {Nominal, HargaJual, -9000.5, 1, Down},
-        {Nominal, HargaJual, 0.00005, 0, None}, {Markup, HargaJual, 0.125, 4, Up},
-        {Markup, HargaBeli, -0.33, 5, None},    {Margin, HargaJual, 0.12, 5, Down},
-        {Margin, HargaBeli, -0.1, 3, None},     {Margin, HargaBeli, 0, 2, None},
+        {Nominal, HargaJual, 0.00005, 0, None}, {Markup, HargaJual, 12.5, 4, Up},
+        {Markup, HargaBeli, -33, 5, None},      {Margin, HargaJual, 12, 5, Down},
+        {Margin, HargaBeli, -10, 3, None},      {Margin, HargaBeli, 0, 2, None},
+        {Persen, HargaJual, 1.23456, 0, None},  {Markup, HargaBeli, 9.99999, 0, None},
+        {Margin, HargaBeli, 3.33333, 0, None},
     };
     for (const Case& c : cases) {
         Reset();
@@ -419,16 +509,16 @@ TEST_F(PriceMgrWriteTest, WrittenPricesAreTheListedOnes) {
         }
         EXPECT_EQ(Field("OTHER", "Retail"), rt::Currency::fromInt(200));
     }
-    EXPECT_EQ(ListPrice({Persen, HargaJual, X(0.005), 0, None}, {}, C(1001)), C(1006.01));
+    EXPECT_EQ(ListPrice({Persen, HargaJual, X(0.5), 0, None}, {}, C(1001)), C(1006.01));
 }
 
 // A price past the largest amount a column holds fails the UPDATE, and a list
 // that no longer matches the items refuses it: either way no price changes,
 // and nothing of the run is left to hinder the next one.
 TEST_F(PriceMgrWriteTest, AFailedRunWritesNothing) {
-    const Rule past{Persen, HargaJual, X(0.2), 0, None};  // L2 goes past 549,755,813,888
+    const Rule past{Persen, HargaJual, X(20), 0, None};  // L2 goes past 549,755,813,888
     EXPECT_THROW(WriteNewPrices(*gAdoConnection, past, "PR", {"SKIP1"}, std::size(kItems) - 1), std::exception);
-    const Rule ten{Persen, HargaJual, X(0.1), 0, None};
+    const Rule ten{Persen, HargaJual, X(10), 0, None};
     EXPECT_THROW(WriteNewPrices(*gAdoConnection, ten, "PR", {"SKIP1"}, std::size(kItems)), rt::Error);
     EXPECT_EQ(Field("H1", "Retail"), rt::Currency::fromInt(1001));
     EXPECT_EQ(Field("L1", "Retail"), C(99999999999.9999));

@@ -13,26 +13,31 @@ namespace {
 const rt::Currency kCent = rt::Currency::fromRaw(100);
 const rt::Currency kWhole = rt::Currency::fromInt(1);
 
-void RefuseMargin(rt::Exact s) {
-    if (s >= rt::Exact::fromInt(1))
+// 100 % on the percent's own scale: a percent p is the fraction p.raw / kHundred,
+// so a percent of six places is applied exactly.
+constexpr int64_t kHundred = 100 * rt::Exact::Scale;
+
+void RefuseMargin(rt::Exact percent) {
+    if (percent.raw >= kHundred)
         throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
 }
 
-// The rate 1 + s (or 1 - s) as the fraction n / 10^6 that money_scale takes.
-int64_t OnePlus(rt::Exact s) { return rt::Exact::Scale + s.raw; }
+// 100 % plus the percent (or minus it) as the numerator over kHundred that
+// money_scale takes.
+int64_t OnePlus(rt::Exact percent) { return kHundred + percent.raw; }
 
 std::string Num(int64_t n) { return std::to_string(n); }
 std::string Amount(rt::Currency c) { return rt::Exact::fromCurrency(c).text(); }
 
 }  // namespace
 
-rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j) {
+rt::Currency NewPrice(Method method, Base base, rt::Exact value, rt::Currency b, rt::Currency j) {
     const rt::Currency basePrice = base == HargaBeli ? b : j;
     switch (method) {
-    case Persen: return rt::ScaleBy(basePrice, OnePlus(s), rt::Exact::Scale);
-    case Nominal: return basePrice + s.toCurrency();
-    case Markup: return rt::ScaleBy(b, OnePlus(s), rt::Exact::Scale);
-    case Margin: RefuseMargin(s); return rt::ScaleBy(b, rt::Exact::Scale, OnePlus(-s));
+    case Persen: return rt::ScaleBy(basePrice, OnePlus(value), kHundred);
+    case Nominal: return basePrice + value.toCurrency();
+    case Markup: return rt::ScaleBy(b, OnePlus(value), kHundred);
+    case Margin: RefuseMargin(value); return rt::ScaleBy(b, kHundred, OnePlus(-value));
     }
     return basePrice;
 }
@@ -52,7 +57,7 @@ rt::Currency RoundPrice(rt::Currency p, int tingkat, int bulat) {
 }
 
 rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j) {
-    return RoundPrice(NewPrice(rule.method, rule.base, rule.s, b, j), rule.tingkat, rule.bulat);
+    return RoundPrice(NewPrice(rule.method, rule.base, rule.value, b, j), rule.tingkat, rule.bulat);
 }
 
 // NewPrice and RoundPrice above in one call of the database's money_price
@@ -61,18 +66,18 @@ rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j) {
 std::string ListPriceSql(const Rule& rule) {
     const std::string base =
         rule.base == HargaBeli || rule.method == Markup || rule.method == Margin ? "[Cost]" : "[Retail]";
-    int64_t n = rt::Exact::Scale, d = rt::Exact::Scale;
+    int64_t n = kHundred, d = kHundred;
     rt::Currency plus;
     switch (rule.method) {
     case Persen:
-    case Markup: n = OnePlus(rule.s); break;
+    case Markup: n = OnePlus(rule.value); break;
     case Nominal:
         n = d = 1;
-        plus = rule.s.toCurrency();
+        plus = rule.value.toCurrency();
         break;
     case Margin:
-        RefuseMargin(rule.s);
-        d = OnePlus(-rule.s);
+        RefuseMargin(rule.value);
+        d = OnePlus(-rule.value);
         break;
     }
     // Level 0 keeps the two places the list shows, halves away from zero.

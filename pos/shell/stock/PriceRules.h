@@ -17,13 +17,14 @@ enum Method { Persen = 0, Nominal = 1, Markup = 2, Margin = 3 };
 // The base price of the percent and nominal methods.
 enum Base { HargaBeli = 0, HargaJual = 1 };
 
-// The new price from the method's value s (a fraction for the percent
-// methods, an amount for the nominal one), the purchase price b and the
-// sales price j, worked out exactly and rounded half to even at the fourth
-// place. The margin method refuses a rate of 1 (100 %) or more
+// The new price from the method's value (a percent for the percent methods,
+// 10 for 10 %; an amount for the nominal one), the purchase price b and the
+// sales price j, worked out exactly from the percent as typed (the price
+// times the percent over 100, never a rounded rate) and rounded once, half to
+// even at the fourth place. The margin method refuses a percent of 100 or more
 // (rt::Error 5, "Margin harus kurang dari 100% !"): the price would be a
 // division by zero or negative.
-rt::Currency NewPrice(Method method, Base base, rt::Exact s, rt::Currency b, rt::Currency j);
+rt::Currency NewPrice(Method method, Base base, rt::Exact value, rt::Currency b, rt::Currency j);
 
 // The unit of a rounding level (list index 0..5): 0 none, then 1, 10, 100,
 // 1000, 10000.
@@ -38,7 +39,7 @@ rt::Currency RoundPrice(rt::Currency p, int tingkat, int bulat);
 struct Rule {
     Method method = Persen;
     Base base = HargaBeli;
-    rt::Exact s;
+    rt::Exact value;  // as NewPrice takes it: a percent, or an amount for Nominal
     int tingkat = 0;
     int bulat = 0;
 };

@@ -109,7 +109,7 @@ std::optional<rt::Exact> frmPriceMgr::Setting() {
         if (const auto amount = NumberBox::Take(txtSetting, till::TypedStoredAmount(text)))
             s = rt::Exact::fromCurrency(*amount);
     } else if (const auto percent = NumberBox::Take(txtSetting, till::TypedRate(text))) {
-        s = *percent / rt::Exact::fromInt(100);
+        s = *percent;  // the percent as typed: the price is worked out from it exactly
     }
     if (s && lower) s = -*s;
     return s;
@@ -123,13 +123,13 @@ void frmPriceMgr::cmdPreview_Click() {
         const std::optional<rt::Exact> setting = Setting();
         if (!setting) return;
         PriceRules::Rule rule;
-        rule.s = *setting;
+        rule.value = *setting;
         rule.method = static_cast<PriceRules::Method>(method_);
         rule.base = optJual->isChecked() ? PriceRules::HargaJual : PriceRules::HargaBeli;
         rule.tingkat = cboTingkat->currentIndex();
         rule.bulat = cboBulat->currentIndex();
         if (rule.method == PriceRules::Margin)
-            PriceRules::NewPrice(rule.method, rule.base, rule.s, {}, {});  // refuses a rate of 100 % or more
+            PriceRules::NewPrice(rule.method, rule.base, rule.value, {}, {});  // refuses a rate of 100 % or more
         const std::string category = cboKategori->currentIndex() > 0 ? SelectedCode() : std::string();
         ado::RecordsetPtr rs = CategoryItems::Open(
             *gAdoConnection, "[Item Number], [Description], [Cost] AS [Harga Beli], [Retail] AS [Harga Jual]",
@@ -146,7 +146,7 @@ void frmPriceMgr::cmdPreview_Click() {
                                      Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
                                      Q(rt::Format(rt::Variant(p), kMoney))});
             row->setCheckState(0, Qt::Checked);
-            row->setData(4, Qt::UserRole, p.raw <= 0);
+            row->setData(4, Qt::UserRole, QVariant::fromValue<qlonglong>(p.raw));  // the new price, exactly
             for (int c = 2; c < 5; ++c) row->setTextAlignment(c, Qt::AlignRight);
             rows.append(row);
         }
@@ -162,6 +162,16 @@ void frmPriceMgr::cmdProses_Click() {
     // Every question is asked before anything is written, and the run is
     // written whole: a No leaves every price as it was. The prices are those
     // of the rule the list was made with, worked out again by the write.
+    // A price below 0 is no price: the run is refused whole, naming the first
+    // such item, before any question.
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = ListView1->topLevelItem(i);
+        if (row->checkState(0) != Qt::Checked || row->data(4, Qt::UserRole).toLongLong() >= 0) continue;
+        win::MsgBox("Harga Jual " + row->text(0).toStdString() + " menjadi minus (" + row->text(4).toStdString() +
+                        "): tidak ada harga yang diubah.",
+                    win::vbExclamation);
+        return;
+    }
     std::vector<std::string> skipped;
     long ticked = 0;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
@@ -171,15 +181,18 @@ void frmPriceMgr::cmdProses_Click() {
             skipped.push_back(code);
             continue;
         }
-        if (row->data(4, Qt::UserRole).toBool() &&
+        if (row->data(4, Qt::UserRole).toLongLong() == 0 &&
             win::MsgBox("Harga Jual " + code + " menjadi nol atau minus\nYakin mau diubah !??\n",
                         win::vbYesNo | win::vbExclamation) == win::vbNo)
             return;
         ++ticked;
     }
+    if (!listed_ || ticked == 0) {
+        win::MsgBox("Tidak ada harga yang diubah.", win::vbInformation, "Info");
+        return;
+    }
     try {
-        if (listed_ && ticked > 0)
-            PriceRules::WriteNewPrices(*gAdoConnection, listed_->rule, listed_->category, skipped, ticked);
+        PriceRules::WriteNewPrices(*gAdoConnection, listed_->rule, listed_->category, skipped, ticked);
     } catch (...) {
         modError::ShowError();
         return;
