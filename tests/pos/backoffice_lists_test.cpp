@@ -223,6 +223,146 @@ TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
     }
 }
 
+// Every number cell of the item list and of the customer list is read by
+// the one reader of typed numbers, whatever key leaves it (Enter, Tab, a click
+// on another cell): the item's Discount Percent as a rate (1 or more a
+// percent, below 1 a fraction, stored as the fraction, never cut to 100 %),
+// the prices and the credit figures as amounts; an emptied price is refused.
+// A refused text stays in its cell and the row keeps its value. The till
+// then charges what the list stored.
+TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhateverKeyLeavesIt) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Retail=1000, Cost=700, [Discount Percent]=0 WHERE [Item Number]='A1'");
+    AddCustomer("C1", 0, 0);  // a credit limit of 1,000,000
+    enum Leave { Enter, Tab, Click };
+    const std::string unclear =
+        ": \"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
+    const std::string disc = "SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='A1'";
+    const std::string retail = "SELECT Retail FROM Inventory WHERE [Item Number]='A1'";
+    const std::string cost = "SELECT Cost FROM Inventory WHERE [Item Number]='A1'";
+    const std::string limit = "SELECT [Credit Limit] FROM Customers WHERE [Customer Number]='C1'";
+    const std::string saldo = "SELECT [Credit Balance] FROM Customers WHERE [Customer Number]='C1'";
+    struct Case {
+        const char* item;
+        const char* column;
+        const char* text;
+        Leave leave;
+        std::string message;  // the refusal; empty when the text is taken
+        const std::string& stored;
+        const char* value;  // what the row holds afterwards
+    };
+    const Case cases[] = {
+        {"mnDafKodBar", "Discount Percent", "-1", Enter, "Discount Percent tidak boleh kurang dari 0.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "1,5", Tab, "Discount Percent" + unclear, disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "150", Click, "Discount Percent paling besar 100 %.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "1,500", Enter, "Discount Percent paling besar 100 %.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "99999999999999", Tab, "Discount Percent: Angka terlalu besar.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "9.99999", Click,
+         "Discount Percent tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.", disc,
+         "0"},
+        {"mnDafKodBar", "Discount Percent", "1", Tab, "", disc, "0.01"},
+        {"mnDafKodBar", "Discount Percent", "0.5", Click, "", disc, "0.5"},
+        {"mnDafKodBar", "Discount Percent", "12.5", Enter, "", disc, "0.125"},
+        {"mnDafKodBar", "Harga Jual", "", Enter, "Harga Jual tidak boleh kosong: isi 0 bila tidak ada.", retail,
+         "1000"},
+        {"mnDafKodBar", "Harga Beli", "", Tab, "Harga Beli tidak boleh kosong: isi 0 bila tidak ada.", cost, "700"},
+        {"mnDafKodBar", "Harga Beli", "1,5", Click, "Harga Beli" + unclear, cost, "700"},
+        {"mnDafKodBar", "Harga Jual", "1,500", Click, "", retail, "1500"},
+        {"mnDafLgn", "CrLimit", "-1", Enter, "CrLimit: Jumlah tidak boleh kurang dari 0.", limit, "1000000"},
+        {"mnDafLgn", "CrLimit", "1,5", Tab, "CrLimit" + unclear, limit, "1000000"},
+        {"mnDafLgn", "CrLimit", "99999999999999", Click, "CrLimit: Angka terlalu besar untuk disimpan.", limit,
+         "1000000"},
+        {"mnDafLgn", "CrLimit", "2,500,000", Tab, "", limit, "2500000"},
+        {"mnDafLgn", "CrSaldo", "1,5", Enter, "CrSaldo" + unclear, saldo, "0"},
+        {"mnDafKodBar", "Discount Percent", "10", Enter, "", disc, "0.1"},
+    };
+    std::vector<std::string> failures;
+    for (const Case& c : cases) {
+        rec_->Clear();
+        Open(c.item);
+        QString kept;
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            QTableView* grid = list->TDBGrid1->grid;
+            const int row =
+                RowOf(list, list->Model()->ColumnOf("kode"), c.item == std::string("mnDafLgn") ? "C1" : "A1");
+            const QModelIndex cell = list->Model()->index(row, list->Model()->ColumnOf(c.column));
+            grid->setFocus();
+            grid->setCurrentIndex(cell);
+            QTest::keyClick(grid, Qt::Key_F2);
+            QLineEdit* editor = browsedriver::OpenEditor(list);
+            if (!editor) return failures.push_back(std::string(c.column) + ": no editor");
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClicks(editor, c.text);
+            if (c.leave == Enter) QTest::keyClick(editor, Qt::Key_Return);
+            if (c.leave == Tab) QTest::keyClick(editor, Qt::Key_Tab);
+            if (c.leave == Click)
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                  grid->visualRect(list->Model()->index(row, cell.column() == 0 ? 1 : 0)).center());
+            QApplication::processEvents();
+            if (!c.message.empty() &&
+                QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000))
+                kept = editor->text();
+            if (QLineEdit* open = browsedriver::OpenEditor(list)) QTest::keyClick(open, Qt::Key_Escape);
+            list->cmdClose->click();
+        });
+        Run();
+        const std::string said = rec_->Count() == 1 ? rec_->Last().prompt : std::to_string(rec_->Count()) + " messages";
+        const std::string stored = Stored(c.stored);
+        if (said != (c.message.empty() ? "0 messages" : c.message) || stored != c.value ||
+            (!c.message.empty() && kept != c.text))
+            failures.push_back(std::string(c.column) + " \"" + c.text + "\": " + said + " | stored " + stored +
+                               " | kept \"" + kept.toStdString() + "\"");
+        pos_.reset();
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+
+    // The till sells the item at the price and the discount the list stored: 10 % of 1,500.
+    frmPos pos;
+    pos.show();
+    ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText("T1");
+    ui::FlexGrid* grid = pos.Grid();
+    grid->setFocus();
+    grid->setCell(1, frmPos::colKode);
+    QTest::keyClicks(grid, "A");
+    QTest::keyClicks(ui::Find<QLineEdit>(&pos, "Text1"), "1");
+    QTest::keyClick(ui::Find<QLineEdit>(&pos, "Text1"), Qt::Key_Return);
+    ASSERT_EQ(pos.mBill.Count(), 1);
+    EXPECT_EQ(pos.mBill.Line(0).price, rt::Currency::fromInt(1500));
+    EXPECT_EQ(pos.mBill.Line(0).discount, rt::Currency::fromInt(150));
+    EXPECT_EQ(pos.mBill.Line(0).amount, rt::Currency::fromInt(1350));
+}
+
+// A rate the list shows as stored is not read again when the cell is left
+// unchanged: a row's 1 (100 % as rows stored before the typed reading keep
+// it) stays 1 whichever key leaves the cell.
+TEST_F(BackOfficeListsTest, ARateLeftAsItShowsIsNotReadAgain) {
+    AddItem("A1", 5);
+    Exec("UPDATE Inventory SET Retail=1000, [Discount Percent]=1 WHERE [Item Number]='A1'");
+    for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        rec_->Clear();
+        Open("mnDafKodBar");
+        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+            frmTDBrowseChild* list = List(w);
+            QTableView* grid = list->TDBGrid1->grid;
+            grid->setFocus();
+            grid->setCurrentIndex(list->Model()->index(RowOf(list, list->Model()->ColumnOf("kode"), "A1"),
+                                                       list->Model()->ColumnOf("Discount Percent")));
+            QTest::keyClick(grid, Qt::Key_F2);
+            if (QLineEdit* editor = browsedriver::OpenEditor(list)) QTest::keyClick(editor, leave);
+            QApplication::processEvents();
+            if (QLineEdit* open = browsedriver::OpenEditor(list)) QTest::keyClick(open, Qt::Key_Escape);
+            list->cmdClose->click();
+        });
+        Run();
+        EXPECT_EQ(rec_->Count(), 0u);
+        EXPECT_EQ(Stored("SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='A1'"), "1") << leave;
+        pos_.reset();
+    }
+}
+
 // The item list's Taxable column offers yes and no through the "..." of its
 // cells: the value taken is shown and stored as the item's taxable flag.
 TEST_F(BackOfficeListsTest, TheItemListsTaxableColumnOffersYesAndNo) {

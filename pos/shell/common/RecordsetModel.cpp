@@ -16,10 +16,13 @@ void RecordsetModel::SetRecordset(const ado::RecordsetPtr& rs) {
     beginResetModel();
     rs_ = rs;
     priceColumns_.clear();
+    rateColumns_.clear();
     endResetModel();
 }
 
 void RecordsetModel::SetPriceColumn(int column) { priceColumns_.insert(column); }
+
+void RecordsetModel::SetRateColumn(int column) { rateColumns_.insert(column); }
 
 void RecordsetModel::SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField,
                                     const std::string& keyValue) {
@@ -211,20 +214,45 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
         if (column == key && KeyExists(rt::UCase(value), adding ? -1 : index.row()))
             return keyName + " sudah ada, tidak bisa diteruskan !";
     }
+    // An emptied price is no price of 0 (the item would sell for nothing).
+    if (priceColumns_.count(column) && rt::Trim(text).empty()) return NumberBox::EmptyRefusal(name);
     if (text.empty()) return std::string();
     const ado::Field field = rs_->Fields(column);
     if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
     if (priceColumns_.count(column) && rt::IsNumeric(rt::Variant(text)) && rt::CDbl(rt::Variant(text)) < 0)
         return "Harga tidak boleh negatif";
-    // A price is taken as typed ("1,5" is no 15) and no more than its column holds.
-    if (priceColumns_.count(column)) {
-        const till::Typed<rt::Currency> price = till::TypedStoredAmount(text);
-        if (!price.Taken()) return name + ": " + price.refusal;
-    }
+    const Reading number = ReadNumber(column, text);
+    if (!number.refusal.empty()) return number.refusal;
     const long size = field.DefinedSize();
     if (IsShortTextField(field.Type()) && size > 0 && QString::fromStdString(text).size() > size)
         return name + " terlalu panjang, paling banyak " + std::to_string(size) + " huruf !";
     return std::string();
+}
+
+RecordsetModel::Reading RecordsetModel::ReadNumber(int column, const std::string& text) const {
+    Reading r;
+    const std::string name = Caption(ColumnName(column));
+    if (rateColumns_.count(column)) {
+        // Taken exactly or refused, past 100 % too: never cut to 100 % or read as another number.
+        r.served = true;
+        const till::Typed<rt::Exact> rate = till::TypedPercent(text, name);
+        // The reader says "Persen" where it does not know the column's name.
+        if (!rate.Taken())
+            r.refusal = rate.refusal.rfind("Persen ", 0) == 0 ? name + rate.refusal.substr(6)
+                        : rate.refusal.rfind(name, 0) == 0    ? rate.refusal
+                                                              : name + ": " + rate.refusal;
+        else if (!rate.empty)
+            r.value = rt::Variant(rate.value.toDouble());
+    } else if (priceColumns_.count(column) || rs_->Fields(column).Type() == ado::adCurrency) {
+        // An amount as typed ("1,5" is no 15), of 0 or more, no more than its column holds.
+        r.served = true;
+        const till::Typed<rt::Currency> amount = till::TypedStoredAmount(text);
+        if (!amount.Taken())
+            r.refusal = name + ": " + amount.refusal;
+        else if (!amount.empty)
+            r.value = rt::Variant(amount.value);
+    }
+    return r;
 }
 
 // A value typed into a cell: the empty text is Null; the recordset converts
@@ -246,7 +274,11 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         emit Refused(index, value.toString(), QString::fromStdString(problem));
         return false;
     }
-    const rt::Variant v = text.empty() ? rt::Variant::Null() : rt::Variant(text);
+    const Reading number = ReadNumber(index.column(), text);
+    // A number left as it is shown is not read again: a stored rate of 1
+    // (100 % as rows before the typed reading keep it) stays what it was.
+    if (number.served && !adding && value.toString() == data(index, Qt::EditRole).toString()) return true;
+    const rt::Variant v = number.served ? number.value : text.empty() ? rt::Variant::Null() : rt::Variant(text);
     try {
         if (adding) {
             rs_->AddNew();

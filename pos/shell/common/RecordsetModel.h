@@ -37,9 +37,13 @@ public:
     // The grid's permissions, the key column and the value that a row
     // started in the new-row line gets in its key column ("" for none).
     void SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField, const std::string& keyValue);
-    // A column that holds a price: a price below zero is refused. Until
-    // another recordset is shown.
+    // A column that holds a price: a price below zero or an emptied price is
+    // refused. A column that holds a rate: read as the forms read a typed rate
+    // (1 or more a percent, below 1 a fraction) and stored as the fraction.
+    // Until another recordset is shown. Every amount column (a price among
+    // them) takes an amount as typed, of 0 or more, that the column holds.
     void SetPriceColumn(int column);
+    void SetRateColumn(int column);
 
     // The rows of the recordset (the new-row line not counted).
     long RecordCount() const;
@@ -80,6 +84,15 @@ signals:
 
 private:
     bool KeyExists(const std::string& key, int exceptRow) const;
+    // A number typed into a cell that the typed-number reader serves (a
+    // price, an amount or a rate): the value to store (Null for an empty
+    // cell), or why it is refused. `served` is false for any other cell.
+    struct Reading {
+        bool served = false;
+        rt::Variant value;
+        std::string refusal;
+    };
+    Reading ReadNumber(int column, const std::string& text) const;
 
     ado::RecordsetPtr rs_;
     bool allowAddNew_ = false;
@@ -87,4 +100,5 @@ private:
     std::string keyField_;
     std::string keyValue_;
     std::set<int> priceColumns_;
+    std::set<int> rateColumns_;
 };

@@ -190,6 +190,8 @@ void frmTDBrowseChild::SetColumnButton(const std::string& column, bool on) {
 
 void frmTDBrowseChild::SetColumnPrice(const std::string& column) { model_->SetPriceColumn(Column(column)); }
 
+void frmTDBrowseChild::SetColumnRate(const std::string& column) { model_->SetRateColumn(Column(column)); }
+
 void frmTDBrowseChild::SetPermissions(bool allowDelete, bool allowAddNew, bool allowUpdate) {
     allowDelete_ = allowDelete;
     model_->SetPermissions(allowAddNew, allowUpdate, m_KeyField, m_KeyValue);

@@ -58,8 +58,11 @@ public:
     void SetColumnWidth(const std::string& column, int twips);
     void SetColumnVisible(const std::string& column, bool visible);
     void SetColumnButton(const std::string& column, bool on);
-    // The column holds a price: a price below zero typed into it is refused.
+    // The column holds a price: a price below zero or an emptied price typed
+    // into it is refused. The column holds a rate: read as a typed rate is
+    // read (see RecordsetModel::SetRateColumn).
     void SetColumnPrice(const std::string& column);
+    void SetColumnRate(const std::string& column);
     void SetPermissions(bool allowDelete, bool allowAddNew, bool allowUpdate);
     bool AllowDelete() const { return allowDelete_; }
 

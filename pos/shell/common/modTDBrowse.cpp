@@ -14,8 +14,8 @@ namespace {
 // The column list: read in steps of five fields up to the second-to-last
 // field (the text after the final "|" ends it); three fields or fewer set
 // no columns. A column's fields: name, width (twips), shown (1/0), pick
-// button (1/0), and the pick list's statement, or "price" for a column
-// without pick list that holds a price.
+// button (1/0), and the pick list's statement, or for a column without pick
+// list "price" (it holds a price) or "rate" (it holds a rate).
 void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
     const std::vector<std::string> parts = rt::Split(columnSpec, "|");
     if (parts.size() <= 3) return;
@@ -30,6 +30,8 @@ void ApplyColumns(frmTDBrowseChild& w, const std::string& columnSpec) {
             w.ColLov.Add(part(4), name);
         else if (rt::LCase(part(4)) == "price")
             w.SetColumnPrice(name);
+        else if (rt::LCase(part(4)) == "rate")
+            w.SetColumnRate(name);
     }
 }
 

@@ -20,7 +20,8 @@ namespace modTDBrowse {
 // columnSpec: five fields per column, each ended by "|": the column's name,
 // its width in twips, 1/0 shown, 1/0 a pick button in its cells, the pick
 // list's statement ("kode|1000|1|0||category|1000|1|1|select kode from
-// [inventory categories]|"); empty keeps the grid's own columns.
+// [inventory categories]|"), or without a pick button "price" or "rate" for
+// a column that holds a price or a rate; empty keeps the grid's own columns.
 // An error (a statement that cannot run, a column the grid lacks, a pick
 // flag that is not 1/0/True/False) is logged and the window not shown.
 void QueryBrowseEdit(const rt::Variant& sql, const std::string& keyField, const std::string& keyValue,

@@ -20,6 +20,7 @@ Spec SpecOf(List list) {
                             "satuan|500|1|0||"
                             "harga jual|1500|1|0|price|"
                             "harga beli|1500|1|0|price|"
+                            "Discount Percent|1000|1|0|rate|"
                             "category|1000|1|1|") +
                     L::kCategoryCodes + "|taxable|600|1|1|" + L::kYesNo + "|"};
     case List::Categories:
