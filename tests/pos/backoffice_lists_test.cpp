@@ -337,30 +337,32 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
 
 // A rate the list shows as stored is not read again when the cell is left
 // unchanged: a row's 1 (100 % as rows stored before the typed reading keep
-// it) stays 1 whichever key leaves the cell.
+// it) stays 1, and an older 150 is not refused, whichever key leaves the cell.
 TEST_F(BackOfficeListsTest, ARateLeftAsItShowsIsNotReadAgain) {
     AddItem("A1", 5);
-    Exec("UPDATE Inventory SET Retail=1000, [Discount Percent]=1 WHERE [Item Number]='A1'");
-    for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
-        rec_->Clear();
-        Open("mnDafKodBar");
-        drive_->When("frmTDBrowseChild", [&](QWidget* w) {
-            frmTDBrowseChild* list = List(w);
-            QTableView* grid = list->TDBGrid1->grid;
-            grid->setFocus();
-            grid->setCurrentIndex(list->Model()->index(RowOf(list, list->Model()->ColumnOf("kode"), "A1"),
-                                                       list->Model()->ColumnOf("Discount Percent")));
-            QTest::keyClick(grid, Qt::Key_F2);
-            if (QLineEdit* editor = browsedriver::OpenEditor(list)) QTest::keyClick(editor, leave);
-            QApplication::processEvents();
-            if (QLineEdit* open = browsedriver::OpenEditor(list)) QTest::keyClick(open, Qt::Key_Escape);
-            list->cmdClose->click();
-        });
-        Run();
-        EXPECT_EQ(rec_->Count(), 0u);
-        EXPECT_EQ(Stored("SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='A1'"), "1") << leave;
-        pos_.reset();
-    }
+    for (const char* stored : {"1", "150"})
+        for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+            Exec(std::string("UPDATE Inventory SET Retail=1000, [Discount Percent]=") + stored +
+                 " WHERE [Item Number]='A1'");
+            rec_->Clear();
+            Open("mnDafKodBar");
+            drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+                frmTDBrowseChild* list = List(w);
+                QTableView* grid = list->TDBGrid1->grid;
+                grid->setFocus();
+                grid->setCurrentIndex(list->Model()->index(RowOf(list, list->Model()->ColumnOf("kode"), "A1"),
+                                                           list->Model()->ColumnOf("Discount Percent")));
+                QTest::keyClick(grid, Qt::Key_F2);
+                if (QLineEdit* editor = browsedriver::OpenEditor(list)) QTest::keyClick(editor, leave);
+                QApplication::processEvents();
+                if (QLineEdit* open = browsedriver::OpenEditor(list)) QTest::keyClick(open, Qt::Key_Escape);
+                list->cmdClose->click();
+            });
+            Run();
+            EXPECT_EQ(rec_->Count(), 0u);
+            EXPECT_EQ(Stored("SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='A1'"), stored) << leave;
+            pos_.reset();
+        }
 }
 
 // The item list's Taxable column offers yes and no through the "..." of its

@@ -264,7 +264,13 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
     const bool adding = IsNewRow(index.row());
     if (adding && rt::Trim(text).empty()) return false;
     std::string problem;
+    Reading number;
     try {
+        number = ReadNumber(index.column(), text);
+        // A number left as it is shown is not read again: a stored rate of 1
+        // (100 % as rows before the typed reading keep it) stays what it was,
+        // and an older value past what a person may type is not refused.
+        if (number.served && !adding && value.toString() == data(index, Qt::EditRole).toString()) return true;
         problem = Problem(index, text);
     } catch (const std::exception&) {
         emit DataError();
@@ -274,10 +280,6 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         emit Refused(index, value.toString(), QString::fromStdString(problem));
         return false;
     }
-    const Reading number = ReadNumber(index.column(), text);
-    // A number left as it is shown is not read again: a stored rate of 1
-    // (100 % as rows before the typed reading keep it) stays what it was.
-    if (number.served && !adding && value.toString() == data(index, Qt::EditRole).toString()) return true;
     const rt::Variant v = number.served ? number.value : text.empty() ? rt::Variant::Null() : rt::Variant(text);
     try {
         if (adding) {
