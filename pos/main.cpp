@@ -2,7 +2,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -32,16 +31,13 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // What the command line asks, before Qt needs a display.
-    const CommandLine::Request request = CommandLine::Read(std::vector<std::string>(argv + 1, argv + argc));
-    switch (request.kind) {
-    case CommandLine::Request::Help: std::fputs(CommandLine::HelpText().c_str(), stdout); return 0;
-    case CommandLine::Request::Version: std::fputs(CommandLine::VersionText(NUVERO_VERSION).c_str(), stdout); return 0;
-    case CommandLine::Request::Wrong:
-        std::fprintf(stderr, "nuvero: %s\n%s", request.text.c_str(), CommandLine::UsageText().c_str());
-        return 2;
-    default: break;
-    }
+    // What the command line asks, before Qt needs a display. The launcher
+    // asks first whether the line would start the till (a check-only call).
+    const bool checkOnly = argc > 1 && std::strcmp(argv[1], CommandLine::kCheckOption) == 0;
+    const CommandLine::Request request =
+        CommandLine::Read(std::vector<std::string>(argv + 1 + (checkOnly ? 1 : 0), argv + argc));
+    const int status = CommandLine::AnswerWithoutWindow(request, checkOnly, NUVERO_VERSION);
+    if (status >= 0) return status;
 
     HeapSettings::KeepListMemory();
     TillApplication app(argc, argv);

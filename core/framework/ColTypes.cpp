@@ -81,10 +81,15 @@ const ColTypeFacts& FactsOf(ColType t) {
 
 rt::VarType VarTypeOf(ColType t) { return FactsOf(t).varType; }
 
+int TextWidth(ColType t, int width) {
+    if (t != ColType::Text || width == memo) return 0;
+    return width > 0 ? width : 255;
+}
+
 std::string JetTypeWord(ColType t, int width) {
     if (t != ColType::Text) return FactsOf(t).jetWord;
     if (width == memo) return "MEMO";
-    return "TEXT(" + std::to_string(width > 0 ? width : 255) + ")";
+    return "TEXT(" + std::to_string(TextWidth(t, width)) + ")";
 }
 
 rt::Variant EmptyValueOf(ColType t) {

@@ -38,6 +38,10 @@ TOL_API rt::VarType VarTypeOf(ColType t);
 // The Jet type word a column gets when db/ creates the table ("TEXT(50)",
 // "LONG"...); width only counts for text (0: the default 255, memo: MEMO).
 TOL_API std::string JetTypeWord(ColType t, int width = 0);
+// The characters a column of the type and width holds: a text column's width
+// (0: the default 255); 0 for a memo and a column of another type (no limit
+// of characters).
+TOL_API int TextWidth(ColType t, int width = 0);
 // The type's empty value: "" for text, 0 for numbers, False, the zero date
 // (30 Dec 1899); a Variant column's is the 16-bit 0.
 TOL_API rt::Variant EmptyValueOf(ColType t);

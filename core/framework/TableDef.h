@@ -42,6 +42,8 @@ struct ColumnDef {
     std::string setName;  // the name SetDataByName matches; the property name unless a class says otherwise
     std::string sqlType;  // the type word db/ declares; JetTypeWord(type, width) when empty
     bool has(ColFlag f) const { return (flags & f) != 0; }
+    // The characters the column holds as db/ declares it; 0: no limit of characters.
+    int textWidth() const { return sqlType.empty() ? TextWidth(type, width) : 0; }
 };
 
 // What a class declares beside its columns (TOL_DEFINE_RECORD). Every field

@@ -1,12 +1,17 @@
 #include "platform/ui/PageRenderer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdio>
 #include <memory>
+#include <string>
+
+#include "platform/win/OwnerOnly.h"
 
 namespace ui {
 namespace {
@@ -103,11 +108,22 @@ void PaintDocument(QPagedPaintDevice& device, const PreviewDocument& doc) {
 }
 
 bool WritePdf(const PreviewDocument& doc, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setCreator("nuvero");
-    PaintDocument(writer, doc);
-    return QFile::exists(path);
+    // A report holds sales: the file is owner-only when new, as every file
+    // of the till (Qt would make it readable by every account), keeps the
+    // mode of the one it replaces, and appears whole or not at all.
+    const std::string target = QFile::encodeName(path).toStdString();
+    const std::string part = target + ".part";
+    if (!win::MakePartFile(part, target)) return false;
+    {
+        QPdfWriter writer(QFile::decodeName(part.c_str()));
+        writer.setResolution(300);
+        writer.setCreator("nuvero");
+        PaintDocument(writer, doc);
+    }
+    const bool written =
+        QFileInfo(QFile::decodeName(part.c_str())).size() > 0 && std::rename(part.c_str(), target.c_str()) == 0;
+    if (!written) std::remove(part.c_str());
+    return written;
 }
 
 }  // namespace ui

@@ -478,7 +478,10 @@ bool RemoveFromProfile(const std::string& section, const std::string* key, const
         if (!s) return false;
         const auto begin = f.lines.begin();
         if (!key) {
-            f.lines.erase(begin + static_cast<long>(s->header), begin + static_cast<long>(s->end));
+            // Every copy of the section: the next one would be read as the section otherwise.
+            for (; s; s = FindSection(f, Trim(section)))
+                f.lines.erase(f.lines.begin() + static_cast<long>(s->header),
+                              f.lines.begin() + static_cast<long>(s->end));
             return true;
         }
         // Every line of the key: one written twice would still be read.

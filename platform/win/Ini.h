@@ -37,7 +37,8 @@ bool CanStoreProfileKey(const std::string& section, const std::string& key);
 // Removes the key's lines (every one, when the section holds it twice);
 // true when the key is gone afterwards.
 bool DeletePrivateProfileKey(const std::string& section, const std::string& key, const std::string& fileName);
-// Removes the section's header and every line under it; true when it is gone afterwards.
+// Removes the section's header and every line under it (of every copy, when
+// the file holds the section twice); true when it is gone afterwards.
 bool DeletePrivateProfileSection(const std::string& section, const std::string& fileName);
 
 // How many times a read has read and parsed a file. A large file (64 KiB

@@ -153,8 +153,12 @@ for wrong in --bogus -v; do
   said=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" "$wrong" 2>&1 </dev/null) || status=$?
   [ "$status" = 2 ] || fail "nuvero $wrong ended with $status: $said"
   echo "$said" | grep -q '^Usage: nuvero ' || fail "nuvero $wrong printed no usage: $said"
+  # Nothing is made for a line the program refuses, nor in a folder NUVERO_HOME names.
+  status=0
+  env -i PATH="$PATH" HOME="$USER_HOME" NUVERO_HOME="$SCRATCH/wrong-home" "$LAUNCHER" "$wrong" >/dev/null 2>&1 </dev/null || status=$?
+  [ "$status" = 2 ] || fail "nuvero $wrong with NUVERO_HOME ended with $status"
 done
-rm -rf "$USER_HOME/.local"
+[ ! -e "$USER_HOME/.local" ] && [ ! -e "$SCRATCH/wrong-home" ] || fail "a wrong command line made a program folder"
 
 # A program folder that cannot be made (its parent is a file, which stops
 # root too): the launcher says why and ends with 1. Started from the desktop

@@ -390,6 +390,17 @@ TEST_F(IniTest, DeleteKeyRemovesEveryLineOfAKeyWrittenTwice) {
     EXPECT_EQ(ReadFile(ini), "[POS]\nB=2\n[Main]\nA=4\n[pos]\nA=5\n");
 }
 
+// A section written twice (by hand, or by another program) is gone only when
+// every copy of it is: the next copy would be read as the section otherwise.
+TEST_F(IniTest, DeleteSectionRemovesEveryCopyOfTheSection) {
+    WriteFile(ini, "; kept\n[POS]\nA=1\n[Main]\nA=4\n [pos] \nA=5\nB=6\n[POS]\nC=7\n");
+    EXPECT_TRUE(win::DeletePrivateProfileSection("Pos", ini));
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "A", "gone", ini), "gone");
+    EXPECT_EQ(win::GetPrivateProfileString("POS", "C", "gone", ini), "gone");
+    EXPECT_EQ(ReadFile(ini), "; kept\n[Main]\nA=4\n");
+    EXPECT_TRUE(win::DeletePrivateProfileSection("POS", ini));
+}
+
 TEST_F(IniTest, WindowsStyleFileNameReachesTheSameFile) {
     testsupport::ScopedEnv home("NUVERO_HOME", dir.path());
     WriteFile(ini, "[POS]\nLenChar=40\n");

@@ -2,6 +2,8 @@
 // menu entry behind the administrator password, and a row is added, edited
 // and deleted through it, in the list's own grid or through its edit form.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -184,6 +186,41 @@ TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
         EXPECT_EQ(Stored(c.stored), before) << c.item;
         pos_.reset();
     }
+}
+
+// A control character pasted into a cell of a list (a NUL byte, a tab) is
+// refused naming the column, the text kept in its cell, as the item form
+// refuses it; nothing is stored.
+TEST_F(BackOfficeListsTest, AListRefusesAControlCharacterPastedIntoACell) {
+    Exec("INSERT INTO [FB Waiter] ([Waiter Code], [Waiter Name]) VALUES ('W1', 'Budi')");
+    const QString pasted = QString::fromLatin1("Bu\0di", 5);
+    QString kept;
+    Open("mnDafWaiter");
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        frmTDBrowseChild* list = List(w);
+        QTableView* grid = list->TDBGrid1->grid;
+        grid->setFocus();
+        grid->setCurrentIndex(list->Model()->index(RowOf(list, list->Model()->ColumnOf("Waiter Code"), "W1"),
+                                                   list->Model()->ColumnOf("Waiter Name")));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QLineEdit* editor = browsedriver::OpenEditor(list);
+        ASSERT_NE(editor, nullptr);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the grid takes the value once the editor has closed
+        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+            kept = editor->text();
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        list->cmdClose->click();
+    });
+    Run();
+    EXPECT_EQ(kept, pasted);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Waiter Name berisi karakter kontrol (0x00), yang tidak bisa disimpan: hapus dulu.");
+    EXPECT_EQ(Stored("SELECT [Waiter Name] FROM [FB Waiter] WHERE [Waiter Code]='W1'"), "Budi");
 }
 
 // A price below zero typed into the item list's sale price or cost is
@@ -638,4 +675,62 @@ TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhy
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_EQ(Stored(stored), "1.5|1250.25|0");
     EXPECT_EQ(shown, "1.5|1250.25|0|");
+}
+
+namespace {
+
+// What the item list shows: each row's code and name, in the list's order.
+std::string ShownItems(frmTDBrowseChild* list) {
+    const int kode = list->Model()->ColumnOf("kode"), nama = list->Model()->ColumnOf("nama");
+    std::string shown;
+    for (int r = 0; r < list->Model()->RecordCount(); ++r)
+        shown += list->Model()->index(r, kode).data().toString().toStdString() + "=" +
+                 list->Model()->index(r, nama).data().toString().toStdString() + ";";
+    return shown;
+}
+
+}  // namespace
+
+// Items saved through the item form show in the list as soon as the form is
+// closed, as the list's own edits do: an empty list gets the two items added
+// with Tambah, and an item changed through Enter on its row shows its new
+// name, its row still the current one; no Refresh is needed.
+TEST_F(BackOfficeListsTest, TheItemListShowsWhatItsFormSaved) {
+    std::vector<std::string> shown;
+    Open("mnDafKodBar");
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        shown.push_back(ShownItems(List(w)));
+        Soon([w] { List(w)->cmdAdd->click(); });
+    });
+    drive_->When("frmInventory", [&](QWidget* form) {
+        rec_->QueueAnswer(win::vbYes);  // "Mau nambah data lagi ?"
+        Retype(form, "txtKode", "B2");
+        Retype(form, "txtDesc", "Bakso");
+        QTest::keyClick(form, Qt::Key_F12);
+        rec_->QueueAnswer(win::vbNo);
+        Retype(form, "txtKode", "A1");
+        Retype(form, "txtDesc", "Ayam");
+        QTest::keyClick(form, Qt::Key_F12);
+    });
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        Soon([&, w] {
+            shown.push_back(ShownItems(List(w)));
+            OpenItemFormOn(List(w), "B2");
+        });
+    });
+    drive_->When("frmInventory", [&](QWidget* form) {
+        Retype(form, "txtDesc", "Bakso urat");
+        QTest::keyClick(form, Qt::Key_F12);  // "Data sudah tersimpan": the form closes
+    });
+    int current = -1;
+    drive_->When("frmTDBrowseChild", [&](QWidget* w) {
+        Soon([&, w] {
+            shown.push_back(ShownItems(List(w)));
+            current = List(w)->CurrentRow();
+            List(w)->cmdClose->click();
+        });
+    });
+    Run();
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "A1=Ayam;B2=Bakso;", "A1=Ayam;B2=Bakso urat;"}));
+    EXPECT_EQ(current, 1);
 }

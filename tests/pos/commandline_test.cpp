@@ -87,6 +87,31 @@ TEST(CommandLine, AWrongCommandLinePrintsTheUsageAndEndsWithTwo) {
     }
 }
 
+// The launcher's check-only call: the line is judged as the program would
+// judge it, and nothing starts; 0 and no word when the till would start.
+TEST(CommandLine, ACheckOnlyCallJudgesTheLineWithoutStartingTheTill) {
+    const struct {
+        const char* arguments;
+        int status;
+        std::string printed;
+    } cases[] = {
+        {"", 0, ""},
+        {"-platform offscreen", 0, ""},
+        {"--message Gagal", 0, ""},  // the launcher's own message is no wrong line
+        {"--help", CommandLine::kAnsweredStatus, CommandLine::HelpText()},
+        {"--bogus", CommandLine::kWrongStatus, ""},
+        {"-platform offscreen data.mdb", CommandLine::kWrongStatus, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const auto [printed, status] = RunProgram(std::string(CommandLine::kCheckOption) + " " + c.arguments);
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(printed, c.printed);
+    }
+    const auto [said, status] = RunProgram(std::string(CommandLine::kCheckOption) + " --bogus", true);
+    EXPECT_NE(said.find("\n" + CommandLine::UsageText()), std::string::npos) << said;
+}
+
 TEST(CommandLine, TheMessageIsShownAsAnErrorBox) {
     auto rec = win::DialogRecorder::Install();
     CommandLine::ShowMessage("Folder program /srv/kasir tidak dapat dibuat");

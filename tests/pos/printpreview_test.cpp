@@ -1,6 +1,7 @@
 // The print-preview component: the page model the reports draw on, the
 // painting of a page, the PDF file and the preview window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QtTest>
@@ -145,6 +146,18 @@ TEST(PreviewWindow, SavesPdfWhereAsked) {
     const QString path = QString::fromStdString(dir.file("laporan.pdf"));
     EXPECT_TRUE(w.SavePdf(path));
     EXPECT_TRUE(QFile::exists(path));
+    // A report holds sales: owner-only, as every file the till writes; a
+    // file saved over keeps the mode it was given (a group's, say).
+    struct stat st {};
+    ASSERT_EQ(::stat(path.toStdString().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::chmod(path.toStdString().c_str(), 0640), 0);
+    EXPECT_TRUE(w.SavePdf(path));
+    ASSERT_EQ(::stat(path.toStdString().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(PdfPages(path), 3);
+    // A file that cannot be written is told, never reported as saved.
+    EXPECT_FALSE(w.SavePdf(QString::fromStdString(dir.file("missing/laporan.pdf"))));
 }
 
 // A document laid out on demand: the window shows its first page with only

@@ -1,5 +1,7 @@
 // The item master form: a new item, an item edited with its package
 // components, the refusals of its code, and the save done whole or not at all.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -107,6 +109,86 @@ TEST_F(InventoryFormTest, ANewCodeThatExistsOrAnEmptyCodeIsRefused) {
     EXPECT_FALSE(f.Save());
     EXPECT_EQ(rec_->Last().prompt, "Kode barang tidak boleh kosong !");
     EXPECT_EQ(Count("Inventory"), 3);
+}
+
+// A text pasted from elsewhere into a box (Ctrl+V), in place of its text.
+void Paste(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A control character pasted into a code or a text (a NUL byte, a tab, an
+// escape, DEL) is refused at the save in one box naming the field; the form
+// stays open on that box and nothing is stored, new item or edited one.
+TEST_F(InventoryFormTest, AControlCharacterInACodeOrTextIsRefusedNamingItsBox) {
+    struct Case {
+        const char* box;
+        QString pasted;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"txtKode",
+         QString::fromLatin1("N\0"
+                             "9",
+                             3),
+         "Kode berisi karakter kontrol (0x00)"},
+        {"txtDesc", "Kopi\tSusu", "Keterangan berisi karakter kontrol (0x09)"},
+        {"txtSatuan", "Gls\x1b", "Satuan berisi karakter kontrol (0x1B)"},
+        {"txtKategori", "Minum\x7f", "Kategori berisi karakter kontrol (0x7F)"},
+    };
+    for (const bool edit : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + (edit ? " (edit)" : " (new)"));
+            rec_->Clear();
+            frmInventory f;
+            if (edit) {
+                ASSERT_TRUE(f.PrepareDisplay("C1"));
+            } else {
+                f.PrepareNew();
+            }
+            Show(f);
+            if (!edit) Type(f, "txtKode", "N1");
+            // The category's box is the edit of its combo box, which takes the focus for it.
+            auto* combo = ui::Find<QComboBox>(&f, c.box);
+            QLineEdit* box = combo ? combo->lineEdit() : Box(f, c.box);
+            QWidget* focused = combo ? static_cast<QWidget*>(combo) : box;
+            Paste(box, c.pasted);
+            ASSERT_EQ(box->text(), c.pasted);
+            QTest::keyClick(&f, Qt::Key_F12);
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, std::string(c.refusal) + ", yang tidak bisa disimpan: hapus dulu.");
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), focused);
+            EXPECT_EQ(Count("Inventory"), 3);
+            EXPECT_EQ(rt::CStr(Value("SELECT Description & '|' & [Unit of Measure] & '|' & Category FROM Inventory "
+                                     "WHERE [Item Number]='C1'")),
+                      "Nasi||Makanan");
+            EXPECT_EQ(Count("[Inventory Products]"), 0);
+        }
+    }
+}
+
+// Each text box takes no more than its column holds: a longer text pasted
+// into it is cut to the column's width, and the item is stored with one box.
+TEST_F(InventoryFormTest, EachTextBoxTakesNoMoreThanItsColumnHolds) {
+    frmInventory f;
+    ASSERT_TRUE(f.PrepareDisplay("C1"));
+    Show(f);
+    for (const char* name : {"txtKode", "txtDesc", "txtSatuan"}) EXPECT_EQ(Box(f, name)->maxLength(), 255) << name;
+    EXPECT_EQ(ui::Find<QComboBox>(&f, "txtKategori")->lineEdit()->maxLength(), 255);
+    const QString longText(300, QChar(0x00E9));  // "é": two bytes a character, one character to the column
+    Paste(Box(f, "txtDesc"), longText);
+    EXPECT_EQ(Box(f, "txtDesc")->text(), longText.left(255));
+    Paste(Box(f, "txtSatuan"), QString(260, 'p'));
+    QTest::keyClick(&f, Qt::Key_F12);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
+    EXPECT_EQ(rt::CStr(Value("SELECT Description FROM Inventory WHERE [Item Number]='C1'")),
+              longText.left(255).toStdString());
+    EXPECT_EQ(rt::CStr(Value("SELECT [Unit of Measure] FROM Inventory WHERE [Item Number]='C1'")),
+              std::string(255, 'p'));
 }
 
 TEST_F(InventoryFormTest, EditingAPackageKeepsItsStockAndStoresItsComponents) {

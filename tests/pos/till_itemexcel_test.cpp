@@ -114,6 +114,20 @@ TEST_F(ItemExcelTest, StoppedExportWritesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A stored text with a control character (kept from before such texts were
+// refused) cannot stand whole in a workbook: the export names the item and
+// the column and writes no file, rather than cutting the text there.
+TEST_F(ItemExcelTest, AStoredControlCharacterStopsTheExportNamingTheItem) {
+    Exec("UPDATE Inventory SET [Unit of Measure]='GLS\t' WHERE [Item Number]='TEH'");
+    const std::string path = dir_.file("bad.xlsx");
+    const auto r = ItemExcel::ExportItems(gAdoConnection, path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error,
+              "Barang \"TEH\", Kolom D (SATUAN) berisi karakter kontrol (0x09), yang tidak bisa disimpan: hapus dulu.");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
 TEST_F(ItemExcelTest, RoundTripRestoresEveryItem) {
     const std::string path = dir_.file("trip.xlsx");
     ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, path).ok);
@@ -168,10 +182,11 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
 }
 
 // A number that is none or unclear, a price below zero or past what its
-// column holds, a DISC% outside 0 to 100 (%), or a text longer than its
-// column takes, refuses the whole workbook: the message names the row and
-// the column, in Indonesian, and nothing is stored. An empty number is 0.
-TEST_F(ItemExcelTest, ABadNumberOrATooLongTextRefusesTheWorkbookNamingItsCell) {
+// column holds, a DISC% outside 0 to 100 (%), a text longer than its column
+// takes, or a code or text with a control character, refuses the whole
+// workbook: the message names the row and the column, in Indonesian, and
+// nothing is stored. An empty number is 0.
+TEST_F(ItemExcelTest, ABadNumberOrABadTextRefusesTheWorkbookNamingItsCell) {
     const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
                                            N(0),       N(0),      N(5000),        N(1)};
     struct Case {
@@ -197,6 +212,11 @@ TEST_F(ItemExcelTest, ABadNumberOrATooLongTextRefusesTheWorkbookNamingItsCell) {
         {6, T("-1"), "Kolom F (DISC%) berisi \"-1\": Persen tidak boleh kurang dari 0."},
         {7, T("ya"), "Kolom G (KENA PPN): \"ya\" bukan angka."},
         {3, rt::Variant(longName), nullptr},
+        // A control character in a code or a text: the cell is named, nothing is stored.
+        {2, T("KO\tPI"), "Kolom B (KODE) berisi karakter kontrol (0x09), yang tidak bisa disimpan: hapus dulu."},
+        {3, T("Kopi\nsusu"),
+         "Kolom C (NAMA BARANG) berisi karakter kontrol (0x0A), yang tidak bisa disimpan: hapus dulu."},
+        {1, T("\tMINUM"), "Kolom A (KATEGORY) berisi karakter kontrol (0x09), yang tidak bisa disimpan: hapus dulu."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);

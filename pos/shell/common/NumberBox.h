@@ -1,9 +1,10 @@
 #pragma once
-// The numbers typed into the back office's boxes and read from its
-// spreadsheets: read by the till's one reader of typed numbers (a rate by
-// till::TypedPercent, an amount that an amount column holds exactly by
-// till::TypedStoredAmount). A box whose text is refused says why,
-// takes the focus and keeps the text.
+// The numbers and texts typed into the back office's boxes and read from its
+// spreadsheets: numbers read by the till's one reader of typed numbers (a
+// rate by till::TypedPercent, an amount that an amount column holds exactly
+// by till::TypedStoredAmount); texts no longer than their column and without
+// control characters. A box whose text is refused says why, takes the focus
+// and keeps the text.
 #include <optional>
 #include <string>
 
@@ -17,6 +18,13 @@ namespace NumberBox {
 
 // The refusal of a box left empty where 0 must be typed.
 std::string EmptyRefusal(const std::string& what);
+
+// Why a text cannot be stored in a text column of `width` characters (0: no
+// limit), `what` naming the box or the cell; "" when it can. A control
+// character (C0 or DEL: a NUL byte or a tab pasted from elsewhere) would cut
+// the text where other programs read it (a spreadsheet, a C routine) or
+// make two texts that look the same.
+std::string TextRefusal(const std::string& text, const std::string& what, long width = 0);
 
 // Tells the person why the box's text is not taken; the box takes the focus
 // with its text selected.
@@ -33,5 +41,8 @@ std::optional<T> Take(QLineEdit* box, const till::Typed<T>& typed, const std::st
     Refuse(box, why);
     return std::nullopt;
 }
+
+// The box's text, or nothing after Refuse when TextRefusal refuses it.
+std::optional<std::string> TakeText(QLineEdit* box, const std::string& what, long width = 0);
 
 }  // namespace NumberBox

@@ -223,6 +223,10 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
         return "Harga tidak boleh negatif";
     const Reading number = ReadNumber(column, text);
     if (!number.refusal.empty()) return number.refusal;
+    if (!IsNumberField(field.Type())) {
+        const std::string why = NumberBox::TextRefusal(text, name);
+        if (!why.empty()) return why;
+    }
     const long size = field.DefinedSize();
     if (IsShortTextField(field.Type()) && size > 0 && QString::fromStdString(text).size() > size)
         return name + " terlalu panjang, paling banyak " + std::to_string(size) + " huruf !";

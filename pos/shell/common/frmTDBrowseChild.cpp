@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/GridHeadings.h"
@@ -248,11 +249,31 @@ void frmTDBrowseChild::BringEditFormToFront() {
     }
 }
 
-void frmTDBrowseChild::cmdAdd_Click() {
+// The rows the edit form saved show at once, as after the list's own edits:
+// the list is read again and stays on the row of the key (the row edited,
+// whose other values the form may have changed), else on the row it was on.
+void frmTDBrowseChild::ShowSavedRows(const std::string& key) {
     Quietly([&] {
-        CallEditForm("Tambah");
+        if (!Recordset()) return;
+        const int before = CurrentRow();
+        model_->Requery();
+        const int keyColumn = key.empty() || m_KeyField.empty() ? -1 : model_->ColumnOf(m_KeyField);
+        int row = -1;
+        for (int r = 0; keyColumn >= 0 && row < 0 && r < model_->RecordCount(); ++r)
+            if (rt::TextOf(model_->Value(r, keyColumn)) == key) row = r;
+        if (row < 0 && before >= 0) row = std::min(before, model_->rowCount() - 1);
+        if (row >= 0) SetCurrentRow(row);
+    });
+}
+
+void frmTDBrowseChild::cmdAdd_Click() {
+    bool called = false;
+    Quietly([&] {
+        called = CallEditForm("Tambah");
         BringEditFormToFront();
     });
+    // A modal edit form has been closed by now; one still open saves later.
+    if (called && !(childForm_ && childForm_->isVisible())) ShowSavedRows("");
 }
 
 void frmTDBrowseChild::cmdEdit_Click() {
@@ -263,8 +284,9 @@ void frmTDBrowseChild::cmdEdit_Click() {
             return;
         }
         const QString key = QString::fromStdString(CurrentKey());
-        CallEditForm("Display", &key);
+        if (!CallEditForm("Display", &key)) return;
         BringEditFormToFront();
+        if (!(childForm_ && childForm_->isVisible())) ShowSavedRows(key.toStdString());
     });
 }
 

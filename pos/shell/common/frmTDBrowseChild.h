@@ -121,6 +121,7 @@ private:
     std::string CurrentKey() const;
     bool CallEditForm(const char* operation, const QString* key = nullptr);
     void BringEditFormToFront();
+    void ShowSavedRows(const std::string& key);
     bool CellEditorOpen() const;
     void Refused(const QPersistentModelIndex& cell, const QString& text, const QString& message);
     void ApplyFilter();

@@ -1,5 +1,7 @@
 #include "pos/shell/startup/CommandLine.h"
 
+#include <cstdio>
+
 #include "platform/win/Dialogs.h"
 
 namespace CommandLine {
@@ -54,6 +56,17 @@ Request Read(const std::vector<std::string>& arguments) {
         }
     }
     return request;
+}
+
+int AnswerWithoutWindow(const Request& request, bool checkOnly, const std::string& version) {
+    switch (request.kind) {
+    case Request::Help: std::fputs(HelpText().c_str(), stdout); return checkOnly ? kAnsweredStatus : 0;
+    case Request::Version: std::fputs(VersionText(version).c_str(), stdout); return checkOnly ? kAnsweredStatus : 0;
+    case Request::Wrong:
+        std::fprintf(stderr, "nuvero: %s\n%s", request.text.c_str(), UsageText().c_str());
+        return kWrongStatus;
+    default: return checkOnly ? 0 : -1;
+    }
 }
 
 std::string UsageText() { return std::string(kUsageLine) + "Try 'nuvero --help' for more.\n"; }

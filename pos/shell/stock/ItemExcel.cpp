@@ -93,20 +93,17 @@ rt::Variant CellNumber(const rt::Variant& cell, long c) {
     throw CellRefused(ColumnName(c) + (refusal[0] == '"' ? "" : " berisi " + shown) + ": " + refusal);
 }
 
-// The characters of a text (UTF-8), as a text column counts them.
-long CharactersOf(const std::string& text) {
-    long n = 0;
-    for (char ch : text)
-        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
-    return n;
+// A code as a message shows it: a control character in it as "?".
+std::string Shown(std::string code) {
+    for (char& ch : code)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    return "\"" + code + "\"";
 }
 
-// A text no longer than its column takes.
-void CheckLength(const std::string& text, long c, long width) {
-    const long n = CharactersOf(text);
-    if (width > 0 && n > width)
-        throw CellRefused(ColumnName(c) + " berisi " + std::to_string(n) + " karakter: paling banyak " +
-                          std::to_string(width) + " karakter.");
+// A text no longer than its column takes, without a control character.
+void CheckText(const std::string& text, long c, long width) {
+    const std::string why = NumberBox::TextRefusal(text, ColumnName(c), width);
+    if (!why.empty()) throw CellRefused(why);
 }
 
 // Codes compare as the database compares them: letter case ignored.
@@ -141,8 +138,18 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                     sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
                 else if (kColumns[c - 1].number)
                     sheet.SetNumber(row, c, NumberOf(v));
-                else if (!TextOf(v).empty())
+                else if (!TextOf(v).empty()) {
+                    // A text with a control character cannot stand whole in
+                    // the workbook (a NUL byte would cut a code there and the
+                    // import make another item of it): no file is written.
+                    const std::string why = NumberBox::TextRefusal(
+                        TextOf(v), "Barang " + Shown(TextOf(rs->Fields(field[1]).Value())) + ", " + ColumnName(c));
+                    if (!why.empty()) {
+                        r.error = why;
+                        return r;
+                    }
                     sheet.SetText(row, c, TextOf(v));
+                }
             }
             ++r.rows;
             if (progress && !progress(i, total,
@@ -188,7 +195,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
             if (!more || sheet.Row() != row) break;                    // the end, or a blank row
             const std::string code = TextOf(sheet.Cell(kCodeColumn));
             if (code.empty()) break;
-            CheckLength(code, kCodeColumn, rs->Fields(kColumns[kCodeColumn - 1].field).DefinedSize());
+            CheckText(code, kCodeColumn, rs->Fields(kColumns[kCodeColumn - 1].field).DefinedSize());
             auto found = rowOf.find(KeyOf(code));
             if (found == rowOf.end()) {
                 rs->AddNew();
@@ -205,7 +212,7 @@ Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                     value = CellNumber(cell, c);
                 else
                     value = cell.isEmpty() ? rt::Variant::Null() : cell;
-                if (value.isString()) CheckLength(value.asString(), c, rs->Fields(kColumns[c - 1].field).DefinedSize());
+                if (value.isString()) CheckText(value.asString(), c, rs->Fields(kColumns[c - 1].field).DefinedSize());
                 rs->Fields(kColumns[c - 1].field).setValue(value);
             }
             rs->Update();

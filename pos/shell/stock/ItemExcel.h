@@ -27,7 +27,8 @@ struct Result {
 };
 
 // Writes every item of [Inventory] to a new workbook at path. A stopped
-// export writes no file.
+// export writes no file, nor does one that meets a stored text with a
+// control character (error names the item and the column, in Indonesian).
 Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // Reads the first sheet of the workbook at path from row 2 down to the first
@@ -37,10 +38,10 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
 // the import, nothing is kept, and badRow says which row it was; so does a
 // number that is none or unclear ("1,5"), a price (H.JUAL, H.BELI) below 0 or
 // past what its column holds, a DISC% outside 0 to 100, a QTY past what its
-// column holds, and a text longer than its column takes (error names the
-// cell, in Indonesian). An empty number cell is 0. A workbook past the reader's
-// limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is
-// refused before anything is read from it.
+// column holds, a text longer than its column takes, and a code or text
+// holding a control character (error names the cell, in Indonesian). An empty number cell is 0. A workbook past the
+// reader's limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is refused before anything is read from
+// it.
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // The menu commands: the export writes a workbook named with the moment into

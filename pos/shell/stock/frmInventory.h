@@ -9,9 +9,11 @@
 #include <QTableWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/shell/stock/StockFormKit.h"
 
 class c_Lov;
 
@@ -52,6 +54,8 @@ private:
     void RebuildComponents();
     void SaveComponents();
     void ClearForNext();
+    // The text boxes with the columns of [Inventory] they are stored in.
+    std::vector<StockFormKit::TextColumn> TextColumns() const;
 
     QLineEdit* txtKode = nullptr;
     QLineEdit* txtDesc = nullptr;
