@@ -1,28 +1,33 @@
 // A cash payment of a 20-line bill as the sale screen's payment command runs
 // it (TillPayment, its dialogs answered at once): booked in one transaction
-// (the bill marked paid, its table freed, the payment row through the
-// library, the stock of every line taken out) and its receipt part printed
-// to the receipt printer, against the bare statements doing the same database
-// work in one transaction (the bill read whole for the check that no other
-// till changed it included). The payment also on PostgreSQL, against the same
-// payment on SQLite in the same run, both durable and both not, when a
-// server is named (bench/ServerDatabase.h).
+// (the bill's row locked and the bill read whole for the check that no other
+// till changed it, its lines read with their package flags, its cash rows
+// counted, the payment row written through the library, the bill marked
+// paid, its table freed, the stock of every line taken out in one UPDATE)
+// and its receipt part printed to the receipt printer, in turns with the
+// same statements in the same order sent bare on the same connection. The
+// payment also on PostgreSQL, against the same payment on SQLite in the same
+// run, both durable and both not, when a server is named
+// (bench/ServerDatabase.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "bench/BothEngines.h"
-#include "bench/InventoryDatabase.h"
+#include "bench/InTurns.h"
 #include "bench/ServerDatabase.h"
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
+#include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/NotaPrint.h"
@@ -128,18 +133,6 @@ struct CashPayment {
     }
 };
 
-void BM_TillCashPayment(benchmark::State& state) {
-    Till& till = Db();
-    CashPayment pay;
-    for (auto _ : state) {
-        state.PauseTiming();
-        pay.bill.loaded = till.Reset();
-        state.ResumeTiming();
-        pay.run(till);
-    }
-}
-BENCHMARK(BM_TillCashPayment)->Unit(benchmark::kMicrosecond);
-
 // The same payment on the server, each run beside one on SQLite
 // (state.range(0): the SQLite side's benchpg::Engine).
 void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
@@ -154,38 +147,77 @@ void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
     benchboth::Compare(state, on(sqlite), on(server));
 }
 
-void BM_BareStatements(benchmark::State& state) {
-    Till& till = Db();
-    ado::Connection& c = *till.conn;
-    for (auto _ : state) {
-        state.PauseTiming();
-        till.Reset();
-        state.ResumeTiming();
-        c.BeginTrans();
-        // The bill locked and read whole, with its lines and booking: the
-        // check that no other till changed it since the screen loaded it.
-        c.Execute("update Invoice set Paid=Paid where [invoice number]='B-1'");
-        benchdb::readEveryField("select * from Invoice where [invoice number]='B-1'", till.conn);
-        benchdb::readEveryField("select * from [Invoice Lineitems] where [invoice number]='B-1' order by [Line Number]",
-                                till.conn);
-        benchdb::readEveryField(
-            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
-            "where [invoice number]='B-1' order by [Room Number]",
-            till.conn);
-        c.Execute(
-            "update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,[Disc Amount]=0,"
-            "[PPN Amount]=0 where [invoice number] = 'B-1'");
-        c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");
-        c.Execute(
-            "INSERT INTO Payments ([Invoice Number],[Date Paid],[How Paid],[Amount Paid],[Amount Alloc],"
-            "receipt_by,no_bukti) VALUES ('B-1',#12/14/2026#,'CASH',250000,300000,'KASIR1','B-11214')");
-        for (int l = 0; l < kLines; ++l)
-            c.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-2 where [item number]=" +
-                      tol::SqlQuote(Item(l * 97)));
-        c.CommitTrans();
-    }
+// Every value of every row of a read, each taken and dropped.
+void ReadAll(ado::Connection& c, const std::string& sql) {
+    ado::RecordsetPtr rs = c.Execute(sql);
+    for (; !rs->EOF_(); rs->MoveNext())
+        for (long i = 0; i < rs->FieldCount(); ++i) benchmark::DoNotOptimize(rs->Fields(i).Value());
 }
-BENCHMARK(BM_BareStatements)->Unit(benchmark::kMicrosecond);
+
+// The statements the cash payment sends, in the same order, bare, in one
+// transaction on the same connection.
+void BarePayment(ado::Connection& c) {
+    c.BeginTrans();
+    // The bill's row locked and the bill read whole (the check that no other
+    // till changed it since the screen loaded it), with the lines and each
+    // one's package flag for the stock and whether a cash row is there.
+    c.Execute("update Invoice set Paid=Paid where [Invoice Number]='B-1'");
+    ReadAll(c, "select * from Invoice where [Invoice Number]='B-1'");
+    ReadAll(c, "select * from [Invoice Lineitems] where [Invoice Number]='B-1' order by [Line Number]");
+    ReadAll(c,
+            "select [Room Number],Waiter,[Total Person],[Customer Code] from [FB Room Reservation] "
+            "where [Invoice Number]='B-1' order by [Room Number]");
+    ReadAll(c,
+            "select l.[Quantity], l.[Item Number] as [Kode Barang], (select top 1 i.Assembly from [Inventory] i "
+            "where i.[Item Number]=l.[Item Number]) as [Paket] from [invoice lineitems] l "
+            "where l.[invoice number] = 'B-1'");
+    ReadAll(c, "select count(*) from Payments where [invoice number]='B-1' and [How Paid]='CASH'");
+    // The payment row, every column of the table.
+    c.Execute(
+        "INSERT INTO Payments ([Invoice Number],[Line Number],[Date Paid],[How Paid],[How Paid Acct ID],"
+        "[Credit Card Number],[Expiration Date],[Authorization],[Amount Paid],[Amount Alloc],Comments,[Check],"
+        "curr_code,curr_rate,curr_rate_exc,curr_code_org,curr_rate_org,curr_selisih,no_bukti,[Trans ID],"
+        "receipt_by,credit_card_type) VALUES ('B-1',0,#12/14/2026 12:00:00#,'CASH',0,'','','',250000,300000,'',0,"
+        "'',0,0,'',0,0,'B-11214',0,'KASIR1','')");
+    // The bill paid with its figures, its table freed, the stock of its lines taken out.
+    c.Execute(
+        "update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,Disc_Amount_1=0,Tax=0,[Tax 2]=0,"
+        "Discount=0,[Sales Tax Percent]=0,[Sales Tax Percent 2]=0,[Disc Amount]=0,[PPN Amount]=0 "
+        "where [invoice number] = 'B-1' and (paid=0 or paid is null)");
+    c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");
+    std::string lines;
+    for (int l = 0; l < kLines; ++l)
+        lines += (l ? " or [item number]=" : "[item number]=") + tol::SqlQuote(Item(l * 97));
+    c.Execute("update [inventory] set [quantity in stock]=[quantity in stock]-(2) where " + lines);
+    c.CommitTrans();
+}
+
+// The statements a run of the work sends, the bill put back unpaid after it.
+long long Statements(Till& till, const std::function<void()>& work) {
+    const long long before = till.conn->provider().counts().statements;
+    work();
+    const long long sent = till.conn->provider().counts().statements - before;
+    till.Reset();
+    return sent;
+}
+
+// The payment and its bare statements in turns, the bill put back unpaid
+// after each: x_bare_cpu is the ratio of their CPU time. Each is run once
+// before, untimed, and the statements each sent counted: the same number.
+void BM_TillCashPayment(benchmark::State& state) {
+    Till& till = Db();
+    CashPayment pay;
+    pay.bill.loaded = till.use().Reset();
+    const long long paying = Statements(till, [&] { pay.run(till); });
+    const long long bare = Statements(till, [&] { BarePayment(*till.conn); });
+    if (paying != bare) state.SkipWithError("the bare side sends other statements than the payment");
+    pay.bill.loaded = till.Reset();
+    benchturns::InTurns(
+        state, "payment", [&] { pay.run(till); }, [&] { BarePayment(*till.conn); },
+        [&] { pay.bill.loaded = till.Reset(); });
+    state.counters["statements"] = static_cast<double>(paying);
+}
+BENCHMARK(BM_TillCashPayment)->MinTime(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -200,6 +200,30 @@ TEST_F(PriceMgrTest, CategoryPercentOnCostListsAndWritesTickedRows) {
     EXPECT_EQ(rec_->Last().prompt, "Data sudah diupdate!");
 }
 
+// The amounts of a row are given as money, right-aligned, to the view that
+// draws it as to the row read by the program.
+TEST_F(PriceMgrTest, TheListGivesItsAmountsAsMoneyRightAligned) {
+    frmPriceMgr f;
+    Show(f);
+    ui::Find<QLineEdit>(&f, "txtSetting")->setText("10");
+    QTest::mouseClick(ui::Find<QPushButton>(&f, "cmdPreview"), Qt::LeftButton);
+    auto* list = ui::Find<QTreeWidget>(&f, "ListView1");
+    QTreeWidgetItem* b1 = list->findItems("B1", Qt::MatchExactly).value(0);
+    ASSERT_TRUE(b1);
+    const int row = list->indexOfTopLevelItem(b1);
+    const char* const amounts[] = {"2,000.00", "3,000.00", "2,200.00"};
+    for (int c = 2; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        const QModelIndex cell = list->model()->index(row, c);
+        EXPECT_EQ(b1->text(c), amounts[c - 2]);
+        EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), amounts[c - 2]);
+        EXPECT_EQ(b1->textAlignment(c), Qt::Alignment(Qt::AlignRight));
+        EXPECT_EQ(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignRight));
+    }
+    EXPECT_EQ(b1->text(1), "Teh");
+    EXPECT_EQ(b1->checkState(0), Qt::Checked);
+}
+
 // The item form stores a category's name, older rows its code: a category
 // chosen in the list takes the items stored either way.
 TEST_F(PriceMgrTest, ACategoryTakesItsItemsStoredByCodeOrByName) {

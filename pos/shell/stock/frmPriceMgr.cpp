@@ -19,6 +19,27 @@
 namespace {
 const char* const kMoney = "#,###,##0.00";
 using ui::Q;
+
+// A row of the list: the code and the name as read; the cost, the old and
+// the new price kept as amounts and given as money text, right-aligned,
+// when the row is drawn or read, so that a list of a hundred thousand items
+// formats only the rows on show.
+class PriceRow : public QTreeWidgetItem {
+public:
+    PriceRow(const QString& code, const QString& name, rt::Currency b, rt::Currency j, rt::Currency p)
+        : QTreeWidgetItem(QStringList{code, name, QString(), QString(), QString()}), amounts_{b, j, p} {}
+    QVariant data(int column, int role) const override {
+        if (column >= 2 && column < 5) {
+            if (role == Qt::DisplayRole || role == Qt::EditRole)
+                return Q(rt::Format(rt::Variant(amounts_[column - 2]), kMoney));
+            if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignRight));
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    rt::Currency amounts_[3];
+};
 }  // namespace
 
 frmPriceMgr::frmPriceMgr(QWidget* parent) : QDialog(parent) {
@@ -140,14 +161,10 @@ void frmPriceMgr::cmdPreview_Click() {
             const rt::Currency b = rt::CCur(rt::Nz(rs->Fields(2L).Value(), rt::Variant(0)));
             const rt::Currency j = rt::CCur(rt::Nz(rs->Fields(3L).Value(), rt::Variant(0)));
             const rt::Currency p = PriceRules::ListPrice(rule, b, j);
-            auto* row =
-                new QTreeWidgetItem({Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
-                                     rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))),
-                                     Q(rt::Format(rt::Variant(b), kMoney)), Q(rt::Format(rt::Variant(j), kMoney)),
-                                     Q(rt::Format(rt::Variant(p), kMoney))});
+            auto* row = new PriceRow(Q(rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")))),
+                                     rt::IsNull(desc) ? QString("Undefined") : Q(rt::Trim(rt::CStr(desc))), b, j, p);
             row->setCheckState(0, Qt::Checked);
             row->setData(4, Qt::UserRole, QVariant::fromValue<qlonglong>(p.raw));  // the new price, exactly
-            for (int c = 2; c < 5; ++c) row->setTextAlignment(c, Qt::AlignRight);
             rows.append(row);
         }
         rs->Close();
