@@ -208,15 +208,28 @@ inline const char* const kToText = "'2026-11-30 23:59:59'";
 // What a report is compared with: its statements written in SQLite's own SQL,
 // run on the database file through the sqlite3 API alone (no database layer),
 // every column of every row read as the type it is stored in, a text copied
-// out as the layer copies it. The rows read.
+// out as the layer copies it, on a connection of its own (RawConnection).
+// The rows read.
+//
+// That connection maps the file into memory as the layer's does: the pages
+// it touches count in the process's resident size a second time (the same
+// pages of the file, mapped twice), so a report's memory is measured while
+// it is closed (CloseRaw; the next ReadRaw opens it again).
+inline sqlite3*& RawConnection() {
+    static sqlite3* db = nullptr;
+    return db;
+}
+inline void CloseRaw() {
+    sqlite3_close(RawConnection());
+    RawConnection() = nullptr;
+}
 inline long ReadRaw(const std::vector<std::string>& statements) {
-    static sqlite3* db = [] {
-        sqlite3* d = nullptr;
-        sqlite3_open_v2(database().path.c_str(), &d, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3*& db = RawConnection();
+    if (!db) {
+        sqlite3_open_v2(database().path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         // The file read as the layer reads it: mapped into memory.
-        sqlite3_exec(d, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
-        return d;
-    }();
+        sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+    }
     long rows = 0;
     for (const std::string& sql : statements) {
         sqlite3_stmt* st = nullptr;

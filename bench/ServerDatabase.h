@@ -86,10 +86,15 @@ T& PerEngine(Engine engine) {
 }
 
 // A comparison of the server with SQLite, both waiting for the disk at each
-// commit (unflushed:0) and neither (unflushed:1): the argument is the SQLite
-// side's Engine (ServerLike gives the server's); times are wall-clock times.
+// commit (unflushed:0) and neither (unflushed:1), each on a quiet machine
+// (loaded:0) and with every core busy (loaded:1): the first argument is the
+// SQLite side's Engine (ServerLike gives the server's), the second whether
+// the cores are kept busy (benchboth::Compare); times are wall-clock times.
 inline benchmark::internal::Benchmark* DurableAndNot(benchmark::internal::Benchmark* b) {
-    return b->ArgName("unflushed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    return b->ArgNames({"unflushed", "loaded"})
+        ->ArgsProduct({{0, 1}, {0, 1}})
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
 }
 
 class ServerDatabase {

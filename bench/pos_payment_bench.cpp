@@ -134,7 +134,7 @@ struct CashPayment {
 };
 
 // The same payment on the server, each run beside one on SQLite
-// (state.range(0): the SQLite side's benchpg::Engine).
+// (state.range(0): the SQLite side's benchpg::Engine; state.range(1): every core busy).
 void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
     const auto engine = static_cast<benchpg::Engine>(state.range(0));
     Till& sqlite = Db(engine);
@@ -144,7 +144,7 @@ void BM_TillCashPayment_PostgreSQL(benchmark::State& state) {
         return benchboth::Side{[&pay, &till] { pay.bill.loaded = till.use().Reset(); },
                                [&pay, &till] { pay.run(till); }, till.conn.get()};
     };
-    benchboth::Compare(state, on(sqlite), on(server));
+    benchboth::Compare(state, on(sqlite), on(server), state.range(1) != 0);
 }
 
 // Every value of every row of a read, each taken and dropped.

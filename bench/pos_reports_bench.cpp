@@ -7,7 +7,12 @@
 // read): x_bare_cpu is what the report adds to plain SQL. The
 // resident memory while the finished report is held for the preview is
 // reported as rss_MB, and the peak while it was built and painted as peak_MB
-// (the process's high-water mark, set back before each report).
+// (the process's high-water mark, set back before the report), both of the
+// report's untimed first run, made while the bare side's connection is
+// closed: its mapping of the database file would count the file's pages a
+// second time. Of them, file_MB is the resident size of files mapped into
+// memory while the report is held (the database file the layer maps, and
+// the program's libraries): pages of the file cache, not of the heap.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -42,27 +47,24 @@ namespace {
 const rt::DateTime kFrom = rt::DateTime::fromParts(2026, 11, 1, 0, 0, 0);
 const rt::DateTime kTo = rt::DateTime::fromParts(2026, 11, 30, 23, 59, 59);
 
-double ResidentMB() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// The high-water mark of resident memory (VmHWM), and setting it back to the
-// present resident size (Linux: "5" to /proc/self/clear_refs).
-double PeakMB() {
+// A figure of /proc/self/status in MB ("VmHWM", "VmRSS", "RssFile").
+double StatusMB(const char* name) {
     double kb = 0;
     if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        const std::string format = std::string(name) + ": %lf kB";
         char line[256];
         while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+            if (std::sscanf(line, format.c_str(), &kb) == 1) break;
         std::fclose(f);
     }
     return kb / 1024.0;
 }
+
+double ResidentMB() { return StatusMB("VmRSS"); }
+
+// The high-water mark of resident memory (VmHWM), and setting it back to the
+// present resident size (Linux: "5" to /proc/self/clear_refs).
+double PeakMB() { return StatusMB("VmHWM"); }
 void ResetPeak() {
     if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", f);
@@ -77,11 +79,13 @@ void Connect() {
 // One report beside its bare statements, in turns (bench/InTurns.h): the
 // report's Preview, then its first page painted for the screen; and the
 // statements on raw sqlite3, each row read, every column taken. Each side
-// once untimed first.
+// once untimed first; the report's first run gives its memory figures, the
+// bare side's connection closed.
 void RunReport(benchmark::State& state, const std::function<void()>& preview,
                const std::vector<std::string>& statements) {
     Connect();
-    double rss = 0, peak = 0, pages = 0;
+    double rss = 0, file = 0, pages = 0;
+    bool measured = false;
     auto once = [&] {
         ui::PreviewRecorder::Guard rec(ui::PreviewRecorder::Make());
         preview();
@@ -89,25 +93,31 @@ void RunReport(benchmark::State& state, const std::function<void()>& preview,
         QImage first = ui::RenderPage(rec->Last(), 0, 96);
         benchmark::DoNotOptimize(first);
         pages = static_cast<double>(rec->Last().PageCount());
+        if (!measured) {
+            rss = ResidentMB();
+            file = StatusMB("RssFile");
+            measured = true;
+        }
         return true;
     };
+    salesdb::CloseRaw();
+    ResetPeak();
     if (!once()) {
         state.SkipWithError("no preview");
         return;
     }
+    const double peak = PeakMB();
     salesdb::ReadRaw(statements);
     long rows = 0;
-    ResetPeak();
     benchturns::InTurns(
         state, "report",
         [&] {
             if (!once()) state.SkipWithError("no preview");
-            rss = ResidentMB();
-            peak = std::max(peak, PeakMB());
         },
-        [&] { rows = salesdb::ReadRaw(statements); }, ResetPeak);
+        [&] { rows = salesdb::ReadRaw(statements); });
     state.counters["rss_MB"] = rss;
     state.counters["peak_MB"] = peak;
+    state.counters["file_MB"] = file;
     state.counters["pages"] = pages;
     state.counters["rows"] = static_cast<double>(rows);
 }

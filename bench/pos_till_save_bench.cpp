@@ -116,7 +116,7 @@ modNota::SaveArgs Bill() {
 }
 
 // The same save on the server, each run beside one on SQLite
-// (state.range(0): the SQLite side's benchpg::Engine).
+// (state.range(0): the SQLite side's benchpg::Engine; state.range(1): every core busy).
 void SaveNota_PostgreSQL(benchmark::State& state) {
     const auto engine = static_cast<benchpg::Engine>(state.range(0));
     Database& sqlite = Db(engine);
@@ -125,7 +125,7 @@ void SaveNota_PostgreSQL(benchmark::State& state) {
         return benchboth::Side{[&db] { db.use(); },
                                [&db] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill())); }, db.conn.get()};
     };
-    benchboth::Compare(state, on(sqlite), on(server));
+    benchboth::Compare(state, on(sqlite), on(server), state.range(1) != 0);
 }
 
 void ReadAll(ado::Recordset& rs) {

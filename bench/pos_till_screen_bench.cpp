@@ -158,7 +158,8 @@ BENCHMARK(BM_ItemByCode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same entry with the till on the server, each beside one on SQLite: a
 // sale screen for each engine, so that each keeps its entry statement
-// prepared on its own connection, as a till does.
+// prepared on its own connection, as a till does (state.range(0): every core
+// busy).
 void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
     StartTill(Items());
     const ado::ConnectionPtr sqlite = gAdoConnection;
@@ -175,7 +176,7 @@ void BM_ItemByCode_PostgreSQL(benchmark::State& state) {
                                },
                                [&screen] { screen.Commit(); }, conn.get()};
     };
-    benchboth::Compare(state, entry(onSqlite, sqlite), entry(onServer, server));
+    benchboth::Compare(state, entry(onSqlite, sqlite), entry(onServer, server), state.range(0) != 0);
     const bool filled = onServer.grid->TextMatrix(1, frmPos::colKode).toStdString() == code;
     gAdoConnection = sqlite;
     tol::gobjConnection.replace(sqlite);
@@ -287,7 +288,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchpg::Available())
-        benchmark::RegisterBenchmark("BM_ItemByCode_PostgreSQL", BM_ItemByCode_PostgreSQL)
+        benchboth::QuietAndLoaded(benchmark::RegisterBenchmark("BM_ItemByCode_PostgreSQL", BM_ItemByCode_PostgreSQL))
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -37,8 +36,6 @@ namespace {
 const char* const kPgSource = "PostgreSQL";
 // Statements kept prepared on the server per connection.
 constexpr size_t kServerStatements = 256;
-// How long the answer to a statement is waited for without sleeping (awaitAnswer).
-constexpr std::chrono::microseconds kAnswerAwake{250};
 // The savepoint each statement inside a transaction runs under.
 const char* const kStatementSavepoint = "SAVEPOINT jet_statement";
 const char* const kStatementRelease = "RELEASE SAVEPOINT jet_statement";
@@ -968,18 +965,6 @@ private:
         return done.results[0].release();
     }
 
-    // Waits for the server's answer awake for a short while (the time a
-    // quick statement's answer takes) before libpq sleeps on the socket: a
-    // thread woken from its sleep gets the processor back only after the
-    // scheduler's (on a virtual machine, the host's) wake-up, which on a
-    // busy machine takes longer than the statement. A slower answer is then
-    // waited for asleep as before.
-    void awaitAnswer() {
-        const auto until = std::chrono::steady_clock::now() + kAnswerAwake;
-        while (PQisBusy(conn_) && PQconsumeInput(conn_) && std::chrono::steady_clock::now() < until) {
-        }
-    }
-
     // Statements of the extended protocol (each `sends` queues one) in one
     // round trip. With statements pending, they go first, in the same
     // pipeline; the server stops at the first that fails and answers with
@@ -989,6 +974,13 @@ private:
     // caller's transaction going, as on SQLite, where the server would have
     // aborted it whole. The rollback to that savepoint goes with the next
     // statement.
+    //
+    // The answers are waited for asleep: PQgetResult blocks in poll() on the
+    // connection's socket until the server has answered, so the till's
+    // thread takes no processor while the server works. (Waiting awake,
+    // polling the socket in a loop, saved only the wake-up, which is shorter
+    // than a statement's work on the server, and on a machine that runs the
+    // server too took the processor the server needed.)
     Exchanged exchangeAll(const std::vector<std::function<int()>>& sends) {
         ++counts_.roundTrips;
         Exchanged done;
@@ -999,7 +991,6 @@ private:
                 return done;
             }
             PGresult* last = nullptr;
-            awaitAnswer();
             while (PGresult* r = PQgetResult(conn_)) {
                 PQclear(last);
                 last = r;
@@ -1053,7 +1044,6 @@ private:
             });
         for (const std::function<int()>& sendIt : sends) statement(sendIt);
         const bool synced = PQpipelineSync(conn_);  // what went out is read back whole, even after a failed send
-        if (synced) awaitAnswer();
         std::vector<PGresult*> mine(at.size(), nullptr);
         size_t failedAt = 0;
         size_t answered = 0;  // results read, the pending statements' first
