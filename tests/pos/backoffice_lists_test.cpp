@@ -606,9 +606,10 @@ void OpenItemFormOn(frmTDBrowseChild* list, const char* code) {
 }  // namespace
 
 // The item form's prices and discount, typed as a person types them: a
-// price of 0 or more that its column holds and a discount from 0 to 100 are
-// stored and shown again as typed; anything else is refused with the reason
-// the sale screen gives, the form stays open with the text in its box, and
+// price of 0 or more that its column holds is stored and shown again as
+// typed, a discount from 0 to 100 (%) is stored as its fraction ("1" is 1 %)
+// and shown again as typed; anything else is refused with the reason the
+// sale screen gives, the form stays open with the text in its box, and
 // nothing is stored. An emptied discount is none; an emptied price is refused.
 TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhyNot) {
     AddItem("A1", 5);
@@ -639,7 +640,13 @@ TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhy
         {"txtDisc", "abc", "\"abc\" bukan angka."},
         {"txtDisc", "1,5", unclear},
         {"txtDisc", "99999999999999", "Angka terlalu besar."},
-        {"txtDisc", "100.5", "Discount tidak boleh lebih dari 100 %."},
+        {"txtDisc", "100.5", "Discount paling besar 100 %."},
+        {"txtDisc", "9.99999",
+         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+        {"txtDisc", "39.99999",
+         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+        {"txtDisc", "1.000001",
+         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
     };
     std::vector<std::string> failures;
     std::string shown;
@@ -661,7 +668,7 @@ TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhy
         }
         Retype(form, "txtJual", "1.5");
         Retype(form, "txtBeli", "1,250.25");
-        Retype(form, "txtDisc", "");
+        Retype(form, "txtDisc", "1");
         QTest::keyClick(form, Qt::Key_F12);
     });
     drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { OpenItemFormOn(List(w), "A1"); }); });
@@ -673,8 +680,8 @@ TEST_F(BackOfficeListsTest, TheItemFormTakesItsPricesAndDiscountAsTypedOrSaysWhy
     drive_->When("frmTDBrowseChild", [](QWidget* w) { Soon([w] { List(w)->cmdClose->click(); }); });
     Run();
     EXPECT_EQ(failures, std::vector<std::string>{});
-    EXPECT_EQ(Stored(stored), "1.5|1250.25|0");
-    EXPECT_EQ(shown, "1.5|1250.25|0|");
+    EXPECT_EQ(Stored(stored), "1.5|1250.25|0.01");
+    EXPECT_EQ(shown, "1.5|1250.25|1|");
 }
 
 namespace {

@@ -56,10 +56,11 @@ TEST_F(TillSettings, ShowsTheGlobalsButNeverAPassword) {
     EXPECT_EQ(Box(&form, "txtAdminPwd")->text(), "");
     EXPECT_EQ(Box(&form, "txtSpvPwd")->text(), "");
     EXPECT_EQ(Box(&form, "txtAdminPwd")->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Box(&form, "txtDiscNota")->text(), "0.05");
-    EXPECT_EQ(Box(&form, "txtPPN")->text(), "0.1");
+    // The "(%)" boxes show the stored fractions as percents.
+    EXPECT_EQ(Box(&form, "txtDiscNota")->text(), "5");
+    EXPECT_EQ(Box(&form, "txtPPN")->text(), "10");
     EXPECT_EQ(Box(&form, "txtComNo")->text(), "2");
-    EXPECT_EQ(Box(&form, "txtSrvCharge")->text(), "0.05");
+    EXPECT_EQ(Box(&form, "txtSrvCharge")->text(), "5");
     EXPECT_TRUE(ui::Find<QCheckBox>(&form, "chkGabungItem")->isChecked());
     EXPECT_FALSE(ui::Find<QCheckBox>(&form, "chkAllowChPrice")->isChecked());
     EXPECT_EQ(ui::Find<QComboBox>(&form, "cbOnChItem")->currentIndex(), 1);
@@ -164,9 +165,10 @@ TEST_F(TillSettings, ASkinCopiesItsPicturesUntilOneIsMissing) {
 }
 
 // The three rate boxes of Setting System, opened from the sale screen's
-// menu: a number from 0 to 100 (%) is stored as typed; anything else is
-// refused with the reason, the window stays open with the text in the box,
-// and nothing is stored.
+// menu: a number from 0 to 100 (%) is stored as its fraction (1.5 is 1.5 %);
+// anything else, a percent past four places too, is refused with the
+// reason, the window stays open with the text in the box, and nothing is
+// stored.
 TEST_F(TillSettings, EachRateBoxTakesANumberFrom0To100OrSaysWhyNot) {
     struct Box {
         const char* box;
@@ -189,7 +191,10 @@ TEST_F(TillSettings, EachRateBoxTakesANumberFrom0To100OrSaysWhyNot) {
          "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
          "(1,500)."},
         {"99999999999999", "Persen tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik."},
-        {"100.5", "%s tidak boleh lebih dari 100 %."},
+        {"100.5", "%s paling besar 100 %."},
+        {"9.99999", "%s tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+        {"39.99999", "%s tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+        {"1.000001", "%s tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
     };
     std::vector<std::string> failures;
     FormDriver drive;
@@ -222,7 +227,7 @@ TEST_F(TillSettings, EachRateBoxTakesANumberFrom0To100OrSaysWhyNot) {
     action->trigger();
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(failures, std::vector<std::string>{});
-    for (const Box& b : boxes) EXPECT_EQ(Key(b.section, b.key), "1.5") << b.box;
-    EXPECT_EQ(Key("POS", "PrcTax"), "1.5");
-    EXPECT_FLOAT_EQ(gSetServiceCharge, 1.5f);
+    for (const Box& b : boxes) EXPECT_EQ(Key(b.section, b.key), "0.015") << b.box;
+    EXPECT_EQ(Key("POS", "PrcTax"), "0.015");
+    EXPECT_FLOAT_EQ(gSetServiceCharge, 0.015f);
 }

@@ -59,7 +59,7 @@ TEST_F(InventoryFormTest, ANewItemIsStoredWithItsGoodsInLine) {
     EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan, \nMau nambah data lagi ?");
     EXPECT_EQ(rt::CStr(Value("SELECT Description & '|' & [Unit of Measure] & '|' & Retail & '|' & Cost & '|' & "
                              "[Discount Percent] & '|' & Category FROM Inventory WHERE [Item Number]='N1'")),
-              "Kopi Susu|Gls|9500|4000|5|Makanan");
+              "Kopi Susu|Gls|9500|4000|0.05|Makanan");  // "5" is 5 %
     EXPECT_EQ(rt::CStr(Value("SELECT [Shipment ID] & '|' & [Quantity Received] & '|' & Nz(Cost,0) & '|' & "
                              "Nz([Total Amount],0) FROM [Inventory Products] WHERE [Item Number]='N1'")),
               "ETC-I-260307|0|0|0");
@@ -236,8 +236,8 @@ TEST_F(InventoryFormTest, LettersInAComponentsQtyOrANegativePriceOrADiscountAbov
         {"2", "-1", "15000", "0", "Jumlah tidak boleh kurang dari 0."},
         {"2", "9000", "-5000", "0", "Jumlah tidak boleh kurang dari 0."},
         // A discount never takes more than the price.
-        {"2", "9000", "15000", "150", "Discount tidak boleh lebih dari 100 %."},
-        {"2", "9000", "15000", "100.5", "Discount tidak boleh lebih dari 100 %."},
+        {"2", "9000", "15000", "150", "Discount paling besar 100 %."},
+        {"2", "9000", "15000", "100.5", "Discount paling besar 100 %."},
     };
     for (const Case& c : cases) {
         rec_->Clear();

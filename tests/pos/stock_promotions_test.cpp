@@ -313,16 +313,19 @@ std::string Refusal(Reads reads, const std::string& typed) {
     if (typed == "abc") return "\"abc\" bukan angka.";
     if (typed.empty()) return "Nilai tidak boleh kosong: isi 0 bila tidak ada.";
     if (typed == "1,5") return unclear;
-    if (typed == "100.5") return "Discount tidak boleh lebih dari 100 %.";
+    if (typed == "100.5") return "Discount paling besar 100 %.";
+    if (reads == Reads::Percent && typed != "99999999999999")
+        return "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
     return reads == Reads::Amount ? "Angka terlalu besar untuk disimpan." : "Angka terlalu besar.";
 }
 
 }  // namespace
 
 // Every number box of a new promotion of each kind, opened from the sale
-// screen's menu: a number is stored as typed; a negative, letters, an empty
-// box, "1,5", a number past what is stored and a discount above 100 % are
-// refused with the reason, the box keeps the text, and nothing is stored.
+// screen's menu: a number is stored as typed, a discount as its fraction
+// (1.5 is 1.5 %); a negative, letters, an empty box, "1,5", a number past
+// what is stored, a discount above 100 % or past four places of a percent
+// are refused with the reason, the box keeps the text, and nothing is stored.
 TEST_F(PromotionTest, EachNumberBoxTakesItsNumberOrSaysWhyNot) {
     const PromotionKind kinds[] = {
         {1, "cboType", 1, {{"txtNilai", Reads::Percent}}},
@@ -353,8 +356,10 @@ TEST_F(PromotionTest, EachNumberBoxTakesItsNumberOrSaysWhyNot) {
             if (k.typeList) ui::Find<QComboBox>(form, k.typeList)->setCurrentIndex(k.type);
             for (const PromotionBox& b : k.boxes) Type(*f, b.name, "1.5");
             for (const PromotionBox& b : k.boxes) {
-                for (const char* typed : {"-1", "abc", "", "1,5", "99999999999999", "100.5"}) {
-                    if (std::string(typed) == "100.5" && b.reads != Reads::Percent) continue;
+                for (const char* typed :
+                     {"-1", "abc", "", "1,5", "99999999999999", "100.5", "9.99999", "39.99999", "1.000001"}) {
+                    const bool percentOnly = std::string(typed).find('.') != std::string::npos;
+                    if (percentOnly && b.reads != Reads::Percent) continue;
                     rec_->Clear();
                     QLineEdit* box = W(*f, b.name);
                     Type(*f, b.name, typed);
@@ -378,6 +383,7 @@ TEST_F(PromotionTest, EachNumberBoxTakesItsNumberOrSaysWhyNot) {
     QTimer::singleShot(0, action, &QAction::trigger);
     ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Done() && !FormDriver::Find("frmPromosiItem"); }, 8000));
     EXPECT_EQ(failures, std::vector<std::string>{});
-    EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=1.5")), "6");
+    EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=1.5")), "4");
+    EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=0.015")), "2");  // the two discounts
     EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE qty=1.5")), "3");
 }

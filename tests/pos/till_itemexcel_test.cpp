@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/office/XlsxWriter.h"
+#include "platform/runtime/Strings.h"
 #include "platform/win/Shell.h"
 #include "pos/shell/stock/ItemExcel.h"
 #include "tests/pos/TillBillFixture.h"
@@ -158,7 +159,7 @@ TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsNumbersWrittenAsText) {
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi susu");
     EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 12.5);
     EXPECT_EQ(rt::CStr(Value("select [Discount Percent] & '|' & Cost from Inventory where [Item Number]='KOPI'")),
-              "1.5|0");
+              "0.015|0");  // DISC% "1.5" is 1.5 %
     EXPECT_FALSE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='KOPI'")));
     EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='it''s'")), "Kue lapis");
     EXPECT_EQ(rt::CStr(Value("select Category from Inventory where [Item Number]='it''s'")), "BARU");
@@ -182,10 +183,11 @@ TEST_F(ItemExcelTest, ImportStopsAtABadRowAndKeepsNothing) {
 }
 
 // A number that is none or unclear, a price below zero or past what its
-// column holds, a DISC% outside 0 to 100 (%), a text longer than its column
-// takes, or a code or text with a control character, refuses the whole
-// workbook: the message names the row and the column, in Indonesian, and
-// nothing is stored. An empty number is 0.
+// A number that is none or unclear, a price below zero or past what its
+// column holds, a DISC% outside 0 to 100 (%) or past four places of a
+// percent, a text longer than its column takes, or a code or text with a
+// control character, refuses the whole workbook: the message names the row
+// and the column, in Indonesian, and nothing is stored. An empty number is 0.
 TEST_F(ItemExcelTest, ABadNumberOrABadTextRefusesTheWorkbookNamingItsCell) {
     const std::vector<rt::Variant> good = {T("MINUM"), T("KOPI"), T("Kopi susu"), T("GLS"), N(12000),
                                            N(0),       N(0),      N(5000),        N(1)};
@@ -200,6 +202,12 @@ TEST_F(ItemExcelTest, ABadNumberOrABadTextRefusesTheWorkbookNamingItsCell) {
         "(1,500).";
     const std::string unclearQty = "Kolom I (QTY): " + unclear;
     const std::string unclearPrice = "Kolom E (H.JUAL): " + unclear;
+    const auto tooExact = [](const std::string& shown) {
+        return "Kolom F (DISC%) berisi " + shown +
+               ": Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    };
+    const std::string tooExact1 = tooExact("9.99999"), tooExact2 = tooExact("\"39.99999\""),
+                      tooExact3 = tooExact("1.000001");
     const Case cases[] = {
         {5, N(-5000), "Kolom E (H.JUAL) berisi -5000: Jumlah tidak boleh kurang dari 0."},
         {8, T("mahal"), "Kolom H (H.BELI): \"mahal\" bukan angka."},
@@ -208,7 +216,10 @@ TEST_F(ItemExcelTest, ABadNumberOrABadTextRefusesTheWorkbookNamingItsCell) {
         {5, N(99999999999999.0), "Kolom E (H.JUAL) berisi 99999999999999: Angka terlalu besar untuk disimpan."},
         {9, T("abc"), "Kolom I (QTY): \"abc\" bukan angka."},
         {9, T("1,5"), unclearQty.c_str()},
-        {6, N(250), "Kolom F (DISC%) berisi 250: Discount tidak boleh lebih dari 100 %."},
+        {6, N(250), "Kolom F (DISC%) berisi 250: Discount paling besar 100 %."},
+        {6, N(9.99999), tooExact1.c_str()},
+        {6, T("39.99999"), tooExact2.c_str()},
+        {6, N(1.000001), tooExact3.c_str()},
         {6, T("-1"), "Kolom F (DISC%) berisi \"-1\": Persen tidak boleh kurang dari 0."},
         {7, T("ya"), "Kolom G (KENA PPN): \"ya\" bukan angka."},
         {3, rt::Variant(longName), nullptr},
@@ -328,6 +339,82 @@ TEST_F(ItemExcelTest, ImportRefusesAWorkbookPastItsLimits) {
         EXPECT_EQ(Count("select count(1) from Inventory"), 2);
         EXPECT_EQ(rt::CStr(Value("select Description from Inventory where [Item Number]='KOPI'")), "Kopi tubruk");
     }
+}
+
+// DISC% is read as a rate typed into a box: 1 or more a percent ("1" is
+// 1 %), below 1 a fraction, stored as the fraction, whether the cell holds a
+// number or a text; a percent past four places or past 100 % refuses the
+// workbook naming its cell.
+TEST_F(ItemExcelTest, DiscIsReadAsARateTypedInABox) {
+    const std::string tooExact =
+        ": Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    struct Case {
+        rt::Variant cell;
+        const char* stored;   // nullptr: refused
+        std::string refusal;  // the line naming the cell
+    };
+    const Case cases[] = {
+        {N(1), "0.01", ""},
+        {T("1"), "0.01", ""},
+        {N(0.1), "0.1", ""},
+        {N(10), "0.1", ""},
+        {T("10"), "0.1", ""},
+        {N(100), "1", ""},
+        {N(1.5), "0.015", ""},
+        {N(0.005), "0.005", ""},
+        {N(12.3456), "0.123456", ""},
+        {N(9.99999), nullptr, "Kolom F (DISC%) berisi 9.99999" + tooExact},
+        {T("39.99999"), nullptr, "Kolom F (DISC%) berisi \"39.99999\"" + tooExact},
+        {N(1.000001), nullptr, "Kolom F (DISC%) berisi 1.000001" + tooExact},
+        {N(150), nullptr, "Kolom F (DISC%) berisi 150: Discount paling besar 100 %."},
+    };
+    std::vector<std::string> failures;
+    for (const Case& c : cases) {
+        Exec("delete from Inventory where [Item Number]='BARU'");
+        rec_->Clear();
+        rec_->QueueInput(Workbook({{T("MINUM"), T("BARU"), T("Baru"), T("GLS"), N(1000), c.cell, N(0), N(0), N(0)}}));
+        const bool imported = ItemExcel::mnImpExcel_Click();
+        const std::string stored =
+            Count("select count(1) from Inventory where [Item Number]='BARU'") == 0
+                ? "<none>"
+                : rt::CStr(Value("select [Discount Percent] from Inventory where [Item Number]='BARU'"));
+        const std::string shown = rec_->Count() ? rec_->Last().prompt : "<no message>";
+        const bool ok =
+            c.stored ? imported && stored == c.stored
+                     : !imported && stored == "<none>" &&
+                           shown == "Import berhenti di baris 2:\n" + c.refusal + "\nTidak ada data yang disimpan.";
+        if (!ok) failures.push_back(rt::CStr(c.cell) + ": " + stored + " | " + shown);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// The export writes each discount so that the import reads the same rate
+// back: the percent from 1 % up (a stored 1, the whole line, as 100), the
+// fraction below 1 %. Exported, imported and exported again, the sheet is
+// the same and every item keeps its rate, stored as the fraction.
+TEST_F(ItemExcelTest, ExportThenImportKeepsEveryDiscount) {
+    const std::pair<const char*, const char*> items[] = {{"A", "1"},     {"B", "10"},       {"C", "0.1"}, {"D", "0.01"},
+                                                         {"E", "0.005"}, {"F", "0.123456"}, {"G", "0"}};
+    Exec("delete from Inventory");
+    for (const auto& [code, disc] : items)
+        Exec(std::string("insert into Inventory ([Item Number], Description, Retail, [Discount Percent]) values ('") +
+             code + "', 'Barang', 1000, " + disc + ")");
+    const std::string first = dir_.file("first.xlsx"), second = dir_.file("second.xlsx");
+    ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, first).ok);
+    std::string disc;
+    for (const std::string& line : rt::Split(ReadWithOpenpyxl(first), "\n"))
+        if (!line.empty()) disc += rt::Split(line, "|")[5] + " ";
+    EXPECT_EQ(disc, "DISC% 100 10 10 1 0.005 12.3456 0 ");
+    auto r = ItemExcel::ImportItems(gAdoConnection, first);
+    ASSERT_TRUE(r.ok) << r.error;
+    std::string stored;
+    for (const auto& [code, was] : items)
+        stored += rt::CStr(Value(std::string("select [Discount Percent] from Inventory where [Item Number]='") + code +
+                                 "'")) +
+                  " ";
+    EXPECT_EQ(stored, "1 0.1 0.1 0.01 0.005 0.123456 0 ");
+    ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, second).ok);
+    EXPECT_EQ(ReadWithOpenpyxl(second), ReadWithOpenpyxl(first));
 }
 
 }  // namespace

@@ -1647,7 +1647,8 @@ TEST_F(TillScreenTest, PriceTypedWithManyPlacesIsRoundedOnce) {
 }
 
 // The tax and service rates typed in Setting System as its "(%)" boxes ask
-// (10 and 5) are 10 % and 5 % on the bill, its stored header and its lines.
+// (10 and 5) are 10 % and 5 % on the bill, its stored header and its lines;
+// the file keeps them as fractions.
 TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     AddItem("S6", "Sate", 6050, 0, 0);
     Exec("UPDATE Inventory SET Taxable=True WHERE [Item Number]='S6'");
@@ -1659,7 +1660,7 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
         QTest::keyClick(formkeys::Box(&form, "txtSrvCharge"), Qt::Key_F6);
         ASSERT_FALSE(form.isVisible());
     }
-    EXPECT_EQ(modSetting::GetPBRate(""), 10.0f);  // stored as typed
+    EXPECT_EQ(modSetting::GetPBRate(""), 0.1f);
     OpenBill();
     EXPECT_EQ(Box("txtPpnPrc")->text(), "0.1");
     EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");

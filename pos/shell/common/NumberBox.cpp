@@ -2,10 +2,21 @@
 
 #include <QLineEdit>
 #include <cstdio>
+#include <QVariant>
 
+#include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Variant.h"
 #include "platform/win/Dialogs.h"
 
 namespace NumberBox {
+namespace {
+
+// The stored rate a box shows, and the text it showed it as.
+constexpr const char* kShownRate = "numberBoxStoredRate";
+constexpr const char* kShownText = "numberBoxStoredRateText";
+
+}  // namespace
 
 std::string TextRefusal(const std::string& text, const std::string& what, long width) {
     long characters = 0;
@@ -39,6 +50,51 @@ void Refuse(QLineEdit* box, const std::string& why) {
     if (!box) return;
     box->setFocus();
     box->selectAll();
+}
+
+namespace {
+
+std::string ExactRateText(rt::Exact stored) {
+    const till::Typed<rt::Exact> rate = till::StoredPercent(stored, "");
+    if (!rate.Taken()) return stored.text();
+    const rt::Exact hundredth = rt::Exact::fromRaw(rt::Exact::Scale / 100);
+    return rate.value < hundredth ? rate.value.text() : (rate.value * rt::Exact::fromInt(100)).text();
+}
+
+}  // namespace
+
+std::string RateText(const rt::Variant& stored) {
+    try {
+        return ExactRateText(rt::ExactOf(stored));
+    } catch (const rt::Error&) {
+        return rt::CStr(stored);  // past any rate: shown as it is, refused when read again
+    }
+}
+
+void ShowRate(QLineEdit* box, const rt::Variant& stored) {
+    ForgetRate(box);
+    box->setText(QString::fromStdString(RateText(stored)));
+    try {
+        box->setProperty(kShownRate, QVariant::fromValue<qlonglong>(rt::ExactOf(stored).raw));
+        box->setProperty(kShownText, box->text());
+    } catch (const rt::Error&) {
+        // No rate to keep: the text is read as typed, and refused.
+    }
+}
+
+void ForgetRate(QLineEdit* box) {
+    box->setProperty(kShownRate, QVariant());
+    box->setProperty(kShownText, QVariant());
+}
+
+std::optional<rt::Exact> TakeRate(QLineEdit* box, const std::string& what, const std::string& emptyRefusal) {
+    const QVariant shown = box->property(kShownText);
+    if (shown.isValid() && shown.toString() == box->text()) {
+        const rt::Exact stored = rt::Exact::fromRaw(box->property(kShownRate).toLongLong());
+        if (!Take(box, till::StoredPercent(stored, what))) return std::nullopt;
+        return stored;
+    }
+    return Take(box, till::TypedPercent(box->text().toStdString(), what), emptyRefusal);
 }
 
 }  // namespace NumberBox

@@ -4,7 +4,9 @@
 // rate by till::TypedPercent, an amount that an amount column holds exactly
 // by till::TypedStoredAmount); texts no longer than their column and without
 // control characters. A box whose text is refused says why, takes the focus
-// and keeps the text.
+// and keeps the text. A box that shows a stored rate gives that rate back
+// while its text is unchanged: what was stored is never read again as if it
+// had been typed.
 #include <optional>
 #include <string>
 
@@ -13,6 +15,9 @@
 #include "pos/till/bill/TypedNumber.h"
 
 class QLineEdit;
+namespace rt {
+class Variant;
+}
 
 namespace NumberBox {
 
@@ -44,5 +49,24 @@ std::optional<T> Take(QLineEdit* box, const till::Typed<T>& typed, const std::st
 
 // The box's text, or nothing after Refuse when TextRefusal refuses it.
 std::optional<std::string> TakeText(QLineEdit* box, const std::string& what, long width = 0);
+
+// A stored rate (1 or less a fraction, above 1 a percent, as rows and
+// settings files keep it) as a rate box shows it and a sheet's DISC% holds
+// it: the percent from 1 % up ("10" for a stored 0.1 or 10, "100" for a
+// stored 1), the fraction below 1 % ("0.005"), so that the typed reading of
+// the text is the same rate again. A value below 0 or past 100 % is written
+// as it is stored: read again, it is refused.
+std::string RateText(const rt::Variant& stored);
+
+// Shows a stored rate in its box (as RateText) and keeps it with the box;
+// ForgetRate drops it (the box holds no stored rate any more).
+void ShowRate(QLineEdit* box, const rt::Variant& stored);
+void ForgetRate(QLineEdit* box);
+
+// The rate of a box as it is to be stored, or nothing after Refuse: the
+// stored value ShowRate put there, as it was, while the box still shows its
+// text (refused below 0 or past 100 %, as the till refuses it); else the
+// text read by till::TypedPercent, the fraction.
+std::optional<rt::Exact> TakeRate(QLineEdit* box, const std::string& what, const std::string& emptyRefusal = {});
 
 }  // namespace NumberBox

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString DecimalText(float v) { return QString::fromStdString(rt::CStr(rt::Variant(v))); }
-
 QComboBox* ComboList(QWidget* parent, const char* name, const QStringList& items, const QRect& geometry) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
@@ -78,11 +76,9 @@ void frmSetPass::Form_Load() {
     // The two passwords are kept as hashes and never come back into a box.
     txtAdminPwd->clear();
     txtSpvPwd->clear();
-    txtDiscNota->setText(DecimalText(gSetDiscPrc));
-    txtPPN->setText(DecimalText(gSetPB));
     txtGudang->setText(Q(gCurrentGudang));
     txtComNo->setText(Q(rt::CStr(rt::Variant(gComputerNo))));
-    txtSrvCharge->setText(DecimalText(gSetServiceCharge));
+    ShowRates();
     chkAllowChPrice->setChecked(gAllowChangePrice);
     chkAllowChDiscItem->setChecked(gAllowChangeDiscItem);
     chkGabungItem->setChecked(gGabungQtyItemSama);
@@ -91,6 +87,12 @@ void frmSetPass::Form_Load() {
     cbOnChItem->setCurrentIndex(gAfterChangeItemNumber == 0 || gAfterChangeItemNumber == 1 ? gAfterChangeItemNumber
                                                                                            : -1);
     cbSkin->setCurrentIndex(-1);
+}
+
+// The rates as they are stored, shown as percents (a fraction below 1 %):
+// a rate left as shown is saved as it was, never read again as typed.
+void frmSetPass::ShowRates() {
+    for (const RateBox& r : RateBoxes()) NumberBox::ShowRate(r.box, rt::Variant(*r.setting));
 }
 
 std::vector<frmSetPass::RateBox> frmSetPass::RateBoxes() const {
@@ -110,8 +112,7 @@ bool frmSetPass::InputOk() {
     }
     // A rate is taken as typed or refused, the form kept open with the box as it was typed.
     for (const RateBox& r : RateBoxes())
-        if (!NumberBox::Take(r.box, till::TypedPercent(S(r.box), r.what), NumberBox::EmptyRefusal(r.what)))
-            return false;
+        if (!NumberBox::TakeRate(r.box, r.what, NumberBox::EmptyRefusal(r.what))) return false;
     return true;
 }
 
@@ -123,12 +124,11 @@ bool frmSetPass::UpdateINI() {
     Step([&] {
         if (!txtSpvPwd->text().isEmpty()) gSupervisorPassword = db::HashPassword(S(txtSpvPwd));
     });
-    // The rates as typed (InputOk refused any other text): a box that holds
-    // no rate leaves its setting as it was.
-    for (const RateBox& r : RateBoxes()) {
-        const till::Typed<rt::Exact> rate = till::TypedPercent(S(r.box), r.what);
-        if (rate.Taken() && !rate.empty) *r.setting = rate.value.toSingle();
-    }
+    // The rates as InputOk took them: a typed rate as its fraction, one left
+    // as shown as it was stored.
+    for (const RateBox& r : RateBoxes())
+        if (const std::optional<rt::Exact> rate = NumberBox::TakeRate(r.box, r.what)) *r.setting = rate->toSingle();
+    ShowRates();
     gPrcTax = gSetPB;
     Step([&] { gIdTax = S(txtTaxCode); });
     Step([&] { gCurrentGudang = S(txtGudang); });

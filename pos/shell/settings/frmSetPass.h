@@ -52,4 +52,5 @@ private:
         float* setting;
     };
     std::vector<RateBox> RateBoxes() const;
+    void ShowRates();
 };

@@ -68,7 +68,8 @@ std::string ColumnName(long c) {
 
 // The number of a cell as its column takes it, read by the reader of typed
 // numbers from the text a number cell shows: a price of 0 or more that its
-// column holds, a discount from 0 to 100 (%), a quantity, a flag (0 or not);
+// column holds, a discount as a rate is typed (1 or more a percent, below 1 a
+// fraction: stored as the fraction), a quantity, a flag (0 or not);
 // an empty cell is 0. Anything else refuses the cell, naming it.
 rt::Variant CellNumber(const rt::Variant& cell, long c) {
     if (cell.type() == rt::VarType::Boolean) return rt::Variant(cell.asBoolean() ? 1.0 : 0.0);
@@ -136,6 +137,8 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                 const rt::Variant v = rs->Fields(field[size_t(c - 1)]).Value();
                 if (c == kTaxableColumn)
                     sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
+                else if (c == kDiscountColumn)
+                    sheet.SetNumber(row, c, NumberOf(rt::Variant(NumberBox::RateText(v))));
                 else if (kColumns[c - 1].number)
                     sheet.SetNumber(row, c, NumberOf(v));
                 else if (!TextOf(v).empty()) {

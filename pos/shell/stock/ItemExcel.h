@@ -6,6 +6,11 @@
 //
 //   A KATEGORY  B KODE  C NAMA BARANG  D SATUAN  E H.JUAL  F DISC%
 //   G KENA PPN (0 or 1)  H H.BELI  I QTY (the import sets the stock level)
+//
+// DISC% is read as a rate is typed: 1 or more a percent (1 is 1 %), below 1
+// a fraction (0.1 is 10 %), stored as the fraction. The export writes each
+// item's discount so that it reads back as the same rate: the percent from
+// 1 % up (10 for 10 %, 100 for a whole line), the fraction below 1 % (0.005).
 #include <functional>
 #include <string>
 
@@ -37,11 +42,12 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
 // Everything in one transaction: a row that cannot be stored or read stops
 // the import, nothing is kept, and badRow says which row it was; so does a
 // number that is none or unclear ("1,5"), a price (H.JUAL, H.BELI) below 0 or
-// past what its column holds, a DISC% outside 0 to 100, a QTY past what its
-// column holds, a text longer than its column takes, and a code or text
-// holding a control character (error names the cell, in Indonesian). An empty number cell is 0. A workbook past the
-// reader's limits (office::MaxSheetMegabytes, MaxTextMegabytes, MaxSheetRows) is refused before anything is read from
-// it.
+// past what its column holds, a DISC% below 0, past 100 % or with more than
+// four places of a percent, a QTY past what its column holds, a text longer
+// than its column takes, and a code or text holding a control character
+// (error names the cell, in Indonesian). An empty number cell is 0. A workbook
+// past the reader's limits (office::MaxSheetMegabytes, MaxTextMegabytes,
+// MaxSheetRows) is refused before anything is read from it.
 Result ImportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // The menu commands: the export writes a workbook named with the moment into

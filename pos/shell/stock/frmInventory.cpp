@@ -114,7 +114,7 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
         modError::ShowError();
     }
     if (txtKategori->count() > 0) txtKategori->setCurrentIndex(0);
-    txtDisc->setText("0");
+    NumberBox::ShowRate(txtDisc, rt::Variant(0.0));
     txtJual->setText("0");
     txtBeli->setText("0");
     txtQtyAwal->setText("0");
@@ -179,7 +179,7 @@ void frmInventory::FillFrom(const std::string& kode, bool withAssembly) {
     txtJual->setText(Q(rt::CStr(rt::Variant(item.Retail()))));
     txtBeli->setText(Q(rt::CStr(rt::Variant(item.Cost()))));
     txtJumlah->setText(Q(Plain(item.QuantityinStock())));
-    txtDisc->setText(Q(Plain(item.DiscountPercent())));
+    NumberBox::ShowRate(txtDisc, rt::Variant(item.DiscountPercent()));
     chkPajak->setChecked(item.Taxable());
     if (withAssembly) chkAssembly->setChecked(item.Assembly());
     txtQtyAwal->setText(Q(Plain(item.qty_awal())));
@@ -305,9 +305,9 @@ bool frmInventory::Save() {
     const std::optional<rt::Currency> retail =
         NumberBox::Take(txtJual, till::TypedStoredAmount(S(txtJual)), NumberBox::EmptyRefusal("Harga Jual"));
     if (!retail) return false;
-    // The discount is a percent (1 or less a fraction) and never takes more
-    // than the price; an empty box is none.
-    const std::optional<rt::Exact> discount = NumberBox::Take(txtDisc, till::TypedPercent(S(txtDisc), "Discount"));
+    // The discount as typed ("1" is 1 %, stored as 0.01) or as it was stored
+    // when left as shown; never more than the price; an empty box is none.
+    const std::optional<rt::Exact> discount = NumberBox::TakeRate(txtDisc, "Discount");
     if (!discount) return false;
     StockFormKit::CommitEdit(dgItem);
     int components = 0;
@@ -400,7 +400,7 @@ void frmInventory::ClearForNext() {
     txtJual->setText("0");
     txtBeli->setText("0");
     txtJumlah->setText("0");
-    txtDisc->setText("0");
+    NumberBox::ShowRate(txtDisc, rt::Variant(0.0));
     chkPajak->setChecked(false);
     txtQtyAwal->setText("0");
     txtKode->clear();

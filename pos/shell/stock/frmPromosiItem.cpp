@@ -185,6 +185,7 @@ void frmPromosiItem::ClearFields() {
     cboType1->setCurrentIndex(0);
     cboCategory->setCurrentIndex(0);
     for (QLineEdit* b : {txtNilai, txtQty, txtExtraQty, txtMinQty, txtRange, txtPrice}) b->clear();
+    for (QLineEdit* b : {txtNilai, txtRange}) NumberBox::ForgetRate(b);
     List1->clear();
     List2->clear();
     List3->clear();
@@ -244,7 +245,7 @@ void frmPromosiItem::LoadPromotion(const std::string& code) {
         switch (p->kind) {
         case 1:
             cboType->setCurrentIndex(cboType->findData(p->tipe));
-            txtNilai->setText(Q(Plain(p->nilai)));
+            ShowValue(txtNilai, p->tipe, p->nilai);
             break;
         case 2:
             txtQty->setText(Q(Plain(p->qty)));
@@ -254,7 +255,7 @@ void frmPromosiItem::LoadPromotion(const std::string& code) {
         case 3:
             cboType1->setCurrentIndex(cboType1->findData(p->tipe));
             txtMinQty->setText(Q(Plain(p->qty)));
-            txtRange->setText(Q(Plain(p->nilai)));
+            ShowValue(txtRange, p->tipe, p->nilai);
             break;
         case 4: txtPrice->setText(Q(Plain(p->nilai))); break;
         }
@@ -365,12 +366,21 @@ bool frmPromosiItem::CheckItemPromotion(const std::string& item, const std::stri
     return true;
 }
 
+// A discount's rate as stored, shown as a percent and given back as it was
+// while left as shown; an amount as it is.
+void frmPromosiItem::ShowValue(QLineEdit* box, int tipe, double value) {
+    if (tipe == 2)
+        NumberBox::ShowRate(box, rt::Variant(value));
+    else
+        box->setText(Q(Plain(value)));
+}
+
 std::optional<double> frmPromosiItem::BoxValue(QLineEdit* box) {
     const std::string text = S(box);
     const std::string empty = NumberBox::EmptyRefusal("Nilai");
     const auto discount = [](QComboBox* type) { return type->currentData().toInt() == 2; };
     if ((box == txtNilai && discount(cboType)) || (box == txtRange && discount(cboType1))) {
-        const auto rate = NumberBox::Take(box, till::TypedPercent(text, "Discount"), empty);
+        const auto rate = NumberBox::TakeRate(box, "Discount", empty);
         return rate ? std::optional<double>(rate->toDouble()) : std::nullopt;
     }
     if (box == txtNilai || box == txtRange || box == txtPrice) {

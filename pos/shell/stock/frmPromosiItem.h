@@ -51,6 +51,8 @@ private:
     // discount as a percent, a nominal or a price as an amount, a quantity of
     // 0 or more); nothing after the person is told why it is refused.
     std::optional<double> BoxValue(QLineEdit* box);
+    // A stored value in its box: a discount's rate as NumberBox::ShowRate shows it.
+    void ShowValue(QLineEdit* box, int tipe, double value);
 
     QLabel* Image1 = nullptr;
     QPushButton *cmdTambah = nullptr, *cmdHapus = nullptr, *cmdUbah = nullptr, *cmdBatal = nullptr,
