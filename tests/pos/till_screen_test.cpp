@@ -235,11 +235,10 @@ TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
 }
 
 // The database failing under the bill numbering: its table damaged
-// (dropped), or the database read-only to the till (the number is read but
-// cannot be stored). F3 of a new bill says in one box that the bill was not
-// stored and that the database failed, with the log pointer, and names no
-// wrong cause; the log keeps the engine's words. The bill stays on the
-// screen, to be saved again.
+// (dropped), the database read-only to the till, or the numbering's row
+// refused when it is written (the number is read but cannot be stored). F3 of a new bill says in one box that the bill
+// was not stored and that the database failed, with the log pointer, and names no wrong cause; the log keeps the
+// engine's words. The bill stays on the screen, to be saved again.
 TEST_F(TillScreenTest, ASaveWhoseNumberingTheDatabaseRefusesIsToldAsADatabaseFailure) {
     struct Case {
         const char* name;
@@ -249,6 +248,10 @@ TEST_F(TillScreenTest, ASaveWhoseNumberingTheDatabaseRefusesIsToldAsADatabaseFai
     };
     const Case cases[] = {
         {"read-only", [&] { ReadOnly(true); }, [&] { ReadOnly(false); }, {"readonly", "read-only"}},
+        {"numbering not writable",
+         [&] { FailWrites("UPDATE", "system variabel"); },
+         [&] { AllowWrites(); },
+         {"injected failure", "injected failure"}},
         {"no numbering table",
          [&] { Exec("DROP TABLE [system variabel]"); },
          [] {},
@@ -269,7 +272,8 @@ TEST_F(TillScreenTest, ASaveWhoseNumberingTheDatabaseRefusesIsToldAsADatabaseFai
         EXPECT_NE(box.find("Nota belum tersimpan.\n"), std::string::npos) << box;
         EXPECT_NE(box.find("Database tidak dapat menjalankan perintah ini.\n"), std::string::npos) << box;
         EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
-        for (const char* wrong : {"tidak bisa dibaca", "readonly", "read-only", "no such table", "does not exist"})
+        for (const char* wrong :
+             {"tidak bisa dibaca", "readonly", "read-only", "injected failure", "no such table", "does not exist"})
             EXPECT_EQ(box.find(wrong), std::string::npos) << box;
         const std::string log = ReadFile(modError::LogFilePath());
         EXPECT_TRUE(log.find(c.logged[0]) != std::string::npos || log.find(c.logged[1]) != std::string::npos) << log;
