@@ -21,6 +21,7 @@ MsgBoxResult DialogRecorder::MsgBox(const std::string& prompt, int buttons, cons
         answers_.pop_front();
     }
     shown_.push_back(box);
+    if (whileShown_) whileShown_();
     return box.result;
 }
 
@@ -39,6 +40,7 @@ InputBoxResult DialogRecorder::InputBox(const std::string& prompt, const std::st
         inputs_.pop_front();
     }
     shown_.push_back(box);
+    if (whileShown_) whileShown_();
     return box.input;
 }
 

@@ -9,8 +9,10 @@
 // With the script used up, a message box answers its default button and an
 // input box its default text, as the standard-error port does.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/Dialogs.h"
@@ -39,6 +41,10 @@ public:
     void QueueAnswer(MsgBoxResult result) { answers_.push_back(result); }
     void QueueInput(std::string text) { inputs_.push_back({std::move(text), false}); }
     void QueueInputCancel() { inputs_.push_back({"", true}); }
+    // Runs while each box is up, once it is recorded and before it answers:
+    // a test's stand-in for what a real box does to the windows under it
+    // (it takes the keyboard, and gives it back when it is answered).
+    void WhileShown(std::function<void()> action) { whileShown_ = std::move(action); }
 
     const std::vector<ShownBox>& Shown() const { return shown_; }
     size_t Count() const { return shown_.size(); }
@@ -57,6 +63,7 @@ private:
     std::deque<MsgBoxResult> answers_;
     std::deque<InputBoxResult> inputs_;
     std::vector<ShownBox> shown_;
+    std::function<void()> whileShown_;
 };
 
 class DialogRecorder::Guard {

@@ -2,7 +2,9 @@
 // A cashier at the sale screen, driven by its keys: a new bill (F2), items
 // typed into the grid and saved (F3), a stored bill reopened, a cash
 // payment (F5).
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -31,6 +33,35 @@ protected:
         for (const char* table : {"T7", "T8"}) AddTable(table, "");
         Exec("UPDATE [FB Room] SET Status=0");
         pos_.show();
+    }
+
+    // From now on each box takes the keyboard from the sale screen while it
+    // is up and gives it back when it is answered, as a real box does: the
+    // screen's focus-in and focus-out run as they would at the till. After
+    // a few boxes they stop taking it, so that a series of boxes, each
+    // brought by the answer to the last, ends and shows as more than one.
+    void BoxesTakeTheKeyboard() {
+        // The screen was made before the fixture's skin: it takes its size
+        // now, and a window of no size never has the keyboard.
+        pos_.ApplySkin(gSkinBack);
+        pos_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+        Grid()->setFocus();
+        rec_->WhileShown([taken = 0]() mutable {
+            if (++taken > 8) return;
+            QPointer<QWidget> owner = QApplication::activeWindow();
+            QWidget box(nullptr, Qt::Dialog);
+            box.show();
+            box.activateWindow();
+            QTest::qWaitForWindowActive(&box, 200);
+            box.hide();
+            if (owner && owner->isVisible()) owner->activateWindow();
+        });
+    }
+    // The turns of the event loop after a command, while the sale screen
+    // takes the keyboard back from its last box.
+    static void AfterTheBoxes() {
+        for (int turn = 0; turn < 5; ++turn) QTest::qWait(20);
     }
 
     ui::FlexGrid* Grid() { return pos_.Grid(); }

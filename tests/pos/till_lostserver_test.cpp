@@ -3,7 +3,10 @@
 // lost a column it needs, another till keeps the database file busy. The
 // cashier reads one box in Indonesian and where the log is; the log keeps
 // the engine's own words; the next command works once the cause is gone.
+#include <QAction>
+#include <QMenu>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +122,92 @@ TEST_F(LostServerTest, ADamagedTableIsToldInIndonesian) {
     Enter(2, frmPos::colKode, "A2");
     ExpectOneBoxInIndonesian("Database tidak dapat menjalankan perintah ini.",
                              {"Quantity in Stock", "quantity in stock"});
+}
+
+// F2 with the server down, the new bill's table, customer and waiter
+// filled in and F5: one box, answered once; the bill on the screen stays
+// and the screen takes the next key. Once the server is back, F2 opens the
+// new bill.
+TEST_F(LostServerTest, ANewBillWithTheServerDownIsToldInOneBox) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}});
+    const std::string saved = Box("txtNo")->text().toStdString();
+    BoxesTakeTheKeyboard();
+    Grid()->setCell(1, frmPos::colKode);  // the code cell: its stock note is read from the database
+    server_.AllowConnections(false);
+    server_.EndSessions();
+    rec_->Clear();
+    NewBill("T8", "C1", "Budi");
+    AfterTheBoxes();
+    ExpectOneBoxInIndonesian(kLost, {"not currently accepting", "Could not connect"});
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), saved);
+    EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "T7");
+    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
+
+    server_.AllowConnections(true);
+    rec_->Clear();
+    NewBill("T8", "C1", "Budi");
+    AfterTheBoxes();
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "T8");
+    EXPECT_FALSE(Box("txtNo")->text().isEmpty());
+    EXPECT_NE(Box("txtNo")->text().toStdString(), saved);
+    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "");
+}
+
+// With the server down, the payment (F5), the void (F8) and the item list
+// of the settings menu each tell the failure in one box, answered once;
+// the bill stays on the screen, and each works once the server is back.
+TEST_F(LostServerTest, WithTheServerDownTheCommandsOfAStoredBillTellOneBoxEach) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}});
+    const std::string number = Box("txtNo")->text().toStdString();
+    BoxesTakeTheKeyboard();
+    Grid()->setCell(1, frmPos::colKode);
+    const auto pay = [](FormDriver& drive) {
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+    };
+    const auto password = [](FormDriver& drive) {
+        drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+    };
+    const auto itemList = [this] { pos_.Menu("mnSet2")->findChild<QAction*>("mnDafKodBar")->trigger(); };
+    struct Command {
+        const char* name;
+        std::function<void(FormDriver&)> windows;
+        std::function<void()> give;
+        const char* sentence;
+    };
+    const Command commands[] = {
+        {"F5", pay, [this] { QTest::keyClick(Grid(), Qt::Key_F5); }, "Pembayaran tidak tersimpan"},
+        {"F8", password, [this] { QTest::keyClick(Grid(), Qt::Key_F8); }, kLost},
+        {"Daftar Kode Barang", password, itemList, kLost},
+    };
+    server_.AllowConnections(false);
+    server_.EndSessions();
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        modError::CloseLog();
+        rec_->Clear();
+        FormDriver drive;
+        command.windows(drive);
+        command.give();
+        AfterTheBoxes();
+        EXPECT_TRUE(drive.Done());
+        ExpectOneBoxInIndonesian(command.sentence, {"not currently accepting", "Could not connect"});
+        EXPECT_NE(rec_->Last().prompt.find(kLost), std::string::npos) << rec_->Last().prompt;
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+        EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
+    }
+    server_.AllowConnections(true);
+    rec_->Clear();
+    PayCash("50000");
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
 }
 
 }  // namespace

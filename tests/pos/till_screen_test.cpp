@@ -107,6 +107,15 @@ protected:
         Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
     }
 
+    // The database read-only to the till's connection from now on (true), as
+    // a data.mdb the till may only read or a server that takes no writes;
+    // writable again (false).
+    static void ReadOnly(bool on) {
+        if (testsupport::OnPostgres())
+            gAdoConnection->Execute(std::string("SET default_transaction_read_only = ") + (on ? "on" : "off"));
+        else
+            gAdoConnection->Execute(std::string("PRAGMA query_only = ") + (on ? "1" : "0"));
+    }
     frmPos& Open() {
         pos_ = std::make_unique<frmPos>();
         pos_->show();
@@ -225,20 +234,88 @@ TEST_F(TillScreenTest, ANewBillWhoseHeaderIsRefusedIsNotSavedAndSaysSo) {
     EXPECT_EQ(count("Invoice Lineitems"), 1);
 }
 
-TEST_F(TillScreenTest, ASaveWithoutTheNumberingTableSaysTheNumberingCannotBeRead) {
-    OpenBill();
-    ASSERT_EQ(Box("txtNo")->text(), "POS-00001");
-    Enter(1, 1, "A1");
+// The database failing under the bill numbering: its table damaged
+// (dropped), the database read-only to the till, or the numbering's row
+// refused when it is written (the number is read but cannot be stored). F3 of a new bill says in one box that the bill
+// was not stored and that the database failed, with the log pointer, and names no wrong cause; the log keeps the
+// engine's words. The bill stays on the screen, to be saved again.
+TEST_F(TillScreenTest, ASaveWhoseNumberingTheDatabaseRefusesIsToldAsADatabaseFailure) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        std::function<void()> mend;
+        std::vector<std::string> logged;  // the engine's words, either engine's
+    };
+    const Case cases[] = {
+        {"read-only", [&] { ReadOnly(true); }, [&] { ReadOnly(false); }, {"readonly", "read-only"}},
+        {"numbering not writable",
+         [&] { FailWrites("UPDATE", "system variabel"); },
+         [&] { AllowWrites(); },
+         {"injected failure", "injected failure"}},
+        {"no numbering table",
+         [&] { Exec("DROP TABLE [system variabel]"); },
+         [] {},
+         {"no such table: system variabel", "\"system variabel\" does not exist"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modError::CloseLog();
+        OpenBill();
+        ASSERT_EQ(Box("txtNo")->text(), "POS-00001");
+        Enter(1, 1, "A1");
+        c.damage();
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        c.mend();
+        ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+        const std::string& box = rec_->Last().prompt;
+        EXPECT_NE(box.find("Nota belum tersimpan.\n"), std::string::npos) << box;
+        EXPECT_NE(box.find("Database tidak dapat menjalankan perintah ini.\n"), std::string::npos) << box;
+        EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+        for (const char* wrong :
+             {"tidak bisa dibaca", "readonly", "read-only", "injected failure", "no such table", "does not exist"})
+            EXPECT_EQ(box.find(wrong), std::string::npos) << box;
+        const std::string log = ReadFile(modError::LogFilePath());
+        EXPECT_TRUE(log.find(c.logged[0]) != std::string::npos || log.find(c.logged[1]) != std::string::npos) << log;
+        EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value()), 0);
+        EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
+    }
+}
+
+// The numbering's table damaged under the sale screen: its start and F2
+// each say in one box that the new bill's number cannot be had because the
+// database failed, with the log pointer, never the engine's words (in the
+// log). F2 then leaves the screen as it was.
+TEST_F(TillScreenTest, ANewBillWithoutTheNumberingTableIsToldAsADatabaseFailure) {
     Exec("DROP TABLE [system variabel]");
-    const size_t before = rec_->Count();
-    QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_GT(rec_->Count(), before);
-    EXPECT_EQ(rec_->Last().prompt.find("Penomoran nota tidak bisa dibaca: "), 0u) << rec_->Last().prompt;
-    EXPECT_NE(rec_->Last().prompt.find("Nota belum tersimpan."), std::string::npos) << rec_->Last().prompt;
-    for (size_t i = before; i < rec_->Count(); ++i)
-        EXPECT_EQ(rec_->Shown()[i].prompt.find("fields must be filled"), std::string::npos) << rec_->Shown()[i].prompt;
-    EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT count(*) FROM Invoice")->Fields(0L).Value()), 0);
-    EXPECT_EQ(GridText(1, 1), "A1");  // the bill stays on the screen, to be saved again
+    modError::CloseLog();
+    const auto expectOneBox = [&](const std::string& failed) {
+        ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+        const std::string& box = rec_->Last().prompt;
+        EXPECT_NE(box.find(failed + "\n\nDatabase tidak dapat menjalankan perintah ini.\n"), std::string::npos) << box;
+        EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+        for (const char* engine : {"no such table", "does not exist", "system variabel"})
+            EXPECT_EQ(box.find(engine), std::string::npos) << box;
+    };
+    Open();
+    expectOneBox("Nomor nota baru tidak bisa diambil; nota mendapat nomornya saat disimpan.");
+    EXPECT_EQ(Box("txtNo")->text(), "");
+    const std::string log = ReadFile(modError::LogFilePath());
+    EXPECT_NE(log.find("system variabel"), std::string::npos) << log;
+
+    Box("txtRoomCode")->setText("T1");
+    rec_->Clear();
+    FormDriver drive;
+    drive.When("frmTambahNota", [](QWidget* w) {
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "txtTableCode"), "T2");
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "txtCustomer"), "C1");
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "txtWaiter"), "Budi");
+        QTest::keyClick(w, Qt::Key_F5);
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_TRUE(drive.Done());
+    expectOneBox("Nota baru tidak dibuka: nomor nota tidak bisa diambil.");
+    EXPECT_EQ(Box("txtRoomCode")->text(), "T1");
 }
 
 // The numbering held by other tills' saves at the moment of F3 (a deadlock

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "core/framework/Globals.h"
 #include "core/framework/SqlQuote.h"
 #include "core/items/Inventory.h"
 #include "core/items/InventoryAssembly.h"
@@ -105,8 +106,11 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     connect(txtKode, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(txtKode, &QLineEdit::editingFinished, this, &frmInventory::CheckCode);
 
-    // Load
+    // Load. The categories are only the box's choices, read before the list
+    // that opens this form: a server out of reach is told by that list, in
+    // its one box, not here as well.
     try {
+        tol::Globals::QuietConflicts quiet;
         tol::InventoryCategories cat;
         if (auto list = cat.LoadList(""))
             for (int i = 1; i <= list->Count(); ++i) txtKategori->addItem(Q(list->Item(i)->Category()));

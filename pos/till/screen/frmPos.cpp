@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -407,7 +408,16 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == txtDiscPrc || watched == txtPpnPrc || watched == txtSrvPrc)
             RecalcNota();
     }
-    if (event->type() == QEvent::FocusIn && watched == grdItems) grdItems_EnterCell(grdItems->Row(), grdItems->Col());
+    // The grid's GotFocus runs EnterCell. The window taking the keyboard back
+    // (a box or another window over it answered, the person back from
+    // another program) is no entering of the grid: its cell stays as it was,
+    // and a stock note that failed to be read would bring its box back at
+    // each answer to it.
+    if (event->type() == QEvent::FocusIn && watched == grdItems) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            grdItems_EnterCell(grdItems->Row(), grdItems->Col());
+    }
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtNo) {
         if (!txtNo->text().trimmed().isEmpty()) EditNota(GetNotaNo());
         return true;

@@ -125,8 +125,16 @@ public:
 
     // ---- opening a bill ----
     void mnNew_Click();
-    // False when the bill on the screen could not be saved (it then stays).
-    bool TambahNota();
+    // Opens a new bill. False when the bill on the screen could not be saved
+    // (it then stays). The new bill is shown under the number it is to get;
+    // when that number cannot be read (the database down or damaged) it is
+    // told in one box and, for numberNeeded, the new bill does not open and
+    // the screen stays as it was; otherwise it opens without a number, which
+    // its save draws.
+    bool TambahNota(bool numberNeeded = false);
+    // The number a new bill is shown under; "" when it cannot be read, told
+    // in one box after failed (what the cashier's command did not do).
+    std::string ProposedNumber(const std::string& failed);
     void VarsDefault();
     void mnTdkSimpan_Click();
     // The customer check of the customer box (Enter or leaving the box).

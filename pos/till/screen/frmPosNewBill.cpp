@@ -29,8 +29,9 @@ void frmPos::mnNew_Click() {
     frmTambahNota dialog(this);
     dialog.exec();
     if (!dialog.Accepted()) return;
-    // When the bill on the screen could not be saved it stays, untouched.
-    if (!TambahNota()) return;
+    // When the bill on the screen could not be saved, or the new bill's
+    // number cannot be read, the screen stays as it was, to try again.
+    if (!TambahNota(true)) return;
     txtRoomCode->setText(QString::fromStdString(dialog.TableCode()));
     txtCustomer->setText(QString::fromStdString(dialog.CustomerCode()));
     txtWaiter->setText(QString::fromStdString(dialog.Waiter()));
@@ -38,13 +39,19 @@ void frmPos::mnNew_Click() {
     custChecked_ = txtCustomer->text().toStdString();
 }
 
-bool frmPos::TambahNota() {
+bool frmPos::TambahNota(bool numberNeeded) {
     try {
         gCurrentNota = GetNotaNo();
         if ((mState == StateNew || mState == StateOpen) && !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
             // A bill another till closed meanwhile is let go by its refused save: the new one opens.
             if (!SaveNota() && mBill.Count() > 0) return false;
         }
+        // Read before anything of the screen changes.
+        const std::string number =
+            ProposedNumber(numberNeeded ? "Nota baru tidak dibuka: nomor nota tidak bisa diambil."
+                                        : "Nomor nota baru tidak bisa diambil; nota mendapat "
+                                          "nomornya saat disimpan.");
+        if (number.empty() && numberNeeded) return false;
         gNewNota = true;
         mState = StateNew;
         mLoaded = {};
@@ -53,6 +60,7 @@ bool frmPos::TambahNota() {
         ClearGrid();
         ClearControl();
         VarsDefault();
+        mNo = number;
         SyncNotaFields(true);
         txtStartTime->hide();
         txtEndTime->hide();
@@ -67,10 +75,19 @@ bool frmPos::TambahNota() {
     }
 }
 
-void frmPos::VarsDefault() {
+std::string frmPos::ProposedNumber(const std::string& failed) {
     try {
         // Only proposed here: the bill takes its number for good when it is saved.
-        mNo = c_Nota().NextNumber();
+        return c_Nota().NextNumber();
+    } catch (const std::exception& e) {
+        modError::ReportFailure(e, failed, "TambahNota");
+        return "";
+    }
+}
+
+void frmPos::VarsDefault() {
+    try {
+        mNo.clear();
         mCustomer.clear();
         mTgl = rt::Now();
         mSalesman.clear();

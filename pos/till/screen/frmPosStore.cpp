@@ -225,7 +225,9 @@ bool frmPos::DropBillClosedElsewhere() {
         if (TillSql::StateNow(*gAdoConnection, mLoaded.number) == TillSql::BillState::Open) return false;
     } catch (const std::exception& e) {
         // Unread, the bill stays as it is; its next command checks it again.
-        modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DropBillClosedElsewhere", "TOLVANE");
+        // The look follows a command that has told its own failure (most
+        // often the same one: the server down): the log keeps this one.
+        modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "DropBillClosedElsewhere", "TOLVANE");
         return false;
     }
     ClearBill();

@@ -5,6 +5,7 @@
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "core/framework/SysVar.h"
+#include "platform/ado/Error.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "pos/shell/common/modSQL.h"
@@ -32,8 +33,11 @@ std::string ReadNumberingPattern(Read&& read) {
         why = std::string("pola \"") + c_Nota::NumberingName + "\" tidak bisa disimpan.";
     } catch (const std::exception& e) {
         // Another till's save holding the numbering (a deadlock, a busy
-        // file) passes on as it is: the command runs again.
-        if (TillRetry::MayRunAgain(e)) throw;
+        // file) passes on as it is: the command runs again. So does any
+        // other failure of the database (the server down, a read-only file,
+        // a damaged table): the command tells it as such, the engine's
+        // words in the log.
+        if (TillRetry::MayRunAgain(e) || dynamic_cast<const ado::Error*>(&e)) throw;
         why = tol::ErrDescriptionOf(e);
     }
     throw rt::Error(0, "Penomoran nota tidak bisa dibaca: " + why, "c_Nota");

@@ -13,8 +13,9 @@ public:
     // The first number of the stored pattern that no stored bill uses; the
     // stored counter is advanced past the numbers taken. Nothing is reserved:
     // two calls without a bill saved in between give the same number. A
-    // missing pattern is stored as the default first. Errors raise; a pattern
-    // that cannot be read raises "Penomoran nota tidak bisa dibaca: ...".
+    // missing pattern is stored as the default first. Errors raise: the
+    // database layer's as they are; a pattern that cannot be had otherwise
+    // raises "Penomoran nota tidak bisa dibaca: ...".
     std::string NextNumber();
     // The number the stored pattern gives now, not looked up.
     std::string Candidate();
