@@ -637,9 +637,9 @@ TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
     EXPECT_EQ(rate, 0);  // a new unsaved bill changes nothing stored
 }
 
-// Ctrl+P takes its answer as a rate box takes it with Enter, or refuses it
-// as a rate box does; the stored bill's rate, tax and total change together
-// and the screen shows the bill as stored.
+// Ctrl+P takes its answer as every rate box takes it, or refuses it as a
+// rate box does (never rounded); the stored bill's rate, tax and total
+// change together and the screen shows the bill as stored.
 TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
     OpenBill();
     Enter(1, 1, "C3");  // 15,000
@@ -659,6 +659,8 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
         {"abc", "\"abc\" bukan angka.", {"0.1", "1500", "16500"}},
         {"1,5", kNotAGroup, {"0.1", "1500", "16500"}},
         {"150", "PPN paling besar 100 %.", {"0.1", "1500", "16500"}},
+        {"9.99999", "PPN tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.",
+         {"0.1", "1500", "16500"}},
         {"99999999999999", "Angka terlalu besar.", {"0.1", "1500", "16500"}},
         {"", "", {"0.1", "1500", "16500"}},  // no answer: nothing changes
         {"100", "", {"1", "15000", "30000"}},
