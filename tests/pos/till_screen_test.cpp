@@ -659,7 +659,8 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
         {"abc", "\"abc\" bukan angka.", {"0.1", "1500", "16500"}},
         {"1,5", kNotAGroup, {"0.1", "1500", "16500"}},
         {"150", "PPN paling besar 100 %.", {"0.1", "1500", "16500"}},
-        {"9.99999", "PPN tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.",
+        {"9.99999",
+         "PPN tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.",
          {"0.1", "1500", "16500"}},
         {"99999999999999", "Angka terlalu besar.", {"0.1", "1500", "16500"}},
         {"", "", {"0.1", "1500", "16500"}},  // no answer: nothing changes

@@ -264,6 +264,21 @@ TEST_F(SplitJoinTest, SplitEditWindowReadsTheNumbersAsShown) {
     EXPECT_EQ(lines[1].quantity, rt::Exact::fromInt(3));
 }
 
+// A line picked from the stored bill keeps its stored numbers: a stored
+// rate of 1 is 100 % (never read again as a typed "1", 1 %).
+TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
+    Exec("UPDATE [Invoice Lineitems] SET Discount=1 WHERE [Invoice Number]='B7'");
+    frmSplitBillAed aed("B7", {"B7-1", {}});
+    aed.items->SetValue(0, 0, rt::Variant(std::string("TEH")));
+    emit aed.dgItems->DropDownPicked(0, 0, 0);
+    ASSERT_TRUE(aed.Simpan());
+    ASSERT_EQ(aed.Bill().lines.size(), 1u);
+    const Line& picked = aed.Bill().lines[0];
+    EXPECT_GT(picked.quantity, rt::Exact());
+    EXPECT_GT(picked.price, rt::Currency());
+    EXPECT_EQ(picked.discount, rt::Exact::fromInt(1));
+}
+
 }  // namespace
 
 // ---- at the sale screen -------------------------------------------------------------
