@@ -207,6 +207,36 @@ TEST_F(StartupTest, BackgroundValues) {
     EXPECT_NE(LogText().find("\tModule Name: TOLVANE\tSub/Function: \t\n"), std::string::npos);
 }
 
+// A rate setting out of range (SetPB=150 written by hand or by an older
+// version) is told once at the start, naming it, and charged as 0: the new
+// bill's PPN is 0 until Setting System sets it. The rates in range stand.
+TEST_F(StartupTest, ARateSettingOutOfRangeIsToldOnceAtTheStartAndChargedAs0) {
+    SetUpTill();
+    win::WritePrivateProfileString("MAIN", "SetPB", "150", Ini());
+    win::WritePrivateProfileString("MAIN", "SetServiceCharge", "5", Ini());
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    const auto newBill = [](QWidget* w) {
+        auto* pos = static_cast<frmPos*>(w);
+        EXPECT_EQ(pos->mBill.taxRate, rt::Exact());
+        EXPECT_EQ(ui::Find<QLineEdit>(pos, "txtPpnPrc")->text(), "0");
+        EXPECT_EQ(pos->mBill.serviceRate, rt::Exact::fromRaw(50000));
+    };
+    drive.When("frmPos", [&](QWidget* w) {
+        newBill(w);
+        w->close();  // the login again, and a new sale screen: no other box
+    });
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    drive.When("frmPos", [&](QWidget* w) {
+        newBill(w);
+        QuitTill(w);
+    });
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"Setting tarif di luar batas:\nSetPB=150: PPN paling besar 100 %.\n"
+                                                  "Tarif itu dihitung 0 sampai diubah di Setting System."});
+}
+
 TEST_F(StartupTest, CancelOnTheFirstLoginEndsWithoutTheSaleScreen) {
     SetUpTill();
     win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());

@@ -109,6 +109,41 @@ TEST_F(SaleScreenPayTest, F5PaysTheBillInCash) {
     EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
 }
 
+// F5 pressed while still in a rate box reads the box first, as every way
+// out of it does: "150" is refused and nothing is paid; "1" is 1 %, and
+// the payment stores what the bill then charges (30,000 + 1 % service).
+TEST_F(SaleScreenPayTest, F5PressedInARateBoxReadsTheRateBeforeThePayment) {
+    frmPos pos;
+    OpenBill(pos);
+    QLineEdit* service = ui::Find<QLineEdit>(&pos, "txtSrvPrc");
+    const auto typeAndPay = [&](const char* typed, bool paid) {
+        service->setFocus();
+        service->selectAll();
+        QTest::keyClicks(service, typed);
+        FormDriver driver;
+        if (paid) {
+            driver.When("frmBayar", [](QWidget* w) {
+                QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+                QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+            });
+            driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        }
+        QTest::keyClick(service, Qt::Key_F5);
+        EXPECT_TRUE(driver.Done()) << typed;
+    };
+    typeAndPay("150", false);
+    EXPECT_EQ(Told(), std::vector<std::string>{"Service Charge paling besar 100 %."});
+    EXPECT_EQ(service->text(), "0");
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+    typeAndPay("1", true);
+    auto rs = gAdoConnection->Execute("SELECT [Sales Tax Percent 2], [Tax 2], [Inv Amount] FROM Invoice WHERE Paid<>0");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent 2"]), 0.01f);
+    EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(300));
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(30300));
+    EXPECT_EQ(ui::Find<ui::AmountBox>(&pos, "txtKembali")->text().toStdString(), "19700");
+}
+
 // The card's expiry taken in the card dialog is stored with the payment, as
 // the receipt prints it.
 TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {

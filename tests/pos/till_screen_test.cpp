@@ -714,9 +714,9 @@ TEST_F(TillScreenTest, TaxFixActsOnlyOnAStoredBill) {
     EXPECT_EQ(rate, 0);  // a new unsaved bill changes nothing stored
 }
 
-// Ctrl+P takes its answer as a rate box takes it with Enter, or refuses it
-// as a rate box does; the stored bill's rate, tax and total change together
-// and the screen shows the bill as stored.
+// Ctrl+P takes its answer as every rate box takes it, or refuses it as a
+// rate box does (never rounded); the stored bill's rate, tax and total
+// change together and the screen shows the bill as stored.
 TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
     OpenBill();
     Enter(1, 1, "C3");  // 15,000
@@ -736,6 +736,9 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
         {"abc", "\"abc\" bukan angka.", {"0.1", "1500", "16500"}},
         {"1,5", kNotAGroup, {"0.1", "1500", "16500"}},
         {"150", "PPN paling besar 100 %.", {"0.1", "1500", "16500"}},
+        {"9.99999",
+         "PPN tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.",
+         {"0.1", "1500", "16500"}},
         {"99999999999999", "Angka terlalu besar.", {"0.1", "1500", "16500"}},
         {"", "", {"0.1", "1500", "16500"}},  // no answer: nothing changes
         {"100", "", {"1", "15000", "30000"}},
@@ -1301,6 +1304,31 @@ TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
     EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblCust")->text().toStdString(), "PT Maju\nCr.Balance 1000000");
 }
 
+// A customer's stored discount above 100 % is refused in words and not
+// charged: the bill keeps its rate, F3 stores it.
+TEST_F(TillScreenTest, ACustomersDiscountAbove100PercentIsRefusedAndNotCharged) {
+    Exec(
+        "INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
+        "VALUES ('C2', 'PT Besar', 150, 1000000)");
+    modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
+    OpenBill();
+    Enter(1, 1, "C3");
+    QLineEdit* customer = Box("txtCustomer");
+    customer->setFocus();
+    customer->setText("C2");
+    QTest::keyClick(customer, Qt::Key_Return);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
+    EXPECT_EQ(Box("txtDiscPrc")->text(), "0");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Discount, Disc_Amount_1, [Inv Amount] FROM Invoice");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.0f);
+    EXPECT_EQ(rt::CCur((*rs)["Disc_Amount_1"]), rt::Currency());
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(15000));
+}
+
 TEST_F(TillScreenTest, CardReaderHandOff) {
     Open();
     QLineEdit* customer = Box("txtCustomer");
@@ -1391,8 +1419,8 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "99,999,999,999.00");
 
-    // What is taken shows as the bill computes with it: above 1 a percent,
-    // with Enter 1 too; an emptied box is 0.
+    // What is taken shows as the bill computes with it: 1 or more a
+    // percent, below 1 a fraction; an emptied box is 0.
     const struct {
         const char* box;
         Leave leave;
@@ -1423,6 +1451,98 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
     EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent"]), 0.0f);
     EXPECT_EQ(rt::CSng((*rs)["Sales Tax Percent 2"]), 0.05f);
+}
+
+// One reading of a rate box whatever leaves it (Enter, Tab, a click on the
+// grid, or F3 pressed while still in the box): 1 or more a percent, below 1
+// a fraction, past 100 % or past four places of a percent refused (never
+// rounded). What F3 then stores in the bill's row, on a bill of 100,000; a
+// refused rate is stored by no way out, and F3 pressed in the box stores
+// nothing then.
+TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
+    AddItem("X", "Paket", 100000, 0, 0);
+    OpenBill();
+    pos_->activateWindow();  // Tab moves the focus only in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    Enter(1, 1, "X");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    enum Way { ByEnter, ByTab, ByClick, ByF3 };
+    const char* const places = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    const struct {
+        const char* box;
+        const char* typed;
+        Way way;
+        const char* stored;   // the rate F3 stores
+        std::string refusal;  // empty: taken
+    } cases[] = {
+        {"txtSrvPrc", "1", ByEnter, "0.01", ""},
+        {"txtSrvPrc", "1", ByTab, "0.01", ""},
+        {"txtSrvPrc", "1", ByClick, "0.01", ""},
+        {"txtSrvPrc", "1", ByF3, "0.01", ""},
+        {"txtDiscPrc", "1", ByTab, "0.01", ""},
+        {"txtDiscPrc", "1", ByClick, "0.01", ""},
+        {"txtDiscPrc", "1", ByF3, "0.01", ""},
+        {"txtPpnPrc", "1", ByTab, "0.01", ""},
+        {"txtPpnPrc", "1", ByF3, "0.01", ""},
+        {"txtPpnPrc", "10", ByClick, "0.1", ""},
+        {"txtSrvPrc", "0.1", ByF3, "0.1", ""},
+        {"txtDiscPrc", "100", ByF3, "1", ""},
+        {"txtPpnPrc", "1.2345", ByTab, "0.012345", ""},
+        {"txtSrvPrc", "150", ByTab, "0", "Service Charge paling besar 100 %."},
+        {"txtSrvPrc", "150", ByF3, "0", "Service Charge paling besar 100 %."},
+        {"txtDiscPrc", "1,500", ByEnter, "0", "Discount paling besar 100 %."},
+        {"txtPpnPrc", "100.01", ByClick, "0", "PPN paling besar 100 %."},
+        {"txtPpnPrc", "9.99999", ByEnter, "0", std::string("PPN") + places},
+        {"txtDiscPrc", "39.99999", ByTab, "0", std::string("Discount") + places},
+        {"txtSrvPrc", "1.000001", ByF3, "0", std::string("Service Charge") + places},
+        {"txtSrvPrc", "1.000001", ByClick, "0", std::string("Service Charge") + places},
+    };
+    const auto column = [](const std::string& box) {
+        return box == "txtDiscPrc"  ? std::pair{"Discount", "Disc_Amount_1"}
+               : box == "txtSrvPrc" ? std::pair{"[Sales Tax Percent 2]", "[Tax 2]"}
+                                    : std::pair{"[Sales Tax Percent]", "Tax"};
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.box) + " " + c.typed + " " + std::to_string(c.way);
+        QLineEdit* box = Box(c.box);
+        const size_t before = rec_->Count();
+        TypeInto(box, c.typed);
+        switch (c.way) {
+        case ByEnter: QTest::keyClick(box, Qt::Key_Return); break;
+        case ByTab: QTest::keyClick(box, Qt::Key_Tab); break;
+        case ByClick: QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 40)); break;
+        case ByF3: QTest::keyClick(box, Qt::Key_F3); break;
+        }
+        if (c.refusal.empty()) {
+            EXPECT_EQ(rec_->Count(), before) << what;
+        } else {
+            ASSERT_EQ(rec_->Count(), before + 1) << what;
+            EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            EXPECT_EQ(box->text(), "0") << what;  // the box shows the rate the bill keeps
+        }
+        if (c.way != ByF3) QTest::keyClick(Grid(), Qt::Key_F3);
+        const auto [rateColumn, amountColumn] = column(c.box);
+        auto rs = gAdoConnection->Execute(std::string("SELECT ") + rateColumn + ", " + amountColumn +
+                                          ", [Inv Amount] FROM Invoice");
+        ASSERT_FALSE(rs->EOF_()) << what;
+        const rt::Exact rate = rt::ExactOf(rs->Fields(0L).Value());
+        EXPECT_EQ(rate.text(), c.stored) << what;
+        // The amount and the total the stored rate charges on 100,000.
+        const rt::Currency amount = rt::Round(rate * rt::Currency::fromInt(100000), 0);
+        EXPECT_EQ(rt::CCur(rs->Fields(1L).Value()), amount) << what;
+        const rt::Currency total = std::string(c.box) == "txtDiscPrc" ? rt::Currency::fromInt(100000) - amount
+                                                                      : rt::Currency::fromInt(100000) + amount;
+        EXPECT_EQ(rt::CCur(rs->Fields(2L).Value()), total) << what;
+        EXPECT_EQ(rt::Replace(Box<ui::AmountBox>("txtTotal")->text().toStdString(), ",", ""),
+                  rt::CStr(rt::Variant(total)) + ".00")
+            << what;
+        // Back to no rate for the next case.
+        TypeInto(box, "0");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << what;
+    }
 }
 
 // A quantity is taken whole or not at all: refused when the line's amount
@@ -1597,20 +1717,90 @@ TEST_F(TillScreenTest, ANumberCellLeftByTabOrEmptiedKeepsTheLine) {
     EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(985));
 }
 
-// A bill's rate above 1 (a settings file edited by hand: SetPB=150 is
-// 150 %) is what the screen shows and what every save stores, also after
-// the bill is opened again: never divided by 100 once more.
-TEST_F(TillScreenTest, ABillsRateAbove1IsStoredAsShownAtEverySave) {
+// The Disc% cell reads a rate as every rate box does: 1 or more a percent,
+// below 1 a fraction; past 100 % ("150", "1,500") or past four places of a
+// percent refused in words, the line kept as it was. Tab leaves the cell
+// without reading it, as every number cell of the grid. What F3 stores.
+TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
+    AddItem("K1", "Kerupuk", 1000, 0, 0);
+    OpenBill();
+    pos_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    Enter(1, 1, "K1");
+    const char* const places =
+        "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    const struct {
+        const char* typed;
+        bool tab;
+        float stored;  // the line's stored rate after F3
+        int amount;
+        const char* refusal;  // empty: taken
+    } cases[] = {
+        {"1", false, 0.01f, 990, ""},
+        {"10", false, 0.1f, 900, ""},
+        {"0.5", false, 0.5f, 500, ""},
+        {"1.5", false, 0.015f, 985, ""},
+        {"100", false, 1.0f, 0, ""},
+        {"150", false, 1.0f, 0, "Discount paling besar 100 %."},
+        {"0", false, 0.0f, 1000, ""},
+        {"150", false, 0.0f, 1000, "Discount paling besar 100 %."},
+        {"1,500", false, 0.0f, 1000, "Discount paling besar 100 %."},
+        {"9.99999", false, 0.0f, 1000, places},
+        {"39.99999", false, 0.0f, 1000, places},
+        {"1.000001", false, 0.0f, 1000, places},
+        {"150", true, 0.0f, 1000, ""},
+        {"1", true, 0.0f, 1000, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.typed) + (c.tab ? " Tab" : " Enter");
+        const std::string before = GridText(1, 7);
+        const size_t shown = rec_->Count();
+        Grid()->setFocus();
+        Grid()->setCell(1, 7);
+        QTest::keyClicks(Grid(), QString(c.typed).left(1));
+        QLineEdit* editor = Box("Text1");
+        ASSERT_TRUE(editor->isVisible()) << what;
+        QTest::keyClicks(editor, QString(c.typed).mid(1));
+        QTest::keyClick(editor, c.tab ? Qt::Key_Tab : Qt::Key_Return);
+        if (*c.refusal) {
+            ASSERT_EQ(rec_->Count(), shown + 1) << what;
+            EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            EXPECT_EQ(GridText(1, 7), before) << what;
+        } else {
+            EXPECT_EQ(rec_->Count(), shown) << what;
+        }
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << what;
+        auto rs = gAdoConnection->Execute("SELECT Discount, Amount FROM [Invoice Lineitems]");
+        ASSERT_FALSE(rs->EOF_()) << what;
+        EXPECT_EQ(rt::CSng((*rs)["Discount"]), c.stored) << what;
+        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.amount)) << what;
+        rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice");
+        ASSERT_FALSE(rs->EOF_()) << what;
+        EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(c.amount)) << what;
+    }
+}
+
+// A settings rate above 1 (SetPB=50 is 50 %) is what the screen shows as
+// the fraction and what every save stores, also after the bill is opened
+// again: never divided by 100 once more. SetPB=150 (a file edited by hand)
+// is out of range and charged as 0.
+TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
     modSetting::PBRate("150");
+    OpenBill();
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0");
+    EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
+    pos_.reset();
+    modSetting::PBRate("50");
     modSetting::ServiceChargeRate("5");
     OpenBill();
     Enter(1, 1, "C3");
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "1.5");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.5");
     const QString tax = Box<ui::AmountBox>("txtPpnAmount")->text();
     const QString total = Box<ui::AmountBox>("txtTotal")->text();
-    EXPECT_EQ(tax, "23,625.00");  // 150 % of 15,750
-    EXPECT_EQ(total, "39,375.00");
-    const std::vector<std::string> shown{"1.5", "23625", "39375"};
+    EXPECT_EQ(tax, "7,875.00");  // 50 % of 15,750
+    EXPECT_EQ(total, "23,625.00");
+    const std::vector<std::string> shown{"0.5", "7875", "23625"};
     for (int save = 0; save < 3; ++save) {
         if (save == 2) {  // opened again by its number
             Box("txtNo")->setText("POS-00001");
@@ -1620,7 +1810,7 @@ TEST_F(TillScreenTest, ABillsRateAbove1IsStoredAsShownAtEverySave) {
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << save;
         EXPECT_EQ(StoredTax(), shown) << save;
-        EXPECT_EQ(Box("txtPpnPrc")->text(), "1.5") << save;
+        EXPECT_EQ(Box("txtPpnPrc")->text(), "0.5") << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), tax) << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), total) << save;
     }
@@ -1769,7 +1959,8 @@ TEST_F(TillScreenTest, ItemDiscountAbove100PercentTakesTheWholeLine) {
         EXPECT_EQ(pos_->mBill.Line(line).amount, rt::Currency()) << line;
     }
     EXPECT_EQ(GridText(1, 7), "1");
-    Enter(1, 7, "150");  // typed on the line too
-    EXPECT_EQ(pos_->mBill.Line(0).amount, rt::Currency());
+    Enter(2, 7, "150");  // typed on the line: refused, the line kept
+    EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
+    EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "0.00");
 }

@@ -264,6 +264,21 @@ TEST_F(SplitJoinTest, SplitEditWindowReadsTheNumbersAsShown) {
     EXPECT_EQ(lines[1].quantity, rt::Exact::fromInt(3));
 }
 
+// A line picked from the stored bill keeps its stored numbers: a stored
+// rate of 1 is 100 % (never read again as a typed "1", 1 %).
+TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
+    Exec("UPDATE [Invoice Lineitems] SET Discount=1 WHERE [Invoice Number]='B7'");
+    frmSplitBillAed aed("B7", {"B7-1", {}});
+    aed.items->SetValue(0, 0, rt::Variant(std::string("TEH")));
+    emit aed.dgItems->DropDownPicked(0, 0, 0);
+    ASSERT_TRUE(aed.Simpan());
+    ASSERT_EQ(aed.Bill().lines.size(), 1u);
+    const Line& picked = aed.Bill().lines[0];
+    EXPECT_GT(picked.quantity, rt::Exact());
+    EXPECT_GT(picked.price, rt::Currency());
+    EXPECT_EQ(picked.discount, rt::Exact::fromInt(1));
+}
+
 }  // namespace
 
 // ---- at the sale screen -------------------------------------------------------------
@@ -285,8 +300,9 @@ namespace {
 class SplitJoinKeysTest : public SaleKeysFixture {
 protected:
     // A cell of the split's item window typed as the cashier types it: F2,
-    // the text, Enter (the code's drop-down fills the item's other cells).
-    static void TypeCell(ui::ArrayGrid* grid, int row, int col, const QString& text) {
+    // the text, Enter or another key that leaves the cell, or none (the
+    // code's drop-down fills the item's other cells).
+    static void TypeCell(ui::ArrayGrid* grid, int row, int col, const QString& text, Qt::Key leave = Qt::Key_Return) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         grid->SetCurrent(row, col);
         QTest::keyClick(grid, Qt::Key_F2);
@@ -297,7 +313,7 @@ protected:
         edit->selectAll();
         QTest::keyClicks(edit, text);
         auto* combo = qobject_cast<QComboBox*>(edit->parentWidget());
-        QTest::keyClick(combo ? static_cast<QWidget*>(combo) : edit, Qt::Key_Return);
+        if (leave != Qt::Key_unknown) QTest::keyClick(combo ? static_cast<QWidget*>(combo) : edit, leave);
         QCoreApplication::processEvents();
     }
     // A click on a window's button once the step that found the window has
@@ -360,6 +376,95 @@ TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
     Reopen(number + "-1");
     PayCash("50000");
     EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
+}
+
+// Each number cell of the split window reads what was typed as it is left
+// (Enter or Tab), by the sale grid's rules: a quantity above 0, a price an
+// amount column holds, a rate as every rate box (1 a percent, 150 and
+// "9.99999" refused). A refused value is told in words and the cell keeps
+// its value; Simpan with a refused value still in the cell saves nothing.
+// The new bill then charges what the cells held.
+TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}});
+    enum { cQty = 2, cHarga = 4, cDisc = 5 };
+    const std::string places =
+        "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    const struct {
+        int col;
+        const char* typed;
+        Qt::Key leave;
+        std::string refusal;  // empty: taken
+        const char* held;     // what the cell holds afterwards
+    } cases[] = {
+        {cDisc, "150", Qt::Key_Return, "Discount paling besar 100 %.", "0"},
+        {cDisc, "1,500", Qt::Key_Return, "Discount paling besar 100 %.", "0"},
+        {cDisc, "150", Qt::Key_Tab, "Discount paling besar 100 %.", "0"},
+        {cDisc, "9.99999", Qt::Key_Return, places, "0"},
+        {cDisc, "1.000001", Qt::Key_Tab, places, "0"},
+        {cDisc, "1", Qt::Key_Return, "", "0.01"},
+        {cDisc, "10", Qt::Key_Tab, "", "0.1"},
+        {cDisc, "-1", Qt::Key_Return, "Persen tidak boleh kurang dari 0.", "0.1"},
+        {cHarga, "99999999999999", Qt::Key_Return, "Angka terlalu besar untuk disimpan.", "10000"},
+        {cHarga, "-1", Qt::Key_Tab, "Jumlah tidak boleh kurang dari 0.", "10000"},
+        {cHarga, "abc", Qt::Key_Return, "\"abc\" bukan angka.", "10000"},
+        {cQty, "-1", Qt::Key_Return, "Qty harus lebih dari 0.", "1"},
+        {cQty, "0", Qt::Key_Tab, "Qty harus lebih dari 0.", "1"},
+        {cQty, "1,5", Qt::Key_Return,
+         "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+         "(1,500).",
+         "1"},
+    };
+    FormDriver drive;
+    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
+    drive.When("frmSplitBillAed", [&](QWidget* w) {
+        auto* aed = static_cast<frmSplitBillAed*>(w);
+        auto* grid = aed->dgItems;
+        TypeCell(grid, 0, 0, "A1");
+        const auto held = [&](int col) { return rt::ExactOf(aed->items->Value(0, col)).text(); };
+        ASSERT_EQ(held(cQty), "1");
+        ASSERT_EQ(held(cHarga), "10000");
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.typed) + " in " + std::to_string(c.col);
+            const size_t before = rec_->Count();
+            TypeCell(grid, 0, c.col, c.typed, c.leave);
+            grid->CommitEdit();  // Tab opened the next cell: left as it was
+            if (c.refusal.empty()) {
+                EXPECT_EQ(rec_->Count(), before) << what;
+            } else {
+                ASSERT_EQ(rec_->Count(), before + 1) << what;
+                EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            }
+            EXPECT_EQ(held(c.col), c.held) << what;
+        }
+        // Simpan with a refused rate still in the open cell: told, nothing saved.
+        const size_t before = rec_->Count();
+        TypeCell(grid, 0, cDisc, "150", Qt::Key_unknown);
+        ASSERT_EQ(rec_->Count(), before);
+        ui::Find<QPushButton>(w, "cmdSimpan")->click();
+        ASSERT_EQ(rec_->Count(), before + 1);
+        EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
+        EXPECT_FALSE(aed->Saved());
+        EXPECT_TRUE(aed->isVisible());
+        EXPECT_EQ(held(cDisc), "0.1");
+        ui::Find<QPushButton>(w, "cmdSimpan")->click();
+        EXPECT_TRUE(aed->Saved());
+    });
+    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
+    pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
+    ASSERT_TRUE(drive.Done());
+    // 10,000 less 10 % is 9,000: service 450, tax 945.
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"10395", "0", "450", "945", "ADMIN"}));
+    auto rs = gAdoConnection->Execute(
+        "select Quantity, Price, Discount, Amount from [Invoice Lineitems] where "
+        "[Invoice Number]=" +
+        tol::SqlQuote(number + "-1"));
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Quantity"]), 1.0f);
+    EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(10000));
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
+    EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(9000));
 }
 
 // Two tills split the same bill at once: the second reads that the bill was

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/Exact.h"
 #include "platform/runtime/Variant.h"
 
 namespace modSetting {
@@ -124,6 +125,14 @@ float GetPBRate(const std::string& newValue);
 // [POS] "SetDiscPrc"; a missing key gets "0", answers 0 and ignores the new value.
 float DiscountRate(const std::string& newValue);
 float CreditCardRate(const std::string& newValue);  // [POS] "SetCreditCard"
+// A rate setting above as the fraction a bill charges: read as stored (1 or
+// less a fraction, above 1 a percent); one below 0 or past 100 % (a file
+// edited by hand or written by an older version) is charged as 0 until
+// Setting System sets it.
+rt::Exact ChargedRate(float stored);
+// The sentence that names every rate setting (SetPB, SetServiceCharge,
+// SetDiscPrc) out of range, told once at the till's start; empty when none is.
+std::string RatesOutOfRange();
 // [Main] "Pakai Discount Rupiah": discounts typed as amounts (False written when missing).
 bool UseDiscRupiah(const std::string& newValue);
 // [POS] "SetCekStatusRoom" (nothing written when missing).

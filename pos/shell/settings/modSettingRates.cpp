@@ -12,6 +12,7 @@
 #include "pos/shell/startup/Connect.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/bill/TypedNumber.h"
 
 namespace modSetting {
 namespace {
@@ -98,6 +99,29 @@ float DiscountRate(const std::string& newValue) {
         return 0;
     }
     return Rate("POS", "SetDiscPrc", newValue);
+}
+
+rt::Exact ChargedRate(float stored) {
+    const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Exact::fromSingle(stored), "Persen");
+    return rate.Taken() ? rate.value : rt::Exact();
+}
+
+std::string RatesOutOfRange() {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* what;
+    } settings[] = {
+        {"MAIN", "SetPB", "PPN"}, {"MAIN", "SetServiceCharge", "Service Charge"}, {"POS", "SetDiscPrc", "Discount"}};
+    std::string told;
+    for (const auto& s : settings) {
+        const till::Typed<rt::Exact> rate =
+            till::StoredPercent(rt::Exact::fromSingle(Rate(s.section, s.key, "")), s.what);
+        if (!rate.Taken())
+            told += std::string(s.key) + "=" + rt::Trim(ReadIni(s.section, s.key)) + ": " + rate.refusal + "\n";
+    }
+    if (told.empty()) return told;
+    return "Setting tarif di luar batas:\n" + told + "Tarif itu dihitung 0 sampai diubah di Setting System.";
 }
 
 bool UseDiscRupiah(const std::string& newValue) { return Flag("Main", "Pakai Discount Rupiah", "False", newValue); }

@@ -120,6 +120,9 @@ int Main() {
             win::MsgBox("TOLVANE.INI file old !", win::vbExclamation);
             return finish(1);
         }
+        // A rate setting out of range is charged as 0: the manager is told once.
+        if (const std::string told = modSetting::RatesOutOfRange(); !told.empty())
+            win::MsgBox(told, win::vbExclamation);
         LoadPicture("\\back.gif", gSkinBack);
         LoadPicture("\\back2.gif", gSkinBack2);
         LoadPicture("\\back4.gif", gSkinBack4);

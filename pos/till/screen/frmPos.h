@@ -169,8 +169,9 @@ public:
 
     // ---- totals ----
     // The rate boxes into the bill (each refused, with a message, when the
-    // bill cannot hold it) and the totals shown.
-    void RecalcNota();
+    // bill cannot hold it) and the totals shown; false when a box was
+    // refused (the box shows the rate the bill keeps).
+    bool RecalcNota();
 
     // ---- saving, reopening, moving (the bill store) ----
     void Simpan();                             // F3, button 3

@@ -245,7 +245,11 @@ bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {
         }
         return ChangeBill([&] { mBill.SetPrice(row - 1, signedForNote(price.value)); });
     }
-    const till::Typed<rt::Exact> typed = col == colQty ? TypedLineQuantity(text) : till::TypedRate(text);
+    // The Disc% cell reads a rate as every rate box does: 1 or more a
+    // percent, below 1 a fraction, past 100 % refused.
+    const till::Typed<rt::Exact> typed = col == colQty       ? TypedLineQuantity(text)
+                                         : col == colDiscPrc ? till::TypedPercent(text, "Discount")
+                                                             : till::TypedRate(text);
     if (!typed.Taken()) {
         RefuseNumber(typed.refusal);
         return false;

@@ -91,11 +91,11 @@ void frmPos::VarsDefault() {
         mCustomer.clear();
         mTgl = rt::Now();
         mSalesman.clear();
-        // The settings' rates, as the decimals they were typed as; above 1 a
-        // percent, as the settings' "(%)" boxes ask for them.
-        mBill.taxRate = till::RateFraction(rt::Exact::fromSingle(modSetting::GetPBRate("")));
-        mBill.serviceRate = till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")));
-        mBill.discountRate = rt::Exact::fromSingle(modSetting::DiscountRate(""));
+        // The settings' rates as stored (above 1 a percent); one out of
+        // range was told at the start and is charged as 0.
+        mBill.taxRate = modSetting::ChargedRate(modSetting::GetPBRate(""));
+        mBill.serviceRate = modSetting::ChargedRate(modSetting::ServiceChargeRate(""));
+        mBill.discountRate = modSetting::ChargedRate(modSetting::DiscountRate(""));
         mComments.clear();
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, "VarsDefault", rt::Variant());

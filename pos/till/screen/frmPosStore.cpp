@@ -68,8 +68,9 @@ bool frmPos::SaveNota() {
             win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
             return false;
         }
-        // The rates as the boxes hold them now, typed with or without Enter.
-        RecalcNota();
+        // The rates as the boxes hold them now, however the box was left;
+        // a rate refused there stops the save (the cashier was told why).
+        if (!RecalcNota()) return false;
         SyncNotaFields(false);
         if (mNo.empty()) return false;
 
@@ -95,7 +96,7 @@ bool frmPos::SaveNota() {
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
-        a.taxRate = till::RateFraction(rt::Exact::fromSingle(gSetPB)).toSingle();
+        a.taxRate = modSetting::ChargedRate(gSetPB).toSingle();
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
         a.settings = &mBillSettings;
@@ -287,7 +288,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
     // The service charge is the till's own rate, not the stored one.
-    step([&] { SetRate(txtSrvPrc, till::RateFraction(rt::Exact::fromSingle(modSetting::ServiceChargeRate("")))); });
+    step([&] { SetRate(txtSrvPrc, modSetting::ChargedRate(modSetting::ServiceChargeRate(""))); });
     step([&] {
         grdItems->setCell(1, colKode);
         CalcLineAmount();

@@ -39,13 +39,15 @@ void frmPos::SetRate(QLineEdit* box, rt::Exact rate) {
     ShowRate(box, rate);
 }
 
-void frmPos::RecalcNota() {
+bool frmPos::RecalcNota() {
+    bool taken = true;
     try {
-        for (QLineEdit* box : {txtDiscPrc, txtSrvPrc, txtPpnPrc}) TakeRate(box);
+        for (QLineEdit* box : {txtDiscPrc, txtSrvPrc, txtPpnPrc}) taken = TakeRate(box) && taken;
         ShowTotals();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "RecalcNota", "TOLVANE");
     }
+    return taken;
 }
 
 bool frmPos::RateBox_Enter(QLineEdit* box) {

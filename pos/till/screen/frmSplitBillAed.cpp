@@ -1,7 +1,6 @@
 #include "pos/till/screen/frmSplitBillAed.h"
 
 #include <QApplication>
-#include <type_traits>
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exact.h"
@@ -30,15 +29,40 @@ bool IsFlagged(const std::string& s) {
     return rt::Val(u) != 0;
 }
 
-// A number cell: the text typed into it read as the sale screen reads it,
-// a value put there by the window as the decimal it shows.
-template <class T>
-till::Typed<T> SplitCellNumber(const rt::Variant& v, till::Typed<T> (*typed)(const std::string&)) {
-    if (v.type() == rt::VarType::String) return typed(v.asString());
-    if constexpr (std::is_same_v<T, rt::Currency>)
-        return {rt::ExactOf(v).toCurrency(), {}};
-    else
-        return {rt::ExactOf(v), {}};
+// A number typed into a cell, read by the sale grid's rules: a quantity
+// above 0, a price that an amount column holds, a rate as every rate box
+// takes it (the fraction). The value as the number the cell then holds, or
+// the refusal in the cashier's words.
+struct CellNumber {
+    rt::Variant value;
+    std::string refusal;
+};
+
+CellNumber TypedCell(int col, const std::string& text) {
+    if (col == cHarga) {
+        const till::Typed<rt::Currency> price = till::TypedStoredAmount(text);
+        return {rt::Variant(price.value), price.refusal};
+    }
+    till::Typed<rt::Exact> typed = col == cQty ? till::TypedQuantity(text) : till::TypedPercent(text, "Discount");
+    if (col == cQty && typed.Taken() && typed.value <= rt::Exact()) typed.refusal = "Qty harus lebih dari 0.";
+    return {rt::Variant(typed.value.toDouble()), typed.refusal};
+}
+
+bool IsNumberColumn(int col) { return col == cQty || col == cHarga || col == cDisc; }
+
+// A number cell's value: text (typed, or put there as text) read as typed;
+// a number the window put there (the bill's line, a line picked from the
+// stored bill) as it stands, a quantity still above 0.
+CellNumber CellValue(const rt::Variant& v, int col) {
+    if (v.type() == rt::VarType::String) return TypedCell(col, v.asString());
+    if (col == cQty && rt::ExactOf(v) <= rt::Exact()) return {v, "Qty harus lebih dari 0."};
+    return {v, {}};
+}
+
+// A stored value of the picked line as the number it holds (the stored
+// reading of a rate: never read again as typed).
+rt::Variant StoredNumber(const QString& text) {
+    return rt::Variant(rt::ExactOf(rt::Variant(text.toStdString())).toDouble());
 }
 
 }  // namespace
@@ -83,10 +107,32 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     connect(dgItems, &ui::ArrayGrid::DropDownPicked, this, [this](int row, int, int listRow) {
         const QStringList& picked = dropRows_.at(size_t(listRow));
         for (int c = cNama; c <= cTaxable && c < picked.size(); ++c)
-            items->SetValue(
-                row, c,
-                c == cTaxable ? rt::Variant(IsFlagged(picked[c].toStdString())) : rt::Variant(picked[c].toStdString()));
+            items->SetValue(row, c,
+                            c == cTaxable       ? rt::Variant(IsFlagged(picked[c].toStdString()))
+                            : IsNumberColumn(c) ? StoredNumber(picked[c])
+                                                : rt::Variant(picked[c].toStdString()));
         dgItems->Refresh();
+    });
+    // A number cell reads what was typed whatever leaves it (Enter, Tab, a
+    // click elsewhere, Simpan): refused, the cell keeps its value and the
+    // cashier is told why (once: the box taking the focus from the edit
+    // commits it again meanwhile).
+    dgItems->BeforeColUpdate = [this](int, int col, const rt::Variant& typed) {
+        if (!IsNumberColumn(col)) return true;
+        if (telling_) return false;
+        const std::string refusal = TypedCell(col, typed.asString()).refusal;
+        if (refusal.empty()) return true;
+        telling_ = true;
+        win::MsgBox(refusal, win::vbExclamation);
+        telling_ = false;
+        refused_ = true;
+        return false;
+    };
+    // Taken, the cell holds the number read: Simpan takes it as it stands.
+    connect(dgItems, &ui::ArrayGrid::AfterColUpdate, this, [this](int row, int col) {
+        if (!IsNumberColumn(col)) return;
+        const rt::Variant& v = items->Value(row, col);
+        if (v.type() == rt::VarType::String) items->SetValue(row, col, TypedCell(col, v.asString()).value);
     });
     cmdButtons[3] = ui::Button(picMainSkin, "cmdSimpan", "&S i m p an", QRect(w / 2 - 130, 300, 120, 30), [this] {
         if (Simpan()) modEtc::CloseForm(this);
@@ -125,7 +171,9 @@ bool frmSplitBillAed::Simpan() {
         txtBill->setFocus();
         return false;
     }
+    refused_ = false;
     dgItems->CommitEdit();
+    if (refused_) return false;  // the cell still open was refused (and told): nothing is saved
     BillSplit::NewBill bill{number, {}};
     const rt::Array2D& a = *items;
     for (long r = 0; r < a.RowCount(); ++r) {
@@ -136,20 +184,20 @@ bool frmSplitBillAed::Simpan() {
             return false;
         }
         l.description = ArrayCell(a, r, cNama);
-        // The numbers as the decimals the cells show; one typed that the
-        // bill cannot hold is refused, as on the sale screen.
-        const till::Typed<rt::Exact> qty = SplitCellNumber(a.Value(r, cQty), till::TypedQuantity);
-        const till::Typed<rt::Currency> price = SplitCellNumber(a.Value(r, cHarga), till::TypedAmount);
-        const till::Typed<rt::Exact> disc = SplitCellNumber(a.Value(r, cDisc), till::TypedRate);
+        // The numbers as the cells hold them, read by the cells' own rules:
+        // one the bill cannot take refuses the whole save.
+        const CellNumber qty = CellValue(a.Value(r, cQty), cQty);
+        const CellNumber price = CellValue(a.Value(r, cHarga), cHarga);
+        const CellNumber disc = CellValue(a.Value(r, cDisc), cDisc);
         for (const std::string* refusal : {&qty.refusal, &price.refusal, &disc.refusal}) {
             if (refusal->empty()) continue;
             win::MsgBox("Baris " + std::to_string(r + 1) + ": " + *refusal, win::vbExclamation);
             return false;
         }
-        l.quantity = qty.value;
+        l.quantity = rt::ExactOf(qty.value);
         l.unit = ArrayCell(a, r, cUnit);
-        l.price = price.value;
-        l.discount = disc.value;
+        l.price = rt::ExactOf(price.value).toCurrency();
+        l.discount = rt::ExactOf(disc.value);
         l.taxable = IsFlagged(ArrayCell(a, r, cTaxable));
         bill.lines.push_back(l);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // "Add/Edit Split Bill": one new bill of a split, its number and its lines
 // picked from the saved lines of the bill being split. Changes reach the
-// split only when saved; "Batal" leaves the bill as it was.
+// split only when saved; "Batal" leaves the bill as it was. A number cell
+// reads what was typed as it is left, by the sale grid's rules.
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -37,4 +38,6 @@ private:
     BillSplit::NewBill bill_;
     std::vector<QStringList> dropRows_;
     bool saved_ = false;
+    bool telling_ = false;  // a number cell's refusal is being told
+    bool refused_ = false;  // a number cell was refused
 };
