@@ -1,8 +1,8 @@
 #include "pos/shell/common/NumberBox.h"
 
 #include <QLineEdit>
-#include <cstdio>
 #include <QVariant>
+#include <cstdio>
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
