@@ -196,7 +196,7 @@ bool RecordsetModel::KeyExists(const std::string& key, int exceptRow) const {
     return found;
 }
 
-std::string RecordsetModel::Problem(const QModelIndex& index, const std::string& text) const {
+std::string RecordsetModel::Problem(const QModelIndex& index, const std::string& text, const Reading& number) const {
     const int column = index.column();
     const std::string name = Caption(ColumnName(column));
     const int key = keyField_.empty() ? -1 : ColumnOf(keyField_);
@@ -221,7 +221,6 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
     if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
     if (priceColumns_.count(column) && rt::IsNumeric(rt::Variant(text)) && rt::CDbl(rt::Variant(text)) < 0)
         return "Harga tidak boleh negatif";
-    const Reading number = ReadNumber(column, text);
     if (!number.refusal.empty()) return number.refusal;
     if (!IsNumberField(field.Type())) {
         const std::string why = NumberBox::TextRefusal(text, name);
@@ -275,7 +274,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
         // (100 % as rows before the typed reading keep it) stays what it was,
         // and an older value past what a person may type is not refused.
         if (number.served && !adding && value.toString() == data(index, Qt::EditRole).toString()) return true;
-        problem = Problem(index, text);
+        problem = Problem(index, text, number);
     } catch (const std::exception&) {
         emit DataError();
         return false;

@@ -62,9 +62,6 @@ public:
     // none): a row found again after the statement ran again.
     std::vector<rt::Variant> RowValues(int row) const;
     int FindRow(const std::vector<rt::Variant>& values) const;
-    // What is wrong with a text typed into a cell, as the person is told it;
-    // "" when the cell may take it.
-    std::string Problem(const QModelIndex& index, const std::string& text) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -93,6 +90,9 @@ private:
         std::string refusal;
     };
     Reading ReadNumber(int column, const std::string& text) const;
+    // What is wrong with a text typed into a cell, as the person is told it
+    // (`number` is the text as ReadNumber read it); "" when the cell may take it.
+    std::string Problem(const QModelIndex& index, const std::string& text, const Reading& number) const;
 
     ado::RecordsetPtr rs_;
     bool allowAddNew_ = false;
