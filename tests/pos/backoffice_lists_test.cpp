@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 #include "platform/ui/CellButtonDelegate.h"
 #include "platform/ui/FormKit.h"
@@ -375,9 +376,11 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
 // A rate the list shows as stored is not read again when the cell is left
 // unchanged: a row's 1 (100 % as rows stored before the typed reading keep
 // it) stays 1, and an older 150 is not refused, whichever key leaves the cell.
+// The cell shows the rate as the item form does, a percent.
 TEST_F(BackOfficeListsTest, ARateLeftAsItShowsIsNotReadAgain) {
     AddItem("A1", 5);
-    for (const char* stored : {"1", "150"})
+    const std::map<std::string, std::string> shownAs = {{"1", "100"}, {"150", "150"}, {"0.1", "10"}};
+    for (const char* stored : {"1", "150", "0.1"})
         for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
             Exec(std::string("UPDATE Inventory SET Retail=1000, [Discount Percent]=") + stored +
                  " WHERE [Item Number]='A1'");
@@ -389,6 +392,7 @@ TEST_F(BackOfficeListsTest, ARateLeftAsItShowsIsNotReadAgain) {
                 grid->setFocus();
                 grid->setCurrentIndex(list->Model()->index(RowOf(list, list->Model()->ColumnOf("kode"), "A1"),
                                                            list->Model()->ColumnOf("Discount Percent")));
+                EXPECT_EQ(grid->currentIndex().data().toString().toStdString(), shownAs.at(stored));
                 QTest::keyClick(grid, Qt::Key_F2);
                 if (QLineEdit* editor = browsedriver::OpenEditor(list)) QTest::keyClick(editor, leave);
                 QApplication::processEvents();

@@ -114,6 +114,9 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
     if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) return {};
     const rt::Variant v = Value(index.row(), index.column());
     if (v.isNull() || v.isEmpty()) return QString();
+    // A rate shows as its form shows it, a percent ("10" for a stored 0.1):
+    // what a person types there again means the same rate.
+    if (rateColumns_.count(index.column())) return QString::fromStdString(NumberBox::RateText(v));
     return QString::fromStdString(rt::CStr(v));
 }
 
