@@ -27,8 +27,9 @@ bool SaveSettings();
 void ForgetLoadedSettings();
 
 // Takes away what other accounts may do with tolvane.ini (the password
-// hashes), data.mdb with its journal files and the program folder's drive C
-// folder (the error log): a folder an earlier version made may have them
+// hashes), data.mdb with its journal files, the backups of it that Backup
+// Database names in the program folder (DB<day>.mdb, DB<day>.dump) and the
+// program folder's drive C folder (the error log): a folder an earlier version made may have them
 // readable by every account. The group keeps its rights
 // (a group of till users sharing a folder).
 void ProtectTillFiles();
