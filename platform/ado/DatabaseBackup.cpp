@@ -60,8 +60,13 @@ void BackupDatabase(const std::string& sourceFile, const std::string& targetFile
     const std::string part = targetFile + ".part";
     std::error_code ec;
     // The copy holds what the database holds: owner-only when new (it may be
-    // typed onto a USB stick), or the mode of the copy it replaces.
-    if (!win::MakePartFile(part, targetFile)) fail("Could not write '" + targetFile + "': " + std::strerror(errno));
+    // typed onto a USB stick), or the mode of the copy it replaces without
+    // the other accounts' rights (an earlier version left copies readable by all).
+    if (!win::MakePartFile(part, targetFile) || !win::TakeAwayOthers(part)) {
+        const std::string why = std::strerror(errno);
+        std::filesystem::remove(part, ec);
+        fail("Could not write '" + targetFile + "': " + why);
+    }
     try {
         Handles h;
         copyPages(h, sourceFile, part);

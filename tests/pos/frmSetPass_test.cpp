@@ -128,8 +128,11 @@ TEST_F(TillSettings, AFileThatRefusesTheWriteIsSaidAndTheFormStays) {
     form.show();
     QTest::keyClick(Box(&form, "txtComNo"), Qt::Key_F6);
     EXPECT_TRUE(form.isVisible());
-    ASSERT_GE(rec_->Count(), 1u);
+    ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_NE(rec_->Last().prompt.find("tidak dapat ditulis"), std::string::npos);
+    // What was kept all the same: the company record, written before the file.
+    EXPECT_NE(rec_->Last().prompt.find("Nama dan alamat perusahaan sudah tersimpan di database."), std::string::npos)
+        << rec_->Last().prompt;
     SetIniReadOnly(false);
 }
 

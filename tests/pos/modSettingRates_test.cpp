@@ -120,12 +120,15 @@ TEST_F(CompanyRecord, SetPreferenceBindsTheValueAndChecksTheColumn) {
     EXPECT_NE(rec_->Last().prompt.find("SetPreference"), std::string::npos);
 }
 
-TEST_F(CompanyRecord, SaveSettingsStoresTheCompanyNameAndAddressLines) {
+// The settings windows store the receipt's company name and header lines
+// in the company record, before they write tolvane.ini.
+TEST_F(CompanyRecord, SaveCompanyRecordStoresTheCompanyNameAndAddressLines) {
     gNamaPerusahaan = "Kopi 'Pagi'";
     gHeader1 = "Jl. Sudirman 5";
     gHeader2 = "Blok B";
     gHeader3 = "Jakarta 10110";
-    EXPECT_TRUE(modPOS::SaveSettings());
+    EXPECT_TRUE(modPOS::SaveCompanyRecord(modPOS::CompanyLinesInUse()));
+    EXPECT_EQ(rec_->Count(), 0u);
     EXPECT_EQ(Column("Company Name"), "Kopi 'Pagi'");
     EXPECT_EQ(Column("Street"), "Jl. Sudirman 5");
     EXPECT_EQ(Column("Suite"), "Blok B");

@@ -307,17 +307,19 @@ TEST_F(StartupTest, ANewFolderGetsTheSkinPicturesAndAsksTheFirstPassword) {
 }
 
 // A folder that an earlier version made keeps its settings (the password
-// hashes), its database, its pictures and the folder of its error log
-// readable by every account: the start takes that away, and leaves the
-// group its rights.
+// hashes), its database and the backups of it, its pictures and the folder
+// of its error log readable by every account: the start takes that away,
+// and leaves the group its rights. Another file of the folder stays as it is.
 TEST_F(StartupTest, TheStartTakesAwayWhatOtherAccountsMayDoWithTheTillsFiles) {
     SetUpTill();
     struct File {
         const char* name;
         ::mode_t before, after;
-    } files[] = {{"tolvane.ini", 0644, 0640},  {"data.mdb", 0666, 0660}, {"data.mdb-wal", 0664, 0660},
-                 {"data.mdb-shm", 0666, 0660}, {"back.gif", 0644, 0640}, {"logo.bmp", 0664, 0660},
-                 {"drive_c", 0755, 0750}};
+    } files[] = {
+        {"tolvane.ini", 0644, 0640},    {"data.mdb", 0666, 0660},        {"data.mdb-wal", 0664, 0660},
+        {"data.mdb-shm", 0666, 0660},   {"DB20240131.mdb", 0644, 0640},  {"DB20240131.mdb-journal", 0644, 0640},
+        {"db20240201.MDB", 0644, 0640}, {"DB20240131.dump", 0644, 0640}, {"catatan.txt", 0644, 0644},
+        {"back.gif", 0644, 0640},       {"logo.bmp", 0664, 0660},        {"drive_c", 0755, 0750}};
     std::filesystem::create_directory(dir_.file("drive_c"));
     for (const File& f : files) {
         if (!std::filesystem::exists(dir_.file(f.name))) std::ofstream(dir_.file(f.name)) << "";

@@ -59,12 +59,16 @@ TEST_F(BackupTest, NamesAndFailures) {
     EXPECT_FALSE(std::filesystem::exists(dir_.file("no such folder")));
 }
 
-// The copy holds every sale and password hash (and may be typed onto a USB stick).
+// The copy holds every sale and password hash (and may be typed onto a USB
+// stick); one an earlier version left readable by every account loses the
+// others' rights when it is written again.
 TEST_F(BackupTest, TheCopyIsItsOwnersOnly) {
-    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.mdb"), [&] {
+    const auto backup = [&] {
         rec_->QueueInput(dir_.file("harian"));
         EXPECT_TRUE(modBackup::mnBakDb_Click()) << rec_->Last().prompt;
-    });
+    };
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.mdb"), backup);
+    testsupport::ExpectOthersTakenAwayWhenWrittenAgain(dir_.file("harian.mdb"), backup);
 }
 
 TEST_F(BackupTest, FailedBackupKeepsTheOlderCopy) {
@@ -117,10 +121,12 @@ TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
 // readable by every account).
 TEST_F(ServerBackupTest, TheDumpIsItsOwnersOnly) {
     FakePgDump("for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
-    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.dump"), [&] {
+    const auto backup = [&] {
         rec_->QueueInput(dir_.file("harian"));
         EXPECT_TRUE(modBackup::mnBakDb_Click()) << rec_->Last().prompt;
-    });
+    };
+    testsupport::ExpectOwnerOnlyAndKept(dir_.file("harian.dump"), backup);
+    testsupport::ExpectOthersTakenAwayWhenWrittenAgain(dir_.file("harian.dump"), backup);
 }
 
 TEST_F(ServerBackupTest, AFailedDumpIsSaidAndKeepsTheOlderFile) {

@@ -8,6 +8,7 @@
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/settings/frmAutoKode.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -59,12 +60,22 @@ void SettingsForm::keyPressEvent(QKeyEvent* event) {
 
 void SettingsForm::cmdSimpan_Click() {
     if (!InputOk()) return;
+    // The database part first: when it fails, nothing of the form is kept,
+    // neither in tolvane.ini nor in the settings the till works with.
+    bool companyStored = false;
+    try {
+        companyStored = modPOS::SaveCompanyRecord(SavedCompany());
+    } catch (const std::exception& e) {
+        modError::ReportFailure(e, "Setting tidak disimpan: tidak ada yang diubah.", "SimpanSetting");
+        return;
+    }
     UpdateINI();
     // The globals hold the new values now, also when the file refuses them.
     modSetting::NoteSettingsChanged();
     if (!modPOS::SaveSettings()) {
         win::MsgBox("Setting tidak dapat disimpan seluruhnya: file " + win::MapPath(modSetting::IniFile()) +
-                        " tidak dapat ditulis.",
+                        " tidak dapat ditulis." +
+                        (companyStored ? " Nama dan alamat perusahaan sudah tersimpan di database." : ""),
                     win::vbExclamation);
         return;
     }

@@ -1,9 +1,12 @@
 #pragma once
 // What the two settings windows share: the skin of the back-office forms,
 // the buttons "&Simpan - F6" and "&Batal - F4", F12 for the numbering-pattern
-// designer, and the save: the form copies its controls into the settings
+// designer, and the save: the company's name and address lines go to the
+// company record first, then the form copies its controls into the settings
 // globals (UpdateINI), every global is written to tolvane.ini, and the form
-// closes. A file that refuses the write is said, and the form stays open.
+// closes. A database that refuses the record leaves every setting as it was;
+// that, or a file that refuses the write, is said in one box, and the form
+// stays open.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/shell/startup/modPOS.h"
 
 class SettingsForm : public ui::SkinnedDialog {
     Q_OBJECT
@@ -23,6 +27,8 @@ public:
     virtual bool UpdateINI() = 0;
     // False (after saying why) when the form's input cannot be saved.
     virtual bool InputOk() { return true; }
+    // The company lines the save stores: those in use, unless the form shows them.
+    virtual modPOS::CompanyLines SavedCompany() const { return modPOS::CompanyLinesInUse(); }
 
     void cmdSimpan_Click();
     void cmdBatal_Click();

@@ -184,14 +184,17 @@ void frmSetNota::cboNota_Click() {
 
 void frmSetNota::cmdPreset_Click() { picPreset->setVisible(!picPreset->isVisible()); }
 
+modPOS::CompanyLines frmSetNota::SavedCompany() const { return {S(txtCompany), {S(txtH[0]), S(txtH[1]), S(txtH[2])}}; }
+
 bool frmSetNota::UpdateINI() {
-    gHeader1 = S(txtH[0]);
-    gHeader2 = S(txtH[1]);
-    gHeader3 = S(txtH[2]);
+    const modPOS::CompanyLines company = SavedCompany();
+    gNamaPerusahaan = company.name;
+    gHeader1 = company.header[0];
+    gHeader2 = company.header[1];
+    gHeader3 = company.header[2];
     gFooter1 = S(txtF[0]);
     gFooter2 = S(txtF[1]);
     gFooter3 = S(txtF[2]);
-    gNamaPerusahaan = S(txtCompany);
     gNotaLayout = static_cast<int16_t>(cboNota->currentIndex());
     gPrintMultiLine = chkMultiline->isChecked() ? 2 : 1;
     Step([&] { gW_KodeBrg = rt::CInt(rt::Variant(S(txtKode))); });

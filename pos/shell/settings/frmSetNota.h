@@ -19,6 +19,7 @@ public:
     explicit frmSetNota(QWidget* parent = nullptr);
 
     bool UpdateINI() override;
+    modPOS::CompanyLines SavedCompany() const override;
     // The layout chosen in cboNota: a preset fills and locks the width boxes.
     void cboNota_Click();
     // Shows or hides the panel of the width boxes.

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "core/framework/Connect.h"
 #include "core/framework/Globals.h"
@@ -38,6 +40,23 @@ const char* const kComponents = "\nMicrosoft Access 2000\nMicrosoft ADO 2.0\nMic
 std::string DatabaseFile() { return win::MapPath(win::ProgramFolder() + "\\data.mdb"); }
 // The database file's own name and its journal files' endings.
 const char* const kDatabaseFileEndings[] = {"", "-wal", "-shm", "-journal"};
+
+// The backups that Backup Database names in the program folder ("DB" and
+// the day, ".mdb", or ".dump" for a till on a server), with their journal
+// files: each a whole copy of the database.
+std::vector<std::string> BackupFiles() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(win::MapPath(win::ProgramFolder()), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = rt::UCase(it->path().filename().string());
+        for (const char* ending : kDatabaseFileEndings)
+            if (*ending && name.ends_with(rt::UCase(ending))) name.resize(name.size() - std::strlen(ending));
+        if (name.starts_with("DB") && (name.ends_with(".MDB") || name.ends_with(".DUMP")))
+            found.push_back(it->path().string());
+    }
+    return found;
+}
 
 // The port of the set-up dialogue; none: the program's own.
 std::shared_ptr<win::DialogPort> gSetupPort;
@@ -231,6 +250,7 @@ void ProtectTillFiles() {
     // A file of another account stays as it is: the till runs on.
     win::TakeAwayOthers(win::MapPath(modSetting::IniFile()));
     for (const char* ending : kDatabaseFileEndings) win::TakeAwayOthers(DatabaseFile() + ending);
+    for (const std::string& backup : BackupFiles()) win::TakeAwayOthers(backup);
     win::TakeAwayOthers(win::ProgramDriveRoot());
 }
 

@@ -26,9 +26,24 @@ bool SaveSettings();
 // Forgets what the settings were at load: the next save writes every key.
 void ForgetLoadedSettings();
 
+// The company's name and the receipt's three header lines, which the
+// company record keeps as its name and address (Street, Suite, City State
+// Zip Code).
+struct CompanyLines {
+    std::string name;
+    std::string header[3];
+};
+// The lines the settings globals hold.
+CompanyLines CompanyLinesInUse();
+// Stores the lines in the company record in one transaction; a failure
+// raises to the caller with nothing changed. False, storing nothing, without
+// an open database.
+bool SaveCompanyRecord(const CompanyLines& lines);
+
 // Takes away what other accounts may do with tolvane.ini (the password
-// hashes), data.mdb with its journal files and the program folder's drive C
-// folder (the error log): a folder an earlier version made may have them
+// hashes), data.mdb with its journal files, the backups of it that Backup
+// Database names in the program folder (DB<day>.mdb, DB<day>.dump) and the
+// program folder's drive C folder (the error log): a folder an earlier version made may have them
 // readable by every account. The group keeps its rights
 // (a group of till users sharing a folder).
 void ProtectTillFiles();

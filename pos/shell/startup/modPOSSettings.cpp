@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "core/framework/SqlQuote.h"
+#include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
@@ -91,13 +93,6 @@ struct SaveSteps {
     template <class F>
     void Again(const char* section, const char* key, F store) {
         if (!recording && written.count(SettingSlot(section, key))) store();
-    }
-    // A column of the company record, once the database is open; SetPreference
-    // reports its own failure.
-    void Company(const char* column, const std::string& text) {
-        if (recording) return;
-        if (gAdoConnection && gAdoConnection->State() == ado::adStateOpen)
-            modSetting::SetPreference(column, rt::Variant(text));
     }
 };
 
@@ -251,11 +246,6 @@ void SaveEverySetting(SaveSteps& save) {
     save.Store("POS", "PrinterFontName", Variant(gPrinterFontName),
                [] { modSetting::PrinterFontName(gPrinterFontName); });
     save.W("TaxableSC", Variant(gTaxableSC));
-    // The company's name and address lines, as the receipt prints them.
-    save.Company("Company Name", gNamaPerusahaan);
-    save.Company("Street", gHeader1);
-    save.Company("Suite", gHeader2);
-    save.Company("City State Zip Code", gHeader3);
     save.W("UseCashDrawer", Variant(gUseCashDrawer));
     save.W("PortCashDrawer", Variant(gPortCashDrawer));
     save.W("AfterChangeItemNumber", Variant(gAfterChangeItemNumber));
@@ -273,5 +263,19 @@ bool SaveSettings() {
 }
 
 void ForgetLoadedSettings() { gSavedSettingText.clear(); }
+
+CompanyLines CompanyLinesInUse() { return {gNamaPerusahaan, {gHeader1, gHeader2, gHeader3}}; }
+
+bool SaveCompanyRecord(const CompanyLines& lines) {
+    if (!gAdoConnection || gAdoConnection->State() != ado::adStateOpen) return false;
+    ado::Connection& conn = *gAdoConnection;
+    ado::InTransaction(conn, [&] {
+        conn.Execute("update preferences set [Company Name]=" + tol::SqlQuote(lines.name) +
+                     ", Street=" + tol::SqlQuote(lines.header[0]) + ", Suite=" + tol::SqlQuote(lines.header[1]) +
+                     ", [City State Zip Code]=" + tol::SqlQuote(lines.header[2]));
+    });
+    modSetting::NoteSettingsChanged();
+    return true;
+}
 
 }  // namespace modPOS

@@ -21,8 +21,13 @@ std::vector<std::string> PgDumpArguments(const pos::DatabaseSetting& setting, co
 void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& target) {
     const std::string passing = target + ".part";
     // pg_dump fills a file made here owner-only (or with the mode of the
-    // backup it replaces): it would make its own readable by every account.
-    if (!win::MakePartFile(passing, target)) throw rt::Error(75, "File " + target + " tidak dapat ditulis.", "Backup");
+    // backup it replaces, without the other accounts' rights): it would make
+    // its own readable by every account.
+    std::error_code ec;
+    if (!win::MakePartFile(passing, target) || !win::TakeAwayOthers(passing)) {
+        std::filesystem::remove(passing, ec);
+        throw rt::Error(75, "File " + target + " tidak dapat ditulis.", "Backup");
+    }
     QStringList args;
     for (const std::string& a : PgDumpArguments(setting, passing)) args << QString::fromStdString(a);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -32,7 +37,6 @@ void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& 
     dump.setProcessEnvironment(env);
     dump.setProcessChannelMode(QProcess::SeparateChannels);
     dump.start("pg_dump", args);
-    std::error_code ec;
     if (!dump.waitForStarted(-1)) {
         std::filesystem::remove(passing, ec);
         throw rt::Error(53, "pg_dump tidak dapat dijalankan (paket postgresql-client belum terpasang?).", "Backup");
