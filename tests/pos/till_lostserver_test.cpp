@@ -210,4 +210,20 @@ TEST_F(LostServerTest, WithTheServerDownTheCommandsOfAStoredBillTellOneBoxEach) 
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
 }
 
+// F2 when the bill number cannot be looked up (the bills' table cannot be
+// read): one box for the failure, and no number proposed as free.
+TEST_F(LostServerTest, ABillNumberThatCannotBeLookedUpIsToldInOneBox) {
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}});
+    const std::string saved = Box("txtNo")->text().toStdString();
+    Native("ALTER TABLE Invoice RENAME TO InvoiceLama", "ALTER TABLE invoice RENAME TO invoicelama");
+    modError::CloseLog();
+    rec_->Clear();
+    NewBill("T8", "C1", "Budi");
+    AfterTheBoxes();
+    ExpectOneBoxInIndonesian("Database tidak dapat menjalankan perintah ini.", {"Invoice", "invoice"});
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), saved);
+    EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "T7");
+}
+
 }  // namespace
