@@ -161,7 +161,10 @@ void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notD
     // server) is told as a database failure, in one box.
     if (f.Engine || ado::CausedElsewhere(f.Kind)) {
         const std::string text = modError::DatabaseText(f.Number, f.Description, f.Kind, f.Procedure);
-        win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
+        if (f.Kind == ado::ErrorKind::CommitInDoubt)
+            win::MsgBox(text, win::vbExclamation);  // not known to be undone: never told as not stored
+        else
+            win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
     } else if (!f.Shown) {
         if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
         win::MsgBox(f.Description + "\n" + notDone, win::vbExclamation);
