@@ -22,8 +22,15 @@ namespace ado {
 //   ConnectionLost  the server cannot be reached or the connection broke;
 //                   nothing of an open transaction stands, and the next
 //                   command opens the connection again
+//   CommitInDoubt   the connection broke while the server committed, and
+//                   the server could not yet be asked whether the commit
+//                   stood; the next command opens the connection again and
+//                   asks first
+//   EarlierStood    that question, asked before this command, found the
+//                   earlier command stored after all: this command did not
+//                   run, so that work already done is not done twice
 //   Other           anything else (a refused value, a statement that cannot run)
-enum class ErrorKind { Other, Duplicate, Conflict, Busy, ConnectionLost };
+enum class ErrorKind { Other, Duplicate, Conflict, Busy, ConnectionLost, CommitInDoubt, EarlierStood };
 
 // An error raised by the database layer. Its number and description also go
 // into the connection's Errors collection.
@@ -46,8 +53,8 @@ TOL_API ErrorKind KindOf(const std::exception& e);
 // Whether e is the failure of an action that waited (Error::WrittenLater)
 // and writes the table named (in any case).
 TOL_API bool WrittenLaterTo(const std::exception& e, const std::string& table);
-// Duplicate, Conflict, Busy or ConnectionLost: caused by another till or the
-// network rather than by what the command wrote.
+// Any kind but Other: caused by another till or the network rather than by
+// what the command wrote.
 inline bool CausedElsewhere(ErrorKind k) { return k != ErrorKind::Other; }
 // Whether e is a change the database refused for want of the right to make
 // it: a database file this program may only read (SQLite), or a server user

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -39,6 +40,12 @@ constexpr size_t kServerStatements = 256;
 // The savepoint each statement inside a transaction runs under.
 const char* const kStatementSavepoint = "SAVEPOINT jet_statement";
 const char* const kStatementRelease = "RELEASE SAVEPOINT jet_statement";
+// Sent with a transaction's first statements: the transaction's id, to ask
+// the server after a commit whose answer was lost whether it committed.
+const char* const kAskTransactionId = "SELECT txid_current()";
+// How often the server is asked again while such a transaction is still
+// going (its old session not yet ended), a short wait apart.
+constexpr int kDoubtLooks = 50;
 
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
@@ -309,6 +316,8 @@ public:
         level_ = 0;
         pending_.clear();
         refusedLevel_ = 0;
+        txid_.clear();
+        doubt_.clear();
     }
 
     bool isOpen() const override { return conn_ != nullptr; }
@@ -576,23 +585,20 @@ public:
         requireLive();
         ++counts_.statements;
         flushDeferred();  // a savepoint comes after what waits
-        pending_.push_back(level <= 1 ? std::string("BEGIN ISOLATION LEVEL READ COMMITTED")
-                                      : "SAVEPOINT jet_level_" + std::to_string(level));
+        if (level <= 1) {
+            pending_.push_back("BEGIN ISOLATION LEVEL READ COMMITTED");
+            pending_.push_back(kAskTransactionId);
+            txid_.clear();
+        } else {
+            pending_.push_back("SAVEPOINT jet_level_" + std::to_string(level));
+        }
         level_ = level;
     }
     void commitTransaction(long level) override {
         ++counts_.statements;
         if (level <= 1) {
-            refusedLevel_ = 0;
-            level_ = 0;
             requireOpen();
-            if (!deferred_.empty()) {
-                commitWithDeferred();
-                return;
-            }
-            PgResultPtr r(send(conn_, "COMMIT"), PQclear);
-            deallocateStale();
-            raiseUncommitted(r.get());
+            raiseFailure(commitExchange({}));
             return;
         } else {
             requireOpen();
@@ -616,23 +622,14 @@ public:
         Bound bound;
         std::vector<std::function<int()>> sends = bind(planned, queries, bound);
         ++counts_.statements;
-        sends.push_back(sendCommit());
-        // The commit is the end of the transaction: nothing in its exchange
-        // runs under a savepoint of its own.
-        refusedLevel_ = 0;
-        level_ = 0;
-        Exchanged done = exchangeAll(sends);
-        deallocateStale();
-        if (done.failed || done.broken) {
-            const Error e = failureOf(done, planned, bound);
-            // A failure before the commit left the transaction open (aborted): it is rolled back.
-            if (!lost()) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
-            throw e;
-        }
-        raiseUncommitted(done.results.back().get());
+        Exchanged done = commitExchange(std::move(sends));
+        if (done.failed || done.broken) throw failureOf(done, planned, bound);
+        // A query whose answer went with a connection lost after the commit
+        // is read again on the new one.
         std::vector<std::unique_ptr<Cursor>> cursors;
         for (size_t i = 0; i < queries.size(); ++i)
-            cursors.push_back(cursor(done.results[i].release(), *planned[i].plan));
+            cursors.push_back(i < done.results.size() ? cursor(done.results[i].release(), *planned[i].plan)
+                                                      : run(queries[i], nullptr));
         return cursors;
     }
 
@@ -802,9 +799,18 @@ private:
         if (c == conn_) flushDeferred();
         ++counts_.roundTrips;
         if (c != conn_ || pending_.empty()) return PQexec(c, sql);
+        // The transaction's id is asked in an exchange that reads each answer
+        // (exchangeAll): one text gives back its last answer only.
         std::string script;
-        for (const std::string& s : pending_) script += s + "; ";
+        bool ask = false;
+        for (const std::string& s : pending_) {
+            if (s == kAskTransactionId)
+                ask = true;
+            else
+                script += s + "; ";
+        }
         pending_.clear();
+        if (ask) pending_.push_back(kAskTransactionId);
         return PQexec(c, (script + sql).c_str());
     }
 
@@ -818,7 +824,9 @@ private:
 
     // What one exchange with the server gave: each statement's result in
     // order when all ran, else the first failure (its result; null when the
-    // connection broke or a statement could not be sent) and its statement.
+    // connection broke or a statement could not be sent) and its statement,
+    // with the results that came before it (of the statements sent now, in
+    // order up to the first missing: a failure may come after the last).
     struct Exchanged {
         std::vector<PgResultPtr> results;
         PGresult* failed = nullptr;          // the caller's to clear
@@ -894,17 +902,112 @@ private:
         raiseFailure(exchangeAll({}));
     }
 
-    // The commit after the actions that wait, in the same round trip. When
-    // one of them fails the commit is not run: the transaction is rolled
-    // back, and the failure is raised.
-    void commitWithDeferred() {
-        Exchanged done = exchangeAll({sendCommit()});
-        if ((done.failed || done.broken) && !lost()) {
-            PgResultPtr r(PQexec(conn_, "ROLLBACK"), PQclear);
+    // The commit of the outermost transaction, after what waits and the
+    // queries sends queues, in one round trip. The commit's own answer
+    // decides: once it came, the transaction stands, whatever the
+    // connection does after it (a session the server ended right after
+    // committing: the next command opens the connection again). When a
+    // statement before it fails the commit is not run: the transaction is
+    // rolled back, and the failure is left in what is given back for the
+    // caller to raise. When the connection broke before the commit's answer
+    // came, the server is asked on a new connection whether the transaction
+    // committed (settleLostCommit).
+    Exchanged commitExchange(std::vector<std::function<int()>> sends) {
+        // The commit is the end of the transaction: nothing in its exchange
+        // runs under a savepoint of its own.
+        refusedLevel_ = 0;
+        level_ = 0;
+        if (sends.empty() && deferred_.empty() && !pending_.empty() && pending_.front().rfind("BEGIN", 0) == 0)
+            pending_.erase(std::remove(pending_.begin(), pending_.end(), kAskTransactionId), pending_.end());
+        sends.push_back(sendCommit());
+        const size_t commit = sends.size() - 1;
+        Exchanged done = exchangeAll(sends);
+        const std::string txid = std::move(txid_);
+        txid_.clear();
+        if (done.results.size() > commit) {
+            PQclear(done.failed);
+            done.failed = nullptr;
+            done.broken = false;
+            deallocateStale();
+            raiseUncommitted(done.results[commit].get());
+            return done;
         }
+        if ((done.failed || done.broken) && lost()) {
+            const Error cut = pgError(done.failed, conn_);
+            PQclear(done.failed);
+            done.failed = nullptr;
+            done.broken = false;
+            staleNames_.clear();  // they went with the session
+            settleLostCommit(txid, cut);
+            return done;
+        }
+        // A failure before the commit left the transaction open (aborted): it is rolled back.
+        if (done.failed || done.broken) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
         deallocateStale();
-        raiseFailure(std::move(done));
-        raiseUncommitted(done.results[0].get());
+        return done;
+    }
+
+    // The connection broke before the commit's answer came: the server may
+    // have committed the transaction or not. A new connection asks it (the
+    // transaction's id was sent with its first statements): committed, the
+    // commit returns as done; not, the cut is raised (nothing stands, the
+    // command may be given again). When the server cannot be asked yet the
+    // outcome is in doubt: that is raised, and the next command asks first
+    // (requireLive), so that a command given again never does twice what
+    // stood.
+    void settleLostCommit(const std::string& txid, const Error& cut) {
+        pending_.clear();
+        deferred_.clear();
+        if (txid.empty()) throw inDoubt(cut);
+        doubt_ = txid;
+        std::optional<bool> stood;
+        try {
+            reopen(connect(conninfo_));
+            stood = transactionStood(txid);
+        } catch (const Error&) {
+            // Not reachable yet: the next command asks.
+        }
+        if (!stood) throw inDoubt(cut);
+        doubt_.clear();
+        if (!*stood) throw cut;
+    }
+
+    // Whether the transaction txid committed, as the server says. While it
+    // is still going (its old session has not ended yet) the server is asked
+    // again a moment later; a session still holding it after that (a client
+    // the server has not yet missed) is ended, which settles it. None when
+    // even that did not.
+    std::optional<bool> transactionStood(const std::string& txid) {
+        const std::vector<PgParameter> id{{kPgInt8, false, txid}};
+        for (int look = 1;; ++look) {
+            PgResultPtr r(execute("SELECT txid_status($1)", id), PQclear);
+            const std::string status = PQgetisnull(r.get(), 0, 0) ? "" : PQgetvalue(r.get(), 0, 0);
+            if (status == "committed") return true;
+            if (status != "in progress") return false;  // aborted (or long forgotten: nothing of it stands)
+            if (look == kDoubtLooks) {
+                PgResultPtr(execute("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE backend_xid = "
+                                    "($1 % 4294967296)::text::xid AND pid <> pg_backend_pid()",
+                                    id),
+                            PQclear);
+            } else if (look > kDoubtLooks) {
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // A lost commit whose outcome the server could not yet tell.
+    static Error inDoubt(const Error& cut) {
+        const std::string& d = cut.Description;
+        const size_t detail = d.rfind(" (");
+        Error e(cut.Number,
+                "Hubungan ke server database terputus saat perintah ini disimpan; belum diketahui apakah perintah "
+                "ini tersimpan. Perintah berikutnya menyambung kembali dan memeriksanya lebih dulu." +
+                    (detail == std::string::npos ? " (" + d + ")" : d.substr(detail)),
+                kPgSource);
+        e.SQLState = cut.SQLState;
+        e.Kind = ErrorKind::CommitInDoubt;
+        return e;
     }
 
     // Queues the commit in an exchange.
@@ -990,18 +1093,30 @@ private:
                 done.broken = true;
                 return done;
             }
+            // Its answer, and a failure after it (the session ended once it
+            // had answered), kept apart.
+            PGresult* answer = nullptr;
             PGresult* last = nullptr;
             while (PGresult* r = PQgetResult(conn_)) {
+                if (!answer) {
+                    answer = r;
+                    continue;
+                }
                 PQclear(last);
                 last = r;
             }
-            const ExecStatusType s = PQresultStatus(last);
+            const ExecStatusType s = PQresultStatus(answer);
             if (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK) {
-                done.results.emplace_back(last, PQclear);
+                done.results.emplace_back(answer, PQclear);
+                if (last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+                    done.failed = last;
+                    last = nullptr;
+                }
             } else {
-                done.failed = last;
-                done.broken = !last;
+                done.failed = answer;
+                done.broken = !answer;
             }
+            PQclear(last);
             return done;
         }
         std::vector<std::string> pending;
@@ -1016,7 +1131,12 @@ private:
         auto simple = [&](const char* sql) {
             sent = sent && PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
         };
-        for (const std::string& s : pending) simple(s.c_str());
+        for (const std::string& s : pending) {
+            simple(s.c_str());
+            // Its answer comes at once, ahead of the rest: the id is known
+            // even when the connection breaks before the rest is answered.
+            if (s == kAskTransactionId) sent = sent && PQsendFlushRequest(conn_);
+        }
         // The result each statement gives is the how-manieth of the pipeline:
         // the actions that waited come first, then those sent now.
         std::vector<size_t> at;
@@ -1063,6 +1183,9 @@ private:
                 break;
             }
             const size_t index = answered++;
+            if (index < pending.size() && pending[index] == kAskTransactionId && s == PGRES_TUPLES_OK &&
+                PQntuples(r) == 1)
+                txid_ = PQgetvalue(r, 0, 0);
             if (!done.failed && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_PIPELINE_ABORTED) {
                 if (index < pending.size()) noteRefused(pending[index]);
                 done.failed = r;
@@ -1077,7 +1200,7 @@ private:
         }
         PQexitPipelineMode(conn_);
         if (done.failed) {
-            for (PGresult* r : mine) PQclear(r);
+            keepAnswered(mine, later.size(), done);
             done.failedAt = sends.size();
             const size_t around = guarded ? 1 : 0;  // its SAVEPOINT before it, its RELEASE after it
             for (size_t k = 0; k < at.size(); ++k) {
@@ -1095,7 +1218,7 @@ private:
             return done;
         }
         if (!sent || !synced || std::find(mine.begin(), mine.end(), nullptr) != mine.end()) {
-            for (PGresult* r : mine) PQclear(r);
+            keepAnswered(mine, later.size(), done);
             done.broken = true;
             return done;
         }
@@ -1108,6 +1231,21 @@ private:
                 done.results.emplace_back(mine[k], PQclear);
         }
         return done;
+    }
+
+    // The answers of the statements sent now (after the later ones'), in
+    // order up to the first that did not come or did not run, kept in done
+    // beside its failure; the rest cleared.
+    static void keepAnswered(std::vector<PGresult*>& mine, size_t later, Exchanged& done) {
+        bool gap = false;
+        for (size_t k = 0; k < mine.size(); ++k) {
+            const ExecStatusType s = PQresultStatus(mine[k]);
+            gap = gap || (k >= later && s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK);  // none, or not run
+            if (k >= later && !gap)
+                done.results.emplace_back(mine[k], PQclear);
+            else
+                PQclear(mine[k]);
+        }
     }
 
     PGconn* connect(const std::string& conninfo) {
@@ -1150,20 +1288,29 @@ private:
     // it). The statements the server had prepared went with the old session.
     // While the server cannot be reached the operation fails, and the next
     // one tries again.
+    // A commit left in doubt is asked after before anything else runs.
     void requireLive() {
         requireOpen();
-        if (level_ > 0 || !pending_.empty() || !lost()) return;
-        PGconn* fresh = nullptr;
-        try {
-            fresh = connect(conninfo_);
-        } catch (const Error& e) {
-            Error down(e.Number,
-                       "Server database tidak dapat dihubungi. Periksa server dan jaringannya, lalu coba lagi. (" +
-                           e.Description + ")",
-                       kPgSource);
-            down.Kind = ErrorKind::ConnectionLost;
-            throw down;
+        if (level_ > 0 || !pending_.empty()) return;
+        if (lost()) {
+            PGconn* fresh = nullptr;
+            try {
+                fresh = connect(conninfo_);
+            } catch (const Error& e) {
+                Error down(e.Number,
+                           "Server database tidak dapat dihubungi. Periksa server dan jaringannya, lalu coba lagi. (" +
+                               e.Description + ")",
+                           kPgSource);
+                down.Kind = ErrorKind::ConnectionLost;
+                throw down;
+            }
+            reopen(fresh);
         }
+        if (!doubt_.empty()) askAfterDoubt();
+    }
+
+    // A new connection in place of the lost one.
+    void reopen(PGconn* fresh) {
         PQfinish(conn_);
         conn_ = fresh;
         server_.clear();
@@ -1171,6 +1318,22 @@ private:
         refusedLevel_ = 0;
         savedLoaded_ = false;
         loadCatalog();
+    }
+
+    // The commit whose outcome was in doubt: one that did not stand is
+    // forgotten, and the command goes on; one that stood after all stops
+    // this command, which may be the same given again.
+    void askAfterDoubt() {
+        const std::optional<bool> stood = transactionStood(doubt_);
+        if (!stood) throw inDoubt(Error(dbErrFail, "", kPgSource));
+        doubt_.clear();
+        if (!*stood) return;
+        Error e(dbErrFail,
+                "Perintah sebelumnya, yang hasilnya belum diketahui, ternyata tersimpan di server; perintah ini "
+                "tidak dijalankan. Periksa data yang tersimpan sebelum mengulanginya.",
+                kPgSource);
+        e.Kind = ErrorKind::EarlierStood;
+        throw e;
     }
 
     static void refuseNul(const std::string& sql) {
@@ -1761,6 +1924,8 @@ private:
     PGconn* conn_ = nullptr;
     std::string conninfo_;  // to open it again after the server dropped it
     long level_ = 0;
+    std::string txid_;   // the open transaction's id, once the server gave it
+    std::string doubt_;  // a transaction whose commit's outcome is not yet known
     StatementCache<PgPlan> cache_;
     LruMap<ServerStatement> server_{kServerStatements};  // by text and parameter types
     std::vector<std::string> pending_;                   // BEGIN, SAVEPOINT, RELEASE: sent with the next statement

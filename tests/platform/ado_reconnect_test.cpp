@@ -12,6 +12,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
+#include "tests/support/CommitCut.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -162,6 +163,67 @@ TEST_F(AdoReconnect, WhileTheServerCannotBeReachedEachCommandSaysSoAndTheNextTri
     AllowConnections(true);
     ado::InTransaction(*conn, [&] { Add(3); });
     EXPECT_EQ(Rows(), 2);
+}
+
+// The connection breaks at a commit (a cut in the way to the server): once
+// the commit's answer came, the transaction stands and the commit is done;
+// when the answer was lost, a new connection asks the server what became of
+// it. While the server cannot be asked the outcome is in doubt, and the
+// next command asks before it runs: one that finds the earlier commit
+// stored does not run (it may be the same work given again). Each way, the
+// plain commit and the commit that reads with it.
+TEST_F(AdoReconnect, ACommitCutOnTheWayIsDoneOnceItStood) {
+    testsupport::CommitCut cut(std::string(std::getenv("TOLBASE_TEST_PG_SOCKET")));
+    conn->Close();
+    conn->Open(testsupport::WithHost(db.connectionString(), cut.folder()));
+    struct Case {
+        const char* name;
+        testsupport::CommitCut::Cut where;
+        bool reachable;  // whether the server can be asked at once
+    };
+    const Case cases[] = {{"after the answer", testsupport::CommitCut::Cut::AfterAnswer, true},
+                          {"before the answer", testsupport::CommitCut::Cut::BeforeAnswer, true},
+                          {"before the answer, server out of reach", testsupport::CommitCut::Cut::BeforeAnswer, false}};
+    long expected = 0;
+    int id = 0;
+    for (bool reading : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reading ? ", reading" : ""));
+            conn->BeginTrans();
+            Add(++id);
+            cut.CutNextCommit(c.where);
+            cut.Accept(c.reachable);
+            auto commit = [&] {
+                if (!reading) return conn->CommitTrans();
+                const std::vector<ado::RecordsetPtr> read = conn->CommitTransReading({"SELECT count(*) AS n FROM [T]"});
+                EXPECT_EQ(rt::CLng(read.at(0)->Fields(0L).Value()), expected);
+            };
+            ++expected;  // the server committed each time
+            if (c.reachable) {
+                EXPECT_NO_THROW(commit());
+            } else {
+                try {
+                    commit();
+                    ADD_FAILURE() << "told as done while not known";
+                } catch (const ado::Error& e) {
+                    EXPECT_EQ(e.Kind, ado::ErrorKind::CommitInDoubt) << e.Description;
+                }
+                EXPECT_NO_THROW(conn->RollbackTrans());  // as the caller ends a transaction that failed
+                cut.Accept(true);
+                try {
+                    Add(100 + id);  // perhaps the same work again
+                    ADD_FAILURE() << "ran after a commit in doubt that stood";
+                } catch (const ado::Error& e) {
+                    EXPECT_EQ(e.Kind, ado::ErrorKind::EarlierStood) << e.Description;
+                }
+            }
+            EXPECT_TRUE(cut.CutDone());
+            EXPECT_EQ(conn->TransactionLevel(), 0);
+            EXPECT_EQ(Rows(), expected);
+        }
+    }
+    Add(++id);
+    EXPECT_EQ(Rows(), expected + 1);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // the engine's own words; the next command works once the cause is gone.
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
 #include "tests/pos/SaleKeysFixture.h"
+#include "tests/support/CommitCut.h"
 
 namespace {
 
@@ -208,6 +211,130 @@ TEST_F(LostServerTest, WithTheServerDownTheCommandsOfAStoredBillTellOneBoxEach) 
     PayCash("50000");
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 1);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+}
+
+// F2 when the bill number cannot be looked up (the bills' table cannot be
+// read): one box for the failure, and no number proposed as free.
+TEST_F(LostServerTest, ABillNumberThatCannotBeLookedUpIsToldInOneBox) {
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}});
+    const std::string saved = Box("txtNo")->text().toStdString();
+    Native("ALTER TABLE Invoice RENAME TO InvoiceLama", "ALTER TABLE invoice RENAME TO invoicelama");
+    modError::CloseLog();
+    rec_->Clear();
+    NewBill("T8", "C1", "Budi");
+    AfterTheBoxes();
+    ExpectOneBoxInIndonesian("Database tidak dapat menjalankan perintah ini.", {"Invoice", "invoice"});
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), saved);
+    EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "T7");
+}
+
+// The save (F3) and the payment (F5) whose commit the connection's end cut:
+// right after the server's answer (done), with the answer lost while the
+// server stored it (asked after: done), with the answer lost and the
+// server out of reach (not known: one box, and the next command asks
+// first, so that F3 again makes no second bill), and with the session
+// ended inside the commit (nothing stored: one box, and the command given
+// again stores it once).
+TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    using Cut = testsupport::CommitCut::Cut;
+    testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
+    gAdoConnection->Close();
+    gAdoConnection->Open(through);
+    server_.Exec(
+        "CREATE SEQUENCE commit_ends; CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN IF nextval('commit_ends') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
+        "PERFORM pg_sleep(5); END IF; RETURN NULL; END$$");
+    const auto endInsideTheCommit = [this] {
+        server_.Exec(
+            "ALTER SEQUENCE commit_ends RESTART; CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON "
+            "invoice DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
+    };
+    const auto save = [this] { QTest::keyClick(Grid(), Qt::Key_F3); };
+    const auto pay = [this] {
+        FormDriver drive;
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        AfterTheBoxes();
+    };
+    enum class Outcome { Done, NotKnown, NotStored };
+    struct Case {
+        const char* name;
+        Cut cut;
+        bool reachable;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"answered, then the session ended", Cut::AfterAnswer, true, Outcome::Done},
+        {"answer lost, stored", Cut::BeforeAnswer, true, Outcome::Done},
+        {"answer lost, server out of reach", Cut::BeforeAnswer, false, Outcome::NotKnown},
+        {"session ended inside the commit", Cut::None, true, Outcome::NotStored},
+    };
+    long bills = 0;
+    long paid = 0;
+    for (bool paying : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(paying ? "F5, " : "F3, ") + c.name);
+            const std::string table = "T" + std::to_string(++bills);
+            NewBill(table.c_str(), "C1", "Budi");
+            Enter(1, frmPos::colKode, "A1");
+            if (paying) {
+                rec_->Clear();
+                save();
+                ASSERT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+            }
+            const std::function<void()> command = paying ? std::function<void()>(pay) : save;
+            const auto stored = [&] {
+                return paying ? Count("select count(*) from Invoice where Paid<>0") - paid
+                              : Count("select count(*) from Invoice") - (bills - 1);
+            };
+            cut.CutNextCommit(c.cut);
+            cut.Accept(c.reachable);
+            if (c.outcome == Outcome::NotStored) endInsideTheCommit();
+            modError::CloseLog();
+            rec_->Clear();
+            command();
+            switch (c.outcome) {
+            case Outcome::Done:
+                EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+                EXPECT_EQ(stored(), 1);
+                if (!paying) {
+                    EXPECT_TRUE(pos_.mSaved);
+                }
+                break;
+            case Outcome::NotKnown:
+                ExpectOneBoxInIndonesian("belum diketahui apakah perintah ini tersimpan", {"server closed"});
+                EXPECT_EQ(rec_->Last().prompt.find("tidak berhasil"), std::string::npos) << rec_->Last().prompt;
+                cut.Accept(true);
+                modError::CloseLog();
+                rec_->Clear();
+                command();  // the cashier tries again: it is not done twice
+                ExpectOneBoxInIndonesian("ternyata sudah tersimpan", {"ternyata tersimpan"});
+                EXPECT_EQ(stored(), 1);  // the server had stored it: once
+                rec_->Clear();
+                command();  // and once more: still once
+                EXPECT_EQ(stored(), 1);
+                break;
+            case Outcome::NotStored:
+                ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
+                EXPECT_EQ(stored(), 0);
+                server_.Exec("DROP TRIGGER end_in_commit ON invoice");
+                rec_->Clear();
+                command();
+                EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+                EXPECT_EQ(stored(), 1);
+                break;
+            }
+            EXPECT_TRUE(cut.CutDone());
+            if (paying) ++paid;
+        }
+    }
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ std::optional<ado::Error> DatabaseErrorBeingHandled(const std::string& descripti
 
 // The box of a database failure: what failed and the telling.
 void TellDatabaseFailure(const std::string& failed, const ado::Error& e, const std::string& procedureName) {
-    win::MsgBox("Perintah tidak berhasil:\n" + (failed.empty() ? "" : failed + "\n\n") +
-                    DatabaseText(e.Number, e.Description, e.Kind, procedureName),
+    // A command whose outcome is not known is told as such, never as not done.
+    const std::string head = e.Kind == ado::ErrorKind::CommitInDoubt
+                                 ? ""
+                                 : "Perintah tidak berhasil:\n" + (failed.empty() ? "" : failed + "\n\n");
+    win::MsgBox(head + DatabaseText(e.Number, e.Description, e.Kind, procedureName),
                 win::vbExclamation | win::vbOKOnly);
 }
 
@@ -139,6 +142,17 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
         sentence =
             "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak selesai. "
             "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali.\n";
+        break;
+    case ado::ErrorKind::CommitInDoubt:
+        sentence =
+            "Hubungan ke server database terputus saat perintah ini disimpan, dan belum diketahui apakah perintah "
+            "ini tersimpan. Jangan diulang dulu: perintah berikutnya menyambung kembali dan memeriksanya lebih "
+            "dulu.\n";
+        break;
+    case ado::ErrorKind::EarlierStood:
+        sentence =
+            "Perintah sebelumnya, yang hasilnya belum diketahui, ternyata sudah tersimpan di server; perintah ini "
+            "tidak dijalankan. Buka lagi datanya untuk melihat yang tersimpan sebelum mengulanginya.\n";
         break;
     case ado::ErrorKind::Busy: sentence = std::string(kBusyMessage) + "\n"; break;
     case ado::ErrorKind::Conflict:

@@ -29,6 +29,7 @@
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillDb.h"
 #include "pos/till/store/TillQueries.h"
+#include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
@@ -113,6 +114,7 @@ bool frmPos::SaveNota() {
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
             TellNotStored(f, "Nota belum tersimpan.", true);
+            DropBillStoredEarlier(f);
             DropBillClosedElsewhere();
             return false;
         }
@@ -139,8 +141,16 @@ bool frmPos::SaveNota() {
         return true;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
+        DropBillStoredEarlier(e);
         return false;
     }
+}
+
+void frmPos::DropBillStoredEarlier(const std::exception& e) {
+    // The earlier save of this new bill, not known to have stood, did: the
+    // bill on the screen is stored already and leaves it, so that saving it
+    // again cannot make a second bill. The cashier opens the stored one.
+    if (TillRetry::KindOf(e) == ado::ErrorKind::EarlierStood && gNewNota) ClearBill();
 }
 
 void frmPos::GabungItemSama() {
@@ -161,7 +171,10 @@ void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notD
     // server) is told as a database failure, in one box.
     if (f.Engine || ado::CausedElsewhere(f.Kind)) {
         const std::string text = modError::DatabaseText(f.Number, f.Description, f.Kind, f.Procedure);
-        win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
+        if (f.Kind == ado::ErrorKind::CommitInDoubt)
+            win::MsgBox(text, win::vbExclamation);  // not known to be undone: never told as not stored
+        else
+            win::MsgBox(first ? notDone + "\n" + text : text + "\n" + notDone, win::vbExclamation);
     } else if (!f.Shown) {
         if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
         win::MsgBox(f.Description + "\n" + notDone, win::vbExclamation);

@@ -6,9 +6,10 @@
 #include "core/framework/SqlQuote.h"
 #include "core/framework/SysVar.h"
 #include "platform/ado/Error.h"
+#include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
-#include "pos/shell/common/modSQL.h"
 #include "pos/shell/settings/SysVar.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/store/TillRetry.h"
@@ -71,9 +72,11 @@ modNota::Numbering c_Nota::BillNumbering() {
 std::string c_Nota::NextNumber() {
     std::string number = Candidate();
     for (;;) {
-        int32_t count = 0;
-        modSQL::SQLINTO("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number), {{0, count}});
-        if (count == 0) return number;
+        // A failing look-up passes on as the save's other statements do: the
+        // command tells it once, and a number is never taken as free unread.
+        const ado::RecordsetPtr taken =
+            gAdoConnection->Execute("select count(1) from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+        if (rt::CLng(taken->Fields(0L).Value()) == 0) return number;
         SysVar::AdvanceNumbering(NumberingName);
         number = SysVar::FormatNumbering(NumberingName);
     }
