@@ -45,6 +45,10 @@ public:
         Kind kind;
         QString numberFormat;  // a Format picture for showing the value ("General Number", "#,##0")
         bool button = false;   // the cell's editor carries a "..." button (ButtonClick)
+        // The cell's text, shown and given to its editor, in place of the
+        // picture's (empty: the picture's); an edit whose text is this text
+        // stores nothing.
+        std::function<QString(const rt::Variant&)> text;
     };
 
     ArrayGrid(QWidget* parent, const char* name);

@@ -69,6 +69,9 @@ QVariant ArrayGridModel::data(const QModelIndex& index, int role) const {
     const bool tick = KindOf(col) == ArrayGrid::Tick;
     if (role == Qt::CheckStateRole && tick) return Ticked(value) ? Qt::Checked : Qt::Unchecked;
     if (tick) return {};
+    const ArrayGrid::Column* column =
+        col < static_cast<int>(columns.size()) ? &columns[static_cast<size_t>(col)] : nullptr;
+    if ((role == Qt::EditRole || role == Qt::DisplayRole) && column && column->text) return column->text(value);
     if (role == Qt::EditRole) return CellText(value);
     if (role == Qt::TextAlignmentRole && col < static_cast<int>(columns.size()) &&
         !columns[static_cast<size_t>(col)].numberFormat.isEmpty())
@@ -107,7 +110,8 @@ bool ArrayGridModel::setData(const QModelIndex& index, const QVariant& value, in
     // The editor closing on a cell it did not change stores nothing.
     if (!newRow) {
         const rt::Variant& old = array->Value(row, col);
-        if (tick ? Ticked(old) == newValue.asBoolean() : CellText(old) == value.toString()) return true;
+        if (tick ? Ticked(old) == newValue.asBoolean() : data(index, Qt::EditRole).toString() == value.toString())
+            return true;
     }
     if (grid_->BeforeColUpdate && !grid_->BeforeColUpdate(row, col, newValue)) return false;
     if (newRow) {

@@ -443,8 +443,8 @@ TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
     EXPECT_EQ(pos.mState, frmPos::StateNew);
     EXPECT_TRUE(gNewNota);
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.1");
-    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "10");
+    EXPECT_EQ(Box("txtSrvPrc")->text(), "5");
     EXPECT_EQ(Box("txtDiscPrc")->text(), "0");
     EXPECT_EQ(pos.mComments, "POS-1-ani");
     EXPECT_EQ(Grid()->Rows(), 100);
@@ -653,7 +653,7 @@ TEST_F(TillScreenTest, CtrlPWritesTheStoredBillsTaxRate) {
     rec_->QueueInput("11");
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(storedRate(), 0.11f);
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.11");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "11");
     rec_->QueueInputCancel();
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(storedRate(), 0.11f);
@@ -723,6 +723,10 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved);
     using Stored = std::vector<std::string>;
+    // The PPN box shows the stored rate as it is typed: "10" for 0.1.
+    const auto shown = [](const std::string& stored) {
+        return stored == "1" ? "100" : stored == "0.1" ? "10" : stored == "0.01" ? "1" : "1.5";
+    };
     const struct {
         const char* typed;
         const char* message;  // empty: taken
@@ -750,7 +754,7 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
         ASSERT_EQ(rec_->Count(), before + (*c.message ? 2 : 1)) << c.typed;  // the question, the refusal
         if (*c.message) EXPECT_EQ(rec_->Last().prompt, c.message) << c.typed;
         EXPECT_EQ(StoredTax(), c.after) << c.typed;
-        EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), c.after[0]) << c.typed;
+        EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), shown(c.after[0])) << c.typed;
         EXPECT_EQ(rt::Replace(Box<ui::AmountBox>("txtTotal")->text().toStdString(), ",", ""), c.after[2] + ".00")
             << c.typed;
     }
@@ -773,7 +777,7 @@ TEST_F(TillScreenTest, ItemCodeFillsItsRowAndQuantityRecomputes) {
     EXPECT_EQ(GridText(1, 8), "9,000.00");
     EXPECT_EQ(Grid()->Col(), 3);  // on to the quantity
     Enter(1, 3, "3");
-    EXPECT_EQ(GridText(1, 7), "0.1");
+    EXPECT_EQ(GridText(1, 7), "10");
     EXPECT_EQ(GridText(1, 6), "3000");
     EXPECT_EQ(GridText(1, 8), "27,000.00");
     EXPECT_EQ(Grid()->Row(), 2);
@@ -968,10 +972,12 @@ TEST_F(TillScreenTest, DiscountRateTypedAsPercentWithEnter) {
     disc->setFocus();
     disc->setText("10");
     QTest::keyClick(disc, Qt::Key_Return);
-    EXPECT_EQ(disc->text(), "0.1");
+    EXPECT_EQ(disc->text(), "10");
+    EXPECT_EQ(pos_->mBill.discountRate, rt::Exact::fromRaw(100000));
     disc->setText("1");
     QTest::keyClick(disc, Qt::Key_Return);
-    EXPECT_EQ(disc->text(), "0.01");
+    EXPECT_EQ(disc->text(), "1");
+    EXPECT_EQ(pos_->mBill.discountRate, rt::Exact::fromRaw(10000));
 }
 
 TEST_F(TillScreenTest, PromotionsAtEntry) {
@@ -1300,7 +1306,7 @@ TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
     customer->setText("C1");
     QTest::keyClick(customer, Qt::Key_Return);
     EXPECT_EQ(rec_->Count(), 0u);
-    EXPECT_EQ(Box("txtDiscPrc")->text(), "0.05");
+    EXPECT_EQ(Box("txtDiscPrc")->text(), "5");
     EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblCust")->text().toStdString(), "PT Maju\nCr.Balance 1000000");
 }
 
@@ -1419,19 +1425,20 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "99,999,999,999.00");
 
-    // What is taken shows as the bill computes with it: 1 or more a
-    // percent, below 1 a fraction; an emptied box is 0.
+    // What is taken shows as the back office shows a rate: from 1 % up the
+    // percent, below 1 % the fraction; an emptied box is 0.
     const struct {
         const char* box;
         Leave leave;
         const char* typed;
         const char* shown;
     } taken[] = {
-        {"txtSrvPrc", Leave::Enter, "1", "0.01"},  {"txtPpnPrc", Leave::Enter, "1", "0.01"},
-        {"txtDiscPrc", Leave::Enter, "1", "0.01"}, {"txtPpnPrc", Leave::Tab, "1.5", "0.015"},
-        {"txtSrvPrc", Leave::Enter, "100", "1"},   {"txtPpnPrc", Leave::Enter, "", "0"},
-        {"txtDiscPrc", Leave::Tab, "", "0"},       {"txtSrvPrc", Leave::Tab, "5", "0.05"},
-        {"txtDiscPrc", Leave::Tab, "0.1", "0.1"},
+        {"txtSrvPrc", Leave::Enter, "1", "1"},     {"txtPpnPrc", Leave::Enter, "1", "1"},
+        {"txtDiscPrc", Leave::Enter, "1", "1"},    {"txtPpnPrc", Leave::Tab, "1.5", "1.5"},
+        {"txtSrvPrc", Leave::Enter, "100", "100"}, {"txtPpnPrc", Leave::Enter, "", "0"},
+        {"txtDiscPrc", Leave::Tab, "", "0"},       {"txtSrvPrc", Leave::Tab, "5", "5"},
+        {"txtDiscPrc", Leave::Tab, "0.1", "10"},   {"txtPpnPrc", Leave::Enter, "0.005", "0.005"},
+        {"txtPpnPrc", Leave::Tab, "0", "0"},
     };
     for (const auto& c : taken) {
         QLineEdit* box = Box(c.box);
@@ -1543,6 +1550,165 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << what;
     }
+}
+
+// What a rate box or a number cell shows is what the bill holds, shown as
+// it is typed: left as shown or typed again (nullptr below), it keeps the
+// rate; typed over,
+// it is read by its rule whatever key leaves it (Enter, Tab, a click on
+// another row, F3). A bill of 100,000 is first stored with the rate,
+// quantity or price `start`; the box or cell then shows `shown`; what F3
+// stores after the key, and the bill's total.
+TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
+    AddItem("X", "Paket", 100000, 0, 0);
+    enum Where { Disc, Srv, Ppn, CtrlP, CellQty, CellPrice, CellDisc };
+    enum Way { ByEnter, ByTab, ByClick, ByF3 };
+    const struct {
+        Where where;
+        const char* start;
+        const char* shown;
+        const char* typed;  // nullptr: left as shown
+        Way way;
+        const char* stored;  // the rate, quantity or price F3 stores
+        int total;
+        const char* refusal;  // empty: taken
+    } cases[] = {
+        {Disc, "100", "100", "1", ByEnter, "0.01", 99000, ""},
+        {Disc, "100", "100", "1", ByTab, "0.01", 99000, ""},
+        {Disc, "100", "100", "1", ByClick, "0.01", 99000, ""},
+        {Disc, "100", "100", "1", ByF3, "0.01", 99000, ""},
+        {Disc, "100", "100", nullptr, ByTab, "1", 0, ""},
+        {Disc, "0.125", "12.5", nullptr, ByF3, "0.125", 87500, ""},
+        {Srv, "1.5", "1.5", nullptr, ByF3, "0.015", 101500, ""},
+        {Srv, "0.1", "10", "10", ByTab, "0.1", 110000, ""},
+        {Ppn, "0.005", "0.005", nullptr, ByClick, "0.005", 100500, ""},
+        {Ppn, "100", "100", "1", ByF3, "0.01", 101000, ""},
+        {Ppn, "100", "100", "150", ByTab, "1", 200000, "PPN paling besar 100 %."},
+        {CtrlP, "100", "100", "1", ByTab, "0.01", 101000, ""},
+        {CtrlP, "100", "100", nullptr, ByF3, "1", 200000, ""},
+        {CtrlP, "1", "1", "100", ByEnter, "1", 200000, ""},
+        {CellDisc, "100", "100", "1", ByEnter, "0.01", 99000, ""},
+        {CellDisc, "100", "100", "1", ByTab, "0.01", 99000, ""},
+        {CellDisc, "100", "100", "1", ByClick, "0.01", 99000, ""},
+        {CellDisc, "100", "100", "1", ByF3, "0.01", 99000, ""},
+        {CellDisc, "100", "100", nullptr, ByTab, "1", 0, ""},
+        {CellDisc, "0.005", "0.005", nullptr, ByClick, "0.005", 99500, ""},
+        {CellDisc, "0.5", "50", nullptr, ByEnter, "0.5", 50000, ""},
+        {CellDisc, "1.5", "1.5", nullptr, ByF3, "0.015", 98500, ""},
+        {CellDisc, "10", "10", "0.5", ByTab, "0.5", 50000, ""},
+        {CellDisc, "10", "10", "150", ByTab, "0.1", 90000, "Discount paling besar 100 %."},
+        {CellDisc, "10", "10", "150", ByF3, "0.1", 90000, "Discount paling besar 100 %."},
+        {CellDisc, "10", "10", "abc", ByClick, "0.1", 90000, "\"abc\" bukan angka."},
+        {CellQty, "2", "2", "3", ByTab, "3", 300000, ""},
+        {CellQty, "2", "2", "3", ByClick, "3", 300000, ""},
+        {CellQty, "2", "2", "3", ByF3, "3", 300000, ""},
+        {CellQty, "2", "2", "1,5", ByTab, "2", 200000, kNotAGroup},
+        {CellQty, "2", "2", "0", ByF3, "2", 200000, "Qty tidak boleh 0."},
+        {CellPrice, "50000", "50000", "60000", ByTab, "60000", 60000, ""},
+        {CellPrice, "50000", "50000", "60000", ByClick, "60000", 60000, ""},
+        {CellPrice, "50000", "50000", "60000", ByF3, "60000", 60000, ""},
+        {CellPrice, "50000", "50000", "-1", ByTab, "50000", 50000, "Jumlah tidak boleh kurang dari 0."},
+    };
+    const auto boxOf = [](Where w) { return w == Disc ? "txtDiscPrc" : w == Srv ? "txtSrvPrc" : "txtPpnPrc"; };
+    const auto colOf = [](Where w) {
+        return w == CellQty ? frmPos::colQty : w == CellPrice ? frmPos::colHarga : frmPos::colDiscPrc;
+    };
+    const auto storedOf = [](Where w) {
+        const char* column = w == Disc       ? "Discount FROM Invoice"
+                             : w == Srv      ? "[Sales Tax Percent 2] FROM Invoice"
+                             : w <= CtrlP    ? "[Sales Tax Percent] FROM Invoice"
+                             : w == CellQty  ? "Quantity FROM [Invoice Lineitems]"
+                             : w == CellDisc ? "Discount FROM [Invoice Lineitems]"
+                                             : "Price FROM [Invoice Lineitems]";
+        auto rs = gAdoConnection->Execute(std::string("SELECT ") + column);
+        return rs->EOF_() ? std::string("none") : rt::ExactOf(rs->Fields(0L).Value()).text();
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(c.where) + " " + c.start + " " + (c.typed ? c.typed : "(shown)") + " " +
+                                 std::to_string(c.way);
+        pos_.reset();
+        OpenBill();
+        pos_->activateWindow();  // Tab moves the focus only in the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+        Enter(1, 1, "X");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        const bool cell = c.where >= CellQty;
+        QLineEdit* box = cell ? Box("Text1") : Box(boxOf(c.where));
+        if (c.where == CtrlP) {
+            rec_->QueueInput(c.start);
+            QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+        } else if (cell) {
+            Enter(1, colOf(c.where), c.start);
+        } else {
+            TypeInto(box, c.start);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << what;
+        EXPECT_EQ(cell ? GridText(1, colOf(c.where)) : box->text().toStdString(), c.shown) << what;
+
+        const size_t before = rec_->Count();
+        if (cell) {
+            Grid()->setFocus();
+            Grid()->setCell(1, colOf(c.where));
+            // A cell's editor opens with a key: what it shows is typed again.
+            const QString typed = c.typed ? c.typed : c.shown;
+            QTest::keyClicks(Grid(), typed.left(1));
+            ASSERT_TRUE(box->isVisible()) << what;
+            QTest::keyClicks(box, typed.mid(1));
+        } else if (c.typed) {
+            TypeInto(box, c.typed);
+        } else {
+            box->setFocus();
+        }
+        switch (c.way) {
+        case ByEnter: QTest::keyClick(box, Qt::Key_Return); break;
+        case ByTab: QTest::keyClick(box, Qt::Key_Tab); break;
+        case ByClick: QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 40)); break;
+        case ByF3: QTest::keyClick(box, Qt::Key_F3); break;
+        }
+        if (*c.refusal) {
+            ASSERT_EQ(rec_->Count(), before + 1) << what;
+            EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+        } else {
+            EXPECT_EQ(rec_->Count(), before) << what;
+        }
+        // The screen never shows a typed value the bill does not hold.
+        if (cell) EXPECT_FALSE(box->isVisible()) << what;
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << what;
+        EXPECT_EQ(storedOf(c.where), c.stored) << what;
+        auto rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice");
+        ASSERT_FALSE(rs->EOF_()) << what;
+        EXPECT_EQ(rt::CCur(rs->Fields(0L).Value()), rt::Currency::fromInt(c.total)) << what;
+        EXPECT_EQ(rt::Replace(Box<ui::AmountBox>("txtTotal")->text().toStdString(), ",", ""),
+                  std::to_string(c.total) + ".00")
+            << what;
+        Exec("DELETE FROM [Invoice Lineitems]");
+        Exec("DELETE FROM Invoice");
+    }
+
+    // A return note takes the discount of the bill it returns, shown as
+    // typed: a bill stored with 100 % shows "100", and "1" typed is 1 %.
+    pos_.reset();
+    OpenBill();
+    Enter(1, 1, "X");
+    TypeInto(Box("txtDiscPrc"), "100");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    const std::string sold = Trimmed(Box("txtNo")->text());
+    rec_->QueueInput(sold);
+    QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_TRUE(pos_->mRetur);
+    EXPECT_EQ(Box("txtDiscPrc")->text(), "100");
+    Box("txtRoomCode")->setText("T1");
+    TypeInto(Box("txtDiscPrc"), "1");
+    QTest::keyClick(Box("txtDiscPrc"), Qt::Key_Tab);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    auto rs = gAdoConnection->Execute("SELECT Discount FROM Invoice WHERE [Invoice Type]='R'");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::ExactOf(rs->Fields(0L).Value()).text(), "0.01");
 }
 
 // A quantity is taken whole or not at all: refused when the line's amount
@@ -1668,47 +1834,52 @@ TEST_F(TillScreenTest, PriceAndDiscountCellsRefuseWhatTheLineCannotHold) {
     EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(1000));
 }
 
-// A number cell left by Tab, or emptied and left by Enter, changes nothing
-// and asks nothing: the line, its cell and the totals stay as the bill
-// keeps them, whatever was typed. "1.5" with Enter is taken as typed.
-TEST_F(TillScreenTest, ANumberCellLeftByTabOrEmptiedKeepsTheLine) {
+// A number cell left by Tab reads what was typed as Enter does: the same
+// refusal in one box, or the same line and totals. An emptied cell left by
+// Enter or Tab changes nothing and asks nothing.
+TEST_F(TillScreenTest, ANumberCellLeftByTabIsReadAsByEnterAndOneEmptiedKeepsTheLine) {
     AddItem("K1", "Kerupuk", 1000, 0, 0);
     OpenBill();
     pos_->activateWindow();  // Tab moves the focus only in the active window
     ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
     Enter(1, 1, "K1");
+    // The cell typed and left; what the cashier is told and what the line shows then.
+    const auto leave = [&](int col, const char* typed, Qt::Key key, bool emptied) {
+        Enter(1, 3, "1");
+        Enter(1, 5, "1000");
+        Enter(1, 7, "0");
+        const size_t shown = rec_->Count();
+        Grid()->setFocus();
+        Grid()->setCell(1, col);
+        QTest::keyClicks(Grid(), QString(typed).left(1));
+        QLineEdit* editor = Box("Text1");
+        EXPECT_TRUE(editor->isVisible()) << col << " " << typed;
+        QTest::keyClicks(editor, QString(typed).mid(1));
+        if (emptied) {
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Backspace);
+        }
+        QTest::keyClick(editor, key);
+        EXPECT_FALSE(editor->isVisible()) << col << " " << typed;
+        return std::vector<std::string>{rec_->Count() == shown ? "" : rec_->Last().prompt,
+                                        std::to_string(rec_->Count() - shown), GridText(1, col), GridText(1, 8),
+                                        Trimmed(Box<ui::AmountBox>("txtTotal")->text())};
+    };
     for (const int col : {3, 5, 6, 7}) {
         for (const char* typed : {"-1", "abc", "1,5", "1.5", "99999999999999"}) {
-            for (const bool tab : {true, false}) {
-                const std::string before = GridText(1, col);
-                const size_t shown = rec_->Count();
-                Grid()->setFocus();
-                Grid()->setCell(1, col);
-                QTest::keyClicks(Grid(), QString(typed).left(1));
-                QLineEdit* editor = Box("Text1");
-                ASSERT_TRUE(editor->isVisible()) << col << " " << typed;
-                QTest::keyClicks(editor, QString(typed).mid(1));
-                if (tab) {
-                    QTest::keyClick(editor, Qt::Key_Tab);
-                } else {
-                    editor->selectAll();
-                    QTest::keyClick(editor, Qt::Key_Backspace);
-                    QTest::keyClick(editor, Qt::Key_Return);
-                }
-                EXPECT_FALSE(editor->isVisible()) << col << " " << typed << " " << tab;
-                EXPECT_EQ(rec_->Count(), shown) << col << " " << typed << " " << tab;
-                EXPECT_EQ(GridText(1, col), before) << col << " " << typed << " " << tab;
-                EXPECT_EQ(GridText(1, 8), "1,000.00") << col << " " << typed << " " << tab;
-                EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "1,000.00") << col << " " << typed << " " << tab;
+            const auto byEnter = leave(col, typed, Qt::Key_Return, false);
+            EXPECT_EQ(leave(col, typed, Qt::Key_Tab, false), byEnter) << col << " " << typed;
+            EXPECT_LE(byEnter[1], "1") << col << " " << typed;  // one box at most
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+                const std::string cell = col == 3 ? "1" : col == 5 ? "1000" : "0";  // as the line was
+                const std::vector<std::string> kept{"", "0", cell, "1,000.00", "1,000.00"};
+                EXPECT_EQ(leave(col, typed, key, true), kept) << col << " " << typed << " emptied";
             }
         }
     }
-    // With Enter, "1.5" is the number typed: a price of 1.5, then 1.5 %.
-    Enter(1, 5, "1.5");
-    EXPECT_EQ(GridText(1, 8), "1.50");
-    Enter(1, 5, "1000");
-    Enter(1, 7, "1.5");
-    EXPECT_EQ(GridText(1, 8), "985.00");
+    // "1.5" is the number typed: a price of 1.5, then 1.5 %.
+    EXPECT_EQ(leave(5, "1.5", Qt::Key_Tab, false)[3], "1.50");
+    EXPECT_EQ(leave(7, "1.5", Qt::Key_Tab, false)[3], "985.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved);
     auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems]");
@@ -1719,8 +1890,8 @@ TEST_F(TillScreenTest, ANumberCellLeftByTabOrEmptiedKeepsTheLine) {
 
 // The Disc% cell reads a rate as every rate box does: 1 or more a percent,
 // below 1 a fraction; past 100 % ("150", "1,500") or past four places of a
-// percent refused in words, the line kept as it was. Tab leaves the cell
-// without reading it, as every number cell of the grid. What F3 stores.
+// percent refused in words, the line kept as it was. Tab reads the cell as
+// Enter does, as every number cell of the grid. What F3 stores.
 TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
     AddItem("K1", "Kerupuk", 1000, 0, 0);
     OpenBill();
@@ -1748,8 +1919,8 @@ TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
         {"9.99999", false, 0.0f, 1000, places},
         {"39.99999", false, 0.0f, 1000, places},
         {"1.000001", false, 0.0f, 1000, places},
-        {"150", true, 0.0f, 1000, ""},
-        {"1", true, 0.0f, 1000, ""},
+        {"150", true, 0.0f, 1000, "Discount paling besar 100 %."},
+        {"1", true, 0.01f, 990, ""},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.typed) + (c.tab ? " Tab" : " Enter");
@@ -1781,8 +1952,8 @@ TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
     }
 }
 
-// A settings rate above 1 (SetPB=50 is 50 %) is what the screen shows as
-// the fraction and what every save stores, also after the bill is opened
+// A settings rate above 1 (SetPB=50 is 50 %) is what the screen shows
+// ("50") and what every save stores (0.5), also after the bill is opened
 // again: never divided by 100 once more. SetPB=150 (a file edited by hand)
 // is out of range and charged as 0.
 TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
@@ -1795,7 +1966,7 @@ TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
     modSetting::ServiceChargeRate("5");
     OpenBill();
     Enter(1, 1, "C3");
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.5");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "50");
     const QString tax = Box<ui::AmountBox>("txtPpnAmount")->text();
     const QString total = Box<ui::AmountBox>("txtTotal")->text();
     EXPECT_EQ(tax, "7,875.00");  // 50 % of 15,750
@@ -1810,7 +1981,7 @@ TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << save;
         EXPECT_EQ(StoredTax(), shown) << save;
-        EXPECT_EQ(Box("txtPpnPrc")->text(), "0.5") << save;
+        EXPECT_EQ(Box("txtPpnPrc")->text(), "50") << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), tax) << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), total) << save;
     }
@@ -1892,7 +2063,7 @@ TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     ASSERT_EQ(rec_->Count(), before + 2);  // the question, the refusal
     EXPECT_EQ(rec_->Last().prompt, kBillTooLarge);
     EXPECT_EQ(StoredTax(), (std::vector<std::string>{"0.09", "45000000000", "544999999995"}));
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.09");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "9");
 }
 
 // A price typed with more than four places is rounded once, half to even,
@@ -1929,8 +2100,8 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     }
     EXPECT_EQ(modSetting::GetPBRate(""), 0.1f);
     OpenBill();
-    EXPECT_EQ(Box("txtPpnPrc")->text(), "0.1");
-    EXPECT_EQ(Box("txtSrvPrc")->text(), "0.05");
+    EXPECT_EQ(Box("txtPpnPrc")->text(), "10");
+    EXPECT_EQ(Box("txtSrvPrc")->text(), "5");
     Enter(1, 1, "S6");
     EXPECT_EQ(Box<ui::AmountBox>("txtSrvAmount")->text(), "302.00");  // 302.5 to the even 302
     EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), "635.00");  // 635.2
@@ -1958,7 +2129,7 @@ TEST_F(TillScreenTest, ItemDiscountAbove100PercentTakesTheWholeLine) {
         EXPECT_EQ(pos_->mBill.Line(line).discount, rt::Currency::fromInt(10000)) << line;
         EXPECT_EQ(pos_->mBill.Line(line).amount, rt::Currency()) << line;
     }
-    EXPECT_EQ(GridText(1, 7), "1");
+    EXPECT_EQ(GridText(1, 7), "100");
     Enter(2, 7, "150");  // typed on the line: refused, the line kept
     EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
     EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());

@@ -345,6 +345,20 @@ protected:
         pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
         ASSERT_TRUE(drive.Done());
     }
+    // The split window from the transaction menu with one new bill: Tambah,
+    // item A1 picked in its first row, then `edit` in the item window, Proses.
+    void SplitA1(const std::function<void(frmSplitBillAed*)>& edit) {
+        FormDriver drive;
+        drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
+        drive.When("frmSplitBillAed", [&](QWidget* w) {
+            auto* aed = static_cast<frmSplitBillAed*>(w);
+            TypeCell(aed->dgItems, 0, 0, "A1");
+            edit(aed);
+        });
+        drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
+        pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
+        ASSERT_TRUE(drive.Done());
+    }
     // What the stored bill holds of the money: total, discount, service, tax.
     std::vector<std::string> Figures(const std::string& number) {
         auto rs = gAdoConnection->Execute(
@@ -416,12 +430,9 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
          "(1,500).",
          "1"},
     };
-    FormDriver drive;
-    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
-    drive.When("frmSplitBillAed", [&](QWidget* w) {
-        auto* aed = static_cast<frmSplitBillAed*>(w);
+    SplitA1([&](frmSplitBillAed* aed) {
         auto* grid = aed->dgItems;
-        TypeCell(grid, 0, 0, "A1");
+        QWidget* w = aed;
         const auto held = [&](int col) { return rt::ExactOf(aed->items->Value(0, col)).text(); };
         ASSERT_EQ(held(cQty), "1");
         ASSERT_EQ(held(cHarga), "10000");
@@ -451,9 +462,6 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
         ui::Find<QPushButton>(w, "cmdSimpan")->click();
         EXPECT_TRUE(aed->Saved());
     });
-    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
-    pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
-    ASSERT_TRUE(drive.Done());
     // 10,000 less 10 % is 9,000: service 450, tax 945.
     EXPECT_EQ(Figures(number + "-1"), (Stored{"10395", "0", "450", "945", "ADMIN"}));
     auto rs = gAdoConnection->Execute(
@@ -465,6 +473,62 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(10000));
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
     EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(9000));
+}
+
+// The Disc% cell of the split window shows its rate as the sale screen
+// does ("100" for a line stored with 1, "50" for 0.5, "0.005" below 1 %):
+// its text left or typed again keeps the rate, and "1" typed over "100" is
+// 1 %, whatever key leaves it. The new bill charges the last rate taken.
+TEST_F(SplitJoinKeysTest, TheSplitWindowsDiscCellShowsARateAsItIsTyped) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    gAllowChangeDiscItem = true;
+    Enter(1, frmPos::colKode, "A1");
+    Enter(1, frmPos::colDiscPrc, "100");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    enum { cDisc = 5 };
+    const struct {
+        const char* typed;  // nullptr: the cell's editor opened and left as it shows
+        Qt::Key leave;
+        const char* held;   // the rate the cell holds afterwards
+        const char* shown;  // what the cell then shows
+        const char* refusal;
+    } cases[] = {
+        {nullptr, Qt::Key_Tab, "1", "100", ""},
+        {"100", Qt::Key_Return, "1", "100", ""},
+        {"1", Qt::Key_Tab, "0.01", "1", ""},
+        {"100", Qt::Key_Tab, "1", "100", ""},
+        {"1", Qt::Key_Return, "0.01", "1", ""},
+        {"0.5", Qt::Key_Return, "0.5", "50", ""},
+        {nullptr, Qt::Key_Return, "0.5", "50", ""},
+        {"0.005", Qt::Key_Tab, "0.005", "0.005", ""},
+        {nullptr, Qt::Key_Tab, "0.005", "0.005", ""},
+        {"150", Qt::Key_Return, "0.005", "0.005", "Discount paling besar 100 %."},
+        {"1", Qt::Key_Tab, "0.01", "1", ""},
+    };
+    SplitA1([&](frmSplitBillAed* aed) {
+        auto* grid = aed->dgItems;
+        const auto shown = [&] { return grid->model()->index(0, cDisc).data().toString().toStdString(); };
+        EXPECT_EQ(shown(), "100");  // the stored line's rate of 1
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.typed ? c.typed : "(shown)") + " " + std::to_string(c.leave);
+            const size_t before = rec_->Count();
+            TypeCell(grid, 0, cDisc, c.typed ? QString(c.typed) : QString::fromStdString(shown()), c.leave);
+            grid->CommitEdit();
+            EXPECT_EQ(rec_->Count(), before + (*c.refusal ? 1 : 0)) << what;
+            if (*c.refusal) EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            EXPECT_EQ(rt::ExactOf(aed->items->Value(0, cDisc)).text(), c.held) << what;
+            EXPECT_EQ(shown(), c.shown) << what;
+        }
+        ui::Find<QPushButton>(aed, "cmdSimpan")->click();
+        EXPECT_TRUE(aed->Saved());
+    });
+    auto rs = gAdoConnection->Execute("select Discount, Amount from [Invoice Lineitems] where [Invoice Number]=" +
+                                      tol::SqlQuote(number + "-1"));
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.01f);
+    EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(9900));
 }
 
 // Two tills split the same bill at once: the second reads that the bill was

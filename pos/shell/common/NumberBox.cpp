@@ -52,16 +52,12 @@ void Refuse(QLineEdit* box, const std::string& why) {
     box->selectAll();
 }
 
-namespace {
-
 std::string ExactRateText(rt::Exact stored) {
     const till::Typed<rt::Exact> rate = till::StoredPercent(stored, "");
     if (!rate.Taken()) return stored.text();
     const rt::Exact hundredth = rt::Exact::fromRaw(rt::Exact::Scale / 100);
     return rate.value < hundredth ? rate.value.text() : (rate.value * rt::Exact::fromInt(100)).text();
 }
-
-}  // namespace
 
 std::string RateText(const rt::Variant& stored) {
     try {

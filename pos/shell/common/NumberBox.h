@@ -57,6 +57,9 @@ std::optional<std::string> TakeText(QLineEdit* box, const std::string& what, lon
 // the text is the same rate again. A value below 0 or past 100 % is written
 // as it is stored: read again, it is refused.
 std::string RateText(const rt::Variant& stored);
+// The same for a rate held as an exact number (a bill's rate, a fraction,
+// is shown so as well).
+std::string ExactRateText(rt::Exact stored);
 
 // Shows a stored rate in its box (as RateText) and keeps it with the box;
 // ForgetRate drops it (the box holds no stored rate any more).

@@ -226,7 +226,7 @@ void frmPos::BuildControls() {
     connect(grdItems, &ui::FlexGrid::LeaveCell, this, &frmPos::grdItems_LeaveCell);
     connect(grdItems, &QTableWidget::cellDoubleClicked, this, [this] { grdItems_DblClick(); });
     connect(grdItems->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        HideEditor();
+        LeaveEditor();
         QApplication::processEvents();
     });
 

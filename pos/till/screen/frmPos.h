@@ -166,12 +166,17 @@ public:
     void FillItemRow(const std::string& itemNumber);
     // Works out the current row's line on the model, shows it and the totals.
     void CalcLineAmount();
+    void CalcLineAmount(int row);
 
     // ---- totals ----
     // The rate boxes into the bill (each refused, with a message, when the
     // bill cannot hold it) and the totals shown; false when a box was
     // refused (the box shows the rate the bill keeps).
     bool RecalcNota();
+    // What is still being typed into the bill before a command reads it:
+    // the open editor of a number cell (TakeEditedNumber), then the rate
+    // boxes (RecalcNota); false when one was refused (the cashier was told).
+    bool TakeTyped();
 
     // ---- saving, reopening, moving (the bill store) ----
     void Simpan();                             // F3, button 3
@@ -311,6 +316,17 @@ private:
     void grdItems_DblClick();
     void Text1_KeyDown(QKeyEvent* event);
     void Text1_LostFocus();
+    // The editor left other than by Enter (Tab, a click elsewhere, the grid
+    // scrolled): a number cell is read as Enter reads it, any other cell's
+    // edit is dropped.
+    void LeaveEditor();
+    // The quantity, price and discount cells, whose text is read as a number.
+    static bool IsNumberCol(int col);
+    // The number typed into the open editor of a number cell, into its line:
+    // the editor closes, and the line takes the number (shown with the
+    // totals) or the cashier is told why and the cell shows the line as the
+    // bill keeps it (false). An emptied cell leaves the line as it is.
+    bool TakeEditedNumber();
     void ShowEditor(const QString& text, bool selectAll);
     void HideEditor();
     void ShowStockNote(const std::string& itemNumber);
@@ -409,7 +425,8 @@ private:
     std::string amountFormat_;
     void ReadAmountFormat();
     bool editorClosing_ = false;
-    bool delivering_ = false;  // a key the form has handled is on its way to the control
+    int editRow_ = 0, editCol_ = 0;  // the cell the editor was opened on
+    bool delivering_ = false;        // a key the form has handled is on its way to the control
     bool loaded_ = false;
     ui::KeyMap keys_;
 };

@@ -82,7 +82,9 @@ void frmPos::mnSplitBill_Click() {
     source.number = text(txtNo);
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
-    // The rates as the bill takes them from its boxes, typed with or without Enter.
+    // The numbers as the bill takes them from the open cell and the rate
+    // boxes, typed with or without Enter.
+    TakeEditedNumber();
     RecalcNota();
     source.ppnPrc = mBill.taxRate;
     source.srvPrc = mBill.serviceRate;

@@ -95,7 +95,8 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
 void frmPos::grdItems_KeyPress(QKeyEvent* event) {
     try {
         const QString typed = event->text();
-        if (typed.isEmpty()) return;
+        // A key with Ctrl is a command of the screen (Ctrl+P), never typed into a cell.
+        if (typed.isEmpty() || (event->modifiers() & Qt::ControlModifier)) return;
         const char16_t c = typed.at(0).unicode();
         if (!(c == '/' || c == '-' || c == '%' || (c >= 48 && c <= 90) || c >= 96)) return;
         const int row = grdItems->Row(), col = grdItems->Col();
@@ -149,9 +150,44 @@ void frmPos::Text1_KeyDown(QKeyEvent* event) {
 
 void frmPos::Text1_LostFocus() {
     if (editorClosing_ || !Text1->isVisible()) return;
-    HideEditor();
+    LeaveEditor();
     if (grdItems->isEnabled()) grdItems->setFocus();
 }
+
+void frmPos::LeaveEditor() {
+    if (!Text1->isVisible()) return;
+    if (IsNumberCol(editCol_))
+        TakeEditedNumber();
+    else
+        HideEditor();
+}
+
+bool frmPos::IsNumberCol(int col) { return col == colQty || col == colHarga || col == colDisc || col == colDiscPrc; }
+
+bool frmPos::TakeEditedNumber() {
+    if (!Text1->isVisible() || !IsNumberCol(editCol_)) return true;
+    const int row = editRow_, col = editCol_;
+    const std::string text = Text1->text().toStdString();
+    // The editor goes first: the box that tells a refusal takes the focus
+    // from it, and the cell then shows the line as the bill keeps it.
+    const bool hadFocus = Text1->hasFocus();
+    HideEditor();
+    if (hadFocus && grdItems->isEnabled()) grdItems->setFocus();
+    try {
+        // An emptied cell is no number typed: the line stays as it is.
+        if (rt::Trim(text).empty() || !TakeCellNumber(row, col, text)) {
+            ShowLine(row);
+            return rt::Trim(text).empty();
+        }
+        // A discount amount typed is worked out again from the rate.
+        CalcLineAmount(row);
+    } catch (const rt::Error& e) {
+        modError::LogError(e.Number, e.Description, "TakeEditedNumber", "TOLVANE");
+    }
+    return true;
+}
+
+bool frmPos::TakeTyped() { return TakeEditedNumber() && RecalcNota(); }
 
 void frmPos::CommitCell() {
     try {
@@ -164,22 +200,17 @@ void frmPos::CommitCell() {
         case colHarga:
         case colDisc:
         case colDiscPrc: {
-            if (!TakeCellNumber(row, col, text)) {
+            if (!TakeEditedNumber()) {
                 // Refused: the cell shows the line as the bill keeps it, and the cursor stays.
-                HideEditor();
-                ShowLine(row);
                 grdItems->setFocus();
                 break;
             }
-            // A discount amount typed is worked out again from the rate.
-            CalcLineAmount();
             if (row + 1 >= GridRows) {
                 SetGridCell(row, colKode);
                 rt::Raise(381, "Subscript out of range");
             }
-            // The editor goes first: the next row's code cell then keeps
-            // the pick button that entering it shows.
-            HideEditor();
+            // The editor is gone: the next row's code cell keeps the pick
+            // button that entering it shows.
             SetGridCell(row + 1, colKode);
             grdItems->setFocus();
             break;

@@ -75,10 +75,11 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
     }
 }
 
-void frmPos::CalcLineAmount() {
+void frmPos::CalcLineAmount() { CalcLineAmount(grdItems->Row()); }
+
+void frmPos::CalcLineAmount(int row) {
     // The cursor stays: each caller moves it where the cashier goes on.
     try {
-        const int row = grdItems->Row();
         mBill.Recompute(row - 1);
         ShowLine(row);
     } catch (const std::exception& e) {

@@ -58,8 +58,8 @@ BillToPay frmPos::BillForPayment() const {
 }
 
 void frmPos::PrintBill() {
-    // A rate still in its box (F4 pressed there) is read first.
-    if (!RecalcNota()) return;
+    // A number still in its cell or box (F4 pressed there) is read first.
+    if (!TakeTyped()) return;
     if (!mSaved) {
         if (!SaveNota()) return;
     } else {
@@ -81,9 +81,9 @@ void frmPos::PrintBill() {
 }
 
 void frmPos::TakePayment(int kind) {
-    // A rate still in its box (F5 pressed there) is read first: the
-    // payment stores what the bill charges with it.
-    if (!RecalcNota()) return;
+    // A number still in its cell or box (F5 pressed there) is read first:
+    // the payment stores what the bill charges with it.
+    if (!TakeTyped()) return;
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
     bool paid = false;

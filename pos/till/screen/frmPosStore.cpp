@@ -69,9 +69,10 @@ bool frmPos::SaveNota() {
             win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
             return false;
         }
-        // The rates as the boxes hold them now, however the box was left;
-        // a rate refused there stops the save (the cashier was told why).
-        if (!RecalcNota()) return false;
+        // The numbers as the open cell and the rate boxes hold them now,
+        // however they were left; one refused there stops the save (the
+        // cashier was told why).
+        if (!TakeTyped()) return false;
         SyncNotaFields(false);
         if (mNo.empty()) return false;
 

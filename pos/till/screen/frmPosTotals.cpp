@@ -5,6 +5,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/bill/TypedNumber.h"
 #include "pos/till/screen/frmPos.h"
@@ -13,12 +14,13 @@ void frmPos::RefuseNumber(const std::string& why) { win::MsgBox(why, win::vbExcl
 
 bool frmPos::TakeRate(QLineEdit* box) {
     rt::Exact& rate = RateOf(box);
-    // A box that still shows the bill's rate is not read back: a rate of
-    // 1.5 shown would be taken as 1.5 % again at every save.
-    if (box->text() == ui::Q(rate.text())) return true;
+    // The box shows the bill's rate as it is typed (ShowRate), so its text
+    // is always read as typed: left as shown, it reads to the rate the bill
+    // holds, and the bill is unchanged.
     const char* what = box == txtDiscPrc ? "Discount" : box == txtSrvPrc ? "Service Charge" : "PPN";
     till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what);
-    if (typed.Taken() && !TryChangeBill([&] { rate = typed.value; })) typed.refusal = till::kBillTooLarge;
+    if (typed.Taken() && typed.value != rate && !TryChangeBill([&] { rate = typed.value; }))
+        typed.refusal = till::kBillTooLarge;
     // The box shows what the bill computes with before the cashier is told.
     ShowRate(box, rate);
     if (!typed.Taken()) RefuseNumber(typed.refusal);
@@ -26,7 +28,8 @@ bool frmPos::TakeRate(QLineEdit* box) {
 }
 
 void frmPos::ShowRate(QLineEdit* box, rt::Exact rate) {
-    const QString shown = ui::Q(rate.text());
+    // As the back office shows a rate: "10" for 10 %, "0.005" below 1 %.
+    const QString shown = ui::Q(NumberBox::ExactRateText(rate));
     if (box->text() != shown) box->setText(shown);
 }
 

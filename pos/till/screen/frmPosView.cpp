@@ -11,6 +11,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
@@ -22,6 +23,13 @@ namespace {
 
 using ui::Q;
 using ui::S;
+
+// A line's rate as the rate boxes show a rate ("10" for 10 %, "0.005" below
+// 1 %), so that the cell's text typed again is the same rate; a return
+// note's line holds its rate negative, shown with its sign.
+std::string LineRateText(rt::Exact rate) {
+    return rate < rt::Exact() ? "-" + NumberBox::ExactRateText(-rate) : NumberBox::ExactRateText(rate);
+}
 
 }  // namespace
 
@@ -46,7 +54,7 @@ void frmPos::ShowLine(int row) {
     put(colSatuan, l.unit);
     put(colHarga, blank ? "" : padded(rt::Variant(l.price)));
     put(colDisc, blank ? "" : padded(rt::Variant(l.discount)));
-    put(colDiscPrc, blank ? "" : modString::PadLeft(rt::Variant(l.rate.text()), 15));
+    put(colDiscPrc, blank ? "" : modString::PadLeft(rt::Variant(LineRateText(l.rate)), 15));
     put(colJumlah, blank ? "" : rt::Format(rt::Variant(l.amount), amountFormat_));
     put(colPromo, l.promo);
     const QColor code = l.promotion ? QColor(Qt::red) : QColor(Qt::black);
@@ -258,6 +266,8 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
     const QRect cell = grdItems->CellRect();
     Text1->setGeometry(cell);
     const int row = grdItems->Row(), col = grdItems->Col();
+    editRow_ = row;
+    editCol_ = col;
     // A style sheet set anew restyles the box: only when the cell's colours differ from the last.
     const QString colours =
         QString("QLineEdit { background: %1; color: %2; }")

@@ -5,7 +5,9 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/ArrayGridModel.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -65,6 +67,14 @@ rt::Variant StoredNumber(const QString& text) {
     return rt::Variant(rt::ExactOf(rt::Variant(text.toStdString())).toDouble());
 }
 
+// The Disc% cell shows the rate it holds (a fraction) as the sale screen
+// shows a rate, "10" for 10 % and "0.005" below 1 %, so that its text typed
+// again is the same rate; text not yet read stands as typed.
+QString RateCellText(const rt::Variant& v) {
+    if (v.isEmpty() || v.isNull() || v.type() == rt::VarType::String) return ui::CellText(v);
+    return QString::fromStdString(NumberBox::ExactRateText(rt::ExactOf(v)));
+}
+
 }  // namespace
 
 frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBill bill, QWidget* parent)
@@ -81,13 +91,15 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     ui::Label(picMainSkin, "Pilih item-item yang diikut sertakan dalam bill ini:", QRect(20, 64, w - 40, 22));
     dgItems = new ui::ArrayGrid(picMainSkin, "dgItems");
     dgItems->setGeometry(20, 90, w - 40, 200);
-    dgItems->SetColumns({{"Kode", 80, ui::ArrayGrid::DropDown},
-                         {"Nama", 150},
-                         {"Qty", 50, ui::ArrayGrid::Text, "General Number"},
-                         {"Unit", 50},
-                         {"Harga", 80, ui::ArrayGrid::Text, "#,##0"},
-                         {"Disc%", 50, ui::ArrayGrid::Text, "General Number"},
-                         {"Taxable", 50, ui::ArrayGrid::Tick}});
+    std::vector<ui::ArrayGrid::Column> columns = {{"Kode", 80, ui::ArrayGrid::DropDown},
+                                                  {"Nama", 150},
+                                                  {"Qty", 50, ui::ArrayGrid::Text, "General Number"},
+                                                  {"Unit", 50},
+                                                  {"Harga", 80, ui::ArrayGrid::Text, "#,##0"},
+                                                  {"Disc%", 50, ui::ArrayGrid::Text, "General Number"},
+                                                  {"Taxable", 50, ui::ArrayGrid::Tick}};
+    columns[cDisc].text = RateCellText;
+    dgItems->SetColumns(columns);
     dgItems->SetAllowAddNew(true);
     dgItems->SetAllowDelete(true);
     items = std::make_shared<rt::Array2D>(long(bill_.lines.size()) - 1, long(cCols));
@@ -150,12 +162,18 @@ void frmSplitBillAed::BindItems() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         dropRows_.clear();
+        // The list shows each stored line's rate as the cell does; a pick
+        // takes the stored value.
+        std::vector<QStringList> shown;
         for (const std::vector<std::string>& line : TillQueries::BillLineTexts(billNumber_)) {
             QStringList row;
             for (const std::string& text : line) row << QString::fromStdString(text);
             dropRows_.push_back(row);
+            if (row.size() > cDisc && !row[cDisc].isEmpty())
+                row[cDisc] = QString::fromStdString(NumberBox::RateText(rt::Variant(line[cDisc])));
+            shown.push_back(row);
         }
-        dgItems->SetDropDownRows(cKode, {"Kode", "Nama", "Qty", "Unit", "Harga", "Disc%", "Taxable"}, dropRows_);
+        dgItems->SetDropDownRows(cKode, {"Kode", "Nama", "Qty", "Unit", "Harga", "Disc%", "Taxable"}, shown);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         modError::ShowError();
