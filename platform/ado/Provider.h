@@ -231,5 +231,9 @@ std::unique_ptr<Provider> CreatePostgresProvider();
 TOL_API void SkipDiskFlushForTests(bool on = true);
 // Whether databases opened now wait for their commits to reach the disk.
 TOL_API bool CommitsReachTheDisk();
+// For test programs only: from now on a server connection takes a server
+// that stays silent this many milliseconds for gone (0: back to its own limit,
+// the connection's CommandTimeout and a margin). The program never calls this.
+TOL_API void LimitServerSilenceForTests(long milliseconds);
 
 }  // namespace ado
