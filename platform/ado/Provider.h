@@ -194,7 +194,10 @@ public:
 
     // How long a statement waits for a lock another connection holds before
     // it fails (ErrorKind::Conflict); 0: as long as it takes. The server
-    // waits for row locks itself (and ends a deadlock).
+    // waits for row locks itself (and ends a deadlock); there it is the
+    // longest a statement runs, which the server ends with its own error,
+    // and with a margin the longest the till waits for a word from the
+    // server before it takes the connection for lost.
     virtual void setCommandTimeout(long /*seconds*/) {}
 
     // Transactions; level 1 is the outermost, deeper levels are savepoints.
