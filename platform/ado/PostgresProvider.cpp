@@ -4,6 +4,7 @@
 // identity column jet_rowid in place of rowid), and the catalog jet_columns
 // gives every column its Jet type and declared name back.
 #include <libpq-fe.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -1206,6 +1207,10 @@ private:
     PGresult* nextResult(PGconn* c) {
         const int limit = answerLimit();
         while (PQisBusy(c)) {
+            if (tlsHoldsInput(c)) {
+                if (!PQconsumeInput(c)) break;
+                continue;
+            }
             pollfd p{PQsocket(c), POLLIN, 0};
             if (p.fd < 0) break;
             const int n = ::poll(&p, 1, limit);
@@ -1218,6 +1223,14 @@ private:
             if (!PQconsumeInput(c)) break;  // broken: PQgetResult says so
         }
         return PQgetResult(c);
+    }
+
+    // Whether the connection's TLS layer holds bytes of the server's that
+    // libpq has not taken yet (a record longer than libpq's read): the socket
+    // has nothing more to show for them.
+    static bool tlsHoldsInput(PGconn* c) {
+        auto* tls = static_cast<SSL*>(PQsslStruct(c, "OpenSSL"));
+        return tls && SSL_pending(tls) > 0;
     }
 
     // The last result of what was sent (the failure where one failed), as
