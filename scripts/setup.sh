@@ -9,11 +9,11 @@ set -euo pipefail
 
 # Building the program and running it.
 # libxlsxwriter, libzip and expat: writing and reading .xlsx spreadsheets (platform/office);
-# libpq-dev: the PostgreSQL provider; postgresql-client-15: pg_dump, the backup command of a
+# libpq-dev and libssl-dev: the PostgreSQL provider; postgresql-client-15: pg_dump, the backup command of a
 # till whose database is on a server;
 # xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
 RUN_PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
-          qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev postgresql-client-15
+          qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev libssl-dev postgresql-client-15
           xvfb xauth x11vnc"
 
 # Making the Debian package and checking it: dpkg-dev (dpkg-shlibdeps) and lintian.

@@ -74,6 +74,7 @@ enum ErrorValueEnum : long {
     dbErrTableNotFound = -2147217865,  // the input table or query cannot be found
     dbErrNoValue = -2147217904,        // "No value given for one or more required parameters." (unknown column)
     dbErrRowNotFound = -2147217864,    // "Row cannot be located for updating."
+    dbErrTimeout = -2147217871,        // "Query timeout expired": the server gave no answer in time
     dbErrTypeMismatch = -2147352571,   // "Type mismatch." (a value that does not fit its field)
     dbErrUnrecognizedDatabase = 3343,  // "Unrecognized database format": a server database without the system's tables
     adErrNoTransaction = -2147168242,  // "No transaction is active."

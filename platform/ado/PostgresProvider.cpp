@@ -4,10 +4,15 @@
 // identity column jet_rowid in place of rowid), and the catalog jet_columns
 // gives every column its Jet type and declared name back.
 #include <libpq-fe.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -46,6 +51,32 @@ const char* const kAskTransactionId = "SELECT txid_current()";
 // How often the server is asked again while such a transaction is still
 // going (its old session not yet ended), a short wait apart.
 constexpr int kDoubtLooks = 50;
+
+// How long a till waits for the server. The server ends a statement that
+// runs past the connection's CommandTimeout (30 s unless the program sets
+// another) itself, with its own error (statement_timeout). The till waits
+// for a word from the server that long and this margin more before it takes
+// the server for silent and gives the command up as on a lost connection:
+// a long statement on a server that works ends with the server's error, a
+// lock another till holds too long as well, and a server that is only slow
+// (a loaded machine, its process held still for ten seconds) is waited for;
+// one that has fallen silent is told within 45 s.
+constexpr long kAnswerMarginSeconds = 15;
+// A test program's own limit on silence, in milliseconds (0: none).
+std::atomic<long> gSilenceLimitForTests{0};
+
+// The connection's socket (TCP; a unix socket has none of this) finds a
+// server or a path to it that is gone (a cable pulled, a machine switched
+// off) in about 25 s, whether the till waits for an answer or idles between
+// commands: a keepalive after 10 s without a word, then every 5 s, the
+// connection given up 25 s after the last word (tcp_user_timeout, which also
+// bounds data sent and never acknowledged, where a network drops packets).
+// The server's machine answers keepalives while the server works: a slow
+// server is not cut by them. A new connection is given up after 15 s (ADO's
+// ConnectionTimeout). The connection string's own settings win over these.
+const char* const kSocketKeywords[] = {"connect_timeout",     "keepalives",       "keepalives_idle",
+                                       "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
+const char* const kSocketValues[] = {"15", "1", "10", "5", "3", "25000"};
 
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
@@ -250,12 +281,12 @@ public:
             std::string("SELECT to_regclass('jet_columns') IS NOT NULL, ") + kPgMoneyFunctionsMade;
         PgResultPtr r(send(c, probe.c_str()), PQclear);
         if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
-            Error e = pgError(r.get(), c);
-            PQfinish(c);
+            Error e = errorOf(r.get(), c);
+            finish(c);
             throw e;
         }
         if (*PQgetvalue(r.get(), 0, 0) != 't') {
-            PQfinish(c);
+            finish(c);
             throw Error(dbErrUnrecognizedDatabase,
                         "Unrecognized database format: the database holds no tables of this system.", kPgSource);
         }
@@ -265,13 +296,14 @@ public:
             const std::string script = std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;";
             PgResultPtr done(send(c, script.c_str()), PQclear);
             if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
-                Error e = pgError(done.get(), c);
-                PQfinish(c);
+                Error e = errorOf(done.get(), c);
+                finish(c);
                 throw e;
             }
         }
         conn_ = c;
         conninfo_ = conninfo;
+        statementTimeoutSent_ = commandTimeout_;
         loadCatalog();
     }
 
@@ -283,7 +315,7 @@ public:
                            "relnamespace = current_schema()::regnamespace)"),
                       PQclear);
         if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && *PQgetvalue(r.get(), 0, 0) == 't') {
-            PQfinish(c);
+            finish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
         const std::string probe =
@@ -296,17 +328,17 @@ public:
                              (money ? "" : kPgMoneyFunctionsSql) + "\nCOMMIT;";
         PgResultPtr done(send(c, script.c_str()), PQclear);
         if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
-            Error e = pgError(done.get(), c);
-            PQfinish(c);
+            Error e = errorOf(done.get(), c);
+            finish(c);
             throw e;
         }
-        PQfinish(c);
+        finish(c);
     }
 
     void close() override {
         deferred_.clear();
         if (!conn_) return;
-        PQfinish(conn_);
+        finish(conn_);
         conn_ = nullptr;
         cache_.clear([](PgPlan&) {});
         server_.clear();  // they went with the session
@@ -321,6 +353,11 @@ public:
     }
 
     bool isOpen() const override { return conn_ != nullptr; }
+
+    // The longest a statement runs on the server (statement_timeout), and
+    // with kAnswerMarginSeconds more the longest the till waits for a word
+    // from it (nextResult); 0: no end.
+    void setCommandTimeout(long seconds) override { commandTimeout_ = std::max<long>(seconds, 0); }
 
     std::unique_ptr<Cursor> run(const Command& c, long* affected) override {
         requireLive();
@@ -455,9 +492,10 @@ public:
             throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
         // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
         counts_.roundTrips += 2;
-        PgResultPtr r(PQprepare(conn_, "", tr.statements[0].c_str(), 0, nullptr), PQclear);
-        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw pgError(r.get(), conn_);
-        PgResultPtr d(PQdescribePrepared(conn_, ""), PQclear);
+        PgResultPtr r(PQsendPrepare(conn_, "", tr.statements[0].c_str(), 0, nullptr) ? lastResult(conn_) : nullptr,
+                      PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw errorOf(r.get(), conn_);
+        PgResultPtr d(PQsendDescribePrepared(conn_, "") ? lastResult(conn_) : nullptr, PQclear);
         if (!query && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
             throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
         return prepared;
@@ -798,7 +836,7 @@ private:
     PGresult* send(PGconn* c, const char* sql) {
         if (c == conn_) flushDeferred();
         ++counts_.roundTrips;
-        if (c != conn_ || pending_.empty()) return PQexec(c, sql);
+        if (c != conn_ || pending_.empty()) return execText(c, sql);
         // The transaction's id is asked in an exchange that reads each answer
         // (exchangeAll): one text gives back its last answer only.
         std::string script;
@@ -811,7 +849,7 @@ private:
         }
         pending_.clear();
         if (ask) pending_.push_back(kAskTransactionId);
-        return PQexec(c, (script + sql).c_str());
+        return execText(c, (script + sql).c_str());
     }
 
     // A savepoint the server refused: it and those after it do not exist there.
@@ -933,7 +971,7 @@ private:
             return done;
         }
         if ((done.failed || done.broken) && lost()) {
-            const Error cut = pgError(done.failed, conn_);
+            const Error cut = errorOf(done.failed, conn_);
             PQclear(done.failed);
             done.failed = nullptr;
             done.broken = false;
@@ -942,7 +980,7 @@ private:
             return done;
         }
         // A failure before the commit left the transaction open (aborted): it is rolled back.
-        if (done.failed || done.broken) PgResultPtr(PQexec(conn_, "ROLLBACK"), PQclear);
+        if (done.failed || done.broken) PgResultPtr(execText(conn_, "ROLLBACK"), PQclear);
         deallocateStale();
         return done;
     }
@@ -1018,7 +1056,7 @@ private:
     // Raises unless the commit's answer says the transaction was committed.
     void raiseUncommitted(PGresult* r) {
         const ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r, conn_);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw errorOf(r, conn_);
         // The server ends a transaction it had aborted with a rollback and calls that done.
         if (std::strcmp(PQcmdStatus(r), "ROLLBACK") == 0)
             throw Error(dbErrFail,
@@ -1031,7 +1069,7 @@ private:
     // server no longer has is prepared again at its next run, and a number
     // past its column names the column.
     Error failureOf(Exchanged& done, const std::vector<PlannedStatement<PgPlan>>& planned, const Bound& bound) {
-        Error e = pgError(done.failed, conn_);
+        Error e = errorOf(done.failed, conn_);
         PQclear(done.failed);
         done.failed = nullptr;
         if (done.failedAt < bound.statements.size()) forgetIfStale(e, *bound.statements[done.failedAt]);
@@ -1078,8 +1116,8 @@ private:
     // aborted it whole. The rollback to that savepoint goes with the next
     // statement.
     //
-    // The answers are waited for asleep: PQgetResult blocks in poll() on the
-    // connection's socket until the server has answered, so the till's
+    // The answers are waited for asleep, in poll() on the connection's
+    // socket until the server has answered (nextResult), so the till's
     // thread takes no processor while the server works. (Waiting awake,
     // polling the socket in a loop, saved only the wake-up, which is shorter
     // than a statement's work on the server, and on a machine that runs the
@@ -1097,7 +1135,7 @@ private:
             // had answered), kept apart.
             PGresult* answer = nullptr;
             PGresult* last = nullptr;
-            while (PGresult* r = PQgetResult(conn_)) {
+            while (PGresult* r = nextResult(conn_)) {
                 if (!answer) {
                     answer = r;
                     continue;
@@ -1170,7 +1208,7 @@ private:
         // Each statement's result is followed by a null; the sync's result ends the pipeline.
         bool separator = false;
         while (synced) {
-            PGresult* r = PQgetResult(conn_);
+            PGresult* r = nextResult(conn_);
             if (!r) {
                 if (separator || PQstatus(conn_) == CONNECTION_BAD) break;
                 separator = true;
@@ -1248,24 +1286,123 @@ private:
         }
     }
 
+    // A new session: the socket's limits first, the connection string's own
+    // settings over them; the server's limit on a statement is the
+    // connection's CommandTimeout.
     PGconn* connect(const std::string& conninfo) {
-        PGconn* c = PQconnectdb(conninfo.c_str());
+        std::vector<const char*> keywords(std::begin(kSocketKeywords), std::end(kSocketKeywords));
+        std::vector<const char*> values(std::begin(kSocketValues), std::end(kSocketValues));
+        keywords.push_back("dbname");  // the whole connection string, read as one
+        values.push_back(conninfo.c_str());
+        keywords.push_back(nullptr);
+        values.push_back(nullptr);
+        PGconn* c = PQconnectdbParams(keywords.data(), values.data(), 1);
         if (PQstatus(c) != CONNECTION_OK) {
             // libpq's message names the server and the reason, never the password.
             std::string msg = PQerrorMessage(c);
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-            PQfinish(c);
+            finish(c);
             Error e(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
             e.Kind = ErrorKind::ConnectionLost;
             throw e;
         }
         PQsetNoticeProcessor(
             c, [](void*, const char*) {}, nullptr);
-        PgResultPtr r(send(c,
-                           "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
-                           "SET default_transaction_isolation = 'read committed'"),
-                      PQclear);
+        const std::string set =
+            "SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
+            "SET default_transaction_isolation = 'read committed'; " +
+            statementTimeout(commandTimeout_);
+        PgResultPtr r(send(c, set.c_str()), PQclear);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+            Error e = errorOf(r.get(), c);
+            finish(c);
+            throw e;
+        }
         return c;
+    }
+
+    static std::string statementTimeout(long seconds) {
+        return "SET statement_timeout = " +
+               std::to_string(std::min<long>(std::max<long>(seconds, 0), INT_MAX / 1000) * 1000);
+    }
+
+    // How long the till waits for a word from the server before it takes the
+    // server for silent, in milliseconds (-1: as long as it takes, where
+    // CommandTimeout is 0).
+    int answerLimit() const {
+        if (const long forTests = gSilenceLimitForTests.load()) return static_cast<int>(forTests);
+        if (commandTimeout_ <= 0) return -1;
+        return static_cast<int>(
+            (std::min<long>(commandTimeout_, INT_MAX / 1000 - kAnswerMarginSeconds) + kAnswerMarginSeconds) * 1000);
+    }
+
+    // The next result of the connection (PQgetResult), its wait bounded: the
+    // till sleeps in poll() until the server's answer is in. A server
+    // silent past the limit is taken for gone: the connection's socket is
+    // shut, libpq finds the connection broken, and the statement fails as on
+    // a dropped connection (errorOf says that the server did not answer); the
+    // next command opens the connection again.
+    PGresult* nextResult(PGconn* c) {
+        const int limit = answerLimit();
+        while (PQisBusy(c)) {
+            if (tlsHoldsInput(c)) {
+                if (!PQconsumeInput(c)) break;
+                continue;
+            }
+            pollfd p{PQsocket(c), POLLIN, 0};
+            if (p.fd < 0) break;
+            const int n = ::poll(&p, 1, limit);
+            if (n < 0 && errno == EINTR) continue;
+            if (n == 0) {
+                ::shutdown(p.fd, SHUT_RDWR);
+                silenced_ = c;
+                break;
+            }
+            if (!PQconsumeInput(c)) break;  // broken: PQgetResult says so
+        }
+        return PQgetResult(c);
+    }
+
+    // Whether the connection's TLS layer holds bytes of the server's that
+    // libpq has not taken yet (a record longer than libpq's read): the socket
+    // has nothing more to show for them.
+    static bool tlsHoldsInput(PGconn* c) {
+        auto* tls = static_cast<SSL*>(PQsslStruct(c, "OpenSSL"));
+        return tls && SSL_pending(tls) > 0;
+    }
+
+    // The last result of what was sent (the failure where one failed), as
+    // PQexec gives it, each wait bounded as nextResult's.
+    PGresult* lastResult(PGconn* c) {
+        PGresult* last = nullptr;
+        while (PGresult* r = nextResult(c)) {
+            PQclear(last);
+            last = r;
+            if (PQstatus(c) == CONNECTION_BAD) break;
+        }
+        return last;
+    }
+
+    // A text of statements run as PQexec runs it, each wait bounded; null
+    // when it could not be sent.
+    PGresult* execText(PGconn* c, const char* sql) { return PQsendQuery(c, sql) ? lastResult(c) : nullptr; }
+
+    // The error of a failed statement (pgError); on a connection the till
+    // gave up waiting on, that the server did not answer.
+    Error errorOf(const PGresult* r, PGconn* c) const {
+        if (!c || c != silenced_ || PQstatus(c) != CONNECTION_BAD) return pgError(r, c);
+        const int limit = answerLimit();
+        Error e(dbErrTimeout,
+                "Server database tidak menjawab dalam " + std::to_string(limit < 0 ? 0 : (limit + 999) / 1000) +
+                    " detik; perintah ini tidak selesai. Coba lagi: perintah berikutnya menyambung kembali.",
+                kPgSource);
+        e.Kind = ErrorKind::ConnectionLost;
+        return e;
+    }
+
+    void finish(PGconn* c) {
+        if (c == silenced_) silenced_ = nullptr;
+        PQfinish(c);
     }
 
     void requireOpen() const {
@@ -1288,7 +1425,9 @@ private:
     // it). The statements the server had prepared went with the old session.
     // While the server cannot be reached the operation fails, and the next
     // one tries again.
-    // A commit left in doubt is asked after before anything else runs.
+    // A commit left in doubt is asked after before anything else runs. A
+    // CommandTimeout changed since the session began goes to the server
+    // then, outside a transaction.
     void requireLive() {
         requireOpen();
         if (level_ > 0 || !pending_.empty()) return;
@@ -1305,14 +1444,18 @@ private:
                 throw down;
             }
             reopen(fresh);
+        } else if (statementTimeoutSent_ != commandTimeout_) {
+            command(statementTimeout(commandTimeout_));
+            statementTimeoutSent_ = commandTimeout_;
         }
         if (!doubt_.empty()) askAfterDoubt();
     }
 
     // A new connection in place of the lost one.
     void reopen(PGconn* fresh) {
-        PQfinish(conn_);
+        finish(conn_);
         conn_ = fresh;
+        statementTimeoutSent_ = commandTimeout_;
         server_.clear();
         staleNames_.clear();
         refusedLevel_ = 0;
@@ -1352,7 +1495,7 @@ private:
         });
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Error e = pgError(r, conn_);
+            Error e = errorOf(r, conn_);
             PQclear(r);
             throw e;
         }
@@ -1376,7 +1519,7 @@ private:
         Exchanged done = exchangeAll({[&] { return sendStatement(sql, p, v, s); }});
         if (!done.failed && !done.broken) return done.results[0].release();
         if (done.failedPlan) raiseFailure(std::move(done));  // an action that waited failed: this did not run
-        Error e = pgError(done.failed, conn_);
+        Error e = errorOf(done.failed, conn_);
         PQclear(done.failed);
         // Outside a transaction the failed run changed nothing and runs
         // again as it stands; inside one the error goes to the caller, whose
@@ -1403,7 +1546,7 @@ private:
                                                       v.types.data());
                              }),
                              PQclear);
-            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) throw pgError(made.get(), conn_);
+            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) throw errorOf(made.get(), conn_);
             s->name = name;
         }
         return *s;
@@ -1463,7 +1606,7 @@ private:
         requireOpen();
         PgResultPtr r(send(conn_, sql.c_str()), PQclear);
         ExecStatusType s = PQresultStatus(r.get());
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw pgError(r.get(), conn_);
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw errorOf(r.get(), conn_);
     }
 
     // Several statements as one: all or nothing (a savepoint inside a transaction).
@@ -1939,11 +2082,18 @@ private:
     std::unordered_set<std::string> yesNo_;
     std::unordered_map<std::string, SavedQuery> saved_;
     bool savedLoaded_ = false;
-    bool viewsGone_ = false;  // a dropped table took views with it
+    bool viewsGone_ = false;            // a dropped table took views with it
+    long commandTimeout_ = 30;          // seconds (setCommandTimeout)
+    long statementTimeoutSent_ = 30;    // the server's statement_timeout of this session, in seconds
+    const PGconn* silenced_ = nullptr;  // a connection given up on for the server's silence
 };
 
 }  // namespace
 
 std::unique_ptr<Provider> CreatePostgresProvider() { return std::make_unique<PostgresProvider>(); }
+
+void LimitServerSilenceForTests(long milliseconds) {
+    gSilenceLimitForTests = std::min<long>(std::max<long>(milliseconds, 0), INT_MAX);
+}
 
 }  // namespace ado

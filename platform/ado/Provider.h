@@ -194,7 +194,10 @@ public:
 
     // How long a statement waits for a lock another connection holds before
     // it fails (ErrorKind::Conflict); 0: as long as it takes. The server
-    // waits for row locks itself (and ends a deadlock).
+    // waits for row locks itself (and ends a deadlock); there it is the
+    // longest a statement runs, which the server ends with its own error,
+    // and with a margin the longest the till waits for a word from the
+    // server before it takes the connection for lost.
     virtual void setCommandTimeout(long /*seconds*/) {}
 
     // Transactions; level 1 is the outermost, deeper levels are savepoints.
@@ -231,5 +234,9 @@ std::unique_ptr<Provider> CreatePostgresProvider();
 TOL_API void SkipDiskFlushForTests(bool on = true);
 // Whether databases opened now wait for their commits to reach the disk.
 TOL_API bool CommitsReachTheDisk();
+// For test programs only: from now on a server connection takes a server
+// that stays silent this many milliseconds for gone (0: back to its own limit,
+// the connection's CommandTimeout and a margin). The program never calls this.
+TOL_API void LimitServerSilenceForTests(long milliseconds);
 
 }  // namespace ado

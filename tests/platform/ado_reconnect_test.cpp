@@ -6,13 +6,17 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "tests/support/CommitCut.h"
+#include "tests/support/FreezingProxy.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -224,6 +228,140 @@ TEST_F(AdoReconnect, ACommitCutOnTheWayIsDoneOnceItStood) {
     }
     Add(++id);
     EXPECT_EQ(Rows(), expected + 1);
+}
+
+// A server that is only slow is waited for: its process held still for
+// ten seconds (a loaded machine, a long pause of the server) under the
+// till's own limits as they are set, the statement that waits for it gets
+// its answer on the same session.
+TEST_F(AdoReconnect, AServerOnlySlowIsWaitedFor) {
+    Add(1);
+    const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    std::thread resume([pid] {
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+    });
+    try {
+        Add(2);
+    } catch (const ado::Error& e) {
+        ADD_FAILURE() << "a slow server was cut off: " << e.Description;
+    }
+    resume.join();
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value()), pid);
+    EXPECT_EQ(Rows(), 2);
+}
+
+// A statement that runs longer than the connection's CommandTimeout on a
+// server that answers ends with the server's own error, before the till
+// would take the server for silent: the session stays, and the next
+// command runs on it.
+TEST_F(AdoReconnect, AStatementPastTheCommandTimeoutEndsWithTheServersError) {
+    Add(1);
+    const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+    conn->setCommandTimeout(1);
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
+        if (inTransaction) conn->BeginTrans();
+        try {
+            conn->Execute("SELECT pg_sleep(4) AS w");
+            ADD_FAILURE() << "ran past the command's time";
+        } catch (const ado::Error& e) {
+            EXPECT_NE(e.Kind, ado::ErrorKind::ConnectionLost) << e.Description;
+            EXPECT_EQ(e.SQLState, "57014") << e.Description;
+        }
+        if (inTransaction) conn->RollbackTrans();
+    }
+    EXPECT_EQ(rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value()), pid);
+    Add(2);
+    EXPECT_EQ(Rows(), 2);
+}
+
+// A server that falls silent without closing the connection (the network
+// between them drops everything; here a proxy that stops forwarding): the
+// command waits no longer than the till's limit, fails as on a lost
+// connection and says that the server does not answer; while the server
+// stays silent the next command's connection is given up too, and says so;
+// once it answers again the next command opens the connection again. A
+// transaction cut so, its commit lost on the way, is in doubt until the
+// server answers again, and then found not there.
+class AdoSilentServer : public AdoReconnect {
+protected:
+    void SetUp() override {
+        AdoReconnect::SetUp();
+        if (IsSkipped()) return;
+        proxy = std::make_unique<testsupport::FreezingProxy>(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+        conn = ado::Connection::Create();
+        conn->Open(testsupport::ThroughProxy(db.connectionString(), *proxy) + ";Connect Timeout=2");
+        Add(1);
+    }
+    void TearDown() override {
+        ado::LimitServerSilenceForTests(0);
+        if (proxy) proxy->thaw();
+        AdoReconnect::TearDown();
+    }
+    // The server falls silent; the command given is expected to be cut. A
+    // commit cut so is in doubt (the silent server cannot be asked whether
+    // it committed), and says why.
+    void ExpectCutWhenSilent(const std::function<void()>& command, bool commit) {
+        ado::LimitServerSilenceForTests(1000);
+        proxy->freeze();
+        try {
+            command();
+            ADD_FAILURE() << "ran on a silent server";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Kind, commit ? ado::ErrorKind::CommitInDoubt : ado::ErrorKind::ConnectionLost);
+            EXPECT_EQ(e.Number, ado::dbErrTimeout);
+            EXPECT_NE(e.Description.find("Server database tidak menjawab"), std::string::npos) << e.Description;
+        }
+    }
+    std::unique_ptr<testsupport::FreezingProxy> proxy;
+};
+
+TEST_F(AdoSilentServer, ACommandCutBySilenceSaysSoAndTheNextReconnects) {
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        bool inTransaction;
+        bool commit;
+    };
+    const Case cases[] = {
+        {"a query", [&] { Rows(); }, false, false},
+        {"a write in a transaction", [&] { Add(2); }, true, false},
+        {"the commit", [&] { conn->CommitTrans(); }, true, true},
+        // Its read is new to the session: the server describes it before the
+        // commit goes, so the cut comes before the commit and nothing is in doubt.
+        {"the commit with its reads", [&] { conn->CommitTransReading({"SELECT count(*) AS n FROM [T]"}); }, true,
+         false},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inTransaction) {
+            conn->BeginTrans();
+            Add(2);
+        }
+        ExpectCutWhenSilent(c.command, c.commit);
+        if (c.inTransaction) {
+            EXPECT_NO_THROW(conn->RollbackTrans());
+            EXPECT_EQ(conn->TransactionLevel(), 0);
+        }
+        if (first) {
+            // Still silent: the next command's connection is given up too.
+            try {
+                Rows();
+                ADD_FAILURE() << "connected to a silent server";
+            } catch (const ado::Error& e) {
+                EXPECT_EQ(e.Kind, ado::ErrorKind::ConnectionLost);
+                EXPECT_EQ(e.Description.rfind("Server database tidak dapat dihubungi.", 0), 0u) << e.Description;
+            }
+            first = false;
+        }
+        ado::LimitServerSilenceForTests(0);
+        proxy->thaw();
+        EXPECT_EQ(Rows(), 1);
+        EXPECT_EQ(conn->State(), ado::adStateOpen);
+    }
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/Provider.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
 #include "tests/pos/SaleKeysFixture.h"
 #include "tests/support/CommitCut.h"
+#include "tests/support/FreezingProxy.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ protected:
         modError::CloseLog();  // this test's log starts afresh, in its own folder
     }
     void TearDown() override {
+        ado::LimitServerSilenceForTests(0);
+        if (proxy_) proxy_->thaw();
         if (testsupport::OnPostgres()) server_.AllowConnections(true);
         SaleKeysFixture::TearDown();
     }
@@ -57,7 +61,17 @@ protected:
             "PERFORM pg_sleep(5); END IF; RETURN NEW; END$$; CREATE TRIGGER end_session BEFORE INSERT OR UPDATE ON \"" +
             table + "\" FOR EACH ROW EXECUTE FUNCTION end_session()");
     }
+    // The till's connection goes through a proxy that can fall silent; a
+    // new connection through it is given up after 2 s.
+    void ThroughAProxy() {
+        proxy_ = std::make_unique<testsupport::FreezingProxy>(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+        const std::string through =
+            testsupport::ThroughProxy(gAdoConnection->ConnectionString(), *proxy_) + ";Connect Timeout=2";
+        gAdoConnection->Close();
+        gAdoConnection->Open(through);
+    }
     static constexpr const char* kLost = "Hubungan ke server database terputus";
+    std::unique_ptr<testsupport::FreezingProxy> proxy_;  // goes after the connection is closed
 };
 
 // A new bill's save that the server's restart cuts inside the number's own
@@ -74,6 +88,43 @@ TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) 
     EXPECT_FALSE(pos_.mSaved);
     ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
     EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_EQ(Count("select count(*) from Invoice"), 1);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
+}
+
+// A server that falls silent under the till without closing the connection
+// (a cable pulled, a network that drops its packets; here a proxy that stops
+// forwarding): F3 is given up and told in one box that the server does not
+// answer, the bill staying on the screen; while the server stays silent
+// the next F3 is told in one box too; once it answers again, F3 stores the
+// bill once.
+TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresTheBill) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    ThroughAProxy();
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    Enter(1, frmPos::colKode, "A1");
+    ado::LimitServerSilenceForTests(1000);
+    proxy_->freeze();
+    const std::pair<const char*, std::vector<std::string>> boxes[] = {
+        {"Server database tidak menjawab", {"Server database tidak menjawab dalam 1 detik"}},
+        {kLost, {"Server database tidak dapat dihubungi", "timeout expired"}},
+    };
+    for (const auto& [sentence, logged] : boxes) {
+        SCOPED_TRACE(sentence);
+        modError::CloseLog();
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        EXPECT_FALSE(pos_.mSaved);
+        ExpectOneBoxInIndonesian(sentence, logged);
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+        EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
+    }
+    ado::LimitServerSilenceForTests(0);
+    proxy_->thaw();
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");

@@ -10,6 +10,7 @@
 
 #include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
+#include "platform/ado/Enums.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Log.h"
@@ -139,9 +140,11 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
     std::string sentence;
     switch (kind) {
     case ado::ErrorKind::ConnectionLost:
-        sentence =
-            "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak selesai. "
-            "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali.\n";
+        sentence = number == ado::dbErrTimeout
+                       ? "Server database tidak menjawab; perintah ini tidak selesai. "
+                       : "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak "
+                         "selesai. ";
+        sentence += "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali.\n";
         break;
     case ado::ErrorKind::CommitInDoubt:
         sentence =
