@@ -242,7 +242,8 @@ CREATE FUNCTION jet_format(s text) RETURNS citext LANGUAGE sql IMMUTABLE STRICT 
 
 const char* const kPgMoneyFunctionsMade =
     "to_regprocedure('money_round(numeric,numeric,integer)') IS NOT NULL AND "
-    "to_regprocedure('money_price(numeric,numeric,numeric,numeric,numeric,integer)') IS NOT NULL";
+    "to_regprocedure('money_price(numeric,numeric,numeric,numeric,numeric,integer)') IS NOT NULL AND "
+    "to_regprocedure('money_list_price(numeric,numeric,numeric,numeric,numeric,integer)') IS NOT NULL";
 
 const char* const kPgMoneyFunctionsSql = R"SQL(
 -- Exact money arithmetic, as the program's own over the amounts' ten-thousandths
@@ -270,6 +271,14 @@ CREATE OR REPLACE FUNCTION money_price(a numeric, n numeric, d numeric, b numeri
     RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
     SELECT money_round(CASE WHEN how IN (2, 3) THEN money_round(p, 1, 0) ELSE p END, unit, how)
     FROM (SELECT money_add(money_scale(coalesce(a, 0), n, d), b) AS p) x $$;
+-- The same price worked out whole and rounded once to the unit (rt::ScaleToUnit):
+-- t / u is the price a x n / d + b in units of 1 / (10000 |d|).
+CREATE OR REPLACE FUNCTION money_list_price(a numeric, n numeric, d numeric, b numeric, unit numeric, how int)
+    RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+    SELECT round(CASE WHEN how IN (2, 3) THEN money_round(money_round(t, u, 0) / u, unit, how)
+                      ELSE money_round(t, u * unit, how) / u END, 4)
+    FROM (SELECT (round(coalesce(a, 0) * 10000) * n + round(b * 10000) * d) * sign(d) AS t,
+                 abs(d) * 10000 AS u) x $$;
 )SQL";
 
 }  // namespace ado

@@ -9,7 +9,7 @@ extern const char* const kPgCatalogSql;
 // The functions, made once in a database (schemas of one database share them).
 extern const char* const kPgFunctionsSql;
 // The exact money functions (money_scale, money_round, money_add,
-// money_price: see SqliteFunctions.h), made in a database that does not have
+// money_price, money_list_price: see SqliteFunctions.h), made in a database that does not have
 // them all yet.
 extern const char* const kPgMoneyFunctionsSql;
 // An SQL condition: the database has every one of them.

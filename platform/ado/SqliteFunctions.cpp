@@ -237,6 +237,19 @@ rt::Currency mPrice(Args a) {
                            amount(a[4]), how);
 }
 
+// The same price worked out whole and rounded once to the unit (up and down
+// from its whole number, half to even, as money_price does).
+rt::Currency mListPrice(Args a) {
+    const rt::Currency base = sqlite3_value_type(a[0]) == SQLITE_NULL ? rt::Currency() : amount(a[0]);
+    const int64_t n = sqlite3_value_int64(a[1]), d = sqlite3_value_int64(a[2]);
+    const rt::Rounding how = rounding(a[5]);
+    if (how == rt::Rounding::Up || how == rt::Rounding::Down)
+        return rt::RoundToUnit(
+            rt::ScaleToUnit(base, n, d, amount(a[3]), rt::Currency::fromInt(1), rt::Rounding::HalfEven), amount(a[4]),
+            how);
+    return rt::ScaleToUnit(base, n, d, amount(a[3]), amount(a[4]), how);
+}
+
 struct MoneyFunction {
     const char* name;
     int args;
@@ -244,13 +257,11 @@ struct MoneyFunction {
     int firstChecked;  // the first argument whose Null makes the result Null
 };
 const MoneyFunction kMoneyFunctions[] = {
-    {"money_scale", 3, mScale, 0},
-    {"money_round", 3, mRound, 0},
-    {"money_add", 2, mAdd, 0},
-    {"money_price", 6, mPrice, 1},
+    {"money_scale", 3, mScale, 0}, {"money_round", 3, mRound, 0},          {"money_add", 2, mAdd, 0},
+    {"money_price", 6, mPrice, 1}, {"money_list_price", 6, mListPrice, 1},
 };
 
-// Null for a Null argument (but money_price's price); an error ends the
+// Null for a Null argument (but money_price's and money_list_price's price); an error ends the
 // statement with its text.
 void money(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const MoneyFunction* m = static_cast<const MoneyFunction*>(sqlite3_user_data(ctx));

@@ -15,6 +15,10 @@
 //                            scaled as money_scale(a, n, d), plus b, then as
 //                            money_round(p, unit, h); up (2) and down (3) go
 //                            from p first rounded half to even to a whole number
+//   money_list_price(a, n, d, b, unit, h)
+//                            the same price rounded once: a x n / d + b worked
+//                            out whole and taken to the unit (rt::ScaleToUnit),
+//                            up and down from its whole number half to even
 #include <sqlite3.h>
 
 namespace ado {

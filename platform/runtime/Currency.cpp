@@ -80,14 +80,15 @@ Currency Currency::operator/(Currency o) const {
     return checked(detail::DivideHalfEven(static_cast<__int128>(raw) * Scale, o.raw));
 }
 
-Currency RoundToUnit(Currency a, Currency unit, Rounding how) {
-    if (unit.raw <= 0) Raise(errInvalidProcCall);
-    const int64_t u = unit.raw;
-    __int128 q = a.raw / u;
-    const int64_t r = a.raw % u;  // carries a's sign
+namespace {
+
+// t / u (u > 0) as a whole number, rounded as `how` says.
+__int128 RoundedQuotient(__int128 t, __int128 u, Rounding how) {
+    __int128 q = t / u;
+    const __int128 r = t % u;  // carries t's sign
     if (r != 0) {
-        const int sign = a.raw < 0 ? -1 : 1;
-        const __int128 twice = static_cast<__int128>(r < 0 ? -r : r) * 2;
+        const int sign = t < 0 ? -1 : 1;
+        const __int128 twice = (r < 0 ? -r : r) * 2;
         bool away = false;
         switch (how) {
         case Rounding::Up: away = true; break;
@@ -97,7 +98,27 @@ Currency RoundToUnit(Currency a, Currency unit, Rounding how) {
         }
         if (away) q += sign;
     }
-    return checked(q * u);
+    return q;
+}
+
+}  // namespace
+
+Currency RoundToUnit(Currency a, Currency unit, Rounding how) {
+    if (unit.raw <= 0) Raise(errInvalidProcCall);
+    return checked(RoundedQuotient(a.raw, unit.raw, how) * unit.raw);
+}
+
+Currency ScaleToUnit(Currency a, int64_t n, int64_t d, Currency b, Currency unit, Rounding how) {
+    if (unit.raw <= 0) Raise(errInvalidProcCall);
+    if (d == 0) Raise(errDivByZero);
+    // In ten-thousandths times d: a x n + b x d over d x unit, whole.
+    __int128 t = static_cast<__int128>(a.raw) * n + static_cast<__int128>(b.raw) * d;
+    __int128 u = static_cast<__int128>(d) * unit.raw;
+    if (u < 0) {
+        t = -t;
+        u = -u;
+    }
+    return checked(RoundedQuotient(t, u, how) * unit.raw);
 }
 
 Currency ScaleBy(Currency a, int64_t n, int64_t d) {

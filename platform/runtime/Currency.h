@@ -78,6 +78,11 @@ Currency RoundToUnit(Currency a, Currency unit, Rounding how);
 // place (a price times a rate given as a fraction). Raises Division by zero
 // for d = 0 and Overflow past the range.
 Currency ScaleBy(Currency a, int64_t n, int64_t d);
+// a x n / d + b worked out whole and rounded once to a whole number of `unit`
+// (> 0) as `how` says: no rounding at the fourth place on the way (a price
+// worked out from a rate, rounded to the cent or to a whole number). Raises
+// Division by zero for d = 0 and Overflow past the range.
+Currency ScaleToUnit(Currency a, int64_t n, int64_t d, Currency b, Currency unit, Rounding how);
 
 // Readable values in test failure messages.
 void PrintTo(const Currency& c, std::ostream* os);

@@ -755,24 +755,41 @@ TEST_F(AdoConnection, MoneyFunctionsAreTheProgramsExactArithmetic) {
     EXPECT_TRUE(run("1", "money_round(Null, 1, 0)").isNull());
 }
 
+namespace {
+
+// The amount written into a row's amount column, then the expression over it
+// written there and read back.
+rt::Variant Computed(ado::Connection& conn, const std::string& amount, const std::string& expr) {
+    conn.Execute("DELETE FROM [Kas Kasir]");
+    conn.Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('k01'," + amount + ")");
+    conn.Execute("UPDATE [Kas Kasir] SET Jumlah = " + expr);
+    return conn.Execute("SELECT Jumlah FROM [Kas Kasir]")->Fields(0L).Value();
+}
+
+// A call of money_price or money_list_price over the amount a, and the price
+// it gives where the case says it.
+struct PriceCall {
+    const char* a;
+    int64_t n, d;
+    const char* b;
+    const char* unit;
+    int how;
+    const char* want = nullptr;
+    std::string Args() const {
+        return std::to_string(n) + ", " + std::to_string(d) + ", " + b + ", " + unit + ", " + std::to_string(how);
+    }
+    std::string Shown() const { return std::string(a) + " with " + Args(); }
+};
+
+}  // namespace
+
 // money_price is money_scale, money_add and money_round in one call: the same
 // amount as the three nested, up and down from the amount first rounded half
 // to even to a whole number; a Null amount counts as 0, any other Null
 // argument gives Null.
 TEST_F(AdoConnection, MoneyPriceIsTheThreeMoneyFunctionsInOneCall) {
-    conn->Execute("INSERT INTO [Kas Kasir](ComNo,Jumlah) VALUES ('k01',0)");
-    const auto run = [&](const std::string& amount, const std::string& expr) {
-        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + amount);
-        conn->Execute("UPDATE [Kas Kasir] SET Jumlah = " + expr);
-        return conn->Execute("SELECT Jumlah FROM [Kas Kasir]")->Fields(0L).Value();
-    };
-    const struct {
-        const char* a;
-        int64_t n, d;
-        const char* b;
-        const char* unit;
-        int how;
-    } cases[] = {
+    const auto run = [&](const std::string& amount, const std::string& expr) { return Computed(*conn, amount, expr); };
+    const PriceCall cases[] = {
         {"1001", 1005000, 1000000, "0", "0.01", 1},
         {"-1001", 1005000, 1000000, "0", "0.01", 1},
         {"12345.67", 1075000, 1000000, "0", "0.01", 0},
@@ -789,10 +806,8 @@ TEST_F(AdoConnection, MoneyPriceIsTheThreeMoneyFunctionsInOneCall) {
         {"0", 1100000, 1000000, "0", "1000", 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.a) + " x " + std::to_string(c.n) + " / " + std::to_string(c.d) + " + " + c.b +
-                     " to " + c.unit + " by " + std::to_string(c.how));
-        const std::string args = std::to_string(c.n) + ", " + std::to_string(c.d) + ", " + c.b + ", " + c.unit + ", " +
-                                 std::to_string(c.how);
+        SCOPED_TRACE(c.Shown());
+        const std::string args = c.Args();
         const std::string scaled =
             "money_add(money_scale([Jumlah], " + std::to_string(c.n) + ", " + std::to_string(c.d) + "), " + c.b + ")";
         const std::string nested =
@@ -807,8 +822,39 @@ TEST_F(AdoConnection, MoneyPriceIsTheThreeMoneyFunctionsInOneCall) {
     EXPECT_TRUE(run("1", "money_price([Jumlah], 1, 1, 0, 100, Null)").isNull());
 }
 
+// money_list_price is the same price rounded once: a x n / d + b worked out
+// whole and taken to the unit; up and down from its whole number, half to
+// even. 54.9376 less 3.590656 % is 52.96497996..., 52.96 to the cent, where
+// money_price, rounding at the fourth place first, gives 52.97.
+TEST_F(AdoConnection, MoneyListPriceRoundsOnce) {
+    const auto run = [&](const std::string& amount, const std::string& expr) { return Computed(*conn, amount, expr); };
+    const PriceCall cases[] = {
+        {"54.9376", 96409344, 100000000, "0", "0.01", 1, "52.96"},
+        {"-54.9376", 96409344, 100000000, "0", "0.01", 1, "-52.96"},
+        {"100", 100000000, 99755600, "0", "0.01", 1, "100.24"},
+        {"99", 52020200, 100000000, "0", "1", 0, "51"},
+        {"99", 52020200, 100000000, "0", "1", 2, "51"},
+        {"99", 52020200, 100000000, "0", "10", 2, "60"},
+        {"99", 52020200, 100000000, "0", "10", 3, "50"},
+        {"1006.005", 1, 1, "0", "0.01", 1, "1006.01"},
+        {"1006.005", 1, 1, "0", "0.01", 0, "1006"},
+        {"10000", 1, 1, "500.005", "100", 2, "10500"},
+        {"5", 1, -2, "0", "1", 0, "-2"},
+        {"99999999999.9999", 1000000, 1000000, "0.0001", "10000", 2, "100000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown());
+        const std::string args = c.Args();
+        EXPECT_EQ(rt::CCur(run(c.a, "money_list_price([Jumlah], " + args + ")")),
+                  rt::CCur(rt::Variant(std::string(c.want))));
+    }
+    EXPECT_EQ(rt::CCur(run("1", "money_list_price(Null, 1100000, 1000000, 250, 100, 2)")), rt::Currency::fromInt(300));
+    EXPECT_TRUE(run("1", "money_list_price([Jumlah], 1, 1, Null, 100, 2)").isNull());
+    EXPECT_TRUE(run("1", "money_list_price([Jumlah], 1, 1, 0, 100, Null)").isNull());
+}
+
 // A server database made before the money functions existed, or before
-// money_price did, gets them when a till opens it.
+// money_price or money_list_price did, gets them when a till opens it.
 TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "SQLite registers them on every connection";
     const struct {
@@ -817,6 +863,8 @@ TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened)
     } cases[] = {
         {"money_round(numeric,numeric,integer)", "money_round([Jumlah], 1, 0)"},
         {"money_price(numeric,numeric,numeric,numeric,numeric,integer)", "money_price([Jumlah], 1, 1, 0, 1, 0)"},
+        {"money_list_price(numeric,numeric,numeric,numeric,numeric,integer)",
+         "money_list_price([Jumlah], 1, 1, 0, 1, 0)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dropped);

@@ -265,9 +265,9 @@ TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
 // the one reader of typed numbers, whatever key leaves it (Enter, Tab, a click
 // on another cell): the item's Discount Percent as a rate (1 or more a
 // percent, below 1 a fraction, stored as the fraction, never cut to 100 %),
-// the prices and the credit figures as amounts; an emptied price is refused.
-// A refused text stays in its cell and the row keeps its value. The till
-// then charges what the list stored.
+// the prices and the credit figures as amounts; an emptied price or credit
+// figure is refused (it would store no amount at all). A refused text stays in its cell and the row keeps its value.
+// The till then charges what the list stored.
 TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhateverKeyLeavesIt) {
     AddItem("A1", 5);
     Exec("UPDATE Inventory SET Retail=1000, Cost=700, [Discount Percent]=0 WHERE [Item Number]='A1'");
@@ -313,6 +313,10 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
          "1000000"},
         {"mnDafLgn", "CrLimit", "2,500,000", Tab, "", limit, "2500000"},
         {"mnDafLgn", "CrSaldo", "1,5", Enter, "CrSaldo" + unclear, saldo, "0"},
+        {"mnDafLgn", "CrLimit", "", Enter, "CrLimit tidak boleh kosong: isi 0 bila tidak ada.", limit, "2500000"},
+        {"mnDafLgn", "CrSaldo", "", Enter, "CrSaldo tidak boleh kosong: isi 0 bila tidak ada.", saldo, "0"},
+        {"mnDafLgn", "CrLimit", "", Tab, "CrLimit tidak boleh kosong: isi 0 bila tidak ada.", limit, "2500000"},
+        {"mnDafLgn", "CrSaldo", "", Click, "CrSaldo tidak boleh kosong: isi 0 bila tidak ada.", saldo, "0"},
         {"mnDafKodBar", "Discount Percent", "10", Enter, "", disc, "0.1"},
     };
     std::vector<std::string> failures;

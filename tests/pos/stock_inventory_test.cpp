@@ -111,6 +111,50 @@ TEST_F(InventoryFormTest, ANewCodeThatExistsOrAnEmptyCodeIsRefused) {
     EXPECT_EQ(Count("Inventory"), 3);
 }
 
+// The code is checked once, before the save, and never on a form that
+// closes: F12 with the cursor still in Kode stores the new item and asks
+// only "Mau nambah data lagi ?" (never "sudah ada" about the item just
+// stored); a form closed with F3 or let go of with a stored code still in
+// Kode says nothing and stores nothing.
+TEST_F(InventoryFormTest, TheCodeIsCheckedOnceBeforeTheSaveAndNeverOnAClosedForm) {
+    const std::string more = "Data sudah tersimpan, \nMau nambah data lagi ?";
+    enum Leave { SaveThenNo, SaveThenYes, CloseByF3, LetGo };
+    struct Case {
+        Leave leave;
+        const char* kode;
+        std::vector<std::string> said;
+        long stored;  // items with the code afterwards
+    };
+    const Case cases[] = {
+        {SaveThenNo, "Q2", {more}, 1}, {SaveThenYes, "Q3", {more}, 1}, {CloseByF3, "A1", {}, 1},
+        {LetGo, "A1", {}, 1},          {CloseByF3, "Q4", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kode) + " leave " + std::to_string(c.leave));
+        rec_->Clear();
+        {
+            frmInventory f;
+            f.PrepareNew();
+            Show(f);
+            Type(f, "txtDesc", "Kopi");
+            Type(f, "txtKode", c.kode);  // the cursor stays in Kode
+            if (c.leave == SaveThenNo || c.leave == SaveThenYes) {
+                rec_->QueueAnswer(c.leave == SaveThenNo ? win::vbNo : win::vbYes);
+                QTest::keyClick(Box(f, "txtKode"), Qt::Key_F12);
+            } else if (c.leave == CloseByF3) {
+                QTest::keyClick(Box(f, "txtKode"), Qt::Key_F3);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(f.isVisible(), c.leave == SaveThenYes || c.leave == LetGo);
+        }
+        QApplication::processEvents();
+        std::vector<std::string> said;
+        for (const auto& shown : rec_->Shown()) said.push_back(shown.prompt);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(Count("Inventory WHERE [Item Number]='" + std::string(c.kode) + "'"), c.stored);
+    }
+}
+
 // A text pasted from elsewhere into a box (Ctrl+V), in place of its text.
 void Paste(QLineEdit* box, const QString& text) {
     QApplication::clipboard()->setText(text);

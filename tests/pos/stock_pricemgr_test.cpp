@@ -378,6 +378,54 @@ TEST_F(PriceMgrTest, APercentIsAppliedExactlyAsTyped) {
     EXPECT_EQ(list->topLevelItemCount(), 0);
 }
 
+// The new price is rounded once, from the exact price to the unit of the
+// rounding level: -3.590656 % of 54.9376 is 52.96497996..., 52.96 to the cent
+// (first rounded to 52.965 at the fourth place, it went on to 52.97); the
+// same for Markup and Margin, and for whole numbers (51.499998 is 51, to the
+// nearest, up or down, where 51.5 gave 52). The list shows the price the run writes.
+TEST_F(PriceMgrTest, TheNewPriceIsRoundedOnce) {
+    struct Case {
+        const char* method;
+        const char* base;
+        const char* typed;
+        int tingkat, bulat;
+        const char* cost;
+        const char* retail;
+        const char* listed;
+        const char* stored;
+    } cases[] = {
+        {"optPersen", "optJual", "-3.590656", 0, None, "0", "54.9376", "52.96", "52.96"},
+        {"optPersen", "optBeli", "-3.590656", 0, Up, "54.9376", "0", "52.96", "52.96"},
+        {"optMarkup", "optBeli", "-3.590656", 0, None, "54.9376", "0", "52.96", "52.96"},
+        {"optMargin", "optBeli", "0.2444", 0, None, "100", "0", "100.24", "100.24"},
+        {"optPersen", "optJual", "-47.9798", 1, None, "0", "99", "51.00", "51"},
+        {"optPersen", "optJual", "-47.9798", 1, Up, "0", "99", "51.00", "51"},
+        {"optMarkup", "optBeli", "-47.9798", 1, Down, "99", "0", "51.00", "51"},
+    };
+    std::vector<std::string> failures;
+    for (const Case& c : cases) {
+        Exec(std::string("UPDATE Inventory SET Cost=") + c.cost + ", Retail=" + c.retail + " WHERE [Item Number]='A1'");
+        rec_->Clear();
+        frmPriceMgr f;
+        Show(f);
+        QTest::mouseClick(ui::Find<QRadioButton>(&f, c.method), Qt::LeftButton);
+        QTest::mouseClick(ui::Find<QRadioButton>(&f, c.base), Qt::LeftButton);
+        ui::Find<QComboBox>(&f, "cboTingkat")->setCurrentIndex(c.tingkat);
+        ui::Find<QComboBox>(&f, "cboBulat")->setCurrentIndex(c.bulat);
+        formkeys::Retype(&f, "txtSetting", c.typed);
+        formkeys::Press(&f, "cmdPreview");
+        QTreeWidgetItem* a1 = ui::Find<QTreeWidget>(&f, "ListView1")->findItems("A1", Qt::MatchExactly).value(0);
+        const std::string listed = a1 ? a1->text(4).toStdString() : "<not listed>";
+        formkeys::Press(&f, "cmdProses");
+        const std::string stored = rt::CStr(Value("SELECT Retail FROM Inventory WHERE [Item Number]='A1'"));
+        const std::string said = rec_->Count() ? rec_->Last().prompt : "<no message>";
+        if (listed != c.listed || stored != c.stored || said != "Data sudah diupdate!")
+            failures.push_back(std::string(c.method) + " " + c.typed + " level " + std::to_string(c.tingkat) + ": " +
+                               listed + " | " + stored + " | " + said);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
 // The run writes what the list showed: an item added to the category after
 // the list was made refuses the run, and nothing is written.
 TEST_F(PriceMgrTest, AnItemAddedAfterTheListRefusesTheRun) {
@@ -481,6 +529,9 @@ protected:
         {"L1", "99999999999", "99999999999.9999"},
         {"L2", "480000000000.005", "480000000000.0051"},
         {"M1", "-12345.5", "-1000.25"},
+        {"D1", "54.9376", "54.9376"},
+        {"D2", "100", "100"},
+        {"D3", "99", "99"},
         {"SKIP1", "100", "200"},
     };
     void SetUp() override {
@@ -518,7 +569,9 @@ TEST_F(PriceMgrWriteTest, WrittenPricesAreTheListedOnes) {
         {Markup, HargaBeli, -33, 5, None},      {Margin, HargaJual, 12, 5, Down},
         {Margin, HargaBeli, -10, 3, None},      {Margin, HargaBeli, 0, 2, None},
         {Persen, HargaJual, 1.23456, 0, None},  {Markup, HargaBeli, 9.99999, 0, None},
-        {Margin, HargaBeli, 3.33333, 0, None},
+        {Margin, HargaBeli, 3.33333, 0, None},  {Persen, HargaJual, -3.590656, 0, None},
+        {Margin, HargaBeli, 0.2444, 0, None},   {Persen, HargaJual, -47.9798, 1, Up},
+        {Markup, HargaBeli, -47.9798, 1, None},
     };
     for (const Case& c : cases) {
         Reset();

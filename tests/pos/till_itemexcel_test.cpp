@@ -129,19 +129,48 @@ TEST_F(ItemExcelTest, AStoredControlCharacterStopsTheExportNamingTheItem) {
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
+// A stored discount that the import would refuse (kept from before typed
+// rates were checked: past 100 %, below 0) would make a workbook that cannot
+// be imported again: the export names the item and the column as the import
+// would, and writes no file.
+TEST_F(ItemExcelTest, AStoredRateTheImportRefusesStopsTheExportNamingTheItem) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"150", "Barang \"TEH\", Kolom F (DISC%) berisi 150: Discount paling besar 100 %."},
+        {"-1", "Barang \"TEH\", Kolom F (DISC%) berisi -1: Persen tidak boleh kurang dari 0."},
+    };
+    std::vector<std::string> failures;
+    for (const auto& [stored, error] : cases) {
+        Exec(std::string("UPDATE Inventory SET [Discount Percent]=") + stored + " WHERE [Item Number]='TEH'");
+        const std::string path = dir_.file(std::string("bad") + stored + ".xlsx");
+        const auto r = ItemExcel::ExportItems(gAdoConnection, path);
+        if (r.ok || r.error != error || std::filesystem::exists(path) || std::filesystem::exists(path + ".part"))
+            failures.push_back(std::string(stored) + ": " + (r.ok ? "written" : r.error));
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
+}
+
+// A stock quantity (a single-precision column) goes to the workbook as the
+// decimal it shows: 0.1, not 0.1000000015 that the import refuses.
 TEST_F(ItemExcelTest, RoundTripRestoresEveryItem) {
+    Exec("UPDATE Inventory SET [Quantity in Stock]=-2.3 WHERE [Item Number]='TEH'");
+    Exec(
+        "INSERT INTO Inventory ([Item Number], Description, Retail, [Quantity in Stock]) VALUES ('GULA', 'Gula', 1, "
+        "0.1)");
     const std::string path = dir_.file("trip.xlsx");
-    ASSERT_TRUE(ItemExcel::ExportItems(gAdoConnection, path).ok);
+    const auto written = ItemExcel::ExportItems(gAdoConnection, path);
+    ASSERT_TRUE(written.ok) << written.error;
     Exec("UPDATE Inventory SET Retail=1, Taxable=False, Category='X', [Quantity in Stock]=0");
     auto r = ItemExcel::ImportItems(gAdoConnection, path);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.rows, 2);
-    EXPECT_EQ(Count("select count(1) from Inventory"), 2);
+    EXPECT_EQ(r.rows, 3);
+    EXPECT_EQ(Count("select count(1) from Inventory"), 3);
     EXPECT_EQ(rt::CDbl(Value("select Retail from Inventory where [Item Number]='KOPI'")), 10000);
     EXPECT_TRUE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='KOPI'")));
     EXPECT_FALSE(rt::CBool(Value("select Taxable from Inventory where [Item Number]='TEH'")));
     EXPECT_EQ(rt::CStr(Value("select Category from Inventory where [Item Number]='KOPI'")), "MINUM");
     EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Quantity in Stock] from Inventory where [Item Number]='KOPI'")), 7.5);
+    EXPECT_EQ(rt::CStr(Value("select [Quantity in Stock] from Inventory where [Item Number]='TEH'")), "-2.3");
+    EXPECT_EQ(rt::CStr(Value("select [Quantity in Stock] from Inventory where [Item Number]='GULA'")), "0.1");
 }
 
 TEST_F(ItemExcelTest, ImportUpdatesAddsAndReadsNumbersWrittenAsText) {

@@ -392,6 +392,46 @@ TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
     EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
 }
 
+// Tambah proposes a number that no new bill of the list holds: with -1 and
+// -2 listed and -1 taken out with Hapus, the next new bill is -1 again (the
+// count of the list gave a second -2, which Proses then refused), and both
+// new bills are written.
+TEST_F(SplitJoinKeysTest, TambahProposesANumberTheListDoesNotHold) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}});
+    std::vector<std::string> proposed;
+    const auto compose = [&](const char* item) {
+        return [&proposed, item](QWidget* w) {
+            proposed.push_back(ui::Find<QLineEdit>(w, "txtBill")->text().toStdString());
+            auto* grid = ui::Find<ui::ArrayGrid>(w, "dgItems");
+            TypeCell(grid, 0, 0, item);
+            TypeCell(grid, 0, 2, "1");
+            ui::Find<QPushButton>(w, "cmdSimpan")->click();
+        };
+    };
+    FormDriver drive;
+    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
+    drive.When("frmSplitBillAed", compose("A1"));
+    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdTambah"); });
+    drive.When("frmSplitBillAed", compose("A2"));
+    drive.When("frmSplitBill", [](QWidget* w) {
+        auto* list = ui::Find<QListWidget>(w, "lstNota");
+        list->setFocus();
+        list->setCurrentRow(0);
+        ui::Find<QPushButton>(w, "cmdHapus")->click();
+        ClickLater(w, "cmdTambah");
+    });
+    drive.When("frmSplitBillAed", compose("A1"));
+    drive.When("frmSplitBill", [](QWidget* w) { ClickLater(w, "cmdProses"); });
+    pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
+    ASSERT_TRUE(drive.Done());
+    EXPECT_EQ(proposed, (std::vector<std::string>{number + "-1", number + "-2", number + "-1"}));
+    EXPECT_EQ(rec_->Last().prompt, "Selesai buat nota-nota baru. \nSelanjutnya silahkan cek nota-nota tersebut.");
+    EXPECT_EQ(Figures(number + "-1").size(), 5u);
+    EXPECT_EQ(Figures(number + "-2").size(), 5u);
+}
+
 // Each number cell of the split window reads what was typed as it is left
 // (Enter or Tab), by the sale grid's rules: a quantity above 0, a price an
 // amount column holds, a rate as every rate box (1 a percent, 150 and

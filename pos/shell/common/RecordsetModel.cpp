@@ -217,8 +217,9 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
         if (column == key && KeyExists(rt::UCase(value), adding ? -1 : index.row()))
             return keyName + " sudah ada, tidak bisa diteruskan !";
     }
-    // An emptied price is no price of 0 (the item would sell for nothing).
-    if (priceColumns_.count(column) && rt::Trim(text).empty()) return NumberBox::EmptyRefusal(name);
+    // An emptied amount is no amount of 0 (an item would sell for nothing, a
+    // customer's credit would hold no figure at all): 0 is typed.
+    if (IsAmountColumn(column) && rt::Trim(text).empty()) return NumberBox::EmptyRefusal(name);
     if (text.empty()) return std::string();
     const ado::Field field = rs_->Fields(column);
     if (IsNumberField(field.Type()) && !rt::IsNumeric(rt::Variant(text))) return name + " harus berupa angka !";
@@ -235,6 +236,10 @@ std::string RecordsetModel::Problem(const QModelIndex& index, const std::string&
     return std::string();
 }
 
+bool RecordsetModel::IsAmountColumn(int column) const {
+    return priceColumns_.count(column) || rs_->Fields(column).Type() == ado::adCurrency;
+}
+
 RecordsetModel::Reading RecordsetModel::ReadNumber(int column, const std::string& text) const {
     Reading r;
     const std::string name = Caption(ColumnName(column));
@@ -249,7 +254,7 @@ RecordsetModel::Reading RecordsetModel::ReadNumber(int column, const std::string
                                                               : name + ": " + rate.refusal;
         else if (!rate.empty)
             r.value = rt::Variant(rate.value.toDouble());
-    } else if (priceColumns_.count(column) || rs_->Fields(column).Type() == ado::adCurrency) {
+    } else if (IsAmountColumn(column)) {
         // An amount as typed ("1,5" is no 15), of 0 or more, no more than its column holds.
         r.served = true;
         const till::Typed<rt::Currency> amount = till::TypedStoredAmount(text);

@@ -37,11 +37,12 @@ public:
     // The grid's permissions, the key column and the value that a row
     // started in the new-row line gets in its key column ("" for none).
     void SetPermissions(bool allowAddNew, bool allowUpdate, const std::string& keyField, const std::string& keyValue);
-    // A column that holds a price: a price below zero or an emptied price is
-    // refused. A column that holds a rate: read as the forms read a typed rate
-    // (1 or more a percent, below 1 a fraction) and stored as the fraction.
-    // Until another recordset is shown. Every amount column (a price among
-    // them) takes an amount as typed, of 0 or more, that the column holds.
+    // A column that holds a price: a price below zero is refused. A column
+    // that holds a rate: read as the forms read a typed rate (1 or more a
+    // percent, below 1 a fraction) and stored as the fraction. Until another
+    // recordset is shown. Every amount column (a price among them) takes an
+    // amount as typed, of 0 or more, that the column holds; emptied, it is
+    // refused (0 is typed for none).
     void SetPriceColumn(int column);
     void SetRateColumn(int column);
 
@@ -89,6 +90,8 @@ private:
         rt::Variant value;
         std::string refusal;
     };
+    // A price column, or any other column of money: an amount as typed.
+    bool IsAmountColumn(int column) const;
     Reading ReadNumber(int column, const std::string& text) const;
     // What is wrong with a text typed into a cell, as the person is told it
     // (`number` is the text as ReadNumber read it); "" when the cell may take it.

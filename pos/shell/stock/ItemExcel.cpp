@@ -42,10 +42,13 @@ const char* const kItems =
     "[Retail] as [Harga Jual],[Discount Percent],taxable,Cost as [harga beli],[quantity in stock],[Class] "
     "from [inventory] order by [item number]";
 
-// A number of a field for the sheet: a number as it is, a text by its leading number, else 0.
+// A number of a field for the sheet: a number as it is (a single-precision
+// one as the decimal it shows: 0.1, not 0.1000000015), a text by its leading
+// number, else 0.
 double NumberOf(const rt::Variant& v) {
     if (v.isEmpty() || v.isNull()) return 0;
     if (v.isString()) return rt::Val(v.asString());
+    if (v.type() == rt::VarType::Single) return rt::Val(rt::CStr(v));
     if (v.type() == rt::VarType::Boolean) return v.asBoolean() ? 1 : 0;
     return rt::CDbl(v);
 }
@@ -133,20 +136,29 @@ Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, cons
                 if (rt::UCase(rs->Fields(f).Name()) == rt::UCase(kColumns[c].field)) field[size_t(c)] = f;
         for (long i = 0; !rs->EOF_(); ++i, rs->MoveNext()) {
             const long row = i + 2;
+            const std::string item = "Barang " + Shown(TextOf(rs->Fields(field[1]).Value())) + ", ";
             for (long c = 1; c <= 9; ++c) {
                 const rt::Variant v = rs->Fields(field[size_t(c - 1)]).Value();
-                if (c == kTaxableColumn)
-                    sheet.SetNumber(row, c, NumberOf(v) != 0 ? 1 : 0);
-                else if (c == kDiscountColumn)
-                    sheet.SetNumber(row, c, NumberOf(rt::Variant(NumberBox::RateText(v))));
-                else if (kColumns[c - 1].number)
-                    sheet.SetNumber(row, c, NumberOf(v));
-                else if (!TextOf(v).empty()) {
+                if (kColumns[c - 1].number) {
+                    const double n = c == kTaxableColumn    ? (NumberOf(v) != 0 ? 1 : 0)
+                                     : c == kDiscountColumn ? NumberOf(rt::Variant(NumberBox::RateText(v)))
+                                                            : NumberOf(v);
+                    // A number the import refuses (a discount stored before
+                    // typed rates were checked: past 100 %, below 0) would
+                    // make a workbook that cannot be imported again: no file
+                    // is written.
+                    try {
+                        CellNumber(rt::Variant(n), c);
+                    } catch (const CellRefused& e) {
+                        r.error = item + e.what();
+                        return r;
+                    }
+                    sheet.SetNumber(row, c, n);
+                } else if (!TextOf(v).empty()) {
                     // A text with a control character cannot stand whole in
                     // the workbook (a NUL byte would cut a code there and the
                     // import make another item of it): no file is written.
-                    const std::string why = NumberBox::TextRefusal(
-                        TextOf(v), "Barang " + Shown(TextOf(rs->Fields(field[1]).Value())) + ", " + ColumnName(c));
+                    const std::string why = NumberBox::TextRefusal(TextOf(v), item + ColumnName(c));
                     if (!why.empty()) {
                         r.error = why;
                         return r;

@@ -33,7 +33,8 @@ struct Result {
 
 // Writes every item of [Inventory] to a new workbook at path. A stopped
 // export writes no file, nor does one that meets a stored text with a
-// control character (error names the item and the column, in Indonesian).
+// control character or a stored number that the import refuses (a discount
+// past 100 % or below 0): error names the item and the column, in Indonesian.
 Result ExportItems(const ado::ConnectionPtr& conn, const std::string& path, const Progress& progress = {});
 
 // Reads the first sheet of the workbook at path from row 2 down to the first

@@ -22,24 +22,53 @@ void RefuseMargin(rt::Exact percent) {
         throw rt::Error(rt::errInvalidProcCall, "Margin harus kurang dari 100% !", "cmdPreview@frmPriceMgr");
 }
 
-// 100 % plus the percent (or minus it) as the numerator over kHundred that
-// money_scale takes.
+// 100 % plus the percent (or minus it) as the numerator over kHundred.
 int64_t OnePlus(rt::Exact percent) { return kHundred + percent.raw; }
 
 std::string Num(int64_t n) { return std::to_string(n); }
 std::string Amount(rt::Currency c) { return rt::Exact::fromCurrency(c).text(); }
 
+// A rule's new price as its base price (the purchase price or the sales
+// price) times n / d plus an amount: the one shape the list and the write
+// work each price out by.
+struct Terms {
+    bool onCost;
+    int64_t n = kHundred, d = kHundred;
+    rt::Currency plus;
+};
+
+Terms TermsOf(Method method, Base base, rt::Exact value) {
+    Terms t{base == HargaBeli || method == Markup || method == Margin};
+    switch (method) {
+    case Persen:
+    case Markup: t.n = OnePlus(value); break;
+    case Nominal:
+        t.n = t.d = 1;
+        t.plus = value.toCurrency();
+        break;
+    case Margin:
+        RefuseMargin(value);
+        t.d = OnePlus(-value);
+        break;
+    }
+    return t;
+}
+
+// The exact price of the terms rounded once to the unit of level
+// `tingkat` (as RoundPrice says), never first to the fourth place.
+rt::Currency Rounded(rt::Currency basePrice, const Terms& t, int tingkat, int bulat) {
+    if (tingkat <= 0) return rt::ScaleToUnit(basePrice, t.n, t.d, t.plus, kCent, rt::Rounding::HalfAway);
+    const rt::Currency u = rt::Currency::fromInt(Unit(tingkat));
+    if (bulat == 0) return rt::ScaleToUnit(basePrice, t.n, t.d, t.plus, u, rt::Rounding::HalfEven);
+    const rt::Currency w = rt::ScaleToUnit(basePrice, t.n, t.d, t.plus, kWhole, rt::Rounding::HalfEven);
+    return rt::RoundToUnit(w, u, bulat == 1 ? rt::Rounding::Up : rt::Rounding::Down);
+}
+
 }  // namespace
 
 rt::Currency NewPrice(Method method, Base base, rt::Exact value, rt::Currency b, rt::Currency j) {
-    const rt::Currency basePrice = base == HargaBeli ? b : j;
-    switch (method) {
-    case Persen: return rt::ScaleBy(basePrice, OnePlus(value), kHundred);
-    case Nominal: return basePrice + value.toCurrency();
-    case Markup: return rt::ScaleBy(b, OnePlus(value), kHundred);
-    case Margin: RefuseMargin(value); return rt::ScaleBy(b, kHundred, OnePlus(-value));
-    }
-    return basePrice;
+    const Terms t = TermsOf(method, base, value);
+    return rt::ScaleBy(t.onCost ? b : j, t.n, t.d) + t.plus;
 }
 
 int Unit(int tingkat) {
@@ -49,42 +78,24 @@ int Unit(int tingkat) {
 }
 
 rt::Currency RoundPrice(rt::Currency p, int tingkat, int bulat) {
-    if (tingkat <= 0) return rt::RoundToUnit(p, kCent, rt::Rounding::HalfAway);
-    const rt::Currency u = rt::Currency::fromInt(Unit(tingkat));
-    if (bulat == 0) return rt::RoundToUnit(p, u, rt::Rounding::HalfEven);
-    const rt::Currency w = rt::RoundToUnit(p, kWhole, rt::Rounding::HalfEven);
-    return rt::RoundToUnit(w, u, bulat == 1 ? rt::Rounding::Up : rt::Rounding::Down);
+    return Rounded(p, Terms{false, 1, 1}, tingkat, bulat);
 }
 
 rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j) {
-    return RoundPrice(NewPrice(rule.method, rule.base, rule.value, b, j), rule.tingkat, rule.bulat);
+    const Terms t = TermsOf(rule.method, rule.base, rule.value);
+    return Rounded(t.onCost ? b : j, t, rule.tingkat, rule.bulat);
 }
 
-// NewPrice and RoundPrice above in one call of the database's money_price
-// for each row: the base price scaled by n / d, plus an amount, then rounded;
-// the test of the write compares the two over a table of prices on each engine.
+// ListPrice above in one call of the database's money_list_price for each
+// row: the base price scaled by n / d, plus an amount, rounded once; the test
+// of the write compares the two over a table of prices on each engine.
 std::string ListPriceSql(const Rule& rule) {
-    const std::string base =
-        rule.base == HargaBeli || rule.method == Markup || rule.method == Margin ? "[Cost]" : "[Retail]";
-    int64_t n = kHundred, d = kHundred;
-    rt::Currency plus;
-    switch (rule.method) {
-    case Persen:
-    case Markup: n = OnePlus(rule.value); break;
-    case Nominal:
-        n = d = 1;
-        plus = rule.value.toCurrency();
-        break;
-    case Margin:
-        RefuseMargin(rule.value);
-        d = OnePlus(-rule.value);
-        break;
-    }
+    const Terms t = TermsOf(rule.method, rule.base, rule.value);
     // Level 0 keeps the two places the list shows, halves away from zero.
     const std::string unit = rule.tingkat <= 0 ? "0.01" : Num(Unit(rule.tingkat));
     const int how = rule.tingkat <= 0 ? 1 : rule.bulat == 0 ? 0 : rule.bulat == 1 ? 2 : 3;
-    return "money_price(" + base + ", " + Num(n) + ", " + Num(d) + ", " + Amount(plus) + ", " + unit + ", " + Num(how) +
-           ")";
+    return std::string("money_list_price(") + (t.onCost ? "[Cost]" : "[Retail]") + ", " + Num(t.n) + ", " + Num(t.d) +
+           ", " + Amount(t.plus) + ", " + unit + ", " + Num(how) + ")";
 }
 
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,

@@ -43,7 +43,9 @@ struct Rule {
     int tingkat = 0;
     int bulat = 0;
 };
-// The price the run lists and writes for an item: NewPrice, then RoundPrice.
+// The price the run lists and writes for an item: the exact price of NewPrice
+// rounded once as RoundPrice rounds (never first at the fourth place: -3.590656 %
+// of 54.9376 is 52.96497996..., 52.96 to the cent).
 rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j);
 // The same price as a Jet SQL expression over the item's [Cost] and [Retail]
 // (the database's exact money functions, a Null price counting as 0).

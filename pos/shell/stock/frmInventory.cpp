@@ -1,5 +1,6 @@
 #include "pos/shell/stock/frmInventory.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -126,7 +127,9 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     txtSatuan->setText("");
 }
 
-frmInventory::~frmInventory() = default;
+// The Kode box loses the focus while the dialog is taken down: no check runs
+// on a form that is no more.
+frmInventory::~frmInventory() { disconnect(txtKode, nullptr, this, nullptr); }
 
 void frmInventory::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && dgItem->hasFocus()) {
@@ -191,6 +194,11 @@ void frmInventory::FillFrom(const std::string& kode, bool withAssembly) {
 }
 
 void frmInventory::CheckCode() {
+    // Checked when the person goes on to another box of the form (Enter, Tab,
+    // a click); not when the form closes or another window takes the focus
+    // (a message box, the save's own): the save checks the code in any case.
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != this) return;
     const std::string kode = S(txtKode);
     // Leaving the box with the code it had changes nothing (the components
     // being typed stay).
@@ -295,6 +303,9 @@ std::vector<StockFormKit::TextColumn> frmInventory::TextColumns() const {
 
 bool frmInventory::Save() {
     const std::string kode = S(txtKode);
+    // The save checks the code itself, inside its transaction: leaving the
+    // box afterwards (for the message that follows) checks it no second time.
+    checkedCode_ = kode;
     if (rt::Trim(kode).empty()) {
         win::MsgBox("Kode barang tidak boleh kosong !", win::vbExclamation);
         txtKode->setFocus();

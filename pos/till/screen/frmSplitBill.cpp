@@ -59,7 +59,7 @@ void frmSplitBill::cmdTambah_Click() {
         win::MsgBox("Invalid State !", win::vbExclamation);
         return;
     }
-    BillSplit::NewBill proposed{source_.number + "-" + std::to_string(lstNota->count() + 1), {}};
+    BillSplit::NewBill proposed{BillSplit::FreeNumber(source_.number, bills_), {}};
     frmSplitBillAed aed(source_.number, proposed, this);
     aed.exec();
     if (aed.Saved()) bills_.push_back(aed.Bill());

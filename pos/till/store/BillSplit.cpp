@@ -112,6 +112,16 @@ void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
 
 }  // namespace
 
+std::string FreeNumber(const std::string& bill, const std::vector<NewBill>& bills) {
+    std::set<std::string> held;
+    for (const NewBill& b : bills)
+        if (Listed(b)) held.insert(Key(b.number));
+    for (size_t k = 1;; ++k) {
+        const std::string number = bill + "-" + std::to_string(k);
+        if (!held.count(Key(number))) return number;
+    }
+}
+
 std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& bills) {
     bool any = false;
     for (const NewBill& b : bills) any = any || Listed(b);

@@ -58,6 +58,11 @@ struct Source {
 // no part.
 std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& bills);
 
+// The number a new bill is offered: "<bill>-k" for the smallest k from 1
+// that no new bill with lines holds (numbers compared as Check compares
+// them), so that an entry taken out of the list frees its number.
+std::string FreeNumber(const std::string& bill, const std::vector<NewBill>& bills);
+
 // The check, then every new bill written and the bill split cancelled, in one
 // transaction on the shared connection (which the library writes on). Raises
 // with the check's text or the failing step, or BillStamp::BillChanged when
