@@ -127,8 +127,7 @@ protected:
             if (!item) continue;
             const int at = static_cast<int>(i);
             bill.EnterItem(at, code, item->description, item->unit,
-                           till::PriceItem(item->retail, till::RateFraction(item->discountPercent), item->promotion),
-                           false);
+                           till::PriceStoredItem(code, item->retail, item->discountPercent, item->promotion), false);
             if (*qty) {
                 bill.SetQuantity(at, Typed(qty));
                 bill.Recompute(at);

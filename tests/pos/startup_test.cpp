@@ -237,6 +237,34 @@ TEST_F(StartupTest, ARateSettingOutOfRangeIsToldOnceAtTheStartAndChargedAs0) {
                                                   "Tarif itu dihitung 0 sampai diubah di Setting System."});
 }
 
+// A rate setting past any number the till computes with (SetPB=1e20,
+// SetDiscPrc=9.3e12) or a percent of more than four places, which the bill
+// cannot keep exactly (SetServiceCharge=12.345678), stops no start: each is
+// told at the start as one past 100 % is, and charged as 0.
+TEST_F(StartupTest, ARateSettingPastAnyNumberOrTooExactIsToldAtTheStartAndChargedAs0) {
+    SetUpTill();
+    win::WritePrivateProfileString("MAIN", "SetPB", "1e20", Ini());
+    win::WritePrivateProfileString("MAIN", "SetServiceCharge", "12.345678", Ini());
+    win::WritePrivateProfileString("POS", "SetDiscPrc", "9.3e12", Ini());
+    FormDriver drive;
+    drive.When("frmLogin", [](QWidget* w) { LogIn(w, "ADMIN", "rahasia"); });
+    drive.When("frmPos", [](QWidget* w) {
+        auto* pos = static_cast<frmPos*>(w);
+        EXPECT_EQ(pos->mBill.taxRate, rt::Exact());
+        EXPECT_EQ(pos->mBill.serviceRate, rt::Exact());
+        EXPECT_EQ(pos->mBill.discountRate, rt::Exact());
+        QuitTill(w);
+    });
+    EXPECT_EQ(modMain::Main(), 0);
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(Prompts(),
+              std::vector<std::string>{
+                  "Setting tarif di luar batas:\nSetPB=1e20: PPN paling besar 100 %.\n"
+                  "SetServiceCharge=12.345678: Service Charge tidak bisa disimpan setepat itu: persen paling "
+                  "banyak 4 angka di belakang titik.\nSetDiscPrc=9.3e12: Discount paling besar 100 %.\n"
+                  "Tarif itu dihitung 0 sampai diubah di Setting System."});
+}
+
 TEST_F(StartupTest, CancelOnTheFirstLoginEndsWithoutTheSaleScreen) {
     SetUpTill();
     win::WritePrivateProfileString("POS", "AskAdminPassForExit", "False", Ini());

@@ -52,6 +52,8 @@ TEST(TillPricing, ItemPriceByPromotion) {
         {"range discount", 10000, "0.1", Promo(3, int16_t(2), 0.1, 5.0), "0.1", 10000,
          "Category=3;Tipe=2;Qty=5;Nilai=0.1"},
         {"range other tipe", 10000, "0.1", Promo(3, int16_t(7), 0.1, 5.0), "0", 10000, ""},
+        {"regular nominal past the price takes the whole line", 1000, "0.1", Promo(1, int16_t(1), 2000.0), "1", 1000,
+         "Category=1;Tipe=1;Nilai=2000"},
         {"set one price", 10000, "0.1", Promo(4, none, 7500.0), "0", 7500, "Category=4;Nilai=7500"},
         {"set one price of eight digits", 10000, "0.1", Promo(4, none, 12345678.0), "0", 12345678,
          "Category=4;Nilai=12345678"},
@@ -86,8 +88,8 @@ TEST(TillPricing, LineDiscountAndAmount) {
     const Case cases[] = {
         {"rate 0.10, three units", "3", 10000, "0.10", "", 3000, "0.1", 27000, false},
         {"rate typed as 10", "3", 10000, "10.00", "", 3000, "0.1", 27000, false},
-        {"regular nominal 1000 of 15000 shown as 0.07", "1", 15000, "0.07", "Category=1;Tipe=1;Nilai=1000", 1050,
-         "0.07", 13950, true},
+        {"regular nominal 1000 of 15000 at its rate 0.0667", "1", 15000, "0.0667", "Category=1;Tipe=1;Nilai=1000", 1000,
+         "0.0667", 14000, true},
         {"half rounds to even", "1", 25, "0.5", "", 12, "0.5", 13, false},
         {"a rate of a Single column, at a half", "1", 18810, "0.05", "", 940, "0.05", 17870, false},
         {"extra qty below its quantity", "2", 10000, "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 2000, "0.1",
@@ -125,15 +127,45 @@ TEST(TillPricing, LineDiscountAndAmount) {
     }
 }
 
-TEST(TillPricing, RateAsTheLineShowsIt) {
+// An item's and its promotion's stored rates at entry: each kept exactly as
+// the fraction it stores (above 1 a percent); one below 0, past 100 %, past
+// any number or of more than four places of a percent counts 0 and is told
+// naming the item.
+TEST(TillPricing, StoredRatesAtEntry) {
+    const auto told = [](const std::string& refusals) { return refusals + "\nBarang X dijual tanpa discount itu."; };
     const struct {
+        const char* what;
+        rt::Variant itemRate;
+        std::optional<Promotion> promo;
         const char* rate;
-        const char* shown;
+        const char* descriptor;
+        std::string refusal;
     } cases[] = {
-        {"0.0667", "0.07"}, {"0.125", "0.13"}, {"0.1", "0.1"},      {"10", "10"},       {"99.99", "99.99"},
-        {"99.995", "0"},    {"100", "0"},      {"-0.125", "-0.13"}, {"-9.99", "-9.99"}, {"-10", "0"},
+        {"a fraction of a Single column", 0.005f, std::nullopt, "0.005", "", ""},
+        {"a percent of four places", 12.3456f, std::nullopt, "0.123456", "", ""},
+        {"1 is the whole line", 1.0f, std::nullopt, "1", "", ""},
+        {"none", rt::Variant::Null(), std::nullopt, "0", "", ""},
+        {"below 0", -1.0f, std::nullopt, "0", "", told("Discount barang X tidak boleh kurang dari 0.")},
+        {"past 100 %", 150.0f, std::nullopt, "0", "", told("Discount barang X paling besar 100 %.")},
+        {"past any number", 1e20f, std::nullopt, "0", "", told("Discount barang X paling besar 100 %.")},
+        {"a percent of five places", 9.99999, std::nullopt, "0", "",
+         told("Discount barang X tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.")},
+        {"a promotion's percent", 0.1f, Promo(1, int16_t(2), 1.5), "1.5", "Category=1;Tipe=2;Nilai=1.5", ""},
+        {"a promotion past 100 %", 0.1f, Promo(1, int16_t(2), 150.0), "0", "Category=1;Tipe=2;Nilai=0",
+         told("Discount promosi PR1 barang X paling besar 100 %.")},
+        {"a range promotion below 0, the item's own rate below its quantity", 0.1f, Promo(3, int16_t(2), -1.0, 5.0),
+         "0.1", "Category=3;Tipe=2;Qty=5;Nilai=0", told("Discount promosi PR1 barang X tidak boleh kurang dari 0.")},
+        {"both", 150.0f, Promo(1, int16_t(2), 150.0), "0", "Category=1;Tipe=2;Nilai=0",
+         told("Discount barang X paling besar 100 %.\nDiscount promosi PR1 barang X paling besar 100 %.")},
+        {"an extra qty promotion with the item's refused rate", -1.0f, Promo(2, rt::Variant(), 1.0, 3.0), "0",
+         "Category=2;Qty=3;Nilai=1;Disc=0;PR1", told("Discount barang X tidak boleh kurang dari 0.")},
     };
-    for (const auto& c : cases) EXPECT_EQ(till::ShownRate(PricingExact(c.rate)), PricingExact(c.shown)) << c.rate;
+    for (const auto& c : cases) {
+        const till::ItemPrice p = till::PriceStoredItem("X", Cur(1000), c.itemRate, c.promo);
+        EXPECT_EQ(p.rate, PricingExact(c.rate)) << c.what;
+        EXPECT_EQ(p.promo, c.descriptor) << c.what;
+        EXPECT_EQ(p.refusal, c.refusal) << c.what;
+    }
 }
 
 TEST(TillPricing, BillTotals) {
@@ -176,9 +208,9 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
     const till::BillLine& l = b.Line(0);
     EXPECT_EQ(l.description, "KopiSusu");
     EXPECT_EQ(l.qty, PricingExact("3"));
-    EXPECT_EQ(l.rate, PricingExact("0.07"));  // 0.0667 as the line shows it
-    EXPECT_EQ(l.discount, Cur(3150));
-    EXPECT_EQ(l.amount, Cur(41850));
+    EXPECT_EQ(l.rate, PricingExact("0.0667"));  // kept exactly
+    EXPECT_EQ(l.discount, Cur(3002));           // 3,001.5, to even
+    EXPECT_EQ(l.amount, Cur(41998));
     EXPECT_TRUE(l.promotion);
     EXPECT_EQ(l.promo.size(), 50u);  // stored right-aligned in 50
 
@@ -201,11 +233,11 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
     b.taxRate = PricingExact("0.1");
     const till::BillTotals t = b.Totals();
     EXPECT_EQ(t.qty, PricingExact("7"));
-    EXPECT_EQ(t.subTotal, Cur(52650));
-    EXPECT_EQ(t.discount, Cur(5265));
-    EXPECT_EQ(t.service, Cur(2369));  // 2369.25
-    EXPECT_EQ(t.tax, Cur(4975));      // 4975.4
-    EXPECT_EQ(t.total, Cur(54729));
+    EXPECT_EQ(t.subTotal, Cur(52798));
+    EXPECT_EQ(t.discount, Cur(5280));  // 5279.8
+    EXPECT_EQ(t.service, Cur(2376));   // 2375.9
+    EXPECT_EQ(t.tax, Cur(4989));       // 4989.4
+    EXPECT_EQ(t.total, Cur(54883));
 
     EXPECT_THROW(b.SetQuantity(Bill::MaxLines, PricingExact("1")), rt::Error);
     b.Clear();

@@ -1311,28 +1311,46 @@ TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
 }
 
 // A customer's stored discount above 100 % is refused in words and not
-// charged: the bill keeps its rate, F3 stores it.
+// charged: the bill goes on with the rate it has without a customer's
+// discount (the settings' 2 %), never the rate of the customer before; F3
+// stores it.
 TEST_F(TillScreenTest, ACustomersDiscountAbove100PercentIsRefusedAndNotCharged) {
+    Exec(
+        "INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
+        "VALUES ('C10', 'PT Sepuluh', 10, 1000000)");
     Exec(
         "INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
         "VALUES ('C2', 'PT Besar', 150, 1000000)");
     modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
+    modSetting::WriteIni("POS", "SetDiscPrc", rt::Variant("0.02"));
     OpenBill();
     Enter(1, 1, "C3");
     QLineEdit* customer = Box("txtCustomer");
-    customer->setFocus();
-    customer->setText("C2");
-    QTest::keyClick(customer, Qt::Key_Return);
-    ASSERT_EQ(rec_->Count(), 1u);
-    EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
-    EXPECT_EQ(Box("txtDiscPrc")->text(), "0");
+    const struct {
+        const char* code;
+        const char* rate;  // the bill's discount rate afterwards
+        const char* told;
+    } cases[] = {{"C10", "0.1", ""}, {"C2", "0.02", "Discount paling besar 100 %."}};
+    for (const auto& c : cases) {
+        rec_->Clear();
+        customer->setFocus();
+        customer->setText(c.code);
+        QTest::keyClick(customer, Qt::Key_Return);
+        if (*c.told) {
+            ASSERT_EQ(rec_->Count(), 1u) << c.code;
+            EXPECT_EQ(rec_->Last().prompt, c.told);
+        } else {
+            EXPECT_EQ(rec_->Count(), 0u) << c.code;
+        }
+        EXPECT_EQ(pos_->mBill.discountRate.text(), c.rate) << c.code;
+    }
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mSaved);
     auto rs = gAdoConnection->Execute("SELECT Discount, Disc_Amount_1, [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
-    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.0f);
-    EXPECT_EQ(rt::CCur((*rs)["Disc_Amount_1"]), rt::Currency());
-    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(15000));
+    EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.02f);
+    EXPECT_EQ(rt::CCur((*rs)["Disc_Amount_1"]), rt::Currency::fromInt(300));
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(14700));
 }
 
 TEST_F(TillScreenTest, CardReaderHandOff) {
@@ -2118,20 +2136,25 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     EXPECT_EQ(rt::CCur((*rs)["PPN Amount"]), rt::Currency::fromInt(605));  // 10 % of the line
 }
 
-// An item's discount above 100 % takes the whole line, once: never 1.5 %.
-TEST_F(TillScreenTest, ItemDiscountAbove100PercentTakesTheWholeLine) {
+// An item's stored discount of 100 % takes the whole line, once; one above
+// 100 % is told naming the item and not charged (never 1.5 %, never the
+// whole line).
+TEST_F(TillScreenTest, ItemDiscountAbove100PercentIsToldAndNotCharged) {
     AddItem("D1", "Diskon", 10000, 150, 0);
     AddItem("D2", "Diskon", 10000, 100, 0);
     OpenBill();
     Enter(1, 1, "D1");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt, "Discount barang D1 paling besar 100 %.\nBarang D1 dijual tanpa discount itu.");
     Enter(2, 1, "D2");
-    for (int line = 0; line < 2; ++line) {
-        EXPECT_EQ(pos_->mBill.Line(line).discount, rt::Currency::fromInt(10000)) << line;
-        EXPECT_EQ(pos_->mBill.Line(line).amount, rt::Currency()) << line;
-    }
+    EXPECT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(pos_->mBill.Line(0).discount, rt::Currency());
+    EXPECT_EQ(pos_->mBill.Line(0).amount, rt::Currency::fromInt(10000));
+    EXPECT_EQ(pos_->mBill.Line(1).discount, rt::Currency::fromInt(10000));
+    EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());
     EXPECT_EQ(GridText(1, 7), "100");
     Enter(2, 7, "150");  // typed on the line: refused, the line kept
     EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
     EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());
-    EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "0.00");
+    EXPECT_EQ(pos_->mBill.Totals().subTotal, rt::Currency::fromInt(10000));
 }

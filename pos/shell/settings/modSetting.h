@@ -126,9 +126,9 @@ float GetPBRate(const std::string& newValue);
 float DiscountRate(const std::string& newValue);
 float CreditCardRate(const std::string& newValue);  // [POS] "SetCreditCard"
 // A rate setting above as the fraction a bill charges: read as stored (1 or
-// less a fraction, above 1 a percent); one below 0 or past 100 % (a file
-// edited by hand or written by an older version) is charged as 0 until
-// Setting System sets it.
+// less a fraction, above 1 a percent); one below 0, past 100 % (1e20 too)
+// or a percent of more than four places (a file edited by hand or written by
+// an older version) is charged as 0 until Setting System sets it.
 rt::Exact ChargedRate(float stored);
 // The sentence that names every rate setting (SetPB, SetServiceCharge,
 // SetDiscPrc) out of range, told once at the till's start; empty when none is.

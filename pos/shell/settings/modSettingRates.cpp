@@ -102,7 +102,7 @@ float DiscountRate(const std::string& newValue) {
 }
 
 rt::Exact ChargedRate(float stored) {
-    const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Exact::fromSingle(stored), "Persen");
+    const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Variant(stored), "Persen");
     return rate.Taken() ? rate.value : rt::Exact();
 }
 
@@ -115,8 +115,7 @@ std::string RatesOutOfRange() {
         {"MAIN", "SetPB", "PPN"}, {"MAIN", "SetServiceCharge", "Service Charge"}, {"POS", "SetDiscPrc", "Discount"}};
     std::string told;
     for (const auto& s : settings) {
-        const till::Typed<rt::Exact> rate =
-            till::StoredPercent(rt::Exact::fromSingle(Rate(s.section, s.key, "")), s.what);
+        const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Variant(Rate(s.section, s.key, "")), s.what);
         if (!rate.Taken())
             told += std::string(s.key) + "=" + rt::Trim(ReadIni(s.section, s.key)) + ": " + rate.refusal + "\n";
     }

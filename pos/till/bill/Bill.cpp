@@ -52,7 +52,7 @@ void Bill::EnterItem(int i, const std::string& item, const std::string& descript
                     : rt::Exact::fromInt(static_cast<int64_t>(rt::detail::DivideHalfEven(typed.raw, rt::Exact::Scale)));
         l.unit = unit;
         l.price = price.price;
-        l.rate = ShownRate(price.rate);
+        l.rate = price.rate;  // exactly: the line charges the rate its item or promotion gives
         l.promo = modString::PadLeft(rt::Variant(price.promo), 50);
     });
 }

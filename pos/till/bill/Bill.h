@@ -63,7 +63,7 @@ public:
     // Every line goes; the rates stay (the rate boxes show them).
     void Clear();
 
-    // An item entered on line i: its price, rate (as the line shows it) and
+    // An item entered on line i: its price, rate (exactly as given) and
     // promotion; the quantity typed on the line before stays, made whole (1
     // when none, -1 on a return note). Raises Subscript out of range past the
     // last line.

@@ -7,6 +7,7 @@
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
+#include "pos/till/bill/TypedNumber.h"
 
 namespace till {
 namespace {
@@ -55,9 +56,13 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
             // The amount off as a rate of the price, to four places, half
             // to even: nilai / retail = N x 10^-6 / (R x 10^-4), N and R
             // the raw values, so the rate in units of 10^-4 is N x 100 / R.
-            r.rate = rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
-                                            static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
-                                        (rt::Exact::Scale / 10000));
+            // An amount past the price takes the whole line: the rate is a
+            // fraction, and above 1 it would be read as a percent.
+            r.rate =
+                std::min(rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
+                                                static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
+                                            (rt::Exact::Scale / 10000)),
+                         kOne);
             r.promo = "Category=1;Tipe=1;Nilai=" + ValueText(p.nilai);
         } else if (tipe == 2) {
             RequireValue(p.nilai);
@@ -89,14 +94,22 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
     return r;
 }
 
-rt::Exact ShownRate(rt::Exact rate) {
-    // Two places, an exact half away from zero (as a number format rounds).
-    constexpr int64_t unit = rt::Exact::Scale / 100;
-    const int64_t magnitude = rate.raw < 0 ? -rate.raw : rate.raw;
-    int64_t hundredths = magnitude / unit + (magnitude % unit * 2 >= unit ? 1 : 0);
-    // "0.00" in five characters: 99.99 is the widest, "-9.99" the widest negative.
-    if (hundredths > (rate.raw < 0 ? 999 : 9999)) hundredths = 0;
-    return rt::Exact::fromRaw((rate.raw < 0 ? -hundredths : hundredths) * unit);
+ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
+                          std::optional<Promotion> promotion) {
+    std::string told;
+    const auto charged = [&](const rt::Variant& stored, const std::string& what) {
+        const Typed<rt::Exact> rate = StoredPercent(stored, what);
+        if (!rate.Taken()) told += rate.refusal + "\n";
+        return rate;
+    };
+    const Typed<rt::Exact> own = charged(itemRate, "Discount barang " + item);
+    if (promotion && CodeOf(promotion->tipe) == 2 &&
+        (CodeOf(promotion->category) == 1 || CodeOf(promotion->category) == 3) && !rt::IsNull(promotion->nilai) &&
+        !charged(promotion->nilai, "Discount promosi " + promotion->code + " barang " + item).Taken())
+        promotion->nilai = rt::Variant(int16_t(0));
+    ItemPrice r = PriceItem(retail, own.Taken() ? own.value : rt::Exact(), promotion);
+    if (!told.empty()) r.refusal = told + "Barang " + item + " dijual tanpa discount itu.";
+    return r;
 }
 
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {

@@ -36,9 +36,10 @@ struct Promotion {
 
 // What an item's line gets when its code is entered.
 struct ItemPrice {
-    rt::Exact rate;      // line discount rate
-    rt::Currency price;  // unit price
-    std::string promo;   // promotion descriptor
+    rt::Exact rate;       // line discount rate, kept exactly
+    rt::Currency price;   // unit price
+    std::string promo;    // promotion descriptor
+    std::string refusal;  // a stored rate not charged, told to the cashier (Indonesian); empty when none
 };
 
 // The price, rate and descriptor of an item with its retail price, its own
@@ -47,10 +48,13 @@ struct ItemPrice {
 // Regular or Set One Price promotion has no value.
 ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional<Promotion>& promotion);
 
-// The rate an entered item's line goes on with: the line shows it with two
-// places in five characters, and works with what it shows (0.0667 is 0.07; a
-// rate of 100 or more does not fit and counts 0).
-rt::Exact ShownRate(rt::Exact rate);
+// The same of an item with its rates as stored: its own [Discount Percent]
+// and its promotion's discount rate (Regular or Range Qty) are read as every
+// stored rate is (StoredPercent: 1 or less a fraction, above 1 a percent).
+// One below 0, past 100 % or of more than four places of a percent counts
+// 0, and `refusal` names the item and the rate.
+ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
+                          std::optional<Promotion> promotion);
 
 // A line worked out from its quantity, price, rate and promotion descriptor.
 struct LineAmount {

@@ -1,10 +1,10 @@
 #include "pos/till/bill/TypedNumber.h"
 
 #include "platform/ado/ColumnRanges.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Regional.h"
-#include "pos/till/bill/LinePricing.h"
 
 namespace till {
 
@@ -13,6 +13,19 @@ const char* const kBillTooLarge = "Angka terlalu besar: jumlah nota melebihi bat
 namespace {
 
 const char* const kTooLarge = "Angka terlalu besar.";
+
+const rt::Exact kWholeRate = rt::Exact::fromInt(1);
+const rt::Exact kHundredPercent = rt::Exact::fromInt(100);
+
+// Why a percent (1 or more) is no rate the bill keeps: past 100 %, or with
+// more than four places, which have no fraction of six places ("9.99999" is
+// no 10 %: never rounded to one). Empty when it is one.
+std::string PercentRefusal(rt::Exact percent, const std::string& what) {
+    if (percent > kHundredPercent) return what + " paling besar 100 %.";
+    if (percent.raw % 100 != 0)
+        return what + " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    return {};
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -126,28 +139,33 @@ Typed<rt::Exact> TypedRate(const std::string& text) { return TypedDecimal(text, 
 Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what) {
     Typed<rt::Exact> r = TypedRate(text);
     if (!r.Taken()) return r;
-    const rt::Exact one = rt::Exact::fromInt(1), hundred = rt::Exact::fromInt(100);
-    if (r.value < one) return r;
-    if (r.value > hundred) {
-        r.refusal = what + " paling besar 100 %.";
-        return r;
-    }
-    // A percent of more than four places has no fraction of six: refused,
-    // where the division would round it ("9.99999" is no 10 %).
-    if (r.value.raw % 100 != 0) {
-        r.refusal = what + " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
-        return r;
-    }
-    r.value = r.value / hundred;
+    if (r.value >= kWholeRate) r.refusal = PercentRefusal(r.value, what);
+    if (r.Taken() && r.value >= kWholeRate) r.value = r.value / kHundredPercent;
     return r;
 }
 
 Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what) {
     Typed<rt::Exact> r;
-    r.value = RateFraction(stored);
-    if (stored < rt::Exact()) r.refusal = what + " tidak boleh kurang dari 0.";
-    if (r.value > rt::Exact::fromInt(1)) r.refusal = what + " paling besar 100 %.";
+    if (stored < rt::Exact()) {
+        r.refusal = what + " tidak boleh kurang dari 0.";
+    } else if (stored > kWholeRate) {
+        r.refusal = PercentRefusal(stored, what);
+        if (r.Taken()) r.value = stored / kHundredPercent;
+    } else {
+        r.value = stored;
+    }
     return r;
+}
+
+Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what) {
+    try {
+        return StoredPercent(rt::ExactOf(stored), what);
+    } catch (const rt::Error&) {
+        // Past any number the till computes with (a file's SetPB=1e20): out of range.
+        Typed<rt::Exact> r;
+        r.refusal = what + (rt::CDbl(stored) < 0 ? " tidak boleh kurang dari 0." : " paling besar 100 %.");
+        return r;
+    }
 }
 
 Typed<rt::Currency> TypedAmount(const std::string& text) {

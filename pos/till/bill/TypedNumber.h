@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Exact.h"
+#include "platform/runtime/Variant.h"
 
 namespace till {
 
@@ -48,8 +49,12 @@ Typed<rt::Currency> TypedStoredAmount(const std::string& text);
 Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
 
 // A rate as stored (1 or less a fraction, above 1 a percent: older files
-// and rows keep that reading) as the fraction; refused past 100 %.
+// and rows keep that reading) as the fraction; refused below 0, past 100 %
+// and, as a typed one is, when a percent carries more than four places.
 Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what);
+// The same of a value as a column or a settings file gives it; one past any
+// number (1e20) is refused as out of range, never raised.
+Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what);
 
 // The refusal of a value that the line or the bill's totals cannot hold.
 extern const char* const kBillTooLarge;

@@ -55,6 +55,16 @@ void Emit(const std::string& content) {
 // A number read from a box of the sale screen.
 rt::Variant NumberOf(const std::string& text) { return rt::Variant(rt::CDbl(rt::Variant(text))); }
 
+// A line's rate (a fraction) as printed: by the numeric picture, or with
+// every place it has where the picture would show another rate (0.015 is no
+// "0.02"); stars where that does not fit the column.
+std::string PadRate(rt::Exact rate, long width) {
+    const std::string shown = PadNumber(rt::Variant(rate.toCurrency()), width);
+    rt::Exact back;
+    if (rt::Exact::parse(rt::Trim(shown), back) && back == rate) return shown;
+    return PadLeft(rt::Variant(rate.text()), width);
+}
+
 // A rate (a fraction) as the per-cent figure printed.
 rt::Variant Percent(rt::Exact rate) { return rt::Variant((rate * rt::Exact::fromInt(100)).text()); }
 
@@ -158,7 +168,6 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             const till::BillLine& line = nota.lines[i];
             const std::string name = modString::StripControlChars(rt::Trim(line.description));
             const rt::Variant price(line.price);
-            const rt::Variant rate(line.rate.toCurrency());
             const rt::Variant amount(line.amount);
             mSubTotal += line.amount;
             const std::string qty = line.qty.text();
@@ -167,7 +176,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
                 Emit(PadRight(name, gW_NamaBrg) + " " + PadNumber(price, gW_Harga) + PadNumber(amount, gW_Total));
             } else {
                 Emit(PadRight(line.item, gW_KodeBrg) + PadRight(name, gW_NamaBrg));
-                Emit(PadRight(qty, gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadNumber(rate, gW_Disc) +
+                Emit(PadRight(qty, gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadRate(line.rate, gW_Disc) +
                      PadNumber(amount, gW_Total));
             }
         }

@@ -47,10 +47,10 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         // The row, the totals and the cursor's move are painted once.
         const ui::FlexGrid::Batch batch(*grdItems);
         const int row = grdItems->Row();
-        // The item's own discount is a percent; the line's rate a fraction,
-        // at most the whole line.
+        // The item's and its promotion's stored rates as the line's fraction;
+        // one out of range is told once the line shows what it charges.
         const till::ItemPrice price =
-            till::PriceItem(item->retail, till::DiscountFraction(item->discountPercent), item->promotion);
+            till::PriceStoredItem(itemNumber, item->retail, item->discountPercent, item->promotion);
         if (!ChangeBill([&] { mBill.EnterItem(row - 1, itemNumber, item->description, item->unit, price, mRetur); })) {
             HideEditor();
             ShowLine(row);
@@ -67,6 +67,7 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
         else
             SetGridCell(row, colQty);
         HideEditor();
+        if (!price.refusal.empty()) RefuseNumber(price.refusal);
     } catch (const std::exception& e) {
         // The bill changed whole or not at all (ChangeBill); what failed
         // after it is the row's painting, and the row stays as far as it was

@@ -168,15 +168,13 @@ void frmPos::txtCustomer_Validate() {
             return;
         }
         lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
-        // The customer's stored discount (above 1 a percent) as the bill's fraction.
-        const till::Typed<rt::Exact> rate =
-            till::StoredPercent(rt::Exact::fromDouble(customer.discountPercent), "Discount");
-        if (rate.Taken()) {
-            SetRate(txtDiscPrc, rate.value);
-            ShowTotals();
-        } else {
-            RefuseNumber(rate.refusal);
-        }
+        // The customer's stored discount (above 1 a percent) as the bill's
+        // fraction; one refused leaves the bill the rate it has without a
+        // customer's discount, never the customer's before.
+        const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Variant(customer.discountPercent), "Discount");
+        SetRate(txtDiscPrc, rate.Taken() ? rate.value : modSetting::ChargedRate(modSetting::DiscountRate("")));
+        ShowTotals();
+        if (!rate.Taken()) RefuseNumber(rate.refusal);
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

@@ -42,7 +42,7 @@ std::optional<ItemForEntry> ItemEntryLookup::Find(const std::string& itemNumber,
     item.unit = text(1);
     const rt::Variant retail = value(2);
     item.retail = retail.isNull() ? rt::Currency() : rt::CCur(retail);
-    item.discountPercent = rt::ExactOf(value(3));
+    item.discountPercent = value(3);
     const rt::Variant taxable = value(9);
     item.taxable = !taxable.isNull() && rt::CBool(taxable);
     const rt::Variant stock = value(10);

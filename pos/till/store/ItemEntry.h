@@ -20,7 +20,7 @@ struct ItemForEntry {
     std::string description;
     std::string unit;
     rt::Currency retail;
-    rt::Exact discountPercent;           // the item's own discount, a percent
+    rt::Variant discountPercent;         // the item's own discount as stored (above 1 a percent)
     bool taxable = false;                // [Taxable]: the line's tax when the bill is saved
     float stock = 0;                     // [Quantity in Stock], for the stock note
     double ordered = 0;                  // on the bills of occupied tables, for the stock note

@@ -1,0 +1,162 @@
+// What a bill line charges of the rate its item or promotion stores: the rate
+// exactly as stored (never a rounded copy), one out of range told naming the
+// item and not charged; the screen, the stored line, the receipt and the
+// sales report agree.
+#include <sstream>
+
+#include "platform/runtime/Format.h"
+#include "platform/ui/PreviewRecorder.h"
+#include "pos/shell/reports/ItemSalesReport.h"
+#include "tests/pos/SaleKeysFixture.h"
+
+namespace {
+
+class LineRatesTest : public SaleKeysFixture {
+protected:
+    LineRatesTest() : preview_(ui::PreviewRecorder::Make()) {}
+    void SetUp() override {
+        SaleKeysFixture::SetUp();
+        // The receipt in two lines an item: its code and description, then
+        // quantity, price, rate and amount.
+        Ini("POS", "PrintMultiLine", "2");
+        for (const auto& [column, width] : {std::pair{&gW_KodeBrg, 6}, {&gW_NamaBrg, 16}, {&gW_Qty, 4},
+                                            {&gW_Harga, 10}, {&gW_Disc, 8}, {&gW_Total, 11}})
+            *column = static_cast<int16_t>(width);
+    }
+
+    // An item of that price whose [Discount Percent] holds `stored`, sold
+    // under its own code as its description.
+    void AddItem(const std::string& code, int price, const char* stored) {
+        Exec(
+            "INSERT INTO Inventory ([Item Number],Description,Retail,[Discount Percent],[Quantity in Stock],"
+            "[Unit of Measure]) VALUES ('" +
+            code + "','" + code + "'," + std::to_string(price) + "," + stored + ",100,'PCS')");
+    }
+    // A Regular promotion on the item, active today: an amount off (tipe 1)
+    // or a rate (tipe 2) as stored.
+    void AddPromotion(const std::string& code, const std::string& item, int tipe, const char* nilai) {
+        Exec(
+            "INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
+            code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
+        Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
+    }
+    static std::string Money(int amount, const char* picture) {
+        return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), picture);
+    }
+    // The words of the receipt's line under the item's (its code first):
+    // quantity, "x", price, rate and amount.
+    static std::vector<std::string> ReceiptLine(const std::string& receipt, const std::string& code) {
+        std::istringstream lines(receipt);
+        bool under = false;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string word; words >> word;) w.push_back(word);
+            if (under) return w;
+            under = !w.empty() && w[0] == code;
+        }
+        return {};
+    }
+    // The item's row of the sales per item report: its texts.
+    std::vector<std::string> ReportRow(const std::string& code) const {
+        const ui::PreviewPage& page = preview_->Last().Page(0);
+        std::vector<const ui::PageText*> texts;
+        for (const auto& t : page.Texts()) texts.push_back(&t);
+        for (const ui::PageText* t : texts) {
+            if (t->text != code) continue;
+            std::vector<const ui::PageText*> row;
+            for (const ui::PageText* o : texts)
+                if (std::abs(o->top - t->top) < 0.01f) row.push_back(o);
+            std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->left < b->left; });
+            std::vector<std::string> out;
+            for (const ui::PageText* o : row) out.push_back(o->text);
+            return out;
+        }
+        return {};
+    }
+
+    ui::PreviewRecorder::Guard preview_;
+};
+
+// Items whose stored discounts are 0.5 % (0.005), 1.5 % (0.015 or 1.5) and
+// 12.3456 %, and promotions of 1.5 % and of 1,000 off 15,000 (0.0667), each
+// charged exactly; an item's stored -1 and 150 and a promotion's 150 told in
+// one box naming the item, the line charged no discount. The codes typed into
+// the sale screen, F3, F4 and F5: the screen, the stored line, the receipt
+// and the sales per item report show what each line charged.
+TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
+    const struct {
+        const char* code;
+        int price;
+        const char* stored;  // the item's [Discount Percent]
+        int promoTipe;       // 0: no promotion
+        const char* nilai;   // the promotion's value as stored
+        const char* rate;    // the stored line's rate
+        int discount;
+        int amount;
+        const char* told;  // the box at the entry; empty: none
+    } cases[] = {
+        {"R05", 10000, "0.005", 0, "", "0.005", 50, 9950, ""},
+        {"R15", 50000, "0.015", 0, "", "0.015", 750, 49250, ""},
+        {"R15P", 1000, "1.5", 0, "", "0.015", 15, 985, ""},
+        {"R12", 100000, "12.3456", 0, "", "0.123456", 12346, 87654, ""},  // 12,345.6
+        {"RM1", 1000, "-1", 0, "", "0", 0, 1000,
+         "Discount barang RM1 tidak boleh kurang dari 0.\nBarang RM1 dijual tanpa discount itu."},
+        {"R150", 1000, "150", 0, "", "0", 0, 1000,
+         "Discount barang R150 paling besar 100 %.\nBarang R150 dijual tanpa discount itu."},
+        {"P15", 10000, "0", 2, "1.5", "0.015", 150, 9850, ""},
+        {"PN", 15000, "0", 1, "1000", "0.0667", 1000, 14000, ""},  // 1,000.5, to even
+        {"P150", 1000, "0.1", 2, "150", "0", 0, 1000,
+         "Discount promosi PR-P150 barang P150 paling besar 100 %.\nBarang P150 dijual tanpa discount itu."},
+    };
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) {
+        AddItem(c.code, c.price, c.stored);
+        if (c.promoTipe) AddPromotion(std::string("PR-") + c.code, c.code, c.promoTipe, c.nilai);
+    }
+    NewBill("T7", "C1", "Budi");
+    rec_->Clear();
+    std::vector<std::string> told, expectedTold;
+    int row = 0;
+    for (const auto& c : cases) {
+        const size_t before = rec_->Count();
+        Enter(++row, frmPos::colKode, c.code);
+        if (*c.told) expectedTold.push_back(c.told);
+        for (size_t i = before; i < rec_->Count(); ++i) told.push_back(rec_->Shown()[i].prompt);
+        EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromInt(c.amount)) << c.code;
+        EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colJumlah).trimmed().toStdString(), Money(c.amount, "#,##0.00"))
+            << c.code;
+    }
+    EXPECT_EQ(told, expectedTold);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    QTest::keyClick(Grid(), Qt::Key_F4);
+    const std::string receipt = Printed();
+    PayCash("1000000");
+
+    auto rs = gAdoConnection->Execute(
+        "SELECT [Item Number], Discount, [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+    c_rpt_JualItem().Preview(rt::DateTime::fromParts(2026, 12, 14, 0, 0, 0),
+                             rt::DateTime::fromParts(2026, 12, 14, 23, 59, 0));
+    ASSERT_EQ(preview_->Count(), 1u);
+    for (const auto& c : cases) {
+        ASSERT_FALSE(rs->EOF_()) << c.code;
+        EXPECT_EQ(rt::CStr((*rs)["Item Number"]), c.code);
+        EXPECT_EQ(rt::ExactOf((*rs)["Discount"]).text(), c.rate) << c.code;
+        EXPECT_EQ(rt::CCur((*rs)["Discount Amount"]), rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.amount)) << c.code;
+        rs->MoveNext();
+        const std::vector<std::string> printed = ReceiptLine(receipt, c.code);
+        ASSERT_EQ(printed.size(), 5u) << c.code;
+        rt::Exact printedRate;
+        EXPECT_TRUE(rt::Exact::parse(printed[3], printedRate) && printedRate.text() == c.rate)
+            << c.code << ": " << printed[3];
+        EXPECT_EQ(printed[4], Money(c.amount, "#,##0.00")) << c.code;
+        const std::vector<std::string> reported = ReportRow(c.code);
+        ASSERT_GE(reported.size(), 3u) << c.code;
+        EXPECT_EQ(reported[reported.size() - 2], Money(c.discount, "#,##0")) << c.code;
+        EXPECT_EQ(reported.back(), Money(c.amount, "#,##0")) << c.code;
+    }
+}
+
+}  // namespace
