@@ -19,8 +19,12 @@ protected:
         // The receipt in two lines an item: its code and description, then
         // quantity, price, rate and amount.
         Ini("POS", "PrintMultiLine", "2");
-        for (const auto& [column, width] : {std::pair{&gW_KodeBrg, 6}, {&gW_NamaBrg, 16}, {&gW_Qty, 4},
-                                            {&gW_Harga, 10}, {&gW_Disc, 8}, {&gW_Total, 11}})
+        for (const auto& [column, width] : {std::pair{&gW_KodeBrg, 6},
+                                            {&gW_NamaBrg, 16},
+                                            {&gW_Qty, 4},
+                                            {&gW_Harga, 10},
+                                            {&gW_Disc, 8},
+                                            {&gW_Total, 11}})
             *column = static_cast<int16_t>(width);
     }
 
@@ -35,9 +39,8 @@ protected:
     // A Regular promotion on the item, active today: an amount off (tipe 1)
     // or a rate (tipe 2) as stored.
     void AddPromotion(const std::string& code, const std::string& item, int tipe, const char* nilai) {
-        Exec(
-            "INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
-            code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
+        Exec("INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
+             code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
         Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
     }
     static std::string Money(int amount, const char* picture) {
@@ -92,21 +95,22 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
         int promoTipe;       // 0: no promotion
         const char* nilai;   // the promotion's value as stored
         const char* rate;    // the stored line's rate
+        const char* shown;   // its Disc% cell, as the back office shows a rate
         int discount;
         int amount;
         const char* told;  // the box at the entry; empty: none
     } cases[] = {
-        {"R05", 10000, "0.005", 0, "", "0.005", 50, 9950, ""},
-        {"R15", 50000, "0.015", 0, "", "0.015", 750, 49250, ""},
-        {"R15P", 1000, "1.5", 0, "", "0.015", 15, 985, ""},
-        {"R12", 100000, "12.3456", 0, "", "0.123456", 12346, 87654, ""},  // 12,345.6
-        {"RM1", 1000, "-1", 0, "", "0", 0, 1000,
+        {"R05", 10000, "0.005", 0, "", "0.005", "0.005", 50, 9950, ""},
+        {"R15", 50000, "0.015", 0, "", "0.015", "1.5", 750, 49250, ""},
+        {"R15P", 1000, "1.5", 0, "", "0.015", "1.5", 15, 985, ""},
+        {"R12", 100000, "12.3456", 0, "", "0.123456", "12.3456", 12346, 87654, ""},  // 12,345.6
+        {"RM1", 1000, "-1", 0, "", "0", "0", 0, 1000,
          "Discount barang RM1 tidak boleh kurang dari 0.\nBarang RM1 dijual tanpa discount itu."},
-        {"R150", 1000, "150", 0, "", "0", 0, 1000,
+        {"R150", 1000, "150", 0, "", "0", "0", 0, 1000,
          "Discount barang R150 paling besar 100 %.\nBarang R150 dijual tanpa discount itu."},
-        {"P15", 10000, "0", 2, "1.5", "0.015", 150, 9850, ""},
-        {"PN", 15000, "0", 1, "1000", "0.0667", 1000, 14000, ""},  // 1,000.5, to even
-        {"P150", 1000, "0.1", 2, "150", "0", 0, 1000,
+        {"P15", 10000, "0", 2, "1.5", "0.015", "1.5", 150, 9850, ""},
+        {"PN", 15000, "0", 1, "1000", "0.0667", "6.67", 1000, 14000, ""},  // 1,000.5, to even
+        {"P150", 1000, "0.1", 2, "150", "0", "0", 0, 1000,
          "Discount promosi PR-P150 barang P150 paling besar 100 %.\nBarang P150 dijual tanpa discount itu."},
     };
     AddCustomer("C1", 1000000, 0);
@@ -126,6 +130,7 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
         EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromInt(c.amount)) << c.code;
         EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colJumlah).trimmed().toStdString(), Money(c.amount, "#,##0.00"))
             << c.code;
+        EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colDiscPrc).trimmed().toStdString(), c.shown) << c.code;
     }
     EXPECT_EQ(told, expectedTold);
     QTest::keyClick(Grid(), Qt::Key_F3);

@@ -2152,7 +2152,8 @@ TEST_F(TillScreenTest, ItemDiscountAbove100PercentIsToldAndNotCharged) {
     EXPECT_EQ(pos_->mBill.Line(0).amount, rt::Currency::fromInt(10000));
     EXPECT_EQ(pos_->mBill.Line(1).discount, rt::Currency::fromInt(10000));
     EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());
-    EXPECT_EQ(GridText(1, 7), "100");
+    EXPECT_EQ(GridText(1, 7), "0");
+    EXPECT_EQ(GridText(2, 7), "100");
     Enter(2, 7, "150");  // typed on the line: refused, the line kept
     EXPECT_EQ(rec_->Last().prompt, "Discount paling besar 100 %.");
     EXPECT_EQ(pos_->mBill.Line(1).amount, rt::Currency());

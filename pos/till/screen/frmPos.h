@@ -78,7 +78,7 @@ public:
         colSatuan = 4,   // unit
         colHarga = 5,    // unit price
         colDisc = 6,     // line discount amount
-        colDiscPrc = 7,  // line discount rate (a fraction)
+        colDiscPrc = 7,  // line discount rate (a fraction; shown as the back office shows a rate)
         colJumlah = 8,   // line amount
         colPromo = 9,    // promotion descriptor (hidden)
     };
