@@ -1,5 +1,7 @@
 #pragma once
 // Keys a person presses on a form's controls, found by their names.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +27,14 @@ inline void Retype(QWidget* w, const char* name, const char* text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
+}
+
+// A text pasted from elsewhere into a box (Ctrl+V), in place of its text.
+inline void Paste(QLineEdit* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 }  // namespace formkeys

@@ -1,7 +1,6 @@
 // The item master form: a new item, an item edited with its package
 // components, the refusals of its code, and the save done whole or not at all.
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "pos/shell/stock/frmInventory.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/pos/StockFixture.h"
 
 class InventoryFormTest : public StockFixture {
@@ -155,13 +155,7 @@ TEST_F(InventoryFormTest, TheCodeIsCheckedOnceBeforeTheSaveAndNeverOnAClosedForm
     }
 }
 
-// A text pasted from elsewhere into a box (Ctrl+V), in place of its text.
-void Paste(QLineEdit* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
+using formkeys::Paste;
 
 // A control character pasted into a code or a text (a NUL byte, a tab, an
 // escape, DEL) is refused at the save in one box naming the field; the form

@@ -1369,6 +1369,102 @@ TEST_F(TillScreenTest, CardReaderHandOff) {
     EXPECT_EQ(rec_->Last().prompt, "Saldo tidak cukup.");
 }
 
+// ---- the texts the cashier types ----------------------------------------------------------
+
+namespace {
+
+// A text box, the width of the column its text is stored in, and the
+// statements that read the stored text back.
+struct StoredText {
+    const char* box;
+    int width;
+    std::vector<const char*> stored;
+};
+
+// A text longer than any column, of characters of two bytes each (the width
+// counts characters), one character for each box.
+QString TooLong(size_t box) { return QString(300, QChar(0x00E0 + int(box))); }
+
+// Each box's text as the bill stored it: the text pasted, cut to the width.
+void ExpectStored(const std::vector<StoredText>& cases) {
+    for (size_t i = 0; i < cases.size(); ++i)
+        for (const char* stored : cases[i].stored) {
+            auto rs = gAdoConnection->Execute(stored);
+            ASSERT_FALSE(rs->EOF_()) << stored;
+            const QString text = QString::fromStdString(rt::CStr(rs->Fields(0L).Value()));
+            EXPECT_TRUE(text == TooLong(i).left(cases[i].width)) << stored << ": " << text.size() << " characters";
+        }
+}
+
+}  // namespace
+
+// A text pasted into a box of the sale screen is cut to what its column
+// holds, and F3 stores the bill with each text as its box holds it: the
+// header's boxes and the cell editor of an open item's description.
+TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) {
+    AddItem("999", "Lain-lain", 1000, 0, 0);
+    const std::vector<StoredText> cases = {
+        {"txtNo", 255, {}},  // a new bill is stored under the number it draws
+        {"txtRoomCode", 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
+        {"txtWaiter", 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
+        {"Text1", 255, {"SELECT Description FROM [Invoice Lineitems]"}},
+        {"txtCustomer",
+         255,
+         {"SELECT [Sold to Customer] FROM Invoice", "SELECT [Ship to Customer] FROM Invoice",
+          "SELECT [Customer Code] FROM [FB Room Reservation]"}},
+    };
+    OpenBill();
+    Enter(1, frmPos::colKode, "999");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        if (cases[i].box == std::string("Text1")) {
+            Grid()->setFocus();
+            Grid()->setCell(1, frmPos::colNama);
+            QTest::keyClicks(Grid(), "L");
+        }
+        QLineEdit* box = Box(cases[i].box);
+        ASSERT_TRUE(box->isVisible()) << cases[i].box;
+        formkeys::Paste(box, TooLong(i));
+        EXPECT_TRUE(box->text() == TooLong(i).left(cases[i].width))
+            << cases[i].box << " holds " << box->text().size() << " characters";
+        if (box == Box("Text1")) QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    ExpectStored(cases);
+}
+
+// The new-bill dialog's boxes take no more than the columns of the bill
+// they fill: F5 hands the texts as the boxes hold them to the sale screen,
+// and F3 stores them.
+TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHolds) {
+    const std::vector<StoredText> cases = {
+        {"txtTableCode", 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
+        {"txtCustomer",
+         255,
+         {"SELECT [Sold to Customer] FROM Invoice", "SELECT [Customer Code] FROM [FB Room Reservation]"}},
+        {"txtWaiter", 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
+    };
+    Open();
+    FormDriver drive;
+    drive.When("frmTambahNota", [&](QWidget* w) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, cases[i].box);
+            formkeys::Paste(box, TooLong(i));
+            EXPECT_TRUE(box->text() == TooLong(i).left(cases[i].width))
+                << cases[i].box << " holds " << box->text().size() << " characters";
+        }
+        QTest::keyClick(ui::Find<QLineEdit>(w, cases.back().box), Qt::Key_F5);
+    });
+    QTest::keyClick(Grid(), Qt::Key_F2);
+    ASSERT_TRUE(drive.Done());
+    Enter(1, frmPos::colKode, "A1");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    ExpectStored(cases);
+}
+
 // ---- numbers the cashier types --------------------------------------------------------------
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <cstdio>
 
+#include "core/framework/TableDef.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
@@ -41,6 +42,23 @@ std::optional<std::string> TakeText(QLineEdit* box, const std::string& what, lon
     if (why.empty()) return text;
     Refuse(box, why);
     return std::nullopt;
+}
+
+int ColumnWidth(const tol::TableDef& def, const char* column) {
+    const int i = def.indexOfColumn(column);
+    return i < 0 ? 0 : def.columns[static_cast<size_t>(i)].textWidth();
+}
+
+void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts) {
+    for (const TextColumn& t : texts)
+        if (const int width = ColumnWidth(def, t.column); width > 0 && width < t.box->maxLength())
+            t.box->setMaxLength(width);
+}
+
+bool TextsTaken(const tol::TableDef& def, const std::vector<TextColumn>& texts) {
+    for (const TextColumn& t : texts)
+        if (!TakeText(t.box, t.what, ColumnWidth(def, t.column))) return false;
+    return true;
 }
 
 std::string EmptyRefusal(const std::string& what) { return what + " tidak boleh kosong: isi 0 bila tidak ada."; }

@@ -3,12 +3,14 @@
 // spreadsheets: numbers read by the till's one reader of typed numbers (a
 // rate by till::TypedPercent, an amount that an amount column holds exactly
 // by till::TypedStoredAmount); texts no longer than their column and without
-// control characters. A box whose text is refused says why, takes the focus
+// control characters (a text box, the back office's or the till's, takes no
+// more than its column holds). A box whose text is refused says why, takes the focus
 // and keeps the text. A box that shows a stored rate gives that rate back
 // while its text is unchanged: what was stored is never read again as if it
 // had been typed.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Exact.h"
@@ -17,6 +19,9 @@
 class QLineEdit;
 namespace rt {
 class Variant;
+}
+namespace tol {
+struct TableDef;
 }
 
 namespace NumberBox {
@@ -49,6 +54,26 @@ std::optional<T> Take(QLineEdit* box, const till::Typed<T>& typed, const std::st
 
 // The box's text, or nothing after Refuse when TextRefusal refuses it.
 std::optional<std::string> TakeText(QLineEdit* box, const std::string& what, long width = 0);
+
+// The characters the class's text column holds; 0 when the class lacks the
+// column or the column has no limit.
+int ColumnWidth(const tol::TableDef& def, const char* column);
+// A text box of a form and the column of its class it is stored in, with
+// the name the form gives it ("Keterangan").
+struct TextColumn {
+    QLineEdit* box;
+    const char* what;
+    const char* column;
+};
+// Each box takes no more characters than its column holds (the width the
+// class declares; a box whose column the class lacks stays as it is). A box
+// stored in columns of several classes, fitted to each, takes no more than
+// the narrowest holds.
+void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts);
+// True when every box's text can be stored; otherwise the first one that
+// cannot (a control character, a text longer than its column) says why,
+// naming the box, and takes the focus (TakeText).
+bool TextsTaken(const tol::TableDef& def, const std::vector<TextColumn>& texts);
 
 // A stored rate (1 or less a fraction, above 1 a percent, as rows and
 // settings files keep it) as a rate box shows it and a sheet's DISC% holds

@@ -57,22 +57,4 @@ void CommitEdit(QTableWidget* grid) {
 
 std::string Plain(double v) { return rt::CStr(rt::Variant(v)); }
 
-namespace {
-int WidthOf(const tol::TableDef& def, const char* column) {
-    const int i = def.indexOfColumn(column);
-    return i < 0 ? 0 : def.columns[static_cast<size_t>(i)].textWidth();
-}
-}  // namespace
-
-void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts) {
-    for (const TextColumn& t : texts)
-        if (const int width = WidthOf(def, t.column)) t.box->setMaxLength(width);
-}
-
-bool TextsTaken(const tol::TableDef& def, const std::vector<TextColumn>& texts) {
-    for (const TextColumn& t : texts)
-        if (!NumberBox::TakeText(t.box, t.what, WidthOf(def, t.column))) return false;
-    return true;
-}
-
 }  // namespace StockFormKit

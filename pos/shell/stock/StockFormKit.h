@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <string>
-#include <vector>
-
-#include "core/framework/TableDef.h"
 
 namespace StockFormKit {
 
@@ -28,20 +25,5 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text);
 std::string Plain(double v);
 // Stores the cell being edited, when there is one (the grid's pending edit).
 void CommitEdit(QTableWidget* grid);
-
-// A text box of a form and the column of its class it is stored in, with
-// the name the form gives it ("Keterangan").
-struct TextColumn {
-    QLineEdit* box;
-    const char* what;
-    const char* column;
-};
-// Each box takes no more characters than its column holds (the width the
-// class declares; a box whose column the class lacks stays as it is).
-void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts);
-// True when every box's text can be stored; otherwise the first one that
-// cannot (a control character, a text longer than its column) says why,
-// naming the box, and takes the focus (NumberBox::TakeText).
-bool TextsTaken(const tol::TableDef& def, const std::vector<TextColumn>& texts);
 
 }  // namespace StockFormKit

@@ -77,7 +77,7 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
     chkAssembly = new QCheckBox("Assembly", picMainSkin);
     chkAssembly->setObjectName("chkAssembly");
     chkAssembly->hide();
-    StockFormKit::FitToColumns(tol::Inventory::Def(), TextColumns());
+    NumberBox::FitToColumns(tol::Inventory::Def(), TextColumns());
     txtLovKode = ui::Box(picMainSkin, "txtLovKode", QRect(0, 0, 10, 10));
     txtLovKode->setText("X");
     txtLovKode->hide();
@@ -294,7 +294,7 @@ void frmInventory::SaveComponents() {
     }
 }
 
-std::vector<StockFormKit::TextColumn> frmInventory::TextColumns() const {
+std::vector<NumberBox::TextColumn> frmInventory::TextColumns() const {
     return {{txtKode, "Kode", "Item Number"},
             {txtDesc, "Keterangan", "Description"},
             {txtKategori->lineEdit(), "Kategori", "Category"},
@@ -311,7 +311,7 @@ bool frmInventory::Save() {
         txtKode->setFocus();
         return false;
     }
-    if (!StockFormKit::TextsTaken(tol::Inventory::Def(), TextColumns())) return false;
+    if (!NumberBox::TextsTaken(tol::Inventory::Def(), TextColumns())) return false;
     // The prices as typed, of 0 or more and no more than their columns hold;
     // an emptied price is no price of 0.
     const std::optional<rt::Currency> cost =

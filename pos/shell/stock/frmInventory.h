@@ -13,7 +13,7 @@
 
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
-#include "pos/shell/stock/StockFormKit.h"
+#include "pos/shell/common/NumberBox.h"
 
 class c_Lov;
 
@@ -55,7 +55,7 @@ private:
     void SaveComponents();
     void ClearForNext();
     // The text boxes with the columns of [Inventory] they are stored in.
-    std::vector<StockFormKit::TextColumn> TextColumns() const;
+    std::vector<NumberBox::TextColumn> TextColumns() const;
 
     QLineEdit* txtKode = nullptr;
     QLineEdit* txtDesc = nullptr;

@@ -30,6 +30,7 @@
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
 #include "pos/till/bill/modTill.h"
+#include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
 
@@ -188,6 +189,8 @@ void frmPos::BuildControls() {
     txtCustomer = ui::Box(p, "txtCustomer", QRect(262, 100, 118, 26));
     Caption(p, "Orang", QRect(392, 102, 70, 24));
     txtTotalPerson = ui::Box(p, "txtTotalPerson", QRect(462, 100, 60, 26));
+    BillHeaderBoxes::FitNumberToColumn(txtNo);
+    BillHeaderBoxes::FitToColumns(txtRoomCode, txtCustomer, txtWaiter);
     for (QLineEdit* b : {txtNo, txtRoomCode}) {
         QFont f = b->font();
         f.setBold(true);

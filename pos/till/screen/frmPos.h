@@ -328,6 +328,8 @@ private:
     // bill keeps it (false). An emptied cell leaves the line as it is.
     bool TakeEditedNumber();
     void ShowEditor(const QString& text, bool selectAll);
+    // The characters the editor takes in a cell of column col.
+    static int EditorLength(int col);
     void HideEditor();
     void ShowStockNote(const std::string& itemNumber);
     void OpenItemList(const std::string& sql);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include "core/invoices/InvoiceLineitems.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -23,6 +24,8 @@ namespace {
 
 using ui::Q;
 using ui::S;
+
+constexpr int kEditorNoLimit = 32767;  // a line edit's own limit
 
 // A line's rate as the rate boxes show a rate ("10" for 10 %, "0.005" below
 // 1 %), so that the cell's text typed again is the same rate; a return
@@ -262,6 +265,14 @@ void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }
 
 // ---- the cell editor -------------------------------------------------------------
 
+int frmPos::EditorLength(int col) {
+    // A text cell takes no more than the line's column holds; a number cell
+    // takes what is typed whole, to be read or refused.
+    const char* column = col == colKode ? "Item Number" : col == colNama ? "Description" : nullptr;
+    const int width = column ? NumberBox::ColumnWidth(tol::InvoiceLineitems::Def(), column) : 0;
+    return width > 0 ? width : kEditorNoLimit;
+}
+
 void frmPos::ShowEditor(const QString& text, bool selectAll) {
     const QRect cell = grdItems->CellRect();
     Text1->setGeometry(cell);
@@ -273,6 +284,7 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
         QString("QLineEdit { background: %1; color: %2; }")
             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
     if (Text1->styleSheet() != colours) Text1->setStyleSheet(colours);
+    Text1->setMaxLength(EditorLength(col));
     Text1->setText(text);
     if (selectAll)
         Text1->selectAll();

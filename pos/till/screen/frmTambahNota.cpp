@@ -8,6 +8,7 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/store/TillQueries.h"
 
 const char* const frmTambahNota::LovSql[3] = {TillQueries::Lists::kTables, TillQueries::Lists::kCustomerPicks,
@@ -42,6 +43,7 @@ frmTambahNota::frmTambahNota(QWidget* parent) : SkinnedDialog(parent) {
             ui::Label(p, fields[i].key, QRect(340, y + 3, 40, 22));
         }
     }
+    BillHeaderBoxes::FitToColumns(txtTableCode, txtCustomer, txtWaiter);
     txtTotalPerson->setText("1");
     ui::HighlightOnFocus({txtTableCode, txtCustomer, txtWaiter, txtTotalPerson});
     cmdExit = ui::Button(p, "cmdExit", "&B a t a l - ESC", QRect(60, 204, 140, 32), [this] { cmdExit_Click(); });
