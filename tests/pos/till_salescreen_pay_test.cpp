@@ -36,6 +36,15 @@ protected:
         pos.mSaved = true;
         pos.mLoaded = BillStamp::Of(*gAdoConnection, no);
     }
+    // Text typed into line 1's Disc% cell, its editor opened by the first key.
+    static void TypeInDiscCell(frmPos& pos, const QString& typed) {
+        QLineEdit* cell = ui::Find<QLineEdit>(&pos, "Text1");
+        pos.Grid()->setFocus();
+        pos.Grid()->setCell(1, frmPos::colDiscPrc);
+        QTest::keyClicks(pos.Grid(), typed.left(1));
+        ASSERT_TRUE(cell->isVisible()) << typed.toStdString();
+        QTest::keyClicks(cell, typed.mid(1));
+    }
     // F5 with 50,000 tendered, the change window closed when it comes.
     static void PayCash(frmPos& pos, bool paid) {
         FormDriver driver;
@@ -46,6 +55,20 @@ protected:
         if (paid) driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
         QTest::keyClick(&pos, Qt::Key_F5);
         EXPECT_TRUE(driver.Done());
+    }
+    // F5 pressed in a box still being typed in: when it pays, 50,000 tendered
+    // and the change window closed; otherwise no payment window comes.
+    static void F5In(QWidget* box, bool pays, const char* typed) {
+        FormDriver driver;
+        if (pays) {
+            driver.When("frmBayar", [](QWidget* w) {
+                QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+                QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+            });
+            driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        }
+        QTest::keyClick(box, Qt::Key_F5);
+        EXPECT_TRUE(driver.Done()) << typed;
     }
     // Every write of a payment row refused by the server as a serialization
     // failure, the first `times` tries (a sequence counts them: it is not
@@ -120,16 +143,7 @@ TEST_F(SaleScreenPayTest, F5PressedInARateBoxReadsTheRateBeforeThePayment) {
         service->setFocus();
         service->selectAll();
         QTest::keyClicks(service, typed);
-        FormDriver driver;
-        if (paid) {
-            driver.When("frmBayar", [](QWidget* w) {
-                QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
-                QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
-            });
-            driver.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
-        }
-        QTest::keyClick(service, Qt::Key_F5);
-        EXPECT_TRUE(driver.Done()) << typed;
+        F5In(service, paid, typed);
     };
     typeAndPay("150", false);
     EXPECT_EQ(Told(), std::vector<std::string>{"Service Charge paling besar 100 %."});
@@ -142,6 +156,50 @@ TEST_F(SaleScreenPayTest, F5PressedInARateBoxReadsTheRateBeforeThePayment) {
     EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(300));
     EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(30300));
     EXPECT_EQ(ui::Find<ui::AmountBox>(&pos, "txtKembali")->text().toStdString(), "19700");
+}
+
+// F5 pressed while a line's Disc% cell is still being typed in reads the
+// cell first: a refused rate pays nothing, a taken one is paid with the
+// line's discount.
+TEST_F(SaleScreenPayTest, F5PressedInTheDiscCellReadsItBeforeThePayment) {
+    gAllowChangeDiscItem = true;
+    frmPos pos;
+    OpenBill(pos);
+    QLineEdit* cell = ui::Find<QLineEdit>(&pos, "Text1");
+    const auto typeAndPay = [&](const char* typed, bool paid) {
+        TypeInDiscCell(pos, typed);
+        F5In(cell, paid, typed);
+        EXPECT_FALSE(cell->isVisible()) << typed;
+    };
+    typeAndPay("150", false);
+    EXPECT_EQ(Told(), std::vector<std::string>{"Discount paling besar 100 %."});
+    EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0"), 0);
+    typeAndPay("10", true);
+    auto rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice WHERE Paid<>0");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(27000));
+    auto line = gAdoConnection->Execute("SELECT Discount, Amount FROM [Invoice Lineitems]");
+    ASSERT_FALSE(line->EOF_());
+    EXPECT_EQ(rt::ExactOf((*line)["Discount"]).text(), "0.1");
+    EXPECT_EQ(rt::CCur((*line)["Amount"]), rt::Currency::fromInt(27000));
+}
+
+// F4 prints the bill as stored: a line changed since the bill was saved is
+// saved before the print, so the printed and the stored bill agree.
+TEST_F(SaleScreenPayTest, F4AfterALineChangedSavesTheBillBeforePrinting) {
+    gAllowChangeDiscItem = true;
+    frmPos pos;
+    OpenBill(pos);
+    TypeInDiscCell(pos, "10");
+    QTest::keyClick(ui::Find<QLineEdit>(&pos, "Text1"), Qt::Key_Return);
+    QTest::keyClick(pos.Grid(), Qt::Key_F4);
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    auto line = gAdoConnection->Execute("SELECT Discount, Amount FROM [Invoice Lineitems]");
+    ASSERT_FALSE(line->EOF_());
+    EXPECT_EQ(rt::ExactOf((*line)["Discount"]).text(), "0.1");
+    EXPECT_EQ(rt::CCur((*line)["Amount"]), rt::Currency::fromInt(27000));
+    EXPECT_EQ(rt::CCur(gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice")->Fields(0L).Value()),
+              rt::Currency::fromInt(27000));
 }
 
 // The card's expiry taken in the card dialog is stored with the payment, as

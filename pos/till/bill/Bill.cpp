@@ -18,7 +18,10 @@ const BillLine& Bill::Line(int i) const {
     return i >= 0 && i < static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(i)] : none;
 }
 
-void Bill::Clear() { lines_.clear(); }
+void Bill::Clear() {
+    lines_.clear();
+    changed_ = false;
+}
 
 BillLine& Bill::At(int i) {
     if (i < 0 || i >= MaxLines || i > Count()) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
@@ -38,6 +41,7 @@ void Bill::Change(int i, Edit edit) {
         line = before;
         throw;
     }
+    changed_ = true;
 }
 
 void Bill::EnterItem(int i, const std::string& item, const std::string& description, const std::string& unit,
@@ -57,8 +61,14 @@ void Bill::EnterItem(int i, const std::string& item, const std::string& descript
     });
 }
 
-void Bill::SetDescription(int i, const std::string& description) { At(i).description = description; }
-void Bill::SetUnit(int i, const std::string& unit) { At(i).unit = unit; }
+void Bill::SetDescription(int i, const std::string& description) {
+    At(i).description = description;
+    changed_ = true;
+}
+void Bill::SetUnit(int i, const std::string& unit) {
+    At(i).unit = unit;
+    changed_ = true;
+}
 void Bill::SetQuantity(int i, rt::Exact qty) {
     Change(i, [&](BillLine& l) { l.qty = qty; });
 }
@@ -76,7 +86,9 @@ void Bill::AddStored(const BillLine& line) {
 }
 
 void Bill::Remove(int i) {
-    if (i >= 0 && i < static_cast<int>(lines_.size())) lines_.erase(lines_.begin() + i);
+    if (i < 0 || i >= static_cast<int>(lines_.size())) return;
+    lines_.erase(lines_.begin() + i);
+    changed_ = true;
 }
 
 void Bill::Recompute(int i) {

@@ -90,11 +90,17 @@ public:
 
     BillTotals Totals() const;
 
+    // Whether a line was entered, changed or removed since the bill was
+    // cleared, reopened (lines added as stored) or marked stored.
+    bool Changed() const { return changed_; }
+    void MarkStored() { changed_ = false; }
+
 private:
     BillLine& At(int i);
     template <class Edit>
     void Change(int i, Edit edit);
     std::vector<BillLine> lines_;
+    bool changed_ = false;
 };
 
 }  // namespace till

@@ -60,7 +60,9 @@ BillToPay frmPos::BillForPayment() const {
 void frmPos::PrintBill() {
     // A number still in its cell or box (F4 pressed there) is read first.
     if (!TakeTyped()) return;
-    if (!mSaved) {
+    // Printed as stored: a bill not saved yet, or whose lines were changed
+    // since, is saved first.
+    if (!mSaved || mBill.Changed()) {
         if (!SaveNota()) return;
     } else {
         // Printed as saved here: not when another till has changed it since.
@@ -84,6 +86,9 @@ void frmPos::TakePayment(int kind) {
     // A number still in its cell or box (F5 pressed there) is read first:
     // the payment stores what the bill charges with it.
     if (!TakeTyped()) return;
+    // A stored bill whose lines were changed on the screen is saved first:
+    // the payment reads the stored lines, which must be what it charges.
+    if ((mState == StateOpen || mState == StateViewed) && mBill.Changed() && !SaveNota()) return;
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
     bool paid = false;

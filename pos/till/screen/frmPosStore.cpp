@@ -137,6 +137,7 @@ bool frmPos::SaveNota() {
         mReturNo.clear();
         gNewNota = false;
         mSaved = true;
+        mBill.MarkStored();
         mPaidView = false;
         mState = StateViewed;
         return true;
