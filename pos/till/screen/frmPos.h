@@ -197,10 +197,10 @@ public:
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
-    // A command on the stored bill failed and wrote nothing: the cashier is
-    // told why and what was not done (first: that before the reason).
     // A new bill whose earlier save, not known to have stood, did: off the screen.
     void DropBillStoredEarlier(const std::exception& e);
+    // A command on the stored bill failed and wrote nothing: the cashier is
+    // told why and what was not done (first: that before the reason).
     void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);
     // A command on the stored bill was refused (the cashier was told why):
     // when another till has paid, voided or removed the bill since, the
