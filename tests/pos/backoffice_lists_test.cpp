@@ -276,6 +276,8 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
     const std::string unclear =
         ": \"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
         "(1,500).";
+    const std::string tooExact =
+        "Discount Percent tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
     const std::string disc = "SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='A1'";
     const std::string retail = "SELECT Retail FROM Inventory WHERE [Item Number]='A1'";
     const std::string cost = "SELECT Cost FROM Inventory WHERE [Item Number]='A1'";
@@ -296,9 +298,19 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
         {"mnDafKodBar", "Discount Percent", "150", Click, "Discount Percent paling besar 100 %.", disc, "0"},
         {"mnDafKodBar", "Discount Percent", "1,500", Enter, "Discount Percent paling besar 100 %.", disc, "0"},
         {"mnDafKodBar", "Discount Percent", "99999999999999", Tab, "Discount Percent: Angka terlalu besar.", disc, "0"},
-        {"mnDafKodBar", "Discount Percent", "9.99999", Click,
-         "Discount Percent tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.", disc,
-         "0"},
+        {"mnDafKodBar", "Discount Percent", "9.99999", Click, tooExact, disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "abc", Enter, "Discount Percent harus berupa angka !", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "150", Enter, "Discount Percent paling besar 100 %.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "150", Tab, "Discount Percent paling besar 100 %.", disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "9.99999", Enter, tooExact, disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "9.99999", Tab, tooExact, disc, "0"},
+        {"mnDafKodBar", "Discount Percent", "100", Tab, "", disc, "1"},
+        {"mnDafKodBar", "Discount Percent", "1", Enter, "", disc, "0.01"},  // typed over the 100 shown
+        {"mnDafKodBar", "Discount Percent", "100", Click, "", disc, "1"},
+        {"mnDafKodBar", "Discount Percent", "1", Click, "", disc, "0.01"},
+        {"mnDafKodBar", "Discount Percent", "", Tab, "", disc, "<null>"},  // no discount, as a new row has
+        {"mnDafKodBar", "Discount Percent", "1", Click, "", disc, "0.01"},
+        {"mnDafKodBar", "Discount Percent", "1.5", Enter, "", disc, "0.015"},
         {"mnDafKodBar", "Discount Percent", "1", Tab, "", disc, "0.01"},
         {"mnDafKodBar", "Discount Percent", "0.5", Click, "", disc, "0.5"},
         {"mnDafKodBar", "Discount Percent", "12.5", Enter, "", disc, "0.125"},
@@ -306,13 +318,24 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
          "1000"},
         {"mnDafKodBar", "Harga Beli", "", Tab, "Harga Beli tidak boleh kosong: isi 0 bila tidak ada.", cost, "700"},
         {"mnDafKodBar", "Harga Beli", "1,5", Click, "Harga Beli" + unclear, cost, "700"},
+        {"mnDafKodBar", "Harga Jual", "abc", Tab, "Harga Jual harus berupa angka !", retail, "1000"},
+        {"mnDafKodBar", "Harga Jual", "99999999999999", Enter, "Harga Jual: Angka terlalu besar untuk disimpan.",
+         retail, "1000"},
+        {"mnDafKodBar", "Harga Beli", "1.5", Tab, "", cost, "1.5"},
+        {"mnDafKodBar", "Harga Jual", "1.5", Enter, "", retail, "1.5"},
         {"mnDafKodBar", "Harga Jual", "1,500", Click, "", retail, "1500"},
         {"mnDafLgn", "CrLimit", "-1", Enter, "CrLimit: Jumlah tidak boleh kurang dari 0.", limit, "1000000"},
         {"mnDafLgn", "CrLimit", "1,5", Tab, "CrLimit" + unclear, limit, "1000000"},
         {"mnDafLgn", "CrLimit", "99999999999999", Click, "CrLimit: Angka terlalu besar untuk disimpan.", limit,
          "1000000"},
+        {"mnDafLgn", "CrSaldo", "1.5", Tab, "", saldo, "1.5"},
+        {"mnDafLgn", "CrSaldo", "0", Enter, "", saldo, "0"},
+        {"mnDafLgn", "CrLimit", "1.5", Enter, "", limit, "1.5"},
         {"mnDafLgn", "CrLimit", "2,500,000", Tab, "", limit, "2500000"},
         {"mnDafLgn", "CrSaldo", "1,5", Enter, "CrSaldo" + unclear, saldo, "0"},
+        {"mnDafLgn", "CrSaldo", "-1", Tab, "CrSaldo: Jumlah tidak boleh kurang dari 0.", saldo, "0"},
+        {"mnDafLgn", "CrSaldo", "abc", Click, "CrSaldo harus berupa angka !", saldo, "0"},
+        {"mnDafLgn", "CrSaldo", "99999999999999", Enter, "CrSaldo: Angka terlalu besar untuk disimpan.", saldo, "0"},
         {"mnDafLgn", "CrLimit", "", Enter, "CrLimit tidak boleh kosong: isi 0 bila tidak ada.", limit, "2500000"},
         {"mnDafLgn", "CrSaldo", "", Enter, "CrSaldo tidak boleh kosong: isi 0 bila tidak ada.", saldo, "0"},
         {"mnDafLgn", "CrLimit", "", Tab, "CrLimit tidak boleh kosong: isi 0 bila tidak ada.", limit, "2500000"},

@@ -27,6 +27,11 @@ const char* const kLeave[] = {"Enter", "Tab", "klik"};
 // How the form is saved: its key, or a click on its button.
 enum class SaveBy { Key, Button };
 
+const std::string kUnclear =
+    "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+    "(1,500).";
+const std::string kTooManyDigits =
+    "Persen tidak bisa disimpan setepat itu: paling banyak 7 angka, 6 di belakang titik.";
 const std::string kTooExact = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
 
 // A box of a form typed over, then left as the case says: Enter, Tab, or a
@@ -83,6 +88,19 @@ std::vector<Typed> RateCases(const std::string& what) {
         {"1.000001", Leave::Click, SaveBy::Key, nullptr, what + kTooExact},
         {"150", Leave::Tab, SaveBy::Button, nullptr, what + " paling besar 100 %."},
         {"100.5", Leave::Click, SaveBy::Key, nullptr, what + " paling besar 100 %."},
+        {"150", Leave::Enter, SaveBy::Key, nullptr, what + " paling besar 100 %."},
+        {"150", Leave::Click, SaveBy::Button, nullptr, what + " paling besar 100 %."},
+        {"9.99999", Leave::Click, SaveBy::Button, nullptr, what + kTooExact},
+        {"9.99999", Leave::Enter, SaveBy::Key, nullptr, what + kTooExact},
+        {"-1", Leave::Tab, SaveBy::Key, nullptr, "Persen tidak boleh kurang dari 0."},
+        {"-1", Leave::Enter, SaveBy::Button, nullptr, "Persen tidak boleh kurang dari 0."},
+        {"abc", Leave::Click, SaveBy::Key, nullptr, "\"abc\" bukan angka."},
+        {"abc", Leave::Tab, SaveBy::Button, nullptr, "\"abc\" bukan angka."},
+        {"1,5", Leave::Enter, SaveBy::Key, nullptr, kUnclear},
+        {"1,5", Leave::Tab, SaveBy::Button, nullptr, kUnclear},
+        // As long as Setting System's boxes take: more digits than a stored rate keeps.
+        {"9999999999", Leave::Click, SaveBy::Key, nullptr, kTooManyDigits},
+        {"9999999999", Leave::Enter, SaveBy::Button, nullptr, kTooManyDigits},
     };
 }
 
@@ -203,6 +221,23 @@ TEST_F(BackOfficeRatesTest, SettingSystemKeepsAStoredRateLeftAsShown) {
     Save(&form, SaveBy::Key, Qt::Key_F6, "cmdSimpan");
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(Setting("MAIN", "SetPB"), "0.11");
+
+    // "1" typed over a stored 1 shown as 100 is 1 %, whatever leaves the box.
+    for (const Leave leave : {Leave::Enter, Leave::Tab, Leave::Click}) {
+        gSetPB = gSetServiceCharge = gSetDiscPrc = 1;
+        ASSERT_TRUE(modPOS::SaveSettings());
+        frmSetPass again;
+        ShowActive(again);
+        for (const char* box : {"txtPPN", "txtSrvCharge", "txtDiscNota"}) {
+            EXPECT_EQ(formkeys::Box(&again, box)->text(), "100") << box;
+            TypeAndLeave(&again, box, "1", leave, "txtComNo");
+        }
+        Save(&again, leave == Leave::Tab ? SaveBy::Button : SaveBy::Key, Qt::Key_F6, "cmdSimpan");
+        EXPECT_FALSE(again.isVisible()) << kLeave[int(leave)];
+        EXPECT_EQ(Setting("MAIN", "SetPB"), "0.01") << kLeave[int(leave)];
+        EXPECT_EQ(Setting("MAIN", "SetServiceCharge"), "0.01") << kLeave[int(leave)];
+        EXPECT_EQ(Setting("POS", "SetDiscPrc"), "0.01") << kLeave[int(leave)];
+    }
 }
 
 // "1" typed in each of Setting System's rate boxes, opened from the sale
@@ -278,6 +313,20 @@ TEST_F(BackOfficeRatesTest, TheItemFormKeepsAStoredDiscountLeftAsShown) {
         EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan") << stored;
         EXPECT_EQ(Stored("SELECT Retail & '|' & [Discount Percent] FROM Inventory WHERE [Item Number]='S1'"),
                   std::string("1200|") + stored);
+    }
+    // "1" typed over the 100 a stored 1 shows is 1 %, whatever leaves the box.
+    for (const Leave leave : {Leave::Enter, Leave::Tab, Leave::Click}) {
+        Exec("UPDATE Inventory SET [Discount Percent]=1 WHERE [Item Number]='S1'");
+        rec_->Clear();
+        frmInventory form;
+        ASSERT_TRUE(form.PrepareDisplay("S1"));
+        ShowActive(form);
+        EXPECT_EQ(formkeys::Box(&form, "txtDisc")->text(), "100");
+        TypeAndLeave(&form, "txtDisc", "1", leave, "txtDesc");
+        Save(&form, leave == Leave::Tab ? SaveBy::Button : SaveBy::Key, Qt::Key_F12, "cmdSave");
+        EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan") << kLeave[int(leave)];
+        EXPECT_EQ(Stored("SELECT [Discount Percent] FROM Inventory WHERE [Item Number]='S1'"), "0.01")
+            << kLeave[int(leave)];
     }
     Exec("UPDATE Inventory SET [Discount Percent]=150 WHERE [Item Number]='S1'");
     rec_->Clear();

@@ -396,6 +396,14 @@ TEST_F(ItemExcelTest, DiscIsReadAsARateTypedInABox) {
         {T("39.99999"), nullptr, "Kolom F (DISC%) berisi \"39.99999\"" + tooExact},
         {N(1.000001), nullptr, "Kolom F (DISC%) berisi 1.000001" + tooExact},
         {N(150), nullptr, "Kolom F (DISC%) berisi 150: Discount paling besar 100 %."},
+        {T("1.5"), "0.015", ""},
+        {rt::Variant(), "0", ""},  // an empty cell: no discount
+        {N(-1), nullptr, "Kolom F (DISC%) berisi -1: Persen tidak boleh kurang dari 0."},
+        {T("abc"), nullptr, "Kolom F (DISC%): \"abc\" bukan angka."},
+        {T("1,5"), nullptr,
+         "Kolom F (DISC%): \"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara "
+         "kelompok tiga angka (1,500)."},
+        {N(99999999999999.0), nullptr, "Kolom F (DISC%) berisi 99999999999999: Angka terlalu besar."},
     };
     std::vector<std::string> failures;
     for (const Case& c : cases) {

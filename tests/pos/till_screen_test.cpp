@@ -1618,6 +1618,15 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
         {"txtDiscPrc", "39.99999", ByTab, "0", std::string("Discount") + places},
         {"txtSrvPrc", "1.000001", ByF3, "0", std::string("Service Charge") + places},
         {"txtSrvPrc", "1.000001", ByClick, "0", std::string("Service Charge") + places},
+        {"txtDiscPrc", "1", ByEnter, "0.01", ""},
+        {"txtPpnPrc", "1", ByEnter, "0.01", ""},
+        {"txtPpnPrc", "1", ByClick, "0.01", ""},
+        {"txtDiscPrc", "150", ByClick, "0", "Discount paling besar 100 %."},
+        {"txtPpnPrc", "150", ByEnter, "0", "PPN paling besar 100 %."},
+        {"txtDiscPrc", "150", ByF3, "0", "Discount paling besar 100 %."},
+        {"txtDiscPrc", "9.99999", ByTab, "0", std::string("Discount") + places},
+        {"txtPpnPrc", "9.99999", ByClick, "0", std::string("PPN") + places},
+        {"txtSrvPrc", "9.99999", ByF3, "0", std::string("Service Charge") + places},
     };
     const auto column = [](const std::string& box) {
         return box == "txtDiscPrc"  ? std::pair{"Discount", "Disc_Amount_1"}
@@ -1695,6 +1704,8 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
         {Disc, "0.125", "12.5", nullptr, ByF3, "0.125", 87500, ""},
         {Srv, "1.5", "1.5", nullptr, ByF3, "0.015", 101500, ""},
         {Srv, "0.1", "10", "10", ByTab, "0.1", 110000, ""},
+        {Srv, "100", "100", "1", ByClick, "0.01", 101000, ""},
+        {Srv, "100", "100", "1", ByEnter, "0.01", 101000, ""},
         {Ppn, "0.005", "0.005", nullptr, ByClick, "0.005", 100500, ""},
         {Ppn, "100", "100", "1", ByF3, "0.01", 101000, ""},
         {Ppn, "100", "100", "150", ByTab, "1", 200000, "PPN paling besar 100 %."},

@@ -445,6 +445,9 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
     enum { cQty = 2, cHarga = 4, cDisc = 5 };
     const std::string places =
         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    const std::string unclear =
+        "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
+        "(1,500).";
     const struct {
         int col;
         const char* typed;
@@ -465,10 +468,24 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
         {cHarga, "abc", Qt::Key_Return, "\"abc\" bukan angka.", "10000"},
         {cQty, "-1", Qt::Key_Return, "Qty harus lebih dari 0.", "1"},
         {cQty, "0", Qt::Key_Tab, "Qty harus lebih dari 0.", "1"},
-        {cQty, "1,5", Qt::Key_Return,
-         "\"1,5\" bukan angka yang jelas: pakai titik untuk desimal (1.5), koma hanya di antara kelompok tiga angka "
-         "(1,500).",
-         "1"},
+        {cQty, "1,5", Qt::Key_Return, unclear, "1"},
+        {cDisc, "abc", Qt::Key_Tab, "\"abc\" bukan angka.", "0.1"},
+        {cDisc, "1,5", Qt::Key_Return, unclear, "0.1"},
+        {cDisc, "99999999999999", Qt::Key_Tab, "Angka terlalu besar.", "0.1"},
+        {cDisc, "9.99999", Qt::Key_Tab, places, "0.1"},
+        {cDisc, "", Qt::Key_Return, "", "0.1"},
+        {cDisc, "", Qt::Key_Tab, "", "0.1"},
+        {cDisc, "1.5", Qt::Key_Return, "", "0.015"},
+        {cDisc, "10", Qt::Key_Return, "", "0.1"},
+        {cHarga, "1,5", Qt::Key_Tab, unclear, "10000"},
+        {cHarga, "", Qt::Key_Return, "", "10000"},
+        {cHarga, "1.5", Qt::Key_Return, "", "1.5"},
+        {cHarga, "10000", Qt::Key_Tab, "", "10000"},
+        {cQty, "abc", Qt::Key_Tab, "\"abc\" bukan angka.", "1"},
+        {cQty, "99999999999999", Qt::Key_Return, "Angka terlalu besar.", "1"},
+        {cQty, "", Qt::Key_Tab, "", "1"},
+        {cQty, "1.5", Qt::Key_Tab, "", "1.5"},
+        {cQty, "1", Qt::Key_Return, "", "1"},
     };
     SplitA1([&](frmSplitBillAed* aed) {
         auto* grid = aed->dgItems;
