@@ -16,6 +16,7 @@
 #include "pos/shell/settings/frmSetPass.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/till/screen/frmPos.h"
+#include "tests/pos/BoxShowsWhole.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
@@ -165,6 +166,17 @@ TEST_F(TillSettings, ASkinCopiesItsPicturesUntilOneIsMissing) {
     EXPECT_EQ(ReadFile(dir_.file("back2.gif")), "undersea back2");
     EXPECT_EQ(ReadFile(dir_.file("back3.gif")), before);
     EXPECT_EQ(rec_->Count(), 2u);
+}
+
+// The rate boxes show a rate whole (a percent with four places, a fraction
+// below 1 % with six), and so a refused text left in its box after F6.
+TEST_F(TillSettings, RateBoxesShowARateWhole) {
+    frmSetPass form;
+    form.show();
+    for (const char* name : {"txtDiscNota", "txtPPN", "txtSrvCharge"})
+        for (const char* rate : {"12.3456", "0.001234", "0.000001", "39.99999"})
+            EXPECT_TRUE(boxshowswhole::ShowsWhole(formkeys::Box(&form, name), rate)) << name << " " << rate;
+    EXPECT_LT(formkeys::Box(&form, "txtTaxCode")->geometry().right(), formkeys::Box(&form, "txtPPN")->x());
 }
 
 // The three rate boxes of Setting System, opened from the sale screen's

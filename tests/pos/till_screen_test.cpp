@@ -37,6 +37,7 @@
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/store/c_Nota.h"
+#include "tests/pos/BoxShowsWhole.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
@@ -127,6 +128,18 @@ protected:
     }
     ui::FlexGrid* Grid() { return pos_->Grid(); }
     std::string GridText(int row, int col) { return Trimmed(Grid()->TextMatrix(row, col)); }
+    // The sale screen opened, and customer C1 of that name and stored discount,
+    // whose balance is over the limit, typed into its box and taken with Enter.
+    void TypeCustomer(const std::string& company, int discountPercent) {
+        Exec("INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) VALUES ('C1', " +
+             tol::SqlQuote(company) + ", " + std::to_string(discountPercent) + ", 1000000)");
+        modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
+        Open();
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->setText("C1");
+        QTest::keyClick(customer, Qt::Key_Return);
+    }
     // Types an entry into a cell and commits it with Enter.
     void Enter(int row, int col, const char* text) {
         Grid()->setFocus();
@@ -1296,18 +1309,51 @@ TEST_F(TillScreenTest, SwipedCustomerNotFoundKeptWithYes) {
 }
 
 TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
-    Exec(
-        "INSERT INTO Customers ([Customer Number], Company, [Discount Percent], [Credit Balance]) "
-        "VALUES ('C1', 'PT Maju', 5, 1000000)");
-    modSetting::WriteIni("POS", "Batas Saldo Customer", rt::Variant("50000"));
-    Open();
-    QLineEdit* customer = Box("txtCustomer");
-    customer->setFocus();
-    customer->setText("C1");
-    QTest::keyClick(customer, Qt::Key_Return);
+    TypeCustomer("PT Maju", 5);
     EXPECT_EQ(rec_->Count(), 0u);
     EXPECT_EQ(Box("txtDiscPrc")->text(), "5");
     EXPECT_EQ(ui::Find<QLabel>(pos_.get(), "lblCust")->text().toStdString(), "PT Maju\nCr.Balance 1000000");
+}
+
+// The rate boxes show a rate whole, a percent with four places or a fraction
+// below 1 % with six, beside their captions, each read whole and clear of
+// its box.
+TEST_F(TillScreenTest, RateBoxesShowRatesWholeBesideTheirCaptions) {
+    Open();
+    const struct {
+        const char* caption;
+        const char* box;
+    } lines[] = {{"Discount (-)", "txtDiscPrc"}, {"Service Charge", "txtSrvPrc"}, {"P P N  ", "txtPpnPrc"}};
+    for (const auto& line : lines) {
+        QLineEdit* box = Box(line.box);
+        for (const char* rate : {"12.3456", "0.001234", "0.000001", "100"})
+            EXPECT_TRUE(boxshowswhole::ShowsWhole(box, rate)) << line.box << " " << rate;
+        QLabel* caption = nullptr;
+        for (QLabel* l : pos_->findChildren<QLabel*>())
+            if (l->text() == line.caption) caption = l;
+        ASSERT_NE(caption, nullptr) << line.caption;
+        caption->ensurePolished();
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text().trimmed()), caption->contentsRect().width())
+            << line.caption;
+        EXPECT_LT(caption->geometry().right(), box->x()) << line.caption;
+    }
+}
+
+// A customer whose name is too long for the label under the grid: the name
+// takes the lines the label has but the last, ending with "...", and the
+// balance stays in sight under it.
+TEST_F(TillScreenTest, ALongCustomerNameLeavesTheBalanceInSight) {
+    TypeCustomer("PT Sumber Makmur Sejahtera Abadi Jaya Sentosa Nusantara Raya Indah Permai Lestari Bersama Makmur", 0);
+    auto* label = ui::Find<QLabel>(pos_.get(), "lblCust");
+    const QStringList lines = label->text().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last().toStdString(), "Cr.Balance 1000000");
+    EXPECT_TRUE(lines.first().startsWith("PT Sumber Makmur")) << lines.first().toStdString();
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QChar(0x2026))) << lines[lines.size() - 2].toStdString();
+    const QFontMetrics fm = label->fontMetrics();
+    EXPECT_LE(lines.size() * fm.lineSpacing(), label->contentsRect().height());
+    for (const QString& line : lines)
+        EXPECT_LE(fm.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
 }
 
 // A customer's stored discount above 100 % is refused in words and not

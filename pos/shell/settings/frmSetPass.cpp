@@ -46,9 +46,10 @@ frmSetPass::frmSetPass(QWidget* parent) : SettingsForm(parent) {
     CaptionFor(p, "&Gudang:", QRect(lx, 152, 145, 24), txtGudang);
     txtDiscNota = ui::Box(p, "txtDiscNota", QRect(bx, 186, 80, 24), 10);
     CaptionFor(p, "Discount:", QRect(lx, 186, 145, 24), txtDiscNota);
-    txtTaxCode = ui::Box(p, "txtTaxCode", QRect(bx, 220, 90, 24), 20);
+    txtTaxCode = ui::Box(p, "txtTaxCode", QRect(bx, 220, 80, 24), 20);
     CaptionFor(p, "Kode Pajak  /    (%)", QRect(lx, 220, 145, 24), txtTaxCode);
-    txtPPN = ui::Box(p, "txtPPN", QRect(bx + 100, 220, 60, 24), 10);
+    // As wide as the other rate boxes: a rate such as "0.001234" shows whole.
+    txtPPN = ui::Box(p, "txtPPN", QRect(bx + 90, 220, 80, 24), 10);
     txtSrvCharge = ui::Box(p, "txtSrvCharge", QRect(bx, 254, 80, 24), 10);
     CaptionFor(p, "Service Charge (%)", QRect(lx, 254, 145, 24), txtSrvCharge);
     for (QLineEdit* box : {txtAdminPwd, txtSpvPwd}) box->setPlaceholderText("(tidak diubah)");

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -115,6 +116,12 @@ QLineEdit* RateBox(QWidget* parent, const char* name, const QRect& geometry) {
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     b->setText("0");
     return b;
+}
+
+// A rate box holds a rate whole: a percent with four places ("12.3456") or a
+// fraction below 1 % with six ("0.001234"), with the box's frame and margins.
+int RateBoxWidth(const QWidget* parent) {
+    return std::max(50, parent->fontMetrics().horizontalAdvance(QStringLiteral("0.000000")) + 14);
 }
 
 // The grid's cells hold their numbers padded with blanks to a field of 15
@@ -255,13 +262,15 @@ void frmPos::BuildControls() {
         {"Service Charge", "txtSrvPrc", &txtSrvPrc, "txtSrvAmount", &txtSrvAmount},
         {"P P N  ", "txtPpnPrc", &txtPpnPrc, "txtPpnAmount", &txtPpnAmount},
     };
+    // The captions, then the rate boxes against the amount boxes.
+    const int captionX = 674, rateWidth = RateBoxWidth(p), rateX = 852 - rateWidth;
     for (int i = 0; i < 4; ++i) {
         const int y = 506 + 32 * i;
-        Caption(p, lines[i].caption, QRect(690, y + 2, 110, 24));
-        if (lines[i].rate) *lines[i].rate = RateBox(p, lines[i].rateName, QRect(800, y, 50, 26));
+        Caption(p, lines[i].caption, QRect(captionX, y + 2, rateX - 2 - captionX, 24));
+        if (lines[i].rate) *lines[i].rate = RateBox(p, lines[i].rateName, QRect(rateX, y, rateWidth, 26));
         *lines[i].amount = NumberBox(p, lines[i].amountName, QRect(855, y, 130, 26));
     }
-    Caption(p, "T O T A L ", QRect(690, 642, 110, 24));
+    Caption(p, "T O T A L ", QRect(captionX, 642, 110, 24));
     txtTotal = NumberBox(p, "txtTotal", QRect(800, 638, 185, 30));
     {
         QFont f = txtTotal->font();
@@ -272,9 +281,11 @@ void frmPos::BuildControls() {
     ui::HighlightOnFocus({txtCustomer, txtDiscPrc, txtPpnPrc, txtSrvPrc});
 
     // ---- the panel at the foot ----
-    picHeader = ui::Make<QWidget>(p, "picHeader", QRect(450, 506, 230, 180));
-    lblCust = ui::Label(picHeader, "", QRect(0, 0, 230, 64), "lblCust");
+    picHeader = ui::Make<QWidget>(p, "picHeader", QRect(450, 506, 218, 180));
+    lblCust = ui::Label(picHeader, "", QRect(0, 0, 218, 64), "lblCust");
     lblCust->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-weight: bold; }");
+    lblCust->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCust->setWordWrap(false);  // its lines are laid out when it is filled
     txtSession = ui::Box(picHeader, "txtSession", QRect(0, 70, 100, 24));
     txtSession->hide();
     txtRoom = ui::Box(picHeader, "txtRoom", QRect(110, 70, 100, 24));

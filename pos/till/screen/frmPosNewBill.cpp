@@ -1,5 +1,9 @@
 // Opening a bill on the sale screen: the new-bill command, the defaults of a
 // new bill, the discard command and the customer box.
+#include <QLabel>
+#include <QTextLayout>
+#include <algorithm>
+
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
@@ -17,7 +21,35 @@
 
 namespace {
 const char* const kCardReader = "Orvel Card Reader";
+
+// The customer's name over the lines of the label that leave the last one to
+// the balance: a name too long for them ends with "...", so that the balance
+// is never pushed out of sight.
+QString NameAndBalance(QLabel* label, const QString& name, const QString& balance) {
+    label->ensurePolished();  // the style sheet's bold font
+    const QFontMetrics fm = label->fontMetrics();
+    const int width = label->contentsRect().width();
+    const int nameLines = std::max(1, label->contentsRect().height() / fm.lineSpacing() - 1);
+    QTextLayout layout(name, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == nameLines - 1) {
+            lines << fm.elidedText(name.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        lines << name.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (lines.isEmpty()) lines << QString();
+    lines << balance;
+    return lines.join('\n');
 }
+}  // namespace
 
 void frmPos::mnNew_Click() {
     if (!rt::Trim(mBill.Line(0).item).empty() && mState == StateNew) {
@@ -167,7 +199,8 @@ void frmPos::txtCustomer_Validate() {
             custChecked_.clear();
             return;
         }
-        lblCust->setText(QString::fromStdString(customer.company + "\nCr.Balance " + rt::CStr(rt::Variant(balance))));
+        lblCust->setText(NameAndBalance(lblCust, QString::fromStdString(customer.company),
+                                        QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
         // The customer's stored discount (above 1 a percent) as the bill's
         // fraction; one refused leaves the bill the rate it has without a
         // customer's discount, never the customer's before.
