@@ -7,6 +7,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/PreviewRecorder.h"
 #include "pos/shell/reports/ItemSalesReport.h"
+#include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -60,13 +61,14 @@ protected:
         }
         return {};
     }
-    // The item's row of the sales per item report: its texts.
+    // The row of the last report whose text is `code` (an item's code, or a
+    // bill's number with the blanks after it): its texts.
     std::vector<std::string> ReportRow(const std::string& code) const {
         const ui::PreviewPage& page = preview_->Last().Page(0);
         std::vector<const ui::PageText*> texts;
         for (const auto& t : page.Texts()) texts.push_back(&t);
         for (const ui::PageText* t : texts) {
-            if (t->text != code) continue;
+            if (rt::Trim(t->text) != code) continue;
             std::vector<const ui::PageText*> row;
             for (const ui::PageText* o : texts)
                 if (std::abs(o->top - t->top) < 0.01f) row.push_back(o);
@@ -83,8 +85,9 @@ protected:
 
 // Items whose stored discounts are 0.5 % (0.005), 1.5 % (0.015 or 1.5) and
 // 12.3456 %, and promotions of 1.5 % and of 1,000 off 15,000 (0.0667), each
-// charged exactly; an item's stored -1 and 150 and a promotion's 150 told in
-// one box naming the item, the line charged no discount. The codes typed into
+// charged exactly; an item's stored -1, 150 and 0.1234567 and a promotion's
+// 150 and 0.1234567 told in one box naming the item, the line charged no
+// discount. The codes typed into
 // the sale screen, F3, F4 and F5: the screen, the stored line, the receipt
 // and the sales per item report show what each line charged.
 TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
@@ -112,6 +115,13 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
         {"PN", 15000, "0", 1, "1000", "0.0667", "6.67", 1000, 14000, ""},  // 1,000.5, to even
         {"P150", 1000, "0.1", 2, "150", "0", "0", 0, 1000,
          "Discount promosi PR-P150 barang P150 paling besar 100 %.\nBarang P150 dijual tanpa discount itu."},
+        // Five places of a percent: no rate the bill keeps, never rounded to 12.3457 %.
+        {"R7", 10000, "0.1234567", 0, "", "0", "0", 0, 10000,
+         "Discount barang R7 tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.\n"
+         "Barang R7 dijual tanpa discount itu."},
+        {"P7", 10000, "0", 2, "0.1234567", "0", "0", 0, 10000,
+         "Discount promosi PR-P7 barang P7 tidak bisa disimpan setepat itu: persen paling banyak 4 angka di "
+         "belakang titik.\nBarang P7 dijual tanpa discount itu."},
     };
     AddCustomer("C1", 1000000, 0);
     for (const auto& c : cases) {
@@ -162,6 +172,80 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
         EXPECT_EQ(reported[reported.size() - 2], Money(c.discount, "#,##0")) << c.code;
         EXPECT_EQ(reported.back(), Money(c.amount, "#,##0")) << c.code;
     }
+}
+
+// A Regular Nominal promotion takes its amount off each unit exactly,
+// whatever the price and the quantity (an amount past the price takes the
+// whole line, never more): never through a rate of the price rounded to
+// four places (1,000 off 150,000 is no 0.0067 of it). The code typed, then
+// the quantity, F3, F4 and F5: the screen, the stored line, the receipt and
+// the per-bill report charge amount x quantity.
+TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
+    const struct {
+        const char* code;
+        int price;
+        const char* qty;
+        const char* off;  // the promotion's amount off each unit
+        int discount;
+        int amount;
+    } cases[] = {
+        {"N150K", 150000, "1", "1000", 1000, 149000},   // not 1,005 (0.0067)
+        {"N3M", 3000000, "1", "1000", 1000, 2999000},   // not 900 (0.0003)
+        {"N15K", 15000, "10", "1000", 10000, 140000},   // not 10,005 (0.0667)
+        {"N13K", 13000, "3", "1000", 3000, 36000},      // not 2,999 (0.0769)
+        {"N17M", 1700000, "1", "1000", 1000, 1699000},  // not 1,020 (0.0006)
+        {"NHALF", 30000, "2", "1250.5", 2501, 57499},   // not 2,502 (0.0417)
+        {"NPAST", 1000, "3", "2000", 3000, 0},          // past the price: the whole line, no more
+        {"NRET", 15000, "-2", "1000", -2000, -28000},   // not -2,001: a quantity returned
+    };
+    gW_Harga = 14;  // 3,000,000.00 in whole
+    gW_Total = 14;
+    AddCustomer("C1", 10000000, 0);
+    for (const auto& c : cases) {
+        AddItem(c.code, c.price, "0");
+        AddPromotion(std::string("PR-") + c.code, c.code, 1, c.off);
+    }
+    NewBill("T7", "C1", "Budi");
+    rec_->Clear();
+    int row = 0;
+    int64_t gross = 0, itemDiscount = 0;
+    for (const auto& c : cases) {
+        Enter(++row, frmPos::colKode, c.code);
+        if (std::string(c.qty) != "1") Enter(row, frmPos::colQty, c.qty);
+        EXPECT_EQ(pos_.mBill.Line(row - 1).discount, rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromInt(c.amount)) << c.code;
+        EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colJumlah).trimmed().toStdString(), Money(c.amount, "#,##0.00"))
+            << c.code;
+        gross += static_cast<int64_t>(c.price) * std::stoi(c.qty);
+        itemDiscount += c.discount;
+    }
+    EXPECT_EQ(rec_->Count(), 0u);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string number = pos_.GetNotaNo();
+    QTest::keyClick(Grid(), Qt::Key_F4);
+    const std::string receipt = Printed();
+    PayCash("10000000");
+
+    auto rs = gAdoConnection->Execute(
+        "SELECT [Item Number], [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+    for (const auto& c : cases) {
+        ASSERT_FALSE(rs->EOF_()) << c.code;
+        EXPECT_EQ(rt::CStr((*rs)["Item Number"]), c.code);
+        EXPECT_EQ(rt::CCur((*rs)["Discount Amount"]), rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.amount)) << c.code;
+        rs->MoveNext();
+        const std::vector<std::string> printed = ReceiptLine(receipt, c.code);
+        ASSERT_EQ(printed.size(), 5u) << c.code << "\n" << receipt;
+        EXPECT_EQ(printed[4], Money(c.amount, "#,##0")) << c.code;  // the widths above print whole amounts
+    }
+    c_rpt_Penjualan().Preview(rt::DateTime::fromParts(2026, 12, 14, 0, 0, 0),
+                              rt::DateTime::fromParts(2026, 12, 14, 23, 59, 0));
+    ASSERT_EQ(preview_->Count(), 1u);
+    const std::vector<std::string> reported = ReportRow(number);
+    ASSERT_EQ(reported.size(), 8u) << number;
+    EXPECT_EQ(reported[3], rt::Format(rt::Variant(rt::Currency::fromInt(gross)), "#,##0"));
+    EXPECT_EQ(reported[4], rt::Format(rt::Variant(rt::Currency::fromInt(itemDiscount)), "#,##0"));
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST(TillPricing, LineDiscountAndAmount) {
         {"rate typed as 10", "3", 10000, "10.00", "", 3000, "0.1", 27000, false},
         {"regular nominal 1000 of 15000 at its rate 0.0667", "1", 15000, "0.0667", "Category=1;Tipe=1;Nilai=1000", 1000,
          "0.0667", 14000, true},
+        // A Regular Nominal promotion takes its amount off each unit, never
+        // through the rate it shows (0.0667 of 10 x 15,000 would be 10,005).
+        {"regular nominal, ten units", "10", 15000, "0.0667", "Category=1;Tipe=1;Nilai=1000", 10000, "0.0667", 140000,
+         true},
+        {"regular nominal on a price changed since", "3", 20000, "0.0667", "Category=1;Tipe=1;Nilai=1000", 3000, "0.05",
+         57000, true},
+        {"regular nominal past the price", "3", 1000, "1", "Category=1;Tipe=1;Nilai=2000", 3000, "1", 0, true},
+        {"regular nominal with a fraction", "0.5", 30000, "0.0417", "Category=1;Tipe=1;Nilai=1250.5", 625.25, "0.0417",
+         14374.75, true},
+        {"regular nominal on a negative price", "1", -15000, "0.0667", "Category=1;Tipe=1;Nilai=1000", -1000, "0.0667",
+         -14000, true},
+        {"regular nominal returned", "-2", 15000, "0.0667", "Category=1;Tipe=1;Nilai=1000", -2000, "0.0667", -28000,
+         true},
+        {"regular discount keeps its rate", "3", 10000, "0.1", "Category=1;Tipe=2;Nilai=0.1", 3000, "0.1", 27000, true},
         {"half rounds to even", "1", 25, "0.5", "", 12, "0.5", 13, false},
         {"a rate of a Single column, at a half", "1", 18810, "0.05", "", 940, "0.05", 17870, false},
         {"extra qty below its quantity", "2", 10000, "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 2000, "0.1",
@@ -208,9 +222,9 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
     const till::BillLine& l = b.Line(0);
     EXPECT_EQ(l.description, "KopiSusu");
     EXPECT_EQ(l.qty, PricingExact("3"));
-    EXPECT_EQ(l.rate, PricingExact("0.0667"));  // kept exactly
-    EXPECT_EQ(l.discount, Cur(3002));           // 3,001.5, to even
-    EXPECT_EQ(l.amount, Cur(41998));
+    EXPECT_EQ(l.rate, PricingExact("0.0667"));  // shown only
+    EXPECT_EQ(l.discount, Cur(3000));           // 1,000 off each unit
+    EXPECT_EQ(l.amount, Cur(42000));
     EXPECT_TRUE(l.promotion);
     EXPECT_EQ(l.promo.size(), 50u);  // stored right-aligned in 50
 
@@ -233,11 +247,11 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
     b.taxRate = PricingExact("0.1");
     const till::BillTotals t = b.Totals();
     EXPECT_EQ(t.qty, PricingExact("7"));
-    EXPECT_EQ(t.subTotal, Cur(52798));
-    EXPECT_EQ(t.discount, Cur(5280));  // 5279.8
-    EXPECT_EQ(t.service, Cur(2376));   // 2375.9
-    EXPECT_EQ(t.tax, Cur(4989));       // 4989.4
-    EXPECT_EQ(t.total, Cur(54883));
+    EXPECT_EQ(t.subTotal, Cur(52800));
+    EXPECT_EQ(t.discount, Cur(5280));
+    EXPECT_EQ(t.service, Cur(2376));
+    EXPECT_EQ(t.tax, Cur(4990));  // 4989.6
+    EXPECT_EQ(t.total, Cur(54886));
 
     EXPECT_THROW(b.SetQuantity(Bill::MaxLines, PricingExact("1")), rt::Error);
     b.Clear();

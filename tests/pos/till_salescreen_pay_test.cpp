@@ -1,10 +1,12 @@
 // The sale screen's keys for the cash float and the cash payment.
 #include <QAction>
 #include <QDateEdit>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 #include <filesystem>
 
+#include "platform/runtime/Format.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitPay.h"
@@ -26,7 +28,8 @@ protected:
         ui::Find<QLineEdit>(&pos, "txtNo")->setText(QString::fromStdString(no));
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText(QString::fromStdString(table));
         till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
-        line.lineNumber = 1;
+        line.lineNumber = rt::CLng(
+            Value("select [Line Number] from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(no)));
         line.item = "K01";
         line.qty = rt::Exact::fromInt(2);
         line.price = rt::Currency::fromInt(15000);
@@ -200,6 +203,50 @@ TEST_F(SaleScreenPayTest, F4AfterALineChangedSavesTheBillBeforePrinting) {
     EXPECT_EQ(rt::CCur((*line)["Amount"]), rt::Currency::fromInt(27000));
     EXPECT_EQ(rt::CCur(gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice")->Fields(0L).Value()),
               rt::Currency::fromInt(27000));
+}
+
+// A rate typed into a rate box of a stored bill, then F4 (after Enter, after
+// Tab, or pressed in the box itself): the bill is saved before the print, so
+// the stored bill charges the rate and the figures the receipt prints.
+TEST_F(SaleScreenPayTest, F4AfterARateTypedSavesTheBillBeforePrinting) {
+    struct Case {
+        const char* box;
+        Qt::Key leave;  // Qt::Key_F4 itself: F4 pressed in the box
+        const char* column;
+        const char* amountColumn;
+        int64_t amount;  // on the stored bill's 30,000
+        int64_t total;
+    } const cases[] = {
+        {"txtDiscPrc", Qt::Key_Return, "Discount", "Disc_Amount_1", 3000, 27000},
+        {"txtDiscPrc", Qt::Key_F4, "Discount", "Disc_Amount_1", 3000, 27000},
+        {"txtSrvPrc", Qt::Key_Tab, "[Sales Tax Percent 2]", "[Tax 2]", 3000, 33000},
+        {"txtPpnPrc", Qt::Key_F4, "[Sales Tax Percent]", "[Tax]", 3000, 33000},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string at = std::string(c.box) + " left by " + QKeySequence(c.leave).toString().toStdString();
+        const std::string no = "A-00" + std::to_string(++n);
+        std::filesystem::remove(PrintFile());
+        frmPos pos;
+        OpenBill(pos, no, "M" + std::to_string(n));
+        QLineEdit* box = ui::Find<QLineEdit>(&pos, c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "10");
+        if (c.leave != Qt::Key_F4) QTest::keyClick(box, c.leave);
+        QTest::keyClick(c.leave == Qt::Key_F4 ? static_cast<QWidget*>(box) : pos.Grid(), Qt::Key_F4);
+        modLPT::EndPrint();
+        EXPECT_EQ(Told(), std::vector<std::string>{}) << at;
+        auto bill = gAdoConnection->Execute(std::string("SELECT ") + c.column + "," + c.amountColumn +
+                                            ",[Inv Amount] FROM Invoice WHERE [Invoice Number]='" + no + "'");
+        ASSERT_FALSE(bill->EOF_()) << at;
+        EXPECT_EQ(rt::ExactOf(bill->Fields(0L).Value()).text(), "0.1") << at;
+        EXPECT_EQ(rt::CCur(bill->Fields(1L).Value()), rt::Currency::fromInt(c.amount)) << at;
+        EXPECT_EQ(rt::CCur(bill->Fields(2L).Value()), rt::Currency::fromInt(c.total)) << at;
+        const std::string total = rt::Format(rt::Variant(rt::Currency::fromInt(c.total)), "#,##0.00");
+        EXPECT_NE(Printed().find(total), std::string::npos) << at << "\n" << Printed();
+        rec_->Clear();
+    }
 }
 
 // The card's expiry taken in the card dialog is stored with the payment, as

@@ -35,6 +35,30 @@ std::optional<rt::Exact> FieldValue(const std::vector<std::string>& parts, size_
 const rt::Exact kOne = rt::Exact::fromInt(1);
 const rt::Exact kHundred = rt::Exact::fromInt(100);
 
+rt::Currency Magnitude(rt::Currency c) { return c.raw < 0 ? -c : c; }
+
+// An amount off each unit as a rate of the price, to four places, half to
+// even, for the line's Disc% cell only: nilai / price = N x 10^-6 / (P x
+// 10^-4), N and P the raw values, so the rate in units of 10^-4 is
+// N x 100 / P. An amount past the price shows the whole line: the rate is a
+// fraction, and above 1 it would be read as a percent.
+rt::Exact NominalRate(rt::Exact nilai, rt::Currency price) {
+    const rt::Currency unit = Magnitude(price);
+    if (unit.raw == 0) return rt::Exact();
+    return std::min(rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
+                                           static_cast<__int128>(nilai.raw) * 100, unit.raw)) *
+                                       (rt::Exact::Scale / 10000)),
+                    kOne);
+}
+
+// The amount off one unit of a Regular Nominal promotion: nilai, never more
+// than the unit's price, with the price's sign (a return note's negative
+// price gives it back).
+rt::Currency NominalOff(rt::Exact nilai, rt::Currency price) {
+    const rt::Currency off = std::min(nilai.toCurrency(), Magnitude(price));
+    return price.raw < 0 ? -off : off;
+}
+
 }  // namespace
 
 rt::Exact RateFraction(rt::Exact value) { return value > kOne ? value / kHundred : value; }
@@ -53,16 +77,9 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
         if (tipe == 1) {
             RequireValue(p.nilai);
             if (retail.raw == 0) rt::Raise(11, "Division by zero");
-            // The amount off as a rate of the price, to four places, half
-            // to even: nilai / retail = N x 10^-6 / (R x 10^-4), N and R
-            // the raw values, so the rate in units of 10^-4 is N x 100 / R.
-            // An amount past the price takes the whole line: the rate is a
-            // fraction, and above 1 it would be read as a percent.
-            r.rate =
-                std::min(rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
-                                                static_cast<__int128>(rt::ExactOf(p.nilai).raw) * 100, retail.raw)) *
-                                            (rt::Exact::Scale / 10000)),
-                         kOne);
+            // The line takes the amount itself off each unit (CalcLine);
+            // the rate is what its Disc% cell shows.
+            r.rate = NominalRate(rt::ExactOf(p.nilai), retail);
             r.promo = "Category=1;Tipe=1;Nilai=" + ValueText(p.nilai);
         } else if (tipe == 2) {
             RequireValue(p.nilai);
@@ -121,7 +138,16 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
     r.promotion = parts.size() >= 2;
     if (r.promotion) {
         const char category = parts[0].empty() ? '\0' : parts[0].back();
-        if (category == '2') {
+        if (category == '1') {
+            // Regular Nominal: the amount off each unit exactly, whatever
+            // the price and the quantity; the rate is only shown.
+            const auto tipe = FieldValue(parts, 1, 6);
+            const auto nilai = FieldValue(parts, 2, 7);
+            if (tipe && nilai && *tipe == kOne) {
+                D = q * NominalOff(*nilai, p);
+                d = NominalRate(*nilai, p);
+            }
+        } else if (category == '2') {
             const auto qty = FieldValue(parts, 1, 5);
             const auto disc = FieldValue(parts, 3, 6);
             if (!qty || !disc) {

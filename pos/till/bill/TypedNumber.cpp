@@ -17,13 +17,14 @@ const char* const kTooLarge = "Angka terlalu besar.";
 const rt::Exact kWholeRate = rt::Exact::fromInt(1);
 const rt::Exact kHundredPercent = rt::Exact::fromInt(100);
 
+const char* const kTooExact = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+
 // Why a percent (1 or more) is no rate the bill keeps: past 100 %, or with
 // more than four places, which have no fraction of six places ("9.99999" is
 // no 10 %: never rounded to one). Empty when it is one.
 std::string PercentRefusal(rt::Exact percent, const std::string& what) {
     if (percent > kHundredPercent) return what + " paling besar 100 %.";
-    if (percent.raw % 100 != 0)
-        return what + " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    if (percent.raw % 100 != 0) return what + kTooExact;
     return {};
 }
 
@@ -100,6 +101,22 @@ bool ReadTyped(const std::string& text, rt::detail::Decimal& d, Typed<T>& r) {
 // Places after the point that the digits carry.
 int PlacesOf(const rt::detail::Decimal& d) { return d.isZero() ? 0 : static_cast<int>(d.digits.size()) - d.exponent; }
 
+// Places after the point that a stored value carries, as it was typed (a
+// Single's seven digits, a Double's fifteen), its trailing zeros left out.
+int StoredPlaces(const rt::Variant& stored) {
+    rt::detail::Decimal d;
+    switch (stored.type()) {
+    case rt::VarType::Single: d = rt::detail::ToDecimal(stored.asSingle(), 7); break;
+    case rt::VarType::Double: d = rt::detail::ToDecimal(stored.asDouble(), 15); break;
+    case rt::VarType::String:
+        if (!rt::detail::ParseText(stored.asString(), d)) return 0;
+        break;
+    default: return 0;  // whole numbers and amounts of four places
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    return PlacesOf(d);
+}
+
 Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what, bool negativeAllowed) {
     Typed<rt::Exact> r;
     rt::detail::Decimal d;
@@ -159,6 +176,14 @@ Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what) {
 
 Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what) {
     try {
+        // A stored value of more places than a rate keeps (0.1234567, a
+        // fraction of five places of a percent) is no rate of the bill:
+        // refused as a typed one is, never rounded to 0.123457.
+        if (StoredPlaces(stored) > rt::Exact::Places) {
+            Typed<rt::Exact> r;
+            r.refusal = what + kTooExact;
+            return r;
+        }
         return StoredPercent(rt::ExactOf(stored), what);
     } catch (const rt::Error&) {
         // Past any number the till computes with (a file's SetPB=1e20): out of range.

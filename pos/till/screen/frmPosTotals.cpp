@@ -19,7 +19,11 @@ bool frmPos::TakeRate(QLineEdit* box) {
     // holds, and the bill is unchanged.
     const char* what = box == txtDiscPrc ? "Discount" : box == txtSrvPrc ? "Service Charge" : "PPN";
     till::Typed<rt::Exact> typed = till::TypedPercent(ui::S(box->text()), what);
-    if (typed.Taken() && typed.value != rate && !TryChangeBill([&] { rate = typed.value; }))
+    // A new rate makes the stored bill out of date: a print or a payment saves it first.
+    if (typed.Taken() && typed.value != rate && !TryChangeBill([&] {
+            rate = typed.value;
+            mBill.MarkRateChanged();
+        }))
         typed.refusal = till::kBillTooLarge;
     // The box shows what the bill computes with before the cashier is told.
     ShowRate(box, rate);
