@@ -248,4 +248,37 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     EXPECT_EQ(reported[4], rt::Format(rt::Variant(rt::Currency::fromInt(itemDiscount)), "#,##0"));
 }
 
+// A bill stored while a Regular Nominal line was charged through its
+// rounded rate (10,005 off 10 x 15,000), reopened: the line is worked out
+// anew and the bill saved before F5 pays it, so the payment, the stored
+// lines and the bill's total agree.
+TEST_F(LineRatesTest, ABillStoredWithARoundedNominalLineIsSavedAnewBeforeItIsPaid) {
+    AddCustomer("C1", 10000000, 0);
+    AddItem("N15K", 15000, "0");
+    AddPromotion("PR-N15K", "N15K", 1, "1000");
+    NewBill("T7", "C1", "Budi");
+    Enter(1, frmPos::colKode, "N15K");
+    Enter(1, frmPos::colQty, "10");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string number = pos_.GetNotaNo();
+    Exec("UPDATE [Invoice Lineitems] SET [Discount Amount]=10005, Amount=139995");
+    Reopen(number);
+    PayCash("1000000");
+    EXPECT_EQ(rt::CCur(Value("SELECT Amount FROM [Invoice Lineitems]")), rt::Currency::fromInt(140000));
+    const rt::Currency total = rt::CCur(Value("SELECT [Inv Amount] FROM Invoice"));
+    EXPECT_EQ(total, rt::Currency::fromInt(161700));  // 140,000 with 5 % service and 10 % tax
+    EXPECT_EQ(rt::CCur(Value("SELECT SUM([Amount Paid]) FROM Payments")), total);
+
+    // A paid bill of the older rule, opened to be viewed: shown as it was
+    // stored and charged.
+    Exec("UPDATE [Invoice Lineitems] SET [Discount Amount]=10005, Amount=139995");
+    Ini("POS", "AllowViewNota", "True");
+    rec_->QueueAnswer(win::vbYes);  // "Mau Lihat juga."
+    Reopen(number);
+    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colJumlah).trimmed().toStdString(), Money(139995, "#,##0.00"));
+    EXPECT_EQ(pos_.mBill.Line(0).amount, rt::Currency::fromInt(139995));
+    EXPECT_FALSE(pos_.mBill.Changed());
+}
+
 }  // namespace

@@ -94,6 +94,9 @@ void Bill::Remove(int i) {
 void Bill::Recompute(int i) {
     BillLine& l = At(i);
     const LineAmount a = CalcLine(l.qty, l.price, l.rate, l.promo);
+    // A stored line that works out otherwise now (saved under an older rule)
+    // is no longer what the stored bill charges: it is saved again first.
+    if (a.discount != l.discount || a.rate != l.rate || a.amount != l.amount) changed_ = true;
     l.discount = a.discount;
     l.rate = a.rate;
     l.amount = a.amount;

@@ -85,7 +85,7 @@ public:
     // Removes line i; the lines after it move up.
     void Remove(int i);
     // Works out line i's discount, rate and amount from its quantity, price,
-    // rate and promotion.
+    // rate and promotion; the bill is changed when they come out otherwise.
     void Recompute(int i);
 
     BillTotals Totals() const;

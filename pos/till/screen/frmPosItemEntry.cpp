@@ -81,7 +81,8 @@ void frmPos::CalcLineAmount() { CalcLineAmount(grdItems->Row()); }
 void frmPos::CalcLineAmount(int row) {
     // The cursor stays: each caller moves it where the cashier goes on.
     try {
-        mBill.Recompute(row - 1);
+        // A paid bill on view is shown as it was stored and charged.
+        if (!ViewingPaidBill()) mBill.Recompute(row - 1);
         ShowLine(row);
     } catch (const std::exception& e) {
         // The totals below are worked out from the bill's lines all the same.
