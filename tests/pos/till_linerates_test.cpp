@@ -220,6 +220,19 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
         itemDiscount += c.discount;
     }
     EXPECT_EQ(rec_->Count(), 0u);
+    // The Disc% of such a line only shows the amount: the rate it shows,
+    // typed again, changes nothing; another one is refused in one box.
+    gAllowChangeDiscItem = true;
+    const auto n15k = pos_.mBill.Line(2);
+    Enter(3, frmPos::colDiscPrc, "6.67");
+    EXPECT_EQ(rec_->Count(), 0u);
+    Enter(3, frmPos::colDiscPrc, "5");
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_EQ(rec_->Last().prompt,
+              "Discount baris ini dari promosi potongan harga per unit: Disc%-nya tidak bisa diubah.");
+    EXPECT_EQ(pos_.mBill.Line(2).discount, n15k.discount);
+    EXPECT_EQ(pos_.mBill.Line(2).rate, n15k.rate);
+    EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colDiscPrc).trimmed().toStdString(), "6.67");
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_.mSaved);
     const std::string number = pos_.GetNotaNo();

@@ -129,6 +129,14 @@ ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt
     return r;
 }
 
+std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo) {
+    const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
+    if (parts.size() < 3 || parts[0].empty() || parts[0].back() != '1') return std::nullopt;
+    const auto tipe = FieldValue(parts, 1, 6);
+    if (!tipe || *tipe != kOne) return std::nullopt;
+    return FieldValue(parts, 2, 7);
+}
+
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
     LineAmount r;
     rt::Exact d = DiscountFraction(rate);
@@ -141,9 +149,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
         if (category == '1') {
             // Regular Nominal: the amount off each unit exactly, whatever
             // the price and the quantity; the rate is only shown.
-            const auto tipe = FieldValue(parts, 1, 6);
-            const auto nilai = FieldValue(parts, 2, 7);
-            if (tipe && nilai && *tipe == kOne) {
+            if (const auto nilai = NominalOffEachUnit(promo)) {
                 D = q * NominalOff(*nilai, p);
                 d = NominalRate(*nilai, p);
             }

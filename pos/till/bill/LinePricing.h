@@ -56,6 +56,11 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
 ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
                           std::optional<Promotion> promotion);
 
+// The amount a Regular Nominal promotion descriptor takes off each unit;
+// none for any other descriptor. Such a line's discount is the amount, not
+// its rate.
+std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo);
+
 // A line worked out from its quantity, price, rate and promotion descriptor.
 struct LineAmount {
     rt::Currency discount;   // the line's discount amount

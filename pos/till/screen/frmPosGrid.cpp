@@ -29,6 +29,9 @@ using ui::kYellow;
 
 std::string GridText(const ui::FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).toStdString(); }
 
+const char* const kNominalLineRate =
+    "Discount baris ini dari promosi potongan harga per unit: Disc%-nya tidak bisa diubah.";
+
 // A quantity typed for a line: a line of 0 would charge one unit, so 0 is
 // refused (a line goes with Delete).
 till::Typed<rt::Exact> TypedLineQuantity(const std::string& text) {
@@ -286,7 +289,16 @@ bool frmPos::TakeCellNumber(int row, int col, const std::string& text) {
         return false;
     }
     if (col == colQty) return ChangeBill([&] { mBill.SetQuantity(row - 1, signedForNote(typed.value)); });
-    if (col == colDiscPrc) return ChangeBill([&] { mBill.SetRate(row - 1, signedForNote(typed.value)); });
+    if (col == colDiscPrc) {
+        // A Regular Nominal promotion's line takes the promotion's amount off
+        // each unit: its Disc% only shows that, and no other rate is charged.
+        const till::BillLine& line = mBill.Line(row - 1);
+        if (till::NominalOffEachUnit(line.promo) && signedForNote(typed.value) != line.rate) {
+            RefuseNumber(kNominalLineRate);
+            return false;
+        }
+        return ChangeBill([&] { mBill.SetRate(row - 1, signedForNote(typed.value)); });
+    }
     return true;
 }
 
