@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/runtime/Clock.h"
+#include "platform/ui/CharacterLimit.h"
 #include "pos/shell/stock/frmInventory.h"
 #include "tests/pos/FormKeys.h"
 #include "tests/pos/StockFixture.h"
@@ -209,22 +210,25 @@ TEST_F(InventoryFormTest, AControlCharacterInACodeOrTextIsRefusedNamingItsBox) {
 }
 
 // Each text box takes no more than its column holds: a longer text pasted
-// into it is cut to the column's width, and the item is stored with one box.
+// into it is cut to the column's width, counted as the column counts
+// characters and only between whole ones, and the item is stored with one box.
 TEST_F(InventoryFormTest, EachTextBoxTakesNoMoreThanItsColumnHolds) {
     frmInventory f;
     ASSERT_TRUE(f.PrepareDisplay("C1"));
     Show(f);
-    for (const char* name : {"txtKode", "txtDesc", "txtSatuan"}) EXPECT_EQ(Box(f, name)->maxLength(), 255) << name;
-    EXPECT_EQ(ui::Find<QComboBox>(&f, "txtKategori")->lineEdit()->maxLength(), 255);
-    const QString longText(300, QChar(0x00E9));  // "é": two bytes a character, one character to the column
-    Paste(Box(f, "txtDesc"), longText);
-    EXPECT_EQ(Box(f, "txtDesc")->text(), longText.left(255));
+    for (const char* name : {"txtKode", "txtDesc", "txtSatuan"})
+        EXPECT_EQ(ui::CharacterLimit(Box(f, name)), 255) << name;
+    EXPECT_EQ(ui::CharacterLimit(ui::Find<QComboBox>(&f, "txtKategori")->lineEdit()), 255);
+    // "é": two bytes a character, one character to the column; the emoji
+    // one character too, of two UTF-16 units, kept whole as the last.
+    const QString kept = QString(254, QChar(0x00E9)) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    Paste(Box(f, "txtDesc"), kept + QString(45, QChar(0x00E9)));
+    EXPECT_EQ(Box(f, "txtDesc")->text(), kept);
     Paste(Box(f, "txtSatuan"), QString(260, 'p'));
     QTest::keyClick(&f, Qt::Key_F12);
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "Data sudah tersimpan");
-    EXPECT_EQ(rt::CStr(Value("SELECT Description FROM Inventory WHERE [Item Number]='C1'")),
-              longText.left(255).toStdString());
+    EXPECT_EQ(rt::CStr(Value("SELECT Description FROM Inventory WHERE [Item Number]='C1'")), kept.toStdString());
     EXPECT_EQ(rt::CStr(Value("SELECT [Unit of Measure] FROM Inventory WHERE [Item Number]='C1'")),
               std::string(255, 'p'));
 }

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "platform/win/Clipboard.h"
 #include "pos/till/screen/frmBayar.h"
@@ -14,6 +17,7 @@
 #include "pos/till/screen/frmKembali.h"
 #include "pos/till/screen/frmOnAccount.h"
 #include "pos/till/screen/frmSplitPay.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/pos/TillFixture.h"
 
 namespace {
@@ -385,6 +389,82 @@ TEST_F(DialogTest, AmountBoxesRefuseWhatNoAmountHolds) {
         expectRefusedWithF12(f, "99999999999999999");
         EXPECT_FALSE(f.Result().has_value());
     }
+}
+
+// The text boxes of the payment and cash dialogs take no more than the
+// columns of the rows they fill, and refuse a control character (an escape
+// would reach the receipt or the slip as a printer command) when their key
+// stores or prints them, naming the box: the dialog stays on the box with
+// its text, and nothing is handed back, stored or printed.
+TEST_F(DialogTest, TheTextBoxesOfThePaymentAndCashDialogsRefuseAControlCharacterNamingTheBox) {
+    struct Case {
+        std::function<std::unique_ptr<TillDialog>()> make;
+        const char* box;  // a line edit, or an editable combo box
+        QString pasted;
+        const char* refusal;
+        Qt::Key key;
+        // Nothing came of the key: no card or giro handed back, no cash book row, no slip.
+        std::function<bool(TillDialog*)> nothing;
+    };
+    const auto card = [] { return std::make_unique<frmCreditCard>(); };
+    const auto giro = [] { return std::make_unique<frmGiro>(); };
+    const auto kas = [] { return std::make_unique<frmKasAwal>(); };
+    const auto noCard = [](TillDialog* f) { return static_cast<frmCreditCard*>(f)->TakeResult().empty(); };
+    const auto noGiro = [](TillDialog* f) { return !static_cast<frmGiro*>(f)->Result().has_value(); };
+    const auto noCash = [this](TillDialog*) {
+        return Count("select count(*) from [Kas Kasir]") == 0 && !std::filesystem::exists(dir_.file("LPT1.TXT"));
+    };
+    const Case cases[] = {
+        {card, "cbCCType", "VISA\t", "CC.Type berisi karakter kontrol (0x09)", Qt::Key_F12, noCard},
+        {card, "txtCCName", "Budi\x1b@", "CC.Name berisi karakter kontrol (0x1B)", Qt::Key_F12, noCard},
+        {card, "txtCCNumber", "4111111111111234\x7f", "CC.Number berisi karakter kontrol (0x7F)", Qt::Key_F12, noCard},
+        {giro, "txtGiro",
+         "G\x1b"
+         "1",
+         "Nomor Giro berisi karakter kontrol (0x1B)", Qt::Key_F12, noGiro},
+        {giro, "txtBank", "BCA\t", "Nama Bank berisi karakter kontrol (0x09)", Qt::Key_F12, noGiro},
+        {kas, "txtSpv", "SPV\x1b", "Supervisor berisi karakter kontrol (0x1B)", Qt::Key_F12, noCash},
+        {kas, "txtSpv", "SPV\x1b", "Supervisor berisi karakter kontrol (0x1B)", Qt::Key_F8, noCash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + QKeySequence(c.key).toString().toStdString());
+        rec_->Clear();
+        std::unique_ptr<TillDialog> f = c.make();
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        // Every other box filled as it is taken.
+        for (const char* other : {"txtCCNumber", "txtCCName", "txtGiro", "txtBank", "txtSpv"})
+            if (auto* box = ui::Find<QLineEdit>(f.get(), other)) box->setText("1234");
+        if (auto* amount = ui::Find<QLineEdit>(f.get(), "txtJumlah")) amount->setText("150000");
+        auto* combo = ui::Find<QComboBox>(f.get(), c.box);
+        QLineEdit* box = combo ? combo->lineEdit() : ui::Find<QLineEdit>(f.get(), c.box);
+        QWidget* focused = combo ? static_cast<QWidget*>(combo) : box;
+        formkeys::Paste(box, QString(300, QChar(0x00E9)));
+        EXPECT_EQ(box->text(), QString(255, QChar(0x00E9)));  // the column's width
+        formkeys::Paste(box, c.pasted);
+        QTest::keyClick(box, c.key);
+        ASSERT_EQ(rec_->Count(), 1u);
+        EXPECT_EQ(rec_->Last().prompt, std::string(c.refusal) + ", yang tidak bisa disimpan: hapus dulu.");
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        EXPECT_EQ(box->text(), c.pasted);
+        EXPECT_TRUE(c.nothing(f.get()));
+    }
+}
+
+// A voucher's number with a control character is refused, naming it; no
+// way is added.
+TEST_F(DialogTest, AVoucherNumberWithAControlCharacterIsRefused) {
+    frmSplitPay f;
+    f.Start(RpText("30000"), "C001");
+    f.show();
+    rec_->QueueInput(
+        "V\x1b"
+        "1");
+    ui::Find<QPushButton>(&f, "cmbVoucher")->click();
+    EXPECT_EQ(rec_->Last().prompt,
+              "Nomor voucher berisi karakter kontrol (0x1B), yang tidak bisa disimpan: hapus dulu.");
+    EXPECT_TRUE(f.Ways().empty());
 }
 
 }  // namespace

@@ -1419,96 +1419,280 @@ TEST_F(TillScreenTest, CardReaderHandOff) {
 
 namespace {
 
-// A text box, the width of the column its text is stored in, and the
-// statements that read the stored text back.
+// A text box (the cell editor Text1 with the grid's column it is opened
+// on), the width of the column its text is stored in, and the statements
+// that read the stored text back.
 struct StoredText {
     const char* box;
+    int col;
     int width;
     std::vector<const char*> stored;
 };
 
-// A text longer than any column, of characters of two bytes each (the width
-// counts characters), one character for each box.
-QString TooLong(size_t box) { return QString(300, QChar(0x00E0 + int(box))); }
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+const QString kAcute = QString::fromUtf8("e\xCC\x81");         // e and its accent: two characters, seen as one
 
-// Each box's text as the bill stored it: the text pasted, cut to the width.
-void ExpectStored(const std::vector<StoredText>& cases) {
+// `n` letters of box `i`'s own, so that no two boxes' texts are alike.
+QString Letters(size_t i, int n) { return QString(n, QChar('a' + int(i))); }
+
+// A text pasted into box `i` of a column `width` wide, and what the box
+// keeps of it: cut to the width, only between whole characters.
+struct Pasted {
+    const char* what;
+    std::function<QString(size_t i, int width)> text, kept;
+};
+const std::vector<Pasted>& Pastes() {
+    static const std::vector<Pasted> pastes = {
+        {"letters of two bytes", [](size_t i, int w) { return QString(w + 45, QChar(0x00E0 + int(i))); },
+         [](size_t i, int w) { return QString(w, QChar(0x00E0 + int(i))); }},
+        {"an emoji as the last character", [](size_t i, int w) { return Letters(i, w - 1) + kSmile + "zz"; },
+         [](size_t i, int w) { return Letters(i, w - 1) + kSmile; }},
+        {"a letter and its accent across the width", [](size_t i, int w) { return Letters(i, w - 1) + kAcute; },
+         [](size_t i, int w) { return Letters(i, w - 1); }},
+        {"emoji only", [](size_t, int w) { return kSmile.repeated(w + 10); },
+         [](size_t, int w) { return kSmile.repeated(w); }},
+    };
+    return pastes;
+}
+
+// Each box's text as the bill of that number stored it: what the box kept.
+void ExpectStored(const std::vector<StoredText>& cases, const Pasted& pasted, const QString& number) {
     for (size_t i = 0; i < cases.size(); ++i)
         for (const char* stored : cases[i].stored) {
-            auto rs = gAdoConnection->Execute(stored);
+            auto rs = gAdoConnection->Execute(std::string(stored) +
+                                              " WHERE [Invoice Number]=" + tol::SqlQuote(number.toStdString()));
             ASSERT_FALSE(rs->EOF_()) << stored;
             const QString text = QString::fromStdString(rt::CStr(rs->Fields(0L).Value()));
-            EXPECT_TRUE(text == TooLong(i).left(cases[i].width)) << stored << ": " << text.size() << " characters";
+            EXPECT_TRUE(text == pasted.kept(i, cases[i].width))
+                << pasted.what << ", " << stored << ": " << text.toStdString();
         }
 }
 
 }  // namespace
 
 // A text pasted into a box of the sale screen is cut to what its column
-// holds, and F3 stores the bill with each text as its box holds it: the
-// header's boxes and the cell editor of an open item's description.
+// holds, counted as the column counts characters and only between whole
+// characters, and F3 stores the bill with each text as its box holds it:
+// the header's boxes and the cell editor of an open item's name and unit.
 TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) {
     AddItem("999", "Lain-lain", 1000, 0, 0);
     const std::vector<StoredText> cases = {
-        {"txtNo", 255, {}},  // a new bill is stored under the number it draws
-        {"txtRoomCode", 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
-        {"txtWaiter", 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
-        {"Text1", 255, {"SELECT Description FROM [Invoice Lineitems]"}},
+        {"txtNo", -1, 255, {}},  // a new bill is stored under the number it draws
+        {"txtRoomCode", -1, 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
+        {"txtWaiter", -1, 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
+        {"Text1", frmPos::colNama, 255, {"SELECT Description FROM [Invoice Lineitems]"}},
+        {"Text1", frmPos::colSatuan, 255, {"SELECT Unit FROM [Invoice Lineitems]"}},
         {"txtCustomer",
+         -1,
          255,
          {"SELECT [Sold to Customer] FROM Invoice", "SELECT [Ship to Customer] FROM Invoice",
           "SELECT [Customer Code] FROM [FB Room Reservation]"}},
     };
-    OpenBill();
-    Enter(1, frmPos::colKode, "999");
-    for (size_t i = 0; i < cases.size(); ++i) {
-        if (cases[i].box == std::string("Text1")) {
-            Grid()->setFocus();
-            Grid()->setCell(1, frmPos::colNama);
-            QTest::keyClicks(Grid(), "L");
+    for (const Pasted& pasted : Pastes()) {
+        SCOPED_TRACE(pasted.what);
+        OpenBill();
+        Enter(1, frmPos::colKode, "999");
+        for (size_t i = 0; i < cases.size(); ++i) {
+            if (cases[i].col >= 0) {
+                Grid()->setFocus();
+                Grid()->setCell(1, cases[i].col);
+                QTest::keyClicks(Grid(), "L");
+            }
+            QLineEdit* box = Box(cases[i].box);
+            ASSERT_TRUE(box->isVisible()) << cases[i].box;
+            formkeys::Paste(box, pasted.text(i, cases[i].width));
+            EXPECT_TRUE(box->text() == pasted.kept(i, cases[i].width))
+                << cases[i].box << " holds " << box->text().toStdString();
+            if (cases[i].col >= 0) QTest::keyClick(box, Qt::Key_Return);
         }
-        QLineEdit* box = Box(cases[i].box);
-        ASSERT_TRUE(box->isVisible()) << cases[i].box;
-        formkeys::Paste(box, TooLong(i));
-        EXPECT_TRUE(box->text() == TooLong(i).left(cases[i].width))
-            << cases[i].box << " holds " << box->text().size() << " characters";
-        if (box == Box("Text1")) QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        ExpectStored(cases, pasted, Box("txtNo")->text());
     }
-    QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
-    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ExpectStored(cases);
 }
 
 // The new-bill dialog's boxes take no more than the columns of the bill
-// they fill: F5 hands the texts as the boxes hold them to the sale screen,
-// and F3 stores them.
+// they fill, as the sale screen's do: F5 hands the texts as the boxes hold
+// them to the sale screen, and F3 stores them.
 TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHolds) {
     const std::vector<StoredText> cases = {
-        {"txtTableCode", 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
+        {"txtTableCode", -1, 255, {"SELECT [Room Number] FROM [FB Room Reservation]"}},
         {"txtCustomer",
+         -1,
          255,
          {"SELECT [Sold to Customer] FROM Invoice", "SELECT [Customer Code] FROM [FB Room Reservation]"}},
-        {"txtWaiter", 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
+        {"txtWaiter", -1, 255, {"SELECT Waiter FROM [FB Room Reservation]"}},
+    };
+    for (const Pasted& pasted : Pastes()) {
+        SCOPED_TRACE(pasted.what);
+        Open();
+        FormDriver drive;
+        drive.When("frmTambahNota", [&](QWidget* w) {
+            for (size_t i = 0; i < cases.size(); ++i) {
+                QLineEdit* box = ui::Find<QLineEdit>(w, cases[i].box);
+                formkeys::Paste(box, pasted.text(i, cases[i].width));
+                EXPECT_TRUE(box->text() == pasted.kept(i, cases[i].width))
+                    << cases[i].box << " holds " << box->text().toStdString();
+            }
+            QTest::keyClick(ui::Find<QLineEdit>(w, cases.back().box), Qt::Key_F5);
+        });
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        ASSERT_TRUE(drive.Done());
+        Enter(1, frmPos::colKode, "A1");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        ExpectStored(cases, pasted, Box("txtNo")->text());
+    }
+}
+
+namespace {
+
+// A text with a control character pasted into a box, and the refusal that
+// names the box.
+struct ControlText {
+    const char* box;
+    QString pasted;
+    const char* refusal;
+};
+
+std::string Refusal(const char* start) { return std::string(start) + ", yang tidak bisa disimpan: hapus dulu."; }
+
+}  // namespace
+
+// A control character pasted into a box of the sale screen's header (a tab,
+// an escape that the receipt printer would take as a command, DEL) is
+// refused by each command that stores or prints the header (F3, F5, the
+// split) in one box naming the box: the box has the focus and keeps the
+// text, and nothing is stored. Put right, the bill is stored.
+TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
+    const ControlText cases[] = {
+        {"txtCustomer", "Budi\tSantoso", "Pelanggan berisi karakter kontrol (0x09)"},
+        {"txtWaiter", "Ani\x1b@", "Waiter berisi karakter kontrol (0x1B)"},
+        {"txtRoomCode", "T1\x7f", "Meja berisi karakter kontrol (0x7F)"},
+        {"txtNo", "POS-00001\t", "No. Nota berisi karakter kontrol (0x09)"},
+    };
+    const std::pair<const char*, std::function<void(QLineEdit*)>> commands[] = {
+        {"F3", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F3); }},
+        {"F5", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F5); }},
+        {"split", [this](QLineEdit*) { pos_->Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger(); }},
+    };
+    for (const ControlText& c : cases) {
+        for (const auto& [key, command] : commands) {
+            SCOPED_TRACE(std::string(c.box) + ", " + key);
+            OpenBill();
+            pos_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+            Enter(1, frmPos::colKode, "A1");
+            const QString number = Box("txtNo")->text();
+            rec_->Clear();
+            QLineEdit* box = Box(c.box);
+            formkeys::Paste(box, c.pasted);
+            command(box);
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
+            EXPECT_FALSE(pos_->mSaved);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), c.pasted);
+            EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM Invoice")->Fields(0L).Value()), 0);
+            EXPECT_EQ(
+                rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM [FB Room Reservation]")->Fields(0L).Value()), 0);
+            if (key != std::string("F3")) continue;
+            box->setText(c.box == std::string("txtNo") ? number : "X1");
+            QTest::keyClick(box, Qt::Key_F3);
+            EXPECT_TRUE(pos_->mSaved) << rec_->Last().prompt;
+            Exec("DELETE FROM [Invoice Lineitems]");
+            Exec("DELETE FROM [FB Room Reservation]");
+            Exec("DELETE FROM Invoice");
+        }
+    }
+}
+
+// A control character pasted into a text cell (code, name, unit) is refused
+// by Enter, naming the cell: the editor stays open on the text, the line
+// keeps what it had, and F3 stores the line without it.
+TEST_F(TillScreenTest, AControlCharacterInATextCellIsRefusedNamingTheCell) {
+    AddItem("999", "Lain-lain", 1000, 0, 0);
+    struct Case {
+        int col;
+        ControlText text;
+    };
+    const Case cases[] = {
+        {frmPos::colKode,
+         {"Text1",
+          "A\x1b"
+          "1",
+          "Kode berisi karakter kontrol (0x1B)"}},
+        {frmPos::colNama, {"Text1", "Kopi\x1bSusu", "Nama Barang berisi karakter kontrol (0x1B)"}},
+        {frmPos::colSatuan, {"Text1", "Gls\t", "Satuan berisi karakter kontrol (0x09)"}},
+    };
+    OpenBill();
+    pos_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    Enter(1, frmPos::colKode, "999");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.refusal);
+        rec_->Clear();
+        Grid()->setFocus();
+        Grid()->setCell(1, c.col);
+        QTest::keyClicks(Grid(), "L");
+        QLineEdit* editor = Box("Text1");
+        formkeys::Paste(editor, c.text.pasted);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(rec_->Count(), 1u);
+        EXPECT_EQ(rec_->Last().prompt, Refusal(c.text.refusal));
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        EXPECT_EQ(editor->text(), c.text.pasted);
+        EXPECT_EQ(GridText(1, frmPos::colKode), "999");
+        EXPECT_EQ(GridText(1, frmPos::colNama), "Lain-lain");
+        EXPECT_EQ(GridText(1, frmPos::colSatuan), "PCS");
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    auto rs = gAdoConnection->Execute("SELECT [Item Number], Description, Unit FROM [Invoice Lineitems]");
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CStr(rs->Fields(0L).Value()) + "|" + rt::CStr(rs->Fields(1L).Value()) + "|" +
+                  rt::CStr(rs->Fields(2L).Value()),
+              "999|Lain-lain|PCS");
+}
+
+// The new-bill dialog refuses a control character in its boxes when F5
+// accepts it, naming the box, as the sale screen does: the dialog stays
+// open on the box with its text, and no bill opens.
+TEST_F(TillScreenTest, AControlCharacterInABoxOfTheNewBillDialogIsRefusedNamingTheBox) {
+    const ControlText cases[] = {
+        {"txtTableCode", "T\t1", "Meja berisi karakter kontrol (0x09)"},
+        {"txtCustomer", "C1\x1b", "Pelanggan berisi karakter kontrol (0x1B)"},
+        {"txtWaiter", "Ani\x7f", "Waiter berisi karakter kontrol (0x7F)"},
     };
     Open();
+    const QString number = Box("txtNo")->text();
     FormDriver drive;
     drive.When("frmTambahNota", [&](QWidget* w) {
-        for (size_t i = 0; i < cases.size(); ++i) {
-            QLineEdit* box = ui::Find<QLineEdit>(w, cases[i].box);
-            formkeys::Paste(box, TooLong(i));
-            EXPECT_TRUE(box->text() == TooLong(i).left(cases[i].width))
-                << cases[i].box << " holds " << box->text().size() << " characters";
+        for (const ControlText& c : cases) {
+            SCOPED_TRACE(c.box);
+            for (const ControlText& other : cases) ui::Find<QLineEdit>(w, other.box)->setText("X1");
+            rec_->Clear();
+            QLineEdit* box = ui::Find<QLineEdit>(w, c.box);
+            formkeys::Paste(box, c.pasted);
+            QTest::keyClick(box, Qt::Key_F5);
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), c.pasted);
         }
-        QTest::keyClick(ui::Find<QLineEdit>(w, cases.back().box), Qt::Key_F5);
+        QTest::keyClick(w, Qt::Key_Escape);
     });
     QTest::keyClick(Grid(), Qt::Key_F2);
     ASSERT_TRUE(drive.Done());
-    Enter(1, frmPos::colKode, "A1");
-    QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
-    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ExpectStored(cases);
+    EXPECT_EQ(Box("txtNo")->text(), number);
+    EXPECT_EQ(Box("txtRoomCode")->text(), "");
+    EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM Invoice")->Fields(0L).Value()), 0);
 }
 
 // ---- numbers the cashier types --------------------------------------------------------------

@@ -293,6 +293,7 @@ TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/pos/FormKeys.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -530,6 +531,63 @@ TEST_F(SplitJoinKeysTest, EachNumberCellOfTheSplitWindowIsReadAsItIsLeft) {
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(10000));
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
     EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(9000));
+}
+
+// The split window refuses, at Simpan, a new bill's number or a line's
+// name or unit holding a control character (the receipt printer would take
+// an escape as a command), naming the box or the cell: nothing is saved and
+// the window stays. Put right, the new bill is stored with the texts.
+TEST_F(SplitJoinKeysTest, TheSplitWindowRefusesAControlCharacterInItsNumberOrTexts) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}});
+    enum { cNama = 1, cUnit = 3 };
+    // A text pasted into the cell's editor, taken with Enter.
+    const auto pasteCell = [](ui::ArrayGrid* grid, int col, const QString& text) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last cell's editor
+        grid->SetCurrent(0, col);
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto* edit = grid->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        formkeys::Paste(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        int col;  // -1: the number box
+        QString pasted, kept;
+        const char* refusal;
+    } cases[] = {
+        {-1, QString::fromStdString(number + "-1\x1b"), QString::fromStdString(number + "-1"),
+         "Nomor Bill berisi karakter kontrol (0x1B)"},
+        {cNama, "Kopi\x1bSusu", "Kopi Susu", "Baris 1: Nama berisi karakter kontrol (0x1B)"},
+        {cUnit, "Gls\t", "Gls", "Baris 1: Unit berisi karakter kontrol (0x09)"},
+    };
+    SplitA1([&](frmSplitBillAed* aed) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.refusal);
+            if (c.col < 0)
+                formkeys::Paste(ui::Find<QLineEdit>(aed, "txtBill"), c.pasted);
+            else
+                pasteCell(aed->dgItems, c.col, c.pasted);
+            rec_->Clear();
+            ui::Find<QPushButton>(aed, "cmdSimpan")->click();
+            ASSERT_EQ(rec_->Count(), 1u);
+            EXPECT_EQ(rec_->Last().prompt, std::string(c.refusal) + ", yang tidak bisa disimpan: hapus dulu.");
+            EXPECT_FALSE(aed->Saved());
+            EXPECT_TRUE(aed->isVisible());
+            if (c.col < 0)
+                formkeys::Paste(ui::Find<QLineEdit>(aed, "txtBill"), c.kept);
+            else
+                pasteCell(aed->dgItems, c.col, c.kept);
+        }
+        ui::Find<QPushButton>(aed, "cmdSimpan")->click();
+        EXPECT_TRUE(aed->Saved());
+    });
+    auto rs = gAdoConnection->Execute("select Description, Unit from [Invoice Lineitems] where [Invoice Number]=" +
+                                      tol::SqlQuote(number + "-1"));
+    ASSERT_FALSE(rs->EOF_());
+    EXPECT_EQ(rt::CStr(rs->Fields(0L).Value()) + "|" + rt::CStr(rs->Fields(1L).Value()), "Kopi Susu|Gls");
 }
 
 // The Disc% cell of the split window shows its rate as the sale screen

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/NumericEdit.h"
@@ -60,4 +64,64 @@ TEST(DatePicker, HoldsAnRtDateShownInItsPicture) {
     const auto old = rt::DateTime::fromParts(1899, 12, 30);  // the zero date
     picker.SetValue(old);
     EXPECT_EQ(picker.Value(), old);
+}
+
+// A box limited to a number of characters counts them as a text column does
+// (an emoji is one) and cuts what comes in only between whole characters:
+// a text pasted or typed loses the tail of what came in, the text after the
+// cursor stays.
+TEST(CharacterLimit, CutsWhatComesInBetweenWholeCharacters) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");                 // one character, two UTF-16 units
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAE\xF0\x9F\x87\xA9");  // two characters seen as one
+    const QString acute = QString::fromUtf8("e\xCC\x81");                        // e and its accent: two characters
+    struct Case {
+        QString had;
+        int cursor;
+        QString inserted;
+        int limit;
+        QString holds;
+    };
+    const Case cases[] = {
+        {"", 0, "abc" + smile + "d", 4, "abc" + smile},
+        {"", 0, "abcd" + smile, 4, "abcd"},
+        {"", 0, smile + smile + smile, 2, smile + smile},
+        {"", 0, "abc" + acute, 4, "abc"},
+        {"", 0, "ab" + acute, 4, "ab" + acute},
+        {"", 0, flag + flag, 3, flag},
+        {"abyz", 2, smile + smile + smile, 6, "ab" + smile + smile + "yz"},
+        {"abyz", 2, "cd" + acute, 6, "abcdyz"},
+        {"abyz", 2, "x", 4, "abyz"},  // a full box takes nothing more
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        QLineEdit box(&form);
+        ui::LimitCharacters(&box, c.limit);
+        EXPECT_EQ(ui::CharacterLimit(&box), c.limit);
+        box.setText(c.had);
+        box.setCursorPosition(c.cursor);
+        box.insert(c.inserted);
+        EXPECT_EQ(box.text(), c.holds) << c.had.toStdString() << " + " << c.inserted.toStdString();
+        EXPECT_LE(ui::Characters(box.text()), c.limit);
+    }
+}
+
+// A text set in the box, and one pasted in place of its text, are cut as
+// well; a box whose limit is taken away takes a text whole again.
+TEST(CharacterLimit, ATextSetOrPastedIsCutTooAndNoLimitTakesItWhole) {
+    QWidget form;
+    QLineEdit box(&form);
+    form.show();
+    ui::LimitCharacters(&box, 50);
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    box.setText(QString(49, 'a') + smile + "b");
+    EXPECT_EQ(box.text(), QString(49, 'a') + smile);
+    QApplication::clipboard()->setText(QString(60, 'c'));
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString(50, 'c'));
+    ui::LimitCharacters(&box, 0);
+    EXPECT_EQ(ui::CharacterLimit(&box), 0);
+    box.setText(QString(300, 'd'));
+    EXPECT_EQ(box.text(), QString(300, 'd'));
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/win/Dialogs.h"
 
 namespace NumberBox {
@@ -50,9 +51,10 @@ int ColumnWidth(const tol::TableDef& def, const char* column) {
 }
 
 void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts) {
-    for (const TextColumn& t : texts)
-        if (const int width = ColumnWidth(def, t.column); width > 0 && width < t.box->maxLength())
-            t.box->setMaxLength(width);
+    for (const TextColumn& t : texts) {
+        const int width = ColumnWidth(def, t.column), had = ui::CharacterLimit(t.box);
+        if (width > 0 && (had == 0 || width < had)) ui::LimitCharacters(t.box, width);
+    }
 }
 
 bool TextsTaken(const tol::TableDef& def, const std::vector<TextColumn>& texts) {

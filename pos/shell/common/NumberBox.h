@@ -66,9 +66,10 @@ struct TextColumn {
     const char* column;
 };
 // Each box takes no more characters than its column holds (the width the
-// class declares; a box whose column the class lacks stays as it is). A box
-// stored in columns of several classes, fitted to each, takes no more than
-// the narrowest holds.
+// class declares; a box whose column the class lacks stays as it is),
+// counted as the column counts them and cut only between characters
+// (ui::LimitCharacters). A box stored in columns of several classes, fitted
+// to each, takes no more than the narrowest holds.
 void FitToColumns(const tol::TableDef& def, const std::vector<TextColumn>& texts);
 // True when every box's text can be stored; otherwise the first one that
 // cannot (a control character, a text longer than its column) says why,

@@ -1,21 +1,47 @@
 #include "pos/till/screen/BillHeaderBoxes.h"
 
+#include <QLineEdit>
+#include <vector>
+
 #include "core/bookings/FBRoomReservation.h"
 #include "core/invoices/Invoice.h"
 #include "pos/shell/common/NumberBox.h"
 
 namespace BillHeaderBoxes {
+namespace {
 
-void FitToColumns(QLineEdit* table, QLineEdit* customer, QLineEdit* waiter) {
-    NumberBox::FitToColumns(tol::Invoice::Def(),
-                            {{customer, "Pelanggan", "Sold to Customer"}, {customer, "Pelanggan", "Ship to Customer"}});
-    NumberBox::FitToColumns(
-        tol::FBRoomReservation::Def(),
-        {{table, "Meja", "Room Number"}, {customer, "Pelanggan", "Customer Code"}, {waiter, "Waiter", "Waiter"}});
+// A box, with a column of the bill's header row or of its booking that its
+// text is stored in.
+struct Stored {
+    const tol::TableDef& def;
+    NumberBox::TextColumn text;
+};
+
+// Each box with its columns, the boxes in the order a person reads them.
+std::vector<Stored> Columns(const Boxes& b) {
+    const tol::TableDef& invoice = tol::Invoice::Def();
+    const tol::TableDef& booking = tol::FBRoomReservation::Def();
+    std::vector<Stored> stored;
+    if (b.number) stored.push_back({invoice, {b.number, "No. Nota", "Invoice Number"}});
+    stored.push_back({booking, {b.table, "Meja", "Room Number"}});
+    for (const char* column : {"Sold to Customer", "Ship to Customer"})
+        stored.push_back({invoice, {b.customer, "Pelanggan", column}});
+    stored.push_back({booking, {b.customer, "Pelanggan", "Customer Code"}});
+    stored.push_back({booking, {b.waiter, "Waiter", "Waiter"}});
+    return stored;
 }
 
-void FitNumberToColumn(QLineEdit* number) {
-    NumberBox::FitToColumns(tol::Invoice::Def(), {{number, "No. Nota", "Invoice Number"}});
+}  // namespace
+
+void FitToColumns(const Boxes& boxes) {
+    for (const Stored& s : Columns(boxes)) NumberBox::FitToColumns(s.def, {s.text});
+}
+
+bool TextsTaken(const Boxes& boxes) {
+    // A box closed to typing (a reopened bill's) shows what the bill stored.
+    for (const Stored& s : Columns(boxes))
+        if (s.text.box->isEnabled() && !NumberBox::TextsTaken(s.def, {s.text})) return false;
+    return true;
 }
 
 }  // namespace BillHeaderBoxes

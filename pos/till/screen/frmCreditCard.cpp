@@ -1,5 +1,6 @@
 #include "pos/till/screen/frmCreditCard.h"
 
+#include "core/receivables/Payments.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
@@ -22,6 +23,7 @@ frmCreditCard::frmCreditCard(QWidget* parent)
     txtCCName = Row("CC.Name", "txtCCName", 195, 260);
     txtCCNumber = Row("CC.Number *", "txtCCNumber", 230, 260);
     txtCCExpire = DateRow("CC.Expire Date.", "txtCCExpire", 265, "dd-MMM-yy");
+    NumberBox::FitToColumns(tol::Payments::Def(), TextColumns());
     ui::Button(picMainSkin, "cmdOk", "&P r o s e s - F12", QRect(w / 2 - 170, 320, 160, 32), [this] { cmdOk_Click(); });
     ui::Button(picMainSkin, "cmdCancel", "&B a t a l - F3", QRect(w / 2 + 10, 320, 160, 32),
                [this] { cmdCancel_Click(); });
@@ -47,12 +49,19 @@ void frmCreditCard::cmdOk_Click() {
         txtCCNumber->setFocus();
         return;
     }
+    if (!NumberBox::TextsTaken(tol::Payments::Def(), TextColumns())) return;
     const QDate d = txtCCExpire->date();
     result_ = CardDetails{
         type, txtCCName->text().toStdString(), number,
         rt::FormatDateTime(rt::Variant(rt::DateTime::fromParts(d.year(), d.month(), d.day())), 2 /* short date */)};
     txtCCNumber->clear();
     Close();
+}
+
+std::vector<NumberBox::TextColumn> frmCreditCard::TextColumns() const {
+    return {{cbCCType->lineEdit(), "CC.Type", "credit_card_type"},
+            {txtCCName, "CC.Name", "Authorization"},
+            {txtCCNumber, "CC.Number", "Credit Card Number"}};
 }
 
 void frmCreditCard::cmdCancel_Click() {

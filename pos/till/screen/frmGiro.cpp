@@ -1,5 +1,6 @@
 #include "pos/till/screen/frmGiro.h"
 
+#include "core/receivables/Payments.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -11,6 +12,7 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
     txtTgl = DateRow("Tgl. J.Tempo", "txtTgl", 111, "dd-MMM-yy");
     txtJumlah = Row("Jumlah Rp.", "txtJumlah", 144, 160);
     MakeAmountBox(txtJumlah);
+    NumberBox::FitToColumns(tol::Payments::Def(), TextColumns());
     ui::Button(picMainSkin, "cmdSave", "&S i m p a n - F12", QRect(w / 2 - 165, 195, 155, 30),
                [this] { cmdSave_Click(); });
     ui::Button(picMainSkin, "cmdExit", "&K e l u a r - ESC", QRect(w / 2 + 10, 195, 155, 30),
@@ -21,7 +23,12 @@ frmGiro::frmGiro(QWidget* parent) : TillDialog("frmGiro", "Giro", "Pembayaran dg
     keys_ = ui::KeyMap{{Qt::Key_F12, [this] { cmdSave_Click(); }}, {Qt::Key_Escape, [this] { cmdExit_Click(); }}};
 }
 
+std::vector<NumberBox::TextColumn> frmGiro::TextColumns() const {
+    return {{txtGiro, "Nomor Giro", "Authorization"}, {txtBank, "Nama Bank", "credit_card_type"}};
+}
+
 void frmGiro::cmdSave_Click() {
+    if (!NumberBox::TextsTaken(tol::Payments::Def(), TextColumns())) return;
     const std::optional<rt::Currency> amount = TakeStoredAmount(txtJumlah->text().toStdString());
     if (!amount) {
         txtJumlah->setFocus();

@@ -1,10 +1,12 @@
 #include "pos/till/screen/frmKas.h"
 
+#include "core/posrecords/KasKasir.h"
 #include "platform/printing/PrinterPort.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/modLPT.h"
@@ -21,6 +23,7 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
     txtSpv = Row("Supervisor:", "txtSpv", 200, 260);
     txtJumlah = Row("Jumlah:", "txtJumlah", 235, 180);
     MakeAmountBox(txtJumlah);
+    NumberBox::FitToColumns(tol::KasKasir::Def(), {{txtSpv, "Supervisor", "Supervisor"}});
     firstField_ = txtSpv;
     ui::Button(picMainSkin, "cmdSimpan", "&S i m p a n - F12", QRect(20, 300, 180, 32), [this] { cmdSimpan_Click(); });
     ui::Button(picMainSkin, "cmdCetak", "&Cetak Bukti - F8", QRect(w / 2 - 90, 300, 180, 32),
@@ -40,6 +43,7 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
 
 void frmKas::cmdSimpan_Click() {
     try {
+        if (!SupervisorTaken()) return;
         const QDate d = txtTgl->date();
         const std::optional<rt::Currency> typed = TakeJumlah();
         if (!typed) return;
@@ -51,6 +55,10 @@ void frmKas::cmdSimpan_Click() {
     } catch (const std::exception& e) {
         modError::LogError(0, e.what(), "Simpan", "TOLVANE");
     }
+}
+
+bool frmKas::SupervisorTaken() {
+    return NumberBox::TextsTaken(tol::KasKasir::Def(), {{txtSpv, "Supervisor", "Supervisor"}});
 }
 
 std::optional<rt::Currency> frmKas::TakeJumlah() {
@@ -82,7 +90,7 @@ std::string frmKas::SlipText() const {
 // The slip goes straight to the printer port, past the receipt channel and
 // its settings. A port that cannot be written is reported.
 void frmKas::cmdCetak_Click() {
-    if (!TakeJumlah()) return;  // no slip of an amount that is not stored
+    if (!SupervisorTaken() || !TakeJumlah()) return;  // no slip of what is not stored
     printing::PrinterPort port;
     const bool ok = port.Open("LPT1:") && port.Write(modLPT::ToPrinterCodePage(SlipText())) && port.Close();
     if (!ok) modError::LogError(75, port.LastError(), "Cetak", "TOLVANE");

@@ -4,7 +4,8 @@
 // (frmKasAmbil). Each saves one row of [Kas Kasir] (a pick-up negated) and
 // prints a short slip straight to the receipt printer on request. The amount
 // is typed as a positive number: an empty box or 0 moves no cash and is
-// refused, as a negative amount is.
+// refused, as a negative amount is; the supervisor's name holds no control
+// character (the slip's printer would take an escape as a command).
 #include <QDateEdit>
 #include <QLineEdit>
 #include <optional>
@@ -23,6 +24,9 @@ public:
     // The amount in the box, or none after telling the cashier why it is not
     // taken: no amount, none the column holds, or nothing (empty or 0).
     std::optional<rt::Currency> TakeJumlah();
+    // True when the supervisor's name can be stored and printed; otherwise
+    // the box says why (a control character), naming it, and has the focus.
+    bool SupervisorTaken();
 
 protected:
     frmKas(const char* objectName, const QString& caption, const QString& title, const QString& notice, bool pickUp,

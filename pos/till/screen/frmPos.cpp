@@ -196,8 +196,7 @@ void frmPos::BuildControls() {
     txtCustomer = ui::Box(p, "txtCustomer", QRect(262, 100, 118, 26));
     Caption(p, "Orang", QRect(392, 102, 70, 24));
     txtTotalPerson = ui::Box(p, "txtTotalPerson", QRect(462, 100, 60, 26));
-    BillHeaderBoxes::FitNumberToColumn(txtNo);
-    BillHeaderBoxes::FitToColumns(txtRoomCode, txtCustomer, txtWaiter);
+    BillHeaderBoxes::FitToColumns({txtRoomCode, txtCustomer, txtWaiter, txtNo});
     for (QLineEdit* b : {txtNo, txtRoomCode}) {
         QFont f = b->font();
         f.setBold(true);

@@ -177,6 +177,10 @@ public:
     // the open editor of a number cell (TakeEditedNumber), then the rate
     // boxes (RecalcNota); false when one was refused (the cashier was told).
     bool TakeTyped();
+    // The texts of the header's boxes as the bill stores them: false when
+    // one cannot be stored (its box said why, has the focus and keeps its
+    // text).
+    bool HeaderTaken();
 
     // ---- saving, reopening, moving (the bill store) ----
     void Simpan();                             // F3, button 3
@@ -327,8 +331,12 @@ private:
     // totals) or the cashier is told why and the cell shows the line as the
     // bill keeps it (false). An emptied cell leaves the line as it is.
     bool TakeEditedNumber();
+    // The text typed into the open editor of a text cell (code, name, unit)
+    // when its line can store it; otherwise the cashier is told why, naming
+    // the cell, and the editor stays open on the text (false).
+    bool TakeEditedText(const std::string& text);
     void ShowEditor(const QString& text, bool selectAll);
-    // The characters the editor takes in a cell of column col.
+    // The characters the editor takes in a cell of column col; 0: no limit.
     static int EditorLength(int col);
     void HideEditor();
     void ShowStockNote(const std::string& itemNumber);

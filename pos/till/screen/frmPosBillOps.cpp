@@ -77,6 +77,8 @@ void frmPos::mnResetNota_Click() {
 }
 
 void frmPos::mnSplitBill_Click() {
+    // The bills split off take the header's texts.
+    if (!HeaderTaken()) return;
     auto text = [](const QLineEdit* box) { return box->text().trimmed().toStdString(); };
     BillSplit::Source source;
     source.number = text(txtNo);

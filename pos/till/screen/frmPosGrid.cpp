@@ -196,6 +196,7 @@ void frmPos::CommitCell() {
     try {
         const int row = grdItems->Row(), col = grdItems->Col();
         std::string text = Text1->text().toStdString();
+        if (!TakeEditedText(text)) return;
         switch (col) {
         case colKode: FillItemRow(text); break;
         case colNama: SetDescription(text); break;

@@ -84,8 +84,9 @@ void frmPos::PrintBill() {
 
 void frmPos::TakePayment(int kind) {
     // A number still in its cell or box (F5 pressed there) is read first:
-    // the payment stores what the bill charges with it.
-    if (!TakeTyped()) return;
+    // the payment stores what the bill charges with it, and prints the
+    // header's texts.
+    if (!HeaderTaken() || !TakeTyped()) return;
     // A stored bill whose lines were changed on the screen is saved first:
     // the payment reads the stored lines, which must be what it charges.
     if ((mState == StateOpen || mState == StateViewed) && mBill.Changed() && !SaveNota()) return;

@@ -23,6 +23,7 @@
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/TypedNumber.h"
 #include "pos/till/bill/modTill.h"
+#include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/BillBooking.h"
 #include "pos/till/store/InvoiceEx.h"
@@ -69,10 +70,10 @@ bool frmPos::SaveNota() {
             win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
             return false;
         }
-        // The numbers as the open cell and the rate boxes hold them now,
-        // however they were left; one refused there stops the save (the
-        // cashier was told why).
-        if (!TakeTyped()) return false;
+        // The header's texts, and the numbers as the open cell and the rate
+        // boxes hold them now, however they were left; one refused there
+        // stops the save (the cashier was told why).
+        if (!HeaderTaken() || !TakeTyped()) return false;
         SyncNotaFields(false);
         if (mNo.empty()) return false;
 
@@ -147,6 +148,8 @@ bool frmPos::SaveNota() {
         return false;
     }
 }
+
+bool frmPos::HeaderTaken() { return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}); }
 
 void frmPos::DropBillStoredEarlier(const std::exception& e) {
     // The earlier save of this new bill, not known to have stood, did: the

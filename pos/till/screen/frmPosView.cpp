@@ -10,6 +10,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
+#include "platform/ui/CharacterLimit.h"
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "pos/shell/common/NumberBox.h"
@@ -24,8 +25,6 @@ namespace {
 
 using ui::Q;
 using ui::S;
-
-constexpr int kEditorNoLimit = 32767;  // a line edit's own limit
 
 // A line's rate as the rate boxes show a rate ("10" for 10 %, "0.005" below
 // 1 %), so that the cell's text typed again is the same rate; a return
@@ -265,12 +264,45 @@ void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }
 
 // ---- the cell editor -------------------------------------------------------------
 
+namespace {
+
+// A text cell: the column of the line its text is stored in, and its
+// heading, which names it to the cashier.
+struct TextCell {
+    int col;
+    const char* column;
+    const char* name;
+};
+constexpr TextCell kTextCells[] = {{frmPos::colKode, "Item Number", "Kode"},
+                                   {frmPos::colNama, "Description", "Nama Barang"},
+                                   {frmPos::colSatuan, "Unit", "Satuan"}};
+
+const TextCell* TextCellOf(int col) {
+    for (const TextCell& cell : kTextCells)
+        if (cell.col == col) return &cell;
+    return nullptr;
+}
+
+}  // namespace
+
 int frmPos::EditorLength(int col) {
     // A text cell takes no more than the line's column holds; a number cell
     // takes what is typed whole, to be read or refused.
-    const char* column = col == colKode ? "Item Number" : col == colNama ? "Description" : nullptr;
-    const int width = column ? NumberBox::ColumnWidth(tol::InvoiceLineitems::Def(), column) : 0;
-    return width > 0 ? width : kEditorNoLimit;
+    const TextCell* cell = TextCellOf(col);
+    return cell ? NumberBox::ColumnWidth(tol::InvoiceLineitems::Def(), cell->column) : 0;
+}
+
+bool frmPos::TakeEditedText(const std::string& text) {
+    const TextCell* cell = TextCellOf(editCol_);
+    const std::string why = cell ? NumberBox::TextRefusal(text, cell->name, EditorLength(editCol_)) : std::string();
+    if (why.empty()) return true;
+    // The box that tells it takes the focus from the editor, which opens
+    // again on the text afterwards, for the cashier to put it right.
+    HideEditor();
+    grdItems->setFocus();
+    NumberBox::Refuse(nullptr, why);
+    ShowEditor(Q(text), true);
+    return false;
 }
 
 void frmPos::ShowEditor(const QString& text, bool selectAll) {
@@ -284,7 +316,7 @@ void frmPos::ShowEditor(const QString& text, bool selectAll) {
         QString("QLineEdit { background: %1; color: %2; }")
             .arg(grdItems->CellBackColor(row, col).name(), grdItems->CellForeColor(row, col).name());
     if (Text1->styleSheet() != colours) Text1->setStyleSheet(colours);
-    Text1->setMaxLength(EditorLength(col));
+    ui::LimitCharacters(Text1, EditorLength(col));
     Text1->setText(text);
     if (selectAll)
         Text1->selectAll();

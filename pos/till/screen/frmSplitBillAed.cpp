@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "core/invoices/Invoice.h"
+#include "core/invoices/InvoiceLineitems.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Exact.h"
 #include "platform/runtime/Strings.h"
@@ -52,6 +54,17 @@ CellNumber TypedCell(int col, const std::string& text) {
 
 bool IsNumberColumn(int col) { return col == cQty || col == cHarga || col == cDisc; }
 
+// The text cells a new bill's line stores, each with its column and heading.
+struct LineText {
+    int col;
+    const char* column;
+    const char* heading;
+};
+constexpr LineText kLineTexts[] = {{cNama, "Description", "Nama"}, {cUnit, "Unit", "Unit"}};
+
+// The new bill's number box, with the column that stores it.
+std::vector<NumberBox::TextColumn> NumberColumn(QLineEdit* box) { return {{box, "Nomor Bill", "Invoice Number"}}; }
+
 // A number cell's value: text (typed, or put there as text) read as typed;
 // a number the window put there (the bill's line, a line picked from the
 // stored bill) as it stands, a quantity still above 0.
@@ -88,6 +101,7 @@ frmSplitBillAed::frmSplitBillAed(const std::string& billNumber, BillSplit::NewBi
     ui::Label(picMainSkin, "Nomor Bill Baru#", QRect(20, 36, 130, 22));
     txtBill = ui::Box(picMainSkin, "txtBill", QRect(150, 34, 160, 24));
     txtBill->setText(QString::fromStdString(bill_.number));
+    NumberBox::FitToColumns(tol::Invoice::Def(), NumberColumn(txtBill));
     ui::Label(picMainSkin, "Pilih item-item yang diikut sertakan dalam bill ini:", QRect(20, 64, w - 40, 22));
     dgItems = new ui::ArrayGrid(picMainSkin, "dgItems");
     dgItems->setGeometry(20, 90, w - 40, 200);
@@ -189,6 +203,7 @@ bool frmSplitBillAed::Simpan() {
         txtBill->setFocus();
         return false;
     }
+    if (!NumberBox::TextsTaken(tol::Invoice::Def(), NumberColumn(txtBill))) return false;
     refused_ = false;
     dgItems->CommitEdit();
     if (refused_) return false;  // the cell still open was refused (and told): nothing is saved
@@ -199,6 +214,16 @@ bool frmSplitBillAed::Simpan() {
         l.item = rt::Trim(ArrayCell(a, r, cKode));
         if (l.item.empty()) {
             win::MsgBox("Tidak ada baris item.", win::vbExclamation);
+            return false;
+        }
+        // A text a line cannot store (a control character, one past its
+        // column) refuses the whole save, as a number does.
+        for (const LineText& cell : kLineTexts) {
+            const std::string why =
+                NumberBox::TextRefusal(ArrayCell(a, r, cell.col), cell.heading,
+                                       NumberBox::ColumnWidth(tol::InvoiceLineitems::Def(), cell.column));
+            if (why.empty()) continue;
+            win::MsgBox("Baris " + std::to_string(r + 1) + ": " + why, win::vbExclamation);
             return false;
         }
         l.description = ArrayCell(a, r, cNama);

@@ -3,9 +3,11 @@
 #include <QHeaderView>
 #include <functional>
 
+#include "core/receivables/Payments.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmCreditCard.h"
 #include "pos/till/screen/frmGiro.h"
@@ -153,6 +155,13 @@ void frmSplitPay::AddOnAccount() {
 void frmSplitPay::AddVoucher() {
     std::string number = win::InputBox("Masukkan nomor voucher: ");
     if (number.empty()) number = "999";
+    // The number goes into the payment row and onto the receipt.
+    const std::string why = NumberBox::TextRefusal(number, "Nomor voucher",
+                                                   NumberBox::ColumnWidth(tol::Payments::Def(), "Credit Card Number"));
+    if (!why.empty()) {
+        NumberBox::Refuse(nullptr, why);
+        return;
+    }
     AskAmountFor("VOUCHER", number);
 }
 

@@ -43,7 +43,7 @@ frmTambahNota::frmTambahNota(QWidget* parent) : SkinnedDialog(parent) {
             ui::Label(p, fields[i].key, QRect(340, y + 3, 40, 22));
         }
     }
-    BillHeaderBoxes::FitToColumns(txtTableCode, txtCustomer, txtWaiter);
+    BillHeaderBoxes::FitToColumns({txtTableCode, txtCustomer, txtWaiter});
     txtTotalPerson->setText("1");
     ui::HighlightOnFocus({txtTableCode, txtCustomer, txtWaiter, txtTotalPerson});
     cmdExit = ui::Button(p, "cmdExit", "&B a t a l - ESC", QRect(60, 204, 140, 32), [this] { cmdExit_Click(); });
@@ -85,6 +85,7 @@ bool frmTambahNota::CheckInput() {
             return false;
         }
     }
+    if (!BillHeaderBoxes::TextsTaken({txtTableCode, txtCustomer, txtWaiter})) return false;
     if (rt::Val(txtTotalPerson->text().toStdString()) == 0) txtTotalPerson->setText("0");
     return true;
 }

@@ -26,7 +26,8 @@ public:
     std::string Waiter() const;
     std::string TotalPerson() const;
 
-    // Checks the fields in order; a missing one is said and gets the focus.
+    // Checks the fields in order; a missing one, or a text the bill cannot
+    // store, is said and gets the focus.
     bool CheckInput();
     void cmdSave_Click();
     void cmdExit_Click();
