@@ -46,7 +46,8 @@ constexpr size_t kServerStatements = 256;
 const char* const kStatementSavepoint = "SAVEPOINT jet_statement";
 const char* const kStatementRelease = "RELEASE SAVEPOINT jet_statement";
 // Sent with a transaction's first statements: the transaction's id, to ask
-// the server after a commit whose answer was lost whether it committed.
+// the server after a commit whose answer was lost whether it committed. Its
+// answer is in before the commit goes (askTransactionIdFirst).
 const char* const kAskTransactionId = "SELECT txid_current()";
 // How often the server is asked again while such a transaction is still
 // going (its old session not yet ended), a short wait apart.
@@ -955,8 +956,20 @@ private:
         // runs under a savepoint of its own.
         refusedLevel_ = 0;
         level_ = 0;
-        if (sends.empty() && deferred_.empty() && !pending_.empty() && pending_.front().rfind("BEGIN", 0) == 0)
-            pending_.erase(std::remove(pending_.begin(), pending_.end(), kAskTransactionId), pending_.end());
+        Exchanged asked = askTransactionIdFirst();
+        if (asked.failed || asked.broken) {
+            // The commit did not go: nothing of the transaction stands.
+            pending_.clear();
+            deferred_.clear();
+            txid_.clear();
+            if (lost())
+                staleNames_.clear();  // they went with the session
+            else
+                PgResultPtr(execText(conn_, "ROLLBACK"), PQclear);
+            deallocateStale();
+            asked.failedAt = sends.size();
+            return asked;
+        }
         sends.push_back(sendCommit());
         const size_t commit = sends.size() - 1;
         Exchanged done = exchangeAll(sends);
@@ -985,18 +998,42 @@ private:
         return done;
     }
 
+    // The transaction's id is known before its commit can be lost: while its
+    // question still waits (nothing of the transaction has been answered
+    // yet), it goes to the server now, with BEGIN and the savepoints that
+    // wait, in a round trip of its own; the actions that wait go with the
+    // commit. A transaction that writes nothing leaves no outcome to ask
+    // after: its question is dropped. What came back, a failure included.
+    Exchanged askTransactionIdFirst() {
+        const auto ask = std::find(pending_.begin(), pending_.end(), kAskTransactionId);
+        if (ask == pending_.end()) return {};
+        const bool begun = pending_.front().rfind("BEGIN", 0) != 0;  // BEGIN went with a statement text (send)
+        const bool writes =
+            begun || std::any_of(deferred_.begin(), deferred_.end(), [](const Deferred& d) { return !d.read; });
+        if (!writes) {
+            pending_.erase(ask);
+            return {};
+        }
+        std::vector<Deferred> later;
+        later.swap(deferred_);
+        Exchanged done = exchangeAll({});
+        deferred_.swap(later);
+        return done;
+    }
+
     // The connection broke before the commit's answer came: the server may
     // have committed the transaction or not. A new connection asks it (the
-    // transaction's id was sent with its first statements): committed, the
+    // transaction's id came back before the commit went): committed, the
     // commit returns as done; not, the cut is raised (nothing stands, the
     // command may be given again). When the server cannot be asked yet the
     // outcome is in doubt: that is raised, and the next command asks first
     // (requireLive), so that a command given again never does twice what
-    // stood.
+    // stood. A transaction without an id wrote nothing, or lost its
+    // connection before its commit went: nothing of it stands.
     void settleLostCommit(const std::string& txid, const Error& cut) {
         pending_.clear();
         deferred_.clear();
-        if (txid.empty()) throw inDoubt(cut);
+        if (txid.empty()) throw cut;
         doubt_ = txid;
         std::optional<bool> stood;
         try {

@@ -82,6 +82,39 @@ TEST_F(AdoReconnect, ATransactionTheSessionEndedFailsWholeAndTheNextCommandWorks
     EXPECT_EQ(Rows(), 2);
 }
 
+// The session ends while the transaction's only action waits for the
+// commit: the transaction's id, asked before the commit goes, finds the
+// connection gone. The commit never went: nothing stands, which is said as a
+// lost connection (not as a commit in doubt), and the next command opens
+// the connection again. The plain commit and the commit that reads with it.
+TEST_F(AdoReconnect, ASessionEndedBeforeTheCommitOfWaitingActionsFailsWhole) {
+    Add(1);
+    Add(2);  // run twice, the insert is prepared on the server: the one that waits takes no round trip
+    long expected = 2;
+    for (bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "reading" : "plain");
+        const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+        conn->BeginTrans();
+        conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (3)");
+        testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
+                                         ", 10000); END $$");
+        try {
+            if (reading)
+                conn->CommitTransReading({"SELECT count(*) AS n FROM [T]"});
+            else
+                conn->CommitTrans();
+            ADD_FAILURE() << "committed on a lost connection";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Kind, ado::ErrorKind::ConnectionLost) << e.Description;
+        }
+        EXPECT_NO_THROW(conn->RollbackTrans());
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), expected);  // nothing of the transaction stands
+        Add(4);
+        EXPECT_EQ(Rows(), ++expected);
+    }
+}
+
 // A session the server ends inside a nested transaction (a restart while
 // the till works), in the middle of a statement or just before the
 // rollback, which may find it still open and learn of the end only from its
@@ -174,27 +207,37 @@ TEST_F(AdoReconnect, WhileTheServerCannotBeReachedEachCommandSaysSoAndTheNextTri
 // when the answer was lost, a new connection asks the server what became of
 // it. While the server cannot be asked the outcome is in doubt, and the
 // next command asks before it runs: one that finds the earlier commit
-// stored does not run (it may be the same work given again). Each way, the
-// plain commit and the commit that reads with it.
+// stored does not run (it may be the same work given again). So too when
+// the whole round trip of the commit was lost and the transaction's insert
+// waited for the commit, so that nothing before it had been answered. Each
+// way, the plain commit and the commit that reads with it.
 TEST_F(AdoReconnect, ACommitCutOnTheWayIsDoneOnceItStood) {
+    using Cut = testsupport::CommitCut::Cut;
     testsupport::CommitCut cut(std::string(std::getenv("TOLBASE_TEST_PG_SOCKET")));
     conn->Close();
     conn->Open(testsupport::WithHost(db.connectionString(), cut.folder()));
     struct Case {
         const char* name;
-        testsupport::CommitCut::Cut where;
+        Cut where;
         bool reachable;  // whether the server can be asked at once
+        bool waiting;    // the insert waits for the commit's round trip (ExecuteLater)
     };
-    const Case cases[] = {{"after the answer", testsupport::CommitCut::Cut::AfterAnswer, true},
-                          {"before the answer", testsupport::CommitCut::Cut::BeforeAnswer, true},
-                          {"before the answer, server out of reach", testsupport::CommitCut::Cut::BeforeAnswer, false}};
+    const Case cases[] = {
+        {"after the answer", Cut::AfterAnswer, true, false},
+        {"before the answer", Cut::BeforeAnswer, true, false},
+        {"before the answer, server out of reach", Cut::BeforeAnswer, false, false},
+        {"the commit's round trip lost, the insert waiting", Cut::BeforeRoundTrip, true, true},
+        {"the commit's round trip lost, the insert waiting, server out of reach", Cut::BeforeRoundTrip, false, true}};
     long expected = 0;
     int id = 0;
     for (bool reading : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (reading ? ", reading" : ""));
             conn->BeginTrans();
-            Add(++id);
+            if (c.waiting)
+                conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (" + std::to_string(++id) + ")");
+            else
+                Add(++id);
             cut.CutNextCommit(c.where);
             cut.Accept(c.reachable);
             auto commit = [&] {

@@ -107,6 +107,9 @@ TEST_F(AdoStatementCounts, StatementsGivenTogetherTakeOneRoundTrip) {
 // statement, or with the commit, in that round trip; it has run when that
 // statement runs. Queries read with the commit go in its round trip too,
 // after the actions that waited, and read the rows the transaction left.
+// The transaction's id comes back before a commit that writes goes (to look
+// the transaction up should the commit's answer be lost): where nothing
+// before the commit was answered, it is asked in a round trip of its own.
 TEST_F(AdoStatementCounts, AnActionThatWaitsGoesWithTheNextStatementOrTheCommit) {
     conn->Execute("INSERT INTO [T] ([ID], [Name]) VALUES (1, 'a')");
     for (int run = 0; run < 3; ++run) {  // counted at a third run: the server has them prepared
@@ -135,6 +138,16 @@ TEST_F(AdoStatementCounts, AnActionThatWaitsGoesWithTheNextStatementOrTheCommit)
         EXPECT_TRUE(rs[1]->EOF_());
         EXPECT_EQ(conn->TransactionLevel(), 0);
         EXPECT_EQ(c.statements, 5);
+        if (run == 2) {
+            EXPECT_EQ(c.roundTrips, Trips(2));  // the id asked first: nothing before the commit was answered
+        }
+
+        // A transaction that only reads asks no id: one round trip.
+        start = conn->provider().counts();
+        conn->BeginTrans();
+        rs = conn->CommitTransReading({"SELECT [Name] FROM [T] WHERE [ID]=1"});
+        c = Since(start);
+        EXPECT_EQ(rt::CStr(rs.at(0)->Fields(0L).Value()), name + "!");
         if (run == 2) {
             EXPECT_EQ(c.roundTrips, Trips(1));
         }

@@ -284,9 +284,11 @@ TEST_F(LostServerTest, ABillNumberThatCannotBeLookedUpIsToldInOneBox) {
 // right after the server's answer (done), with the answer lost while the
 // server stored it (asked after: done), with the answer lost and the
 // server out of reach (not known: one box, and the next command asks
-// first, so that F3 again makes no second bill), and with the session
-// ended inside the commit (nothing stored: one box, and the command given
-// again stores it once).
+// first, so that F3 again makes no second bill), each also with every
+// answer of the commit's round trip lost (the statements that went with
+// it, the bill's stamp read among them), and with the session ended inside
+// the commit (nothing stored: one box, and the command given again stores
+// it once).
 TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     using Cut = testsupport::CommitCut::Cut;
@@ -325,6 +327,8 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
         {"answered, then the session ended", Cut::AfterAnswer, true, Outcome::Done},
         {"answer lost, stored", Cut::BeforeAnswer, true, Outcome::Done},
         {"answer lost, server out of reach", Cut::BeforeAnswer, false, Outcome::NotKnown},
+        {"commit's round trip lost, stored", Cut::BeforeRoundTrip, true, Outcome::Done},
+        {"commit's round trip lost, server out of reach", Cut::BeforeRoundTrip, false, Outcome::NotKnown},
         {"session ended inside the commit", Cut::None, true, Outcome::NotStored},
     };
     long bills = 0;
@@ -361,6 +365,8 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 break;
             case Outcome::NotKnown:
                 ExpectOneBoxInIndonesian("belum diketahui apakah perintah ini tersimpan", {"server closed"});
+                EXPECT_NE(rec_->Last().prompt.find("yang sudah tersimpan tidak dijalankan dua kali"), std::string::npos)
+                    << rec_->Last().prompt;
                 EXPECT_EQ(rec_->Last().prompt.find("tidak berhasil"), std::string::npos) << rec_->Last().prompt;
                 cut.Accept(true);
                 modError::CloseLog();

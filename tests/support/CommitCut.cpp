@@ -43,13 +43,24 @@ bool SendAll(int fd, const char* p, size_t n) {
     return true;
 }
 
-// One connection passed on: the client's side, the server's, and the
-// server's bytes not yet passed on whole messages.
+// One connection passed on: the client's side, the server's, the server's
+// bytes not yet passed on (part of a message, or the answers of a round trip
+// held back), and whether the session's start has been answered.
 struct Pair {
     int client;
     int server;
     std::string fromServer;
+    bool started = false;
 };
+
+// A message of the server (a type byte, then its length, itself included)
+// at the start of p, n bytes on: its whole size, or 0 while part of it is still to come.
+size_t MessageSize(const char* p, size_t n) {
+    if (n < 5) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    const size_t size = ((size_t{b[1]} << 24) | (size_t{b[2]} << 16) | (size_t{b[3]} << 8) | b[4]) + 1;
+    return n < size ? 0 : size;
+}
 
 }  // namespace
 
@@ -82,6 +93,8 @@ void CommitCut::Serve() {
         }
         if (::poll(fds.data(), fds.size(), -1) < 0) continue;
         if (fds[0].revents) break;
+        // The connections polled; one accepted now is read from the next poll on.
+        const size_t polled = pairs.size();
         if (fds[1].revents & POLLIN) {
             const int client = ::accept(listener_, nullptr, nullptr);
             const int server = accept_ && client >= 0 ? Dial(server_) : -1;
@@ -91,7 +104,7 @@ void CommitCut::Serve() {
                 pairs.push_back({client, server, {}});
             }
         }
-        for (size_t i = pairs.size(); i-- > 0;) {
+        for (size_t i = polled; i-- > 0;) {
             const pollfd& c = fds[2 + 2 * i];
             const pollfd& s = fds[3 + 2 * i];
             char buf[65536];
@@ -108,27 +121,32 @@ void CommitCut::Serve() {
                 drop(i);
                 continue;
             }
-            // The server's messages: a type byte, then their length (itself included).
             std::string& in = pairs[i].fromServer;
             in.append(buf, static_cast<size_t>(n));
+            // Whole messages are passed on as they come; while a cut before
+            // the round trip is armed, those of a round trip (after the
+            // session's start) wait for its end (ReadyForQuery).
             size_t whole = 0;
+            size_t passed = 0;
             bool cut = false;
-            while (in.size() - whole >= 5) {
-                const auto* b = reinterpret_cast<const unsigned char*>(in.data() + whole);
-                const size_t length = (size_t{b[1]} << 24) | (size_t{b[2]} << 16) | (size_t{b[3]} << 8) | b[4];
-                if (in.size() - whole < length + 1) break;
-                const bool commit = b[0] == 'C' && in.compare(whole + 5, 7, std::string("COMMIT\0", 7)) == 0;
+            while (const size_t size = MessageSize(in.data() + whole, in.size() - whole)) {
+                const char type = in[whole];
+                const bool commit = type == 'C' && in.compare(whole + 5, 7, std::string("COMMIT\0", 7)) == 0;
                 const Cut armed = cut_;
                 if (commit && armed != Cut::None) {
-                    if (armed == Cut::AfterAnswer) whole += length + 1;
+                    if (armed == Cut::AfterAnswer) passed = whole + size;
+                    if (armed == Cut::BeforeAnswer) passed = whole;
                     cut_ = Cut::None;
                     cut = true;
                     break;
                 }
-                whole += length + 1;
+                whole += size;
+                const bool ready = type == 'Z';
+                if (armed != Cut::BeforeRoundTrip || !pairs[i].started || ready) passed = whole;
+                pairs[i].started = pairs[i].started || ready;
             }
-            const bool sent = SendAll(pairs[i].client, in.data(), whole);
-            in.erase(0, whole);
+            const bool sent = SendAll(pairs[i].client, in.data(), passed);
+            in.erase(0, passed);
             if (cut || !sent) drop(i);
         }
     }

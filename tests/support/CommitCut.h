@@ -3,9 +3,11 @@
 // (libpq's Host names its folder) passing every connection on to the
 // server's socket, which cuts a connection at its next commit, once: right
 // after the server's answer to the COMMIT (the session ended once it had
-// committed) or right before it (the answer lost, the transaction committed
-// all the same). It can also refuse new connections, as a server out of
-// reach does.
+// committed), right before it (the answer lost, the transaction committed
+// all the same), or before any answer of the round trip that carried the
+// COMMIT (every answer of it lost: those of the statements that went with
+// the commit, the transaction's id among them when it was asked there). It
+// can also refuse new connections, as a server out of reach does.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ namespace testsupport {
 
 class CommitCut {
 public:
-    enum class Cut { None, AfterAnswer, BeforeAnswer };
+    enum class Cut { None, AfterAnswer, BeforeAnswer, BeforeRoundTrip };
     // Passes connections on to the server socket folder serverFolder (port 5432).
     explicit CommitCut(const std::string& serverFolder);
     ~CommitCut();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 namespace testsupport {
@@ -19,21 +20,21 @@ std::string envOr(const char* name, const char* fallback) {
 
 // Runs statements as the tests' server user on a maintenance connection,
 // one per database, kept for the program's run (a connection costs more
-// than the statements a test needs).
+// than the statements a test needs) and closed at its end, after the
+// databases are dropped (they are kept from before the drops are set up).
 void pgAdmin(const std::string& database, const std::string& sql) {
-    static std::map<std::string, PGconn*> open;
-    PGconn*& c = open[database];
-    if (!c) {
+    using Kept = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+    static std::map<std::string, Kept> open;
+    auto kept = open.find(database);
+    if (kept == open.end()) {
         std::string info = "host='" + envOr("TOLBASE_TEST_PG_SOCKET", "") + "' user=tolbase dbname=" + database +
                            " options='-c client_min_messages=warning'";
-        c = PQconnectdb(info.c_str());
-        if (PQstatus(c) != CONNECTION_OK) {
-            std::string msg = PQerrorMessage(c);
-            PQfinish(c);
-            c = nullptr;
-            throw std::runtime_error("the tests' PostgreSQL server: " + msg);
-        }
+        Kept c(PQconnectdb(info.c_str()), PQfinish);
+        if (PQstatus(c.get()) != CONNECTION_OK)
+            throw std::runtime_error("the tests' PostgreSQL server: " + std::string(PQerrorMessage(c.get())));
+        kept = open.emplace(database, std::move(c)).first;
     }
+    PGconn* c = kept->second.get();
     PGresult* r = PQexec(c, sql.c_str());
     std::string msg = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
     PQclear(r);

@@ -149,8 +149,8 @@ std::string DatabaseText(long number, const std::string& description, ado::Error
     case ado::ErrorKind::CommitInDoubt:
         sentence =
             "Hubungan ke server database terputus saat perintah ini disimpan, dan belum diketahui apakah perintah "
-            "ini tersimpan. Jangan diulang dulu: perintah berikutnya menyambung kembali dan memeriksanya lebih "
-            "dulu.\n";
+            "ini tersimpan. Perintah berikutnya menyambung kembali dan lebih dulu memeriksanya, sehingga perintah "
+            "yang sudah tersimpan tidak dijalankan dua kali.\n";
         break;
     case ado::ErrorKind::EarlierStood:
         sentence =
