@@ -34,7 +34,8 @@ qsizetype LastFitting(const QString& text, qsizetype stop, int most) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype fitting = 0;
     int counted = 0;
-    for (qsizetype at = finder.toNextBoundary(), from = 0; at >= 0 && at <= stop; from = at, at = finder.toNextBoundary()) {
+    for (qsizetype at = finder.toNextBoundary(), from = 0; at >= 0 && at <= stop;
+         from = at, at = finder.toNextBoundary()) {
         counted += Characters(text.mid(from, at - from));
         if (counted > most) break;
         fitting = at;
