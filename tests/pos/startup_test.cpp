@@ -330,7 +330,9 @@ TEST_F(StartupTest, ANewFolderGetsTheSkinPicturesAndAsksTheFirstPassword) {
         SCOPED_TRACE(f);
         const std::string given = dir_.file(f);
         EXPECT_EQ(ReadFile(given), ReadFile(SkinFolder() + "/" + (std::string(f) == "back2.gif" ? "back.gif" : f)));
-        if (std::string(f) != "back2.gif") EXPECT_EQ(testsupport::ModeOf(given), 0600u);
+        if (std::string(f) != "back2.gif") {
+            EXPECT_EQ(testsupport::ModeOf(given), 0600u);
+        }
     }
 }
 
