@@ -33,7 +33,7 @@ configure-package: setup-package
 	@cmake $(CMAKE_ARGS) -B $(RUN_BUILD) -DNUVERO_BUILD_TESTS=OFF >/dev/null
 
 configure: setup-test
-	@cmake $(CMAKE_ARGS) -B $(BUILD) -DNUVERO_BUILD_TESTS=ON >/dev/null
+	@cmake $(CMAKE_ARGS) -B $(BUILD) -DNUVERO_BUILD_TESTS=ON -DNUVERO_WARNINGS_AS_ERRORS=ON >/dev/null
 
 # Builds everything: the program, the library, the tools, the tests and the benchmarks.
 build: configure
@@ -45,8 +45,8 @@ run: configure-run
 	@cmake --build $(RUN_BUILD) -j $(JOBS) --target nuvero
 	@bash scripts/run.sh $(RUN_BUILD)
 
-# Builds and checks everything: the sources are laid out as .clang-format
-# says, each source and header compiles alone, the Debian package installs,
+# Builds and checks everything: the build fails on a warning in the
+# project's own code, the sources are laid out as .clang-format says, each source and header compiles alone, the Debian package installs,
 # starts and purges cleanly, and every test passes.
 test: build
 	@$(MAKE) --no-print-directory check-format check-includes deb

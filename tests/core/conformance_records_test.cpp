@@ -319,13 +319,17 @@ TEST_F(Conformance, AddLaterSendsANewRowWithTheNextStatement) {
         o->OnRecordSaved.connect([&](TableRecord&) { ++saved; });
         const ado::StatementCounts before = conn->provider().counts();
         ASSERT_TRUE(o->AddLater());
-        if (unlooked) EXPECT_EQ((conn->provider().counts() - before).roundTrips, 0);
+        if (unlooked) {
+            EXPECT_EQ((conn->provider().counts() - before).roundTrips, 0);
+        }
         EXPECT_EQ(saved, 1);
         EXPECT_FALSE(o->IsNew());
         EXPECT_FALSE(o->IsDirty());
         EXPECT_EQ(o->StandsForRow(), !unlooked);
-        if (unlooked) EXPECT_TRUE(o->Value(d.key) == given);  // no key read back
-        EXPECT_EQ(Rows(d), 2);                                // the next statement carried the row
+        if (unlooked) {
+            EXPECT_TRUE(o->Value(d.key) == given);  // no key read back
+        }
+        EXPECT_EQ(Rows(d), 2);  // the next statement carried the row
         conn->CommitTrans();
         EXPECT_EQ(Rows(d), 2);
         EXPECT_EQ(Boxes().Count(), 0u);

@@ -256,10 +256,14 @@ TEST_F(AdoTransaction, AQueryReadAheadGoesWithTheNextStatement) {
         conn->BeginTrans();
         const long long before = trips();
         auto read = readAhead("SELECT [Name] FROM [R] WHERE [ID]=1");
-        if (run == 2) EXPECT_EQ(trips(), before);
+        if (run == 2) {
+            EXPECT_EQ(trips(), before);
+        }
         Add(run);
         EXPECT_EQ(name(*read), "a");
-        if (run == 2) EXPECT_EQ(trips() - before, testsupport::OnPostgres() ? 1 : 0);
+        if (run == 2) {
+            EXPECT_EQ(trips() - before, testsupport::OnPostgres() ? 1 : 0);
+        }
         conn->CommitTrans();
     }
     EXPECT_EQ(Rows(), 3);
@@ -280,7 +284,9 @@ TEST_F(AdoTransaction, AQueryReadAheadGoesWithTheNextStatement) {
         raisedBy = "take";
         failing->take()->next();
     } catch (const ado::Error& e) {
-        if (raisedBy == "none") EXPECT_EQ(e.WrittenLater, "R");
+        if (raisedBy == "none") {
+            EXPECT_EQ(e.WrittenLater, "R");
+        }
         raisedBy = raisedBy == "none" ? "statement" : raisedBy;
     }
     EXPECT_EQ(raisedBy, testsupport::OnPostgres() ? "statement" : "take");

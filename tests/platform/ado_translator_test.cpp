@@ -10,6 +10,13 @@
 
 namespace {
 
+// The options of a statement whose literals are taken out as parameters.
+ado::TranslateOptions BindingLiterals() {
+    ado::TranslateOptions options;
+    options.bindLiterals = true;
+    return options;
+}
+
 struct Case {
     const char* jet;
     const char* sqlite;
@@ -201,7 +208,7 @@ TEST(AdoTranslator, LiteralsAreTakenOutSoStatementsShareAShape) {
     ASSERT_EQ(b.literals.size(), 1u);
     EXPECT_EQ(b.literals[0].s, "ZZ'9");
 
-    ado::Translation tr = ado::TranslateJet(b, {true, false, {}});
+    ado::Translation tr = ado::TranslateJet(b, BindingLiterals());
     EXPECT_EQ(tr.statements[0], R"(Select * FROM "Inventory" a WHERE a."Item Number"=?)");
     EXPECT_EQ(tr.baseTable, "Inventory");
 }
@@ -209,14 +216,14 @@ TEST(AdoTranslator, LiteralsAreTakenOutSoStatementsShareAShape) {
 TEST(AdoTranslator, NumbersAreBoundOnlyWhereAValueStands) {
     ado::LexedStatement lx =
         ado::LexJet("SELECT TOP 3 [a], 1 AS one FROM t WHERE [n]>=5 AND [k] IN (1,2) ORDER BY 1", true);
-    ado::Translation tr = ado::TranslateJet(lx, {true, false, {}});
+    ado::Translation tr = ado::TranslateJet(lx, BindingLiterals());
     EXPECT_EQ(tr.statements[0], R"(SELECT "a", 1 AS one FROM t WHERE "n">=? AND "k" IN (?,?) ORDER BY 1 LIMIT 3)");
     EXPECT_EQ(tr.slots.size(), 3u);
 
     // A minus where a value starts is the number's sign: the signed number is
     // one value (it takes its column's type); a minus between two terms stays.
     lx = ado::LexJet("UPDATE t SET [b]=-0.5, [c]=[c] - 1 WHERE [k] IN (-1,2) AND [n]<>-3", true);
-    tr = ado::TranslateJet(lx, {true, false, {}});
+    tr = ado::TranslateJet(lx, BindingLiterals());
     EXPECT_EQ(tr.statements[0], R"(UPDATE t SET "b"=?, "c"="c" - 1 WHERE "k" IN (?,?) AND "n"<>?)");
     ASSERT_EQ(lx.literals.size(), 4u);
     EXPECT_EQ(lx.literals[0].d, -0.5);
@@ -228,7 +235,7 @@ TEST(AdoTranslator, NumbersAreBoundOnlyWhereAValueStands) {
 
 TEST(AdoTranslator, LikePatternsAreConvertedWhenBound) {
     ado::LexedStatement lx = ado::LexJet("SELECT * FROM t WHERE [n] LIKE 'A?C*' AND [m]='A*'", true);
-    ado::Translation tr = ado::TranslateJet(lx, {true, false, {}});
+    ado::Translation tr = ado::TranslateJet(lx, BindingLiterals());
     ASSERT_EQ(tr.slots.size(), 2u);
     EXPECT_TRUE(tr.slots[0].likePattern);
     EXPECT_FALSE(tr.slots[1].likePattern);  // only a LIKE pattern has wildcards
@@ -273,7 +280,7 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
     };
     for (const W& w : cases) {
         SCOPED_TRACE(w.jet);
-        ado::Translation tr = ado::TranslateJet(ado::LexJet(w.jet, true), {true, false, {}});
+        ado::Translation tr = ado::TranslateJet(ado::LexJet(w.jet, true), BindingLiterals());
         EXPECT_EQ(tr.writeTable, w.table);
         std::vector<std::string> columns;
         for (const auto& slot : tr.slots)
@@ -282,9 +289,9 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
     }
     // Every column an INSERT names or an UPDATE sets, whatever its value.
     EXPECT_EQ(
-        ado::TranslateJet(ado::LexJet("UPDATE [T] SET a='x', b=b+1 WHERE d='y'", true), {true, false, {}}).writeColumns,
+        ado::TranslateJet(ado::LexJet("UPDATE [T] SET a='x', b=b+1 WHERE d='y'", true), BindingLiterals()).writeColumns,
         (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(ado::TranslateJet(ado::LexJet("INSERT INTO [T] (a, b) SELECT 1, c*2 FROM u", true), {true, false, {}})
+    EXPECT_EQ(ado::TranslateJet(ado::LexJet("INSERT INTO [T] (a, b) SELECT 1, c*2 FROM u", true), BindingLiterals())
                   .writeColumns,
               (std::vector<std::string>{"a", "b"}));
 }

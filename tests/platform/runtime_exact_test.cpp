@@ -76,7 +76,9 @@ TEST(Exact, ReadsTextAsTyped) {
     for (const auto& c : cases) {
         Exact e = ex(-7);
         EXPECT_EQ(Exact::parse(c.text, e), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(e.raw, c.raw) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(e.raw, c.raw) << c.text;
+        }
     }
     // Val's reading: the leading number, "." as the point, no groups.
     const struct {

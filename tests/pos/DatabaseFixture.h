@@ -27,7 +27,7 @@
 struct FailingWrite {
     std::string when;
     std::string table;
-    std::string condition;
+    std::string condition{};
 };
 
 class DatabaseFixture : public ShellFixture {

@@ -53,7 +53,7 @@ protected:
             QWidget box(nullptr, Qt::Dialog);
             box.show();
             box.activateWindow();
-            QTest::qWaitForWindowActive(&box, 200);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 200)) << "a box takes the keyboard";
             box.hide();
             if (owner && owner->isVisible()) owner->activateWindow();
         });

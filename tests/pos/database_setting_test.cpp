@@ -56,7 +56,9 @@ TEST_F(DatabaseSettingTest, APasswordFileOthersCanReadIsRefused) {
         WritePasswordFile(c.mode);
         const std::string problem = pos::DatabaseSetting::Read().Problem();
         EXPECT_EQ(!problem.empty(), c.refused) << std::oct << c.mode << ": " << problem;
-        if (c.refused) EXPECT_NE(problem.find("dapat dibaca pengguna lain"), std::string::npos) << problem;
+        if (c.refused) {
+            EXPECT_NE(problem.find("dapat dibaca pengguna lain"), std::string::npos) << problem;
+        }
     }
     std::filesystem::remove(dir_.file("pgpass"));
     EXPECT_NE(pos::DatabaseSetting::Read().Problem().find("tidak ada"), std::string::npos);

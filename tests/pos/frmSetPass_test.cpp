@@ -120,7 +120,9 @@ TEST_F(TillSettings, BatalWithF4LeavesGlobalsAndFileUntouched) {
     EXPECT_EQ(gCurrentGudang, "GD1");
     EXPECT_EQ(gSupervisorPassword, tillhash::Kopi123);
     EXPECT_EQ(std::filesystem::exists(Ini()), had);
-    if (had) EXPECT_EQ(IniText(), before);
+    if (had) {
+        EXPECT_EQ(IniText(), before);
+    }
 }
 
 TEST_F(TillSettings, AFileThatRefusesTheWriteIsSaidAndTheFormStays) {

@@ -145,6 +145,44 @@ TEST_F(LoginTest, WrongPasswordAndBadDateKeepTheForm) {
     EXPECT_EQ(gUserID, "");
 }
 
+// F6 while the users cannot be read (the server down; on SQLite the users'
+// table gone): one box in the till's words with the log pointer, never a
+// wrong password beside it, the engine's words in the log; the form stays,
+// and once the database answers again F6 logs in.
+TEST_F(LoginTest, ADatabaseFailureIsToldInOneBoxAndNotAsAWrongPassword) {
+    frmLogin login;
+    const LoginBoxes form(&login);
+    login.show();
+    form.txtUsername->setText("KASIR1");
+    form.txtPassword->setText("Kopi123");
+    if (testsupport::OnPostgres()) {
+        server_.AllowConnections(false);
+        server_.EndSessions();
+    } else {
+        Native("ALTER TABLE [User] RENAME TO UserLama", "");
+    }
+    QTest::keyClick(&login, Qt::Key_F6);
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+    const std::string box = rec_->Last().prompt;
+    EXPECT_EQ(box.find("UserID atau Password salah"), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    const std::string engine = testsupport::OnPostgres() ? "not currently accepting" : "no such table";
+    EXPECT_EQ(box.find(engine), std::string::npos) << box;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engine), std::string::npos);
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(gUserID, "");
+
+    if (testsupport::OnPostgres())
+        server_.AllowConnections(true);
+    else
+        Native("ALTER TABLE UserLama RENAME TO [User]", "");
+    rec_->Clear();
+    QTest::keyClick(&login, Qt::Key_F6);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_EQ(gUserID, "KASIR1");
+    EXPECT_FALSE(login.isVisible());
+}
+
 TEST_F(LoginTest, EnterMovesThroughTheBoxes) {
     frmLogin login;
     const LoginBoxes form(&login);

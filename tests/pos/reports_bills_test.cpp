@@ -158,7 +158,7 @@ TEST_F(BillListTest, PerBillShowsItsFirstPageBeforeTheRestIsLaidOut) {
     });
     drive.When("frmPreview", [&](QWidget* w) {
         auto* preview = static_cast<ui::PreviewWindow*>(w);
-        QTest::qWaitFor([&] { return preview->Document().Complete(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->Document().Complete(); }, 5000));
         count = preview->lblPage->text();
         paged = AllRows(preview->Document());
         preview->close();

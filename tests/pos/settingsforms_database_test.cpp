@@ -94,8 +94,9 @@ TEST_F(SettingsFormsDatabase, ASaveTheDatabaseRefusesKeepsNothingAndSaysSoInOneB
         const std::string& told = rec_->Last().prompt;
         EXPECT_NE(told.find("Setting tidak disimpan"), std::string::npos) << told;
         EXPECT_NE(told.find("tercatat di " + modError::LogFilePath()), std::string::npos) << told;
-        if (testsupport::OnPostgres())
+        if (testsupport::OnPostgres()) {
             EXPECT_NE(told.find("Hubungan ke server database terputus"), std::string::npos) << told;
+        }
         for (const char* engine : {"injected failure", "not currently accepting", "terminating connection"})
             EXPECT_EQ(told.find(engine), std::string::npos) << told;
         EXPECT_TRUE(form->isVisible());

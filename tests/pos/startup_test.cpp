@@ -330,7 +330,9 @@ TEST_F(StartupTest, ANewFolderGetsTheSkinPicturesAndAsksTheFirstPassword) {
         SCOPED_TRACE(f);
         const std::string given = dir_.file(f);
         EXPECT_EQ(ReadFile(given), ReadFile(SkinFolder() + "/" + (std::string(f) == "back2.gif" ? "back.gif" : f)));
-        if (std::string(f) != "back2.gif") EXPECT_EQ(testsupport::ModeOf(given), 0600u);
+        if (std::string(f) != "back2.gif") {
+            EXPECT_EQ(testsupport::ModeOf(given), 0600u);
+        }
     }
 }
 
@@ -419,8 +421,10 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt.rfind("Perintah tidak berhasil:\n", 0), 0u);
     EXPECT_NE(rec_->Last().prompt.find("tercatat di " + modError::LogFilePath()), std::string::npos);
+    EXPECT_EQ(rec_->Last().prompt.find("Unrecognized database format"), std::string::npos) << rec_->Last().prompt;
     const std::string log = LogText();
     EXPECT_EQ(log.rfind("Error Number: ", 0), 0u);
+    EXPECT_NE(log.find("Unrecognized database format"), std::string::npos) << log;
     EXPECT_NE(log.find("\tModule Name: TOLVANE\tSub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\n"
                        "Microsoft DAO 3.6\nDicek dulu !!!\t\n"),
               std::string::npos)
@@ -435,6 +439,51 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().icon(), win::vbCritical);
     EXPECT_NE(rec_->Last().prompt.find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos);
+}
+
+// A server out of reach at the start (a socket folder where no server
+// listens): one box in the till's words with the log pointer, the
+// connection library's own words in the log only; the program ends.
+TEST_F(StartupTest, AServerOutOfReachIsToldInIndonesianTheLibraryWordsInTheLog) {
+    SetUpTill();
+    std::filesystem::create_directory(dir_.file("nosocket"));
+    win::WritePrivateProfileString("Database", "Server", dir_.file("nosocket").c_str(), Ini());
+    win::WritePrivateProfileString("Database", "Name", "tolvane", Ini());
+    FormDriver drive;
+    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    ASSERT_EQ(rec_->Count(), 1u);
+    const std::string box = rec_->Last().prompt;
+    EXPECT_NE(box.find("Server database " + dir_.file("nosocket") + " tidak dapat dihubungi"), std::string::npos)
+        << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    for (const char* words : {"connection to server", "No such file", "Is the server running", "Could not connect"})
+        EXPECT_EQ(box.find(words), std::string::npos) << box;
+    EXPECT_NE(LogText().find("No such file or directory"), std::string::npos) << LogText();
+    EXPECT_NE(LogText().find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos) << LogText();
+}
+
+// The users cannot be read once the database is open (here their table is
+// gone while the splash shows): one box says so in the till's words, no new
+// administrator password is asked, and the program ends.
+TEST_F(StartupTest, UsersThatCannotBeReadAfterTheOpenAreToldInOneBoxAndEnd) {
+    SetUpTill();
+    FormDriver drive;
+    drive.When("frmSplash", [this](QWidget*) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dir_.file("data.mdb").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE [User] RENAME TO UserLama", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    });
+    drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    EXPECT_NE(modMain::Main(), 0);
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+    const std::string box = rec_->Last().prompt;
+    EXPECT_NE(box.find("Database tidak dapat menjalankan perintah ini."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    EXPECT_EQ(box.find("no such table"), std::string::npos) << box;
+    EXPECT_NE(LogText().find("no such table"), std::string::npos) << LogText();
+    EXPECT_EQ(modSetting::ReadIni("POS", "Admin Password"), tillhash::Rahasia);
 }
 
 // A data.mdb that is no database (an empty file too) is reported and left

@@ -141,8 +141,9 @@ protected:
     // the sale screen does.
     pid_t JoiningTill(int rounds) {
         return TillProcess([=, this] {
+            // No candidate: each draw looks its number up.
             const modNota::Numbering numbering{[] { return c_Nota().NextNumber(); },
-                                               [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }};
+                                               [] { SysVar::AdvanceNumbering(c_Nota::NumberingName); }, nullptr};
             int failed = 0;
             for (int i = 0; i < rounds; ++i) {
                 std::vector<BillStamp::Stamp> saved;

@@ -112,7 +112,9 @@ TEST_F(TillSaveRoundTrips, ABillOfTwentyLinesTakesTheStatementsOfABillOfTwo) {
     EXPECT_EQ(twenty.roundTrips, two.roundTrips);
     EXPECT_EQ(two.roundTrips > 0, testsupport::OnPostgres());
     // The server is asked no BEGIN or SAVEPOINT of its own: each goes with the statement after it.
-    if (testsupport::OnPostgres()) EXPECT_LT(two.roundTrips, two.statements);
+    if (testsupport::OnPostgres()) {
+        EXPECT_LT(two.roundTrips, two.statements);
+    }
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems]"), 1 + 3 * (2 + 20));
 }
 

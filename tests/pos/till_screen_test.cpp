@@ -765,7 +765,9 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
         rec_->QueueInput(c.typed);
         QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
         ASSERT_EQ(rec_->Count(), before + (*c.message ? 2 : 1)) << c.typed;  // the question, the refusal
-        if (*c.message) EXPECT_EQ(rec_->Last().prompt, c.message) << c.typed;
+        if (*c.message) {
+            EXPECT_EQ(rec_->Last().prompt, c.message) << c.typed;
+        }
         EXPECT_EQ(StoredTax(), c.after) << c.typed;
         EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), shown(c.after[0])) << c.typed;
         EXPECT_EQ(rt::Replace(Box<ui::AmountBox>("txtTotal")->text().toStdString(), ",", ""), c.after[2] + ".00")
@@ -2029,7 +2031,9 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
             EXPECT_EQ(rec_->Count(), before) << what;
         }
         // The screen never shows a typed value the bill does not hold.
-        if (cell) EXPECT_FALSE(box->isVisible()) << what;
+        if (cell) {
+            EXPECT_FALSE(box->isVisible()) << what;
+        }
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << what;
         EXPECT_EQ(storedOf(c.where), c.stored) << what;
@@ -2133,7 +2137,9 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
         rec_->QueueInput(typed);
         QTest::keyClick(Grid(), Qt::Key_Slash);
         ASSERT_EQ(rec_->Count(), shown + (*message ? 2 : 1)) << typed;  // the question, the refusal
-        if (*message) EXPECT_EQ(rec_->Last().prompt, message) << typed;
+        if (*message) {
+            EXPECT_EQ(rec_->Last().prompt, message) << typed;
+        }
         EXPECT_EQ(GridText(1, 3), "1") << typed;
         EXPECT_EQ(Box<ui::AmountBox>("txtTtlQty")->text(), "1.00") << typed;
     }

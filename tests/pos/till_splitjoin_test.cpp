@@ -65,10 +65,10 @@ protected:
         for (const std::string& b : bills) listed.push_back(BillStamp::Of(*gAdoConnection, b));
         return listed;
     }
-    // Numbering that hands out J-1, J-2, ...
+    // Numbering that hands out J-1, J-2, ... (no candidate: each draw looks its number up)
     modNota::Numbering Numbers() {
         auto counter = std::make_shared<int>(1);
-        return {[counter] { return "J-" + std::to_string(*counter); }, [counter] { ++*counter; }};
+        return {[counter] { return "J-" + std::to_string(*counter); }, [counter] { ++*counter; }, nullptr};
     }
 };
 
@@ -124,12 +124,12 @@ TEST_F(SplitJoinTest, SplitLinesKeepTheBillsAmounts) {
     };
     EXPECT_EQ(amounts("KOPI"), std::make_pair(rt::Currency::fromInt(940), rt::Currency::fromInt(17870)));
     EXPECT_EQ(amounts("TEH"), std::make_pair(rt::Currency::fromInt(1234568), rt::Currency::fromInt(23456788)));
-    // The same lines on the sale screen's bill.
+    // The same lines on the sale screen's bill (no promotion, no refusal).
     till::Bill bill;
-    bill.EnterItem(0, "KOPI", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(6270), ""}, false);
+    bill.EnterItem(0, "KOPI", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(6270), "", ""}, false);
     bill.SetQuantity(0, rt::Exact::fromInt(3));
     bill.Recompute(0);
-    bill.EnterItem(1, "TEH", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(12345678), ""}, false);
+    bill.EnterItem(1, "TEH", "", "", {rt::Exact::fromSingle(0.05f), rt::Currency::fromInt(12345678), "", ""}, false);
     bill.SetQuantity(1, rt::Exact::fromInt(2));
     bill.Recompute(1);
     EXPECT_EQ(amounts("KOPI"), std::make_pair(bill.Line(0).discount, bill.Line(0).amount));
@@ -632,7 +632,9 @@ TEST_F(SplitJoinKeysTest, TheSplitWindowsDiscCellShowsARateAsItIsTyped) {
             TypeCell(grid, 0, cDisc, c.typed ? QString(c.typed) : QString::fromStdString(shown()), c.leave);
             grid->CommitEdit();
             EXPECT_EQ(rec_->Count(), before + (*c.refusal ? 1 : 0)) << what;
-            if (*c.refusal) EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            if (*c.refusal) {
+                EXPECT_EQ(rec_->Last().prompt, c.refusal) << what;
+            }
             EXPECT_EQ(rt::ExactOf(aed->items->Value(0, cDisc)).text(), c.held) << what;
             EXPECT_EQ(shown(), c.shown) << what;
         }

@@ -81,7 +81,8 @@ void frmLogin::cmdOK_Click() {
             if (last != txtTanggal && last != txtUsername && last != txtPassword) txtPassword->setFocus();
         }
     } catch (const rt::Error& e) {
-        win::MsgBox(e.Description, win::vbExclamation);
+        // A date that is no date in its words; a failure of the database in the till's.
+        win::MsgBox(modError::CashierText(e, "frmLogin.cmdOK_Click"), win::vbExclamation);
     }
 }
 

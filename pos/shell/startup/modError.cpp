@@ -127,6 +127,20 @@ void LogError(long number, const std::string& description, const std::string& pr
     }
 }
 
+void LogDatabaseError(long number, const std::string& description, const std::string& told,
+                      const std::string& procedureName, const std::string& moduleName) {
+    try {
+        const std::string report = ReportText(number, description, procedureName, moduleName);
+        if (DisplayErrors()) {
+            win::MsgBox(report, win::vbCritical | win::vbOKOnly);
+            return;
+        }
+        TellCashier(told, WriteLogLine(report));
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
+}
+
 void LogDetail(long number, const std::string& description, const std::string& procedureName,
                const std::string& moduleName) {
     WriteLogLine(ReportText(number, description, procedureName, moduleName));

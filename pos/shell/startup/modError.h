@@ -20,6 +20,13 @@ void LogError(long number, const std::string& description, const std::string& pr
               const std::string& moduleName);
 void LogErrObject(const rt::Error& errorObject, const std::string& description, const std::string& procedureName,
                   const rt::Variant& extra);
+// An error of the database layer passed on as its number and description
+// (no longer the error being handled), reported as LogError reports one:
+// with [Main] DisplayError "1" the critical box of the report; else the
+// report goes to the log, and the box says told (the caller's sentence) and
+// where the detail is.
+void LogDatabaseError(long number, const std::string& description, const std::string& told,
+                      const std::string& procedureName, const std::string& moduleName);
 // A line of the log file alone, nothing shown: for an error that a command
 // handled and told the cashier in words of its own (another till's work in
 // the way), so that the detail is kept.

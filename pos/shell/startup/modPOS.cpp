@@ -13,6 +13,7 @@
 #include "db/schema/PasswordHash.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Enums.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/SqliteTables.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Conversions.h"
@@ -29,6 +30,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
+#include "pos/till/store/TillSql.h"
 
 namespace modPOS {
 namespace {
@@ -126,9 +128,7 @@ bool StoreAdminHash(const std::string& hash) {
 // Gives the user ADMIN the password's hash (adding the user when it is missing).
 void StoreAdminLogin(const std::string& passwordHash) {
     const std::string hash = tol::SqlQuote(passwordHash);
-    int32_t admins = 0;
-    modSQL::SQLINTO("select count(*) from [User] where [User ID]='ADMIN'", {{0, admins}});
-    if (admins > 0)
+    if (TillSql::Count("select count(*) from [User] where [User ID]='ADMIN'") > 0)
         gAdoConnection->Execute("UPDATE [User] SET [Password]=" + hash + " WHERE [User ID]='ADMIN'");
     else
         gAdoConnection->Execute(
@@ -185,6 +185,15 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
     }
     TellFirstLogin();
     return true;
+}
+
+// What the person at the till reads of a database the start could not
+// open; the engine's own words go to the log.
+std::string NotOpened(const pos::DatabaseSetting& setting) {
+    if (!setting.OnServer()) return "Database " + DatabaseFile() + " tidak dapat dibuka.\nProgram dihentikan.";
+    return "Server database " + setting.server + " tidak dapat dihubungi, atau database " + setting.name +
+           " di sana tidak dapat dibuka.\nPeriksa server, jaringannya dan bagian [Database] file " +
+           win::MapPath(modSetting::IniFile()) + ", lalu jalankan program lagi.\nProgram dihentikan.";
 }
 
 // The server answered, and its database holds none of the system's tables yet.
@@ -289,7 +298,8 @@ void OpenDatabase() {
             return;
         }
         // The holder keeps the failure it handled; the report shows it.
-        modError::LogError(gConnect->mlngErrNumber, gConnect->mstrErrDescription, kComponents, "TOLVANE");
+        modError::LogDatabaseError(gConnect->mlngErrNumber, gConnect->mstrErrDescription, NotOpened(setting),
+                                   kComponents, "TOLVANE");
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, kComponents, rt::Variant(int32_t(0)));
     }
@@ -314,8 +324,9 @@ void UpgradeDatabase() {
 
 bool EnsureAdminPassword() {
     try {
-        int32_t usable = 0;
-        modSQL::SQLINTO("select count(*) from [User] where [Password] is not null and [Password] <> ''", {{0, usable}});
+        // A database that cannot be read is told once, below, never taken for one without users.
+        const long usable =
+            TillSql::Count("select count(*) from [User] where [Password] is not null and [Password] <> ''");
         const bool needIni = !db::IsPasswordHash(gAdminPassword);
         const bool needUser = usable == 0;
         if (!needIni && !needUser) return true;
@@ -363,8 +374,9 @@ bool EnsureAdminPassword() {
 }
 
 bool CheckLogin(const std::string& userId, const std::string& password) {
-    std::string stored;
-    modSQL::SQLINTO("select Password from [User] where [User ID]=" + tol::SqlQuote(userId), {{0, stored}});
+    auto rs = gAdoConnection->Execute("select Password from [User] where [User ID]=" + tol::SqlQuote(userId));
+    const std::string stored = rs->EOF_() ? std::string() : rt::TextOf(rs->Fields(0L).Value());
+    rs->Close();
     return !stored.empty() && db::VerifyPassword(stored, password);
 }
 

@@ -79,6 +79,8 @@ bool EnsureAdminPassword();
 void SetSetupDialogPort(std::shared_ptr<win::DialogPort> port);
 
 // True when the user exists and the password is theirs (any letter case).
+// A failure of the database raises to the caller, which tells it: a password
+// is never taken for wrong because the users could not be read.
 bool CheckLogin(const std::string& userId, const std::string& password);
 // Asks for the administrator password; True when it was typed.
 bool CheckAdminPassword();

@@ -34,7 +34,7 @@ std::string Amount(rt::Currency c) { return rt::Exact::fromCurrency(c).text(); }
 struct Terms {
     bool onCost;
     int64_t n = kHundred, d = kHundred;
-    rt::Currency plus;
+    rt::Currency plus{};
 };
 
 Terms TermsOf(Method method, Base base, rt::Exact value) {
