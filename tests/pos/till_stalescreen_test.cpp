@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitBill.h"
@@ -370,6 +371,29 @@ TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {
     EXPECT_EQ(rec_->Last().prompt, std::string(modNota::kPaidBillMessage) + "\nBaris tidak dihapus.");
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
     EXPECT_EQ(GridText(1, frmPos::colKode), "");
+}
+
+// Delete on a stored line that the database refuses to delete: one box in
+// the till's words, the engine's own in the log, and the line kept.
+TEST_F(StaleScreenTest, ADeleteTheDatabaseRefusesIsToldInOneBoxInTheTillsWords) {
+    Reopen("A-001");
+    FailWrites("DELETE", "Invoice Lineitems");
+    FormDriver drive;
+    Password(drive);
+    rec_->Clear();
+    pos_.Grid()->setFocus();
+    pos_.Grid()->setCell(1, frmPos::colKode);
+    QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
+    EXPECT_TRUE(drive.Done());
+    std::vector<std::string> told;
+    for (const win::ShownBox& box : rec_->Shown())
+        if (box.kind == win::ShownBox::Message) told.push_back(box.prompt);
+    ASSERT_EQ(told.size(), 1u) << told[0] << "\n--\n" << told.back();
+    EXPECT_EQ(told[0].find("injected failure"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("Baris tidak dihapus."), std::string::npos) << told[0];
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
+    EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
 }
 
 // After a reopening, a return note starts with its header boxes usable: the

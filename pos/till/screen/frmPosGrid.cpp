@@ -349,8 +349,7 @@ void frmPos::DeleteItemRow() {
                 BillChangedElsewhere();
                 return;
             } catch (const modNota::SaveFailed& f) {
-                if (f.Number != 0) modError::LogError(f.Number, f.Description, f.Procedure, "TOLVANE");
-                win::MsgBox(f.Description + "\nBaris tidak dihapus.", win::vbExclamation);
+                TellNotStored(f, "Baris tidak dihapus.", false);
                 DropBillClosedElsewhere();
                 return;
             }
