@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/runtime/Clock.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/stock/PromotionStore.h"
 #include "pos/shell/stock/frmPromosiItem.h"
 #include "pos/till/screen/frmPos.h"
@@ -279,7 +280,13 @@ TEST_F(PromotionTest, DeleteRemovesAllThreeTablesAndAFailedSaveWritesNothing) {
     FailWrites("INSERT", "Promosi_Item", "NEW.[Item Number]='A2'");
     Begin(f, 4, "P9", {"A1", "A2"});
     Type(f, "txtPrice", "100");
-    EXPECT_FALSE(f.cmdSimpan_Click());
+    rec_->Clear();
+    QTest::mouseClick(W<QPushButton>(f, "cmdSimpan"), Qt::LeftButton);
+    // One box in the form's words; the database's own in the log.
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+    EXPECT_NE(rec_->Last().prompt.find("Data tidak bisa disimpan"), std::string::npos) << rec_->Last().prompt;
+    EXPECT_EQ(rec_->Last().prompt.find("injected failure"), std::string::npos) << rec_->Last().prompt;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     for (const char* t : {"Promosi_Disc", "Promosi_Item"}) EXPECT_EQ(Count(t), 0) << t;
     EXPECT_TRUE(f.mbAddNewFlag);  // still in edit mode with what was typed
     EXPECT_EQ(W(f, "txtNama")->text(), "P9");

@@ -1,6 +1,7 @@
 #include "pos/shell/stock/frmPromosiItem.h"
 
 #include "core/items/Inventory.h"
+#include "platform/ado/Error.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -448,9 +449,13 @@ bool frmPromosiItem::cmdSimpan_Click() {
         for (int i = 0; i < List3->count(); ++i)
             p.extraItems.push_back(PromotionStore::FromEntry(List3->item(i)->text().toStdString()));
         PromotionStore::Save(*gAdoConnection, p, mbAddNewFlag);
+    } catch (const ado::Error& e) {
+        // Nothing was written; the form stays in edit mode with what was
+        // typed. One box: the database's own words go to the log.
+        modError::ReportFailure(e, "Data tidak bisa disimpan !", "cmdSimpan_Click@frmPromosiItem");
+        return false;
     } catch (const rt::Error& e) {
-        // Nothing was written; the form stays in edit mode with what was typed.
-        modError::LogErrObject(e, e.Description, "cmdSimpan_Click@frmPromosiItem", rt::Variant());
+        modError::LogDetail(e.Number, e.Description, "cmdSimpan_Click@frmPromosiItem", "TOLVANE");
         win::MsgBox("Data tidak bisa disimpan !\n" + e.Description, win::vbCritical, "Info");
         return false;
     }
