@@ -1685,7 +1685,7 @@ TEST_F(TillScreenTest, AControlCharacterInABoxOfTheNewBillDialogIsRefusedNamingT
             ASSERT_EQ(rec_->Count(), 1u);
             EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
             EXPECT_TRUE(w->isVisible());
-            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(w->focusWidget(), box);  // the dialog's own focus: it need not be the active window
             EXPECT_EQ(box->text(), c.pasted);
         }
         QTest::keyClick(w, Qt::Key_Escape);
