@@ -393,6 +393,41 @@ TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
     EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
 }
 
+// A line of a Regular Nominal promotion (1,000 off each unit of 15,000)
+// split onto two bills: each new line takes the amount off each of its
+// units, as the bill did (4,000 and 6,000, not 4,002 and 6,003 through the
+// rate 0.0667 its Disc% shows), and keeps the promotion, so it charges the
+// same once reopened and paid.
+TEST_F(SplitJoinKeysTest, ASplitNominalPromotionLineTakesItsAmountOffEachUnit) {
+    Exec(
+        "INSERT INTO Inventory ([Item Number],Description,Retail,[Quantity in Stock],[Unit of Measure]) VALUES "
+        "('N15K','Nasi',15000,100,'PCS')");
+    Exec(
+        "INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('PN', "
+        "#12/1/2026#, #12/31/2026#, 1, 1, 1000, 0)");
+    Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('PN', 'N15K')");
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"N15K", "10"}});
+    Split({{{"N15K", "4"}}, {{"N15K", "6"}}});
+    const std::pair<std::string, int> parts[] = {{number + "-1", 4}, {number + "-2", 6}};
+    for (const auto& [bill, units] : parts) {
+        auto rs = gAdoConnection->Execute(
+            "select [Discount Amount],Amount,Comments from [Invoice Lineitems] where [Invoice Number]=" +
+            tol::SqlQuote(bill));
+        ASSERT_FALSE(rs->EOF_()) << bill;
+        EXPECT_EQ(rt::CCur(rs->Fields(0L).Value()), rt::Currency::fromInt(1000 * units)) << bill;
+        EXPECT_EQ(rt::CCur(rs->Fields(1L).Value()), rt::Currency::fromInt(14000 * units)) << bill;
+        EXPECT_EQ(rt::Trim(rt::CStr(rs->Fields(2L).Value())), "Category=1;Tipe=1;Nilai=1000") << bill;
+    }
+    // 56,000: service 2,800, tax 5,880.
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"64680", "0", "2800", "5880", "ADMIN"}));
+    Reopen(number + "-1");
+    EXPECT_FALSE(pos_.mBill.Changed());
+    PayCash("100000");
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"64680", "0", "2800", "5880", "ADMIN"}));
+}
+
 // Tambah proposes a number that no new bill of the list holds: with -1 and
 // -2 listed and -1 taken out with Hapus, the next new bill is -1 again (the
 // count of the list gave a second -2, which Proses then refused), and both

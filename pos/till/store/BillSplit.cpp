@@ -43,13 +43,31 @@ std::string StoredSalesman(const std::string& number) {
     return rs->EOF_() ? std::string() : rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
 }
 
+// The Regular Nominal promotion of the bill's line of this item at this
+// price and rate, as stored with it; empty when the bill has none. Such a
+// line takes the promotion's amount off each unit, never through the rate
+// its Disc% shows: a part of it split onto a new bill does the same.
+std::string NominalPromotion(const std::string& bill, const Line& l) {
+    auto rs = gAdoConnection->Execute(
+        "select Comments,Price,Discount from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(bill) +
+        " and [Item Number]=" + tol::SqlQuote(l.item));
+    for (; !rs->EOF_(); rs->MoveNext()) {
+        const std::string promo = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
+        if (till::NominalOffEachUnit(promo) && rt::CCur(rt::Nz(rs->Fields(1L).Value(), rt::Variant(0.0))) == l.price &&
+            rt::ExactOf(rs->Fields(2L).Value()) == l.discount)
+            return promo;
+    }
+    return {};
+}
+
 void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
     // Each line worked out as the bill works out its lines: the line keeps
     // the discount and amount it had there; the new bill's discount, service
     // and tax are the bill model's for these lines.
     std::vector<till::BillLine> charged;
     for (const Line& l : b.lines) {
-        const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, "");
+        const std::string promo = NominalPromotion(s.number, l);
+        const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, promo);
         till::BillLine c;
         c.item = l.item;
         c.qty = l.quantity;
@@ -57,6 +75,7 @@ void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
         c.rate = l.discount;
         c.discount = a.discount;
         c.amount = a.amount;
+        c.promo = promo;
         charged.push_back(c);
     }
     tol::Invoice inv;
@@ -106,6 +125,7 @@ void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
         line.setTaxable(l.taxable);
         line.setDiscountAmount(charged[i].discount);
         line.setAmount(charged[i].amount);
+        if (!charged[i].promo.empty()) line.setComments(charged[i].promo);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
 }
