@@ -46,8 +46,9 @@ run: configure-run
 	@bash scripts/run.sh $(RUN_BUILD)
 
 # Builds and checks everything: the build fails on a warning in the
-# project's own code, the sources are laid out as .clang-format says, each source and header compiles alone, the Debian package installs,
-# starts and purges cleanly, and every test passes.
+# project's own code, the sources are laid out as .clang-format says, each
+# source and header compiles alone, the Debian package installs, starts and
+# purges cleanly, and every test passes.
 test: build
 	@$(MAKE) --no-print-directory check-format check-includes deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
