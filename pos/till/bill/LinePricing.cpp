@@ -37,6 +37,15 @@ const rt::Exact kHundred = rt::Exact::fromInt(100);
 
 rt::Currency Magnitude(rt::Currency c) { return c.raw < 0 ? -c : c; }
 
+// The amount off each unit of a Regular Nominal descriptor's fields; none
+// for any other.
+std::optional<rt::Exact> NominalOf(const std::vector<std::string>& parts) {
+    if (parts.size() < 3 || parts[0].empty() || parts[0].back() != '1') return std::nullopt;
+    const auto tipe = FieldValue(parts, 1, 6);
+    if (!tipe || *tipe != kOne) return std::nullopt;
+    return FieldValue(parts, 2, 7);
+}
+
 // An amount off each unit as a rate of the price, to four places, half to
 // even, for the line's Disc% cell only: nilai / price = N x 10^-6 / (P x
 // 10^-4), N and P the raw values, so the rate in units of 10^-4 is
@@ -130,11 +139,7 @@ ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt
 }
 
 std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo) {
-    const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
-    if (parts.size() < 3 || parts[0].empty() || parts[0].back() != '1') return std::nullopt;
-    const auto tipe = FieldValue(parts, 1, 6);
-    if (!tipe || *tipe != kOne) return std::nullopt;
-    return FieldValue(parts, 2, 7);
+    return NominalOf(rt::Split(rt::Trim(promo), ";"));
 }
 
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
@@ -149,7 +154,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
         if (category == '1') {
             // Regular Nominal: the amount off each unit exactly, whatever
             // the price and the quantity; the rate is only shown.
-            if (const auto nilai = NominalOffEachUnit(promo)) {
+            if (const auto nilai = NominalOf(parts)) {
                 D = q * NominalOff(*nilai, p);
                 d = NominalRate(*nilai, p);
             }

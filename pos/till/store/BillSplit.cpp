@@ -43,30 +43,48 @@ std::string StoredSalesman(const std::string& number) {
     return rs->EOF_() ? std::string() : rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
 }
 
-// The Regular Nominal promotion of the bill's line of this item at this
-// price and rate, as stored with it; empty when the bill has none. Such a
-// line takes the promotion's amount off each unit, never through the rate
-// its Disc% shows: a part of it split onto a new bill does the same.
-std::string NominalPromotion(const std::string& bill, const Line& l) {
+// A line of the bill that a Regular Nominal promotion priced: its item,
+// price, rate and descriptor as stored. Such a line takes the promotion's
+// amount off each unit, never through the rate its Disc% shows: a part of
+// it split onto a new bill (the same item, price and rate) does the same.
+struct NominalLine {
+    std::string item;
+    rt::Currency price;
+    rt::Exact rate;
+    std::string promo;
+};
+
+// The bill's lines priced by a Regular Nominal promotion, read once.
+std::vector<NominalLine> NominalLines(const std::string& bill) {
     auto rs = gAdoConnection->Execute(
-        "select Comments,Price,Discount from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(bill) +
-        " and [Item Number]=" + tol::SqlQuote(l.item));
+        "select [Item Number],Price,Discount,Comments from [Invoice Lineitems] where [Invoice Number]=" +
+        tol::SqlQuote(bill) + " and Comments like '*Category=1;Tipe=1;*'");
+    std::vector<NominalLine> lines;
     for (; !rs->EOF_(); rs->MoveNext()) {
-        const std::string promo = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
-        if (till::NominalOffEachUnit(promo) && rt::CCur(rt::Nz(rs->Fields(1L).Value(), rt::Variant(0.0))) == l.price &&
-            rt::ExactOf(rs->Fields(2L).Value()) == l.discount)
-            return promo;
+        NominalLine l{rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant(""))),
+                      rt::CCur(rt::Nz(rs->Fields(1L).Value(), rt::Variant(0.0))), rt::ExactOf(rs->Fields(2L).Value()),
+                      rt::CStr(rt::Nz(rs->Fields(3L).Value(), rt::Variant("")))};
+        if (till::NominalOffEachUnit(l.promo)) lines.push_back(std::move(l));
     }
+    return lines;
+}
+
+// The descriptor a split line keeps: that of the bill's nominal line of its
+// item, price and rate; empty when none.
+std::string NominalPromotion(const std::vector<NominalLine>& nominal, const Line& l) {
+    for (const NominalLine& n : nominal)
+        if (Key(n.item) == Key(l.item) && n.price == l.price && n.rate == l.discount) return n.promo;
     return {};
 }
 
-void WriteBill(const Source& s, const std::string& salesman, const NewBill& b) {
+void WriteBill(const Source& s, const std::string& salesman, const std::vector<NominalLine>& nominal,
+               const NewBill& b) {
     // Each line worked out as the bill works out its lines: the line keeps
     // the discount and amount it had there; the new bill's discount, service
     // and tax are the bill model's for these lines.
     std::vector<till::BillLine> charged;
     for (const Line& l : b.lines) {
-        const std::string promo = NominalPromotion(s.number, l);
+        const std::string promo = NominalPromotion(nominal, l);
         const till::LineAmount a = till::CalcLine(l.quantity, l.price, l.discount, promo);
         till::BillLine c;
         c.item = l.item;
@@ -189,8 +207,9 @@ void Process(const Source& source, const std::vector<BillRow>& bill, const std::
             const std::string refusal = Check(bill, bills);
             if (!refusal.empty()) Refuse(refusal);
             const std::string salesman = StoredSalesman(source.number);
+            const std::vector<NominalLine> nominal = NominalLines(source.number);
             for (const NewBill& b : bills)
-                if (Listed(b)) WriteBill(source, salesman, b);
+                if (Listed(b)) WriteBill(source, salesman, nominal, b);
             TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
                           tol::SqlQuote(source.number));
         });
