@@ -226,13 +226,36 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     const auto n15k = pos_.mBill.Line(2);
     Enter(3, frmPos::colDiscPrc, "6.67");
     EXPECT_EQ(rec_->Count(), 0u);
-    Enter(3, frmPos::colDiscPrc, "5");
-    ASSERT_EQ(rec_->Count(), 1u);
-    EXPECT_EQ(rec_->Last().prompt,
-              "Discount baris ini dari promosi potongan harga per unit: Disc%-nya tidak bisa diubah.");
-    EXPECT_EQ(pos_.mBill.Line(2).discount, n15k.discount);
-    EXPECT_EQ(pos_.mBill.Line(2).rate, n15k.rate);
-    EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colDiscPrc).trimmed().toStdString(), "6.67");
+    // Whatever is typed and whatever key leaves the cell: one box, the line as it was.
+    const std::string nominal = "Discount baris ini dari promosi potongan harga per unit: Disc%-nya tidak bisa diubah.";
+    pos_.ApplySkin(gSkinBack);  // a window of no size is never active
+    pos_.activateWindow();      // Tab moves the focus only in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        for (const char* typed : {"5", "1.5", "1", "-1", "abc", "1,5", "150", "9.99999", "1e30"}) {
+            const std::string at = std::string(typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter");
+            rec_->Clear();
+            Grid()->setFocus();
+            Grid()->setCell(3, frmPos::colDiscPrc);
+            QTest::keyClicks(Grid(), QString(typed).left(1));
+            QLineEdit* editor = Box("Text1");
+            ASSERT_TRUE(editor->isVisible()) << at;
+            QTest::keyClicks(editor, QString(typed).mid(1));
+            QTest::keyClick(editor, leave);
+            ASSERT_EQ(rec_->Count(), 1u) << at;
+            // A rate in range is refused as this line's; any other as every Disc% cell refuses it.
+            const std::string t = typed;
+            if (t == "5" || t == "1.5" || t == "1") {
+                EXPECT_EQ(rec_->Last().prompt, nominal) << at;
+            } else {
+                EXPECT_NE(rec_->Last().prompt, nominal) << at;
+            }
+            EXPECT_EQ(pos_.mBill.Line(2).discount, n15k.discount) << at;
+            EXPECT_EQ(pos_.mBill.Line(2).rate, n15k.rate) << at;
+            EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colDiscPrc).trimmed().toStdString(), "6.67") << at;
+        }
+    }
+    rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_.mSaved);
     const std::string number = pos_.GetNotaNo();
