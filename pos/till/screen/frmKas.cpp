@@ -23,7 +23,7 @@ frmKas::frmKas(const char* objectName, const QString& caption, const QString& ti
     txtSpv = Row("Supervisor:", "txtSpv", 200, 260);
     txtJumlah = Row("Jumlah:", "txtJumlah", 235, 180);
     MakeAmountBox(txtJumlah);
-    NumberBox::FitToColumns(tol::KasKasir::Def(), {{txtSpv, "Supervisor", "Supervisor"}});
+    NumberBox::FitToColumns(tol::KasKasir::Def(), SupervisorColumn());
     firstField_ = txtSpv;
     ui::Button(picMainSkin, "cmdSimpan", "&S i m p a n - F12", QRect(20, 300, 180, 32), [this] { cmdSimpan_Click(); });
     ui::Button(picMainSkin, "cmdCetak", "&Cetak Bukti - F8", QRect(w / 2 - 90, 300, 180, 32),
@@ -57,9 +57,9 @@ void frmKas::cmdSimpan_Click() {
     }
 }
 
-bool frmKas::SupervisorTaken() {
-    return NumberBox::TextsTaken(tol::KasKasir::Def(), {{txtSpv, "Supervisor", "Supervisor"}});
-}
+std::vector<NumberBox::TextColumn> frmKas::SupervisorColumn() const { return {{txtSpv, "Supervisor", "Supervisor"}}; }
+
+bool frmKas::SupervisorTaken() { return NumberBox::TextsTaken(tol::KasKasir::Def(), SupervisorColumn()); }
 
 std::optional<rt::Currency> frmKas::TakeJumlah() {
     const std::string text = txtJumlah->text().toStdString();

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "pos/shell/common/NumberBox.h"
 #include "pos/till/screen/TillDialog.h"
 
 class frmKas : public TillDialog {
@@ -26,6 +28,8 @@ public:
     std::optional<rt::Currency> TakeJumlah();
     // True when the supervisor's name can be stored and printed; otherwise
     // the box says why (a control character), naming it, and has the focus.
+    // The supervisor's box, with the column it is stored in.
+    std::vector<NumberBox::TextColumn> SupervisorColumn() const;
     bool SupervisorTaken();
 
 protected:
