@@ -125,7 +125,6 @@ struct CashPayment {
         command.ShowChange = [](rt::Currency) {};
         bill.number = "B-1";
         bill.total = rt::Currency::fromInt(250000);
-        bill.roomCode = "M1";
         bill.customer = "C001";
     }
     void run(Till&) {
@@ -184,7 +183,9 @@ void BarePayment(ado::Connection& c) {
         "update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,Disc_Amount_1=0,Tax=0,[Tax 2]=0,"
         "Discount=0,[Sales Tax Percent]=0,[Sales Tax Percent 2]=0,[Disc Amount]=0,[PPN Amount]=0 "
         "where [invoice number] = 'B-1' and (paid=0 or paid is null)");
-    c.Execute("update [fb room] set status=0,nota='' where [room code]='M1'");
+    c.Execute(
+        "update [fb room] set status=0,nota='' where nota='B-1' or ((nota='' or nota is null) and [room code] in "
+        "(select [room number] from [fb room reservation] where [invoice number]='B-1'))");
     std::string lines;
     for (int l = 0; l < kLines; ++l)
         lines += (l ? " or [item number]=" : "[item number]=") + tol::SqlQuote(Item(l * 97));

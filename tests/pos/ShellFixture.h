@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/win/DialogRecorder.h"
 #include "pos/shell/startup/modError.h"
@@ -59,6 +60,14 @@ protected:
         ASSERT_FALSE(src.empty()) << "resources/skin not found";
         for (const char* f : {"back.gif", "back2.gif", "back3.gif", "back4.gif", "logo.bmp"})
             std::filesystem::copy_file(src + "/" + f, dir_.file(f), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The message boxes the cashier read, in order (the input boxes left out).
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const win::ShownBox& box : rec_->Shown())
+            if (box.kind == win::ShownBox::Message) told.push_back(box.prompt);
+        return told;
     }
 
     // resources/skin of the source tree.

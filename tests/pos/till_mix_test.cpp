@@ -134,18 +134,15 @@ private:
         return saved.stamp;
     }
 
-    // What the screen shows of a stored bill: its total and its table.
+    // What the screen shows of a stored bill: its total.
     struct Loaded {
         rt::Currency total;
-        std::string room;
     };
     Loaded Load(const std::string& number) {
-        const std::string no = tol::SqlQuote(number);
         Loaded l;
-        auto rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + no);
+        auto rs =
+            gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
         if (!rs->EOF_()) l.total = rt::CCur(rt::Nz(rs->Fields(0L).Value(), rt::Variant(0)));
-        rs = gAdoConnection->Execute("SELECT [Room Number] FROM [FB Room Reservation] WHERE [Invoice Number]=" + no);
-        if (!rs->EOF_()) l.room = rt::CStr(rt::Nz(rs->Fields(0L).Value(), rt::Variant("")));
         return l;
     }
 
@@ -154,7 +151,6 @@ private:
         PaymentRequest r;
         r.billNo = bill.number;
         r.total = shown.total;
-        r.roomCode = shown.room;
         r.kind = kind;
         r.userId = "KASIR" + std::to_string(till_);
         r.now = rt::Now();

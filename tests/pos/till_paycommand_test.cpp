@@ -16,7 +16,6 @@ protected:
         AddBill("A-001", {{"K01", 2}});
         bill.number = "A-001";
         bill.total = rt::Currency::fromInt(64206);
-        bill.roomCode = "M1";
         bill.customer = "C001";
         bill.loaded = BillStamp::Of(*gAdoConnection, "A-001");
         pay.AskTendered = [this] { return tendered; };
@@ -83,7 +82,6 @@ TEST_F(PayCommandTest, APaymentReadsTheSettingsFileOnce) {
     AddTable("M2", "A-002");
     AddBill("A-002", {{"K01", 1}});
     bill.number = "A-002";
-    bill.roomCode = "M2";
     bill.loaded = BillStamp::Of(*gAdoConnection, "A-002");
     const size_t before = win::ProfileFileLoads();
     ASSERT_TRUE(pay.PayCash(bill));

@@ -159,7 +159,6 @@ TEST_F(PaymentTest, CashPaymentBooksEverything) {
     AddBill("A-001", {{"K01", 2}, {"PKT", 1}});
     PostPayment(*gAdoConnection, [&] {
         auto r = Request(payCash);
-        r.roomCode = "M1";
         return r;
     }());
     EXPECT_EQ(Field("Paid", "Invoice"), "True");
@@ -281,7 +280,6 @@ TEST_F(PaymentTest, AllOrNothingUnderAnInjectedFailure) {
     Exec("DROP TABLE [Inventory Assembly]");  // the package's recipe can no longer be read
     auto r = Request(payOnAccount);
     r.customer = "C001";
-    r.roomCode = "M1";
     EXPECT_THROW(PostPayment(*gAdoConnection, r), std::exception);
     ExpectNothingBooked();
     EXPECT_EQ(Field("[Sold to Customer]", "Invoice"), "TUNAI");
@@ -308,14 +306,12 @@ TEST_F(PaymentTest, AFailingWriteOfAnyStepUndoesThePayment) {
         SCOPED_TRACE(step.when + " " + step.table);
         FailWrites({step});
         auto r = Request(payCash);
-        r.roomCode = "M1";
         EXPECT_THROW(PostPayment(*gAdoConnection, r), std::exception);
         AllowWrites();
         ExpectNothingBooked();
     }
     // The same payment then goes through whole.
     auto r = Request(payCash);
-    r.roomCode = "M1";
     PostPayment(*gAdoConnection, r);
     EXPECT_EQ(Field("Paid", "Invoice"), "True");
     EXPECT_EQ(Field("Status", "[FB Room]"), "0");

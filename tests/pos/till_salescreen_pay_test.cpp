@@ -85,13 +85,6 @@ protected:
                    "'40001'; END IF; RETURN NEW; END$$; CREATE TRIGGER refuse_payment BEFORE INSERT ON payments FOR "
                    "EACH ROW EXECUTE FUNCTION refuse_payment()");
     }
-    // The message boxes the cashier read, in order (the input boxes left out).
-    std::vector<std::string> Told() const {
-        std::vector<std::string> told;
-        for (const win::ShownBox& box : rec_->Shown())
-            if (box.kind == win::ShownBox::Message) told.push_back(box.prompt);
-        return told;
-    }
     // Whether a box the cashier saw holds text.
     bool Shown(const std::string& text) const {
         for (const win::ShownBox& box : rec_->Shown())

@@ -133,7 +133,6 @@ TEST_F(TillSaveRoundTrips, ASaveAndItsPaymentTakeNoMoreStatementsThanNow) {
         r.billNo = saved.number;
         r.total = rt::Currency::fromInt(20000);
         r.tendered = r.total;
-        r.roomCode = "M1";
         r.now = rt::Now();
         r.loaded = saved.stamp;
         PostPayment(*gAdoConnection, r);

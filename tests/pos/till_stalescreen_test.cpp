@@ -244,7 +244,6 @@ protected:
         PaymentRequest r;
         r.billNo = "A-001";
         r.total = r.tendered = rt::Currency::fromInt(100000);
-        r.roomCode = "M1";
         r.userId = "ANI";
         r.now = rt::Now();
         r.loaded = BillStamp::Of(*other, "A-001");

@@ -130,7 +130,6 @@ const Command kCommands[] = {
          r.billNo = t.Number();
          r.total = rt::Currency::fromInt(20000);
          r.tendered = rt::Currency::fromInt(50000);
-         r.roomCode = "M1";
          r.userId = "ANI";
          r.loaded = s;
          PostPayment(*gAdoConnection, r);

@@ -53,7 +53,6 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     request.discAmount = bill.discAmount;
     request.ppnAmount = bill.ppnAmount;
     request.charged = BillFigures::Figures{bill.rates, bill.discAmount, bill.srvAmount, bill.ppnAmount, bill.total};
-    request.roomCode = bill.roomCode;
     request.userId = gUserID;
     request.now = rt::Now();
     request.loaded = bill.loaded;

@@ -24,7 +24,6 @@ struct BillToPay {
     rt::Currency ppnAmount;    // txtPpnAmount
     rt::Currency srvAmount;    // the service charge
     BillFigures::Rates rates;  // the rates the totals were worked out at
-    std::string roomCode;      // txtRoomCode
     std::string customer;      // txtCustomer / mCustomer
     bool printFooter = true;   // mPrintFooter
     BillStamp::Stamp loaded;   // mLoaded: the bill as the screen loaded it

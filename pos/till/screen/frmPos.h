@@ -167,6 +167,7 @@ public:
     // Works out the current row's line on the model, shows it and the totals.
     void CalcLineAmount();
     void CalcLineAmount(int row);
+    void CalcLineAmounts();  // every line of the bill
 
     // ---- totals ----
     // The rate boxes into the bill (each refused, with a message, when the

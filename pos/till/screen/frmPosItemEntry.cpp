@@ -78,6 +78,21 @@ void frmPos::FillItemRow(const std::string& itemNumber) {
 
 void frmPos::CalcLineAmount() { CalcLineAmount(grdItems->Row()); }
 
+void frmPos::CalcLineAmounts() {
+    // Every line, so that a bill stored under an older rule is charged by
+    // one rule throughout; one that cannot be worked out stays as stored.
+    if (!ViewingPaidBill())
+        for (int i = 0; i < mBill.Count(); ++i) {
+            try {
+                mBill.Recompute(i);
+            } catch (const std::exception& e) {
+                modError::LogError(0, e.what(), "CalcLineAmounts", "TOLVANE");
+            }
+        }
+    ShowLines(1, mBill.Count());
+    RecalcNota();
+}
+
 void frmPos::CalcLineAmount(int row) {
     // The cursor stays: each caller moves it where the cashier goes on.
     try {

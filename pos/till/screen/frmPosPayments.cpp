@@ -50,7 +50,6 @@ BillToPay frmPos::BillForPayment() const {
     bill.ppnAmount = totals.tax;
     bill.srvAmount = totals.service;
     bill.rates = {mBill.discountRate, mBill.serviceRate, mBill.taxRate};
-    bill.roomCode = txtRoomCode->text().toStdString();
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;
     bill.loaded = mLoaded;

@@ -137,6 +137,9 @@ bool frmPos::SaveNota() {
         mRetur = false;
         mReturNo.clear();
         gNewNota = false;
+        // A stored bill is booked on its table: it moves only by the
+        // transaction menu's "Perpindahan Meja", which moves the booking too.
+        txtRoomCode->setEnabled(false);
         mSaved = true;
         mBill.MarkStored();
         mPaidView = false;
@@ -284,7 +287,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         }
         txtNo->setText(Q(mNo));
         LoadItems();
-        CalcLineAmount();
+        CalcLineAmounts();
         grdItems->setCell(1, colKode);
     } catch (const std::exception&) {
         modError::ShowError();
@@ -305,12 +308,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     txtRoomCode->setEnabled(false);
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
-    // The service charge is the till's own rate, not the stored one.
-    step([&] { SetRate(txtSrvPrc, modSetting::ChargedRate(modSetting::ServiceChargeRate(""))); });
-    step([&] {
-        grdItems->setCell(1, colKode);
-        CalcLineAmount();
-    });
+    step([&] { grdItems->setCell(1, colKode); });
 }
 
 bool frmPos::LoadInvoice() {
@@ -346,9 +344,14 @@ bool frmPos::LoadInvoice() {
         mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
         txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
         mSalesman = rt::CStr(FieldOr(rs, "Salesman", rt::Variant("OFFICE")));
-        // The stored rates are the fractions the bill was saved with.
+        // The stored rates are the fractions the bill was saved with, and
+        // printed with: a reopened bill charges them, not the settings of
+        // today. A bill stored without a service rate takes the till's.
         SetRate(txtPpnPrc, rt::ExactOf(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f))));
         SetRate(txtDiscPrc, rt::ExactOf(FieldOr(rs, "Discount", rt::Variant(0.0f))));
+        const rt::Variant service = rs.Fields("Sales Tax Percent 2").Value();
+        SetRate(txtSrvPrc,
+                service.isNull() ? modSetting::ChargedRate(modSetting::ServiceChargeRate("")) : rt::ExactOf(service));
         return true;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadInvoice");

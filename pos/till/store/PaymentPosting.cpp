@@ -49,9 +49,15 @@ std::string MarkPaidSql(const PaymentRequest& r) {
     return sql + " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
 }
 
-void FreeTable(ado::Connection& conn, const std::string& roomCode) {
-    if (roomCode.empty()) return;
-    conn.ExecuteLater("update [fb room] set status=0,nota='' where [room code]=" + tol::SqlQuote(roomCode));
+// The tables the paid bill holds are free again: those it occupies, and
+// those it is booked on that no other bill has taken meanwhile. What the
+// screen's table box shows plays no part.
+void FreeTables(ado::Connection& conn, const std::string& billNo) {
+    const std::string bill = tol::SqlQuote(billNo);
+    conn.ExecuteLater("update [fb room] set status=0,nota='' where nota=" + bill +
+                      " or ((nota='' or nota is null) and [room code] in (select [room number] from "
+                      "[fb room reservation] where [invoice number]=" +
+                      bill + "))");
 }
 
 // The customer's credit left goes down and the debt up by the amount, in one
@@ -194,7 +200,7 @@ void PostPayment(ado::Connection& conn, const PaymentRequest& r) {
                 // with the commit, after the new payment rows. The bill's row
                 // is locked and was read open, so the mark finds it.
                 conn.ExecuteLater(MarkPaidSql(r));
-                FreeTable(conn, r.roomCode);
+                FreeTables(conn, r.billNo);
                 DeductStock(conn, *read[0]);
             });
         });

@@ -33,7 +33,6 @@ struct PaymentRequest {
     // What the screen charged (rates, discount, service, tax, total), stored
     // in the bill's header with the payment; none: the header keeps its figures.
     std::optional<BillFigures::Figures> charged;
-    std::string roomCode;  // empty: the bill has no table
     PayKind kind = payCash;
     rt::Currency tendered;    // cash: the amount handed over
     CardDetails card;         // card: stored with its number masked, without the expiry
