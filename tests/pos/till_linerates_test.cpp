@@ -2,6 +2,7 @@
 // exactly as stored (never a rounded copy), one out of range told naming the
 // item and not charged; the screen, the stored line, the receipt and the
 // sales report agree.
+#include <cstdio>
 #include <sstream>
 
 #include "platform/runtime/Format.h"
@@ -171,6 +172,70 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
         ASSERT_GE(reported.size(), 3u) << c.code;
         EXPECT_EQ(reported[reported.size() - 2], Money(c.discount, "#,##0")) << c.code;
         EXPECT_EQ(reported.back(), Money(c.amount, "#,##0")) << c.code;
+    }
+}
+
+// A customer's [Discount Percent] is a single-precision column: what another
+// tool writes there is the float, held as the REAL it widens to (0.1 as
+// 0.100000001490116...). Typed into the sale screen's Pelanggan box, each
+// customer's rate is the decimal of the float's seven digits and the bill
+// is charged it: 10,000 off 100,000 at 10 %, 98.6 (99) at 0.0986 %. A float
+// that no decimal of seven digits gives (48.458094) is told and not
+// charged: the bill keeps the settings' rate (none).
+TEST_F(LineRatesTest, ACustomersDiscountIsTheDecimalItsSingleColumnHolds) {
+    const struct {
+        const char* code;
+        float stored;
+        const char* shown;  // the Discount box
+        int discount;       // charged on 100,000
+        int total;          // with 5 % service and 10 % tax
+        const char* told;   // the box at the customer; empty: none
+    } cases[] = {
+        {"C10", 0.1f, "10", 10000, 103950, ""},
+        {"C05", 0.05f, "5", 5000, 109725, ""},
+        {"C005", 0.005f, "0.005", 500, 114923, ""},
+        {"C1234", 0.1234f, "12.34", 12340, 101247, ""},
+        {"C123", 12.3f, "12.3", 12300, 101293, ""},
+        {"C0986", 0.000986f, "0.000986", 99, 115386, ""},  // 98.6
+        {"C8", 48.458094f, "0", 0, 115500,
+         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+    };
+    Ini("POS", "Batas Saldo Customer", "50000");
+    AddItem("H100", 100000, "0");
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) {
+        // The REAL a float leaves in the column, every digit of it.
+        char held[40];
+        std::snprintf(held, sizeof held, "%.17g", static_cast<double>(c.stored));
+        Exec("INSERT INTO Customers ([Customer Number],Company,[Discount Percent],[Credit Balance]) VALUES ('" +
+             std::string(c.code) + "','PT " + c.code + "'," + held + ",1000000)");
+    }
+    for (const auto& c : cases) {
+        NewBill("T7", "C1", "Budi");
+        rec_->Clear();
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->selectAll();
+        QTest::keyClicks(customer, c.code);
+        QTest::keyClick(customer, Qt::Key_Return);
+        std::vector<std::string> told;
+        for (const auto& box : rec_->Shown()) told.push_back(box.prompt);
+        EXPECT_EQ(told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), c.shown) << c.code;
+        Enter(1, frmPos::colKode, "H100");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved) << c.code;
+        const std::string number = pos_.GetNotaNo();
+        PayCash("1000000");
+        const std::string bill = " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number);
+        EXPECT_EQ(rt::CStr(Value("SELECT [Sold to Customer]" + bill)), c.code);
+        EXPECT_EQ(rt::CCur(Value("SELECT Disc_Amount_1" + bill)), rt::Currency::fromInt(c.discount)) << c.code;
+        const rt::Currency total = rt::CCur(Value("SELECT [Inv Amount]" + bill));
+        EXPECT_EQ(
+            rt::CCur(Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number))),
+            total)
+            << c.code;
+        EXPECT_EQ(total, rt::Currency::fromInt(c.total)) << c.code;
     }
 }
 
