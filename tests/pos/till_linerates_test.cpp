@@ -45,6 +45,21 @@ protected:
              code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
         Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
     }
+    // A stored line: its item, discount amount and amount.
+    struct StoredLine {
+        std::string item;
+        rt::Currency discount, amount;
+    };
+    // The stored bill lines, in the order of their line numbers.
+    static std::vector<StoredLine> StoredLines() {
+        std::vector<StoredLine> lines;
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Item Number], [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+        for (; !rs->EOF_(); rs->MoveNext())
+            lines.push_back(
+                {rt::CStr((*rs)["Item Number"]), rt::CCur((*rs)["Discount Amount"]), rt::CCur((*rs)["Amount"])});
+        return lines;
+    }
     static std::string Money(int amount, const char* picture) {
         return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), picture);
     }
@@ -239,6 +254,49 @@ TEST_F(LineRatesTest, ACustomersDiscountIsTheDecimalItsSingleColumnHolds) {
     }
 }
 
+// A weighed item's line at a percent rate charges the exact product of
+// quantity, price and rate rounded once to the Rupiah: 0.799 kg at 89,733
+// with 15 % off is 10,754.50005 off, so 10,755; 1.702 kg at 31,907 with
+// 17.5 % off is 9,503.49995, so 9,503; the first returned the same. The
+// quantities typed into the grid, F3 and F5: the screen and the stored
+// line agree.
+TEST_F(LineRatesTest, AWeighedLinesDiscountIsRoundedOnceFromTheExactProduct) {
+    const struct {
+        const char* code;
+        int price;
+        const char* stored;  // the item's [Discount Percent]
+        const char* qty;
+        int discount;
+        const char* amount;
+    } cases[] = {
+        {"W1", 89733, "15", "0.799", 10755, "60941.667"},
+        {"W2", 31907, "17.5", "1.702", 9503, "44802.714"},
+        {"W3", 89733, "15", "-0.799", -10755, "-60941.667"},
+    };
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) AddItem(c.code, c.price, c.stored);
+    NewBill("T7", "C1", "Budi");
+    rec_->Clear();
+    int row = 0;
+    for (const auto& c : cases) {
+        Enter(++row, frmPos::colKode, c.code);
+        Enter(row, frmPos::colQty, c.qty);
+        EXPECT_EQ(pos_.mBill.Line(row - 1).discount, rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromDouble(std::stod(c.amount))) << c.code;
+    }
+    EXPECT_EQ(rec_->Count(), 0u);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    PayCash("1000000");
+    const std::vector<StoredLine> stored = StoredLines();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].item, cases[i].code);
+        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
+        EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
+    }
+}
+
 // A Regular Nominal promotion takes its amount off each unit exactly,
 // whatever the price and the quantity (an amount past the price takes the
 // whole line, never more): never through a rate of the price rounded to
@@ -328,14 +386,13 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     const std::string receipt = Printed();
     PayCash("10000000");
 
-    auto rs = gAdoConnection->Execute(
-        "SELECT [Item Number], [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
-    for (const auto& c : cases) {
-        ASSERT_FALSE(rs->EOF_()) << c.code;
-        EXPECT_EQ(rt::CStr((*rs)["Item Number"]), c.code);
-        EXPECT_EQ(rt::CCur((*rs)["Discount Amount"]), rt::Currency::fromInt(c.discount)) << c.code;
-        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.amount)) << c.code;
-        rs->MoveNext();
+    const std::vector<StoredLine> stored = StoredLines();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(stored[i].item, c.code);
+        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(stored[i].amount, rt::Currency::fromInt(c.amount)) << c.code;
         const std::vector<std::string> printed = ReceiptLine(receipt, c.code);
         ASSERT_EQ(printed.size(), 5u) << c.code << "\n" << receipt;
         EXPECT_EQ(printed[4], Money(c.amount, "#,##0")) << c.code;  // the widths above print whole amounts

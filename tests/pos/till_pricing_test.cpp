@@ -141,6 +141,35 @@ TEST(TillPricing, LineDiscountAndAmount) {
     }
 }
 
+// A percent line's discount is the exact product of quantity, price and rate
+// rounded once to the Rupiah, half to even: never rounded at the fourth
+// place first (10,754.50005 is 10,755, not 10,754.5 and then 10,754).
+// Weighed quantities near a half Rupiah, exact halves either way, and the
+// same quantities returned.
+TEST(TillPricing, APercentLinesDiscountIsRoundedOnceFromTheExactProduct) {
+    const struct {
+        const char* qty;
+        double price;
+        const char* rate;  // as typed: 15 is 15 %
+        double discount;
+        double amount;
+    } cases[] = {
+        {"0.799", 89733, "15", 10755, 60941.667},     // 10,754.50005
+        {"1.702", 31907, "17.5", 9503, 44802.714},    // 9,503.49995
+        {"0.25", 12100, "10", 302, 2723},             // 302.5: to the even 302
+        {"0.25", 12140, "10", 304, 2731},             // 303.5: to the even 304
+        {"-0.799", 89733, "15", -10755, -60941.667},  // returned
+        {"-1.702", 31907, "17.5", -9503, -44802.714},
+        {"-0.25", 12100, "10", -302, -2723},
+        {"-0.25", 12140, "10", -304, -2731},
+    };
+    for (const auto& c : cases) {
+        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), "");
+        EXPECT_EQ(l.discount, Cur(c.discount)) << c.qty << " x " << c.price << " x " << c.rate;
+        EXPECT_EQ(l.amount, Cur(c.amount)) << c.qty << " x " << c.price << " x " << c.rate;
+    }
+}
+
 // An item's and its promotion's stored rates at entry: each kept exactly as
 // the fraction it stores (above 1 a percent); one below 0, past 100 %, past
 // any number or of more than four places of a percent counts 0 and is told
@@ -197,6 +226,10 @@ TEST(TillPricing, BillTotals) {
         {1000, "0", "10", "0", 0, 10000, 0, 11000},
         {18810, "0", "0.05", "0", 0, 940, 0, 19750},  // 940.5: half to even
         {18830, "0", "0.05", "0", 0, 942, 0, 19772},  // 941.5
+        // Rounded once from the exact product, never at the fourth place first.
+        {100010.001, "0", "0.05", "0", 0, 5001, 0, 105011.001},  // 5,000.50005
+        {100010.001, "0.05", "0", "0", 5001, 0, 0, 95009.001},   // the same discount
+        {100029.999, "0", "0", "0.05", 0, 0, 5001, 105030.999},  // 5,001.49995
         {100000, "0", "0", "0.1", 0, 0, 10000, 110000},
         {99999999999, "0", "0", "0", 0, 0, 0, 99999999999},
     };

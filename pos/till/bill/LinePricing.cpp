@@ -145,7 +145,8 @@ std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo) {
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
     LineAmount r;
     rt::Exact d = DiscountFraction(rate);
-    rt::Currency D = rt::Round(rt::ExactProduct(d, q, p), 0);
+    // Rounded once to the Rupiah, half to even, from the exact product.
+    rt::Currency D = rt::ExactProduct(d, q, p, 0);
 
     const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
     r.promotion = parts.size() >= 2;
@@ -191,12 +192,14 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
 }
 
 NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact serviceRate, rt::Exact taxRate) {
+    // Each a rate of an amount rounded once to the Rupiah, as a line's discount is.
+    const auto whole = [](rt::Exact rate, rt::Currency amount) { return rt::ExactProduct(rate, kOne, amount, 0); };
     NotaTotals t;
-    t.discount = rt::Round(discountRate * subTotal, 0);
+    t.discount = whole(discountRate, subTotal);
     const rt::Currency net = subTotal - t.discount;
-    t.service = rt::Round(serviceRate * net, 0);
+    t.service = whole(serviceRate, net);
     const rt::Currency base = net + t.service;
-    t.tax = rt::Round(taxRate * base, 0);
+    t.tax = whole(taxRate, base);
     t.total = base + t.tax;
     return t;
 }
