@@ -57,6 +57,9 @@ TEST(TillPricing, ItemPriceByPromotion) {
         {"set one price", 10000, "0.1", Promo(4, none, 7500.0), "0", 7500, "Category=4;Nilai=7500"},
         {"set one price of eight digits", 10000, "0.1", Promo(4, none, 12345678.0), "0", 12345678,
          "Category=4;Nilai=12345678"},
+        // Its rate in units of 10^-4 is past any whole number of 64 bits: shown as the whole line.
+        {"regular nominal far past a price below one rupiah", 0.5, "0", Promo(1, int16_t(1), 5e12), "1", 0.5,
+         "Category=1;Tipe=1;Nilai=5000000000000"},
         {"unknown category", 10000, "0.1", Promo(9, none, 7500.0), "0", 10000, ""},
     };
     for (const Case& c : cases) {
@@ -131,6 +134,10 @@ TEST(TillPricing, LineDiscountAndAmount) {
         {"rate of 100 %", "2", 10000, "100", "", 20000, "1", 0, false},
         {"rate of 1.5 as a fraction", "2", 10000, "1.5", "", 300, "0.015", 19700, false},
         {"range discount of 150 %", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=150", 50000, "0", 0, true},
+        {"regular nominal far past a price below one rupiah", "1", 0.5, "1", "Category=1;Tipe=1;Nilai=5000000000000",
+         0.5, "1", 0, true},
+        {"regular nominal far past a negative price below one rupiah", "2", -0.5, "1",
+         "Category=1;Tipe=1;Nilai=5000000000000", -1, "1", 0, true},
     };
     for (const Case& c : cases) {
         const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
