@@ -80,12 +80,17 @@ Currency Exact::operator*(Currency c) const {
     return Currency::fromRaw(static_cast<int64_t>(r));
 }
 
-Currency ExactProduct(Exact a, Exact b, Currency c) {
+Currency ExactProduct(Exact a, Exact b, Currency c, int places) {
+    if (places < 0 || places > 4) Raise(errInvalidProcCall);
     // |a x b| < 2^126; its product with c is checked, never wrapped.
     const __int128 ab = static_cast<__int128>(a.raw) * b.raw;  // scaled by 10^12
     __int128 abc = 0;
     if (__builtin_mul_overflow(ab, static_cast<__int128>(c.raw), &abc)) Raise(errOverflow);
-    const __int128 r = detail::DivideHalfEven(abc, static_cast<__int128>(Exact::Scale) * Exact::Scale);
+    // The places of the amount left out, each a factor of ten of the one division.
+    __int128 dropped = 1;
+    for (int p = places; p < 4; ++p) dropped *= 10;
+    const __int128 r =
+        detail::DivideHalfEven(abc, static_cast<__int128>(Exact::Scale) * Exact::Scale * dropped) * dropped;
     if (r > INT64_MAX || r < INT64_MIN) Raise(errOverflow);
     return Currency::fromRaw(static_cast<int64_t>(r));
 }

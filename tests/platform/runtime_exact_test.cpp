@@ -150,6 +150,19 @@ TEST(Exact, TimesCurrencyRoundsHalfToEven) {
     };
     for (const auto& c : triples)
         EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price)).raw, c.product) << c.rate;
+    // Rounded once to the whole unit, never at the fourth place first.
+    const struct {
+        int64_t rate, qty, price, whole;
+    } wholes[] = {
+        {150000, 799000, 897330000, 10755},    // 0.15 x 0.799 x 89,733 = 10,754.50005
+        {175000, 1702000, 319070000, 9503},    // 0.175 x 1.702 x 31,907 = 9,503.49995
+        {50000, 3000000, 62700000, 940},       // 940.5: to even
+        {50000, 3000000, 62900000, 944},       // 943.5: to even
+        {-150000, 799000, 897330000, -10755},  // a quantity returned
+    };
+    for (const auto& c : wholes)
+        EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price), 0), Currency::fromInt(c.whole)) << c.rate;
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX), 0); }), 6);
     EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1000000), Exact::fromInt(1000000), money(INT64_MAX)); }), 6);
     // The largest amounts: once, and no further.
     EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX)), money(INT64_MAX));

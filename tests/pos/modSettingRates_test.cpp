@@ -37,6 +37,21 @@ TEST_F(Rates, RateAnswersTheStoredValueThenStoresTheNewTextAsGiven) {
     EXPECT_EQ(modSetting::CreditCardRate(""), 0.03f);
 }
 
+// A rate's text past any number a Single holds is out of range, as 150 is:
+// told with the others at the start and charged as 0, never read as 0
+// without a word.
+TEST_F(Rates, ARateTextPastAnySingleIsToldOutOfRange) {
+    WriteIniText("[MAIN]\nSetPB=1e40\nSetServiceCharge=-1e400\n[POS]\nSetDiscPrc= 1e400\n");
+    EXPECT_EQ(modSetting::RatesOutOfRange(),
+              "Setting tarif di luar batas:\nSetPB=1e40: PPN paling besar 100 %.\n"
+              "SetServiceCharge=-1e400: Service Charge tidak boleh kurang dari 0.\n"
+              "SetDiscPrc=1e400: Discount paling besar 100 %.\n"
+              "Tarif itu dihitung 0 sampai diubah di Setting System.");
+    EXPECT_EQ(modSetting::ChargedRate(modSetting::PBRate("")), rt::Exact());
+    EXPECT_EQ(modSetting::ChargedRate(modSetting::ServiceChargeRate("")), rt::Exact());
+    EXPECT_EQ(modSetting::ChargedRate(modSetting::DiscountRate("")), rt::Exact());
+}
+
 TEST_F(Rates, DiscountRateWritesZeroForAMissingKeyAndIgnoresThatCallsValue) {
     EXPECT_EQ(modSetting::DiscountRate("0.05"), 0.0f);
     EXPECT_EQ(Key(Ini(), "POS", "SetDiscPrc"), "0");

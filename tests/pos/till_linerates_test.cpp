@@ -2,6 +2,7 @@
 // exactly as stored (never a rounded copy), one out of range told naming the
 // item and not charged; the screen, the stored line, the receipt and the
 // sales report agree.
+#include <cstdio>
 #include <sstream>
 
 #include "platform/runtime/Format.h"
@@ -43,6 +44,21 @@ protected:
         Exec("INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
              code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
         Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
+    }
+    // A stored line: its item, discount amount and amount.
+    struct StoredLine {
+        std::string item;
+        rt::Currency discount, amount;
+    };
+    // The stored bill lines, in the order of their line numbers.
+    static std::vector<StoredLine> StoredLines() {
+        std::vector<StoredLine> lines;
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Item Number], [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+        for (; !rs->EOF_(); rs->MoveNext())
+            lines.push_back(
+                {rt::CStr((*rs)["Item Number"]), rt::CCur((*rs)["Discount Amount"]), rt::CCur((*rs)["Amount"])});
+        return lines;
     }
     static std::string Money(int amount, const char* picture) {
         return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), picture);
@@ -174,6 +190,113 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
     }
 }
 
+// A customer's [Discount Percent] is a single-precision column: what another
+// tool writes there is the float, held as the REAL it widens to (0.1 as
+// 0.100000001490116...). Typed into the sale screen's Pelanggan box, each
+// customer's rate is the decimal of the float's seven digits and the bill
+// is charged it: 10,000 off 100,000 at 10 %, 98.6 (99) at 0.0986 %. A float
+// that no decimal of seven digits gives (48.458094) is told and not
+// charged: the bill keeps the settings' rate (none).
+TEST_F(LineRatesTest, ACustomersDiscountIsTheDecimalItsSingleColumnHolds) {
+    const struct {
+        const char* code;
+        float stored;
+        const char* shown;  // the Discount box
+        int discount;       // charged on 100,000
+        int total;          // with 5 % service and 10 % tax
+        const char* told;   // the box at the customer; empty: none
+    } cases[] = {
+        {"C10", 0.1f, "10", 10000, 103950, ""},
+        {"C05", 0.05f, "5", 5000, 109725, ""},
+        {"C005", 0.005f, "0.005", 500, 114923, ""},
+        {"C1234", 0.1234f, "12.34", 12340, 101247, ""},
+        {"C123", 12.3f, "12.3", 12300, 101293, ""},
+        {"C0986", 0.000986f, "0.000986", 99, 115386, ""},  // 98.6
+        {"C8", 48.458094f, "0", 0, 115500,
+         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik."},
+    };
+    Ini("POS", "Batas Saldo Customer", "50000");
+    AddItem("H100", 100000, "0");
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) {
+        // The REAL a float leaves in the column, every digit of it.
+        char held[40];
+        std::snprintf(held, sizeof held, "%.17g", static_cast<double>(c.stored));
+        Exec("INSERT INTO Customers ([Customer Number],Company,[Discount Percent],[Credit Balance]) VALUES ('" +
+             std::string(c.code) + "','PT " + c.code + "'," + held + ",1000000)");
+    }
+    for (const auto& c : cases) {
+        NewBill("T7", "C1", "Budi");
+        rec_->Clear();
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->selectAll();
+        QTest::keyClicks(customer, c.code);
+        QTest::keyClick(customer, Qt::Key_Return);
+        std::vector<std::string> told;
+        for (const auto& box : rec_->Shown()) told.push_back(box.prompt);
+        EXPECT_EQ(told, *c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), c.shown) << c.code;
+        Enter(1, frmPos::colKode, "H100");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved) << c.code;
+        const std::string number = pos_.GetNotaNo();
+        PayCash("1000000");
+        const std::string bill = " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number);
+        EXPECT_EQ(rt::CStr(Value("SELECT [Sold to Customer]" + bill)), c.code);
+        EXPECT_EQ(rt::CCur(Value("SELECT Disc_Amount_1" + bill)), rt::Currency::fromInt(c.discount)) << c.code;
+        const rt::Currency total = rt::CCur(Value("SELECT [Inv Amount]" + bill));
+        EXPECT_EQ(
+            rt::CCur(Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number))),
+            total)
+            << c.code;
+        EXPECT_EQ(total, rt::Currency::fromInt(c.total)) << c.code;
+    }
+}
+
+// A weighed item's line at a percent rate charges the exact product of
+// quantity, price and rate rounded once to the Rupiah: 0.799 kg at 89,733
+// with 15 % off is 10,754.50005 off, so 10,755; 1.702 kg at 31,907 with
+// 17.5 % off is 9,503.49995, so 9,503; the first returned the same. The
+// quantities typed into the grid, F3 and F5: the screen and the stored
+// line agree.
+TEST_F(LineRatesTest, AWeighedLinesDiscountIsRoundedOnceFromTheExactProduct) {
+    const struct {
+        const char* code;
+        int price;
+        const char* stored;  // the item's [Discount Percent]
+        const char* qty;
+        int discount;
+        const char* amount;
+    } cases[] = {
+        {"W1", 89733, "15", "0.799", 10755, "60941.667"},
+        {"W2", 31907, "17.5", "1.702", 9503, "44802.714"},
+        {"W3", 89733, "15", "-0.799", -10755, "-60941.667"},
+    };
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) AddItem(c.code, c.price, c.stored);
+    NewBill("T7", "C1", "Budi");
+    rec_->Clear();
+    int row = 0;
+    for (const auto& c : cases) {
+        Enter(++row, frmPos::colKode, c.code);
+        Enter(row, frmPos::colQty, c.qty);
+        EXPECT_EQ(pos_.mBill.Line(row - 1).discount, rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromDouble(std::stod(c.amount))) << c.code;
+    }
+    EXPECT_EQ(rec_->Count(), 0u);
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    PayCash("1000000");
+    const std::vector<StoredLine> stored = StoredLines();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].item, cases[i].code);
+        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
+        EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
+    }
+}
+
 // A Regular Nominal promotion takes its amount off each unit exactly,
 // whatever the price and the quantity (an amount past the price takes the
 // whole line, never more): never through a rate of the price rounded to
@@ -263,14 +386,13 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     const std::string receipt = Printed();
     PayCash("10000000");
 
-    auto rs = gAdoConnection->Execute(
-        "SELECT [Item Number], [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
-    for (const auto& c : cases) {
-        ASSERT_FALSE(rs->EOF_()) << c.code;
-        EXPECT_EQ(rt::CStr((*rs)["Item Number"]), c.code);
-        EXPECT_EQ(rt::CCur((*rs)["Discount Amount"]), rt::Currency::fromInt(c.discount)) << c.code;
-        EXPECT_EQ(rt::CCur((*rs)["Amount"]), rt::Currency::fromInt(c.amount)) << c.code;
-        rs->MoveNext();
+    const std::vector<StoredLine> stored = StoredLines();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(stored[i].item, c.code);
+        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(c.discount)) << c.code;
+        EXPECT_EQ(stored[i].amount, rt::Currency::fromInt(c.amount)) << c.code;
         const std::vector<std::string> printed = ReceiptLine(receipt, c.code);
         ASSERT_EQ(printed.size(), 5u) << c.code << "\n" << receipt;
         EXPECT_EQ(printed[4], Money(c.amount, "#,##0")) << c.code;  // the widths above print whole amounts

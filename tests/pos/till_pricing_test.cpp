@@ -57,6 +57,9 @@ TEST(TillPricing, ItemPriceByPromotion) {
         {"set one price", 10000, "0.1", Promo(4, none, 7500.0), "0", 7500, "Category=4;Nilai=7500"},
         {"set one price of eight digits", 10000, "0.1", Promo(4, none, 12345678.0), "0", 12345678,
          "Category=4;Nilai=12345678"},
+        // Its rate in units of 10^-4 is past any whole number of 64 bits: shown as the whole line.
+        {"regular nominal far past a price below one rupiah", 0.5, "0", Promo(1, int16_t(1), 5e12), "1", 0.5,
+         "Category=1;Tipe=1;Nilai=5000000000000"},
         {"unknown category", 10000, "0.1", Promo(9, none, 7500.0), "0", 10000, ""},
     };
     for (const Case& c : cases) {
@@ -131,6 +134,10 @@ TEST(TillPricing, LineDiscountAndAmount) {
         {"rate of 100 %", "2", 10000, "100", "", 20000, "1", 0, false},
         {"rate of 1.5 as a fraction", "2", 10000, "1.5", "", 300, "0.015", 19700, false},
         {"range discount of 150 %", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=150", 50000, "0", 0, true},
+        {"regular nominal far past a price below one rupiah", "1", 0.5, "1", "Category=1;Tipe=1;Nilai=5000000000000",
+         0.5, "1", 0, true},
+        {"regular nominal far past a negative price below one rupiah", "2", -0.5, "1",
+         "Category=1;Tipe=1;Nilai=5000000000000", -1, "1", 0, true},
     };
     for (const Case& c : cases) {
         const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
@@ -138,6 +145,35 @@ TEST(TillPricing, LineDiscountAndAmount) {
         EXPECT_EQ(l.rate, PricingExact(c.rate_after)) << c.what;
         EXPECT_EQ(l.amount, Cur(c.amount)) << c.what;
         EXPECT_EQ(l.promotion, c.red) << c.what;
+    }
+}
+
+// A percent line's discount is the exact product of quantity, price and rate
+// rounded once to the Rupiah, half to even: never rounded at the fourth
+// place first (10,754.50005 is 10,755, not 10,754.5 and then 10,754).
+// Weighed quantities near a half Rupiah, exact halves either way, and the
+// same quantities returned.
+TEST(TillPricing, APercentLinesDiscountIsRoundedOnceFromTheExactProduct) {
+    const struct {
+        const char* qty;
+        double price;
+        const char* rate;  // as typed: 15 is 15 %
+        double discount;
+        double amount;
+    } cases[] = {
+        {"0.799", 89733, "15", 10755, 60941.667},     // 10,754.50005
+        {"1.702", 31907, "17.5", 9503, 44802.714},    // 9,503.49995
+        {"0.25", 12100, "10", 302, 2723},             // 302.5: to the even 302
+        {"0.25", 12140, "10", 304, 2731},             // 303.5: to the even 304
+        {"-0.799", 89733, "15", -10755, -60941.667},  // returned
+        {"-1.702", 31907, "17.5", -9503, -44802.714},
+        {"-0.25", 12100, "10", -302, -2723},
+        {"-0.25", 12140, "10", -304, -2731},
+    };
+    for (const auto& c : cases) {
+        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), "");
+        EXPECT_EQ(l.discount, Cur(c.discount)) << c.qty << " x " << c.price << " x " << c.rate;
+        EXPECT_EQ(l.amount, Cur(c.amount)) << c.qty << " x " << c.price << " x " << c.rate;
     }
 }
 
@@ -197,6 +233,10 @@ TEST(TillPricing, BillTotals) {
         {1000, "0", "10", "0", 0, 10000, 0, 11000},
         {18810, "0", "0.05", "0", 0, 940, 0, 19750},  // 940.5: half to even
         {18830, "0", "0.05", "0", 0, 942, 0, 19772},  // 941.5
+        // Rounded once from the exact product, never at the fourth place first.
+        {100010.001, "0", "0.05", "0", 0, 5001, 0, 105011.001},  // 5,000.50005
+        {100010.001, "0.05", "0", "0", 5001, 0, 0, 95009.001},   // the same discount
+        {100029.999, "0", "0", "0.05", 0, 0, 5001, 105030.999},  // 5,001.49995
         {100000, "0", "0", "0.1", 0, 0, 10000, 110000},
         {99999999999, "0", "0", "0", 0, 0, 0, 99999999999},
     };

@@ -1,6 +1,8 @@
 // How the till reads what a cashier types into a number box.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/runtime/Regional.h"
 #include "pos/till/bill/TypedNumber.h"
 
@@ -83,4 +85,58 @@ TEST(TypedNumber, ADecimalCommaReadsOneAndAHalf) {
     EXPECT_EQ(till::TypedQuantity("1.5").refusal,
               "\"1.5\" bukan angka yang jelas: pakai koma untuk desimal (1,5), titik hanya di antara kelompok tiga "
               "angka (1.500).");
+}
+
+// A stored rate is the decimal its column holds, whatever reads it: a
+// single-precision column's seven significant digits (0.1f is 10 %, never
+// the 0.100000001490116 it gains widened), a double's fifteen, a text as
+// written. A Single that no decimal of seven digits gives back is refused,
+// never taken as the neighbour those digits give; a text past the range or
+// no number is refused, never read as 0; each refusal in words true for it.
+TEST(TypedNumber, AStoredRateIsTheDecimalItsColumnHolds) {
+    const std::string tooExact =
+        "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
+    const struct {
+        const char* what;
+        rt::Variant stored;
+        const char* rate;  // the fraction taken; empty when refused
+        std::string refusal;
+    } cases[] = {
+        {"0.1 in a Single", 0.1f, "0.1", ""},
+        {"0.05 in a Single", 0.05f, "0.05", ""},
+        {"0.005 in a Single", 0.005f, "0.005", ""},
+        {"0.1234 in a Single", 0.1234f, "0.1234", ""},
+        {"12.3 % in a Single", 12.3f, "0.123", ""},
+        {"12.3456 % in a Single", 12.3456f, "0.123456", ""},
+        {"0.0986 % in a Single: four places of a percent", 0.000986f, "0.000986", ""},
+        {"100 % in a Single", 100.0f, "1", ""},
+        {"a Single of eight digits, written by another tool", 48.458094f, "", tooExact},
+        {"a Single of eight digits below 1", 0.12345678f, "", tooExact},
+        {"seven places of a fraction", 0.1234567f, "", tooExact},
+        {"a Single past 100 % of eight digits", 1234.5678f, "", "Discount paling besar 100 %."},
+        {"a Single past any number", std::numeric_limits<float>::infinity(), "", "Discount paling besar 100 %."},
+        {"a Single below any number", -std::numeric_limits<float>::infinity(), "",
+         "Discount tidak boleh kurang dari 0."},
+        {"no number in a Single", std::numeric_limits<float>::quiet_NaN(), "", "Discount tersimpan bukan angka."},
+        {"0.1 in a Double", 0.1, "0.1", ""},
+        {"a Double holding a Single widened", static_cast<double>(0.1f), "", tooExact},
+        {"a Double past any number", 1e300, "", "Discount paling besar 100 %."},
+        {"a text", std::string("12.5"), "0.125", ""},
+        {"a text past the range", std::string("1e40"), "", "Discount paling besar 100 %."},
+        {"a text below the range", std::string("-1e40"), "", "Discount tidak boleh kurang dari 0."},
+        {"a text of digits past the range", std::string("99999999999999999999999"), "", "Discount paling besar 100 %."},
+        {"a text that is no number", std::string("abc"), "", "Discount tersimpan \"abc\" bukan angka."},
+        {"a blank text", std::string("  "), "0", ""},
+        {"none", rt::Variant::Null(), "0", ""},
+        {"a whole number", int16_t(15), "0.15", ""},
+        {"an amount", rt::Currency::fromDouble(2.5), "0.025", ""},
+        {"an amount past any rate", rt::Currency::fromInt(900000000000000), "", "Discount paling besar 100 %."},
+    };
+    for (const auto& c : cases) {
+        const till::Typed<rt::Exact> r = till::StoredPercent(c.stored, "Discount");
+        EXPECT_EQ(r.refusal, c.refusal) << c.what;
+        if (*c.rate) {
+            EXPECT_EQ(r.value.text(), c.rate) << c.what;
+        }
+    }
 }

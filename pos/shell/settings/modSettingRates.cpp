@@ -1,6 +1,8 @@
 // modSetting: the rates of a bill (tax, service charge, discount, card
 // surcharge) kept in tolvane.ini, and the company record in [Preferences].
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
@@ -17,7 +19,18 @@
 namespace modSetting {
 namespace {
 
-float LeadingSingle(const std::string& text) { return rt::CSng(rt::Variant(rt::Val(text))); }
+// The number a rate's text starts with, as a Single. One past any Single
+// ("1e40", "-1e400") is the Single's infinity of its sign: out of range for
+// every reader of the rate, told and not charged, never an error read as 0.
+float LeadingSingle(const std::string& text) {
+    try {
+        return rt::CSng(rt::Variant(rt::Val(text)));
+    } catch (const rt::Error& e) {
+        if (e.Number != rt::errOverflow) throw;
+        const std::string t = rt::Trim(text);
+        return std::copysign(std::numeric_limits<float>::infinity(), !t.empty() && t[0] == '-' ? -1.0f : 1.0f);
+    }
+}
 
 // A rate: the stored value (0 when missing), then the new value stored as
 // it was given when there is one.

@@ -49,15 +49,17 @@ std::optional<rt::Exact> NominalOf(const std::vector<std::string>& parts) {
 // An amount off each unit as a rate of the price, to four places, half to
 // even, for the line's Disc% cell only: nilai / price = N x 10^-6 / (P x
 // 10^-4), N and P the raw values, so the rate in units of 10^-4 is
-// N x 100 / P. An amount past the price shows the whole line: the rate is a
-// fraction, and above 1 it would be read as a percent.
+// N x 100 / P. An amount past the price shows the whole line (the line
+// takes no more than the unit's price): the rate is a fraction, and above 1
+// it would be read as a percent. The quotient is bounded before it is
+// scaled, so a large amount off a price below one Rupiah never overflows.
 rt::Exact NominalRate(rt::Exact nilai, rt::Currency price) {
     const rt::Currency unit = Magnitude(price);
     if (unit.raw == 0) return rt::Exact();
-    return std::min(rt::Exact::fromRaw(static_cast<int64_t>(rt::detail::DivideHalfEven(
-                                           static_cast<__int128>(nilai.raw) * 100, unit.raw)) *
-                                       (rt::Exact::Scale / 10000)),
-                    kOne);
+    constexpr __int128 kWhole = 10000;  // 1 in units of 10^-4
+    const __int128 rate =
+        std::clamp(rt::detail::DivideHalfEven(static_cast<__int128>(nilai.raw) * 100, unit.raw), -kWhole, kWhole);
+    return rt::Exact::fromRaw(static_cast<int64_t>(rate) * (rt::Exact::Scale / kWhole));
 }
 
 // The amount off one unit of a Regular Nominal promotion: nilai, never more
@@ -145,7 +147,8 @@ std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo) {
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
     LineAmount r;
     rt::Exact d = DiscountFraction(rate);
-    rt::Currency D = rt::Round(rt::ExactProduct(d, q, p), 0);
+    // Rounded once to the Rupiah, half to even, from the exact product.
+    rt::Currency D = rt::ExactProduct(d, q, p, 0);
 
     const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
     r.promotion = parts.size() >= 2;
@@ -191,12 +194,14 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
 }
 
 NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact serviceRate, rt::Exact taxRate) {
+    // Each a rate of an amount rounded once to the Rupiah, as a line's discount is.
+    const auto whole = [](rt::Exact rate, rt::Currency amount) { return rt::ExactProduct(rate, kOne, amount, 0); };
     NotaTotals t;
-    t.discount = rt::Round(discountRate * subTotal, 0);
+    t.discount = whole(discountRate, subTotal);
     const rt::Currency net = subTotal - t.discount;
-    t.service = rt::Round(serviceRate * net, 0);
+    t.service = whole(serviceRate, net);
     const rt::Currency base = net + t.service;
-    t.tax = rt::Round(taxRate * base, 0);
+    t.tax = whole(taxRate, base);
     t.total = base + t.tax;
     return t;
 }

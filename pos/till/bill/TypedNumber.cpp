@@ -1,5 +1,7 @@
 #include "pos/till/bill/TypedNumber.h"
 
+#include <cmath>
+
 #include "platform/ado/ColumnRanges.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Decimal.h"
@@ -17,13 +19,15 @@ const char* const kTooLarge = "Angka terlalu besar.";
 const rt::Exact kWholeRate = rt::Exact::fromInt(1);
 const rt::Exact kHundredPercent = rt::Exact::fromInt(100);
 
+const char* const kBelowZero = " tidak boleh kurang dari 0.";
+const char* const kPastHundred = " paling besar 100 %.";
 const char* const kTooExact = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
 
 // Why a percent (1 or more) is no rate the bill keeps: past 100 %, or with
 // more than four places, which have no fraction of six places ("9.99999" is
 // no 10 %: never rounded to one). Empty when it is one.
 std::string PercentRefusal(rt::Exact percent, const std::string& what) {
-    if (percent > kHundredPercent) return what + " paling besar 100 %.";
+    if (percent > kHundredPercent) return what + kPastHundred;
     if (percent.raw % 100 != 0) return what + kTooExact;
     return {};
 }
@@ -101,20 +105,59 @@ bool ReadTyped(const std::string& text, rt::detail::Decimal& d, Typed<T>& r) {
 // Places after the point that the digits carry.
 int PlacesOf(const rt::detail::Decimal& d) { return d.isZero() ? 0 : static_cast<int>(d.digits.size()) - d.exponent; }
 
-// Places after the point that a stored value carries, as it was typed (a
-// Single's seven digits, a Double's fifteen), its trailing zeros left out.
-int StoredPlaces(const rt::Variant& stored) {
-    rt::detail::Decimal d;
+// The decimal a stored number holds, as its column's type gives it: a
+// Single's shortest of at most seven significant digits that gives it back
+// (0.1f is 0.1, never the 0.100000001490116 it gains when widened), a
+// Double's fifteen, a Currency's and a whole number's every digit, a text as
+// written (nothing but blanks is 0). False when the column holds none: a
+// Single that no decimal of seven digits gives back (48.458094 written by
+// another tool is no 48.45809, the neighbour those digits give; d is that
+// neighbour) or a text that is no number (`why` says so). Infinity is a
+// decimal past any range.
+bool StoredDecimal(const rt::Variant& stored, rt::detail::Decimal& d, std::string& why) {
+    d = rt::detail::Decimal();
+    const auto pastAnyNumber = [&](bool negative) {
+        d.negative = negative;
+        d.digits = "1";
+        d.exponent = 400;
+        return true;
+    };
+    const auto binary = [&](double v, int significant) {
+        if (std::isnan(v)) {
+            why = "bukan angka.";
+            return false;
+        }
+        if (std::isinf(v)) return pastAnyNumber(v < 0);
+        d = rt::detail::ToDecimal(v, significant);
+        return true;
+    };
     switch (stored.type()) {
-    case rt::VarType::Single: d = rt::detail::ToDecimal(stored.asSingle(), 7); break;
-    case rt::VarType::Double: d = rt::detail::ToDecimal(stored.asDouble(), 15); break;
-    case rt::VarType::String:
-        if (!rt::detail::ParseText(stored.asString(), d)) return 0;
-        break;
-    default: return 0;  // whole numbers and amounts of four places
+    case rt::VarType::Single: {
+        // The shortest decimal that gives the Single back: two of seven
+        // digits may give one Single (0.000986f is as near 0.0009860001).
+        const float f = stored.asSingle();
+        if (!std::isfinite(f)) return binary(f, 7);
+        for (int significant = 1; significant <= 7; ++significant) {
+            d = rt::detail::ToDecimal(f, significant);
+            if (static_cast<float>(rt::detail::ToDouble(d)) == f) return true;
+        }
+        return false;
     }
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-    return PlacesOf(d);
+    case rt::VarType::Double: return binary(stored.asDouble(), 15);
+    case rt::VarType::String: {
+        Typed<rt::Exact> read;
+        if (ReadTyped(stored.asString(), d, read)) return true;
+        why = read.refusal;
+        return false;
+    }
+    default:  // Currency and whole numbers exactly; none stored is 0
+        try {
+            d = rt::detail::FromScaled(rt::ExactOf(stored).raw, rt::Exact::Places);
+        } catch (const rt::Error&) {
+            return pastAnyNumber(rt::CDbl(stored) < 0);
+        }
+        return true;
+    }
 }
 
 Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what, bool negativeAllowed) {
@@ -122,7 +165,7 @@ Typed<rt::Exact> TypedDecimal(const std::string& text, const char* what, bool ne
     rt::detail::Decimal d;
     if (!ReadTyped(text, d, r)) return r;
     if (d.negative && !d.isZero() && !negativeAllowed) {
-        r.refusal = std::string(what) + " tidak boleh kurang dari 0.";
+        r.refusal = std::string(what) + kBelowZero;
         return r;
     }
     const std::string tooLong =
@@ -164,7 +207,7 @@ Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what) 
 Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what) {
     Typed<rt::Exact> r;
     if (stored < rt::Exact()) {
-        r.refusal = what + " tidak boleh kurang dari 0.";
+        r.refusal = what + kBelowZero;
     } else if (stored > kWholeRate) {
         r.refusal = PercentRefusal(stored, what);
         if (r.Taken()) r.value = stored / kHundredPercent;
@@ -175,22 +218,30 @@ Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what) {
 }
 
 Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what) {
-    try {
-        // A stored value of more places than a rate keeps (0.1234567, a
-        // fraction of five places of a percent) is no rate of the bill:
-        // refused as a typed one is, never rounded to 0.123457.
-        if (StoredPlaces(stored) > rt::Exact::Places) {
-            Typed<rt::Exact> r;
-            r.refusal = what + kTooExact;
-            return r;
-        }
-        return StoredPercent(rt::ExactOf(stored), what);
-    } catch (const rt::Error&) {
-        // Past any number the till computes with (a file's SetPB=1e20): out of range.
-        Typed<rt::Exact> r;
-        r.refusal = what + (rt::CDbl(stored) < 0 ? " tidak boleh kurang dari 0." : " paling besar 100 %.");
+    Typed<rt::Exact> r;
+    rt::detail::Decimal d;
+    std::string why;
+    const bool held = StoredDecimal(stored, d, why);
+    if (!held && !why.empty()) {
+        r.refusal = what + " tersimpan " + why;
         return r;
     }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    rt::Exact value;
+    // Out of range is told first, whatever its digits; one in range that
+    // has no rate of six places (0.1234567, a fraction of five places of a
+    // percent, or a Single no seven digits give) is refused as a typed one
+    // is, never rounded to its neighbour.
+    if (d.negative && !d.isZero()) {
+        r.refusal = what + kBelowZero;
+    } else if (!rt::detail::ToScaledInt(d, rt::Exact::Places, value.raw) || value > kHundredPercent) {
+        r.refusal = what + kPastHundred;
+    } else if (!held || PlacesOf(d) > rt::Exact::Places) {
+        r.refusal = what + kTooExact;
+    } else {
+        return StoredPercent(value, what);
+    }
+    return r;
 }
 
 Typed<rt::Currency> TypedAmount(const std::string& text) {

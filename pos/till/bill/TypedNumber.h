@@ -52,8 +52,14 @@ Typed<rt::Exact> TypedPercent(const std::string& text, const std::string& what);
 // and rows keep that reading) as the fraction; refused below 0, past 100 %
 // and, as a typed one is, when a percent carries more than four places.
 Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what);
-// The same of a value as a column or a settings file gives it; one past any
-// number (1e20) is refused as out of range, never raised.
+// The same of a value as a column or a settings file gives it, read as the
+// decimal its column holds: a Single (a single-precision column) by its seven
+// significant digits, so 0.1f is 0.1 and never the 0.100000001490116 it
+// gains widened to a Double; a Double by its fifteen; a text as written.
+// Every reader of a stored rate hands the value over with its column's type.
+// Refused as well: a Single that no decimal of seven digits gives back (no
+// neighbour is taken for it), a text that is no number, and one past any
+// number (1e20, "1e40"), out of range, never raised nor read as 0.
 Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what);
 
 // The refusal of a value that the line or the bill's totals cannot hold.

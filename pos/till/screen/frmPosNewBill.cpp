@@ -204,7 +204,7 @@ void frmPos::txtCustomer_Validate() {
         // The customer's stored discount (above 1 a percent) as the bill's
         // fraction; one refused leaves the bill the rate it has without a
         // customer's discount, never the customer's before.
-        const till::Typed<rt::Exact> rate = till::StoredPercent(rt::Variant(customer.discountPercent), "Discount");
+        const till::Typed<rt::Exact> rate = till::StoredPercent(customer.discountPercent, "Discount");
         SetRate(txtDiscPrc, rate.Taken() ? rate.value : modSetting::ChargedRate(modSetting::DiscountRate("")));
         ShowTotals();
         if (!rate.Taken()) RefuseNumber(rate.refusal);

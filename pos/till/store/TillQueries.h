@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Variant.h"
+
 namespace TillQueries {
 
 // The numbers of the bills not yet paid.
@@ -19,7 +21,7 @@ std::vector<std::vector<std::string>> BillLineTexts(const std::string& number);
 struct Customer {
     std::string number;
     std::string company;
-    double discountPercent = 0;
+    rt::Variant discountPercent;  // as its single-precision column gives it (above 1 a percent)
 };
 Customer CustomerOf(const std::string& code);
 double CreditBalance(const std::string& code);
