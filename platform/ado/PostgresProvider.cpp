@@ -653,13 +653,21 @@ public:
         if (level_ != 1) return std::nullopt;
         requireOpen();
         std::vector<PlannedStatement<PgPlan>> planned;
-        for (const Command& c : queries) {
-            planned.push_back(planFor(c));
-            const Translation& tr = planned.back().plan->tr;
-            if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
-        }
         Bound bound;
-        std::vector<std::function<int()>> sends = bind(planned, queries, bound);
+        std::vector<std::function<int()>> sends;
+        try {
+            for (const Command& c : queries) {
+                planned.push_back(planFor(c));
+                const Translation& tr = planned.back().plan->tr;
+                if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
+            }
+            sends = bind(planned, queries, bound);
+        } catch (const Error&) {
+            // A query that cannot be sent (its text, a value of it) ends the
+            // transaction as a failed commit does: nothing of it stands.
+            rollbackTransaction(1);
+            throw;
+        }
         ++counts_.statements;
         Exchanged done = commitExchange(std::move(sends));
         if (done.failed || done.broken) throw failureOf(done, planned, bound);
