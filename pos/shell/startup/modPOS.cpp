@@ -202,6 +202,13 @@ std::string NotOpened(const pos::DatabaseSetting& setting, long number) {
            ", lalu jalankan program lagi.\nProgram dihentikan.";
 }
 
+// What to do before the program is started again after its start failed on the database.
+std::string CheckTheDatabaseAndStartAgain() {
+    const pos::DatabaseSetting setting = pos::DatabaseSetting::Read();
+    if (!setting.OnServer()) return "Periksa file database " + DatabaseFile() + ", lalu jalankan program lagi.";
+    return "Periksa server database " + setting.server + " dan jaringannya, lalu jalankan program lagi.";
+}
+
 // The server answered, and its database holds none of the system's tables yet.
 bool IsEmptyServerDatabase(const pos::Connect& connect) {
     return connect.mlngErrNumber == ado::dbErrUnrecognizedDatabase;
@@ -374,7 +381,9 @@ bool EnsureAdminPassword() {
         TellFirstLogin();
         return true;
     } catch (const rt::Error& e) {
-        modError::LogErrObject(e, e.Description, "EnsureAdminPassword", rt::Variant(int32_t(0)));
+        // The program ends after this box (modMain): it says so, never to try again.
+        modError::TellStartEnds(e, "Password administrator tidak dapat diperiksa atau disimpan di database.",
+                                CheckTheDatabaseAndStartAgain(), "EnsureAdminPassword");
         return false;
     }
 }
