@@ -246,6 +246,7 @@ void Connection::Open(const std::string& connectionString, const std::string&, c
         d->connectionString = cs;
         d->open = true;
         d->level = 0;
+        d->endedByCommit = false;
     });
 }
 
@@ -259,6 +260,7 @@ void Connection::Close() {
         }
     }
     d->level = 0;
+    d->endedByCommit = false;
     d->provider->close();
     d->open = false;
 }
@@ -338,6 +340,7 @@ long Connection::BeginTrans() {
     return d->guarded([&] {
         d->requireOpen();
         d->provider->beginTransaction(d->level + 1);
+        d->endedByCommit = false;
         return ++d->level;
     });
 }
@@ -346,7 +349,7 @@ void Connection::CommitTrans() {
     d->guarded([&] {
         d->requireOpen();
         if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
-        d->provider->commitTransaction(d->level);
+        d->committing([&] { d->provider->commitTransaction(d->level); });
         --d->level;
     });
 }
@@ -360,7 +363,7 @@ std::vector<RecordsetPtr> Connection::CommitTransReading(const std::vector<std::
         for (size_t i = 0; i < queries.size(); ++i) commands[i].text = queries[i];
         auto cursors = d->guarded([&] {
             d->requireOpen();
-            return d->provider->commitReading(commands);
+            return d->committing([&] { return d->provider->commitReading(commands); });
         });
         if (cursors) {
             if (gStatementObserver)
@@ -378,6 +381,10 @@ std::vector<RecordsetPtr> Connection::CommitTransReading(const std::vector<std::
 void Connection::RollbackTrans() {
     d->guarded([&] {
         d->requireOpen();
+        if (d->level == 0 && d->endedByCommit) {
+            d->endedByCommit = false;  // the failed commit ended it already
+            return;
+        }
         if (d->level == 0) throw Error(adErrNoTransaction, "No transaction is active.", "Connection");
         d->provider->rollbackTransaction(d->level);
         --d->level;

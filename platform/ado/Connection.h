@@ -61,6 +61,10 @@ public:
 
     // Nested levels are savepoints; returns the new level (1 for the outermost).
     long BeginTrans();
+    // A commit of the outermost level that raises (refused, or lost with the
+    // connection, its outcome then settled or in doubt) has ended the
+    // transaction all the same: the level is 0 after it, as on the server,
+    // and the one RollbackTrans a caller may give next has nothing to undo.
     void CommitTrans();
     // Runs the queries as ExecuteBatch does and commits as CommitTrans does;
     // their recordsets, in order, with the rows as the transaction left

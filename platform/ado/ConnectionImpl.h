@@ -15,6 +15,9 @@ struct Connection::Impl {
     CursorLocationEnum cursorLocation = adUseServer;
     long commandTimeout = 30;
     long level = 0;  // transaction nesting
+    // The outermost commit raised: the transaction ended with it, and the
+    // caller's rollback that follows finds nothing to undo.
+    bool endedByCommit = false;
     bool open = false;
     Errors errors;
 
@@ -29,6 +32,22 @@ struct Connection::Impl {
             return f();
         } catch (const rt::Error& e) {
             record(e);
+            throw;
+        }
+    }
+    // Runs the commit of the current level. The outermost level's commit
+    // that raises has ended the transaction all the same (Provider::
+    // commitTransaction): the level follows the engine down to 0, so that
+    // the next BeginTrans begins a transaction, whether or not the caller
+    // rolls back first.
+    template <class F>
+    decltype(auto) committing(F&& f) {
+        if (level != 1) return f();
+        try {
+            return f();
+        } catch (...) {
+            level = 0;
+            endedByCommit = true;
             throw;
         }
     }

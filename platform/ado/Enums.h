@@ -75,6 +75,7 @@ enum ErrorValueEnum : long {
     dbErrNoValue = -2147217904,        // "No value given for one or more required parameters." (unknown column)
     dbErrRowNotFound = -2147217864,    // "Row cannot be located for updating."
     dbErrTimeout = -2147217871,        // "Query timeout expired": the server gave no answer in time
+    dbErrAuthFailed = -2147217843,     // "Authentication failed.": the server refused the user name or password
     dbErrTypeMismatch = -2147352571,   // "Type mismatch." (a value that does not fit its field)
     dbErrUnrecognizedDatabase = 3343,  // "Unrecognized database format": a server database without the system's tables
     adErrNoTransaction = -2147168242,  // "No transaction is active."

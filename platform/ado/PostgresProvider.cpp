@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -78,6 +79,55 @@ std::atomic<long> gSilenceLimitForTests{0};
 const char* const kSocketKeywords[] = {"connect_timeout",     "keepalives",       "keepalives_idle",
                                        "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
 const char* const kSocketValues[] = {"15", "1", "10", "5", "3", "25000"};
+
+// The SQLSTATE that a server's refusal to connect names in libpq's message
+// when errors are verbose ("FATAL:  28P01: password authentication failed
+// ..."); "" when it names none (a failure on the till's side).
+std::string ConnectSqlState(const std::string& message) {
+    for (size_t at = message.find(":  "); at != std::string::npos; at = message.find(":  ", at + 1)) {
+        const size_t code = at + 3;
+        if (code + 5 >= message.size() || message[code + 5] != ':') continue;
+        if (std::all_of(message.begin() + static_cast<long>(code), message.begin() + static_cast<long>(code + 5),
+                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
+            return message.substr(code, 5);
+    }
+    return "";
+}
+
+// Waits until a connection begun with PQconnectStartParams is made or has
+// failed, as PQconnectdbParams waits: each address tried gets the
+// connect_timeout in effect (at least 2 s, as libpq takes it; none: as long
+// as it takes). False when that time ran out.
+bool AwaitConnection(PGconn* c) {
+    long seconds = 0;
+    if (PQconninfoOption* options = PQconninfo(c)) {
+        for (const PQconninfoOption* o = options; o->keyword; ++o)
+            if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val) seconds = std::atol(o->val);
+        PQconninfoFree(options);
+    }
+    const std::chrono::milliseconds limit(seconds > 0 ? std::max(seconds, 2L) * 1000 : 0);
+    std::chrono::steady_clock::time_point deadline;
+    int fd = -1;
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (status == PGRES_POLLING_READING || status == PGRES_POLLING_WRITING) {
+        if (PQsocket(c) != fd) {  // another address: a time of its own
+            fd = PQsocket(c);
+            deadline = std::chrono::steady_clock::now() + limit;
+        }
+        int wait = -1;
+        if (seconds > 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            wait = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
+        }
+        pollfd p{fd, static_cast<short>(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int ready = ::poll(&p, 1, wait);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;  // the time is looked at again
+        status = PQconnectPoll(c);
+    }
+    return true;
+}
 
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
@@ -653,13 +703,21 @@ public:
         if (level_ != 1) return std::nullopt;
         requireOpen();
         std::vector<PlannedStatement<PgPlan>> planned;
-        for (const Command& c : queries) {
-            planned.push_back(planFor(c));
-            const Translation& tr = planned.back().plan->tr;
-            if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
-        }
         Bound bound;
-        std::vector<std::function<int()>> sends = bind(planned, queries, bound);
+        std::vector<std::function<int()>> sends;
+        try {
+            for (const Command& c : queries) {
+                planned.push_back(planFor(c));
+                const Translation& tr = planned.back().plan->tr;
+                if (tr.kind != StatementKind::Query || tr.statements.size() != 1) return std::nullopt;
+            }
+            sends = bind(planned, queries, bound);
+        } catch (const Error&) {
+            // A query that cannot be sent (its text, a value of it) ends the
+            // transaction as a failed commit does: nothing of it stands.
+            rollbackTransaction(1);
+            throw;
+        }
         ++counts_.statements;
         Exchanged done = commitExchange(std::move(sends));
         if (done.failed || done.broken) throw failureOf(done, planned, bound);
@@ -1333,13 +1391,31 @@ private:
         values.push_back(conninfo.c_str());
         keywords.push_back(nullptr);
         values.push_back(nullptr);
-        PGconn* c = PQconnectdbParams(keywords.data(), values.data(), 1);
-        if (PQstatus(c) != CONNECTION_OK) {
+        PGconn* c = PQconnectStartParams(keywords.data(), values.data(), 1);
+        if (!c) throw Error(dbErrFail, "Could not connect to the database server: out of memory", kPgSource);
+        bool timedOut = false;
+        if (PQstatus(c) != CONNECTION_BAD) {
+            // The server's refusal then names its SQLSTATE, which says whether it refused the login.
+            PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
+            timedOut = !AwaitConnection(c);
+            PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
+        }
+        if (timedOut || PQstatus(c) != CONNECTION_OK) {
             // libpq's message names the server and the reason, never the password.
-            std::string msg = PQerrorMessage(c);
+            std::string msg = timedOut ? "timeout expired" : PQerrorMessage(c);
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+            // A server that refused the user name or password (or asked for a
+            // password the till has none of) is no server out of reach:
+            // trying again does not mend it, the settings do.
+            const std::string code = ConnectSqlState(msg);
+            const bool refused = !timedOut && (PQconnectionNeedsPassword(c) || code.rfind("28", 0) == 0);
             finish(c);
-            Error e(dbErrFail, "Could not connect to the database server: " + msg, kPgSource);
+            Error e(refused ? dbErrAuthFailed : dbErrFail,
+                    (refused ? "The database server refused the user name or password: "
+                             : "Could not connect to the database server: ") +
+                        msg,
+                    kPgSource);
+            e.SQLState = code;
             e.Kind = ErrorKind::ConnectionLost;
             throw e;
         }
@@ -1473,6 +1549,7 @@ private:
             try {
                 fresh = connect(conninfo_);
             } catch (const Error& e) {
+                if (e.Number == dbErrAuthFailed) throw;  // the server answered: it refused the login
                 Error down(e.Number,
                            "Server database tidak dapat dihubungi. Periksa server dan jaringannya, lalu coba lagi. (" +
                                e.Description + ")",

@@ -201,6 +201,9 @@ public:
     virtual void setCommandTimeout(long /*seconds*/) {}
 
     // Transactions; level 1 is the outermost, deeper levels are savepoints.
+    // A commit of level 1 that raises leaves no transaction open: the engine
+    // ended it (committed or not), or the provider rolls back what is still
+    // open, as commitReading does.
     virtual void beginTransaction(long level) = 0;
     virtual void commitTransaction(long level) = 0;
     virtual void rollbackTransaction(long level) = 0;

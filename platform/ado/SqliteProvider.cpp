@@ -412,7 +412,16 @@ public:
     }
     void commitTransaction(long level) override {
         ++counts_.statements;
-        exec(level <= 1 ? std::string("COMMIT") : "RELEASE jet_level_" + std::to_string(level));
+        if (level > 1) return exec("RELEASE jet_level_" + std::to_string(level));
+        try {
+            exec("COMMIT");
+        } catch (const Error&) {
+            // A COMMIT SQLite refused may leave the transaction open (a busy
+            // file, a deferred constraint): it ends here, as a server ends
+            // one whose COMMIT failed.
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
     void rollbackTransaction(long level) override {
         ++counts_.statements;

@@ -373,7 +373,8 @@ TEST_F(Conformance, AddLaterOfARefusedRowFailsWithTheStatementThatCarriesIt) {
         } catch (const ado::Error& e) {
             EXPECT_EQ(e.WrittenLater, d.table);
         }
-        ASSERT_EQ(conn->TransactionLevel(), 1);  // the caller rolls back
+        // The failed commit ended the transaction; the caller's rollback after it is quiet.
+        ASSERT_EQ(conn->TransactionLevel(), 0);
         conn->RollbackTrans();
         EXPECT_EQ(Boxes().Count(), 0u);
     });

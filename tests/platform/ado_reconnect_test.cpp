@@ -273,6 +273,61 @@ TEST_F(AdoReconnect, ACommitCutOnTheWayIsDoneOnceItStood) {
     EXPECT_EQ(Rows(), expected + 1);
 }
 
+// A commit lost with the connection (the session ended before it went, or
+// its answer lost with the server out of reach) ends the transaction as the
+// server did: the level is 0, and a caller that does not roll back first
+// (the till's start does not) begins its next transaction, nested ones
+// too, and commits it, once the next command has asked after a commit in doubt.
+TEST_F(AdoReconnect, AfterALostCommitTheNextTransactionWorksWithoutARollback) {
+    testsupport::CommitCut cut(std::string(std::getenv("TOLBASE_TEST_PG_SOCKET")));
+    conn->Close();
+    conn->Open(testsupport::WithHost(db.connectionString(), cut.folder()));
+    Add(1);
+    Add(2);  // run twice, the insert is prepared on the server: the one that waits takes no round trip
+    long expected = 2;
+    int id = 10;
+    for (bool reading : {false, true}) {
+        for (bool inDoubt : {false, true}) {
+            SCOPED_TRACE(std::string(inDoubt ? "the answer lost, the server out of reach" : "the session ended") +
+                         (reading ? ", reading" : ""));
+            conn->BeginTrans();
+            if (inDoubt) {
+                Add(++id);
+                cut.CutNextCommit(testsupport::CommitCut::Cut::BeforeAnswer);
+                cut.Accept(false);
+                ++expected;  // the server committed it
+            } else {
+                const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
+                conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (" + std::to_string(++id) + ")");
+                testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
+                                                 ", 10000); END $$");
+            }
+            EXPECT_THROW(reading ? static_cast<void>(conn->CommitTransReading({"SELECT count(*) AS n FROM [T]"}))
+                                 : conn->CommitTrans(),
+                         ado::Error);
+            EXPECT_EQ(conn->TransactionLevel(), 0);
+            cut.Accept(true);
+            if (inDoubt) {
+                try {
+                    conn->BeginTrans();
+                    ADD_FAILURE() << "began before the commit in doubt was asked after";
+                } catch (const ado::Error& e) {
+                    EXPECT_EQ(e.Kind, ado::ErrorKind::EarlierStood) << e.Description;
+                }
+            }
+            conn->BeginTrans();
+            Add(++id);
+            conn->BeginTrans();
+            Add(++id);
+            conn->CommitTrans();
+            conn->CommitTrans();
+            expected += 2;
+            EXPECT_EQ(conn->TransactionLevel(), 0);
+            EXPECT_EQ(Rows(), expected);
+        }
+    }
+}
+
 // A server that is only slow is waited for: its process held still for
 // ten seconds (a loaded machine, a long pause of the server) under the
 // till's own limits as they are set, the statement that waits for it gets

@@ -125,7 +125,10 @@ TEST_F(AdoTransaction, AFailedActionThatWaitedFailsItsOwnCommand) {
                       conn->CommitTrans();
                   }),
                   ado::ErrorKind::Duplicate);
-        ASSERT_EQ(conn->TransactionLevel(), 1);
+        // On the server the commit raised it, which ended the transaction;
+        // on SQLite the insert did, before any commit. The caller's rollback
+        // is quiet either way.
+        ASSERT_EQ(conn->TransactionLevel(), testsupport::OnPostgres() ? 0 : 1);
         conn->RollbackTrans();
         EXPECT_EQ(taken(id + 3), 0);
     }
@@ -224,7 +227,8 @@ TEST_F(AdoTransaction, ARowAddedLaterIsWrittenWithTheNextStatementOrTheCommit) {
             });
             EXPECT_EQ(commit.Kind, r.kind) << commit.Description;
             EXPECT_EQ(commit.WrittenLater, testsupport::OnPostgres() ? "W" : "");
-            ASSERT_EQ(conn->TransactionLevel(), 1);
+            // The commit that raised it ended the transaction (on SQLite the row did, before it).
+            ASSERT_EQ(conn->TransactionLevel(), testsupport::OnPostgres() ? 0 : 1);
             conn->RollbackTrans();
             EXPECT_EQ(count(*conn, "T", id + 3), 0);
         }
@@ -326,6 +330,47 @@ TEST_F(AdoTransaction, ACommitWithReadsThatFailsKeepsNothing) {
     EXPECT_EQ(rt::CLng(rs[0]->Fields(0L).Value()), 2);
     EXPECT_EQ(conn->TransactionLevel(), 0);
     EXPECT_EQ(Rows(), 2);
+}
+
+// A commit the database refuses (a key taken by a row that waited for the
+// commit on the server, a deferred reference on SQLite) ends the
+// transaction on both engines: nothing of it stands, the level is 0, and a
+// caller that does not roll back first begins its next transaction, nested
+// ones too, and commits it.
+TEST_F(AdoTransaction, ARefusedCommitEndsTheTransactionAndTheNextOneWorksWithoutARollback) {
+    conn->Execute("CREATE UNIQUE INDEX [T ID] ON [T] ([ID])");
+    Add(1);
+    if (!testsupport::OnPostgres()) {
+        conn->Execute("PRAGMA foreign_keys = ON");
+        conn->Execute("CREATE TABLE [Head] ([ID] LONG PRIMARY KEY)");
+        conn->Execute(
+            "CREATE TABLE [Line] ([Head] LONG, FOREIGN KEY ([Head]) REFERENCES [Head] ([ID]) DEFERRABLE INITIALLY "
+            "DEFERRED)");
+    }
+    long expected = 1;
+    for (bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "the commit that reads" : "the plain commit");
+        conn->BeginTrans();
+        Add(50);
+        if (testsupport::OnPostgres())
+            conn->ExecuteLater("INSERT INTO [T] ([ID]) VALUES (1)");  // goes with the commit, and is refused there
+        else
+            conn->Execute("INSERT INTO [Line] ([Head]) VALUES (7)");  // no such head: refused at the commit
+        EXPECT_THROW(reading ? static_cast<void>(conn->CommitTransReading({"SELECT count(*) AS n FROM [T]"}))
+                             : conn->CommitTrans(),
+                     ado::Error);
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), expected);  // nothing of it stands
+        conn->BeginTrans();
+        Add(60 + (reading ? 1 : 0));
+        conn->BeginTrans();
+        Add(70 + (reading ? 1 : 0));
+        conn->CommitTrans();
+        conn->CommitTrans();
+        expected += 2;
+        EXPECT_EQ(conn->TransactionLevel(), 0);
+        EXPECT_EQ(Rows(), expected);
+    }
 }
 
 TEST_F(AdoTransaction, NestedInsideAnotherItUndoesOnlyItsOwnPart) {

@@ -12,8 +12,11 @@
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/common/modSQL.h"
+#include "pos/shell/startup/DatabaseSetting.h"
 #include "pos/shell/startup/frmLogin.h"
 #include "pos/shell/startup/frmPassword.h"
+#include "pos/shell/startup/frmSplash.h"
+#include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
@@ -359,6 +362,42 @@ TEST_F(AdminGateTest, GateCases) {
         }
     }
     EXPECT_TRUE(modPOS::AskAdminPass());
+}
+
+// The administrator check at the start cannot read the users (the server
+// out of reach since the splash; on SQLite their table gone): the program
+// ends, and its one box says so and what to do before the next start, never
+// to try again; the engine's words go to the log only.
+TEST_F(AdminGateTest, TheStartsCheckThatCannotReadTheUsersSaysTheProgramEnds) {
+    frmSplash::Interval = 20;
+    win::WritePrivateProfileString("POS", "Background", "False", Ini());
+    FormDriver drive;
+    drive.When("frmSplash", [this](QWidget*) {
+        if (testsupport::OnPostgres()) {
+            server_.AllowConnections(false);
+            server_.EndSessions();
+        } else {
+            Native("ALTER TABLE [User] RENAME TO UserLama", "");
+        }
+    });
+    drive.When("frmLogin", [](QWidget*) { ADD_FAILURE() << "no login expected"; });
+    const int code = modMain::Main();
+    frmSplash::Interval = 2000;
+    if (testsupport::OnPostgres()) server_.AllowConnections(true);
+    EXPECT_NE(code, 0);
+    ASSERT_EQ(rec_->Count(), 1u) << rec_->Last().prompt;
+    const std::string box = rec_->Last().prompt;
+    EXPECT_EQ(box.rfind("Password administrator tidak dapat diperiksa atau disimpan di database.\n", 0), 0u) << box;
+    const std::string next = testsupport::OnPostgres()
+                                 ? "Periksa server database " + pos::DatabaseSetting::Read().server + " dan jaringannya"
+                                 : "Periksa file database " + dir_.file("data.mdb");
+    EXPECT_NE(box.find("\nProgram dihentikan. " + next + ", lalu jalankan program lagi."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    for (const char* words :
+         {"coba lagi", "Coba lagi", "perintah berikutnya", "not currently accepting", "no such table"})
+        EXPECT_EQ(box.find(words), std::string::npos) << box;
+    const std::string engine = testsupport::OnPostgres() ? "not currently accepting" : "no such table";
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find(engine), std::string::npos);
 }
 
 TEST_F(AdminGateTest, MissingPasswordNeverOpensTheBackOffice) {

@@ -88,6 +88,21 @@ protected:
         return out;
     }
     std::string LogText() const { return ReadFile(modError::LogFilePath()); }
+
+    // A till whose [Database] names a server (its socket folder), the
+    // database and the user (none: the system's), started: the start ends
+    // before the splash, and this is the one box it showed.
+    std::string BoxOfAStartOnServer(const std::string& server, const char* name, const char* user = nullptr) {
+        SetUpTill();
+        win::WritePrivateProfileString("Database", "Server", server.c_str(), Ini());
+        win::WritePrivateProfileString("Database", "Name", name, Ini());
+        if (user) win::WritePrivateProfileString("Database", "User", user, Ini());
+        FormDriver drive;
+        drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
+        EXPECT_NE(modMain::Main(), 0);
+        EXPECT_EQ(rec_->Count(), 1u);
+        return rec_->Count() ? rec_->Last().prompt : std::string();
+    }
 };
 
 TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
@@ -445,15 +460,8 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
 // listens): one box in the till's words with the log pointer, the
 // connection library's own words in the log only; the program ends.
 TEST_F(StartupTest, AServerOutOfReachIsToldInIndonesianTheLibraryWordsInTheLog) {
-    SetUpTill();
     std::filesystem::create_directory(dir_.file("nosocket"));
-    win::WritePrivateProfileString("Database", "Server", dir_.file("nosocket").c_str(), Ini());
-    win::WritePrivateProfileString("Database", "Name", "tolvane", Ini());
-    FormDriver drive;
-    drive.When("frmSplash", [](QWidget*) { ADD_FAILURE() << "no splash expected"; });
-    EXPECT_NE(modMain::Main(), 0);
-    ASSERT_EQ(rec_->Count(), 1u);
-    const std::string box = rec_->Last().prompt;
+    const std::string box = BoxOfAStartOnServer(dir_.file("nosocket"), "tolvane");
     EXPECT_NE(box.find("Server database " + dir_.file("nosocket") + " tidak dapat dihubungi"), std::string::npos)
         << box;
     EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
@@ -461,6 +469,27 @@ TEST_F(StartupTest, AServerOutOfReachIsToldInIndonesianTheLibraryWordsInTheLog) 
         EXPECT_EQ(box.find(words), std::string::npos) << box;
     EXPECT_NE(LogText().find("No such file or directory"), std::string::npos) << LogText();
     EXPECT_NE(LogText().find("Sub/Function: \nMicrosoft Access 2000\n"), std::string::npos) << LogText();
+}
+
+// A server that refuses the till's user at the start (here a user it does
+// not know; the tests' server takes every user it knows without a
+// password, and refuses a wrong password the same way): told as such,
+// never as a server out of reach. The box names the user and the settings
+// to check; the server's own words go to the log; the program ends.
+TEST_F(StartupTest, AServerThatRefusesTheUserIsToldSoAndNotAsOutOfReach) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    const std::string server = std::getenv("TOLBASE_TEST_PG_SOCKET");
+    const std::string box = BoxOfAStartOnServer(server, "tolbase_template", "tidakada");
+    EXPECT_NE(box.find("Server database " + server +
+                       " menolak user tidakada atau password-nya, yang diatur di bagian [Database] file " + Ini() +
+                       ".\nPeriksa User dan PasswordFile di sana"),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("jalankan program lagi.\nProgram dihentikan."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    for (const char* words : {"tidak dapat dihubungi", "does not exist", "FATAL", "Could not connect"})
+        EXPECT_EQ(box.find(words), std::string::npos) << box;
+    EXPECT_NE(LogText().find("role \"tidakada\" does not exist"), std::string::npos) << LogText();
 }
 
 // The users cannot be read once the database is open (here their table is

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ado/Provider.h"
+#include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
 #include "tests/pos/SaleKeysFixture.h"
@@ -371,9 +372,34 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 modError::CloseLog();
                 rec_->Clear();
-                command();  // the cashier tries again: it is not done twice
-                ExpectOneBoxInIndonesian("ternyata sudah tersimpan", {"ternyata tersimpan"});
+                command();               // the cashier tries again: it is not done twice
                 EXPECT_EQ(stored(), 1);  // the server had stored it: once
+                if (paying) {
+                    ExpectOneBoxInIndonesian("ternyata sudah tersimpan", {"ternyata tersimpan"});
+                } else {
+                    // The box names the stored bill and how to open it; the
+                    // screen lets the bill go, so that it is not entered again.
+                    const std::string number = rt::CStr(Value(
+                        "select [Invoice Number] from [FB Room Reservation] where [Room Number]='" + table + "'"));
+                    ExpectOneBoxInIndonesian("Nota " + number + " ternyata sudah tersimpan", {"ternyata tersimpan"});
+                    EXPECT_NE(rec_->Last().prompt.find("Tekan F7 (Nota Open) dan pilih nota " + number),
+                              std::string::npos)
+                        << rec_->Last().prompt;
+                    EXPECT_EQ(rec_->Last().prompt.find("belum tersimpan"), std::string::npos) << rec_->Last().prompt;
+                    EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+                    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "");
+                    // F7, the number typed into the list's filter, Enter: the stored bill, with its item.
+                    FormDriver drive;
+                    drive.When("frmLov", [&number](QWidget* w) {
+                        QLineEdit* filter = static_cast<frmLov*>(w)->grdList->filters.at(0);
+                        QTest::keyClicks(filter, QString::fromStdString(number));
+                        QTest::keyClick(filter, Qt::Key_Return);
+                    });
+                    QTest::keyClick(Grid(), Qt::Key_F7);
+                    ASSERT_TRUE(drive.Done());
+                    EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+                    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
+                }
                 rec_->Clear();
                 command();  // and once more: still once
                 EXPECT_EQ(stored(), 1);

@@ -149,36 +149,77 @@ void LogDetail(long number, const std::string& description, const std::string& p
 const char* const kBusyMessage =
     "Database sedang dipakai kasir atau program lain, tidak ada yang disimpan.\nCoba lagi sebentar lagi.";
 
-std::string DatabaseText(long number, const std::string& description, ado::ErrorKind kind,
-                         const std::string& procedureName) {
-    std::string sentence;
+namespace {
+
+// The till's words for a failure of the database layer of that kind: what
+// happened, and what the cashier does next at the till.
+struct Telling {
+    std::string happened;
+    std::string next;
+    const char* between = " ";  // what joins them in a command's box
+};
+
+Telling TellingOf(long number, ado::ErrorKind kind) {
     switch (kind) {
     case ado::ErrorKind::ConnectionLost:
-        sentence = number == ado::dbErrTimeout
-                       ? "Server database tidak menjawab; perintah ini tidak selesai. "
-                       : "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak "
-                         "selesai. ";
-        sentence += "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali.\n";
-        break;
+        return {number == ado::dbErrTimeout
+                    ? "Server database tidak menjawab; perintah ini tidak selesai."
+                    : "Hubungan ke server database terputus atau server tidak dapat dihubungi; perintah ini tidak "
+                      "selesai.",
+                "Periksa server dan jaringannya, lalu coba lagi: perintah berikutnya menyambung kembali."};
     case ado::ErrorKind::CommitInDoubt:
-        sentence =
-            "Hubungan ke server database terputus saat perintah ini disimpan, dan belum diketahui apakah perintah "
-            "ini tersimpan. Perintah berikutnya menyambung kembali dan lebih dulu memeriksanya, sehingga perintah "
-            "yang sudah tersimpan tidak dijalankan dua kali.\n";
-        break;
+        return {
+            "Hubungan ke server database terputus saat perintah ini disimpan, dan belum diketahui apakah "
+            "perintah ini tersimpan.",
+            "Perintah berikutnya menyambung kembali dan lebih dulu memeriksanya, sehingga perintah yang sudah "
+            "tersimpan tidak dijalankan dua kali."};
     case ado::ErrorKind::EarlierStood:
-        sentence =
-            "Perintah sebelumnya, yang hasilnya belum diketahui, ternyata sudah tersimpan di server; perintah ini "
-            "tidak dijalankan. Buka lagi datanya untuk melihat yang tersimpan sebelum mengulanginya.\n";
-        break;
-    case ado::ErrorKind::Busy: sentence = std::string(kBusyMessage) + "\n"; break;
+        return {
+            "Perintah sebelumnya, yang hasilnya belum diketahui, ternyata sudah tersimpan di server; perintah "
+            "ini tidak dijalankan.",
+            "Buka lagi datanya untuk melihat yang tersimpan sebelum mengulanginya."};
+    case ado::ErrorKind::Busy: {
+        const std::string busy = kBusyMessage;
+        const size_t cut = busy.find('\n');
+        return {busy.substr(0, cut), busy.substr(cut + 1), "\n"};
+    }
     case ado::ErrorKind::Conflict:
     case ado::ErrorKind::Duplicate:
-        sentence = "Data ini sedang diubah di kasir lain, tidak ada yang disimpan. Coba lagi.\n";
-        break;
-    case ado::ErrorKind::Other: sentence = "Database tidak dapat menjalankan perintah ini.\n"; break;
+        return {"Data ini sedang diubah di kasir lain, tidak ada yang disimpan.", "Coba lagi."};
+    case ado::ErrorKind::Other: break;
     }
-    return sentence + CashierText(number, description, true, procedureName);
+    return {"Database tidak dapat menjalankan perintah ini.", ""};
+}
+
+}  // namespace
+
+std::string DatabaseText(long number, const std::string& description, ado::ErrorKind kind,
+                         const std::string& procedureName) {
+    const Telling t = TellingOf(number, kind);
+    return t.happened + (t.next.empty() ? "" : t.between + t.next) + "\n" +
+           CashierText(number, description, true, procedureName);
+}
+
+void TellStartEnds(const std::exception& e, const std::string& failed, const std::string& next,
+                   const std::string& procedureName) {
+    try {
+        const long number = tol::ErrNumberOf(e);
+        const std::string description = tol::ErrDescriptionOf(e);
+        const std::string report = ReportText(number, description, procedureName, "TOLVANE");
+        if (DisplayErrors()) {
+            win::MsgBox(report, win::vbCritical | win::vbOKOnly);
+            return;
+        }
+        // What happened in the till's words, never its advice for a command
+        // given again: the program does not go on.
+        const auto* engine = dynamic_cast<const ado::Error*>(&e);
+        std::string text = failed + "\n" + (engine ? TellingOf(number, engine->Kind).happened : description) +
+                           "\nProgram dihentikan. " + next;
+        if (WriteLogLine(report)) text += "\n\nRincian kesalahan tercatat di " + LogFilePath() + ".";
+        win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
+    } catch (...) {
+        // A report never passes an error on to its caller.
+    }
 }
 
 std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName) {

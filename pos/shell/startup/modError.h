@@ -42,6 +42,13 @@ extern const char* const kBusyMessage;
 // till in the way) and where the text is.
 std::string DatabaseText(long number, const std::string& description, ado::ErrorKind kind,
                          const std::string& procedureName);
+// A failure that ends the program at its start, in one box: failed (what
+// could not be done), what happened (for an error of the database layer the
+// till's sentence of its kind, the engine's words to the log), that the
+// program ends, and next (what to do before it is started again). With
+// [Main] DisplayError "1" the critical box of the report.
+void TellStartEnds(const std::exception& e, const std::string& failed, const std::string& next,
+                   const std::string& procedureName);
 // What the cashier reads of a command's error: the command's own message;
 // for an error of the database layer, DatabaseText.
 std::string CashierText(const std::exception& e, const std::string& procedureName);

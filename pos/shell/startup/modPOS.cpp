@@ -188,12 +188,25 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
 }
 
 // What the person at the till reads of a database the start could not
-// open; the engine's own words go to the log.
-std::string NotOpened(const pos::DatabaseSetting& setting) {
+// open (the error's number tells why); the engine's own words go to the log.
+std::string NotOpened(const pos::DatabaseSetting& setting, long number) {
     if (!setting.OnServer()) return "Database " + DatabaseFile() + " tidak dapat dibuka.\nProgram dihentikan.";
+    const std::string section = "bagian [Database] file " + win::MapPath(modSetting::IniFile());
+    if (number == ado::dbErrAuthFailed)
+        return "Server database " + setting.server + " menolak user" +
+               (setting.user.empty() ? std::string() : " " + setting.user) + " atau password-nya, yang diatur di " +
+               section + ".\nPeriksa User dan PasswordFile di sana (dan user itu di server), lalu jalankan program " +
+               "lagi.\nProgram dihentikan.";
     return "Server database " + setting.server + " tidak dapat dihubungi, atau database " + setting.name +
-           " di sana tidak dapat dibuka.\nPeriksa server, jaringannya dan bagian [Database] file " +
-           win::MapPath(modSetting::IniFile()) + ", lalu jalankan program lagi.\nProgram dihentikan.";
+           " di sana tidak dapat dibuka.\nPeriksa server, jaringannya dan " + section +
+           ", lalu jalankan program lagi.\nProgram dihentikan.";
+}
+
+// What to do before the program is started again after its start failed on the database.
+std::string CheckTheDatabaseAndStartAgain() {
+    const pos::DatabaseSetting setting = pos::DatabaseSetting::Read();
+    if (!setting.OnServer()) return "Periksa file database " + DatabaseFile() + ", lalu jalankan program lagi.";
+    return "Periksa server database " + setting.server + " dan jaringannya, lalu jalankan program lagi.";
 }
 
 // The server answered, and its database holds none of the system's tables yet.
@@ -298,8 +311,8 @@ void OpenDatabase() {
             return;
         }
         // The holder keeps the failure it handled; the report shows it.
-        modError::LogDatabaseError(gConnect->mlngErrNumber, gConnect->mstrErrDescription, NotOpened(setting),
-                                   kComponents, "TOLVANE");
+        modError::LogDatabaseError(gConnect->mlngErrNumber, gConnect->mstrErrDescription,
+                                   NotOpened(setting, gConnect->mlngErrNumber), kComponents, "TOLVANE");
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, kComponents, rt::Variant(int32_t(0)));
     }
@@ -368,7 +381,9 @@ bool EnsureAdminPassword() {
         TellFirstLogin();
         return true;
     } catch (const rt::Error& e) {
-        modError::LogErrObject(e, e.Description, "EnsureAdminPassword", rt::Variant(int32_t(0)));
+        // The program ends after this box (modMain): it says so, never to try again.
+        modError::TellStartEnds(e, "Password administrator tidak dapat diperiksa atau disimpan di database.",
+                                CheckTheDatabaseAndStartAgain(), "EnsureAdminPassword");
         return false;
     }
 }

@@ -202,8 +202,17 @@ public:
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
-    // A new bill whose earlier save, not known to have stood, did: off the screen.
-    void DropBillStoredEarlier(const std::exception& e);
+    // A save of a new bill failed with e. One whose commit is in doubt is
+    // remembered (mSaveInDoubt); when a later save of the same bill finds
+    // that it stood after all, the bill leaves the screen and the cashier is
+    // told which bill to open (F7) instead: true then, the failure told.
+    bool DropBillStoredEarlier(const std::exception& e);
+    // A new bill's save whose commit is in doubt: the number the screen
+    // showed for the bill, and the one it is stored under if it stood.
+    struct SaveInDoubt {
+        std::string shown;
+        std::string stored;
+    } mSaveInDoubt;
     // A command on the stored bill failed and wrote nothing: the cashier is
     // told why and what was not done (first: that before the reason).
     void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <optional>
+#include <utility>
 
 #include "core/framework/SharedConnection.h"
 #include "platform/ado/Transaction.h"
@@ -115,8 +116,7 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            TellNotStored(f, "Nota belum tersimpan.", true);
-            DropBillStoredEarlier(f);
+            if (!DropBillStoredEarlier(f)) TellNotStored(f, "Nota belum tersimpan.", true);
             DropBillClosedElsewhere();
             return false;
         }
@@ -146,19 +146,36 @@ bool frmPos::SaveNota() {
         mState = StateViewed;
         return true;
     } catch (const std::exception& e) {
-        modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
-        DropBillStoredEarlier(e);
+        if (!DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
         return false;
     }
 }
 
 bool frmPos::HeaderTaken() { return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}); }
 
-void frmPos::DropBillStoredEarlier(const std::exception& e) {
-    // The earlier save of this new bill, not known to have stood, did: the
-    // bill on the screen is stored already and leaves it, so that saving it
-    // again cannot make a second bill. The cashier opens the stored one.
-    if (TillRetry::KindOf(e) == ado::ErrorKind::EarlierStood && gNewNota) ClearBill();
+bool frmPos::DropBillStoredEarlier(const std::exception& e) {
+    const ado::ErrorKind kind = TillRetry::KindOf(e);
+    if (kind == ado::ErrorKind::CommitInDoubt) {
+        const auto* f = dynamic_cast<const modNota::SaveFailed*>(&e);
+        if (gNewNota && f) mSaveInDoubt = {mNo, f->Bill};
+        return false;
+    }
+    // Another command's earlier work stood, not this bill's save: the bill is not stored, and stays.
+    if (kind != ado::ErrorKind::EarlierStood || !gNewNota || mSaveInDoubt.shown != mNo || mSaveInDoubt.stored.empty())
+        return false;
+    // The earlier save of this new bill did stand: the bill is stored under
+    // that number and leaves the screen, so that it is not entered again as
+    // a second bill; the cashier opens the stored one.
+    const std::string stored = std::exchange(mSaveInDoubt, {}).stored;
+    win::MsgBox("Nota " + stored +
+                    " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil di "
+                    "server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) dan "
+                    "pilih nota " +
+                    stored + " untuk melanjutkannya.\n" +
+                    modError::CashierText(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), true, "SaveNota"),
+                win::vbExclamation);
+    ClearBill();
+    return true;
 }
 
 void frmPos::GabungItemSama() {

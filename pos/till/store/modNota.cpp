@@ -379,7 +379,15 @@ SaveResult SaveOnce(const ado::ConnectionPtr& connPtr, const SaveArgs& args, boo
         result.merged = true;
     }
     // The stamp is read with the commit; a failure of either is the commit's.
-    result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
+    try {
+        result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
+    } catch (const ado::Error& e) {
+        if (e.Kind != ado::ErrorKind::CommitInDoubt) throw;
+        // The screen names the bill this save stored, should it turn out stored.
+        SaveFailed doubt(e.Number, e.Description, "SaveNota", false, true, e.Kind);
+        doubt.Bill = result.number;
+        throw doubt;
+    }
     return result;
 }
 

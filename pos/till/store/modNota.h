@@ -120,6 +120,9 @@ struct SaveFailed : TillRetry::KindedError {
     std::string Procedure;
     bool Shown;
     bool Engine;  // the description is the database layer's own text (not for the cashier)
+    // A save whose commit is in doubt (kind CommitInDoubt): the number the
+    // bill is stored under if it stood.
+    std::string Bill;
 };
 
 // Saves the bill in one transaction on conn, which must be the connection
