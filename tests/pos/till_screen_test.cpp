@@ -1435,6 +1435,7 @@ struct StoredText {
 
 const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
 const QString kAcute = QString::fromUtf8("e\xCC\x81");         // e and its accent: two characters, seen as one
+const QString kKo = QString::fromUtf8("\xE0\xB8\x81");         // a Thai letter
 
 // `n` letters of box `i`'s own, so that no two boxes' texts are alike.
 QString Letters(size_t i, int n) { return QString(n, QChar('a' + int(i))); }
@@ -1455,6 +1456,10 @@ const std::vector<Pasted>& Pastes() {
          [](size_t i, int w) { return Letters(i, w - 1); }},
         {"emoji only", [](size_t, int w) { return kSmile.repeated(w + 10); },
          [](size_t, int w) { return kSmile.repeated(w); }},
+        // The boundary finder puts a boundary inside an emoji after a Thai letter.
+        {"a Thai letter and an emoji at the width",
+         [](size_t i, int w) { return Letters(i, w - 2) + kKo + kSmile + "C"; },
+         [](size_t i, int w) { return Letters(i, w - 2) + kKo + kSmile; }},
     };
     return pastes;
 }
