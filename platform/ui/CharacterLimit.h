@@ -3,9 +3,10 @@
 // counted as the database counts them: one for each code point, an emoji
 // one as a plain letter (QLineEdit's own maxLength counts UTF-16 units, two
 // for an emoji). A text typed, pasted or set that would pass the limit loses
-// the tail of what came in, cut only between characters as a person sees
-// them (never inside a surrogate pair, never between a letter and its
-// accent), so that the box never holds half a character.
+// the tail of what came in; what stood in the box stays. The cut falls only
+// between characters as a person sees them (never between a letter and its
+// accent) and never inside a surrogate pair, so that the box never holds
+// half a character; as many characters as fit are kept.
 //
 //     ui::LimitCharacters(txtCustomer, 50);   // 49 letters + an emoji fit
 #include <QString>
@@ -23,10 +24,11 @@ void LimitCharacters(QLineEdit* box, int limit);
 // The box's limit; 0 when it has none.
 int CharacterLimit(const QLineEdit* box);
 
-// The text with what stood before `end` (the end of a text that came in)
-// cut back, at a boundary between characters, until the whole holds no
-// more than `limit` characters; `end` moves with the cut. Where even the
-// text from `end` on passes the limit, the text is cut at its own end.
-QString CutToCharacters(const QString& text, int limit, int& end);
+// The text a box that held `had` got, with what came in (up to `end`, the
+// cursor after it) cut back, at a boundary between characters, until the
+// whole holds no more than `limit` characters; `end` moves with the cut.
+// Where even what stood in the box passes the limit, the text is cut at
+// its own end.
+QString CutToCharacters(const QString& had, const QString& text, int limit, int& end);
 
 }  // namespace ui

@@ -2,9 +2,7 @@
 // A cashier at the sale screen, driven by its keys: a new bill (F2), items
 // typed into the grid and saved (F3), a stored bill reopened, a cash
 // payment (F5).
-#include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
+#include "tests/pos/BoxesTakeTheKeyboard.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
 
@@ -37,9 +36,7 @@ protected:
 
     // From now on each box takes the keyboard from the sale screen while it
     // is up and gives it back when it is answered, as a real box does: the
-    // screen's focus-in and focus-out run as they would at the till. After
-    // a few boxes they stop taking it, so that a series of boxes, each
-    // brought by the answer to the last, ends and shows as more than one.
+    // screen's focus-in and focus-out run as they would at the till.
     void BoxesTakeTheKeyboard() {
         // The screen was made before the fixture's skin: it takes its size
         // now, and a window of no size never has the keyboard.
@@ -47,22 +44,11 @@ protected:
         pos_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
         Grid()->setFocus();
-        rec_->WhileShown([taken = 0]() mutable {
-            if (++taken > 8) return;
-            QPointer<QWidget> owner = QApplication::activeWindow();
-            QWidget box(nullptr, Qt::Dialog);
-            box.show();
-            box.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 200)) << "a box takes the keyboard";
-            box.hide();
-            if (owner && owner->isVisible()) owner->activateWindow();
-        });
+        boxestakethekeyboard::From(*rec_);
     }
     // The turns of the event loop after a command, while the sale screen
     // takes the keyboard back from its last box.
-    static void AfterTheBoxes() {
-        for (int turn = 0; turn < 5; ++turn) QTest::qWait(20);
-    }
+    static void AfterTheBoxes() { boxestakethekeyboard::AfterTheBoxes(); }
 
     ui::FlexGrid* Grid() { return pos_.Grid(); }
     QLineEdit* Box(const char* name) { return ui::Find<QLineEdit>(&pos_, name); }

@@ -47,6 +47,17 @@ TEST_F(PaddingTest, CasesTable) {
         {"PadCenter", Variant("ABCDEFGHIJKLMN"), 10, "  ABCDEFGHIJ"},             // 14 chars in 10: 2 blanks, cut
         {"PadCenter", Variant("ABCDE"), 40, std::string(18, ' ') + "ABCDE"},      // 17.5 -> 18
         {"PadCenter", Variant("ABCDEFG"), 40, std::string(16, ' ') + "ABCDEFG"},  // 16.5 -> 16
+        // Widths count characters, not bytes, and a cut falls between characters.
+        {"PadRight", Variant("Caf\xC3\xA9 Latt\xC3\xA9"), 12, "Caf\xC3\xA9 Latt\xC3\xA9  "},
+        {"PadRight", Variant("Caf\xC3\xA9 Latt\xC3\xA9"), 4, "Caf\xC3\xA9"},
+        {"PadRight", Variant("\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD"), 6,
+         "\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD  "},
+        {"PadRight", Variant("\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD"), 3,
+         "\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4"},
+        {"PadLeft", Variant("Caf\xC3\xA9"), 6, "  Caf\xC3\xA9"},
+        {"PadLeft", Variant("Caf\xC3\xA9"), 3, "***"},
+        {"PadCenter", Variant("Caf\xC3\xA9"), 8, "  Caf\xC3\xA9"},
+        {"PadCenter", Variant("\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4"), 2, "\xE5\x8C\x97\xE4\xBA\xAC"},
         {"PadAmount", Variant(1234.5), 12, "    1,234.50"},
         {"PadAmount", Variant(0.0), 6, "  0.00"},
         {"PadAmount", Variant(1234567.0), 5, "*****"},
@@ -90,9 +101,21 @@ TEST(SqlDateTime, LiteralsAndNull) {
     EXPECT_EQ(modString::SqlDateTime(Variant(rt::DateTime::fromParts(2026, 1, 31))), "#31-Jan-2026 00:00:00#");
 }
 
-TEST(StripControlChars, KeepsCodesAbove27) {
-    const std::string in = std::string("a\tb\nc\rd") + char(27) + "e" + char(28) + "f" + char(31);
-    EXPECT_EQ(modString::StripControlChars(in), std::string("abcde") + char(28) + "f" + char(31));
+// Every control character goes (C0, DEL, C1), whatever else the text holds.
+TEST(StripControlChars, DropsC0DelAndC1AndKeepsEveryOtherCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\tb\nc\rd\x1b"
+         "e\x1c"
+         "f\x1f",
+         "abcdef"},
+        {"Budi\x1b@\x1dV1\x01Santoso", "Budi@V1Santoso"},
+        {"x\x7f\xC2\x80\xC2\x85\xC2\x9b"
+         "2J\xC2\x9f",
+         "x2J"},
+        {"Caf\xC3\xA9 \xE5\x8C\x97\xE4\xBA\xAC \xF0\x9F\x98\x80 \xC2\xA0",
+         "Caf\xC3\xA9 \xE5\x8C\x97\xE4\xBA\xAC \xF0\x9F\x98\x80 \xC2\xA0"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(modString::StripControlChars(in), out) << in;
 }
 
 TEST(WrapWords, LinesEndWithBlankAndLineFeed) {

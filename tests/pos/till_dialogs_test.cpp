@@ -425,6 +425,9 @@ TEST_F(DialogTest, TheTextBoxesOfThePaymentAndCashDialogsRefuseAControlCharacter
         {giro, "txtBank", "BCA\t", "Nama Bank berisi karakter kontrol (0x09)", Qt::Key_F12, noGiro},
         {kas, "txtSpv", "SPV\x1b", "Supervisor berisi karakter kontrol (0x1B)", Qt::Key_F12, noCash},
         {kas, "txtSpv", "SPV\x1b", "Supervisor berisi karakter kontrol (0x1B)", Qt::Key_F8, noCash},
+        {card, "txtCCName", "Budi\xC2\x9b", "CC.Name berisi karakter kontrol (0x9B)", Qt::Key_F12, noCard},
+        {giro, "txtBank", "BCA\xC2\x85", "Nama Bank berisi karakter kontrol (0x85)", Qt::Key_F12, noGiro},
+        {kas, "txtSpv", "SPV\xC2\x80", "Supervisor berisi karakter kontrol (0x80)", Qt::Key_F8, noCash},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + QKeySequence(c.key).toString().toStdString());
@@ -455,16 +458,22 @@ TEST_F(DialogTest, TheTextBoxesOfThePaymentAndCashDialogsRefuseAControlCharacter
 // A voucher's number with a control character is refused, naming it; no
 // way is added.
 TEST_F(DialogTest, AVoucherNumberWithAControlCharacterIsRefused) {
-    frmSplitPay f;
-    f.Start(RpText("30000"), "C001");
-    f.show();
-    rec_->QueueInput(
-        "V\x1b"
-        "1");
-    ui::Find<QPushButton>(&f, "cmbVoucher")->click();
-    EXPECT_EQ(rec_->Last().prompt,
-              "Nomor voucher berisi karakter kontrol (0x1B), yang tidak bisa disimpan: hapus dulu.");
-    EXPECT_TRUE(f.Ways().empty());
+    const std::pair<const char*, const char*> cases[] = {{"V\x1b"
+                                                          "1",
+                                                          "0x1B"},
+                                                         {"V\xC2\x9b"
+                                                          "1",
+                                                          "0x9B"}};
+    for (const auto& [typed, code] : cases) {
+        frmSplitPay f;
+        f.Start(RpText("30000"), "C001");
+        f.show();
+        rec_->QueueInput(typed);
+        ui::Find<QPushButton>(&f, "cmbVoucher")->click();
+        EXPECT_EQ(rec_->Last().prompt, std::string("Nomor voucher berisi karakter kontrol (") + code +
+                                           "), yang tidak bisa disimpan: hapus dulu.");
+        EXPECT_TRUE(f.Ways().empty());
+    }
 }
 
 }  // namespace

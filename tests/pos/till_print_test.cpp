@@ -257,6 +257,63 @@ TEST_F(PrintTest, PaymentPartBytes) {
     }
 }
 
+// Every text the printout takes from the bill, the payment or the settings
+// prints as it would without its control characters (C0, DEL, C1: an ESC
+// that starts a command, GS V the paper cut, SOH, a CSI), in both layouts of
+// the lines and for a card and a payment in several ways: not one reaches
+// the printer, the printout's own codes stay, and the columns stay as they
+// were.
+TEST_F(PrintTest, NoControlCharacterOfTheDataReachesThePrinter) {
+    const std::string dirt = "\x1b\x1d\x01\x1c\x1f\x7f\xC2\x80\xC2\x9b\xC2\x9f";
+    PaymentOnReceipt card{1,  "64206", "0", "64206", {"A - DEBIT CARD", "BUDI", "4111 1111 1111 1234", "12/31/2028"},
+                          {}, "C001",  true};
+    PaymentOnReceipt split{9,
+                           "64206",
+                           "0",
+                           "64206",
+                           {},
+                           {{"voucher", rt::Currency::fromInt(4206), {"V-9"}},
+                            {"CREDITCARD", rt::Currency::fromInt(50000), {"0 - VISA", "BUDI", "***1234", "12/31/2028"}},
+                            {"GIRO", rt::Currency::fromInt(10000), {"G-1", "BCA", "1/15/2027"}}},
+                           "C001",
+                           true};
+    gHeader3 = "Telp. 123";
+    gFooter3 = "Sampai jumpa";
+    nota.retur = true;
+    nota.returNo = "A-000";
+    // The bill in both layouts, then the two payments: the bytes the printer got.
+    const auto printAll = [&] {
+        std::string bytes;
+        for (const char* layout : {"1", "2"}) {
+            Ini("POS", "PrintMultiLine", layout);
+            printer.PrintBill(nota);
+            bytes += Printed();
+        }
+        for (const PaymentOnReceipt* pay : {&card, &split}) {
+            printer.PrintPayment(*pay);
+            modLPT::EndPrint();
+            bytes += Printed();
+        }
+        return bytes;
+    };
+    const std::string clean = printAll();
+    ASSERT_NE(clean.find(Ln("\x1b@\x1bP\x0f\x1b"
+                            "E  " +
+                            B(16) + "TOKO MAJU")),
+              std::string::npos);
+    const auto soil = [&dirt](std::string& text) { text.insert(text.size() / 2, dirt); };
+    for (std::string* text : {&gHeader1, &gHeader2, &gHeader3, &gFooter1, &gFooter2, &gFooter3, &gUserID, &nota.number,
+                              &nota.returNo, &card.card.type, &card.customer, &split.customer})
+        soil(*text);
+    for (till::BillLine& line : nota.lines) {
+        soil(line.item);
+        soil(line.description);
+    }
+    for (PayWay& way : split.ways)
+        for (std::string& detail : way.details) soil(detail);
+    EXPECT_EQ(printAll(), clean);
+}
+
 TEST_F(PrintTest, WindowsPrinterModeDrawsTheTextsWithoutMarginOrCodes) {
     Ini("POS", "Draft", "0");
     gFontSize = 9;

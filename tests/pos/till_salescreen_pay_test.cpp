@@ -4,10 +4,13 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmSplitPay.h"
 #include "tests/pos/FormDriver.h"
@@ -240,6 +243,90 @@ TEST_F(SaleScreenPayTest, F4AfterARateTypedSavesTheBillBeforePrinting) {
         EXPECT_NE(Printed().find(total), std::string::npos) << at << "\n" << Printed();
         rec_->Clear();
     }
+}
+
+namespace {
+
+// The lines of a printout, each with the printer codes the program starts
+// a line with taken off.
+std::vector<std::string> TextOfLines(const std::string& printed) {
+    std::vector<std::string> lines;
+    for (std::string line : rt::Split(printed, "\r\n")) {
+        for (bool again = true; again;) {
+            again = false;
+            for (const std::string* code : {&modLPT::Reset, &modLPT::PicaCondensed, &modLPT::BoldOn, &modLPT::BoldOff})
+                if (line.rfind(*code, 0) == 0) {
+                    line.erase(0, code->size());
+                    again = true;
+                }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A byte that a printer takes as a command: C0, DEL, C1.
+bool PrinterCommand(unsigned char byte) { return byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F); }
+
+}  // namespace
+
+// A stored bill whose customer and item names hold control characters
+// (written by another program: ESC @, GS V the paper cut, SOH, a CSI, NEL),
+// reopened, printed by F4 and paid by F5: the printer gets none of them,
+// only the names' other characters, and its own codes as ever; the columns
+// count characters, so "Café Latté" and a Chinese name (cut to
+// its column, printed "?" by the printer's code page) keep the amounts in
+// line.
+TEST_F(SaleScreenPayTest, F4AndF5PrintNoControlCharacterOfTheStoredTexts) {
+    gHeader1 = "TOKO MAJU";
+    gW_NamaBrg = 12;
+    gW_Harga = 10;
+    gW_Total = 11;
+    const std::pair<const char*, const char*> items[] = {
+        {"K01",
+         "Kopi\x1d"
+         "V\x01Susu\x1c\xC2\x9b"},
+        {"K02", "Caf\xC3\xA9 Latt\xC3\xA9"},
+        {"K03",
+         "\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD"
+         "\xE5\x8C\x97\xE4\xBA\xAC\xE7\x83\xA4\xE9\xB8\xAD\xE5\x8C\x97"},
+    };
+    for (const auto& [code, name] : items)
+        Exec("INSERT INTO Inventory ([Item Number],Description,[Quantity in Stock]) VALUES ('" + std::string(code) +
+             "'," + tol::SqlQuote(name) + ",10)");
+    AddTable("M1", "A-001");
+    AddBill("A-001", {{"K01", 1}, {"K02", 1}, {"K03", 1}}, "Budi\x1b@\x1dV1\x01Santoso\xC2\x85");
+    for (const auto& [code, name] : items)
+        Exec("UPDATE [Invoice Lineitems] SET Description=" + tol::SqlQuote(name) +
+             ", Price=10000, Amount=10000 WHERE [Item Number]='" + code + "'");
+    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('A-001','M1')");
+    frmPos pos;
+    pos.show();
+    QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
+    number->setText("A-001");
+    QTest::mouseDClick(number, Qt::LeftButton);
+    ASSERT_EQ(pos.mState, frmPos::StateOpen);
+    ASSERT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text(), "M1");
+
+    QTest::keyClick(pos.Grid(), Qt::Key_F4);
+    const std::string bill = Printed();
+    const std::vector<std::string> billLines = TextOfLines(bill);
+    for (const std::string& line : billLines)
+        for (const char byte : line) EXPECT_FALSE(PrinterCommand(static_cast<unsigned char>(byte))) << line;
+    EXPECT_NE(bill.find(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn), std::string::npos) << bill;
+    const std::string amounts = "  10,000.00  10,000.00";
+    const std::vector<std::string> lines = {"KopiVSusu   " + amounts, "Caf\xE9 Latt\xE9  " + amounts,
+                                            std::string(12, '?') + amounts};
+    for (const std::string& line : lines)
+        EXPECT_NE(std::find(billLines.begin(), billLines.end(), line), billLines.end()) << line << "\n" << bill;
+
+    PayCash(pos, true);
+    const std::string receipt = Printed();
+    for (const std::string& line : TextOfLines(receipt))
+        for (const char byte : line) EXPECT_FALSE(PrinterCommand(static_cast<unsigned char>(byte))) << line;
+    EXPECT_NE(receipt.find("\r\n" + std::string(8, ' ') + "Cust     : Budi@V1Santoso\r\n"), std::string::npos)
+        << receipt;
 }
 
 // The card's expiry taken in the card dialog is stored with the payment, as

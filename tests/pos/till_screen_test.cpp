@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "core/framework/Connect.h"
 #include "core/framework/SqlQuote.h"
@@ -38,6 +39,7 @@
 #include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/store/c_Nota.h"
 #include "tests/pos/BoxShowsWhole.h"
+#include "tests/pos/BoxesTakeTheKeyboard.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
@@ -1433,6 +1435,7 @@ struct StoredText {
 
 const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
 const QString kAcute = QString::fromUtf8("e\xCC\x81");         // e and its accent: two characters, seen as one
+const QString kKo = QString::fromUtf8("\xE0\xB8\x81");         // a Thai letter
 
 // `n` letters of box `i`'s own, so that no two boxes' texts are alike.
 QString Letters(size_t i, int n) { return QString(n, QChar('a' + int(i))); }
@@ -1453,6 +1456,10 @@ const std::vector<Pasted>& Pastes() {
          [](size_t i, int w) { return Letters(i, w - 1); }},
         {"emoji only", [](size_t, int w) { return kSmile.repeated(w + 10); },
          [](size_t, int w) { return kSmile.repeated(w); }},
+        // The boundary finder puts a boundary inside an emoji after a Thai letter.
+        {"a Thai letter and an emoji at the width",
+         [](size_t i, int w) { return Letters(i, w - 2) + kKo + kSmile + "C"; },
+         [](size_t i, int w) { return Letters(i, w - 2) + kKo + kSmile; }},
     };
     return pastes;
 }
@@ -1564,24 +1571,34 @@ std::string Refusal(const char* start) { return std::string(start) + ", yang tid
 }  // namespace
 
 // A control character pasted into a box of the sale screen's header (a tab,
-// an escape that the receipt printer would take as a command, DEL) is
-// refused by each command that stores or prints the header (F3, F5, the
-// split) in one box naming the box: the box has the focus and keeps the
-// text, and nothing is stored. Put right, the bill is stored.
+// an escape that the receipt printer would take as a command, DEL, a C1
+// control such as CSI) is refused by each command that stores or prints the
+// header (F3, F5, the split) in one box naming the box, also where the box
+// takes the keyboard and the header box's editing finishes (the customer
+// is not looked up): the box has the focus and keeps the text, and nothing
+// is stored. Put right, the bill is stored.
 TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
     const ControlText cases[] = {
         {"txtCustomer", "Budi\tSantoso", "Pelanggan berisi karakter kontrol (0x09)"},
         {"txtWaiter", "Ani\x1b@", "Waiter berisi karakter kontrol (0x1B)"},
         {"txtRoomCode", "T1\x7f", "Meja berisi karakter kontrol (0x7F)"},
         {"txtNo", "POS-00001\t", "No. Nota berisi karakter kontrol (0x09)"},
+        {"txtCustomer", "Budi\xC2\x9bSantoso", "Pelanggan berisi karakter kontrol (0x9B)"},
+        {"txtWaiter", "Ani\xC2\x85", "Waiter berisi karakter kontrol (0x85)"},
+        {"txtRoomCode", "T1\xC2\x80", "Meja berisi karakter kontrol (0x80)"},
+        {"txtNo", "POS-00001\xC2\x9f", "No. Nota berisi karakter kontrol (0x9F)"},
     };
-    const std::pair<const char*, std::function<void(QLineEdit*)>> commands[] = {
-        {"F3", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F3); }},
-        {"F5", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F5); }},
-        {"split", [this](QLineEdit*) { pos_->Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger(); }},
+    // A command, and the one box it is pressed in (all when none): Enter in
+    // the customer box looks the customer up.
+    const std::tuple<const char*, std::function<void(QLineEdit*)>, const char*> commands[] = {
+        {"F3", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F3); }, nullptr},
+        {"F5", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F5); }, nullptr},
+        {"split", [this](QLineEdit*) { pos_->Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger(); }, nullptr},
+        {"Enter", [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Return); }, "txtCustomer"},
     };
     for (const ControlText& c : cases) {
-        for (const auto& [key, command] : commands) {
+        for (const auto& [key, command, only] : commands) {
+            if (only && only != std::string(c.box)) continue;
             SCOPED_TRACE(std::string(c.box) + ", " + key);
             OpenBill();
             pos_->activateWindow();
@@ -1589,9 +1606,11 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             Enter(1, frmPos::colKode, "A1");
             const QString number = Box("txtNo")->text();
             rec_->Clear();
+            boxestakethekeyboard::From(*rec_);
             QLineEdit* box = Box(c.box);
             formkeys::Paste(box, c.pasted);
             command(box);
+            boxestakethekeyboard::AfterTheBoxes();
             ASSERT_EQ(rec_->Count(), 1u);
             EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
             EXPECT_FALSE(pos_->mSaved);
@@ -1628,6 +1647,7 @@ TEST_F(TillScreenTest, AControlCharacterInATextCellIsRefusedNamingTheCell) {
           "Kode berisi karakter kontrol (0x1B)"}},
         {frmPos::colNama, {"Text1", "Kopi\x1bSusu", "Nama Barang berisi karakter kontrol (0x1B)"}},
         {frmPos::colSatuan, {"Text1", "Gls\t", "Satuan berisi karakter kontrol (0x09)"}},
+        {frmPos::colNama, {"Text1", "Kopi\xC2\x9bSusu", "Nama Barang berisi karakter kontrol (0x9B)"}},
     };
     OpenBill();
     pos_->activateWindow();
@@ -1670,6 +1690,9 @@ TEST_F(TillScreenTest, AControlCharacterInABoxOfTheNewBillDialogIsRefusedNamingT
         {"txtTableCode", "T\t1", "Meja berisi karakter kontrol (0x09)"},
         {"txtCustomer", "C1\x1b", "Pelanggan berisi karakter kontrol (0x1B)"},
         {"txtWaiter", "Ani\x7f", "Waiter berisi karakter kontrol (0x7F)"},
+        {"txtTableCode", "T1\xC2\x9b", "Meja berisi karakter kontrol (0x9B)"},
+        {"txtCustomer", "C1\xC2\x90", "Pelanggan berisi karakter kontrol (0x90)"},
+        {"txtWaiter", "Ani\xC2\x9f", "Waiter berisi karakter kontrol (0x9F)"},
     };
     Open();
     const QString number = Box("txtNo")->text();
@@ -1695,6 +1718,54 @@ TEST_F(TillScreenTest, AControlCharacterInABoxOfTheNewBillDialogIsRefusedNamingT
     EXPECT_EQ(Box("txtNo")->text(), number);
     EXPECT_EQ(Box("txtRoomCode")->text(), "");
     EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM Invoice")->Fields(0L).Value()), 0);
+}
+
+// "Ganti Nomor Bill" refuses a new number that holds a control character
+// (a tab, an escape or a CSI the receipt would print) or is longer than the
+// bill's number column, in one box naming it: the bill keeps its number,
+// its lines and payments stay under it. A number put right renumbers it.
+TEST_F(TillScreenTest, TheRenumberRefusesANumberTheBillCannotBeStoredUnder) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"N\t9", "Nomor Bill pengganti berisi karakter kontrol (0x09), yang tidak bisa disimpan: hapus dulu."},
+        {"N\x1b"
+         "9",
+         "Nomor Bill pengganti berisi karakter kontrol (0x1B), yang tidak bisa disimpan: hapus dulu."},
+        {"N\xC2\x9b"
+         "9",
+         "Nomor Bill pengganti berisi karakter kontrol (0x9B), yang tidak bisa disimpan: hapus dulu."},
+        {std::string(256, 'N'), "Nomor Bill pengganti berisi 256 karakter: paling banyak 255 karakter."},
+        {"N-9", "Selesai nomor sudah diganti !"},
+    };
+    OpenBill();
+    Enter(1, frmPos::colKode, "A1");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_->mSaved);
+    const std::string number = Box("txtNo")->text().toStdString();
+    for (const auto& [typed, told] : cases) {
+        SCOPED_TRACE(told);
+        rec_->Clear();
+        rec_->QueueInput(typed);
+        FormDriver drive;
+        drive.When("frmPassword", [](QWidget* w) {
+            QLineEdit* box = ui::Find<QLineEdit>(w, "txtPassword");
+            QTest::keyClicks(box, "Supervisor");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        pos_->Menu("mnTr")->findChild<QAction*>("mnChangeBillNo")->trigger();
+        ASSERT_TRUE(drive.Done());
+        ASSERT_EQ(rec_->Count(), 2u);  // the input box, then one message
+        EXPECT_EQ(rec_->Last().prompt, told);
+        const std::string now = typed == "N-9" ? typed : number;
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), now);
+        for (const char* table : {"Invoice", "[Invoice Lineitems]", "[FB Room Reservation]"})
+            EXPECT_EQ(rt::CLng(gAdoConnection
+                                   ->Execute(std::string("SELECT COUNT(*) FROM ") + table +
+                                             " WHERE [Invoice Number]=" + tol::SqlQuote(now))
+                                   ->Fields(0L)
+                                   .Value()),
+                      1)
+                << table;
+    }
 }
 
 // ---- numbers the cashier types --------------------------------------------------------------

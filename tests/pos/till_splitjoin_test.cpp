@@ -597,6 +597,9 @@ TEST_F(SplitJoinKeysTest, TheSplitWindowRefusesAControlCharacterInItsNumberOrTex
          "Nomor Bill berisi karakter kontrol (0x1B)"},
         {cNama, "Kopi\x1bSusu", "Kopi Susu", "Baris 1: Nama berisi karakter kontrol (0x1B)"},
         {cUnit, "Gls\t", "Gls", "Baris 1: Unit berisi karakter kontrol (0x09)"},
+        {-1, QString::fromStdString(number + "-1\xC2\x9b"), QString::fromStdString(number + "-1"),
+         "Nomor Bill berisi karakter kontrol (0x9B)"},
+        {cNama, "Kopi\xC2\x85Susu", "Kopi Susu", "Baris 1: Nama berisi karakter kontrol (0x85)"},
     };
     SplitA1([&](frmSplitBillAed* aed) {
         for (const auto& c : cases) {

@@ -68,12 +68,17 @@ TEST(DatePicker, HoldsAnRtDateShownInItsPicture) {
 
 // A box limited to a number of characters counts them as a text column does
 // (an emoji is one) and cuts what comes in only between whole characters:
-// a text pasted or typed loses the tail of what came in, the text after the
-// cursor stays.
+// a text pasted or typed loses the tail of what came in, as many of its
+// characters as fit stay, and what stood before and after the cursor stays.
+// The cut never falls inside an emoji's surrogate pair, also where the
+// boundary finder puts one there (after a Thai letter).
 TEST(CharacterLimit, CutsWhatComesInBetweenWholeCharacters) {
     const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");                 // one character, two UTF-16 units
     const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAE\xF0\x9F\x87\xA9");  // two characters seen as one
     const QString acute = QString::fromUtf8("e\xCC\x81");                        // e and its accent: two characters
+    const QString ko = QString::fromUtf8("\xE0\xB8\x81");                        // a Thai letter
+    const QString sawatdi =
+        QString::fromUtf8("\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1");  // a letter, a letter and its vowel sign
     struct Case {
         QString had;
         int cursor;
@@ -91,6 +96,16 @@ TEST(CharacterLimit, CutsWhatComesInBetweenWholeCharacters) {
         {"abyz", 2, smile + smile + smile, 6, "ab" + smile + smile + "yz"},
         {"abyz", 2, "cd" + acute, 6, "abcdyz"},
         {"abyz", 2, "x", 4, "abyz"},  // a full box takes nothing more
+        {"", 0, "abc" + ko + smile + "C", 5, "abc" + ko + smile},
+        {"", 0, ko + smile + smile + smile, 3, ko + smile + smile},
+        {smile + smile, 4, ko, 2, smile + smile},
+        {smile + smile, 2, ko, 2, smile + smile},
+        {smile, 2, ko + smile, 2, smile + ko},
+        {smile, 0, ko + smile, 2, ko + smile},
+        {"ab", 1, smile + ko + smile, 4, "a" + smile + ko + "b"},
+        {"abc", 1, "b", 3, "abc"},  // the text typed is the one after it: what stood there stays
+        {"", 0, sawatdi, 2, sawatdi.left(1)},
+        {"", 0, sawatdi, 3, sawatdi},
     };
     for (const Case& c : cases) {
         QWidget form;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/framework/TableDef.h"
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
@@ -21,16 +22,12 @@ constexpr const char* kShownText = "numberBoxStoredRateText";
 }  // namespace
 
 std::string TextRefusal(const std::string& text, const std::string& what, long width) {
-    long characters = 0;
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "0x%02X", byte);
-            return what + " berisi karakter kontrol (" + code + "), yang tidak bisa disimpan: hapus dulu.";
-        }
-        if ((byte & 0xC0) != 0x80) ++characters;  // a character's first byte (UTF-8)
+    if (const auto control = rt::FirstControlCharacter(text)) {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(*control));
+        return what + " berisi karakter kontrol (" + code + "), yang tidak bisa disimpan: hapus dulu.";
     }
+    const long characters = rt::CharacterCount(text);
     if (width > 0 && characters > width)
         return what + " berisi " + std::to_string(characters) + " karakter: paling banyak " + std::to_string(width) +
                " karakter.";

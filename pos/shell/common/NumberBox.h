@@ -31,9 +31,10 @@ std::string EmptyRefusal(const std::string& what);
 
 // Why a text cannot be stored in a text column of `width` characters (0: no
 // limit), `what` naming the box or the cell; "" when it can. A control
-// character (C0 or DEL: a NUL byte or a tab pasted from elsewhere) would cut
-// the text where other programs read it (a spreadsheet, a C routine) or
-// make two texts that look the same.
+// character (rt::IsControlCharacter: C0, DEL or C1, a NUL byte, a tab or a
+// CSI pasted from elsewhere) would cut the text where other programs read
+// it (a spreadsheet, a C routine), make two texts that look the same, or
+// reach a printer as a command.
 std::string TextRefusal(const std::string& text, const std::string& what, long width = 0);
 
 // Tells the person why the box's text is not taken; the box takes the focus

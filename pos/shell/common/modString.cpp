@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
@@ -16,7 +17,7 @@ namespace {
 // as it is (the routines trap their own errors and answer the text).
 std::string RightAlign(const std::string& text, long width) {
     if (width < 0) return text;
-    const long len = rt::Len(text);
+    const long len = rt::CharacterCount(text);
     if (width < len) return rt::String(width, '*');
     return rt::Space(width - len) + text;
 }
@@ -40,16 +41,16 @@ std::string PadLeft(const rt::Variant& value, long width) { return RightAlign(rt
 std::string PadRight(const rt::Variant& value, long width) {
     const std::string text = rt::CStr(value);
     if (width < 0) return text;
-    const std::string cut = rt::Left(text, width);
-    return cut + rt::Space(width - rt::Len(cut));
+    const std::string cut = rt::LeftCharacters(text, width);
+    return cut + rt::Space(width - rt::CharacterCount(cut));
 }
 
 std::string PadCenter(const rt::Variant& value, long width) {
     const std::string text = rt::CStr(value);
     if (width < 0) return text;
-    const double diff = static_cast<double>(width) / 2.0 - static_cast<double>(rt::Len(text)) / 2.0;
+    const double diff = static_cast<double>(width) / 2.0 - static_cast<double>(rt::CharacterCount(text)) / 2.0;
     const long n = static_cast<long>(std::abs(rt::Round(diff)));
-    return rt::Space(n) + rt::Left(text, width);
+    return rt::Space(n) + rt::LeftCharacters(text, width);
 }
 
 std::string PadNumber(const rt::Variant& value, long width) {
@@ -80,20 +81,14 @@ std::string SqlDateTime(const rt::Variant& value) {
     return "#" + rt::Format(value, "dd-mmm-yyyy hh:nn:ss") + "#";
 }
 
-std::string StripControlChars(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (static_cast<unsigned char>(c) > 27) out += c;
-    return out;
-}
+std::string StripControlChars(const std::string& text) { return rt::WithoutControlCharacters(text); }
 
 std::string WrapWords(const std::string& text, long width) {
     std::string result;
     std::string line;
     for (const std::string& word : rt::Split(text, " ")) {
         line += word + " ";
-        if (rt::Len(line) > width) {
+        if (rt::CharacterCount(line) > width) {
             result += line + "\n";
             line.clear();
         }

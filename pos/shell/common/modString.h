@@ -1,7 +1,8 @@
 #pragma once
 // Fixed-width text for receipts and report lines, Jet date literals and
-// control-character removal. Every padding routine raises "Invalid use of
-// Null" for a Null value.
+// control-character removal. Widths count characters, not bytes (a text is
+// UTF-8; "é" takes one column), and a text is cut only between characters.
+// Every padding routine raises "Invalid use of Null" for a Null value.
 #include <string>
 
 #include "platform/runtime/Variant.h"
@@ -24,7 +25,10 @@ std::string PadInteger(const rt::Variant& value, long width);
 std::string ZeroPad(const rt::Variant& value, long width);
 // "Null" for a null value or the empty text, else "#dd-mmm-yyyy hh:nn:ss#".
 std::string SqlDateTime(const rt::Variant& value);
-// Drops every character whose code is 27 or lower.
+// Drops every control character (C0, DEL, C1: rt::IsControlCharacter).
+// Whatever the till prints from its data or settings passes it before it is
+// laid out, so that no stored text reaches the printer as a command; the
+// printout's own codes are added around it.
 std::string StripControlChars(const std::string& text);
 // Lines of whole words, each ended by a blank and a line feed.
 std::string WrapWords(const std::string& text, long width);

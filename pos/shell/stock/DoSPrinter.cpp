@@ -1,5 +1,6 @@
 #include "pos/shell/stock/DoSPrinter.h"
 
+#include "platform/runtime/Characters.h"
 #include "platform/win/Paths.h"
 
 namespace {
@@ -34,8 +35,7 @@ void DoSPrinter::PrintLN(const std::string& text) {
     if (!open_ || !port_.IsOpen()) return;
     std::string out = pending_;
     pending_.clear();
-    const size_t keep = pageWidth_ > 0 ? static_cast<size_t>(pageWidth_) : 0;
-    out += text.substr(0, keep);
+    out += rt::LeftCharacters(text, static_cast<long>(pageWidth_));
     port_.WriteLine(out);
 }
 

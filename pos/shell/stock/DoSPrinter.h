@@ -20,7 +20,8 @@ public:
     // existing file. False on any error (the open flag stays as it was).
     bool OpenPort();
     // Writes the pending prefix and the first PageWidth characters of the
-    // line, then CR LF; nothing when the port is not open.
+    // line (whole characters, codes counted), then CR LF; nothing when the
+    // port is not open.
     void PrintLN(const std::string& text);
 
     int Destination() const { return destination_; }

@@ -11,6 +11,7 @@
 #include "platform/ado/Transaction.h"
 #include "platform/office/XlsxReader.h"
 #include "platform/office/XlsxWriter.h"
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
@@ -98,10 +99,13 @@ rt::Variant CellNumber(const rt::Variant& cell, long c) {
 }
 
 // A code as a message shows it: a control character in it as "?".
-std::string Shown(std::string code) {
-    for (char& ch : code)
-        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
-    return "\"" + code + "\"";
+std::string Shown(const std::string& code) {
+    std::string shown;
+    for (size_t at = 0; at < code.size();) {
+        const size_t from = at;
+        shown += rt::IsControlCharacter(rt::NextCharacter(code, at)) ? "?" : code.substr(from, at - from);
+    }
+    return "\"" + shown + "\"";
 }
 
 // A text no longer than its column takes, without a control character.

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "platform/ado/Recordset.h"
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -117,8 +118,9 @@ void frmPriceMgr::ChooseMethod(int method) {
 }
 
 std::string frmPriceMgr::SelectedCode() const {
+    // The category fills the entry's first 100 characters, the code follows.
     const std::string entry = cboKategori->currentText().toStdString();
-    return entry.size() > 100 ? rt::Trim(entry.substr(100)) : std::string();
+    return rt::Trim(entry.substr(rt::LeftCharacters(entry, 100).size()));
 }
 
 std::optional<rt::Exact> frmPriceMgr::Setting() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -22,6 +23,11 @@ using modString::PadCenter;
 using modString::PadLeft;
 using modString::PadNumber;
 using modString::PadRight;
+// Every text the printout takes from the bill, the payment or the settings
+// passes this before it is laid out: no control character of the data
+// reaches the printer as a command (an ESC, GS V the paper cut), and the
+// columns count what is printed. The printout's own codes are added around.
+using modString::StripControlChars;
 
 // The mode and widths of the printout under way, read from the settings as
 // each part of it starts.
@@ -122,12 +128,12 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
         for (int i = 0; i < modSetting::GetMarginAtas(); ++i) modLPT::PrintLine(M() + " ");
         if (!rt::Trim(gHeader1).empty()) {
             modLPT::PrintLine(modLPT::Reset + modLPT::PicaCondensed + modLPT::BoldOn + M() +
-                              PadCenter(gHeader1, width));
-            modLPT::PrintLine(M() + PadCenter(gHeader2, width));
-            modLPT::PrintLine(M() + PadCenter(gHeader3, width));
+                              PadCenter(StripControlChars(gHeader1), width));
+            modLPT::PrintLine(M() + PadCenter(StripControlChars(gHeader2), width));
+            modLPT::PrintLine(M() + PadCenter(StripControlChars(gHeader3), width));
         }
-        if (nota.retur) modLPT::PrintLine(M() + "Nota RETUR: " + nota.returNo);
-        modLPT::PrintLine(modLPT::PicaCondensed + modLPT::BoldOn + M() + "Order#: " + nota.number);
+        if (nota.retur) modLPT::PrintLine(M() + "Nota RETUR: " + StripControlChars(nota.returNo));
+        modLPT::PrintLine(modLPT::PicaCondensed + modLPT::BoldOn + M() + "Order#: " + StripControlChars(nota.number));
         const rt::DateTime stamp(std::floor(nota.date.serial) + rt::Time().serial);
         modLPT::PrintLine(M() + rt::Format(rt::Variant(stamp), "dd-mmm-yy hh:nn:ss"));
         modLPT::PrintLine(modLPT::BoldOff + modLPT::PicaCondensed + M() + Rule(width));
@@ -140,11 +146,11 @@ void NotaPrint::PrintHeader(const NotaOnScreen& nota) {
     } else {
         WinPrinter::SetFont("Courier New", gFontSize);
     }
-    if (nota.retur) WinPrinter::PrintLine("Nota RETUR: " + nota.returNo);
-    WinPrinter::PrintLine(PadCenter(gHeader1, width));
+    if (nota.retur) WinPrinter::PrintLine("Nota RETUR: " + StripControlChars(nota.returNo));
+    WinPrinter::PrintLine(PadCenter(StripControlChars(gHeader1), width));
     if (slip) WinPrinter::SetFontSize(gFontSize);
-    WinPrinter::PrintLine(PadCenter(gHeader2, width));
-    WinPrinter::PrintLine(PadCenter(gHeader3, width));
+    WinPrinter::PrintLine(PadCenter(StripControlChars(gHeader2), width));
+    WinPrinter::PrintLine(PadCenter(StripControlChars(gHeader3), width));
     WinPrinter::PrintLine(Rule(width));
 }
 
@@ -166,7 +172,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             }
             if (i >= nota.lines.size() || nota.lines[i].lineNumber == 0 || nota.lines[i].item.empty()) break;
             const till::BillLine& line = nota.lines[i];
-            const std::string name = modString::StripControlChars(rt::Trim(line.description));
+            const std::string name = StripControlChars(rt::Trim(line.description));
             const rt::Variant price(line.price);
             const rt::Variant amount(line.amount);
             mSubTotal += line.amount;
@@ -175,7 +181,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             if (multiLine == 1) {
                 Emit(PadRight(name, gW_NamaBrg) + " " + PadNumber(price, gW_Harga) + PadNumber(amount, gW_Total));
             } else {
-                Emit(PadRight(line.item, gW_KodeBrg) + PadRight(name, gW_NamaBrg));
+                Emit(PadRight(StripControlChars(line.item), gW_KodeBrg) + PadRight(name, gW_NamaBrg));
                 Emit(PadRight(qty, gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadRate(line.rate, gW_Disc) +
                      PadNumber(amount, gW_Total));
             }
@@ -228,8 +234,8 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
         Emit(PadRight("Kembali: ", 10) + PadNumber(NumberOf(pay.change), 20));
         break;
     case 1:
-        Emit(PadRight("PaidBy : ", 10) + rt::Mid(pay.card.type, 5));
-        Emit(PadRight("CCNumbr: ", 10) + MaskCardNumber(pay.card.number));
+        Emit(PadRight("PaidBy : ", 10) + StripControlChars(rt::Mid(pay.card.type, 5)));
+        Emit(PadRight("CCNumbr: ", 10) + StripControlChars(MaskCardNumber(pay.card.number)));
         break;
     default: break;
     }
@@ -241,32 +247,35 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
         Emit(PadRight(">>> PAID BY SPLIT <<<", 30));
         for (const PayWay& w : pay.ways) {
             Emit(std::string(28, '-'));
-            Emit("PaidBy  : " + w.way);
+            const auto detail = [&w](size_t i) { return StripControlChars(w.details[i]); };
+            Emit("PaidBy  : " + StripControlChars(w.way));
             Emit("Amount  : " + PadNumber(rt::Variant(w.amount), 20));
             if (rt::UCase(w.way) == "VOUCHER") {
-                Emit("Voucher : " + w.details[0]);
+                Emit("Voucher : " + detail(0));
             } else if (w.way == "CREDITCARD") {
-                Emit("Type    : " + w.details[0]);
-                Emit("Name    : " + w.details[1]);
-                Emit("Number  : " + w.details[2]);
-                Emit("Expire  : " + w.details[3]);
+                Emit("Type    : " + detail(0));
+                Emit("Name    : " + detail(1));
+                Emit("Number  : " + detail(2));
+                Emit("Expire  : " + detail(3));
             } else if (w.way == "GIRO") {
-                Emit("Number  : " + w.details[0]);
-                Emit("Bank    : " + w.details[1]);
-                Emit("J Tempo : " + w.details[2]);
+                Emit("Number  : " + detail(0));
+                Emit("Bank    : " + detail(1));
+                Emit("J Tempo : " + detail(2));
             }
         }
     }
     Emit(Rule(width));
-    for (const std::string* footer : {&gFooter1, &gFooter2, &gFooter3})
-        if (footer->size() > 1) Emit(PadCenter(*footer, width));
-    Emit(PadCenter("ID Kasir: " + std::to_string(gComputerNo) + "-" + gUserID, width));
+    for (const std::string* footer : {&gFooter1, &gFooter2, &gFooter3}) {
+        const std::string text = StripControlChars(*footer);
+        if (rt::CharacterCount(text) > 1) Emit(PadCenter(text, width));
+    }
+    Emit(PadCenter("ID Kasir: " + std::to_string(gComputerNo) + "-" + StripControlChars(gUserID), width));
     for (int i = 0; i < gMarginBawah; ++i) {
         if (text)
             modLPT::PrintLine(M() + " ");
         else
             WinPrinter::PrintLine(M() + " ");
     }
-    if (!pay.customer.empty()) Emit(PadCenter("Cust     : " + pay.customer, width));
+    if (!pay.customer.empty()) Emit(PadCenter("Cust     : " + StripControlChars(pay.customer), width));
     if (!text) WinPrinter::EndDoc();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/printing/PrinterPort.h"
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Format.h"
 #include "platform/win/Paths.h"
@@ -73,27 +74,11 @@ std::string ToPrinterCodePage(const std::string& utf8) {
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     std::string out;
     out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        char32_t cp = extra == 3 ? (c & 0x07) : extra == 2 ? (c & 0x0F) : (c & 0x1F);
-        bool ok = extra > 0 && i + extra < utf8.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const unsigned char d = static_cast<unsigned char>(utf8[i + k]);
-            if ((d & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (d & 0x3F);
-        }
-        i += ok ? extra + 1 : 1;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t cp = rt::NextCharacter(utf8, at);
         char mapped = '?';
-        if (ok && cp >= 0xA0 && cp <= 0xFF) mapped = static_cast<char>(cp);
-        for (int k = 0; ok && k < 32; ++k)
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) mapped = static_cast<char>(cp);
+        for (int k = 0; k < 32; ++k)
             if (high[k] && high[k] == cp) mapped = static_cast<char>(0x80 + k);
         out += mapped;
     }

@@ -4,8 +4,10 @@
 #include <exception>
 #include <functional>
 
+#include "core/invoices/Invoice.h"
 #include "platform/runtime/Strings.h"
 #include "platform/win/Dialogs.h"
+#include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
@@ -37,6 +39,20 @@ bool Confirmed(const std::string& question) {
     return win::MsgBox(question, win::vbInformation | win::vbYesNo) == win::vbYes;
 }
 
+// The bill's new number as typed, or none: the box left empty, or a number
+// the bill cannot be stored under (a control character: a tab, an escape
+// that a receipt would print; longer than its column), refused naming the
+// box.
+std::optional<std::string> NewNumber() {
+    const std::string typed = rt::Trim(win::InputBox("Masukkan nomor pengganti ?", "Ganti Nomor Bill"));
+    if (typed.empty()) return std::nullopt;
+    const std::string why = NumberBox::TextRefusal(typed, "Nomor Bill pengganti",
+                                                   NumberBox::ColumnWidth(tol::Invoice::Def(), "Invoice Number"));
+    if (why.empty()) return typed;
+    win::MsgBox(why, win::vbExclamation);
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded) {
@@ -59,8 +75,9 @@ std::optional<std::string> mnChangeBillNo_Click(const std::string& numberBox, Bi
     if (!modPOS::CheckAdminPassword()) return std::nullopt;
     const std::string old = rt::Trim(numberBox);
     if (old.empty()) return std::nullopt;
-    const std::string fresh = rt::Trim(win::InputBox("Masukkan nomor pengganti ?", "Ganti Nomor Bill"));
-    if (fresh.empty()) return std::nullopt;
+    const std::optional<std::string> typed = NewNumber();
+    if (!typed) return std::nullopt;
+    const std::string& fresh = *typed;
     RenumberResult result = RenumberResult::Renumbered;
     if (!Attempt("Penggantian nomor nota", [&] { result = RenumberBill(old, fresh, stamp); })) return std::nullopt;
     if (result == RenumberResult::Exists) {

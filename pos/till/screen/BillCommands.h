@@ -34,7 +34,8 @@ struct ReturnNote {
 // F8: the bill mNo voided. True when the sale screen opens a new bill.
 bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded);
 // The new number (the number box takes it), or none when nothing changed;
-// stamp as for RenumberBill.
+// stamp as for RenumberBill. A number the bill cannot be stored under is
+// refused, naming the box, before anything is written.
 std::optional<std::string> mnChangeBillNo_Click(const std::string& numberBox, BillStamp::Stamp& stamp);
 // The bill to return against, or none when there is no such bill.
 std::optional<ReturnNote> mnNotaRetur_Click();

@@ -37,10 +37,11 @@ void FitToColumns(const Boxes& boxes) {
     for (const Stored& s : Columns(boxes)) NumberBox::FitToColumns(s.def, {s.text});
 }
 
-bool TextsTaken(const Boxes& boxes) {
+bool TextsTaken(const Boxes& boxes, const QLineEdit* only) {
     // A box closed to typing (a reopened bill's) shows what the bill stored.
     for (const Stored& s : Columns(boxes))
-        if (s.text.box->isEnabled() && !NumberBox::TextsTaken(s.def, {s.text})) return false;
+        if ((!only || s.text.box == only) && s.text.box->isEnabled() && !NumberBox::TextsTaken(s.def, {s.text}))
+            return false;
     return true;
 }
 

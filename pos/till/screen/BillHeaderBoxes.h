@@ -20,9 +20,9 @@ struct Boxes {
 // The table, the customer and the waiter, as the bill's header row and its
 // booking store them; the bill's number, as the header row stores it.
 void FitToColumns(const Boxes& boxes);
-// True when each box open to typing holds a text the bill can store;
-// otherwise the first that does not says why, naming its box, takes the
-// focus and keeps its text.
-bool TextsTaken(const Boxes& boxes);
+// True when each box open to typing (only the box `only`, when given)
+// holds a text the bill can store; otherwise the first that does not says
+// why, naming its box, takes the focus and keeps its text.
+bool TextsTaken(const Boxes& boxes, const QLineEdit* only = nullptr);
 
 }  // namespace BillHeaderBoxes

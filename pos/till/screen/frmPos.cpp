@@ -389,6 +389,9 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) return true;
         } else if (watched == txtCustomer) {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                // A text the bill cannot store is refused, naming the box, and not looked up.
+                if (!BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}, txtCustomer))
+                    return true;
                 SetGridCell(1, colKode);
                 txtCustomer_Validate();
                 grdItems->setFocus();

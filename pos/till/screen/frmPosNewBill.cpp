@@ -4,6 +4,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
@@ -167,7 +168,10 @@ void frmPos::txtCustomer_Validate() {
     try {
         const std::string text = txtCustomer->text().toStdString();
         custChecked_ = text;
-        if (text.empty()) {
+        // A text the bill cannot store (a control character) is no customer's
+        // number and is not looked up: the command that stores the header
+        // refuses it, naming the box, in one box of its own.
+        if (text.empty() || rt::FirstControlCharacter(text)) {
             lblCust->clear();
             return;
         }
