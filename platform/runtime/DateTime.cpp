@@ -9,7 +9,7 @@ namespace rt {
 
 namespace {
 
-long daysFromCivil(long y, long m, long d) {
+constexpr long daysFromCivil(long y, long m, long d) {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
     const long yoe = y - era * 400;
@@ -30,7 +30,7 @@ void civilFromDays(long z, int& y, int& m, int& d) {
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-const long kZeroDay = daysFromCivil(1899, 12, 30);
+constexpr long kZeroDay = daysFromCivil(1899, 12, 30);
 
 struct Split {
     long day;

@@ -77,6 +77,10 @@ void HighlightOnFocus(std::initializer_list<QLineEdit*> boxes) {
     }
 }
 
+void DisconnectControls(QObject* window) {
+    for (QObject* control : window->findChildren<QObject*>()) QObject::disconnect(control, nullptr, window, nullptr);
+}
+
 bool KeyMap::Handle(QKeyEvent* event) const {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     for (const KeyAction& a : actions_) {

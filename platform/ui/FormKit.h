@@ -59,6 +59,13 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
 // message box); it turns white again when the focus leaves.
 void HighlightOnFocus(std::initializer_list<QLineEdit*> boxes);
 
+// Cuts every connection from the window's controls to the window itself. A
+// window whose handlers work on its own members calls it first thing in its
+// destructor: Qt hides the window and deletes its controls only after those
+// members are gone, and the focus leaving a box as the window hides
+// (editingFinished) would run a handler on them.
+void DisconnectControls(QObject* window);
+
 // What each key does on a window. A key without an action is taken and does
 // nothing (a key the window refuses, such as Esc on the sale screen).
 struct KeyAction {

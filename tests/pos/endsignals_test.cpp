@@ -18,6 +18,7 @@
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/ShellFixture.h"
 #include "tests/pos/TillDatabase.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -113,6 +114,12 @@ namespace {
 // A program that ends (exit) while its connection holders are still set lets
 // each go once: the library's per-thread connection outlives them.
 TEST_F(EndSignalsTest, EndingWithTheHoldersStillSetFreesNothingTwice) {
+    // The child starts the test program afresh rather than forking this one:
+    // a fork keeps only this thread, and the end of the child (the leak check
+    // among it) would meet what the other threads of Qt and its libraries
+    // hold half gone. Its own program folder goes into this test's.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testsupport::ScopedEnv childFolders("TMPDIR", dir_.path());
     MakeTillDatabase(Database());
     WriteIniText("[POS]\nAdmin Password=" + tillhash::Rahasia + "\n");
     EXPECT_EXIT(

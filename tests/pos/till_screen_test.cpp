@@ -1312,6 +1312,21 @@ TEST_F(TillScreenTest, SwipedCustomerNotFoundKeptWithYes) {
     EXPECT_EQ(pos_->mCustomer, "12345");
 }
 
+// The screen closed while a customer number not yet looked up is in its box
+// (the focus leaves the box as the window goes) looks nothing up: the bill
+// it would go on is gone.
+TEST_F(TillScreenTest, TheScreenClosedWithACustomerTypedLooksNothingUp) {
+    Open();
+    pos_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    QLineEdit* customer = Box("txtCustomer");
+    customer->setFocus();
+    QTest::keyClicks(customer, "ZZ9");
+    ASSERT_EQ(QApplication::focusWidget(), customer);
+    pos_.reset();
+    EXPECT_EQ(rec_->Count(), 0u);
+}
+
 TEST_F(TillScreenTest, CustomerDiscountBecomesTheBillRate) {
     TypeCustomer("PT Maju", 5);
     EXPECT_EQ(rec_->Count(), 0u);

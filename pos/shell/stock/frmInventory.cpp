@@ -129,7 +129,7 @@ frmInventory::frmInventory(QWidget* parent) : SkinnedDialog(parent) {
 
 // The Kode box loses the focus while the dialog is taken down: no check runs
 // on a form that is no more.
-frmInventory::~frmInventory() { disconnect(txtKode, nullptr, this, nullptr); }
+frmInventory::~frmInventory() { ui::DisconnectControls(this); }
 
 void frmInventory::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && dgItem->hasFocus()) {

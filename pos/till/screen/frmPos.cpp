@@ -155,7 +155,9 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-frmPos::~frmPos() = default;
+// The screen may go while a box has the focus (a box's editingFinished would
+// then look a customer up for a bill already gone).
+frmPos::~frmPos() { ui::DisconnectControls(this); }
 
 void frmPos::LoadSkin() {
     ApplySkin(gSkinBack);
