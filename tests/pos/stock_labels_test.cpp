@@ -107,6 +107,28 @@ TEST_F(LabelTest, BarcodeLabelsBytesAndAZeroPrice) {
     EXPECT_EQ(Port(), want);
 }
 
+// An item's name as another program stored it, with control characters (ESC
+// E, GS V, SOH, a CSI) and letters of two bytes: the label prints it without
+// them, with its own codes as ever, cut to the line between characters.
+TEST_F(LabelTest, ALabelPrintsNoControlCharacterOfTheNameAndCutsBetweenCharacters) {
+    std::string accents;
+    for (int i = 0; i < 40; ++i) accents += "\xC3\xA9";
+    AddItem("A4",
+            "Kopi\x1b"
+            "E\x1dV\x01\xC2\x9bSusu" +
+                accents,
+            1000, 5000, 0, "Minuman");
+    frmPrintLabel f;
+    Show(f);
+    auto* dg = ui::Find<QTableWidget>(&f, "dg");
+    TypeCell(dg, 0, 1, "A4");
+    dg->item(0, 0)->setCheckState(Qt::Checked);
+    f.Print(false);
+    // Of the 40 characters of the line its four code bytes take four.
+    EXPECT_NE(Port().find("\r\n\x1b@\x1b@\x1b\x0fKopiEVSusu" + accents.substr(0, 2 * 26) + "\r\n"), std::string::npos)
+        << Port();
+}
+
 TEST_F(LabelTest, ARowTypedByHandPrintsOnlyWhenTicked) {
     frmPrintLabel f;
     Show(f);
