@@ -1,17 +1,20 @@
 # The two set-up commands of the README, `make run` and `make test`, and
 # `make package`, the Debian package of the program.
 #
-# Each kind of build has a folder of its own, so that neither undoes the
-# other's configuration: BUILD (build/) with the tests and benchmarks, for
-# `make test`; RUN_BUILD (build-run/) the program alone, for `make run` and
-# `make package`. JOBS is how many compilers the build runs at once.
-BUILD     ?= build
-RUN_BUILD ?= build-run
+# Each kind of build has a folder of its own, so that none undoes another's
+# configuration: BUILD (build/) with the tests and benchmarks, for
+# `make test`; ASAN_BUILD (build-asan/) the tests under the sanitizers, for
+# `make sanitize` (which `make test` runs at its end); RUN_BUILD (build-run/)
+# the program alone, for `make run` and `make package`. JOBS is how many
+# compilers the build runs at once.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+RUN_BUILD  ?= build-run
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS = -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test package deb check-format check-includes build configure configure-run configure-package \
-	setup setup-package setup-test clean
+.PHONY: run test sanitize package deb check-format check-includes build configure configure-run configure-package \
+	configure-sanitize setup setup-package setup-test clean
 
 # The packages that building and running the program need.
 setup:
@@ -35,6 +38,12 @@ configure-package: setup-package
 configure: setup-test
 	@cmake $(CMAKE_ARGS) -B $(BUILD) -DNUVERO_BUILD_TESTS=ON -DNUVERO_WARNINGS_AS_ERRORS=ON >/dev/null
 
+# The tests alone, under AddressSanitizer and UBSan: no benchmarks, and the
+# warnings left to the build of `make test`, which fails on them already.
+configure-sanitize: setup-test
+	@cmake $(CMAKE_ARGS) -B $(ASAN_BUILD) -DNUVERO_BUILD_TESTS=ON -DNUVERO_BUILD_BENCH=OFF -DNUVERO_SANITIZE=ON \
+		-DNUVERO_WARNINGS_AS_ERRORS=OFF >/dev/null
+
 # Builds everything: the program, the library, the tools, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -48,10 +57,19 @@ run: configure-run
 # Builds and checks everything: the build fails on a warning in the
 # project's own code, the sources are laid out as .clang-format says, each
 # source and header compiles alone, the Debian package installs, starts and
-# purges cleanly, and every test passes.
+# purges cleanly, every test passes, and passes again under the sanitizers.
 test: build
 	@$(MAKE) --no-print-directory check-format check-includes deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+
+# The tests built once more with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer and run on both engines, as CTest runs them in
+# $(BUILD): a use-after-free, an overflow or a leak in the project's code
+# fails the run (the options and the leak suppressions: CMakeLists.txt).
+sanitize: configure-sanitize
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Makes the Debian package $(RUN_BUILD)/nuvero_<version>_<arch>.deb, checks
 # it with lintian, installs it into a scratch root with dpkg, starts the till
@@ -76,4 +94,4 @@ check-includes:
 	@python3 scripts/check-includes.py $(BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RUN_BUILD)
