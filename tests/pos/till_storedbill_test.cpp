@@ -35,15 +35,17 @@ protected:
         rt::Currency service, total;
     };
     Stored StoredBill(const std::string& number) {
-        auto rs = gAdoConnection->Execute("SELECT [Sales Tax Percent 2],[Tax 2],[Inv Amount] FROM Invoice "
-                                          "WHERE [Invoice Number]=" +
-                                          tol::SqlQuote(number));
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Sales Tax Percent 2],[Tax 2],[Inv Amount] FROM Invoice "
+            "WHERE [Invoice Number]=" +
+            tol::SqlQuote(number));
         if (rs->EOF_()) return {};
         return {rt::ExactOf(rs->Fields(0L).Value()).text(), rt::CCur(rs->Fields(1L).Value()),
                 rt::CCur(rs->Fields(2L).Value())};
     }
     rt::Currency Paid(const std::string& number) {
-        return rt::CCur(Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+        return rt::CCur(
+            Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)));
     }
     // F7: the open bills; Enter takes the first.
     void ReopenFromTheList() {
@@ -124,8 +126,8 @@ TEST_F(StoredBillTest, AStoredBillWithoutAServiceRateTakesTheTills) {
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_.mSaved);
         const std::string number = pos_.GetNotaNo();
-        Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored + " WHERE [Invoice Number]=" +
-             tol::SqlQuote(number));
+        Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored +
+             " WHERE [Invoice Number]=" + tol::SqlQuote(number));
         ReopenFromTheList();
         EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), c.shown);
         PayCash("200000");
@@ -151,9 +153,11 @@ TEST_F(StoredBillTest, EveryLineOfAReopenedBillIsWorkedOutAgain) {
     ReopenFromTheList();
     EXPECT_TRUE(pos_.mBill.Changed());
     const int64_t amounts[] = {9000, 22500, 4500}, discounts[] = {1000, 2500, 500};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(pos_.mBill.Line(i).amount, rt::Currency::fromInt(amounts[i])) << "line " << i + 1;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pos_.mBill.Line(i).amount, rt::Currency::fromInt(amounts[i])) << "line " << i + 1;
     PayCash("100000");
-    auto lines = gAdoConnection->Execute("SELECT [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
+    auto lines =
+        gAdoConnection->Execute("SELECT [Discount Amount], Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
     for (int i = 0; i < 3; ++i, lines->MoveNext()) {
         ASSERT_FALSE(lines->EOF_());
         EXPECT_EQ(rt::CCur(lines->Fields(0L).Value()), rt::Currency::fromInt(discounts[i])) << "line " << i + 1;
