@@ -94,41 +94,6 @@ std::string ConnectSqlState(const std::string& message) {
     return "";
 }
 
-// Waits until a connection begun with PQconnectStartParams is made or has
-// failed, as PQconnectdbParams waits: each address tried gets the
-// connect_timeout in effect (at least 2 s, as libpq takes it; none: as long
-// as it takes). False when that time ran out.
-bool AwaitConnection(PGconn* c) {
-    long seconds = 0;
-    if (PQconninfoOption* options = PQconninfo(c)) {
-        for (const PQconninfoOption* o = options; o->keyword; ++o)
-            if (std::strcmp(o->keyword, "connect_timeout") == 0 && o->val) seconds = std::atol(o->val);
-        PQconninfoFree(options);
-    }
-    const std::chrono::milliseconds limit(seconds > 0 ? std::max(seconds, 2L) * 1000 : 0);
-    std::chrono::steady_clock::time_point deadline;
-    int fd = -1;
-    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
-    while (status == PGRES_POLLING_READING || status == PGRES_POLLING_WRITING) {
-        if (PQsocket(c) != fd) {  // another address: a time of its own
-            fd = PQsocket(c);
-            deadline = std::chrono::steady_clock::now() + limit;
-        }
-        int wait = -1;
-        if (seconds > 0) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            wait = static_cast<int>(std::min<long long>(left.count(), INT_MAX));
-        }
-        pollfd p{fd, static_cast<short>(status == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = ::poll(&p, 1, wait);
-        if (ready == 0 || (ready < 0 && errno == EINTR)) continue;  // the time is looked at again
-        status = PQconnectPoll(c);
-    }
-    return true;
-}
-
 // A column of a table or view as the catalog declares it.
 struct PgColumnMeta {
     std::string table;    // as PostgreSQL names it (lower case)
@@ -1393,22 +1358,27 @@ private:
         values.push_back(nullptr);
         PGconn* c = PQconnectStartParams(keywords.data(), values.data(), 1);
         if (!c) throw Error(dbErrFail, "Could not connect to the database server: out of memory", kPgSource);
-        bool timedOut = false;
         if (PQstatus(c) != CONNECTION_BAD) {
             // The server's refusal then names its SQLSTATE, which says whether it refused the login.
             PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
-            timedOut = !AwaitConnection(c);
+            // Verbosity is a setting of a connection, so the connection is
+            // begun first (the first address's socket opened, nothing sent
+            // yet), then made again and waited for by libpq itself: every
+            // host and each of its addresses in turn, each given the
+            // connect_timeout in effect, one that stays silent that long left
+            // for the next, as PQconnectdbParams waits.
+            PQreset(c);
             PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
         }
-        if (timedOut || PQstatus(c) != CONNECTION_OK) {
-            // libpq's message names the server and the reason, never the password.
-            std::string msg = timedOut ? "timeout expired" : PQerrorMessage(c);
+        if (PQstatus(c) != CONNECTION_OK) {
+            // libpq's message names each server tried and the reason, never the password.
+            std::string msg = PQerrorMessage(c);
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
             // A server that refused the user name or password (or asked for a
             // password the till has none of) is no server out of reach:
             // trying again does not mend it, the settings do.
             const std::string code = ConnectSqlState(msg);
-            const bool refused = !timedOut && (PQconnectionNeedsPassword(c) || code.rfind("28", 0) == 0);
+            const bool refused = PQconnectionNeedsPassword(c) || code.rfind("28", 0) == 0;
             finish(c);
             Error e(refused ? dbErrAuthFailed : dbErrFail,
                     (refused ? "The database server refused the user name or password: "
