@@ -537,25 +537,27 @@ TEST_F(AdoReconnect, AHostThatStaysSilentIsLeftForTheNextOne) {
     testsupport::FreezingProxy proxy(socket);
     proxy.freeze();
     const SilentTcpPort tcp;
+    // The test database's setting with a host before the test server's socket folder.
+    const auto settingWith = [&](const std::string& host, const std::string& port) {
+        std::string setting = db.connectionString();
+        const std::string server = "Host=" + socket + ";";
+        if (setting.find(server) == std::string::npos) throw std::runtime_error("no test server in " + setting);
+        setting.replace(setting.find(server), server.size(), "Host=" + host + "," + socket + ";");
+        return setting + ";Port=" + port + ";Connect Timeout=2";
+    };
     struct Case {
         const char* name;
-        std::string host;
-        std::string port;
+        std::string setting;
     };
     const Case cases[] = {
-        {"a TCP port that answers nothing", "127.0.0.1", std::to_string(tcp.port()) + ",5432"},
-        {"a server that never answers the connection", proxy.folder(), "5432"},
+        {"a TCP port that answers nothing", settingWith("127.0.0.1", std::to_string(tcp.port()) + ",5432")},
+        {"a server that never answers the connection", settingWith(proxy.folder(), "5432")},
     };
-    std::string last;  // the setting of the last case: the next host refuses a login behind it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string setting = db.connectionString();
-        const std::string host = "Host=" + socket + ";";
-        setting.replace(setting.find(host), host.size(), "Host=" + c.host + "," + socket + ";");
-        setting += ";Port=" + c.port + ";Connect Timeout=2";
         conn = ado::Connection::Create();
         try {
-            conn->Open(setting);
+            conn->Open(c.setting);
         } catch (const ado::Error& e) {
             ADD_FAILURE() << e.Description;
             continue;
@@ -566,13 +568,12 @@ TEST_F(AdoReconnect, AHostThatStaysSilentIsLeftForTheNextOne) {
         Add(2);  // a new connection, the silent host tried first again
         EXPECT_EQ(Rows(), before + 2);
         EXPECT_EQ(conn->State(), ado::adStateOpen);
-        last = setting;
     }
+    std::string stranger = settingWith(proxy.folder(), "5432");
     const std::string user = "User ID=tolbase";
-    ASSERT_NE(last.find(user), std::string::npos);
-    last.replace(last.find(user), user.size(), "User ID=tidakada");
+    stranger.replace(stranger.find(user), user.size(), "User ID=tidakada");
     try {
-        ado::Connection::Create()->Open(last);
+        ado::Connection::Create()->Open(stranger);
         ADD_FAILURE() << "an unknown user connected";
     } catch (const ado::Error& e) {
         EXPECT_EQ(e.Number, ado::dbErrAuthFailed) << e.Description;
