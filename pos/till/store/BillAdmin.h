@@ -30,8 +30,4 @@ bool ResetNumbering();
 void DeleteAllTransactions();
 void DeleteAllStock();
 
-// A stored bill's [Discount] as text ("0" when it holds none); none when no
-// bill has that number.
-std::optional<std::string> BillDiscount(const std::string& number);
-
 }  // namespace BillAdmin
