@@ -57,7 +57,8 @@ protected:
         return rt::ExactOf(rs->Fields(0L).Value()).text() + "/" + rt::ExactOf(rs->Fields(1L).Value()).text() + "/" +
                rt::ExactOf(rs->Fields(2L).Value()).text();
     }
-    // The bills joined from the join window; the joined bill comes on the screen.
+    // The bills joined from the join window (Proses): the joined bill comes
+    // on the screen. A join refused leaves the window, closed by Batal.
     void JoinFromTheWindow(const std::vector<std::string>& bills) {
         FormDriver drive;
         drive.When("frmJoinBill", [&](QWidget* w) {
@@ -66,14 +67,11 @@ protected:
                 join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
                 join->cmdAdd_Click();
             }
-            join->cmdButtons[1]->click();  // Proses
+            join->cmdButtons[1]->click();                              // Proses
+            if (join->Joined().empty()) join->cmdButtons[2]->click();  // Batal
         });
         pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
         ASSERT_TRUE(drive.Done());
-        // The box that says the join is done.
-        ASSERT_FALSE(rec_->Shown().empty());
-        EXPECT_NE(rec_->Last().prompt.find("Selesai menggabungkan"), std::string::npos) << rec_->Last().prompt;
-        rec_->Clear();
     }
     // F7: the open bills; Enter takes the first.
     void ReopenFromTheList() {
@@ -139,9 +137,8 @@ TEST_F(StoredBillTest, AReopenedBillKeepsTheServiceRateItWasPrintedWith) {
 }
 
 // A bill's stored service rate read one way by every command that works the
-// bill out: reopened by F7 (and printed by F4, which stores it first when it
-// charges otherwise than stored), its tax changed by Ctrl+P, or joined with
-// another such bill. A bill stored without one (by an older version or
+// bill out: reopened by F7 and printed by F4, its tax changed by Ctrl+P, or
+// joined with another such bill. A bill stored without one (by an older version or
 // another program) takes the till's 5 %, as a new bill does; a stored 0 %
 // stays 0 %; a rate is a fraction up to 1 and a percent above it.
 TEST_F(StoredBillTest, AStoredBillsServiceRateIsReadOneWayByEveryCommand) {
@@ -171,6 +168,8 @@ TEST_F(StoredBillTest, AStoredBillsServiceRateIsReadOneWayByEveryCommand) {
             const int64_t total = c.total * static_cast<int64_t>(bills.size());
             if (way == Join) {
                 JoinFromTheWindow(bills);
+                EXPECT_EQ(Told().size(), 1u);  // the join is done
+                rec_->Clear();
             } else {
                 ReopenFromTheList();
                 if (way == F7) {
@@ -214,7 +213,6 @@ TEST_F(StoredBillTest, AStoredRateNoBillChargesIsTold) {
     Reopen(bills[0]);
     EXPECT_EQ(Told(), std::vector<std::string>{refusal + "\nTarif itu dihitung 0; ketik tarif nota ini."});
     EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), "0");
-    EXPECT_TRUE(pos_.mBill.Changed());
 
     rec_->Clear();
     rec_->QueueInput("10");
@@ -223,21 +221,16 @@ TEST_F(StoredBillTest, AStoredRateNoBillChargesIsTold) {
     EXPECT_EQ(StoredRates(bills[0]), "0/-0.05/0");
 
     rec_->Clear();
-    FormDriver drive;
-    drive.When("frmJoinBill", [&](QWidget* w) {
-        auto* join = static_cast<frmJoinBill*>(w);
-        for (const std::string& bill : bills) {
-            join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
-            join->cmdAdd_Click();
-        }
-        join->cmdButtons[1]->click();  // Proses
-        join->cmdButtons[2]->click();  // Batal
-    });
-    pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
-    ASSERT_TRUE(drive.Done());
+    JoinFromTheWindow(bills);
     EXPECT_EQ(Told(), std::vector<std::string>{"Gabung bill gagal, tidak ada data yang diubah.\n" + refusal});
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 2);
+
+    // The rate typed: the bill is paid and stored at it.
+    TypeRate("txtSrvPrc", "5");
+    PayCash("20000");
+    EXPECT_EQ(Paid(bills[0]), rt::Currency::fromInt(10500));
+    EXPECT_EQ(StoredRates(bills[0]), "0/0.05/0");
 }
 
 // A return note charges every rate of the bill it returns, not the till's:

@@ -195,8 +195,7 @@ public:
     void GabungItemSama();  // merges the equal items of the bill in the number box
     // A paid bill opened for viewing: it is not saved, and its lines are not edited.
     bool ViewingPaidBill() const;
-    bool mPaidView = false;     // the bill on the screen was opened as a paid bill
-    bool mRatesFilled = false;  // a rate of the reopened bill is charged otherwise than stored (empty, refused)
+    bool mPaidView = false;  // the bill on the screen was opened as a paid bill
     // The stored bill as this screen loaded or last wrote it (no bill for a
     // new one); every command on the stored bill checks it first.
     BillStamp::Stamp mLoaded;

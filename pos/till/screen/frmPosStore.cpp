@@ -306,9 +306,6 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         txtNo->setText(Q(mNo));
         LoadItems();
         CalcLineAmounts();
-        // A rate charged otherwise than its column holds it: a print or a
-        // payment stores the bill first, as after a rate typed anew.
-        if (mRatesFilled && !mPaidView) mBill.MarkRateChanged();
         grdItems->setCell(1, colKode);
     } catch (const std::exception&) {
         modError::ShowError();
@@ -374,7 +371,6 @@ bool frmPos::LoadInvoice() {
         SetRate(txtDiscPrc, stored.rates.discount);
         SetRate(txtSrvPrc, stored.rates.service);
         SetRate(txtPpnPrc, stored.rates.tax);
-        mRatesFilled = stored.filled;
         if (!stored.refusal.empty())
             win::MsgBox(stored.refusal + "\nTarif itu dihitung 0; ketik tarif nota ini.", win::vbExclamation);
         return true;

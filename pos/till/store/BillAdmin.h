@@ -6,7 +6,6 @@
 // loaded first check that the stored bill is still what the screen loaded
 // (BillStamp::BillChanged when another till changed it) and are run again by
 // TillRetry when they lose a race with another till.
-#include <optional>
 #include <string>
 
 #include "pos/till/store/BillStamp.h"

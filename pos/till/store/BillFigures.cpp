@@ -53,17 +53,12 @@ HeaderRates RatesOf(const std::string& number, const rt::Variant& discount, cons
         const till::Typed<rt::Exact> rate = till::StoredPercent(stored, what);
         if (rate.Taken()) return rate.value;
         if (r.refusal.empty()) r.refusal = "Nota " + number + ": " + rate.refusal;
-        r.filled = true;
         return rt::Exact();
     };
     r.rates.discount = read(discount, "Discount");
     r.rates.tax = read(tax, "PPN");
-    if (Empty(service)) {
-        r.rates.service = modSetting::ChargedRate(modSetting::ServiceChargeRate(""));
-        r.filled = true;
-    } else {
-        r.rates.service = read(service, "Service Charge");
-    }
+    r.rates.service =
+        Empty(service) ? modSetting::ChargedRate(modSetting::ServiceChargeRate("")) : read(service, "Service Charge");
     return r;
 }
 

@@ -52,7 +52,6 @@ std::vector<till::BillLine> StoredLines(ado::Connection& conn, const std::string
 struct HeaderRates {
     Rates rates;
     std::string refusal;  // the first rate that cannot be charged, in the cashier's words; empty when none
-    bool filled = false;  // a rate charged is not the one its column holds (empty, or refused)
 };
 HeaderRates RatesOf(const std::string& number, const rt::Variant& discount, const rt::Variant& service,
                     const rt::Variant& tax);
