@@ -8,6 +8,7 @@
 
 #include "core/framework/SysVar.h"
 #include "platform/ui/FormKit.h"
+#include "pos/shell/settings/modSetting.h"
 #include "pos/till/screen/BillCommands.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillBillFixture.h"
@@ -126,12 +127,29 @@ TEST_F(BillCommandsTest, RenumberRefusals) {
     EXPECT_EQ(Text("select Nota from [FB Room] where [Room Code]='M1'"), "N-1");
 }
 
-TEST_F(BillCommandsTest, ReturnNoteTakesTheSoldBillsDiscount) {
+// The note takes every rate of the sold bill, read as a reopening reads
+// them: N-1 holds a discount only, so its service is the till's and its tax
+// none. A rate the bill cannot charge opens no note.
+TEST_F(BillCommandsTest, ReturnNoteTakesTheSoldBillsRates) {
+    modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
     rec_->QueueInput("N-1");
     auto note = BillCommands::mnNotaRetur_Click();
     ASSERT_TRUE(note);
     EXPECT_EQ(note->number, "N-1");
-    EXPECT_EQ(note->discount, "0.05");
+    EXPECT_EQ(note->rates.discount.text(), "0.05");
+    EXPECT_EQ(note->rates.service.text(), "0.05");
+    EXPECT_EQ(note->rates.tax.text(), "0");
+    Exec("UPDATE Invoice SET [Sales Tax Percent 2]=7, [Sales Tax Percent]=0.1 WHERE [Invoice Number]='N-1'");
+    rec_->QueueInput("N-1");
+    note = BillCommands::mnNotaRetur_Click();
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->rates.service.text(), "0.07");
+    EXPECT_EQ(note->rates.tax.text(), "0.1");
+
+    Exec("UPDATE Invoice SET [Sales Tax Percent]=-0.1 WHERE [Invoice Number]='N-1'");
+    rec_->QueueInput("N-1");
+    EXPECT_FALSE(BillCommands::mnNotaRetur_Click());
+    EXPECT_EQ(rec_->Last().prompt, "Nota N-1: PPN tidak boleh kurang dari 0.\nNota retur tidak dibuat.");
     rec_->QueueInput("it's");
     EXPECT_FALSE(BillCommands::mnNotaRetur_Click());
     EXPECT_EQ(rec_->Last().prompt, "No Nota tidak ada!");

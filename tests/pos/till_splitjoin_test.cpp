@@ -393,6 +393,25 @@ TEST_F(SplitJoinKeysTest, SplitBillsHoldWhatTheyChargeAndTheCashier) {
     EXPECT_EQ(Figures(number + "-1"), (Stored{"23100", "0", "1000", "2100", "ADMIN"}));
 }
 
+// A bill stored without a service rate (by an older version or another
+// program), reopened and split: each new bill charges the till's service
+// rate, as the reopened bill did, and is paid at it.
+TEST_F(SplitJoinKeysTest, ASplitBillWithoutAServiceRateChargesTheTills) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}});
+    Exec("UPDATE Invoice SET [Sales Tax Percent 2]=NULL WHERE [Invoice Number]=" + tol::SqlQuote(number));
+    Reopen(number);
+    EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), "5");
+    Split({{{"A1", "1"}}, {{"A2", "1"}}});
+    // 10,000: service 500, tax 1,050; 25,000: service 1,250, tax 2,625.
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"11550", "0", "500", "1050", "ADMIN"}));
+    EXPECT_EQ(Figures(number + "-2"), (Stored{"28875", "0", "1250", "2625", "ADMIN"}));
+    Reopen(number + "-1");
+    PayCash("20000");
+    EXPECT_EQ(Figures(number + "-1"), (Stored{"11550", "0", "500", "1050", "ADMIN"}));
+}
+
 // A line of a Regular Nominal promotion (1,000 off each unit of 15,000)
 // split onto two bills: each new line takes the amount off each of its
 // units, as the bill did (4,000 and 6,000, not 4,002 and 6,003 through the

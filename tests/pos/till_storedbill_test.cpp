@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/AmountBox.h"
+#include "pos/till/screen/frmJoinBill.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -46,6 +47,31 @@ protected:
     rt::Currency Paid(const std::string& number) {
         return rt::CCur(
             Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+    }
+    // The bill's stored discount, service and tax rates, as their columns keep them.
+    std::string StoredRates(const std::string& number) {
+        auto rs = gAdoConnection->Execute(
+            "SELECT Discount,[Sales Tax Percent 2],[Sales Tax Percent] FROM Invoice WHERE [Invoice Number]=" +
+            tol::SqlQuote(number));
+        if (rs->EOF_()) return {};
+        return rt::ExactOf(rs->Fields(0L).Value()).text() + "/" + rt::ExactOf(rs->Fields(1L).Value()).text() + "/" +
+               rt::ExactOf(rs->Fields(2L).Value()).text();
+    }
+    // The bills joined from the join window (Proses): the joined bill comes
+    // on the screen. A join refused leaves the window, closed by Batal.
+    void JoinFromTheWindow(const std::vector<std::string>& bills) {
+        FormDriver drive;
+        drive.When("frmJoinBill", [&](QWidget* w) {
+            auto* join = static_cast<frmJoinBill*>(w);
+            for (const std::string& bill : bills) {
+                join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
+                join->cmdAdd_Click();
+            }
+            join->cmdButtons[1]->click();                              // Proses
+            if (join->Joined().empty()) join->cmdButtons[2]->click();  // Batal
+        });
+        pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
+        ASSERT_TRUE(drive.Done());
     }
     // F7: the open bills; Enter takes the first.
     void ReopenFromTheList() {
@@ -110,30 +136,139 @@ TEST_F(StoredBillTest, AReopenedBillKeepsTheServiceRateItWasPrintedWith) {
     }
 }
 
-// A stored bill without a service rate (written before the till kept one)
-// takes the till's, as a new bill does; a stored 0 % stays 0 %.
-TEST_F(StoredBillTest, AStoredBillWithoutAServiceRateTakesTheTills) {
+// A bill's stored service rate read one way by every command that works the
+// bill out: reopened by F7 and printed by F4, its tax changed by Ctrl+P, or
+// joined with another such bill. A bill stored without one (by an older version or
+// another program) takes the till's 5 %, as a new bill does; a stored 0 %
+// stays 0 %; a rate is a fraction up to 1 and a percent above it.
+TEST_F(StoredBillTest, AStoredBillsServiceRateIsReadOneWayByEveryCommand) {
     const struct {
         const char* stored;
         const char* shown;
-        int64_t total;
-    } cases[] = {{"NULL", "5", 105000}, {"0", "0", 100000}};
+        int64_t total;  // of a bill of 100,000
+    } cases[] = {{"NULL", "5", 105000}, {"0", "0", 100000}, {"0.07", "7", 107000}, {"7", "7", 107000}};
+    enum Way { F7, CtrlP, Join };
+    const char* names[] = {"F7 and F4", "Ctrl+P", "the join"};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
-        NewBill("T7", "C1", "Budi");
+        for (Way way : {F7, CtrlP, Join}) {
+            SCOPED_TRACE(std::string(c.stored) + " by " + names[way]);
+            std::filesystem::remove(PrintFile());
+            std::vector<std::string> bills;
+            for (const char* table : {"T7", "T8"}) {
+                if (way != Join && !bills.empty()) break;
+                NewBill(table, "C1", "Budi");
+                Enter(1, frmPos::colKode, "A1");
+                Enter(1, frmPos::colQty, "10");
+                QTest::keyClick(Grid(), Qt::Key_F3);
+                ASSERT_TRUE(pos_.mSaved);
+                bills.push_back(pos_.GetNotaNo());
+                Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored +
+                     " WHERE [Invoice Number]=" + tol::SqlQuote(bills.back()));
+            }
+            const int64_t total = c.total * static_cast<int64_t>(bills.size());
+            if (way == Join) {
+                JoinFromTheWindow(bills);
+                EXPECT_EQ(Told().size(), 1u);  // the join is done
+                rec_->Clear();
+            } else {
+                ReopenFromTheList();
+                if (way == F7) {
+                    QTest::keyClick(Grid(), Qt::Key_F4);
+                    modLPT::EndPrint();
+                    EXPECT_NE(Printed().find(Money(total)), std::string::npos) << Printed();
+                    EXPECT_EQ(StoredBill(bills[0]).total, rt::Currency::fromInt(total));
+                } else {
+                    rec_->QueueInput("0");  // the tax it has
+                    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+                }
+            }
+            const std::string number = pos_.GetNotaNo();
+            EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), c.shown);
+            EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(), Money(total));
+            PayCash("300000");
+            EXPECT_EQ(Paid(number), rt::Currency::fromInt(total));
+            EXPECT_EQ(StoredBill(number).total, rt::Currency::fromInt(total));
+            EXPECT_EQ(Told(), std::vector<std::string>{});
+            rec_->Clear();
+        }
+    }
+}
+
+// A stored rate that no bill charges (below 0: a row written by hand or by
+// another program) is told. Reopened, the bill charges 0 for it until the
+// cashier types one; the tax change and the join, which store the bill's
+// figures anew, are refused in one box and write nothing.
+TEST_F(StoredBillTest, AStoredRateNoBillChargesIsTold) {
+    std::vector<std::string> bills;
+    for (const char* table : {"T7", "T8"}) {
+        NewBill(table, "C1", "Budi");
         Enter(1, frmPos::colKode, "A1");
-        Enter(1, frmPos::colQty, "10");
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_.mSaved);
-        const std::string number = pos_.GetNotaNo();
-        Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored +
-             " WHERE [Invoice Number]=" + tol::SqlQuote(number));
-        ReopenFromTheList();
-        EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), c.shown);
-        PayCash("200000");
-        EXPECT_EQ(Paid(number), rt::Currency::fromInt(c.total));
-        EXPECT_EQ(StoredBill(number).total, rt::Currency::fromInt(c.total));
+        bills.push_back(pos_.GetNotaNo());
     }
+    Exec("UPDATE Invoice SET [Sales Tax Percent 2]=-0.05 WHERE [Invoice Number]=" + tol::SqlQuote(bills[0]));
+    const std::string refusal = "Nota " + bills[0] + ": Service Charge tidak boleh kurang dari 0.";
+    rec_->Clear();
+    Reopen(bills[0]);
+    EXPECT_EQ(Told(), std::vector<std::string>{refusal + "\nTarif itu dihitung 0; ketik tarif nota ini."});
+    EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), "0");
+
+    rec_->Clear();
+    rec_->QueueInput("10");
+    QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Told(), std::vector<std::string>{refusal + "\nPPN tidak diubah."});
+    EXPECT_EQ(StoredRates(bills[0]), "0/-0.05/0");
+
+    rec_->Clear();
+    JoinFromTheWindow(bills);
+    EXPECT_EQ(Told(), std::vector<std::string>{"Gabung bill gagal, tidak ada data yang diubah.\n" + refusal});
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 2);
+
+    // The rate typed: the bill is paid and stored at it.
+    TypeRate("txtSrvPrc", "5");
+    PayCash("20000");
+    EXPECT_EQ(Paid(bills[0]), rt::Currency::fromInt(10500));
+    EXPECT_EQ(StoredRates(bills[0]), "0/0.05/0");
+}
+
+// A return note charges every rate of the bill it returns, not the till's:
+// a bill of 100,000 stored at discount 1 %, service 7 % and tax 10 % (the
+// till's are 0 %, 5 % and 0 %) returned whole refunds what it was paid, and
+// the note is stored at the bill's rates.
+TEST_F(StoredBillTest, AReturnNoteChargesTheRatesOfTheBillItReturns) {
+    NewBill("T7", "C1", "Budi");
+    Enter(1, frmPos::colKode, "A1");
+    Enter(1, frmPos::colQty, "10");
+    TypeRate("txtDiscPrc", "1");
+    TypeRate("txtSrvPrc", "7");
+    TypeRate("txtPpnPrc", "10");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string sold = pos_.GetNotaNo();
+    PayCash("200000");
+    const rt::Currency paid = Paid(sold);
+    ASSERT_GT(paid, rt::Currency::fromInt(100000));
+
+    rec_->QueueInput(sold);
+    QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_TRUE(pos_.mRetur);
+    EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), "1");
+    EXPECT_EQ(Box("txtSrvPrc")->text().toStdString(), "7");
+    EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), "10");
+    Box("txtRoomCode")->setText("T8");
+    Enter(1, frmPos::colKode, "A1");
+    Enter(1, frmPos::colQty, "10");
+    EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(),
+              rt::Format(rt::Variant(-paid), "#,##0.00"));
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string note = pos_.GetNotaNo();
+    EXPECT_EQ(StoredBill(note).total, -paid);
+    EXPECT_EQ(StoredRates(note), StoredRates(sold));
+    EXPECT_EQ(StoredRates(note), "0.01/0.07/0.1");
+    EXPECT_EQ(Told(), std::vector<std::string>{});
 }
 
 // A bill of three lines stored under an older rule (each line's discount a

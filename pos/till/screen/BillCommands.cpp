@@ -9,6 +9,7 @@
 #include "platform/win/Dialogs.h"
 #include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -93,12 +94,19 @@ std::optional<ReturnNote> mnNotaRetur_Click() {
     if (!modPOS::AskAdminPass()) return std::nullopt;
     const std::string number = win::InputBox("Masukkan No Nota", "Nota Retur");
     if (number.empty()) return std::nullopt;
-    std::optional<ReturnNote> note;
-    Attempt("Nota retur", [&] {
-        if (const auto discount = BillAdmin::BillDiscount(number)) note = ReturnNote{number, *discount};
-    });
-    if (!note) win::MsgBox("No Nota tidak ada!", win::vbExclamation, "Pesan");
-    return note;
+    std::optional<BillFigures::HeaderRates> stored;
+    if (!Attempt("Nota retur", [&] { stored = BillFigures::StoredRates(*gAdoConnection, number); }))
+        return std::nullopt;
+    if (!stored) {
+        win::MsgBox("No Nota tidak ada!", win::vbExclamation, "Pesan");
+        return std::nullopt;
+    }
+    // A note refunds what the bill charged: never at a rate other than the bill's.
+    if (!stored->refusal.empty()) {
+        win::MsgBox(stored->refusal + "\nNota retur tidak dibuat.", win::vbExclamation, "Pesan");
+        return std::nullopt;
+    }
+    return ReturnNote{number, stored->rates};
 }
 
 bool mnResetNota_Click() {

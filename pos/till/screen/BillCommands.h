@@ -13,6 +13,7 @@
 #include <string>
 
 #include "pos/till/store/BillAdmin.h"
+#include "pos/till/store/BillFigures.h"
 
 namespace BillCommands {
 
@@ -25,10 +26,11 @@ using BillAdmin::ResetNumbering;
 using BillAdmin::VoidBill;
 using BillAdmin::VoidResult;
 
-// The return note's bill: its number and [Discount] as text.
+// The return note's bill: its number and the rates it charged, which the
+// note charges too.
 struct ReturnNote {
     std::string number;
-    std::string discount;
+    BillFigures::Rates rates;
 };
 
 // F8: the bill mNo voided. True when the sale screen opens a new bill.

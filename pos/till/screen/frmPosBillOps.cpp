@@ -32,8 +32,10 @@ void frmPos::mnNotaRetur_Click() {
     // The bill on the screen is saved first; when it cannot be, it stays
     // as it was and no return note opens.
     if (!TambahNota()) return;
-    // The returned bill's discount, the fraction it was stored with.
-    SetRate(txtDiscPrc, rt::ExactOf(rt::Variant(note->discount)));
+    // The note charges every rate of the bill it returns, as a reopened bill keeps its own.
+    SetRate(txtDiscPrc, note->rates.discount);
+    SetRate(txtSrvPrc, note->rates.service);
+    SetRate(txtPpnPrc, note->rates.tax);
     mReturNo = note->number;
     mRetur = true;
 }

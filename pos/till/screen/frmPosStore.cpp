@@ -27,6 +27,7 @@
 #include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/BillBooking.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillDb.h"
@@ -361,14 +362,17 @@ bool frmPos::LoadInvoice() {
         mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
         txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
         mSalesman = rt::CStr(FieldOr(rs, "Salesman", rt::Variant("OFFICE")));
-        // The stored rates are the fractions the bill was saved with, and
-        // printed with: a reopened bill charges them, not the settings of
-        // today. A bill stored without a service rate takes the till's.
-        SetRate(txtPpnPrc, rt::ExactOf(FieldOr(rs, "Sales Tax Percent", rt::Variant(0.0f))));
-        SetRate(txtDiscPrc, rt::ExactOf(FieldOr(rs, "Discount", rt::Variant(0.0f))));
-        const rt::Variant service = rs.Fields("Sales Tax Percent 2").Value();
-        SetRate(txtSrvPrc,
-                service.isNull() ? modSetting::ChargedRate(modSetting::ServiceChargeRate("")) : rt::ExactOf(service));
+        // The stored rates are those the bill was saved with, and printed
+        // with: a reopened bill charges them, not the settings of today, read
+        // as every command on a stored bill reads them.
+        const BillFigures::HeaderRates stored =
+            BillFigures::RatesOf(mNo, rs.Fields("Discount").Value(), rs.Fields("Sales Tax Percent 2").Value(),
+                                 rs.Fields("Sales Tax Percent").Value());
+        SetRate(txtDiscPrc, stored.rates.discount);
+        SetRate(txtSrvPrc, stored.rates.service);
+        SetRate(txtPpnPrc, stored.rates.tax);
+        if (!stored.refusal.empty())
+            win::MsgBox(stored.refusal + "\nTarif itu dihitung 0; ketik tarif nota ini.", win::vbExclamation);
         return true;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadInvoice");

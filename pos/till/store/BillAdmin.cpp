@@ -82,11 +82,4 @@ void DeleteAllStock() {
     });
 }
 
-std::optional<std::string> BillDiscount(const std::string& number) {
-    auto rs = AdminConn().Execute("SELECT [Discount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
-    if (rs->EOF_()) return std::nullopt;
-    const rt::Variant d = rs->Fields(0L).Value();
-    return d.isNull() || d.isEmpty() ? "0" : rt::CStr(d);
-}
-
 }  // namespace BillAdmin

@@ -6,7 +6,6 @@
 // loaded first check that the stored bill is still what the screen loaded
 // (BillStamp::BillChanged when another till changed it) and are run again by
 // TillRetry when they lose a race with another till.
-#include <optional>
 #include <string>
 
 #include "pos/till/store/BillStamp.h"
@@ -29,9 +28,5 @@ RenumberResult RenumberBill(const std::string& oldNumber, const std::string& new
 bool ResetNumbering();
 void DeleteAllTransactions();
 void DeleteAllStock();
-
-// A stored bill's [Discount] as text ("0" when it holds none); none when no
-// bill has that number.
-std::optional<std::string> BillDiscount(const std::string& number);
 
 }  // namespace BillAdmin

@@ -65,8 +65,8 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
                 BillStamp::Check(conn, b.number, b);
             }
             // The joined bill charges every listed bill's lines at the master's rates.
-            const BillFigures::Figures figures =
-                BillFigures::Of(BillFigures::StoredLines(conn, L), BillFigures::StoredRates(conn, bills.front()));
+            const BillFigures::Figures figures = BillFigures::Of(
+                BillFigures::StoredLines(conn, L), BillFigures::ChargedRates(conn, bills.front(), Refuse));
             const std::string number = modNota::DrawNumber(
                 conn, numbering, [&](const std::string& n) { CopyRow(conn, "Invoice", bills.front(), n); });
             BillFigures::Store(conn, number, figures);

@@ -346,7 +346,8 @@ BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt
         ado::Transaction tx(conn);
         SaveStep("SetTaxRate", [&] {
             CheckOpen(conn, "SetTaxRate", number, loaded);
-            BillFigures::Rates rates = BillFigures::StoredRates(conn, number);
+            BillFigures::Rates rates = BillFigures::ChargedRates(
+                conn, number, [](const std::string& refusal) { Fail("SetTaxRate", refusal); });
             rates.tax = rate;
             BillFigures::Store(conn, number,
                                BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates));
