@@ -69,7 +69,10 @@ void frmPos::mnNew_Click() {
     txtCustomer->setText(QString::fromStdString(dialog.CustomerCode()));
     txtWaiter->setText(QString::fromStdString(dialog.Waiter()));
     txtTotalPerson->setText(QString::fromStdString(dialog.TotalPerson()));
-    custChecked_ = txtCustomer->text().toStdString();
+    // The customer chosen in the dialog is checked as one typed in the
+    // customer box: its stored discount is charged, and what the check
+    // tells is told once.
+    txtCustomer_Validate();
 }
 
 bool frmPos::TambahNota(bool numberNeeded) {
@@ -164,10 +167,17 @@ void frmPos::ReadCardReader() {
     win::SaveSetting(kCardReader, "Main", "Status", "0");
 }
 
+void frmPos::TakeCustomer() {
+    if (txtCustomer->isEnabled() && txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
+}
+
 void frmPos::txtCustomer_Validate() {
     try {
         const std::string text = txtCustomer->text().toStdString();
         custChecked_ = text;
+        // A customer entered, or taken off, changes the stored bill's header
+        // and, with it, the discount charged: a print or a payment saves it first.
+        mBill.MarkHeaderChanged();
         // A text the bill cannot store (a control character) is no customer's
         // number and is not looked up: the command that stores the header
         // refuses it, naming the box, in one box of its own.
