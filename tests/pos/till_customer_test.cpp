@@ -129,14 +129,19 @@ TEST_F(CustomerOnBillTest, TheNewBillDialogsCustomerIsChargedItsStoredDiscount) 
 
 // Whatever the check of the Pelanggan box tells of a customer (a stored
 // rate it refuses, a customer not registered), the dialog tells the same
-// words, each once, and the bill takes the same discount.
+// words, each once, and the bill takes the same discount: the till's own
+// when the customer brings none of its own (refused, not registered, or
+// stored without one), a stored 0 as none.
 TEST_F(CustomerOnBillTest, TheNewBillDialogTellsWhatThePelangganBoxTells) {
     AddCustomerAt("R1", 48.458094f);  // no decimal of seven digits gives it
     AddCustomerAt("R2", -0.1f);
+    AddCustomer("N1", 1000000, 0);  // its discount column empty
+    AddCustomerAt("Z1", 0.0f);
     const struct {
         const char* code;
-        size_t told;  // boxes
-    } cases[] = {{"R1", 1}, {"R2", 1}, {"X9", 2}};
+        size_t told;        // boxes
+        const char* shown;  // the Discount box
+    } cases[] = {{"R1", 1, "2"}, {"R2", 1, "2"}, {"X9", 2, "2"}, {"N1", 0, "2"}, {"Z1", 0, "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         NewBill("T7", "C1", "Budi");
@@ -151,6 +156,7 @@ TEST_F(CustomerOnBillTest, TheNewBillDialogTellsWhatThePelangganBoxTells) {
         EXPECT_EQ(Told().size(), c.told);
         EXPECT_EQ(Told(), byTheBox);
         EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), rateByTheBox);
+        EXPECT_EQ(rateByTheBox, c.shown);
         QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
     }
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Invoice"), 0);
@@ -215,28 +221,36 @@ TEST_F(CustomerOnBillTest, ACustomerTypedOnAStoredBillIsStoredBeforeItIsPrintedO
 }
 
 // The waiter and the persons typed on a stored bill are stored by F4 or F5
-// before it prints or pays.
+// before it prints or pays; a bill reopened by its number, whose waiter box
+// is closed to typing, has its persons stored so.
 TEST_F(CustomerOnBillTest, TheWaiterAndPersonsTypedOnAStoredBillAreStoredFirst) {
-    for (const bool print : {true, false}) {
-        SCOPED_TRACE(print ? "F4" : "F5");
+    const struct {
+        const char* name;
+        bool reopen;
+        bool print;          // F4 before F5
+        const char* waiter;  // stored at the end
+    } ways[] = {{"F4, F5", false, true, "Sari"}, {"F5", false, false, "Sari"}, {"reopened, F5", true, false, "Budi"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_.mSaved);
         const std::string number = pos_.GetNotaNo();
-        ASSERT_EQ(Booked("Waiter", number), "Budi");
+        if (way.reopen) Reopen(number);
         for (const auto& [box, text] : {std::pair{"txtWaiter", "Sari"}, {"txtTotalPerson", "4"}}) {
+            if (!Box(box)->isEnabled()) continue;
             Box(box)->setFocus();
             Box(box)->selectAll();
             QTest::keyClicks(Box(box), text);
         }
-        if (print) {
+        if (way.print) {
             QTest::keyClick(Grid(), Qt::Key_F4);
-            EXPECT_EQ(Booked("Waiter", number), "Sari");
+            EXPECT_EQ(Booked("Waiter", number), way.waiter);
             EXPECT_EQ(rt::Val(Booked("Total Person", number)), 4);
         }
         PayCash("100000");
-        EXPECT_EQ(Booked("Waiter", number), "Sari");
+        EXPECT_EQ(Booked("Waiter", number), way.waiter);
         EXPECT_EQ(rt::Val(Booked("Total Person", number)), 4);
         EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
     }

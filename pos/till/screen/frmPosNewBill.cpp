@@ -216,12 +216,22 @@ void frmPos::txtCustomer_Validate() {
         lblCust->setText(NameAndBalance(lblCust, QString::fromStdString(customer.company),
                                         QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
         // The customer's stored discount (above 1 a percent) as the bill's
-        // fraction; one refused leaves the bill the rate it has without a
-        // customer's discount, never the customer's before.
-        const till::Typed<rt::Exact> rate = till::StoredPercent(customer.discountPercent, "Discount");
-        SetRate(txtDiscPrc, rate.Taken() ? rate.value : modSetting::ChargedRate(modSetting::DiscountRate("")));
+        // fraction (a stored 0 is none). One refused, a customer not
+        // registered or one stored without a discount (an empty column)
+        // leaves the bill the rate it has without a customer's discount,
+        // never the customer's before.
+        rt::Exact charged = modSetting::ChargedRate(modSetting::DiscountRate(""));
+        std::string refusal;
+        if (!customer.number.empty() && !customer.discountPercent.isNull()) {
+            const till::Typed<rt::Exact> rate = till::StoredPercent(customer.discountPercent, "Discount");
+            if (rate.Taken())
+                charged = rate.value;
+            else
+                refusal = rate.refusal;
+        }
+        SetRate(txtDiscPrc, charged);
         ShowTotals();
-        if (!rate.Taken()) RefuseNumber(rate.refusal);
+        if (!refusal.empty()) RefuseNumber(refusal);
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");
