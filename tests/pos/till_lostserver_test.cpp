@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         SaleKeysFixture::SetUp();
         modError::CloseLog();  // this test's log starts afresh, in its own folder
+        // The bills' customer, registered: its check asks nothing.
+        AddCustomer("C1", 1000000, 0);
     }
     void TearDown() override {
         ado::LimitServerSilenceForTests(0);

@@ -1492,6 +1492,18 @@ void ExpectStored(const std::vector<StoredText>& cases, const Pasted& pasted, co
         }
 }
 
+// The boxes shown, in order.
+std::vector<std::string> Prompts(const win::DialogRecorder& rec) {
+    std::vector<std::string> told;
+    for (const win::ShownBox& box : rec.Shown()) told.push_back(box.prompt);
+    return told;
+}
+// The only boxes of a bill whose customer was pasted: what the customer
+// check asks of a customer that is not registered (Yes to both).
+const std::vector<std::string> kAskedOfAnUnregisteredCustomer = {
+    "Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
+    "Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp.0\nMau diteruskan."};
+
 }  // namespace
 
 // A text pasted into a box of the sale screen is cut to what its column
@@ -1514,6 +1526,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) 
     };
     for (const Pasted& pasted : Pastes()) {
         SCOPED_TRACE(pasted.what);
+        rec_->Clear();
         OpenBill();
         Enter(1, frmPos::colKode, "999");
         for (size_t i = 0; i < cases.size(); ++i) {
@@ -1531,7 +1544,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) 
         }
         QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
-        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
 }
@@ -1550,6 +1563,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHold
     };
     for (const Pasted& pasted : Pastes()) {
         SCOPED_TRACE(pasted.what);
+        rec_->Clear();
         Open();
         FormDriver drive;
         drive.When("frmTambahNota", [&](QWidget* w) {
@@ -1566,7 +1580,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHold
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
         ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
-        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
 }

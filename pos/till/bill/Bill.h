@@ -90,13 +90,15 @@ public:
 
     BillTotals Totals() const;
 
-    // Whether a line was entered, changed or removed, or a rate of the bill
-    // typed anew, since the bill was cleared, reopened (lines added as
-    // stored) or marked stored.
+    // Whether a line was entered, changed or removed, a rate of the bill
+    // typed anew, or its header changed, since the bill was cleared,
+    // reopened (lines added as stored) or marked stored.
     bool Changed() const { return changed_; }
     void MarkStored() { changed_ = false; }
     // A rate of the bill (discountRate, serviceRate, taxRate) was typed anew.
     void MarkRateChanged() { changed_ = true; }
+    // The header the bill is stored with (customer, waiter, persons) was changed.
+    void MarkHeaderChanged() { changed_ = true; }
 
 private:
     BillLine& At(int i);

@@ -321,6 +321,10 @@ void frmPos::BuildControls() {
 
     // ---- box behaviour ----
     connect(txtCustomer, &QLineEdit::textChanged, this, [this](const QString& t) { mCustomer = S(t); });
+    // The header typed anew makes the stored bill out of date: a print or a
+    // payment saves it first.
+    for (QLineEdit* box : {txtCustomer, txtWaiter, txtTotalPerson})
+        connect(box, &QLineEdit::textEdited, this, [this] { mBill.MarkHeaderChanged(); });
     connect(txtCustomer, &QLineEdit::editingFinished, this, [this] {
         if (txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
     });

@@ -137,8 +137,12 @@ public:
     std::string ProposedNumber(const std::string& failed);
     void VarsDefault();
     void mnTdkSimpan_Click();
-    // The customer check of the customer box (Enter or leaving the box).
+    // The customer check of the customer box (Enter or leaving the box, or
+    // the customer chosen in the new-bill dialog).
     void txtCustomer_Validate();
+    // The customer check, when the customer box holds a text it has not run
+    // for (a code typed and a command's key pressed in the box).
+    void TakeCustomer();
     // The card-reader hand-off (F2 in the customer box).
     void ReadCardReader();
 
@@ -175,8 +179,9 @@ public:
     // refused (the box shows the rate the bill keeps).
     bool RecalcNota();
     // What is still being typed into the bill before a command reads it:
-    // the open editor of a number cell (TakeEditedNumber), then the rate
-    // boxes (RecalcNota); false when one was refused (the cashier was told).
+    // a customer not checked yet (TakeCustomer), the open editor of a number
+    // cell (TakeEditedNumber), then the rate boxes (RecalcNota); false when
+    // one was refused (the cashier was told).
     bool TakeTyped();
     // The texts of the header's boxes as the bill stores them: false when
     // one cannot be stored (its box said why, has the focus and keeps its

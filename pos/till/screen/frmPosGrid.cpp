@@ -190,7 +190,10 @@ bool frmPos::TakeEditedNumber() {
     return true;
 }
 
-bool frmPos::TakeTyped() { return TakeEditedNumber() && RecalcNota(); }
+bool frmPos::TakeTyped() {
+    TakeCustomer();
+    return TakeEditedNumber() && RecalcNota();
+}
 
 void frmPos::CommitCell() {
     try {

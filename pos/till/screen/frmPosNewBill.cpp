@@ -69,7 +69,10 @@ void frmPos::mnNew_Click() {
     txtCustomer->setText(QString::fromStdString(dialog.CustomerCode()));
     txtWaiter->setText(QString::fromStdString(dialog.Waiter()));
     txtTotalPerson->setText(QString::fromStdString(dialog.TotalPerson()));
-    custChecked_ = txtCustomer->text().toStdString();
+    // The customer chosen in the dialog is checked as one typed in the
+    // customer box: its stored discount is charged, and what the check
+    // tells is told once.
+    txtCustomer_Validate();
 }
 
 bool frmPos::TambahNota(bool numberNeeded) {
@@ -164,10 +167,17 @@ void frmPos::ReadCardReader() {
     win::SaveSetting(kCardReader, "Main", "Status", "0");
 }
 
+void frmPos::TakeCustomer() {
+    if (txtCustomer->isEnabled() && txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
+}
+
 void frmPos::txtCustomer_Validate() {
     try {
         const std::string text = txtCustomer->text().toStdString();
         custChecked_ = text;
+        // A customer entered, or taken off, changes the stored bill's header
+        // and, with it, the discount charged: a print or a payment saves it first.
+        mBill.MarkHeaderChanged();
         // A text the bill cannot store (a control character) is no customer's
         // number and is not looked up: the command that stores the header
         // refuses it, naming the box, in one box of its own.
@@ -206,12 +216,22 @@ void frmPos::txtCustomer_Validate() {
         lblCust->setText(NameAndBalance(lblCust, QString::fromStdString(customer.company),
                                         QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
         // The customer's stored discount (above 1 a percent) as the bill's
-        // fraction; one refused leaves the bill the rate it has without a
-        // customer's discount, never the customer's before.
-        const till::Typed<rt::Exact> rate = till::StoredPercent(customer.discountPercent, "Discount");
-        SetRate(txtDiscPrc, rate.Taken() ? rate.value : modSetting::ChargedRate(modSetting::DiscountRate("")));
+        // fraction (a stored 0 is none). One refused, a customer not
+        // registered or one stored without a discount (an empty column)
+        // leaves the bill the rate it has without a customer's discount,
+        // never the customer's before.
+        rt::Exact charged = modSetting::ChargedRate(modSetting::DiscountRate(""));
+        std::string refusal;
+        if (!customer.number.empty() && !customer.discountPercent.isNull()) {
+            const till::Typed<rt::Exact> rate = till::StoredPercent(customer.discountPercent, "Discount");
+            if (rate.Taken())
+                charged = rate.value;
+            else
+                refusal = rate.refusal;
+        }
+        SetRate(txtDiscPrc, charged);
         ShowTotals();
-        if (!rate.Taken()) RefuseNumber(rate.refusal);
+        if (!refusal.empty()) RefuseNumber(refusal);
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");

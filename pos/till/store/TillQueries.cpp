@@ -3,6 +3,7 @@
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -46,9 +47,13 @@ std::vector<std::vector<std::string>> BillLineTexts(const std::string& number) {
 
 Customer CustomerOf(const std::string& code) {
     Customer c;
+    std::string discount;  // the same column as text: "" when it is empty
     modSQL::SQLINTO("select [Customer Number],Company,[Discount Percent] from Customers where [Customer Number]=" +
                         tol::SqlQuote(code),
-                    {{0, c.number}, {1, c.company}, {2, c.discountPercent}});
+                    {{0, c.number}, {1, c.company}, {2, c.discountPercent}, {2, discount}});
+    // SQLINTO gives an empty column as 0; a customer stored without a
+    // discount has none, which is not a discount of 0.
+    if (rt::Trim(discount).empty()) c.discountPercent = rt::Variant::Null();
     return c;
 }
 

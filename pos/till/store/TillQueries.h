@@ -21,7 +21,9 @@ std::vector<std::vector<std::string>> BillLineTexts(const std::string& number);
 struct Customer {
     std::string number;
     std::string company;
-    rt::Variant discountPercent;  // as its single-precision column gives it (above 1 a percent)
+    // As its single-precision column gives it (above 1 a percent); Null
+    // when the column is empty (or the customer not found).
+    rt::Variant discountPercent;
 };
 Customer CustomerOf(const std::string& code);
 double CreditBalance(const std::string& code);

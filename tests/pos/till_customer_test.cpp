@@ -1,0 +1,259 @@
+// The customer of a bill on the sale screen: chosen in the new-bill dialog
+// (typed there or picked from its list) or typed in the Pelanggan box, the
+// customer's stored discount is charged and the check tells the same; a
+// stored bill whose header is changed is saved again before it is printed
+// or paid.
+#include <QTableView>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "platform/runtime/Format.h"
+#include "platform/ui/AmountBox.h"
+#include "tests/pos/SaleKeysFixture.h"
+
+namespace {
+
+class CustomerOnBillTest : public SaleKeysFixture {
+protected:
+    void SetUp() override {
+        SaleKeysFixture::SetUp();
+        // No tax and no service: the bill's total is what is left after its discount.
+        Ini("MAIN", "SetPB", "0");
+        Ini("MAIN", "SetServiceCharge", "0");
+        Ini("POS", "SetDiscPrc", "0.02");
+        // Each stored as the back office's single-precision column holds it.
+        AddCustomerAt("C1", 0.02f);
+        AddCustomerAt("K1", 0.1f);
+    }
+
+    // A customer whose [Discount Percent] holds the float, every digit of it.
+    void AddCustomerAt(const std::string& code, float discount) {
+        char held[40];
+        std::snprintf(held, sizeof held, "%.17g", static_cast<double>(discount));
+        Exec("INSERT INTO Customers ([Customer Number],Company,[Discount Percent],[Credit Balance]) VALUES (" +
+             tol::SqlQuote(code) + ",'PT " + code + "'," + held + ",1000000)");
+    }
+    static std::string Money(int64_t amount) {
+        return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), "#,##0.00");
+    }
+    std::string OnScreen() { return ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(); }
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const auto& box : rec_->Shown()) told.push_back(box.prompt);
+        return told;
+    }
+    // F2: the new-bill dialog for table T7 and waiter Budi, its customer
+    // given by `customer` in the dialog, then F5 there.
+    void NewBillWith(const std::function<void(QWidget*)>& customer) {
+        FormDriver drive;
+        drive.When("frmTambahNota", [&](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtTableCode"), "T7");
+            customer(w);
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "txtWaiter"), "Budi");
+            QTest::keyClick(w, Qt::Key_F5);
+        });
+        QTest::keyClick(Grid(), Qt::Key_F2);
+        ASSERT_TRUE(drive.Done());
+    }
+    static void TypedInTheDialog(QWidget* w, const char* code) {
+        QTest::keyClicks(ui::Find<QLineEdit>(w, "txtCustomer"), code);
+    }
+    // F3 in the dialog: its customer list; Down to the customer, Enter.
+    static void PickedFromTheList(QWidget* w, const char* code) {
+        FormDriver pick;
+        pick.When("frmLov", [code](QWidget* lov) {
+            QTableView* grid = ui::Find<QTableView>(lov, "grid");
+            for (int r = 0; r < grid->model()->rowCount() && grid->currentIndex().data().toString() != code; ++r)
+                QTest::keyClick(grid, Qt::Key_Down);
+            QTest::keyClick(lov, Qt::Key_Return);
+        });
+        QTest::keyClick(w, Qt::Key_F3);
+        ASSERT_TRUE(pick.Done()) << code;
+        EXPECT_EQ(ui::Find<QLineEdit>(w, "txtCustomer")->text().toStdString(), code);
+    }
+    // The customer typed into the Pelanggan box of the bill on the screen, then Enter.
+    void TypedInTheBox(const char* code) {
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->selectAll();
+        QTest::keyClicks(customer, code);
+        QTest::keyClick(customer, Qt::Key_Return);
+    }
+    // 10 of A1 (100,000).
+    void TenOfA1() {
+        Enter(1, frmPos::colKode, "A1");
+        Enter(1, frmPos::colQty, "10");
+    }
+    rt::Variant Stored(const char* column, const std::string& number) {
+        return Value(std::string("SELECT ") + column + " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
+    }
+    std::string Booked(const char* column, const std::string& number) {
+        return rt::CStr(Value(std::string("SELECT [") + column +
+                              "] FROM [FB Room Reservation] WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+    }
+    rt::Currency Paid(const std::string& number) {
+        return rt::CCur(
+            Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+    }
+};
+
+// K1 stored at 10 % (0.1 as a single holds it), at a till whose own
+// discount is 2 %: chosen in the new-bill dialog, typed or picked from its
+// list, the bill of 100,000 charges 90,000 on the screen, stored and paid,
+// and nothing is asked.
+TEST_F(CustomerOnBillTest, TheNewBillDialogsCustomerIsChargedItsStoredDiscount) {
+    const struct {
+        const char* name;
+        void (*choose)(QWidget*, const char*);
+    } ways[] = {{"typed", TypedInTheDialog}, {"picked", PickedFromTheList}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        rec_->Clear();
+        NewBillWith([&](QWidget* w) { way.choose(w, "K1"); });
+        EXPECT_EQ(Box("txtCustomer")->text().toStdString(), "K1");
+        EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), "10");
+        TenOfA1();
+        EXPECT_EQ(OnScreen(), Money(90000));
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string number = pos_.GetNotaNo();
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
+        EXPECT_EQ(rt::CCur(Stored("Disc_Amount_1", number)), rt::Currency::fromInt(10000));
+        PayCash("100000");
+        EXPECT_EQ(Paid(number), rt::Currency::fromInt(90000));
+        EXPECT_EQ(rt::CStr(Stored("[Sold to Customer]", number)), "K1");
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+    }
+}
+
+// Whatever the check of the Pelanggan box tells of a customer (a stored
+// rate it refuses, a customer not registered), the dialog tells the same
+// words, each once, and the bill takes the same discount: the till's own
+// when the customer brings none of its own (refused, not registered, or
+// stored without one), a stored 0 as none.
+TEST_F(CustomerOnBillTest, TheNewBillDialogTellsWhatThePelangganBoxTells) {
+    AddCustomerAt("R1", 48.458094f);  // no decimal of seven digits gives it
+    AddCustomerAt("R2", -0.1f);
+    AddCustomer("N1", 1000000, 0);  // its discount column empty
+    AddCustomerAt("Z1", 0.0f);
+    const struct {
+        const char* code;
+        size_t told;        // boxes
+        const char* shown;  // the Discount box
+    } cases[] = {{"R1", 1, "2"}, {"R2", 1, "2"}, {"X9", 2, "2"}, {"N1", 0, "2"}, {"Z1", 0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        NewBill("T7", "C1", "Budi");
+        rec_->Clear();
+        TypedInTheBox(c.code);
+        const std::vector<std::string> byTheBox = Told();
+        const std::string rateByTheBox = Box("txtDiscPrc")->text().toStdString();
+        QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);  // the bill is not kept
+
+        rec_->Clear();
+        NewBillWith([&](QWidget* w) { TypedInTheDialog(w, c.code); });
+        EXPECT_EQ(Told().size(), c.told);
+        EXPECT_EQ(Told(), byTheBox);
+        EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), rateByTheBox);
+        EXPECT_EQ(rateByTheBox, c.shown);
+        QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Invoice"), 0);
+}
+
+// A bill stored for C1 (2 %, 98,000); K1 (10 %) typed in its Pelanggan box,
+// taken by Enter or by the command's key pressed in the box: F4 stores the
+// new customer and 90,000 before it prints them, and F5 pays 90,000 of a
+// bill stored for K1.
+TEST_F(CustomerOnBillTest, ACustomerTypedOnAStoredBillIsStoredBeforeItIsPrintedOrPaid) {
+    const struct {
+        const char* name;
+        bool enter;  // otherwise the command's key is pressed in the box
+        bool print;  // F4 before F5
+    } ways[] = {{"Enter, F4, F5", true, true},
+                {"Enter, F5", true, false},
+                {"F4 in the box, F5", false, true},
+                {"F5 in the box", false, false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::filesystem::remove(PrintFile());
+        NewBill("T7", "C1", "Budi");
+        TenOfA1();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string number = pos_.GetNotaNo();
+        ASSERT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
+        rec_->Clear();
+
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->selectAll();
+        QTest::keyClicks(customer, "K1");
+        if (way.enter) {
+            QTest::keyClick(customer, Qt::Key_Return);
+            EXPECT_EQ(OnScreen(), Money(90000));
+        }
+        QWidget* keys = way.enter ? static_cast<QWidget*>(Grid()) : customer;
+        if (way.print) {
+            QTest::keyClick(keys, Qt::Key_F4);
+            modLPT::EndPrint();
+            EXPECT_NE(Printed().find(Money(90000)), std::string::npos) << Printed();
+            EXPECT_EQ(Printed().find(Money(98000)), std::string::npos) << Printed();
+            EXPECT_EQ(rt::CStr(Stored("[Sold to Customer]", number)), "K1");
+            EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
+            keys = Grid();
+        }
+        FormDriver drive;
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "100000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(keys, Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
+        EXPECT_EQ(Paid(number), rt::Currency::fromInt(90000));
+        EXPECT_EQ(rt::CStr(Stored("[Sold to Customer]", number)), "K1");
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
+        EXPECT_EQ(Booked("Customer Code", number), "K1");
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+    }
+}
+
+// The waiter and the persons typed on a stored bill are stored by F4 or F5
+// before it prints or pays; a bill reopened by its number, whose waiter box
+// is closed to typing, has its persons stored so.
+TEST_F(CustomerOnBillTest, TheWaiterAndPersonsTypedOnAStoredBillAreStoredFirst) {
+    const struct {
+        const char* name;
+        bool reopen;
+        bool print;          // F4 before F5
+        const char* waiter;  // stored at the end
+    } ways[] = {{"F4, F5", false, true, "Sari"}, {"F5", false, false, "Sari"}, {"reopened, F5", true, false, "Budi"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        NewBill("T7", "C1", "Budi");
+        TenOfA1();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string number = pos_.GetNotaNo();
+        if (way.reopen) Reopen(number);
+        for (const auto& [box, text] : {std::pair{"txtWaiter", "Sari"}, {"txtTotalPerson", "4"}}) {
+            if (!Box(box)->isEnabled()) continue;
+            Box(box)->setFocus();
+            Box(box)->selectAll();
+            QTest::keyClicks(Box(box), text);
+        }
+        if (way.print) {
+            QTest::keyClick(Grid(), Qt::Key_F4);
+            EXPECT_EQ(Booked("Waiter", number), way.waiter);
+            EXPECT_EQ(rt::Val(Booked("Total Person", number)), 4);
+        }
+        PayCash("100000");
+        EXPECT_EQ(Booked("Waiter", number), way.waiter);
+        EXPECT_EQ(rt::Val(Booked("Total Person", number)), 4);
+        EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
+    }
+}
+
+}  // namespace
