@@ -65,8 +65,9 @@ test: build
 
 # The tests built once more with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer and run on both engines, as CTest runs them in
-# $(BUILD): a use-after-free, an overflow or a leak in the project's code
-# fails the run (the options and the leak suppressions: CMakeLists.txt).
+# $(BUILD): a use-after-free, an overflow, a double cast to an integer that
+# cannot hold it or a leak in the project's code fails the run (the options
+# and the leak suppressions: CMakeLists.txt).
 sanitize: configure-sanitize
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -65,8 +65,8 @@ inline Currency operator*(Currency c, Exact e) { return e * c; }
 // a x b x c worked out whole and rounded once, half to even, at `places`
 // after the point (0 to 4): a rate times a quantity times a price, to the
 // fourth place, or to the whole unit without rounding at the fourth place on
-// the way. Raises Overflow past the range.
-Currency ExactProduct(Exact a, Exact b, Currency c, int places = 4);
+// the way. Each caller names its places. Raises Overflow past the range.
+Currency ExactProduct(Exact a, Exact b, Currency c, int places);
 
 // A number read from a column or a cell as the decimal it was written as:
 // Single and Double by their digits, Currency and whole numbers exactly,

@@ -149,7 +149,7 @@ TEST(Exact, TimesCurrencyRoundsHalfToEven) {
         {-70000, 1000000, 150000000, -10500000},       // -0.07 x 1 x 15,000
     };
     for (const auto& c : triples)
-        EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price)).raw, c.product) << c.rate;
+        EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price), 4).raw, c.product) << c.rate;
     // Rounded once to the whole unit, never at the fourth place first.
     const struct {
         int64_t rate, qty, price, whole;
@@ -163,14 +163,15 @@ TEST(Exact, TimesCurrencyRoundsHalfToEven) {
     for (const auto& c : wholes)
         EXPECT_EQ(rt::ExactProduct(ex(c.rate), ex(c.qty), money(c.price), 0), Currency::fromInt(c.whole)) << c.rate;
     EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX), 0); }), 6);
-    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1000000), Exact::fromInt(1000000), money(INT64_MAX)); }), 6);
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1000000), Exact::fromInt(1000000), money(INT64_MAX), 4); }),
+              6);
     // The largest amounts: once, and no further.
-    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX)), money(INT64_MAX));
-    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MAX)), money(-INT64_MAX));
-    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MIN)), money(INT64_MIN));
-    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MIN)); }), 6);
-    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MAX), ex(INT64_MAX), money(INT64_MAX)); }), 6);
-    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MIN), ex(INT64_MIN), money(INT64_MIN)); }), 6);
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MAX), 4), money(INT64_MAX));
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MAX), 4), money(-INT64_MAX));
+    EXPECT_EQ(rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(1), money(INT64_MIN), 4), money(INT64_MIN));
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(Exact::fromInt(1), Exact::fromInt(-1), money(INT64_MIN), 4); }), 6);
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MAX), ex(INT64_MAX), money(INT64_MAX), 4); }), 6);
+    EXPECT_EQ(errorOf([] { rt::ExactProduct(ex(INT64_MIN), ex(INT64_MIN), money(INT64_MIN), 4); }), 6);
     // The rate a Single column holds gives the same product as the rate typed.
     EXPECT_EQ((Exact::fromSingle(0.05f) * Currency::fromInt(18810)).raw, 9405000);
     EXPECT_EQ(errorOf([] { Exact::fromInt(1000) * money(INT64_MAX / 10); }), 6);

@@ -8,6 +8,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Error.h"
 #include "pos/shell/settings/SysVar.h"
 #include "tests/pos/DatabaseFixture.h"
 
@@ -37,6 +38,9 @@ const PatternCase kCases[] = {
     {"!N~$100", "N100", "!N~$101"},
     {"$40000", "40000", "$40001"},
     {"$2147483647", "2147483647", "$2147483648"},
+    // every digit of a counter longer than a double holds, up to the last that advances
+    {"$12345678901234567", "12345678901234567", "$12345678901234568"},
+    {"!N~$9223372036854775806", "N9223372036854775806", "!N~$9223372036854775807"},
     // kinds and date bodies compare exactly: a lower-case body is a roman month
     {"#mm~#dd", "XIIXII", "#mm~#dd"},
     {"#~$1", "XII1", "#~$2"},
@@ -66,6 +70,21 @@ TEST_P(NumberingPatterns, FormsAndAdvances) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberingPatterns, ::testing::ValuesIn(kCases));
+
+// A counter past the range of its value, or at its last value, forms no
+// number: Overflow, never a wrapped or made-up one.
+TEST(NumberingPatternsPastTheRange, RaiseOverflow) {
+    for (const char* pattern :
+         {"!N~$9223372036854775807", "$99999999999999999999", "!N~$1e30", "$-99999999999999999999"}) {
+        long number = 0;
+        try {
+            SysVar::WalkPattern(pattern, kDay);
+        } catch (const rt::Error& e) {
+            number = e.Number;
+        }
+        EXPECT_EQ(number, rt::errOverflow) << pattern;
+    }
+}
 
 class NumberingStore : public DatabaseFixture {
 protected:

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/runtime/Format.h"
+#include "platform/ui/AmountBox.h"
 #include "platform/ui/PreviewRecorder.h"
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
@@ -41,8 +42,15 @@ protected:
     // A Regular promotion on the item, active today: an amount off (tipe 1)
     // or a rate (tipe 2) as stored.
     void AddPromotion(const std::string& code, const std::string& item, int tipe, const char* nilai) {
+        AddPromotion(code, item, 1, tipe, nilai, "0");
+    }
+    // A promotion of any category on the item, active today, its value and
+    // quantity as stored.
+    void AddPromotion(const std::string& code, const std::string& item, int category, int tipe, const char* nilai,
+                      const char* qty) {
         Exec("INSERT INTO Promosi_Disc (Promosi_Code, Date_From, Date_To, Category, Tipe, nilai, qty) VALUES ('" +
-             code + "', #12/1/2026#, #12/31/2026#, 1, " + std::to_string(tipe) + ", " + nilai + ", 0)");
+             code + "', #12/1/2026#, #12/31/2026#, " + std::to_string(category) + ", " + std::to_string(tipe) + ", " +
+             nilai + ", " + qty + ")");
         Exec("INSERT INTO Promosi_Item (Promosi_Code, [Item Number]) VALUES ('" + code + "', '" + item + "')");
     }
     // A stored line: its item, discount amount and amount.
@@ -295,6 +303,87 @@ TEST_F(LineRatesTest, AWeighedLinesDiscountIsRoundedOnceFromTheExactProduct) {
         EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
         EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
     }
+}
+
+// A weighed line whose rate an Extra Qty promotion (the item's own rate
+// below the promotion's quantity) or a Range Qty promotion (its rate from
+// the minimum quantity, stored as a fraction or a percent) gives: the exact
+// product rounded once to the Rupiah, as a rate of the line's own is. 0.799
+// kg at 89,733 with 15 % off is 10,754.50005 off, so 10,755 (not 10,754.5,
+// whose half would go into the bill's total); 1.702 kg at 31,907 with
+// 17.5 % off is 9,503.49995, so 9,503. The codes and quantities typed, F3,
+// the bill opened again by its number, F5: the screen, the stored lines, the
+// bill's total and its payment agree with the figures worked by hand.
+TEST_F(LineRatesTest, AWeighedLinesPromotionRateIsRoundedOnceToo) {
+    const struct {
+        const char* code;
+        int price;
+        const char* stored;  // the item's [Discount Percent]
+        int category;        // 2 Extra Qty, 3 Range Qty
+        int tipe;
+        const char* nilai;  // the promotion's value as stored
+        const char* qty;    // the promotion's quantity as stored
+        const char* typed;  // the line's quantity
+        int discount;
+        const char* amount;
+    } cases[] = {
+        {"XQ15", 89733, "0.15", 2, 0, "1", "5", "0.799", 10755, "60941.667"},
+        {"XQ175", 31907, "0.175", 2, 0, "1", "5", "1.702", 9503, "44802.714"},
+        {"RQ15", 89733, "0", 3, 2, "0.15", "0.5", "0.799", 10755, "60941.667"},
+        {"RQ15P", 89733, "0", 3, 2, "15", "0.5", "0.799", 10755, "60941.667"},
+        {"XQRET", 89733, "15", 2, 0, "1", "5", "-0.799", -10755, "-60941.667"},
+    };
+    // 166,686.048, 8,334 service (8,334.3024), 17,502 tax (17,502.0048).
+    const rt::Currency total = rt::Currency::fromDouble(192522.048);
+    AddCustomer("C1", 1000000, 0);
+    for (const auto& c : cases) {
+        AddItem(c.code, c.price, c.stored);
+        AddPromotion(std::string("PR-") + c.code, c.code, c.category, c.tipe, c.nilai, c.qty);
+    }
+    const auto shown = [&](const char* when) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto& c = cases[i];
+            const int row = static_cast<int>(i) + 1;
+            EXPECT_EQ(pos_.mBill.Line(row - 1).discount, rt::Currency::fromInt(c.discount)) << c.code << when;
+            EXPECT_EQ(pos_.mBill.Line(row - 1).amount, rt::Currency::fromDouble(std::stod(c.amount))) << c.code << when;
+            EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colDisc).trimmed().toStdString(), std::to_string(c.discount))
+                << c.code << when;
+            EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colJumlah).trimmed().toStdString(),
+                      rt::Format(rt::Variant(rt::Currency::fromDouble(std::stod(c.amount))), "#,##0.00"))
+                << c.code << when;
+        }
+        EXPECT_EQ(pos_.mBill.Totals().total, total) << when;
+        EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(),
+                  rt::Format(rt::Variant(total), "#,##0.00"))
+            << when;
+    };
+    NewBill("T7", "C1", "Budi");
+    rec_->Clear();
+    int row = 0;
+    for (const auto& c : cases) {
+        Enter(++row, frmPos::colKode, c.code);
+        Enter(row, frmPos::colQty, c.typed);
+    }
+    EXPECT_EQ(rec_->Count(), 0u);
+    shown(" typed");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string number = pos_.GetNotaNo();
+    Reopen(number);
+    shown(" reopened");
+    PayCash("1000000");
+    const std::vector<StoredLine> stored = StoredLines();
+    ASSERT_EQ(stored.size(), std::size(cases));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].item, cases[i].code);
+        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
+        EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
+    }
+    const std::string bill = " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number);
+    EXPECT_EQ(rt::CCur(Value("SELECT [Inv Amount]" + bill)), total);
+    EXPECT_EQ(
+        rt::CCur(Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number))),
+        total);
 }
 
 // A Regular Nominal promotion takes its amount off each unit exactly,

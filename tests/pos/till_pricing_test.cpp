@@ -152,28 +152,39 @@ TEST(TillPricing, LineDiscountAndAmount) {
 // rounded once to the Rupiah, half to even: never rounded at the fourth
 // place first (10,754.50005 is 10,755, not 10,754.5 and then 10,754).
 // Weighed quantities near a half Rupiah, exact halves either way, and the
-// same quantities returned.
+// same quantities returned; the rate the line's own, or an Extra Qty's or a
+// Range Qty's (as a fraction or a percent).
 TEST(TillPricing, APercentLinesDiscountIsRoundedOnceFromTheExactProduct) {
     const struct {
         const char* qty;
         double price;
         const char* rate;  // as typed: 15 is 15 %
+        const char* promo;
         double discount;
         double amount;
     } cases[] = {
-        {"0.799", 89733, "15", 10755, 60941.667},     // 10,754.50005
-        {"1.702", 31907, "17.5", 9503, 44802.714},    // 9,503.49995
-        {"0.25", 12100, "10", 302, 2723},             // 302.5: to the even 302
-        {"0.25", 12140, "10", 304, 2731},             // 303.5: to the even 304
-        {"-0.799", 89733, "15", -10755, -60941.667},  // returned
-        {"-1.702", 31907, "17.5", -9503, -44802.714},
-        {"-0.25", 12100, "10", -302, -2723},
-        {"-0.25", 12140, "10", -304, -2731},
+        {"0.799", 89733, "15", "", 10755, 60941.667},     // 10,754.50005
+        {"1.702", 31907, "17.5", "", 9503, 44802.714},    // 9,503.49995
+        {"0.25", 12100, "10", "", 302, 2723},             // 302.5: to the even 302
+        {"0.25", 12140, "10", "", 304, 2731},             // 303.5: to the even 304
+        {"-0.799", 89733, "15", "", -10755, -60941.667},  // returned
+        {"-1.702", 31907, "17.5", "", -9503, -44802.714},
+        {"-0.25", 12100, "10", "", -302, -2723},
+        {"-0.25", 12140, "10", "", -304, -2731},
+        {"0.799", 89733, "0.15", "Category=2;Qty=5;Nilai=1;Disc=0.15;PX", 10755, 60941.667},
+        {"1.702", 31907, "0.175", "Category=2;Qty=5;Nilai=1;Disc=0.175;PX", 9503, 44802.714},
+        {"-0.799", 89733, "0.15", "Category=2;Qty=5;Nilai=1;Disc=0.15;PX", -10755, -60941.667},
+        {"0.25", 12100, "0.1", "Category=2;Qty=5;Nilai=1;Disc=0.1;PX", 302, 2723},
+        {"0.799", 89733, "0.15", "Category=2;Qty=5;Nilai=1;Disc=15;PX", 10755, 60941.667},  // a percent
+        {"0.799", 89733, "0", "Category=3;Tipe=2;Qty=0.5;Nilai=0.15", 10755, 60941.667},
+        {"0.799", 89733, "0", "Category=3;Tipe=2;Qty=0.5;Nilai=15", 10755, 60941.667},
+        {"1.702", 31907, "0", "Category=3;Tipe=2;Qty=1;Nilai=0.175", 9503, 44802.714},
+        {"0.25", 12140, "0", "Category=3;Tipe=2;Qty=0.25;Nilai=10", 304, 2731},
     };
     for (const auto& c : cases) {
-        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), "");
-        EXPECT_EQ(l.discount, Cur(c.discount)) << c.qty << " x " << c.price << " x " << c.rate;
-        EXPECT_EQ(l.amount, Cur(c.amount)) << c.qty << " x " << c.price << " x " << c.rate;
+        const till::LineAmount l = CalcLine(PricingExact(c.qty), Cur(c.price), PricingExact(c.rate), c.promo);
+        EXPECT_EQ(l.discount, Cur(c.discount)) << c.qty << " x " << c.price << " x " << c.rate << " " << c.promo;
+        EXPECT_EQ(l.amount, Cur(c.amount)) << c.qty << " x " << c.price << " x " << c.rate << " " << c.promo;
     }
 }
 

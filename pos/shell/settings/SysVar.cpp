@@ -1,6 +1,7 @@
 #include "pos/shell/settings/SysVar.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/framework/SqlQuote.h"
@@ -9,6 +10,8 @@
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
+#include "platform/runtime/Decimal.h"
+#include "platform/runtime/Error.h"
 #include "pos/shell/common/modSQL.h"
 #include "pos/shell/startup/modGlobal.h"
 
@@ -52,8 +55,18 @@ int TodayPart(const std::string& part, const rt::DateTime& today) {
     return -1;
 }
 
-// The counter's value: the body's leading number, 0 when it begins with none.
-long long CounterValue(const std::string& body) { return static_cast<long long>(std::trunc(rt::Val(body))); }
+// The counter's value: the whole part of the body's leading number (as Val
+// reads it), 0 when it begins with none; read digit by digit, so a counter
+// of more digits than a double holds keeps every one. A counter past the
+// range of its value, or one that cannot advance, raises Overflow.
+long long CounterValue(const std::string& body) {
+    rt::detail::Decimal d;
+    if (!rt::detail::ValText(body, d)) return 0;
+    d.digits.resize(static_cast<size_t>(std::clamp(d.exponent, 0, static_cast<int>(d.digits.size()))));
+    int64_t value = 0;
+    if (!rt::detail::ToScaledInt(d, 0, value) || value == INT64_MAX) rt::Raise(rt::errOverflow);
+    return value;
+}
 
 std::string Join(const std::vector<std::string>& tokens) {
     std::string out;

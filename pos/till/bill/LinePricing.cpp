@@ -146,9 +146,12 @@ std::optional<rt::Exact> NominalOffEachUnit(const std::string& promo) {
 
 LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::string& promo) {
     LineAmount r;
+    // A discount at a rate, whatever gives the rate (the line's own, an
+    // Extra Qty's or a Range Qty's): the exact product rounded once to the
+    // Rupiah, half to even; a rate above 1 is a percent.
+    const auto off = [&](rt::Exact atRate) { return rt::ExactProduct(DiscountFraction(atRate), q, p, 0); };
     rt::Exact d = DiscountFraction(rate);
-    // Rounded once to the Rupiah, half to even, from the exact product.
-    rt::Currency D = rt::ExactProduct(d, q, p, 0);
+    rt::Currency D = off(d);
 
     const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
     r.promotion = parts.size() >= 2;
@@ -170,8 +173,8 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
                 d = rt::Exact();
                 D = rt::Currency();
             } else {
-                d = *disc;
-                D = rt::ExactProduct(d, q, p);
+                d = DiscountFraction(*disc);
+                D = off(d);
             }
         } else if (category == '3') {
             const auto tipe = FieldValue(parts, 1, 6);
@@ -180,10 +183,10 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             if (!tipe || !qty || !nilai) {
                 r.promotion = false;
             } else if (q >= *qty) {
-                if (*tipe == kOne) D = nilai->toCurrency();
-                // A rate typed as a percent is a percent here too.
+                if (*tipe == kOne)
+                    D = nilai->toCurrency();
                 else if (*tipe == rt::Exact::fromInt(2))
-                    D = rt::ExactProduct(DiscountFraction(*nilai), q, p);
+                    D = off(*nilai);
             }
         }
     }
