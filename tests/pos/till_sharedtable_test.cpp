@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pos/shell/common/frmLov.h"
 #include "tests/pos/SaleKeysFixture.h"
