@@ -46,9 +46,8 @@ protected:
             QTimer::singleShot(0, w, [w] { QTest::keyClick(ui::Find<QLineEdit>(w, "txtTableCode"), Qt::Key_F2); });
         });
         PickInList(drive, table);
-        drive.When("frmTambahNota", [](QWidget* w) {
-            QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); });
-        });
+        drive.When("frmTambahNota",
+                   [](QWidget* w) { QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Escape); }); });
         rec_->Clear();
         rec_->QueueAnswer(win::vbNo);
         QTest::keyClick(Grid(), Qt::Key_F2);
