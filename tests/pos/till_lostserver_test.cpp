@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
@@ -420,6 +421,115 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             if (paying) ++paid;
         }
     }
+}
+
+// A new bill's save left in doubt (the server stored it, its answer lost and
+// the server then out of reach), then another command first, which is the
+// first to learn that the save stood: the cursor moved to the next line (its
+// stock note), or an item code typed there (its look-up). The bill on the
+// screen is the stored one: one box names it and F7, the screen is emptied,
+// and F3 after it stores nothing: the sale is stored once.
+TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
+    gAdoConnection->Close();
+    gAdoConnection->Open(through);
+    struct Case {
+        const char* name;
+        const char* table;
+        bool cursorOnTheNextLine;  // before the save
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"the cursor moved to the next line", "T7", false, [this] { Grid()->setCell(2, frmPos::colKode); }},
+        {"an item code typed", "T8", true,
+         [this] {
+             QTest::keyClicks(Grid(), "A");
+             QTest::keyClicks(Box("Text1"), "2");
+             QTest::keyClick(Box("Text1"), Qt::Key_Return);
+         }},
+    };
+    long bills = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewBill(c.table, "C1", "Budi");
+        const std::string number = Box("txtNo")->text().toStdString();
+        Enter(1, frmPos::colKode, "A1");
+        if (c.cursorOnTheNextLine) Grid()->setCell(2, frmPos::colKode);
+        cut.CutNextCommit(testsupport::CommitCut::Cut::BeforeAnswer);
+        cut.Accept(false);
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_EQ(rec_->Count(), 1u);
+        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+        ASSERT_TRUE(cut.CutDone());
+        cut.Accept(true);
+        modError::CloseLog();
+        rec_->Clear();
+        c.command();
+        ExpectOneBoxInIndonesian("Nota " + number + " ternyata sudah tersimpan", {"ternyata tersimpan"});
+        EXPECT_NE(rec_->Last().prompt.find("Tekan F7 (Nota Open) dan pilih nota " + number), std::string::npos)
+            << rec_->Last().prompt;
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+        EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "");
+        EXPECT_EQ(Grid()->TextMatrix(2, frmPos::colKode).toStdString(), "");
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
+        EXPECT_EQ(
+            Count(std::string("select count(*) from [FB Room Reservation] where [Room Number]='") + c.table + "'"), 1);
+        EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='" + number + "'"), 1);
+    }
+}
+
+// A new bill's save left in doubt that did not stand (the session ended in
+// the commit, the server then out of reach); meanwhile another till stored a
+// bill of its own under the same number. That bill is not the screen's:
+// the screen's bill stays, takes its next item, and F3 stores it once under
+// a free number, the other till's bill as it was.
+TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumber) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
+    gAdoConnection->Close();
+    gAdoConnection->Open(through);
+    server_.Exec(
+        "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$; "
+        "CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON invoice DEFERRABLE INITIALLY DEFERRED "
+        "FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    Enter(1, frmPos::colKode, "A1");
+    cut.Accept(false);
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_EQ(rec_->Count(), 1u);
+    EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+    server_.Exec("DROP TRIGGER end_in_commit ON invoice");
+    // The other till: its own bill under that number, on T8.
+    auto otherTill = ado::Connection::Create();
+    otherTill->Open(server_.connectionString());
+    const std::string no = "'" + number + "'";
+    otherTill->Execute("INSERT INTO Invoice ([Invoice Number],Paid) VALUES (" + no + ",0)");
+    otherTill->Execute("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES (" + no + ",'T8')");
+    otherTill->Execute("INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],Amount) VALUES (" + no +
+                       ",'B1',5000)");
+    cut.Accept(true);
+    rec_->Clear();
+    Enter(2, frmPos::colKode, "A2");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string saved = Box("txtNo")->text().toStdString();
+    EXPECT_NE(saved, number);
+    EXPECT_EQ(Count("select count(*) from Invoice"), 2);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='" + saved + "'"), 2);
+    EXPECT_EQ(Count("select count(*) from [FB Room Reservation] where [Room Number]='T7' and [Invoice Number]='" +
+                    saved + "'"),
+              1);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Item Number]='B1' and [Invoice Number]=" + no), 1);
 }
 
 }  // namespace

@@ -288,6 +288,7 @@ TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/screen/frmPos.h"
@@ -410,6 +411,29 @@ TEST_F(SplitJoinKeysTest, ASplitBillWithoutAServiceRateChargesTheTills) {
     Reopen(number + "-1");
     PayCash("20000");
     EXPECT_EQ(Figures(number + "-1"), (Stored{"11550", "0", "500", "1050", "ADMIN"}));
+}
+
+// A bill split into two parts, both on its table: the part the table names
+// paid leaves the table to the other part, still open there; the table is
+// free once both are paid.
+TEST_F(SplitJoinKeysTest, ASplitOffPartPaidLeavesItsTableToTheOtherPart) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}});
+    Split({{{"A1", "1"}}, {{"A2", "1"}}});
+    const auto table = [this] {
+        return std::pair{Count("select Status from [FB Room] where [Room Code]='T7'"),
+                         rt::CStr(rt::Nz(Value("select Nota from [FB Room] where [Room Code]='T7'"), rt::Variant("")))};
+    };
+    const std::string named = table().second;
+    ASSERT_TRUE(named == number + "-1" || named == number + "-2") << named;
+    const std::string other = named == number + "-1" ? number + "-2" : number + "-1";
+    Reopen(named);
+    PayCash("50000");
+    EXPECT_EQ(table(), std::pair(1L, other));
+    Reopen(other);
+    PayCash("50000");
+    EXPECT_EQ(table(), std::pair(0L, std::string()));
 }
 
 // A line of a Regular Nominal promotion (1,000 off each unit of 15,000)

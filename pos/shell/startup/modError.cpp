@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/framework/Globals.h"
 #include "core/framework/SharedConnection.h"
@@ -79,8 +80,16 @@ std::optional<ado::Error> DatabaseErrorBeingHandled(const std::string& descripti
     return std::nullopt;
 }
 
+// Who tells an earlier command found stored (SetEarlierStoodTeller).
+EarlierStoodTeller gEarlierStoodTeller;
+
 // The box of a database failure: what failed and the telling.
 void TellDatabaseFailure(const std::string& failed, const ado::Error& e, const std::string& procedureName) {
+    // The earlier command's own window tells it, whatever command met it.
+    if (e.Kind == ado::ErrorKind::EarlierStood && gEarlierStoodTeller) {
+        const EarlierStoodTeller teller = gEarlierStoodTeller;  // it may be set again meanwhile
+        if (teller(e)) return;
+    }
     // A command whose outcome is not known is told as such, never as not done.
     const std::string head = e.Kind == ado::ErrorKind::CommitInDoubt
                                  ? ""
@@ -96,6 +105,8 @@ bool DisplayErrors() {
 }
 
 }  // namespace
+
+void SetEarlierStoodTeller(EarlierStoodTeller teller) { gEarlierStoodTeller = std::move(teller); }
 
 std::string LogFilePath() { return win::MapPath("C:\\LOG.TXT"); }
 

@@ -4,6 +4,7 @@
 // short box in Indonesian saying what failed) and the error box. An error
 // of the database layer is told in either through DatabaseText: the
 // engine's words go to the log only.
+#include <functional>
 #include <string>
 
 #include "platform/ado/Error.h"
@@ -75,6 +76,14 @@ void LogErrorForward(long number, const std::string& description, const std::str
 // 0) it shows nothing.
 void ShowError();
 void ShowError(long number, const std::string& description);
+
+// A command met the answer of an earlier one whose outcome was not known:
+// that one stood after all (ado::ErrorKind::EarlierStood). Every report of
+// such an error above first hands it to the teller set here (the sale
+// screen, whose bill's save it may be), which tells it in its own words and
+// gives true; else it is told as any database failure. None: unset.
+using EarlierStoodTeller = std::function<bool(const ado::Error&)>;
+void SetEarlierStoodTeller(EarlierStoodTeller teller);
 
 // Critical box "The following fields must be filled With: " and the text.
 void ShowBrokenRules(const std::string& text);

@@ -153,11 +153,17 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     keys_ = ui::KeyMap{{Qt::Key_Escape, nullptr}};
     // The form sees every key before the control that has the focus.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    // Whatever command meets the answer of a save of this screen's bill
+    // that was in doubt, the screen tells it (DropBillStoredEarlier).
+    modError::SetEarlierStoodTeller([this](const ado::Error& e) { return DropBillStoredEarlier(e); });
 }
 
 // The screen may go while a box has the focus (a box's editingFinished would
 // then look a customer up for a bill already gone).
-frmPos::~frmPos() { ui::DisconnectControls(this); }
+frmPos::~frmPos() {
+    modError::SetEarlierStoodTeller(nullptr);
+    ui::DisconnectControls(this);
+}
 
 void frmPos::LoadSkin() {
     ApplySkin(gSkinBack);

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/DateTime.h"
@@ -207,16 +208,27 @@ public:
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
-    // A save of a new bill failed with e. One whose commit is in doubt is
-    // remembered (mSaveInDoubt); when a later save of the same bill finds
-    // that it stood after all, the bill leaves the screen and the cashier is
-    // told which bill to open (F7) instead: true then, the failure told.
+    // A command failed with e. A save of a new bill whose commit is in
+    // doubt is remembered (mSaveInDoubt). When whatever command ran next on
+    // the connection found that the save stood after all (EarlierStood) and
+    // the bill stored under its number is the one it wrote (BillStoredEarlier),
+    // the bill leaves the screen and the cashier is told which bill to open
+    // (F7) instead: true then, the failure told.
     bool DropBillStoredEarlier(const std::exception& e);
+    // Before a new bill whose save was in doubt is saved again: when that
+    // save stood, the bill leaves the screen as above (met: the error that
+    // said so, if a command met it) and true comes back; when it did not, it
+    // is forgotten. Raises when the database cannot tell yet.
+    bool BillStoredEarlier(const std::exception* met);
     // A new bill's save whose commit is in doubt: the number the screen
-    // showed for the bill, and the one it is stored under if it stood.
+    // showed for the bill, the one it is stored under if it stood, and what
+    // that save wrote of it (its table and lines), which tells it apart from
+    // a bill another till stored under the same number later.
     struct SaveInDoubt {
         std::string shown;
         std::string stored;
+        std::string table;
+        std::vector<till::BillLine> lines;
     } mSaveInDoubt;
     // A command on the stored bill failed and wrote nothing: the cashier is
     // told why and what was not done (first: that before the reason).

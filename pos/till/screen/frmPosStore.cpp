@@ -79,6 +79,15 @@ bool frmPos::SaveNota() {
         SyncNotaFields(false);
         if (mNo.empty()) return false;
 
+        // A save of this bill in doubt is settled first: a bill that stood
+        // is never stored a second time.
+        try {
+            if (BillStoredEarlier(nullptr)) return false;
+        } catch (const std::exception& e) {
+            modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
+            return false;
+        }
+
         modNota::SaveArgs a;
         // The rates and amounts as the model worked them out, to the last digit.
         const till::BillTotals t = mBill.Totals();
@@ -158,23 +167,50 @@ bool frmPos::DropBillStoredEarlier(const std::exception& e) {
     const ado::ErrorKind kind = TillRetry::KindOf(e);
     if (kind == ado::ErrorKind::CommitInDoubt) {
         const auto* f = dynamic_cast<const modNota::SaveFailed*>(&e);
-        if (gNewNota && f) mSaveInDoubt = {mNo, f->Bill};
+        if (gNewNota && f && !f->Bill.empty()) mSaveInDoubt = {mNo, f->Bill, f->Table, f->Lines};
         return false;
     }
     // Another command's earlier work stood, not this bill's save: the bill is not stored, and stays.
-    if (kind != ado::ErrorKind::EarlierStood || !gNewNota || mSaveInDoubt.shown != mNo || mSaveInDoubt.stored.empty())
+    if (kind != ado::ErrorKind::EarlierStood) return false;
+    try {
+        return BillStoredEarlier(&e);
+    } catch (const std::exception& again) {
+        // Not told apart now: the next save of the bill asks again first.
+        modError::LogDetail(tol::ErrNumberOf(again), tol::ErrDescriptionOf(again), "DropBillStoredEarlier", "TOLVANE");
         return false;
+    }
+}
+
+bool frmPos::BillStoredEarlier(const std::exception* met) {
+    // Only the new bill whose save was in doubt, while the screen still shows it.
+    if (mSaveInDoubt.stored.empty() || !gNewNota || mSaveInDoubt.shown != mNo) return false;
+    // The error that told the earlier save stood, for the log.
+    std::optional<std::pair<long, std::string>> told;
+    if (met) told.emplace(tol::ErrNumberOf(*met), tol::ErrDescriptionOf(*met));
+    bool stood = false;
+    try {
+        stood = modNota::StoredAsSaved(Db(), mSaveInDoubt.stored, mSaveInDoubt.table, mSaveInDoubt.lines);
+    } catch (const std::exception& e) {
+        // This look is the first command since: it meets the answer itself,
+        // and asks once more now that the connection knows it.
+        if (TillRetry::KindOf(e) != ado::ErrorKind::EarlierStood) throw;
+        told.emplace(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e));
+        stood = modNota::StoredAsSaved(Db(), mSaveInDoubt.stored, mSaveInDoubt.table, mSaveInDoubt.lines);
+    }
+    const std::string stored = std::exchange(mSaveInDoubt, {}).stored;
+    // Not stood (the number may be another till's bill by now): the bill
+    // stays on the screen, and its save draws a free number.
+    if (!stood) return false;
     // The earlier save of this new bill did stand: the bill is stored under
     // that number and leaves the screen, so that it is not entered again as
     // a second bill; the cashier opens the stored one.
-    const std::string stored = std::exchange(mSaveInDoubt, {}).stored;
-    win::MsgBox("Nota " + stored +
-                    " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil di "
-                    "server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) dan "
-                    "pilih nota " +
-                    stored + " untuk melanjutkannya.\n" +
-                    modError::CashierText(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), true, "SaveNota"),
-                win::vbExclamation);
+    std::string text = "Nota " + stored +
+                       " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
+                       "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
+                       "dan pilih nota " +
+                       stored + " untuk melanjutkannya.";
+    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, "SaveNota");
+    win::MsgBox(text, win::vbExclamation);
     ClearBill();
     return true;
 }

@@ -32,7 +32,7 @@ VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
             }
             BillStamp::Check(AdminConn(), number, loaded);
             Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
-            Exec("update [fb room] set status=0, nota='' where nota=" + no);
+            for (const std::string& sql : TillSql::LeaveTablesSql(number)) Exec(sql);
             return VoidResult::Voided;
         });
     });

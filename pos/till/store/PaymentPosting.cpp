@@ -49,15 +49,11 @@ std::string MarkPaidSql(const PaymentRequest& r) {
     return sql + " where [invoice number] = " + tol::SqlQuote(r.billNo) + " and (paid=0 or paid is null)";
 }
 
-// The tables the paid bill holds are free again: those it occupies, and
-// those it is booked on that no other bill has taken meanwhile. What the
-// screen's table box shows plays no part.
+// The tables the paid bill holds are let go (TillSql::LeaveTablesSql): to
+// another open bill booked on them, else free. What the screen's table box
+// shows plays no part.
 void FreeTables(ado::Connection& conn, const std::string& billNo) {
-    const std::string bill = tol::SqlQuote(billNo);
-    conn.ExecuteLater("update [fb room] set status=0,nota='' where nota=" + bill +
-                      " or ((nota='' or nota is null) and [room code] in (select [room number] from "
-                      "[fb room reservation] where [invoice number]=" +
-                      bill + "))");
+    for (const std::string& sql : TillSql::LeaveTablesSql(billNo)) conn.ExecuteLater(sql);
 }
 
 // The customer's credit left goes down and the debt up by the amount, in one

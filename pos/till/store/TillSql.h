@@ -3,6 +3,7 @@
 // a failing statement raises to the caller (whose transaction rolls back).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ado/Connection.h"
 #include "platform/runtime/Variant.h"
@@ -39,5 +40,11 @@ BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 // The number of the bill a stored return note returns against; none when
 // the bill is no return note (or not stored).
 std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
+
+// The statements that let go of the tables of a bill that closes (paid or
+// voided): each table the bill occupies, or is booked on while no bill
+// occupies it, passes to another open bill booked on it (the one of the
+// lowest number), and is free only when no open bill is booked on it.
+std::vector<std::string> LeaveTablesSql(const std::string& number);
 
 }  // namespace TillSql
