@@ -2,6 +2,7 @@
 // A cashier at the sale screen, driven by its keys: a new bill (F2), items
 // typed into the grid and saved (F3), a stored bill reopened, a cash
 // payment (F5).
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "tests/pos/BoxesTakeTheKeyboard.h"
@@ -99,6 +101,23 @@ protected:
         });
         drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
         QTest::keyClick(Grid(), Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
+    }
+    // The bills joined from the join window of the transaction menu
+    // (Proses), the first the master: the joined bill comes on the screen. A
+    // join refused leaves the window, closed by Batal.
+    void JoinFromTheWindow(const std::vector<std::string>& bills) {
+        FormDriver drive;
+        drive.When("frmJoinBill", [&](QWidget* w) {
+            auto* join = static_cast<frmJoinBill*>(w);
+            for (const std::string& bill : bills) {
+                join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
+                join->cmdAdd_Click();
+            }
+            join->cmdButtons[1]->click();                              // Proses
+            if (join->Joined().empty()) join->cmdButtons[2]->click();  // Batal
+        });
+        pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
         ASSERT_TRUE(drive.Done());
     }
 

@@ -1,6 +1,7 @@
 // Two open bills booked on one table: the bill that leaves it (paid, a
-// split-off part paid, voided) leaves the table to the other, which still
-// sits there; the table is free only once no open bill is booked on it.
+// split-off part paid, voided, moved on, joined into another) leaves the
+// table to the other, which still sits there; the table is free only once
+// no open bill is booked on it.
 #include <QAction>
 #include <QMenu>
 #include <QTest>
@@ -16,6 +17,10 @@ namespace {
 
 class SharedTableTest : public SaleKeysFixture {
 protected:
+    void SetUp() override {
+        SaleKeysFixture::SetUp();
+        AddTable("T9", "");  // a third table to move or join onto
+    }
     // Picks the row of the list that opens with the key (or the menu's
     // action) whose first column is text: the text typed into its filter, Enter.
     static void PickInList(FormDriver& drive, const std::string& text) {
@@ -84,16 +89,27 @@ protected:
 };
 
 // Bill A on T7 and bill B on T8; A moved onto T8 (occupied: Yes); then A
-// paid (F5) or voided (F8): T8 stays occupied by B, and a new bill picking
-// T8 is asked about the occupied table.
+// paid (F5), voided (F8), moved on to T9, or joined into bill C on T9 (C
+// the master): T8 stays occupied by B, and a new bill picking T8 is asked
+// about the occupied table.
 TEST_F(SharedTableTest, ABillLeavingATableLeavesItToTheOtherBillBookedOnIt) {
     struct Case {
         const char* name;
-        std::function<void()> leave;
+        std::function<void(const std::string& a)> leave;
+        bool closesA;
     };
     const Case cases[] = {
-        {"paid", [this] { PayCash("20000"); }},
-        {"voided", [this] { Void(); }},
+        {"paid", [this](const std::string&) { PayCash("20000"); }, true},
+        {"voided", [this](const std::string&) { Void(); }, true},
+        {"moved on", [this](const std::string&) { MoveTo("T9"); }, false},
+        {"joined",
+         [this](const std::string& a) {
+             const std::string c = SavedBill("T9");
+             JoinFromTheWindow({c, a});
+             EXPECT_EQ(StatusOf("T9"), 1);
+             EXPECT_EQ(NotaOf("T9"), Box("txtNo")->text().toStdString());  // the joined bill
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,8 +118,9 @@ TEST_F(SharedTableTest, ABillLeavingATableLeavesItToTheOtherBillBookedOnIt) {
         const std::string a = SavedBill("T7");
         MoveTo("T8");
         EXPECT_EQ(StatusOf("T7"), 0);
-        c.leave();
-        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + a + "'"), 1);
+        c.leave(a);
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + a + "'"),
+                  c.closesA ? 1 : 0);
         EXPECT_EQ(StatusOf("T8"), 1);
         EXPECT_EQ(NotaOf("T8"), b);
         EXPECT_EQ(StatusOf("T7"), 0);

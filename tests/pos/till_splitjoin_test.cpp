@@ -778,17 +778,7 @@ TEST_F(SplitJoinKeysTest, JoinedBillHoldsWhatItCharges) {
     NewBill("T8", "C1", "Budi");
     const std::string second = Box("txtNo")->text().toStdString();
     EnterAndSave({{"A2", "1"}});
-    FormDriver drive;
-    drive.When("frmJoinBill", [&](QWidget* w) {
-        auto* join = static_cast<frmJoinBill*>(w);
-        for (const std::string& bill : {first, second}) {
-            join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
-            join->cmdAdd_Click();
-        }
-        join->cmdButtons[1]->click();  // Proses
-    });
-    pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
-    ASSERT_TRUE(drive.Done());
+    JoinFromTheWindow({first, second});
     const std::string joined = Box("txtNo")->text().toStdString();  // the joined bill is on the screen
     ASSERT_NE(joined, first);
     // 45,000: service 2,250, tax 4,725.

@@ -6,7 +6,6 @@
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/AmountBox.h"
-#include "pos/till/screen/frmJoinBill.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -56,22 +55,6 @@ protected:
         if (rs->EOF_()) return {};
         return rt::ExactOf(rs->Fields(0L).Value()).text() + "/" + rt::ExactOf(rs->Fields(1L).Value()).text() + "/" +
                rt::ExactOf(rs->Fields(2L).Value()).text();
-    }
-    // The bills joined from the join window (Proses): the joined bill comes
-    // on the screen. A join refused leaves the window, closed by Batal.
-    void JoinFromTheWindow(const std::vector<std::string>& bills) {
-        FormDriver drive;
-        drive.When("frmJoinBill", [&](QWidget* w) {
-            auto* join = static_cast<frmJoinBill*>(w);
-            for (const std::string& bill : bills) {
-                join->cbDaftarBill->setCurrentIndex(join->cbDaftarBill->findText(QString::fromStdString(bill)));
-                join->cmdAdd_Click();
-            }
-            join->cmdButtons[1]->click();                              // Proses
-            if (join->Joined().empty()) join->cmdButtons[2]->click();  // Batal
-        });
-        pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
-        ASSERT_TRUE(drive.Done());
     }
     // F7: the open bills; Enter takes the first.
     void ReopenFromTheList() {

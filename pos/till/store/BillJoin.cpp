@@ -78,7 +78,10 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
                  ") ORDER BY [Invoice Number],[Line Number]");
             Exec("UPDATE Invoice set [Payment Terms]='CANCELED',Paid=-1 where [invoice number] in (" + L + ")");
             Exec("UPDATE [FB Room] set nota=" + N + " where nota=" + M);
-            Exec("UPDATE [FB Room] set nota='',status=0 where nota in (" + L + ")");
+            // The listed bills are closed now: each lets go of its tables,
+            // to another open bill booked there or free.
+            for (const std::string& bill : bills)
+                for (const std::string& sql : TillSql::LeaveTablesSql(bill)) Exec(sql);
             // The master's table holds the joined bill, also when it held
             // another bill of the list (the last new bill of a split does).
             Exec("UPDATE [FB Room] set status=1,nota=" + N +

@@ -51,12 +51,12 @@ std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string
     return returned.isNull() ? std::string() : rt::CStr(returned);
 }
 
-std::vector<std::string> LeaveTablesSql(const std::string& number) {
+std::vector<std::string> LeaveTablesSql(const std::string& number, const std::string& table) {
     const std::string no = tol::SqlQuote(number);
     const std::string held = "(nota=" + no +
                              " or ((nota='' or nota is null) and [room code] in (select [room number] from "
                              "[fb room reservation] where [invoice number]=" +
-                             no + ")))";
+                             no + ")))" + (table.empty() ? "" : " and [room code]=" + tol::SqlQuote(table));
     const std::string otherBill =
         "(select min(r.[invoice number]) from [fb room reservation] r inner join invoice i on "
         "r.[invoice number]=i.[invoice number] where r.[room number]=[fb room].[room code] and "

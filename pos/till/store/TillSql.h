@@ -45,6 +45,7 @@ std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string
 // voided): each table the bill occupies, or is booked on while no bill
 // occupies it, passes to another open bill booked on it (the one of the
 // lowest number), and is free only when no open bill is booked on it.
-std::vector<std::string> LeaveTablesSql(const std::string& number);
+// With a table named, that table alone (the one a moving bill leaves).
+std::vector<std::string> LeaveTablesSql(const std::string& number, const std::string& table = "");
 
 }  // namespace TillSql

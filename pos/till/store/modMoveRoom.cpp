@@ -7,6 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/TillRetry.h"
+#include "pos/till/store/TillSql.h"
 
 namespace modMoveRoom {
 
@@ -85,12 +86,10 @@ MoveResult MoveRoom(const ado::ConnectionPtr& conn, const std::string& number, c
                 result.message = kCannotMove;
                 return false;
             }
-            // The old table is freed only while no other bill sits on it.
-            if (room.Nota().empty() || SameCode(room.Nota(), number)) {
-                room.setStatus(0);
-                room.setNota("");
-                SaveRecord(room);
-            }
+            // The old table is let go only where this bill holds it: to
+            // another open bill still booked there, else free. Done while the
+            // booking still names it.
+            for (const std::string& sql : TillSql::LeaveTablesSql(number, room.RoomCode())) conn->Execute(sql);
             booking.setRoomNumber(newRoom);
             booking.setSession("None");
             booking.setCewek("None");
