@@ -28,7 +28,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 void FlexGrid::setRows(int n) {
     n = std::max(n, 1);
     const int old = rowCount();
+    // The view learns of the rows at once, in a batch too: only the cells
+    // written wait for its end.
+    const bool quiet = model()->blockSignals(false);
     setRowCount(n);
+    model()->blockSignals(quiet);
     for (int r = old; r < n; ++r) {
         if (columnCount() > 0) ItemAt(r, 0);  // the fixed column shows its colour at once
     }

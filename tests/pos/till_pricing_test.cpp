@@ -304,7 +304,7 @@ TEST(TillBill, EnteringItemsAndTheirQuantities) {
     EXPECT_EQ(t.tax, Cur(4990));  // 4989.6
     EXPECT_EQ(t.total, Cur(54886));
 
-    EXPECT_THROW(b.SetQuantity(Bill::MaxLines, PricingExact("1")), rt::Error);
+    EXPECT_THROW(b.SetQuantity(b.Count() + 1, PricingExact("1")), rt::Error);  // no line past the waiting one
     b.Clear();
     EXPECT_EQ(b.Count(), 0);
     EXPECT_EQ(b.Totals().total, Currency());

@@ -284,6 +284,7 @@ TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
 // ---- at the sale screen -------------------------------------------------------------
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -373,6 +374,70 @@ protected:
         return out;
     }
     using Stored = std::vector<std::string>;
+    // Bills at no service or tax, printed on a roll (no paper change) with
+    // the item's name and amounts on one line.
+    void LongBills() {
+        Ini("MAIN", "SetPB", "0");
+        Ini("MAIN", "SetServiceCharge", "0");
+        Ini("POS", "LinesPerPage", "1000");
+        gW_NamaBrg = 12;
+        gW_Harga = 10;
+        gW_Total = 11;
+    }
+    // Three bills of 40 lines of A1 (10,000) joined from the transaction
+    // menu into one bill of 120 lines, which the sale screen then shows; its
+    // number.
+    std::string JoinThreeBillsOf40Lines() {
+        LongBills();
+        AddTable("T9", "");
+        Exec("UPDATE [FB Room] SET Status=0");
+        const std::vector<std::pair<std::string, std::string>> lines(40, {"A1", "1"});
+        std::vector<std::string> bills;
+        for (const char* table : {"T7", "T8", "T9"}) {
+            NewBill(table, "C1", "Budi");
+            bills.push_back(Box("txtNo")->text().toStdString());
+            EnterAndSave(lines);
+        }
+        JoinFromTheWindow(bills);
+        return Box("txtNo")->text().toStdString();
+    }
+    // The bill of 120 lines of A1 reopened by its number: every line on the
+    // screen without a word, printed by F4, and paid by F5 for all of them.
+    void ShownPrintedAndPaidWhole(const std::string& number) {
+        const size_t told = Told().size();
+        Reopen(number);
+        EXPECT_EQ(Told().size(), told);
+        EXPECT_EQ(pos_.mBill.Count(), 120);
+        EXPECT_EQ(Grid()->TextMatrix(120, frmPos::colKode).toStdString(), "A1");
+        EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(), "1,200,000.00");
+        ExpectShown(120);
+        QTest::keyClick(Grid(), Qt::Key_F4);
+        EXPECT_EQ(PrintedA1Lines(), 120u) << Printed();
+        EXPECT_NE(Printed().find("1,200,000.00"), std::string::npos) << Printed();
+        PayCash("1200000");
+        EXPECT_EQ(Figures(number), (Stored{"1200000", "0", "0", "0", "ADMIN"}));
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]=" + tol::SqlQuote(number)), 1);
+        EXPECT_EQ(rt::CCur(Value("select sum([Amount Paid]) from Payments")), rt::Currency::fromInt(1200000));
+    }
+    // The grid's last line and the row after it, where the next line is
+    // typed, are rows the cashier reaches with the cursor keys and sees.
+    void ExpectShown(int lines) {
+        Grid()->setFocus();
+        Grid()->setCell(1, frmPos::colKode);
+        for (int i = 0; i < lines; ++i) QTest::keyClick(Grid(), Qt::Key_Down);
+        EXPECT_EQ(Grid()->Row(), lines + 1);
+        EXPECT_GT(Grid()->verticalHeader()->count(), lines + 1);
+        const QRect last = Grid()->visualRect(Grid()->model()->index(lines, frmPos::colKode));
+        EXPECT_TRUE(Grid()->viewport()->rect().intersects(last)) << last.y();
+    }
+    // How many lines of A1 the last print holds.
+    size_t PrintedA1Lines() const {
+        size_t n = 0;
+        const std::string printed = Printed();
+        for (size_t at = printed.find("Barang A1"); at != std::string::npos; at = printed.find("Barang A1", at + 1))
+            ++n;
+        return n;
+    }
 };
 
 // A bill of A1, A2 and B1 x2 split at the screen into A1 and B1 x2, and A2:
@@ -434,6 +499,72 @@ TEST_F(SplitJoinKeysTest, ASplitOffPartPaidLeavesItsTableToTheOtherPart) {
     Reopen(other);
     PayCash("50000");
     EXPECT_EQ(table(), std::pair(0L, std::string()));
+}
+
+// A bill of more lines than the grid shows at first: the 120 lines the join
+// copies from three bills of 40 are all on the screen, printed (F4) and paid
+// (F5): 1,200,000, not the 99 lines of 990,000 a grid of 99 rows held.
+TEST_F(SplitJoinKeysTest, AJoinedBillOf120LinesIsShownPrintedAndPaidWhole) {
+    const size_t toldBefore = Told().size();
+    const std::string joined = JoinThreeBillsOf40Lines();
+    ASSERT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(joined)), 120);
+    // Only the join's own word: nothing refused on the way to the screen.
+    const std::vector<std::string> told = Told();
+    ASSERT_EQ(told.size(), toldBefore + 1);
+    EXPECT_EQ(told.back().substr(0, 34), "Selesai menggabungkan nomor bill.\n");
+    ShownPrintedAndPaidWhole(joined);
+}
+
+// The same of a bill of 120 lines as the database holds it (stored by
+// another till's join, or by another program), reopened by its number.
+TEST_F(SplitJoinKeysTest, AStoredBillOf120LinesIsShownPrintedAndPaidWhole) {
+    LongBills();
+    Exec(
+        "INSERT INTO Invoice ([Invoice Number],[Invoice Date],Paid,[Sold to Customer],[Payment Terms],Salesman,"
+        "Discount,[Sales Tax Percent],[Sales Tax Percent 2],[Inv Amount]) VALUES "
+        "('L120',#12/14/2026#,0,'C1','CASH','ADMIN',0,0,0,1200000)");
+    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('L120','T7')");
+    Exec("UPDATE [FB Room] SET Status=1, Nota='L120' WHERE [Room Code]='T7'");
+    for (int i = 0; i < 120; ++i)
+        Exec(
+            "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Item Number],Description,Quantity,Unit,Price,"
+            "Discount,[Discount Amount],Amount) VALUES ('L120','A1','Barang A1',1,'PCS',10000,0,0,10000)");
+    ShownPrintedAndPaidWhole("L120");
+}
+
+// The same bill of 120 lines split at the screen into two bills of 60: the
+// split takes every line the bill holds (a grid of 99 rows had the split
+// refused, its quantities short of the stored ones).
+TEST_F(SplitJoinKeysTest, AJoinedBillOf120LinesIsSplitWhole) {
+    const std::string joined = JoinThreeBillsOf40Lines();
+    ASSERT_EQ(pos_.mBill.Count(), 120);
+    Split({{{"A1", "60"}}, {{"A1", "60"}}});
+    EXPECT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
+                    tol::SqlQuote(joined)),
+              1);
+    EXPECT_EQ(Figures(joined + "-1"), (Stored{"600000", "0", "0", "0", "ADMIN"}));
+    EXPECT_EQ(Figures(joined + "-2"), (Stored{"600000", "0", "0", "0", "ADMIN"}));
+}
+
+// Lines typed past the grid's first rows: the grid grows, and a bill of 101
+// typed lines is saved, printed and paid whole (a line of 25,000 after 100
+// of 10,000).
+TEST_F(SplitJoinKeysTest, LinesTypedPastTheGridsFirstRowsAreSavedPrintedAndPaid) {
+    LongBills();
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    std::vector<std::pair<std::string, std::string>> lines(100, {"A1", "1"});
+    lines.emplace_back("A2", "1");
+    EnterAndSave(lines);
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(number)), 101);
+    EXPECT_EQ(Grid()->TextMatrix(101, frmPos::colKode).toStdString(), "A2");
+    ExpectShown(101);
+    EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(), "1,025,000.00");
+    QTest::keyClick(Grid(), Qt::Key_F4);
+    EXPECT_EQ(PrintedA1Lines(), 100u);
+    EXPECT_NE(Printed().find("Barang A2"), std::string::npos);
+    PayCash("1025000");
+    EXPECT_EQ(Figures(number), (Stored{"1025000", "0", "0", "0", "ADMIN"}));
 }
 
 // A line of a Regular Nominal promotion (1,000 off each unit of 15,000)

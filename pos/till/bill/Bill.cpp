@@ -24,7 +24,7 @@ void Bill::Clear() {
 }
 
 BillLine& Bill::At(int i) {
-    if (i < 0 || i >= MaxLines || i > Count()) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
+    if (i < 0 || i > Count()) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
     if (i >= static_cast<int>(lines_.size())) lines_.resize(static_cast<size_t>(i) + 1);
     return lines_[static_cast<size_t>(i)];
 }
@@ -80,10 +80,7 @@ void Bill::SetRate(int i, rt::Exact rate) {
 }
 void Bill::SetLineNumber(int i, int32_t lineNumber) { At(i).lineNumber = lineNumber; }
 
-void Bill::AddStored(const BillLine& line) {
-    if (static_cast<int>(lines_.size()) >= MaxLines) rt::Raise(rt::errSubscriptOutOfRange, "Subscript out of range");
-    lines_.push_back(line);
-}
+void Bill::AddStored(const BillLine& line) { lines_.push_back(line); }
 
 void Bill::Remove(int i) {
     if (i < 0 || i >= static_cast<int>(lines_.size())) return;

@@ -10,7 +10,7 @@
 // the bill for the totals and for saving, and a quantity or price typed on
 // the line after the last one waits there for its item. No line is entered
 // further down: an edit past that line raises Subscript out of range, so
-// that every line held is charged.
+// that every line held is charged. A bill holds any number of lines.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,8 +46,6 @@ struct BillTotals {
 
 class Bill {
 public:
-    static constexpr int MaxLines = 99;
-
     // The bill's own rates (fractions): discount on the subtotal, service
     // charge, tax. Set from the rate boxes; the totals use them.
     rt::Exact discountRate;

@@ -84,7 +84,9 @@ public:
         colPromo = 9,    // promotion descriptor (hidden)
     };
     static constexpr int GridCols = 10;
-    static constexpr int GridRows = 100;  // row 0 headings, rows 1-99 lines
+    // The rows of an empty bill's grid (row 0 the headings); the grid grows
+    // as lines are loaded or typed, always a row past the bill's lines.
+    static constexpr int GridRows = 100;
 
     // ---- the bill: its lines and totals, and the header variables ----
     till::Bill mBill;
@@ -154,7 +156,8 @@ public:
     void DaftarStock(int16_t col, const std::string& text);
     void DeleteItemRow();
     void RemoveGridRow();
-    // Grid row `row` shows its line of the model; rows `from` .. `to` all.
+    // Grid row `row` shows its line of the model (the grid grows to hold it
+    // and the row after it); rows `from` .. `to` all.
     void ShowLine(int row);
     void ShowLines(int from, int to);
     // The amount boxes and the display show the model's totals.

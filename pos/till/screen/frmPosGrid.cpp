@@ -212,10 +212,6 @@ void frmPos::CommitCell() {
                 grdItems->setFocus();
                 break;
             }
-            if (row + 1 >= GridRows) {
-                SetGridCell(row, colKode);
-                rt::Raise(381, "Subscript out of range");
-            }
             // The editor is gone: the next row's code cell keeps the pick
             // button that entering it shows.
             SetGridCell(row + 1, colKode);
@@ -327,7 +323,7 @@ void frmPos::MoveNextCell() {
             return;
         }
         if (col == colQty) {
-            if (row + 1 < GridRows) SetGridCell(row + 1, colKode);
+            SetGridCell(row + 1, colKode);
         } else if (col == colKode || col == colNama) {
             SetGridCell(row, col + 1);
         }

@@ -431,7 +431,6 @@ void frmPos::LoadItems() {
         int row = 0;
         for (; !rs->EOF_(); rs->MoveNext()) {
             ++row;
-            if (row >= GridRows) throw rt::Error(rt::errSubscriptOutOfRange, "Subscript out of range");
             // The line as it was saved: the quantity and rate as the decimals
             // they were typed as, the amounts exact.
             till::BillLine l;

@@ -42,6 +42,8 @@ void frmPos::ReadAmountFormat() { amountFormat_ = modSetting::GetFormatNumeric()
 void frmPos::ShowLine(int row) {
     const till::BillLine& l = mBill.Line(row - 1);
     const ui::FlexGrid::Batch batch(*grdItems);
+    // The grid holds the row and the one after it, where the next line is typed.
+    if (row + 1 >= grdItems->Rows()) grdItems->setRows(row + 2);
     auto put = [&](int col, const std::string& text) {
         const QString q = QString::fromStdString(text);
         if (grdItems->TextMatrix(row, col) != q) grdItems->setTextMatrix(row, col, q);
@@ -65,7 +67,7 @@ void frmPos::ShowLine(int row) {
 
 void frmPos::ShowLines(int from, int to) {
     const ui::FlexGrid::Batch batch(*grdItems);
-    for (int row = from; row <= to && row < GridRows; ++row) ShowLine(row);
+    for (int row = from; row <= to; ++row) ShowLine(row);
 }
 
 void frmPos::ShowTotals() {
