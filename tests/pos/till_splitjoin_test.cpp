@@ -505,6 +505,7 @@ TEST_F(SplitJoinKeysTest, ASplitOffPartPaidLeavesItsTableToTheOtherPart) {
 // copies from three bills of 40 are all on the screen, printed (F4) and paid
 // (F5): 1,200,000, not the 99 lines of 990,000 a grid of 99 rows held.
 TEST_F(SplitJoinKeysTest, AJoinedBillOf120LinesIsShownPrintedAndPaidWhole) {
+    AddCustomer("C1", 1000000, 0);  // the bills' customer, registered: its check asks nothing
     const size_t toldBefore = Told().size();
     const std::string joined = JoinThreeBillsOf40Lines();
     ASSERT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(joined)), 120);
