@@ -285,6 +285,29 @@ TEST_F(StoredBillTest, EveryLineOfAReopenedBillIsWorkedOutAgain) {
     EXPECT_EQ(Paid(number), rt::Currency::fromInt(37800));
 }
 
+// A stored bill whose second line cannot be read (a quantity no line holds,
+// written by another program) is not shown from its first line only: the
+// cashier is told the bill cannot be read, the screen keeps none of it, and
+// F5 pays nothing of it.
+TEST_F(StoredBillTest, ABillWhoseLinesCannotAllBeReadIsNotShownInPart) {
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
+    Exec("UPDATE [Invoice Lineitems] SET Quantity=1e30 WHERE [Item Number]='A2'");
+    rec_->Clear();
+    Box("txtNo")->setText(QString::fromStdString(number));
+    QTest::mouseDClick(Box("txtNo"), Qt::LeftButton);
+    const std::vector<std::string> told = Told();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Nota tidak bisa dibaca."), std::string::npos) << told[0];
+    EXPECT_EQ(pos_.mBill.Count(), 0);
+    EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "");
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+    QTest::keyClick(Grid(), Qt::Key_F5);
+    EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0 AND [Invoice Number]=" + tol::SqlQuote(number)), 0);
+}
+
 // The table box of a bill stored by F3 is closed to typing, as on a reopened
 // bill: the table changes only by the table list, which moves the booking.
 // The payment frees the table the bill is booked on, whatever the box shows,

@@ -199,7 +199,7 @@ public:
     void DaftarNotaGantung();                  // F7, button 4: the open bills
     void mnMoveRoom_Click();
     bool LoadInvoice();     // the header of the bill mNo; True when it may be shown
-    void LoadItems();       // the lines of the bill mNo into the grid
+    bool LoadItems();       // the lines of the bill mNo into the grid; false: not all read (told)
     void LoadRooms();       // the booking of the bill in the number box
     void GabungItemSama();  // merges the equal items of the bill in the number box
     // A paid bill opened for viewing: it is not saved, and its lines are not edited.

@@ -340,7 +340,11 @@ void frmPos::EditNota(const std::string& vNotaNo) {
             return;
         }
         txtNo->setText(Q(mNo));
-        LoadItems();
+        if (!LoadItems()) {
+            // A bill is shown whole or not at all: never some of its lines, to be paid for those.
+            ClearBill();
+            return;
+        }
         CalcLineAmounts();
         grdItems->setCell(1, colKode);
     } catch (const std::exception&) {
@@ -416,12 +420,12 @@ bool frmPos::LoadInvoice() {
     }
 }
 
-void frmPos::LoadItems() {
+bool frmPos::LoadItems() {
     try {
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
         ado::RecordsetPtr rs;
         const long rc = mLineitemsEX->LoadAll(mNo, rs);
-        if (rc != 0 || !rs) return;  // shown by LoadAll
+        if (rc != 0 || !rs) return false;  // shown by LoadAll
         grdItems->setRows(1);
         grdItems->setRows(GridRows);
         mBill.Clear();
@@ -450,8 +454,18 @@ void frmPos::LoadItems() {
             ShowLine(row);
         }
         if (row > 0) grdItems->setRow(row);
-    } catch (const std::exception&) {
-        modError::ShowError();
+        return true;
+    } catch (const std::exception& e) {
+        if (dynamic_cast<const ado::Error*>(&e)) {
+            modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadItems");
+        } else {
+            // A stored line no bill line holds (a quantity or an amount out of range).
+            modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadItems", "TOLVANE");
+            win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNo + " menyimpan baris yang tidak bisa dibaca (" +
+                            tol::ErrDescriptionOf(e) + ").",
+                        win::vbExclamation);
+        }
+        return false;
     }
 }
 
