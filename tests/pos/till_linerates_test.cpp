@@ -68,6 +68,18 @@ protected:
                 {rt::CStr((*rs)["Item Number"]), rt::CCur((*rs)["Discount Amount"]), rt::CCur((*rs)["Amount"])});
         return lines;
     }
+    // The stored lines are the cases' lines, in their order: item, discount
+    // and amount (a decimal text).
+    template <class Case, size_t N>
+    static void ExpectStoredAs(const Case (&cases)[N]) {
+        const std::vector<StoredLine> stored = StoredLines();
+        ASSERT_EQ(stored.size(), N);
+        for (size_t i = 0; i < N; ++i) {
+            EXPECT_EQ(stored[i].item, cases[i].code);
+            EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
+            EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
+        }
+    }
     static std::string Money(int amount, const char* picture) {
         return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), picture);
     }
@@ -296,13 +308,7 @@ TEST_F(LineRatesTest, AWeighedLinesDiscountIsRoundedOnceFromTheExactProduct) {
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_.mSaved);
     PayCash("1000000");
-    const std::vector<StoredLine> stored = StoredLines();
-    ASSERT_EQ(stored.size(), std::size(cases));
-    for (size_t i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored[i].item, cases[i].code);
-        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
-        EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
-    }
+    ExpectStoredAs(cases);
 }
 
 // A weighed line whose rate an Extra Qty promotion (the item's own rate
@@ -372,13 +378,7 @@ TEST_F(LineRatesTest, AWeighedLinesPromotionRateIsRoundedOnceToo) {
     Reopen(number);
     shown(" reopened");
     PayCash("1000000");
-    const std::vector<StoredLine> stored = StoredLines();
-    ASSERT_EQ(stored.size(), std::size(cases));
-    for (size_t i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored[i].item, cases[i].code);
-        EXPECT_EQ(stored[i].discount, rt::Currency::fromInt(cases[i].discount)) << cases[i].code;
-        EXPECT_EQ(stored[i].amount, rt::Currency::fromDouble(std::stod(cases[i].amount))) << cases[i].code;
-    }
+    ExpectStoredAs(cases);
     const std::string bill = " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number);
     EXPECT_EQ(rt::CCur(Value("SELECT [Inv Amount]" + bill)), total);
     EXPECT_EQ(
