@@ -1,7 +1,7 @@
 // Four tills (processes) at work on one database at once, each running the
 // same fixed mix of the till's commands: a new bill with lines saved and
 // saved again with a line more, the four payments, a split, a join, a move,
-// a void and a renumbering, and in every round the payment of a bill that a
+// a void, a renumbering and a change of the tax (Ctrl+P), and in every round the payment of a bill that a
 // neighbouring till left open. No command may fail except for a true
 // conflict (the bill was paid, cancelled or changed at another till first);
 // afterwards every bill number is unique, every paid bill's payments add up
@@ -31,6 +31,7 @@
 #include "pos/till/store/PaymentPosting.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modMoveRoom.h"
+#include "pos/till/store/modNota.h"
 #include "tests/pos/ForkedTill.h"
 #include "tests/pos/TillBillFixture.h"
 
@@ -236,8 +237,16 @@ private:
         return open;
     }
 
+    // The neighbour's oldest open bill: its tax changed (Ctrl+P), then paid.
     void PayNeighboursBill() {
-        if (auto open = NeighboursOpenBill()) Pay(*open, payCash);
+        std::optional<BillStamp::Stamp> open = NeighboursOpenBill();
+        if (!open) return;
+        if (!Run("tax of " + open->number, [&] {
+                open = modNota::SetTaxRate(*gAdoConnection, open->number,
+                                           rt::Exact::fromInt(11) / rt::Exact::fromInt(100), *open);
+            }))
+            return;
+        Pay(*open, payCash);
     }
 
     int till_;
@@ -374,6 +383,12 @@ protected:
         EXPECT_EQ(value("SELECT count(*) FROM Payments p WHERE NOT EXISTS (SELECT 1 FROM Invoice i WHERE "
                         "i.[Invoice Number]=p.[Invoice Number] AND " +
                         paid + ")"),
+                  0);
+        // No open bill is booked on a table that shows free: a bill that left
+        // a table left it to the bills still booked there.
+        EXPECT_EQ(value("SELECT count(*) FROM [FB Room] f WHERE f.Status=0 AND EXISTS (SELECT 1 FROM [FB Room "
+                        "Reservation] r INNER JOIN Invoice i ON r.[Invoice Number]=i.[Invoice Number] WHERE "
+                        "r.[Room Number]=f.[Room Code] AND (i.Paid=0 OR i.Paid Is Null))"),
                   0);
         // The stock went down by the quantities of the paid bills' lines, once.
         for (const char* item : {"KOPI", "TEH"}) {
