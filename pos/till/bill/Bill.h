@@ -93,10 +93,9 @@ public:
     // reopened (lines added as stored) or marked stored.
     bool Changed() const { return changed_; }
     void MarkStored() { changed_ = false; }
-    // A rate of the bill (discountRate, serviceRate, taxRate) was typed anew.
-    void MarkRateChanged() { changed_ = true; }
-    // The header the bill is stored with (customer, waiter, persons) was changed.
-    void MarkHeaderChanged() { changed_ = true; }
+    // A rate of the bill (discountRate, serviceRate, taxRate) was typed
+    // anew, or the header it is stored with (customer, waiter, persons) changed.
+    void MarkChanged() { changed_ = true; }
 
 private:
     BillLine& At(int i);

@@ -330,7 +330,7 @@ void frmPos::BuildControls() {
     // The header typed anew makes the stored bill out of date: a print or a
     // payment saves it first.
     for (QLineEdit* box : {txtCustomer, txtWaiter, txtTotalPerson})
-        connect(box, &QLineEdit::textEdited, this, [this] { mBill.MarkHeaderChanged(); });
+        connect(box, &QLineEdit::textEdited, this, [this] { mBill.MarkChanged(); });
     connect(txtCustomer, &QLineEdit::editingFinished, this, [this] {
         if (txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
     });

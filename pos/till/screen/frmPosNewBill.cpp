@@ -177,7 +177,7 @@ void frmPos::txtCustomer_Validate() {
         custChecked_ = text;
         // A customer entered, or taken off, changes the stored bill's header
         // and, with it, the discount charged: a print or a payment saves it first.
-        mBill.MarkHeaderChanged();
+        mBill.MarkChanged();
         // A text the bill cannot store (a control character) is no customer's
         // number and is not looked up: the command that stores the header
         // refuses it, naming the box, in one box of its own.

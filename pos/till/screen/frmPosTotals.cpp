@@ -22,7 +22,7 @@ bool frmPos::TakeRate(QLineEdit* box) {
     // A new rate makes the stored bill out of date: a print or a payment saves it first.
     if (typed.Taken() && typed.value != rate && !TryChangeBill([&] {
             rate = typed.value;
-            mBill.MarkRateChanged();
+            mBill.MarkChanged();
         }))
         typed.refusal = till::kBillTooLarge;
     // The box shows what the bill computes with before the cashier is told.
