@@ -256,4 +256,50 @@ TEST_F(CustomerOnBillTest, TheWaiterAndPersonsTypedOnAStoredBillAreStoredFirst) 
     }
 }
 
+// The guests typed in the Orang box of a stored bill, then F4 and F5: a
+// whole number of 0 or more is stored as typed ("1,000" is a thousand; an
+// empty box books one guest); anything else (letters, a sign, a fraction,
+// "1,5", a number past the column) is refused in one box naming it, and
+// neither F4 nor F5 goes on: nothing is stored or paid.
+TEST_F(CustomerOnBillTest, TheGuestsTypedAreAWholeNumberOrRefused) {
+    const struct {
+        const char* typed;
+        double stored;  // -1: refused
+    } cases[] = {{"4", 4},   {"1,000", 1000}, {" 12 ", 12}, {"0", 0},   {"", 1},       {"abc", -1},
+                 {"-1", -1}, {"1,5", -1},     {"1.5", -1},  {"3x", -1}, {"1e3", 1000}, {"99999999999", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        NewBill("T7", "C1", "Budi");
+        TenOfA1();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string number = pos_.GetNotaNo();
+        const std::string before = Booked("Total Person", number);
+        QLineEdit* box = Box("txtTotalPerson");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, c.typed);
+        rec_->Clear();
+        QTest::keyClick(box, Qt::Key_F4);
+        if (c.stored >= 0) {
+            EXPECT_EQ(Told(), std::vector<std::string>{});
+            EXPECT_EQ(rt::Val(Booked("Total Person", number)), c.stored);
+            PayCash("100000");
+            EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
+            continue;
+        }
+        const std::vector<std::string> told = Told();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Jumlah orang"), std::string::npos) << told[0];
+        EXPECT_EQ(Booked("Total Person", number), before);
+        rec_->Clear();
+        QTest::keyClick(box, Qt::Key_F5);
+        EXPECT_EQ(Told().size(), 1u);
+        EXPECT_EQ(Booked("Total Person", number), before);
+        EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
+        box->setText("2");  // the next case's F2 saves this bill first
+    }
+}
+
 }  // namespace

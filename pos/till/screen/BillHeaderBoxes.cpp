@@ -1,11 +1,17 @@
 #include "pos/till/screen/BillHeaderBoxes.h"
 
 #include <QLineEdit>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "core/bookings/FBRoomReservation.h"
 #include "core/invoices/Invoice.h"
+#include "platform/runtime/Exact.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/common/NumberBox.h"
+#include "pos/till/bill/TypedNumber.h"
 
 namespace BillHeaderBoxes {
 namespace {
@@ -43,6 +49,22 @@ bool TextsTaken(const Boxes& boxes, const QLineEdit* only) {
         if ((!only || s.text.box == only) && s.text.box->isEnabled() && !NumberBox::TextsTaken(s.def, {s.text}))
             return false;
     return true;
+}
+
+bool GuestsTaken(QLineEdit* box) {
+    if (!box->isEnabled()) return true;
+    const std::string text = rt::Trim(box->text().toStdString());
+    if (text.empty()) return true;
+    // Read as every number typed at the till is read (groups of three, the decimal sign).
+    const till::Typed<rt::Exact> typed = till::TypedQuantity(text);
+    const rt::Exact guests = typed.value;
+    if (typed.Taken() && guests >= rt::Exact() && guests.raw % rt::Exact::Scale == 0 &&
+        guests <= rt::Exact::fromInt(std::numeric_limits<int32_t>::max())) {
+        box->setText(QString::fromStdString(guests.text()));
+        return true;
+    }
+    NumberBox::Refuse(box, "Jumlah orang harus bilangan bulat, 0 atau lebih.");
+    return false;
 }
 
 }  // namespace BillHeaderBoxes

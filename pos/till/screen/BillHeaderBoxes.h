@@ -25,4 +25,10 @@ void FitToColumns(const Boxes& boxes);
 // why, naming its box, takes the focus and keeps its text.
 bool TextsTaken(const Boxes& boxes, const QLineEdit* only = nullptr);
 
+// The guests of the bill's booking, as a whole number of 0 or more that its
+// column holds ("1,000" is a thousand; the box then shows it plainly); an
+// empty box books one guest. Anything else is refused in one box, which takes
+// the focus and keeps its text. A box closed to typing is taken as it shows.
+bool GuestsTaken(QLineEdit* box);
+
 }  // namespace BillHeaderBoxes

@@ -161,7 +161,10 @@ bool frmPos::SaveNota() {
     }
 }
 
-bool frmPos::HeaderTaken() { return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}); }
+bool frmPos::HeaderTaken() {
+    return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}) &&
+           BillHeaderBoxes::GuestsTaken(txtTotalPerson);
+}
 
 bool frmPos::DropBillStoredEarlier(const std::exception& e) {
     const ado::ErrorKind kind = TillRetry::KindOf(e);

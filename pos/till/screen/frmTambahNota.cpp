@@ -87,7 +87,7 @@ bool frmTambahNota::CheckInput() {
     }
     if (!BillHeaderBoxes::TextsTaken({txtTableCode, txtCustomer, txtWaiter})) return false;
     if (rt::Val(txtTotalPerson->text().toStdString()) == 0) txtTotalPerson->setText("0");
-    return true;
+    return BillHeaderBoxes::GuestsTaken(txtTotalPerson);
 }
 
 void frmTambahNota::cmdSave_Click() {
