@@ -1,8 +1,12 @@
 // The customer of a bill on the sale screen: chosen in the new-bill dialog
 // (typed there or picked from its list) or typed in the Pelanggan box, the
 // customer's stored discount is charged and the check tells the same; a
+// customer taken off takes its discount along, a No to the check leaves the
+// bill the customer it had and stops the command that asked; a return note
+// starts with the returned bill's customer and keeps that bill's rates; a
 // stored bill whose header is changed is saved again before it is printed
 // or paid.
+#include <QLabel>
 #include <QTableView>
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +89,13 @@ protected:
         Enter(1, frmPos::colKode, "A1");
         Enter(1, frmPos::colQty, "10");
     }
+    // F2 for C1, 10 of A1 and F3: the number of the bill stored; "" when it was not.
+    std::string StoredForC1() {
+        NewBill("T7", "C1", "Budi");
+        TenOfA1();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        return pos_.mSaved ? pos_.GetNotaNo() : "";
+    }
     rt::Variant Stored(const char* column, const std::string& number) {
         return Value(std::string("SELECT ") + column + " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
     }
@@ -95,6 +106,40 @@ protected:
     rt::Currency Paid(const std::string& number) {
         return rt::CCur(
             Value("SELECT SUM([Amount Paid]) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+    }
+    // The customer the bill is stored for ("" when none).
+    std::string SoldTo(const std::string& number) {
+        const rt::Variant v = Stored("[Sold to Customer]", number);
+        return v.isNull() ? "" : rt::CStr(v);
+    }
+    // The stored discount, service and tax rates, as their columns keep them.
+    std::string Rates(const std::string& number) {
+        std::string rates;
+        for (const char* column : {"Discount", "[Sales Tax Percent 2]", "[Sales Tax Percent]"})
+            rates += (rates.empty() ? "" : "/") + rt::ExactOf(Stored(column, number)).text();
+        return rates;
+    }
+    std::string Label() { return ui::Find<QLabel>(&pos_, "lblCust")->text().toStdString(); }
+    std::string Shown(const char* box) { return Box(box)->text().toStdString(); }
+    // The Pelanggan box emptied and the code typed in it, the cursor left there.
+    QLineEdit* TypeCustomer(const char* code) {
+        QLineEdit* customer = Box("txtCustomer");
+        customer->setFocus();
+        customer->selectAll();
+        QTest::keyClick(customer, Qt::Key_Delete);
+        QTest::keyClicks(customer, code);
+        return customer;
+    }
+    // F5 pressed on `keys` and 200,000 tendered; the change window closed.
+    static void PayCashBy(QWidget* keys) {
+        FormDriver drive;
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "200000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
+        QTest::keyClick(keys, Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
     }
 };
 
@@ -178,11 +223,8 @@ TEST_F(CustomerOnBillTest, ACustomerTypedOnAStoredBillIsStoredBeforeItIsPrintedO
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         std::filesystem::remove(PrintFile());
-        NewBill("T7", "C1", "Budi");
-        TenOfA1();
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
-        const std::string number = pos_.GetNotaNo();
+        const std::string number = StoredForC1();
+        ASSERT_FALSE(number.empty());
         ASSERT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
         rec_->Clear();
 
@@ -204,14 +246,7 @@ TEST_F(CustomerOnBillTest, ACustomerTypedOnAStoredBillIsStoredBeforeItIsPrintedO
             EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
             keys = Grid();
         }
-        FormDriver drive;
-        drive.When("frmBayar", [](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "100000");
-            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
-        });
-        drive.When("frmKembali", [](QWidget* w) { ui::Find<QPushButton>(w, "cmdClose")->click(); });
-        QTest::keyClick(keys, Qt::Key_F5);
-        ASSERT_TRUE(drive.Done());
+        PayCashBy(keys);
         EXPECT_EQ(Paid(number), rt::Currency::fromInt(90000));
         EXPECT_EQ(rt::CStr(Stored("[Sold to Customer]", number)), "K1");
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
@@ -300,6 +335,227 @@ TEST_F(CustomerOnBillTest, TheGuestsTypedAreAWholeNumberOrRefused) {
         EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
         box->setText("2");  // the next case's F2 saves this bill first
     }
+}
+
+// K1 (10 %) on a bill of 100,000 at a till whose own discount is 2 %, then
+// the Pelanggan box emptied and left by Enter, or by F3 or F5 pressed in it:
+// the bill has no customer, K1's name leaves the label, and the bill charges,
+// stores and is paid 98,000, as a new bill without a customer.
+TEST_F(CustomerOnBillTest, ACustomerTakenOffTakesItsDiscountAlong) {
+    const struct {
+        const char* name;
+        bool enter;   // Enter in the box, then the key on the grid; otherwise the key in the box
+        bool stored;  // the bill stored for K1 first
+        Qt::Key key;
+    } ways[] = {{"Enter, F3", true, false, Qt::Key_F3},
+                {"F3 in the box", false, false, Qt::Key_F3},
+                {"stored, Enter, F5", true, true, Qt::Key_F5},
+                {"stored, F5 in the box", false, true, Qt::Key_F5}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        NewBill("T7", "K1", "Budi");
+        TenOfA1();
+        ASSERT_EQ(OnScreen(), Money(90000));
+        ASSERT_NE(Label().find("PT K1"), std::string::npos) << Label();
+        if (way.stored) {
+            QTest::keyClick(Grid(), Qt::Key_F3);
+            ASSERT_TRUE(pos_.mSaved);
+        }
+        rec_->Clear();
+        QLineEdit* customer = TypeCustomer("");
+        if (way.enter) {
+            QTest::keyClick(customer, Qt::Key_Return);
+            EXPECT_EQ(Shown("txtDiscPrc"), "2");
+            EXPECT_EQ(OnScreen(), Money(98000));
+            EXPECT_EQ(Label(), "");
+        }
+        QWidget* keys = way.enter ? static_cast<QWidget*>(Grid()) : customer;
+        const std::string number = pos_.GetNotaNo();
+        if (way.key == Qt::Key_F5) {
+            PayCashBy(keys);
+            EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
+        } else {
+            QTest::keyClick(keys, way.key);
+            ASSERT_TRUE(pos_.mSaved);
+            EXPECT_EQ(Shown("txtDiscPrc"), "2");
+            EXPECT_EQ(Label(), "");
+        }
+        EXPECT_EQ(SoldTo(number), "");
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
+        EXPECT_EQ(rt::ExactOf(Stored("Discount", number)).text(), "0.02");
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+    }
+}
+
+// K1 (10 %) on a bill of 100,000; a code typed over it and Enter, and a
+// question of the check answered No (a code not registered, its balance
+// after a Yes, or a registered customer whose credit balance is too low): the
+// code is not taken. The box shows K1 again and keeps the cursor, the label
+// K1's name, and the bill K1's 10 %: F3 stores it for K1 at 90,000.
+TEST_F(CustomerOnBillTest, ACodeRefusedByNoLeavesTheBillItsCustomer) {
+    AddCustomer("L1", 0, 0);  // no credit balance, its discount column empty
+    BoxesTakeTheKeyboard();
+    const struct {
+        const char* code;
+        std::vector<win::MsgBoxResult> answers;
+    } cases[] = {{"X9", {win::vbNo}}, {"X9", {win::vbYes, win::vbNo}}, {"L1", {win::vbNo}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " after " + std::to_string(c.answers.size()) + " answers");
+        NewBill("T7", "K1", "Budi");
+        TenOfA1();
+        rec_->Clear();
+        for (win::MsgBoxResult answer : c.answers) rec_->QueueAnswer(answer);
+        QLineEdit* customer = TypeCustomer(c.code);
+        QTest::keyClick(customer, Qt::Key_Return);
+        AfterTheBoxes();
+        EXPECT_EQ(Told().size(), c.answers.size());
+        EXPECT_EQ(Shown("txtCustomer"), "K1");
+        EXPECT_EQ(pos_.focusWidget(), customer);
+        EXPECT_NE(Label().find("PT K1"), std::string::npos) << Label();
+        EXPECT_EQ(Shown("txtDiscPrc"), "10");
+        EXPECT_EQ(OnScreen(), Money(90000));
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string number = pos_.GetNotaNo();
+        EXPECT_EQ(SoldTo(number), "K1");
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
+        EXPECT_EQ(Told().size(), c.answers.size());
+    }
+}
+
+// A bill stored for C1 (98,000); a code typed in its Pelanggan box, F3, F4
+// or F5 pressed there, and the question of the check answered No: the
+// command does not go on (nothing is stored, printed or paid), the cursor
+// stays in the box, which shows C1 again, and the stored bill keeps C1.
+// The command pressed again then goes on, for C1.
+TEST_F(CustomerOnBillTest, NoToTheCheckOfACommandsKeyStopsTheCommand) {
+    AddCustomer("L1", 0, 0);
+    BoxesTakeTheKeyboard();
+    const struct {
+        Qt::Key key;
+        const char* code;
+    } cases[] = {{Qt::Key_F3, "X9"}, {Qt::Key_F4, "X9"}, {Qt::Key_F5, "X9"},
+                 {Qt::Key_F3, "L1"}, {Qt::Key_F4, "L1"}, {Qt::Key_F5, "L1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("F") + std::to_string(c.key - Qt::Key_F1 + 1) + ", " + c.code);
+        std::filesystem::remove(PrintFile());
+        const std::string number = StoredForC1();
+        ASSERT_FALSE(number.empty());
+        const BillStamp::Stamp stamp = pos_.mLoaded;
+        rec_->Clear();
+        rec_->QueueAnswer(win::vbNo);
+        QLineEdit* customer = TypeCustomer(c.code);
+        {
+            FormDriver payment;  // a payment the command would take goes no further
+            payment.When("frmBayar", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+            QTest::keyClick(customer, c.key);
+            AfterTheBoxes();
+            EXPECT_EQ(payment.Seen(), std::vector<std::string>{});
+        }
+        EXPECT_EQ(Told().size(), 1u);
+        EXPECT_EQ(Shown("txtCustomer"), "C1");
+        EXPECT_EQ(pos_.focusWidget(), customer);
+        EXPECT_EQ(Shown("txtDiscPrc"), "2");
+        EXPECT_FALSE(std::filesystem::exists(PrintFile()));
+        EXPECT_TRUE(pos_.mLoaded == stamp);
+        EXPECT_EQ(SoldTo(number), "C1");
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
+        EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
+
+        if (c.key == Qt::Key_F5) {
+            PayCashBy(customer);
+            EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
+        } else {
+            QTest::keyClick(customer, c.key);
+            EXPECT_EQ(std::filesystem::exists(PrintFile()), c.key == Qt::Key_F4);
+        }
+        EXPECT_EQ(SoldTo(number), "C1");
+        EXPECT_EQ(Told().size(), 1u);
+    }
+}
+
+// A bill of 100,000 sold to K1 at its 10 %, with service 7 % and tax 10 %,
+// and paid; since then the till charges none of these (discount 2 %, no
+// service, no tax) and K1's discount is 5 %. Its return note (Shift+F4)
+// starts with K1 and the bill's rates; whoever it is made out to then (K1
+// again, another customer, one stored at 0 or without a discount, a code not
+// registered, nobody), by Enter or by F3 in the box, before the note is
+// stored or after, it refunds what was paid and is stored at the bill's rates.
+TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
+    AddCustomer("N1", 1000000, 0);  // its discount column empty
+    AddCustomerAt("Z1", 0.0f);
+    Ini("MAIN", "SetServiceCharge", "0.07");
+    Ini("MAIN", "SetPB", "0.1");
+    NewBill("T7", "K1", "Budi");
+    TenOfA1();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string sold = pos_.GetNotaNo();
+    PayCashBy(Grid());
+    const rt::Currency paid = Paid(sold);
+    ASSERT_EQ(Rates(sold), "0.1/0.07/0.1");
+    Ini("MAIN", "SetServiceCharge", "0");
+    Ini("MAIN", "SetPB", "0");
+    char held[40];
+    std::snprintf(held, sizeof held, "%.17g", static_cast<double>(0.05f));
+    Exec(std::string("UPDATE Customers SET [Discount Percent]=") + held + " WHERE [Customer Number]='K1'");
+
+    const struct {
+        const char* name;
+        const char* code;  // none: the note keeps the customer it starts with
+        bool enter;        // otherwise F3 in the box
+        bool afterSave;    // typed once the note is stored, then F3 again
+        size_t told;
+    } ways[] = {{"as it starts", nullptr, true, false, 0},
+                {"K1 again", "K1", true, false, 0},
+                {"C1", "C1", true, false, 0},
+                {"Z1, stored at 0", "Z1", true, false, 0},
+                {"N1, stored without", "N1", true, false, 0},
+                {"X9, not registered", "X9", true, false, 2},
+                {"nobody", "", true, false, 0},
+                {"C1, F3 in the box", "C1", false, false, 0},
+                {"C1 once stored", "C1", true, true, 0}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        rec_->Clear();
+        rec_->QueueInput(sold);
+        QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+        ASSERT_TRUE(pos_.mRetur);
+        rec_->Clear();  // the bill's number asked
+        EXPECT_EQ(Shown("txtCustomer"), "K1");
+        EXPECT_NE(Label().find("PT K1"), std::string::npos) << Label();
+        Box("txtRoomCode")->setText("T8");
+        TenOfA1();
+        EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
+        if (way.afterSave) {
+            QTest::keyClick(Grid(), Qt::Key_F3);
+            ASSERT_TRUE(pos_.mSaved);
+        }
+        if (way.code) {
+            QLineEdit* customer = TypeCustomer(way.code);
+            QTest::keyClick(customer, way.enter ? Qt::Key_Return : Qt::Key_F3);
+        }
+        EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
+        EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(-paid), "#,##0.00"));
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string note = pos_.GetNotaNo();
+        ASSERT_NE(note, sold);
+        EXPECT_EQ(SoldTo(note), way.code ? way.code : "K1");
+        EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", note)), -paid);
+        EXPECT_EQ(Rates(note), Rates(sold));
+        EXPECT_EQ(Told().size(), way.told);
+    }
+
+    // A bill stored without a customer (a Null, written by another program):
+    // its note starts with none, at the bill's rates.
+    Exec("UPDATE Invoice SET [Sold to Customer]=Null WHERE [Invoice Number]=" + tol::SqlQuote(sold));
+    rec_->QueueInput(sold);
+    QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    ASSERT_TRUE(pos_.mRetur);
+    EXPECT_EQ(Shown("txtCustomer"), "");
+    EXPECT_EQ(Label(), "");
+    EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
 }
 
 }  // namespace

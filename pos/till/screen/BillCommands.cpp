@@ -95,7 +95,11 @@ std::optional<ReturnNote> mnNotaRetur_Click() {
     const std::string number = win::InputBox("Masukkan No Nota", "Nota Retur");
     if (number.empty()) return std::nullopt;
     std::optional<BillFigures::HeaderRates> stored;
-    if (!Attempt("Nota retur", [&] { stored = BillFigures::StoredRates(*gAdoConnection, number); }))
+    std::string customer;
+    if (!Attempt("Nota retur", [&] {
+            stored = BillFigures::StoredRates(*gAdoConnection, number);
+            if (stored) customer = SoldTo(number);
+        }))
         return std::nullopt;
     if (!stored) {
         win::MsgBox("No Nota tidak ada!", win::vbExclamation, "Pesan");
@@ -106,7 +110,7 @@ std::optional<ReturnNote> mnNotaRetur_Click() {
         win::MsgBox(stored->refusal + "\nNota retur tidak dibuat.", win::vbExclamation, "Pesan");
         return std::nullopt;
     }
-    return ReturnNote{number, stored->rates};
+    return ReturnNote{number, stored->rates, customer};
 }
 
 bool mnResetNota_Click() {

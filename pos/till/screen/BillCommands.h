@@ -23,14 +23,16 @@ using BillAdmin::DeleteAllTransactions;
 using BillAdmin::RenumberBill;
 using BillAdmin::RenumberResult;
 using BillAdmin::ResetNumbering;
+using BillAdmin::SoldTo;
 using BillAdmin::VoidBill;
 using BillAdmin::VoidResult;
 
-// The return note's bill: its number and the rates it charged, which the
-// note charges too.
+// The return note's bill: its number, the rates it charged, which the note
+// charges too, and the customer it was sold to, whom the note starts with.
 struct ReturnNote {
     std::string number;
     BillFigures::Rates rates;
+    std::string customer;
 };
 
 // F8: the bill mNo voided. True when the sale screen opens a new bill.

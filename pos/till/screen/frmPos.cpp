@@ -405,8 +405,8 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
                 if (!BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}, txtCustomer))
                     return true;
                 SetGridCell(1, colKode);
-                txtCustomer_Validate();
-                grdItems->setFocus();
+                // A code refused by a No keeps the cursor in the box.
+                if (txtCustomer_Validate()) grdItems->setFocus();
                 return true;
             }
             if (k->key() == Qt::Key_F2) {

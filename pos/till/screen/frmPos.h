@@ -141,11 +141,25 @@ public:
     void VarsDefault();
     void mnTdkSimpan_Click();
     // The customer check of the customer box (Enter or leaving the box, or
-    // the customer chosen in the new-bill dialog).
-    void txtCustomer_Validate();
+    // the customer chosen in the new-bill dialog): the customer's stored
+    // discount is charged (the till's when it has none on record, and when
+    // the box is emptied of the bill's customer); a return note keeps its
+    // rates. False when a No to its question refused the code: the box
+    // shows the customer the bill had again and keeps the cursor, and the
+    // bill is as it was.
+    bool txtCustomer_Validate();
     // The customer check, when the customer box holds a text it has not run
-    // for (a code typed and a command's key pressed in the box).
-    void TakeCustomer();
+    // for (a code typed and a command's key pressed in the box); false when
+    // it was refused, and the command goes no further.
+    bool TakeCustomer();
+    // The customer label: the name and the credit balance.
+    void ShowCustomer(const std::string& company, double balance);
+    // A return note is made out to the customer of the bill it returns,
+    // shown as it is, with nothing asked.
+    void TakeReturnedCustomer(const std::string& code);
+    // A return note is on the screen, stored or not: it charges the rates
+    // of the bill it returns.
+    bool ReturnNoteOnScreen();
     // The card-reader hand-off (F2 in the customer box).
     void ReadCardReader();
 

@@ -38,6 +38,8 @@ void frmPos::mnNotaRetur_Click() {
     SetRate(txtPpnPrc, note->rates.tax);
     mReturNo = note->number;
     mRetur = true;
+    // Made out to the bill's customer until another is entered; its rates stay whoever that is.
+    TakeReturnedCustomer(note->customer);
 }
 
 void frmPos::mnChangeBillNo_Click() {

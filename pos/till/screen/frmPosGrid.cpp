@@ -191,7 +191,8 @@ bool frmPos::TakeEditedNumber() {
 }
 
 bool frmPos::TakeTyped() {
-    TakeCustomer();
+    // A code refused by a No to the customer check stops the command.
+    if (!TakeCustomer()) return false;
     return TakeEditedNumber() && RecalcNota();
 }
 

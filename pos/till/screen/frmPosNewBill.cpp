@@ -17,7 +17,9 @@
 #include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
+#include "pos/till/store/TillDb.h"
 #include "pos/till/store/TillQueries.h"
+#include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
 
 namespace {
@@ -167,23 +169,33 @@ void frmPos::ReadCardReader() {
     win::SaveSetting(kCardReader, "Main", "Status", "0");
 }
 
-void frmPos::TakeCustomer() {
-    if (txtCustomer->isEnabled() && txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
+bool frmPos::TakeCustomer() {
+    return !txtCustomer->isEnabled() || txtCustomer->text().toStdString() == custChecked_ || txtCustomer_Validate();
 }
 
-void frmPos::txtCustomer_Validate() {
+bool frmPos::txtCustomer_Validate() {
+    // The customer the bill has: a No to a question below leaves it on the bill.
+    const std::string had = custChecked_;
     try {
         const std::string text = txtCustomer->text().toStdString();
         custChecked_ = text;
         // A customer entered, or taken off, changes the stored bill's header
         // and, with it, the discount charged: a print or a payment saves it first.
         mBill.MarkChanged();
+        // A return note charges the rates of the bill it returns, whoever it is made out to.
+        const bool ratesKept = ReturnNoteOnScreen();
         // A text the bill cannot store (a control character) is no customer's
         // number and is not looked up: the command that stores the header
         // refuses it, naming the box, in one box of its own.
         if (text.empty() || rt::FirstControlCharacter(text)) {
             lblCust->clear();
-            return;
+            // A customer taken off takes its discount along: the bill charges
+            // what a new bill without a customer charges.
+            if (text.empty() && !had.empty() && !ratesKept) {
+                SetRate(txtDiscPrc, modSetting::ChargedRate(modSetting::DiscountRate("")));
+                ShowTotals();
+            }
+            return true;
         }
         std::string code = text;
         if (text.find(';') != std::string::npos) {
@@ -196,25 +208,28 @@ void frmPos::txtCustomer_Validate() {
             txtCustomer->setText(QString::fromStdString(code));
             custChecked_ = code;
         }
+        // No to a question: the code is not taken. The box shows the
+        // customer the bill had, whose name and discount stay, and keeps the
+        // cursor; the command that asked goes no further.
+        const auto refused = [&] {
+            txtCustomer->setText(QString::fromStdString(had));
+            custChecked_ = had;
+            txtCustomer->setFocus();
+            txtCustomer->selectAll();
+            return false;
+        };
         const TillQueries::Customer customer = TillQueries::CustomerOf(code);
         if (customer.number.empty() && win::MsgBox("Nomor pelanggan tidak ada atau belum terdaftar.\nMau diteruskan ?",
-                                                   win::vbYesNo | win::vbExclamation) == win::vbNo) {
-            txtCustomer->clear();
-            custChecked_.clear();
-            return;
-        }
+                                                   win::vbYesNo | win::vbExclamation) == win::vbNo)
+            return refused();
         const double balance = TillQueries::CreditBalance(code);
         // Yes to the warning keeps the customer on the bill.
         if (!(balance > modSetting::GetBatasSaldoCustomer().toDouble()) &&
             win::MsgBox("Saldo Kredit diperkirakan tidak mencukupi.\n[Credit Balance] sekarang Rp." +
                             rt::CStr(rt::Variant(balance)) + "\nMau diteruskan.",
-                        win::vbYesNo | win::vbExclamation) == win::vbNo) {
-            txtCustomer->clear();
-            custChecked_.clear();
-            return;
-        }
-        lblCust->setText(NameAndBalance(lblCust, QString::fromStdString(customer.company),
-                                        QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
+                        win::vbYesNo | win::vbExclamation) == win::vbNo)
+            return refused();
+        ShowCustomer(customer.company, balance);
         // The customer's stored discount (above 1 a percent) as the bill's
         // fraction (a stored 0 is none). One refused, a customer not
         // registered or one stored without a discount (an empty column)
@@ -229,11 +244,37 @@ void frmPos::txtCustomer_Validate() {
             else
                 refusal = rate.refusal;
         }
-        SetRate(txtDiscPrc, charged);
-        ShowTotals();
-        if (!refusal.empty()) RefuseNumber(refusal);
+        if (!ratesKept) {
+            SetRate(txtDiscPrc, charged);
+            ShowTotals();
+            if (!refusal.empty()) RefuseNumber(refusal);
+        }
         grdItems->setFocus();
     } catch (const rt::Error& e) {
         modError::LogError(e.Number, e.Description, "txtCustomer_Validate", "TOLVANE");
     }
+    return true;
+}
+
+void frmPos::ShowCustomer(const std::string& company, double balance) {
+    lblCust->setText(NameAndBalance(lblCust, QString::fromStdString(company),
+                                    QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
+}
+
+void frmPos::TakeReturnedCustomer(const std::string& code) {
+    txtCustomer->setText(QString::fromStdString(code));
+    custChecked_ = code;
+    try {
+        const TillQueries::Customer customer = TillQueries::CustomerOf(code);
+        if (!customer.number.empty()) ShowCustomer(customer.company, TillQueries::CreditBalance(code));
+    } catch (const rt::Error& e) {
+        // The name is only shown: the note is made out to the customer all the same.
+        modError::LogError(e.Number, e.Description, "TakeReturnedCustomer", "TOLVANE");
+    }
+}
+
+bool frmPos::ReturnNoteOnScreen() {
+    if (mRetur) return true;
+    // A stored note has left return mode: it names the bill it returns itself.
+    return mSaved && !mNo.empty() && TillSql::ReturnedBill(Db(), mNo).has_value();
 }

@@ -57,6 +57,13 @@ RenumberResult RenumberBill(const std::string& oldNumber, const std::string& new
     return result;
 }
 
+std::string SoldTo(const std::string& number) {
+    auto rs =
+        AdminConn().Execute("select [Sold to Customer] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+    if (rs->EOF_() || rs->Fields(0L).Value().isNull()) return "";
+    return rt::CStr(rs->Fields(0L).Value());
+}
+
 bool ResetNumbering() {
     return ado::InTransaction(AdminConn(), [&] {
         if (Count("select count(1) from Invoice") > 0) return false;

@@ -24,6 +24,8 @@ enum class RenumberResult { Renumbered, Exists };
 // screen loaded of the bill; after the renumbering, the bill as it is stored
 // under the new number.
 RenumberResult RenumberBill(const std::string& oldNumber, const std::string& newNumber, BillStamp::Stamp& stamp);
+// The customer a stored bill was sold to; "" when it names none.
+std::string SoldTo(const std::string& number);
 // False (nothing changed) while [Invoice] holds a bill.
 bool ResetNumbering();
 void DeleteAllTransactions();
