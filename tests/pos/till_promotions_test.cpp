@@ -2,7 +2,7 @@
 // is reopened: an Extra Qty promotion keeps its effect for every code its
 // column holds, no Range Qty amount takes more than its line, a returned
 // quantity takes the promotion the same quantity sold takes, and a rate a
-// stored line's promotion holds out of range is told and not charged.
+// stored line or its promotion holds out of range is told and not charged.
 #include "platform/runtime/Format.h"
 #include "tests/pos/SaleKeysFixture.h"
 
@@ -190,27 +190,32 @@ TEST_F(PromotionLinesTest, AReturnedQuantityTakesThePromotionTheSameQuantitySold
 
 // A stored line whose promotion descriptor holds a rate no line charges
 // (written into the database by hand or by another program: an Extra Qty's
-// Disc of -1 or 150, a Range Qty rate of -1) is told when the bill is
-// reopened, naming the item, in one box, and charged no discount, as an
-// item's such rate is at its entry: 89,733 stays 89,733 (never 179,466 or
-// 0) and F5 pays that. A Disc of 10 (a percent, as older rows hold it) is
-// charged as it reads.
-TEST_F(PromotionLinesTest, AStoredPromotionRateOutOfRangeIsToldAndNotCharged) {
+// Disc of -1 or 150, a Range Qty rate of -1), or whose own rate is such a
+// rate (-1, 150), is told when the bill is reopened, naming the item, in one
+// box, and charged no discount, as an item's such rate is at its entry:
+// 89,733 stays 89,733 (never 179,466 or 0) and F5 pays that. A Disc of 10
+// (a percent, as older rows hold it) is charged as it reads.
+TEST_F(PromotionLinesTest, AStoredLinesRateOutOfRangeIsToldAndNotCharged) {
     const struct {
         const char* code;
-        int category;
-        const char* stored;  // the line's descriptor, as written into the database
+        int category;        // of the item's promotion; 0: none
+        const char* stored;  // the line's descriptor written into the database; empty: as saved
+        const char* rate;    // the line's [Discount] written into the database
         int discount;
         int amount;
         const char* told;  // empty: none
     } cases[] = {
-        {"DM1", 2, "Category=2;Qty=3;Nilai=1;Disc=-1;PR-DM1", 0, 89733,
+        {"DM1", 2, "Category=2;Qty=3;Nilai=1;Disc=-1;PR-DM1", "0.1", 0, 89733,
          "Discount promosi PR-DM1 barang DM1 tidak boleh kurang dari 0.\nBarang DM1 dijual tanpa discount itu."},
-        {"D150", 2, "Category=2;Qty=3;Nilai=1;Disc=150;PR-D150", 0, 89733,
+        {"D150", 2, "Category=2;Qty=3;Nilai=1;Disc=150;PR-D150", "0.1", 0, 89733,
          "Discount promosi PR-D150 barang D150 paling besar 100 %.\nBarang D150 dijual tanpa discount itu."},
-        {"RM1", 3, "Category=3;Tipe=2;Qty=1;Nilai=-1", 0, 89733,
+        {"RM1", 3, "Category=3;Tipe=2;Qty=1;Nilai=-1", "0.1", 0, 89733,
          "Discount promosi barang RM1 tidak boleh kurang dari 0.\nBarang RM1 dijual tanpa discount itu."},
-        {"D10", 2, "Category=2;Qty=3;Nilai=1;Disc=10;PR-D10", 8973, 80760, ""},  // 8,973.3
+        {"LM1", 0, "", "-1", 0, 89733,
+         "Discount barang LM1 tidak boleh kurang dari 0.\nBarang LM1 dijual tanpa discount itu."},
+        {"L150", 0, "", "150", 0, 89733,
+         "Discount barang L150 paling besar 100 %.\nBarang L150 dijual tanpa discount itu."},
+        {"D10", 2, "Category=2;Qty=3;Nilai=1;Disc=10;PR-D10", "0.1", 8973, 80760, ""},  // 8,973.3
     };
     std::vector<PromotedLine> lines;
     for (const auto& c : cases) {
@@ -223,23 +228,26 @@ TEST_F(PromotionLinesTest, AStoredPromotionRateOutOfRangeIsToldAndNotCharged) {
     const std::string number = pos_.GetNotaNo();
     std::string told;
     for (const auto& c : cases) {
+        const std::string line = " WHERE [Item Number]=" + tol::SqlQuote(c.code);
+        Exec("UPDATE [Invoice Lineitems] SET Discount=" + std::string(c.rate) + line);
         // Right-aligned in 50 characters, as the till stores a descriptor.
-        Exec("UPDATE [Invoice Lineitems] SET Comments=" +
-             tol::SqlQuote(std::string(50 - std::string(c.stored).size(), ' ') + c.stored) +
-             " WHERE [Item Number]=" + tol::SqlQuote(c.code));
+        if (*c.stored)
+            Exec("UPDATE [Invoice Lineitems] SET Comments=" +
+                 tol::SqlQuote(std::string(50 - std::string(c.stored).size(), ' ') + c.stored) + line);
         if (*c.told) told += (told.empty() ? "" : "\n") + std::string(c.told);
     }
     rec_->Clear();
     Reopen(number);
     EXPECT_EQ(Told(), std::vector<std::string>{told});
+    rt::Currency total;
     for (size_t i = 0; i < std::size(cases); ++i) {
         lines[i].discount = cases[i].discount;
         lines[i].amount = std::to_string(cases[i].amount);
+        total += rt::Currency::fromInt(cases[i].amount);
     }
     ExpectShown(lines, " reopened");
     PayCash("1000000");
     ExpectStored(lines);
-    const rt::Currency total = rt::Currency::fromInt(3 * 89733 + 80760);
     EXPECT_EQ(TotalAndPaid(number), std::make_pair(total, total));
 }
 

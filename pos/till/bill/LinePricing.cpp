@@ -152,30 +152,37 @@ std::string LineDescriptor(const std::string& promo) {
     return length > kDescriptorField ? promo : rt::Space(kDescriptorField - length) + promo;
 }
 
-ChargedDescriptor ChargedPromotion(const std::string& item, const std::string& promo) {
-    ChargedDescriptor r{promo, {}};
+ChargedLine ChargedStoredLine(const std::string& item, const rt::Variant& rate, const std::string& promo) {
+    ChargedLine r{rt::ExactOf(rate), promo, {}};
+    const Typed<rt::Exact> own = StoredPercent(rate, "Discount barang " + item);
+    if (!own.Taken()) {
+        r.rate = rt::Exact();
+        r.refusal = own.refusal + "\n";
+    }
     std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
-    if (parts.size() < 4 || parts[0].empty()) return r;
-    // Where the rate stands: after "Disc=" of an Extra Qty, after "Nilai=" of a Range Qty Discount.
+    // Where the descriptor's rate stands: after "Disc=" of an Extra Qty,
+    // after "Nilai=" of a Range Qty Discount.
     long start = 0;
     std::string code;
-    if (parts[0].back() == '2') {
+    const char category = parts.size() >= 4 && !parts[0].empty() ? parts[0].back() : '\0';
+    if (category == '2') {
         start = 6;
         code = rt::Join(std::vector<std::string>(parts.begin() + 4, parts.end()), ";");
-    } else if (parts[0].back() == '3' && FieldValue(parts, 1, 6) == rt::Exact::fromInt(2)) {
+    } else if (category == '3' && FieldValue(parts, 1, 6) == rt::Exact::fromInt(2)) {
         start = 7;
-    } else {
-        return r;
     }
     // A value that is no number makes no promotion of the line (CalcLine): it stays.
-    const std::optional<rt::Exact> stored = FieldValue(parts, 3, start);
-    if (!stored) return r;
-    const Typed<rt::Exact> rate =
-        StoredPercent(*stored, "Discount promosi " + (code.empty() ? "" : code + " ") + "barang " + item);
-    if (rate.Taken()) return r;
-    parts[3] = rt::Left(parts[3], start - 1) + "0";
-    r.promo = LineDescriptor(rt::Join(parts, ";"));
-    r.refusal = rate.refusal + "\n" + SoldWithout(item);
+    const std::optional<rt::Exact> stored = start ? FieldValue(parts, 3, start) : std::nullopt;
+    if (stored) {
+        const Typed<rt::Exact> held =
+            StoredPercent(*stored, "Discount promosi " + (code.empty() ? "" : code + " ") + "barang " + item);
+        if (!held.Taken()) {
+            parts[3] = rt::Left(parts[3], start - 1) + "0";
+            r.promo = LineDescriptor(rt::Join(parts, ";"));
+            r.refusal += held.refusal + "\n";
+        }
+    }
+    if (!r.refusal.empty()) r.refusal += SoldWithout(item);
     return r;
 }
 

@@ -63,16 +63,19 @@ ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt
 // never cut or lost.
 std::string LineDescriptor(const std::string& promo);
 
-// A stored line's promotion descriptor as the line charges it. The rate it
-// holds (an Extra Qty's Disc, the item's own rate at the entry; a Range Qty
-// Discount's Nilai) is read as every stored rate is (StoredPercent): one
-// below 0 or past 100 % is written 0, and `refusal` names the item and the
-// rate, as at the item's entry. Any other descriptor is kept as it is.
-struct ChargedDescriptor {
+// A stored line's rate and promotion descriptor as a reopened bill charges
+// them. The line's rate (its item's, a Regular promotion's or one typed) and
+// the rate its descriptor holds (an Extra Qty's Disc, the item's own rate at
+// the entry; a Range Qty Discount's Nilai) are read as every stored rate is
+// (StoredPercent): one below 0, past 100 % or of more than four places of a
+// percent counts 0 (the descriptor's is written 0), and `refusal` names the
+// item and the rate, as at the item's entry. Anything else is kept as stored.
+struct ChargedLine {
+    rt::Exact rate;
     std::string promo;
     std::string refusal;  // told to the cashier (Indonesian); empty when none
 };
-ChargedDescriptor ChargedPromotion(const std::string& item, const std::string& promo);
+ChargedLine ChargedStoredLine(const std::string& item, const rt::Variant& rate, const std::string& promo);
 
 // The amount a Regular Nominal promotion descriptor takes off each unit;
 // none for any other descriptor. Such a line's discount is the amount, not

@@ -449,14 +449,16 @@ bool frmPos::LoadItems() {
             l.unit = rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS")));
             l.price = rt::CCur(FieldOr(*rs, "Price", rt::Variant(0.0)));
             l.discount = rt::CCur(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))));
-            l.rate = rt::ExactOf(FieldOr(*rs, "Discount", rt::Variant(0.0f)));
+            const rt::Variant rate = FieldOr(*rs, "Discount", rt::Variant(0.0f));
+            l.rate = rt::ExactOf(rate);
             l.amount = rt::CCur(FieldOr(*rs, "Amount", rt::Variant(0.0)));
             l.promo = rt::CStr(FieldOr(*rs, "Comments", rt::Variant("")));
-            // A rate its promotion stores out of range is told and not
-            // charged, as at the item's entry; a paid bill on view is shown
-            // as it was charged.
+            // A rate the line or its promotion stores out of range is told
+            // and not charged, as at the item's entry; a paid bill on view is
+            // shown as it was charged.
             if (!mPaidView) {
-                const till::ChargedDescriptor charged = till::ChargedPromotion(l.item, l.promo);
+                const till::ChargedLine charged = till::ChargedStoredLine(l.item, rate, l.promo);
+                l.rate = charged.rate;
                 l.promo = charged.promo;
                 if (!charged.refusal.empty()) told += (told.empty() ? "" : "\n") + charged.refusal;
             }
