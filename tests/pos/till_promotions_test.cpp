@@ -3,6 +3,8 @@
 // column holds, no Range Qty amount takes more than its line, a returned
 // quantity takes the promotion the same quantity sold takes, and a rate a
 // stored line or its promotion holds out of range is told and not charged.
+#include <set>
+
 #include "platform/runtime/Format.h"
 #include "tests/pos/SaleKeysFixture.h"
 
@@ -96,7 +98,9 @@ protected:
     // step the screen shows the cases' lines; the stored lines, the bill's
     // total and its payment agree with `total`. The payment's receipt.
     std::string SellReopenAndPay(const std::vector<PromotedLine>& lines, const rt::Currency& total) {
-        for (const PromotedLine& l : lines) AddPromotedItem(l);
+        std::set<std::string> items;
+        for (const PromotedLine& l : lines)
+            if (items.insert(l.code).second) AddPromotedItem(l);
         TypeLines(lines);
         EXPECT_EQ(Told(), std::vector<std::string>{});
         ExpectShown(lines, " typed");
@@ -157,7 +161,7 @@ TEST_F(PromotionLinesTest, ARangeQtyAmountNeverTakesMoreThanItsLine) {
 // that the same quantity sold takes: a Range Qty rate (0.799 kg at 89,733
 // with 15 % off: 10,755 off, and 10,755 back), a Range Qty amount, and an
 // Extra Qty reached (the item's own discount dropped) or not. Each item
-// sold and returned on one bill beside A1: paid at A1's 10,000.
+// sold and returned on one bill beside K1: paid at K1's 10,000.
 TEST_F(PromotionLinesTest, AReturnedQuantityTakesThePromotionTheSameQuantitySoldTakes) {
     const PromotedLine sold[] = {
         {"RQ15", 89733, "0", "PR-RQ15", 3, 2, "15", "0.5", "0.799", 10755, "60941.667"},
@@ -165,9 +169,8 @@ TEST_F(PromotionLinesTest, AReturnedQuantityTakesThePromotionTheSameQuantitySold
         {"XQ3", 10000, "10", "PR-XQ3", 2, 0, "1", "3", "3", 0, "30000"},
         {"XQ2", 10000, "10", "PR-XQ2", 2, 0, "1", "3", "2", 2000, "18000"},
     };
-    std::vector<PromotedLine> lines = {{"A1", 10000, "0", "", 0, 0, "", "", "1", 0, "10000"}};
+    std::vector<PromotedLine> lines = {{"K1", 10000, "0", "", 0, 0, "", "", "1", 0, "10000"}};
     for (const PromotedLine& l : sold) {
-        AddPromotedItem(l);
         lines.push_back(l);
         // The same quantity returned: the discount and the amount given back.
         lines.push_back(l);
@@ -175,17 +178,7 @@ TEST_F(PromotionLinesTest, AReturnedQuantityTakesThePromotionTheSameQuantitySold
         lines.back().discount = -l.discount;
         lines.back().amount = "-" + l.amount;
     }
-    TypeLines(lines);
-    EXPECT_EQ(Told(), std::vector<std::string>{});
-    ExpectShown(lines, " typed");
-    QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mSaved);
-    const std::string number = pos_.GetNotaNo();
-    Reopen(number);
-    ExpectShown(lines, " reopened");
-    PayCash("10000");
-    ExpectStored(lines);
-    EXPECT_EQ(TotalAndPaid(number), std::make_pair(rt::Currency::fromInt(10000), rt::Currency::fromInt(10000)));
+    SellReopenAndPay(lines, rt::Currency::fromInt(10000));
 }
 
 // A stored line whose promotion descriptor holds a rate no line charges
