@@ -116,6 +116,16 @@ TEST(TillPricing, LineDiscountAndAmount) {
         {"range nominal reached", "5", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, "0.1", 48000, true},
         {"range nominal well past", "10", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", 2000, "0.1", 98000,
          true},
+        // No amount takes more than the line: 5,000 off 4,000 leaves 0.
+        {"range nominal past the line", "1", 4000, "0", "Category=3;Tipe=1;Qty=1;Nilai=5000", 4000, "0", 0, true},
+        // A quantity returned takes the promotion the same quantity sold takes.
+        {"range nominal returned", "-5", 10000, "0.10", "Category=3;Tipe=1;Qty=5;Nilai=2000", -2000, "0.1", -48000,
+         true},
+        {"range nominal past the line returned", "-1", 4000, "0", "Category=3;Tipe=1;Qty=1;Nilai=5000", -4000, "0", 0,
+         true},
+        {"range discount returned", "-5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=0.1", -5000, "0", -45000, true},
+        {"extra qty reached, returned", "-3", 10000, "0.10", "Category=2;Qty=3;Nilai=1;Disc=0.1;PR1", 0, "0", -30000,
+         true},
         {"range discount as a fraction", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=0.1", 5000, "0", 45000, true},
         {"range discount typed as a percent", "5", 10000, "0", "Category=3;Tipe=2;Qty=5;Nilai=10", 5000, "0", 45000,
          true},

@@ -57,7 +57,7 @@ void Bill::EnterItem(int i, const std::string& item, const std::string& descript
         l.unit = unit;
         l.price = price.price;
         l.rate = price.rate;  // exactly: the line charges the rate its item or promotion gives
-        l.promo = modString::PadLeft(rt::Variant(price.promo), 50);
+        l.promo = LineDescriptor(price.promo);
     });
 }
 

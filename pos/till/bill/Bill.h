@@ -31,7 +31,7 @@ struct BillLine {
     rt::Currency discount;   // the line's discount amount
     rt::Exact rate;          // the line's discount rate (a fraction; above 1 a percent as typed)
     rt::Currency amount;     // qty x price - discount
-    std::string promo;       // promotion descriptor, as stored (right-aligned in 50)
+    std::string promo;       // promotion descriptor, as stored (LineDescriptor)
     bool promotion = false;  // the line carries a promotion (its code shows red)
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/runtime/Characters.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Decimal.h"
 #include "platform/runtime/Error.h"
@@ -62,13 +63,19 @@ rt::Exact NominalRate(rt::Exact nilai, rt::Currency price) {
     return rt::Exact::fromRaw(static_cast<int64_t>(rate) * (rt::Exact::Scale / kWhole));
 }
 
-// The amount off one unit of a Regular Nominal promotion: nilai, never more
-// than the unit's price, with the price's sign (a return note's negative
-// price gives it back).
-rt::Currency NominalOff(rt::Exact nilai, rt::Currency price) {
-    const rt::Currency off = std::min(nilai.toCurrency(), Magnitude(price));
-    return price.raw < 0 ? -off : off;
+// An amount off a unit's price (a Regular Nominal promotion's) or off a
+// whole line (a Range Qty Nominal's): nilai, never more than what it is
+// taken off, with its sign (a return note's negative price, a returned
+// line, gives it back).
+rt::Currency AmountOff(rt::Exact nilai, rt::Currency of) {
+    const rt::Currency off = std::min(nilai.toCurrency(), Magnitude(of));
+    return of.raw < 0 ? -off : off;
 }
+
+// What the cashier is told after a stored rate not charged.
+std::string SoldWithout(const std::string& item) { return "Barang " + item + " dijual tanpa discount itu."; }
+
+constexpr long kDescriptorField = 50;
 
 }  // namespace
 
@@ -136,7 +143,46 @@ ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt
         !charged(promotion->nilai, "Discount promosi " + promotion->code + " barang " + item).Taken())
         promotion->nilai = rt::Variant(int16_t(0));
     ItemPrice r = PriceItem(retail, own.Taken() ? own.value : rt::Exact(), promotion);
-    if (!told.empty()) r.refusal = told + "Barang " + item + " dijual tanpa discount itu.";
+    if (!told.empty()) r.refusal = told + SoldWithout(item);
+    return r;
+}
+
+std::string LineDescriptor(const std::string& promo) {
+    const long length = rt::CharacterCount(promo);
+    return length > kDescriptorField ? promo : rt::Space(kDescriptorField - length) + promo;
+}
+
+ChargedLine ChargedStoredLine(const std::string& item, const rt::Variant& rate, const std::string& promo) {
+    ChargedLine r{rt::ExactOf(rate), promo, {}};
+    const Typed<rt::Exact> own = StoredPercent(rate, "Discount barang " + item);
+    if (!own.Taken()) {
+        r.rate = rt::Exact();
+        r.refusal = own.refusal + "\n";
+    }
+    std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
+    // Where the descriptor's rate stands: after "Disc=" of an Extra Qty,
+    // after "Nilai=" of a Range Qty Discount.
+    long start = 0;
+    std::string code;
+    const char category = parts.size() >= 4 && !parts[0].empty() ? parts[0].back() : '\0';
+    if (category == '2') {
+        start = 6;
+        code = rt::Join(std::vector<std::string>(parts.begin() + 4, parts.end()), ";");
+    } else if (category == '3' && FieldValue(parts, 1, 6) == rt::Exact::fromInt(2)) {
+        start = 7;
+    }
+    // A value that is no number makes no promotion of the line (CalcLine): it stays.
+    const std::optional<rt::Exact> stored = start ? FieldValue(parts, 3, start) : std::nullopt;
+    if (stored) {
+        const Typed<rt::Exact> held =
+            StoredPercent(*stored, "Discount promosi " + (code.empty() ? "" : code + " ") + "barang " + item);
+        if (!held.Taken()) {
+            parts[3] = rt::Left(parts[3], start - 1) + "0";
+            r.promo = LineDescriptor(rt::Join(parts, ";"));
+            r.refusal += held.refusal + "\n";
+        }
+    }
+    if (!r.refusal.empty()) r.refusal += SoldWithout(item);
     return r;
 }
 
@@ -153,6 +199,9 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
     rt::Exact d = DiscountFraction(rate);
     rt::Currency D = off(d);
 
+    // A returned quantity takes the promotion the same quantity sold takes.
+    const rt::Exact units = q < rt::Exact() ? -q : q;
+    const rt::Currency line = q.isZero() ? p : q * p;
     const std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
     r.promotion = parts.size() >= 2;
     if (r.promotion) {
@@ -161,7 +210,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             // Regular Nominal: the amount off each unit exactly, whatever
             // the price and the quantity; the rate is only shown.
             if (const auto nilai = NominalOf(parts)) {
-                D = q * NominalOff(*nilai, p);
+                D = q * AmountOff(*nilai, p);
                 d = NominalRate(*nilai, p);
             }
         } else if (category == '2') {
@@ -169,7 +218,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             const auto disc = FieldValue(parts, 3, 6);
             if (!qty || !disc) {
                 r.promotion = false;
-            } else if (q >= *qty) {
+            } else if (units >= *qty) {
                 d = rt::Exact();
                 D = rt::Currency();
             } else {
@@ -182,9 +231,9 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
             const auto nilai = FieldValue(parts, 3, 7);
             if (!tipe || !qty || !nilai) {
                 r.promotion = false;
-            } else if (q >= *qty) {
+            } else if (units >= *qty) {
                 if (*tipe == kOne)
-                    D = nilai->toCurrency();
+                    D = AmountOff(*nilai, line);  // off the whole line, never more
                 else if (*tipe == rt::Exact::fromInt(2))
                     D = off(*nilai);
             }
@@ -192,7 +241,7 @@ LineAmount CalcLine(rt::Exact q, rt::Currency p, rt::Exact rate, const std::stri
     }
     r.discount = D;
     r.rate = d;
-    r.amount = (q.isZero() ? p : q * p) - D;
+    r.amount = line - D;
     return r;
 }
 

@@ -10,6 +10,7 @@
 // by ";":  "Category=1;Tipe=1;Nilai=1000", "Category=1;Tipe=2;Nilai=0.1",
 // "Category=2;Qty=3;Nilai=1;Disc=0.1;PROMO1", "Category=3;Tipe=1;Qty=5;Nilai=2000",
 // "Category=3;Tipe=2;Qty=5;Nilai=0.1", "Category=4;Nilai=7500"; empty for none.
+// A line holds it right-aligned in a field of 50 characters (LineDescriptor).
 #include <optional>
 #include <string>
 
@@ -55,6 +56,26 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
 // 0, and `refusal` names the item and the rate.
 ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
                           std::optional<Promotion> promotion);
+
+// A promotion descriptor as a line holds and stores it: right-aligned in a
+// field of 50 characters, as stored lines keep it; a longer one (an Extra
+// Qty promotion whose code fills most of its 50-character column) whole,
+// never cut or lost.
+std::string LineDescriptor(const std::string& promo);
+
+// A stored line's rate and promotion descriptor as a reopened bill charges
+// them. The line's rate (its item's, a Regular promotion's or one typed) and
+// the rate its descriptor holds (an Extra Qty's Disc, the item's own rate at
+// the entry; a Range Qty Discount's Nilai) are read as every stored rate is
+// (StoredPercent): one below 0, past 100 % or of more than four places of a
+// percent counts 0 (the descriptor's is written 0), and `refusal` names the
+// item and the rate, as at the item's entry. Anything else is kept as stored.
+struct ChargedLine {
+    rt::Exact rate;
+    std::string promo;
+    std::string refusal;  // told to the cashier (Indonesian); empty when none
+};
+ChargedLine ChargedStoredLine(const std::string& item, const rt::Variant& rate, const std::string& promo);
 
 // The amount a Regular Nominal promotion descriptor takes off each unit;
 // none for any other descriptor. Such a line's discount is the amount, not

@@ -436,6 +436,7 @@ bool frmPos::LoadItems() {
         for (int col : {colKode, colNama, colSatuan}) grdItems->setColAlignment(col, left);
         for (int col : {colQty, colHarga, colDisc, colDiscPrc, colJumlah}) grdItems->setColAlignment(col, right);
         int row = 0;
+        std::string told;  // the stored promotion rates not charged, told in one box
         for (; !rs->EOF_(); rs->MoveNext()) {
             ++row;
             // The line as it was saved: the quantity and rate as the decimals
@@ -448,15 +449,26 @@ bool frmPos::LoadItems() {
             l.unit = rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS")));
             l.price = rt::CCur(FieldOr(*rs, "Price", rt::Variant(0.0)));
             l.discount = rt::CCur(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))));
-            l.rate = rt::ExactOf(FieldOr(*rs, "Discount", rt::Variant(0.0f)));
+            const rt::Variant rate = FieldOr(*rs, "Discount", rt::Variant(0.0f));
+            l.rate = rt::ExactOf(rate);
             l.amount = rt::CCur(FieldOr(*rs, "Amount", rt::Variant(0.0)));
             l.promo = rt::CStr(FieldOr(*rs, "Comments", rt::Variant("")));
+            // A rate the line or its promotion stores out of range is told
+            // and not charged, as at the item's entry; a paid bill on view is
+            // shown as it was charged.
+            if (!mPaidView) {
+                const till::ChargedLine charged = till::ChargedStoredLine(l.item, rate, l.promo);
+                l.rate = charged.rate;
+                l.promo = charged.promo;
+                if (!charged.refusal.empty()) told += (told.empty() ? "" : "\n") + charged.refusal;
+            }
             // A line with a promotion shows its item code in red.
             l.promotion = l.promo.find(';') != std::string::npos;
             mBill.AddStored(l);
             ShowLine(row);
         }
         if (row > 0) grdItems->setRow(row);
+        if (!told.empty()) RefuseNumber(told);
         return true;
     } catch (const std::exception& e) {
         if (dynamic_cast<const ado::Error*>(&e)) {
