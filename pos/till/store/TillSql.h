@@ -46,6 +46,11 @@ std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string
 // occupies it, passes to another open bill booked on it (the one of the
 // lowest number), and is free only when no open bill is booked on it.
 // With a table named, that table alone (the one a moving bill leaves).
+// The first locks the rows of the tables the bill occupies or is booked on
+// with a write of the values they hold, as LockBill locks a bill: two bills
+// of one table closing at once on a server hand the table over one after
+// the other, so the second sees the first closed (and the table left to
+// it), never a table handed to a bill that is closing meanwhile.
 std::vector<std::string> LeaveTablesSql(const std::string& number, const std::string& table = "");
 
 }  // namespace TillSql
