@@ -474,11 +474,12 @@ TEST_F(TillMix, TheTillsGoOnAfterTheServerRestarted) {
 }
 
 // Two open bills booked on each of a row of tables, the first holding it;
-// two tills close them table by table at the same moment: one pays the first
-// bill, the other pays the second or voids it. Whoever closes last leaves
-// the table free, whatever the other's command did meanwhile.
-TEST_F(TillMix, TwoBillsOfOneTableClosedAtOnceLeaveItFree) {
-    constexpr int kTables = 16;
+// two tills work on them table by table at the same moment: one pays the
+// first bill, the other pays the second, voids it or renumbers it. Whoever
+// closes last leaves the table free; a table left to the renumbered bill
+// holds it under its new number.
+TEST_F(TillMix, TwoBillsOfOneTableAtWorkAtOnceLeaveItToAnOpenBill) {
+    constexpr int kTables = 18;
     auto bill = [](int t, char which) { return "S" + std::to_string(t) + "-" + which; };
     for (int t = 0; t < kTables; ++t) {
         const std::string table = "S" + std::to_string(t);
@@ -509,8 +510,13 @@ TEST_F(TillMix, TwoBillsOfOneTableClosedAtOnceLeaveItFree) {
                 char c = 1;
                 if (::write(tell, &c, 1) != 1 || ::read(hear, &c, 1) != 1) return 254;
                 try {
-                    if (which == 1 && t % 2 == 1) {
+                    if (which == 1 && t % 3 == 1) {
                         if (BillCommands::VoidBill(loaded.number, loaded) != BillCommands::VoidResult::Voided) ++failed;
+                    } else if (which == 1 && t % 3 == 2) {
+                        BillStamp::Stamp stamp = loaded;
+                        if (BillCommands::RenumberBill(loaded.number, loaded.number + "R", stamp) !=
+                            BillCommands::RenumberResult::Renumbered)
+                            ++failed;
                     } else {
                         PostPayment(*gAdoConnection, Request(loaded, rt::Currency::fromInt(10000), payCash, which));
                     }
@@ -529,7 +535,8 @@ TEST_F(TillMix, TwoBillsOfOneTableClosedAtOnceLeaveItFree) {
         ::close(pipe[0]);
         ::close(pipe[1]);
     }
-    auto open = gAdoConnection->Execute("SELECT count(*) FROM Invoice WHERE Paid=0 OR Paid Is Null");
+    auto open = gAdoConnection->Execute("SELECT count(*) FROM Invoice WHERE (Paid=0 OR Paid Is Null) AND [Invoice "
+                                        "Number] NOT LIKE '*R'");
     EXPECT_EQ(rt::CLng(open->Fields(0L).Value()), 0);
     ExpectTablesHeldByOpenBills(*gAdoConnection);
 }
