@@ -5,7 +5,8 @@
 // neighbouring till left open. No command may fail except for a true
 // conflict (the bill was paid, cancelled or changed at another till first);
 // afterwards every bill number is unique, every paid bill's payments add up
-// to its total, and the stock went down once for each paid line. On the
+// to its total, the stock went down once for each paid line, and a table is
+// occupied exactly while an open bill is booked on it, by that bill. On the
 // server the tills also keep working after the server was stopped and
 // started again.
 #include <fcntl.h>
@@ -486,8 +487,8 @@ TEST_F(TillMix, TwoBillsOfOneTableAtWorkAtOnceLeaveItToAnOpenBill) {
         Exec("INSERT INTO [FB Room] ([Room Code], Status, Nota) VALUES ('" + table + "', 1, '" + bill(t, 'A') + "')");
         for (char which : {'A', 'B'}) {
             const std::string no = tol::SqlQuote(bill(t, which));
-            Exec("INSERT INTO Invoice ([Invoice Number], [Invoice Date], Paid, [Inv Amount], Comments) VALUES (" + no +
-                 ", #3/14/2026 12:00:00#, 0, 10000, 'shared')");
+            Exec("INSERT INTO Invoice ([Invoice Number], [Invoice Date], Paid, [Inv Amount]) VALUES (" + no +
+                 ", #3/14/2026 12:00:00#, 0, 10000)");
             Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Price, Amount) VALUES (" +
                  no + ", 'KOPI', 1, 10000, 10000)");
             Exec("INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number]) VALUES (" + no + ", '" + table +
@@ -535,8 +536,9 @@ TEST_F(TillMix, TwoBillsOfOneTableAtWorkAtOnceLeaveItToAnOpenBill) {
         ::close(pipe[0]);
         ::close(pipe[1]);
     }
-    auto open = gAdoConnection->Execute("SELECT count(*) FROM Invoice WHERE (Paid=0 OR Paid Is Null) AND [Invoice "
-                                        "Number] NOT LIKE '*R'");
+    // Only the renumbered bills are open still.
+    auto open = gAdoConnection->Execute(
+        "SELECT count(*) FROM Invoice WHERE (Paid=0 OR Paid Is Null) AND [Invoice Number] NOT LIKE '*R'");
     EXPECT_EQ(rt::CLng(open->Fields(0L).Value()), 0);
     ExpectTablesHeldByOpenBills(*gAdoConnection);
 }

@@ -75,7 +75,8 @@ std::vector<std::string> LeaveTablesSql(const std::string& number, const std::st
         "r.[invoice number]=i.[invoice number] where r.[room number]=[fb room].[room code] and "
         "r.[invoice number]<>" +
         no + " and (i.paid=0 or i.paid is null))";
-    return {LockTablesSql(number, table), "update [fb room] set status=1,nota=" + otherBill + " where " + held + " and " + otherBill + " is not null",
+    return {LockTablesSql(number, table),
+            "update [fb room] set status=1,nota=" + otherBill + " where " + held + " and " + otherBill + " is not null",
             "update [fb room] set status=0,nota='' where " + held};
 }
 
