@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ScratchDatabase.h"
+#include "bench/SmallRun.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Connection.h"
 
@@ -262,4 +263,5 @@ inline long ReadRaw(const std::vector<std::string>& statements) {
 // turn, so both start warm alike: the first report of a run no longer pays
 // for reading the file cold. (The library's own warm-up cannot be combined
 // with a fixed number of iterations: it stops the program at its start.)
-#define SALES_REPORT_BENCHMARK(name) BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3);
+#define SALES_REPORT_BENCHMARK(name) \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(benchsmall::Iterations(3));

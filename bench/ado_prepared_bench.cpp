@@ -24,6 +24,7 @@
 
 #include "bench/CpuClock.h"
 #include "bench/InventoryDatabase.h"
+#include "bench/SmallRun.h"
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
@@ -109,7 +110,7 @@ void BM_SqlitePreparedSelect(benchmark::State& state) {
         state, [&](int i) { ReadRow(byKey.Open({rt::Variant(itemNumber((i * 7919) % benchdb::kRows))}), state); },
         [&](int i) { bare.Read(i, state); });
 }
-BENCHMARK(BM_SqlitePreparedSelect)->Iterations(25);
+BENCHMARK(BM_SqlitePreparedSelect)->Iterations(benchsmall::Iterations(25));
 
 void BM_SqliteSelectText(benchmark::State& state) {
     ado::ConnectionPtr conn = database().connect();
@@ -119,7 +120,7 @@ void BM_SqliteSelectText(benchmark::State& state) {
         state, [&](int i) { ReadRow(conn->Execute(sql + "'" + itemNumber((i * 7919) % benchdb::kRows) + "'"), state); },
         [&](int i) { bare.Read(i, state); });
 }
-BENCHMARK(BM_SqliteSelectText)->Iterations(25);
+BENCHMARK(BM_SqliteSelectText)->Iterations(benchsmall::Iterations(25));
 
 // ---- PostgreSQL ---------------------------------------------------------------------
 
@@ -245,7 +246,7 @@ void BM_PgPreparedSelect(benchmark::State& state) {
     CountTrips(state, conn, layer);
     Compare(state, layer, [&](int i) { bare.Read(i, state); });
 }
-BENCHMARK(BM_PgPreparedSelect)->Iterations(10);
+BENCHMARK(BM_PgPreparedSelect)->Iterations(benchsmall::Iterations(10));
 
 void BM_PgSelectText(benchmark::State& state) {
     if (!PgReady(state)) return;
@@ -260,7 +261,7 @@ void BM_PgSelectText(benchmark::State& state) {
     CountTrips(state, conn, layer);
     Compare(state, layer, [&](int i) { bare.Read(i, state); });
 }
-BENCHMARK(BM_PgSelectText)->Iterations(10);
+BENCHMARK(BM_PgSelectText)->Iterations(benchsmall::Iterations(10));
 
 }  // namespace
 

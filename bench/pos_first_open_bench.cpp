@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/InventoryDatabase.h"
+#include "bench/SmallRun.h"
 #include "platform/win/Shell.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/common/frmTDBrowseChild.h"
@@ -109,7 +110,10 @@ void BM_FirstOpenAgainstASecond(benchmark::State& state) {
     state.counters["second_faults"] = secondFaults / n;
     state.SetLabel(kind);
 }
-BENCHMARK(BM_FirstOpenAgainstASecond)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenAgainstASecond)
+    ->DenseRange(0, 1)
+    ->Iterations(benchsmall::Iterations(3))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

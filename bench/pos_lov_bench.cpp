@@ -22,6 +22,7 @@
 #include "bench/InTurns.h"
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
+#include "bench/SmallRun.h"
 #include "bench/TillFolder.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
@@ -103,7 +104,7 @@ void BM_PickListOpen(benchmark::State& state) {
     state.counters["faults_per_open"] = static_cast<double>(faults) / opens;
     state.counters["statements_per_open"] = static_cast<double>(statements) / opens;
 }
-BENCHMARK(BM_PickListOpen)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickListOpen)->Iterations(benchsmall::Iterations(30))->Unit(benchmark::kMillisecond);
 
 void BM_PickListRowsOpen(benchmark::State& state) {
     StartTill();

@@ -3,7 +3,7 @@
 // (the bill's row locked and the bill read whole for the check that no other
 // till changed it, its lines read with their package flags, its cash rows
 // counted, the payment row written through the library, the bill marked
-// paid, its table freed, the stock of every line taken out in one UPDATE)
+// paid, its table let go, the stock of every line taken out in one UPDATE)
 // and its receipt part printed to the receipt printer, in turns with the
 // same statements in the same order sent bare on the same connection. The
 // payment also on PostgreSQL, against the same payment on SQLite in the same
@@ -21,6 +21,7 @@
 #include "bench/BothEngines.h"
 #include "bench/InTurns.h"
 #include "bench/ServerDatabase.h"
+#include "bench/SmallRun.h"
 #include "core/framework/Connect.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
@@ -33,6 +34,7 @@
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/print/modLPT.h"
 #include "pos/till/screen/TillPayment.h"
+#include "pos/till/store/TillSql.h"
 
 namespace {
 
@@ -178,14 +180,15 @@ void BarePayment(ado::Connection& c) {
         "curr_code,curr_rate,curr_rate_exc,curr_code_org,curr_rate_org,curr_selisih,no_bukti,[Trans ID],"
         "receipt_by,credit_card_type) VALUES ('B-1',0,#12/14/2026 12:00:00#,'CASH',0,'','','',250000,300000,'',0,"
         "'',0,0,'',0,0,'B-11214',0,'KASIR1','')");
-    // The bill paid with its figures, its table freed, the stock of its lines taken out.
+    // The bill paid with its figures, its table let go, the stock of its lines taken out.
     c.Execute(
         "update Invoice set paid=-1,[Payment Terms]='Cash',[Inv Amount]=250000,Disc_Amount_1=0,Tax=0,[Tax 2]=0,"
         "Discount=0,[Sales Tax Percent]=0,[Sales Tax Percent 2]=0,[Disc Amount]=0,[PPN Amount]=0 "
         "where [invoice number] = 'B-1' and (paid=0 or paid is null)");
-    c.Execute(
-        "update [fb room] set status=0,nota='' where nota='B-1' or ((nota='' or nota is null) and [room code] in "
-        "(select [room number] from [fb room reservation] where [invoice number]='B-1'))");
+    // The table let go with the till's own statements (its row locked, handed
+    // to another open bill booked on it, else freed), so that the bare side
+    // sends what the payment sends whatever they become.
+    for (const std::string& sql : TillSql::LeaveTablesSql("B-1")) c.Execute(sql);
     std::string lines;
     for (int l = 0; l < kLines; ++l)
         lines += (l ? " or [item number]=" : "[item number]=") + tol::SqlQuote(Item(l * 97));
@@ -218,7 +221,7 @@ void BM_TillCashPayment(benchmark::State& state) {
         [&] { pay.bill.loaded = till.Reset(); });
     state.counters["statements"] = static_cast<double>(paying);
 }
-BENCHMARK(BM_TillCashPayment)->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TillCashPayment)->Apply(benchsmall::MinTime<2>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

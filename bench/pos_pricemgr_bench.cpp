@@ -32,6 +32,7 @@
 #include "bench/InventoryDatabase.h"
 #include "bench/OffscreenMain.h"
 #include "bench/ScratchDatabase.h"
+#include "bench/SmallRun.h"
 #include "core/framework/SharedConnection.h"
 #include "db/schema/Schema.h"
 #include "platform/ado/Recordset.h"
@@ -225,7 +226,7 @@ void BM_PriceManagerAgainstBareStatements(benchmark::State& state) {
         });
     if (!told) state.SkipWithError("the prices were not written");
 }
-BENCHMARK(BM_PriceManagerAgainstBareStatements)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceManagerAgainstBareStatements)->Iterations(benchsmall::Iterations(20))->Unit(benchmark::kMillisecond);
 
 // The list alone (the preview button, the list painted), to show what the writing adds.
 void BM_PriceManagerListOnly(benchmark::State& state) {
@@ -234,7 +235,7 @@ void BM_PriceManagerListOnly(benchmark::State& state) {
     for (auto _ : state)
         if (ListAndWrite(*f, false) != kListed) state.SkipWithError("rows missing");
 }
-BENCHMARK(BM_PriceManagerListOnly)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PriceManagerListOnly)->Iterations(benchsmall::Iterations(10))->Unit(benchmark::kMillisecond);
 
 // A database of the whole schema: a category of 10,000 items beside another
 // of 10,000, and a menu package of three of them.

@@ -30,6 +30,7 @@
 #include "bench/InTurns.h"
 #include "bench/OffscreenMain.h"
 #include "bench/SalesDatabase.h"
+#include "bench/SmallRun.h"
 #include "platform/ui/PageRenderer.h"
 #include "platform/ui/PreviewRecorder.h"
 #include "pos/shell/common/frmDateFromTo.h"
@@ -258,8 +259,8 @@ void BM_StockByDate(benchmark::State& s) {
                salesdb::kToText + " order by Tanggal,\"item number\""});
 }
 
-BENCHMARK(BM_PerBill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_PerBill_Complete)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PerBill)->Unit(benchmark::kMillisecond)->Iterations(benchsmall::Iterations(3))->UseManualTime();
+BENCHMARK(BM_PerBill_Complete)->Unit(benchmark::kMillisecond)->Iterations(benchsmall::Iterations(3));
 SALES_REPORT_BENCHMARK(BM_PerCashier)
 SALES_REPORT_BENCHMARK(BM_PerPaymentMethod)
 SALES_REPORT_BENCHMARK(BM_PerItem)

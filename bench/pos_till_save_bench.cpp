@@ -19,6 +19,7 @@
 #include "bench/BothEngines.h"
 #include "bench/InTurns.h"
 #include "bench/ServerDatabase.h"
+#include "bench/SmallRun.h"
 #include "core/framework/SharedConnection.h"
 #include "core/framework/SqlQuote.h"
 #include "core/framework/SysVar.h"
@@ -191,7 +192,7 @@ void SaveNota(benchmark::State& state) {
         state, "save", [&] { benchmark::DoNotOptimize(modNota::SaveNota(db.conn, Bill()).lineNumbers.data()); },
         [&] { BareSave(*db.conn); });
 }
-BENCHMARK(SaveNota)->MinTime(2);
+BENCHMARK(SaveNota)->Apply(benchsmall::MinTime<2>);
 
 // A stored bill of 20 lines to reopen.
 const std::string& StoredBill() {

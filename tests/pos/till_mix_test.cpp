@@ -5,7 +5,8 @@
 // neighbouring till left open. No command may fail except for a true
 // conflict (the bill was paid, cancelled or changed at another till first);
 // afterwards every bill number is unique, every paid bill's payments add up
-// to its total, and the stock went down once for each paid line. On the
+// to its total, the stock went down once for each paid line, and a table is
+// occupied exactly while an open bill is booked on it, by that bill. On the
 // server the tills also keep working after the server was stopped and
 // started again.
 #include <fcntl.h>
@@ -51,6 +52,27 @@ bool TrueConflict(const std::exception& e) {
     for (const char* said : {"dibayar", "sudah dibatalkan", "tidak ada."})
         if (err->Description.find(said) != std::string::npos) return true;
     return false;
+}
+
+// The payment of a stored bill of that total as the till's payment window
+// sends it: cash handed over with 5,000 to spare, a card, on account or
+// split in cash and card.
+PaymentRequest Request(const BillStamp::Stamp& bill, rt::Currency total, PayKind kind, int till) {
+    PaymentRequest r;
+    r.billNo = bill.number;
+    r.total = total;
+    r.kind = kind;
+    r.userId = "KASIR" + std::to_string(till);
+    r.now = rt::Now();
+    r.loaded = bill;
+    if (kind == payCash) r.tendered = total + rt::Currency::fromInt(5000);
+    if (kind == payCard) r.card = {"0 - VISA", "Budi", "4111111111111111", "12/30"};
+    if (kind == payOnAccount) r.customer = "LANGGANAN";
+    if (kind == paySplit) {
+        const rt::Currency cash = rt::Currency::fromInt(5000);
+        r.ways = {{"CASH", cash, {}}, {"CREDITCARD", total - cash, {"0 - VISA", "Budi", "4111111111111111", "12/30"}}};
+    }
+    return r;
 }
 
 // One till of the mix, in a child process of its own: its own connection to
@@ -148,22 +170,7 @@ private:
     }
 
     void Pay(const BillStamp::Stamp& bill, PayKind kind) {
-        const Loaded shown = Load(bill.number);
-        PaymentRequest r;
-        r.billNo = bill.number;
-        r.total = shown.total;
-        r.kind = kind;
-        r.userId = "KASIR" + std::to_string(till_);
-        r.now = rt::Now();
-        r.loaded = bill;
-        if (kind == payCash) r.tendered = shown.total + rt::Currency::fromInt(5000);
-        if (kind == payCard) r.card = {"0 - VISA", "Budi", "4111111111111111", "12/30"};
-        if (kind == payOnAccount) r.customer = "LANGGANAN";
-        if (kind == paySplit) {
-            const rt::Currency cash = rt::Currency::fromInt(5000);
-            r.ways = {{"CASH", cash, {}},
-                      {"CREDITCARD", shown.total - cash, {"0 - VISA", "Budi", "4111111111111111", "12/30"}}};
-        }
+        const PaymentRequest r = Request(bill, Load(bill.number).total, kind, till_);
         Run("payment " + std::to_string(kind) + " of " + bill.number, [&] { PostPayment(*gAdoConnection, r); });
     }
 
@@ -362,6 +369,28 @@ protected:
     }
     static int ExitCode(pid_t pid) { return forkedtill::ExitCode(pid); }
 
+    // A table is occupied exactly while an open bill is booked on it, and
+    // by such a bill: a bill that left a table left it to the bills still
+    // booked there, and nobody holds a table for a closed bill. The tables
+    // that break it are named.
+    static void ExpectTablesHeldByOpenBills(ado::Connection& conn) {
+        const std::string openBooked =
+            "SELECT 1 FROM [FB Room Reservation] r INNER JOIN Invoice i ON r.[Invoice Number]=i.[Invoice Number] "
+            "WHERE r.[Room Number]=f.[Room Code] AND (i.Paid=0 OR i.Paid Is Null)";
+        auto tables = [&](const std::string& where) {
+            std::string codes;
+            auto rs = conn.Execute("SELECT f.[Room Code], f.Status, f.Nota FROM [FB Room] f WHERE " + where +
+                                   " ORDER BY f.[Room Code]");
+            for (; !rs->EOF_(); rs->MoveNext())
+                for (long i = 0; i < 3; ++i) codes += rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(""))) + " ";
+            return codes;
+        };
+        EXPECT_EQ(tables("f.Status=0 AND EXISTS (" + openBooked + ")"), "") << "free, an open bill booked on it";
+        EXPECT_EQ(tables("f.Status<>0 AND NOT EXISTS (" + openBooked + " AND r.[Invoice Number]=f.Nota)"), "")
+            << "occupied by no open bill booked on it";
+        EXPECT_EQ(tables("f.Status=0 AND f.Nota<>''"), "") << "free, a bill named on it";
+    }
+
     // What holds after any mix, on the database of conn.
     void ExpectSound(ado::Connection& conn) {
         auto value = [&](const std::string& sql) {
@@ -384,12 +413,7 @@ protected:
                         "i.[Invoice Number]=p.[Invoice Number] AND " +
                         paid + ")"),
                   0);
-        // No open bill is booked on a table that shows free: a bill that left
-        // a table left it to the bills still booked there.
-        EXPECT_EQ(value("SELECT count(*) FROM [FB Room] f WHERE f.Status=0 AND EXISTS (SELECT 1 FROM [FB Room "
-                        "Reservation] r INNER JOIN Invoice i ON r.[Invoice Number]=i.[Invoice Number] WHERE "
-                        "r.[Room Number]=f.[Room Code] AND (i.Paid=0 OR i.Paid Is Null))"),
-                  0);
+        ExpectTablesHeldByOpenBills(conn);
         // The stock went down by the quantities of the paid bills' lines, once.
         for (const char* item : {"KOPI", "TEH"}) {
             const std::string sold =
@@ -448,4 +472,73 @@ TEST_F(TillMix, TheTillsGoOnAfterTheServerRestarted) {
     conn->Open(server.connection());
     ExpectSound(*conn);
     conn->Close();
+}
+
+// Two open bills booked on each of a row of tables, the first holding it;
+// two tills work on them table by table at the same moment: one pays the
+// first bill, the other pays the second, voids it or renumbers it. Whoever
+// closes last leaves the table free; a table left to the renumbered bill
+// holds it under its new number.
+TEST_F(TillMix, TwoBillsOfOneTableAtWorkAtOnceLeaveItToAnOpenBill) {
+    constexpr int kTables = 18;
+    auto bill = [](int t, char which) { return "S" + std::to_string(t) + "-" + which; };
+    for (int t = 0; t < kTables; ++t) {
+        const std::string table = "S" + std::to_string(t);
+        Exec("INSERT INTO [FB Room] ([Room Code], Status, Nota) VALUES ('" + table + "', 1, '" + bill(t, 'A') + "')");
+        for (char which : {'A', 'B'}) {
+            const std::string no = tol::SqlQuote(bill(t, which));
+            Exec("INSERT INTO Invoice ([Invoice Number], [Invoice Date], Paid, [Inv Amount]) VALUES (" + no +
+                 ", #3/14/2026 12:00:00#, 0, 10000)");
+            Exec("INSERT INTO [Invoice Lineitems] ([Invoice Number], [Item Number], Quantity, Price, Amount) VALUES (" +
+                 no + ", 'KOPI', 1, 10000, 10000)");
+            Exec("INSERT INTO [FB Room Reservation] ([Invoice Number], [Room Number]) VALUES (" + no + ", '" + table +
+                 "')");
+        }
+    }
+    // Each till tells the other it is ready for the next table and waits
+    // for the other's word: the two commands on a table start together.
+    int toSecond[2], toFirst[2];
+    ASSERT_EQ(::pipe2(toSecond, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(toFirst, O_CLOEXEC), 0);
+    const std::string connection = pos::Connect::BuildDefaultConnectionString();
+    auto till = [&](int which) {
+        return forkedtill::Start(connection, [&, which] {
+            ::alarm(60);  // a till that hangs ends rather than holding up the run
+            const int tell = which == 0 ? toSecond[1] : toFirst[1], hear = which == 0 ? toFirst[0] : toSecond[0];
+            int failed = 0;
+            for (int t = 0; t < kTables; ++t) {
+                const BillStamp::Stamp loaded = BillStamp::Of(*gAdoConnection, bill(t, which == 0 ? 'A' : 'B'));
+                char c = 1;
+                if (::write(tell, &c, 1) != 1 || ::read(hear, &c, 1) != 1) return 254;
+                try {
+                    if (which == 1 && t % 3 == 1) {
+                        if (BillCommands::VoidBill(loaded.number, loaded) != BillCommands::VoidResult::Voided) ++failed;
+                    } else if (which == 1 && t % 3 == 2) {
+                        BillStamp::Stamp stamp = loaded;
+                        if (BillCommands::RenumberBill(loaded.number, loaded.number + "R", stamp) !=
+                            BillCommands::RenumberResult::Renumbered)
+                            ++failed;
+                    } else {
+                        PostPayment(*gAdoConnection, Request(loaded, rt::Currency::fromInt(10000), payCash, which));
+                    }
+                } catch (const std::exception& e) {
+                    ++failed;
+                    std::fprintf(stderr, "till %d, %s: %s\n", which, loaded.number.c_str(), e.what());
+                }
+            }
+            return failed;
+        });
+    };
+    const pid_t first = till(0), second = till(1);
+    EXPECT_EQ(ExitCode(first), 0);
+    EXPECT_EQ(ExitCode(second), 0);
+    for (int* pipe : {toSecond, toFirst}) {
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+    }
+    // Only the renumbered bills are open still.
+    auto open = gAdoConnection->Execute(
+        "SELECT count(*) FROM Invoice WHERE (Paid=0 OR Paid Is Null) AND [Invoice Number] NOT LIKE '*R'");
+    EXPECT_EQ(rt::CLng(open->Fields(0L).Value()), 0);
+    ExpectTablesHeldByOpenBills(*gAdoConnection);
 }

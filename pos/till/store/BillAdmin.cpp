@@ -45,6 +45,9 @@ RenumberResult RenumberBill(const std::string& oldNumber, const std::string& new
         return ado::InTransaction(AdminConn(), [&] {
             if (BillExists(newNumber)) return RenumberResult::Exists;
             BillStamp::Check(AdminConn(), oldNumber, stamp);
+            // The bill's tables first: a bill closing at another till hands
+            // them over after the renumbering, to the new number.
+            Exec(TillSql::LockTablesSql(oldNumber));
             for (const char* table :
                  {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
                 Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);

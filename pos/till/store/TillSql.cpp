@@ -51,18 +51,32 @@ std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string
     return returned.isNull() ? std::string() : rt::CStr(returned);
 }
 
+namespace {
+
+// The tables a bill is booked on.
+std::string BookedOn(const std::string& no) {
+    return "[room code] in (select [room number] from [fb room reservation] where [invoice number]=" + no + ")";
+}
+
+std::string Named(const std::string& table) { return table.empty() ? "" : " and [room code]=" + tol::SqlQuote(table); }
+
+}  // namespace
+
+std::string LockTablesSql(const std::string& number, const std::string& table) {
+    const std::string no = tol::SqlQuote(number);
+    return "update [fb room] set status=status where (nota=" + no + " or " + BookedOn(no) + ")" + Named(table);
+}
+
 std::vector<std::string> LeaveTablesSql(const std::string& number, const std::string& table) {
     const std::string no = tol::SqlQuote(number);
-    const std::string held = "(nota=" + no +
-                             " or ((nota='' or nota is null) and [room code] in (select [room number] from "
-                             "[fb room reservation] where [invoice number]=" +
-                             no + ")))" + (table.empty() ? "" : " and [room code]=" + tol::SqlQuote(table));
+    const std::string held = "(nota=" + no + " or ((nota='' or nota is null) and " + BookedOn(no) + "))" + Named(table);
     const std::string otherBill =
         "(select min(r.[invoice number]) from [fb room reservation] r inner join invoice i on "
         "r.[invoice number]=i.[invoice number] where r.[room number]=[fb room].[room code] and "
         "r.[invoice number]<>" +
         no + " and (i.paid=0 or i.paid is null))";
-    return {"update [fb room] set status=1,nota=" + otherBill + " where " + held + " and " + otherBill + " is not null",
+    return {LockTablesSql(number, table),
+            "update [fb room] set status=1,nota=" + otherBill + " where " + held + " and " + otherBill + " is not null",
             "update [fb room] set status=0,nota='' where " + held};
 }
 

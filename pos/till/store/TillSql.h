@@ -41,11 +41,22 @@ BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 // the bill is no return note (or not stored).
 std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
 
+// Locks the rows of the tables the bill occupies or is booked on (with a
+// table named, that one alone) for the rest of the caller's transaction,
+// with a write of the values they hold, as LockBill locks a bill. Every
+// command that hands a table over or renames its bill takes it first: on a
+// server two such commands on one table run one after the other, and the
+// second reads the table and its bills as the first left them.
+std::string LockTablesSql(const std::string& number, const std::string& table = "");
+
 // The statements that let go of the tables of a bill that closes (paid or
 // voided): each table the bill occupies, or is booked on while no bill
 // occupies it, passes to another open bill booked on it (the one of the
 // lowest number), and is free only when no open bill is booked on it.
-// With a table named, that table alone (the one a moving bill leaves).
+// With a table named, that table alone (the one a moving bill leaves). The
+// first is LockTablesSql: two bills of one table closing at once hand it
+// over one after the other, so the second sees the first closed, never a
+// table handed to a bill that is closing meanwhile.
 std::vector<std::string> LeaveTablesSql(const std::string& number, const std::string& table = "");
 
 }  // namespace TillSql
