@@ -69,6 +69,27 @@ protected:
             "PERFORM pg_sleep(5); END IF; RETURN NEW; END$$; CREATE TRIGGER end_session BEFORE INSERT OR UPDATE ON \"" +
             table + "\" FOR EACH ROW EXECUTE FUNCTION end_session()");
     }
+    // The till's connection goes through the commit cutter.
+    static void ThroughACommitCut(const testsupport::CommitCut& cut) {
+        const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
+        gAdoConnection->Close();
+        gAdoConnection->Open(through);
+    }
+    // A trigger function that ends its session, for a trigger run inside a commit.
+    void EndTheSessionInTheCommit() {
+        server_.Exec(
+            "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$");
+    }
+    // F3 with the server out of reach at the commit: one box says it is not
+    // known whether the bill was stored.
+    void SaveInDoubt(testsupport::CommitCut& cut) {
+        cut.Accept(false);
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_EQ(rec_->Count(), 1u);
+        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+    }
     // The till's connection goes through a proxy that can fall silent; a
     // new connection through it is given up after 2 s.
     void ThroughAProxy() {
@@ -301,9 +322,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     using Cut = testsupport::CommitCut::Cut;
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
     server_.Exec(
         "CREATE SEQUENCE commit_ends; CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
         "$$BEGIN IF nextval('commit_ends') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
@@ -450,9 +469,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
     struct Case {
         const char* name;
         const char* table;
@@ -476,11 +493,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
         Enter(1, frmPos::colKode, "A1");
         if (c.cursorOnTheNextLine) Grid()->setCell(2, frmPos::colKode);
         cut.CutNextCommit(testsupport::CommitCut::Cut::BeforeAnswer);
-        cut.Accept(false);
-        rec_->Clear();
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_EQ(rec_->Count(), 1u);
-        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+        ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
         ASSERT_TRUE(cut.CutDone());
         cut.Accept(true);
         modError::CloseLog();
@@ -509,22 +522,15 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
 TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumber) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
+    EndTheSessionInTheCommit();
     server_.Exec(
-        "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$; "
         "CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON invoice DEFERRABLE INITIALLY DEFERRED "
         "FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
     NewBill("T7", "C1", "Budi");
     const std::string number = Box("txtNo")->text().toStdString();
     Enter(1, frmPos::colKode, "A1");
-    cut.Accept(false);
-    rec_->Clear();
-    QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_EQ(rec_->Count(), 1u);
-    EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+    ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
     server_.Exec("DROP TRIGGER end_in_commit ON invoice");
     // The other till: its own bill under that number, on T8.
     auto otherTill = ado::Connection::Create();
@@ -560,12 +566,8 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
 TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSameOrder) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
-    server_.Exec(
-        "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$");
+    ThroughACommitCut(cut);
+    EndTheSessionInTheCommit();
     struct Case {
         const char* name;
         const char* table;
@@ -581,11 +583,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
         server_.Exec(
             "CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON invoice DEFERRABLE INITIALLY DEFERRED "
             "FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
-        cut.Accept(false);
-        rec_->Clear();
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_EQ(rec_->Count(), 1u);
-        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+        ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
         server_.Exec("DROP TRIGGER end_in_commit ON invoice");
         // The other till, a process of its own, saves the same order on the
         // same table: its number is the one the save in doubt had drawn.

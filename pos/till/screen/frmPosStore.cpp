@@ -74,6 +74,13 @@ bool DoubtStood(const std::string& transaction, const std::exception* met, Told&
     }
 }
 
+// An earlier command in doubt stood after all: the cashier reads text, and
+// where the log keeps the error that said so (told).
+void TellStood(std::string text, const Told& told, const char* procedure) {
+    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, procedure);
+    win::MsgBox(text, win::vbExclamation);
+}
+
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------
@@ -222,13 +229,12 @@ bool frmPos::BillStoredEarlier(const std::exception* met) {
     // The earlier save of this new bill did stand: the bill is stored under
     // that number and leaves the screen, so that it is not entered again as
     // a second bill; the cashier opens the stored one.
-    std::string text = "Nota " + stored +
-                       " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
-                       "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
-                       "dan pilih nota " +
-                       stored + " untuk melanjutkannya.";
-    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, "SaveNota");
-    win::MsgBox(text, win::vbExclamation);
+    TellStood("Nota " + stored +
+                  " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
+                  "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
+                  "dan pilih nota " +
+                  stored + " untuk melanjutkannya.",
+              told, "SaveNota");
     ClearBill();
     return true;
 }
@@ -241,11 +247,10 @@ bool frmPos::BillPaidEarlier(const std::exception* met) {
     const std::string bill = std::exchange(mPayInDoubt, {}).bill;
     // Not stood: the bill is not paid, and is paid as any other.
     if (!stood) return false;
-    std::string text = "Nota " + bill +
-                       " sudah dibayar oleh pembayaran sebelumnya: pembayaran itu, yang hasilnya belum diketahui, "
-                       "ternyata sudah tersimpan di server.";
-    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, "TakePayment");
-    win::MsgBox(text, win::vbExclamation);
+    TellStood("Nota " + bill +
+                  " sudah dibayar oleh pembayaran sebelumnya: pembayaran itu, yang hasilnya belum diketahui, "
+                  "ternyata sudah tersimpan di server.",
+              told, "TakePayment");
     ClearBill();
     return true;
 }
