@@ -391,14 +391,14 @@ void Connection::RollbackTrans() {
     });
 }
 
-long Connection::TransactionLevel() const { return d->level; }
-
 bool Connection::CommitStood(const std::string& transaction) {
     return d->guarded([&] {
         d->requireOpen();
         return d->provider->committed(transaction);
     });
 }
+
+long Connection::TransactionLevel() const { return d->level; }
 CursorLocationEnum Connection::CursorLocation() const { return d->cursorLocation; }
 void Connection::setCursorLocation(CursorLocationEnum v) { d->cursorLocation = v; }
 std::string Connection::DataSource() const { return parseConnectionString(ConnectionString()).dataSource; }
