@@ -391,6 +391,13 @@ void Connection::RollbackTrans() {
     });
 }
 
+bool Connection::CommitStood(const std::string& transaction) {
+    return d->guarded([&] {
+        d->requireOpen();
+        return d->provider->committed(transaction);
+    });
+}
+
 long Connection::TransactionLevel() const { return d->level; }
 CursorLocationEnum Connection::CursorLocation() const { return d->cursorLocation; }
 void Connection::setCursorLocation(CursorLocationEnum v) { d->cursorLocation = v; }

@@ -74,6 +74,13 @@ public:
     std::vector<RecordsetPtr> CommitTransReading(const std::vector<std::string>& queries);
     void RollbackTrans();
     long TransactionLevel() const;
+    // Whether the transaction of a commit whose answer was lost (the
+    // Transaction of the CommitInDoubt error raised then) was committed, as
+    // the server keeps it: what that command itself did, told apart from
+    // anything another connection stored meanwhile. Raises as a statement
+    // does (the connection opened again first), and CommitInDoubt again
+    // while the server cannot tell yet.
+    bool CommitStood(const std::string& transaction);
 
     CursorLocationEnum CursorLocation() const;
     void setCursorLocation(CursorLocationEnum v);

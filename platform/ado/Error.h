@@ -46,6 +46,10 @@ public:
     // reads ("" for a failure of the statement itself). That statement did
     // not run either.
     std::string WrittenLater;
+    // A commit whose answer was lost (CommitInDoubt), or that a later
+    // command found stored after all (EarlierStood): the server's id of that
+    // transaction, for Connection::CommitStood ("" for any other error).
+    std::string Transaction;
 };
 
 // The kind of any error: Other for one that is no ado::Error.

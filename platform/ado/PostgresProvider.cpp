@@ -22,6 +22,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
@@ -695,6 +696,16 @@ public:
         return cursors;
     }
 
+    // Asked by the command whose commit's answer was lost, by its
+    // transaction's id: the server's word, after the connection is opened
+    // again (a doubt still open is asked after first, as before any command).
+    bool committed(const std::string& transaction) override {
+        requireLive();
+        const std::optional<bool> stood = transactionStood(transaction);
+        if (!stood) throw inDoubt(Error(dbErrFail, "", kPgSource), transaction);
+        return *stood;
+    }
+
     // What waits to be sent is undone with the rest and goes no more (an
     // action waits only after the innermost savepoint: one is begun or
     // released after what waited went); a savepoint still waiting, or one
@@ -1065,7 +1076,7 @@ private:
         } catch (const Error&) {
             // Not reachable yet: the next command asks.
         }
-        if (!stood) throw inDoubt(cut);
+        if (!stood) throw inDoubt(cut, txid);
         doubt_.clear();
         if (!*stood) throw cut;
     }
@@ -1094,8 +1105,9 @@ private:
         }
     }
 
-    // A lost commit whose outcome the server could not yet tell.
-    static Error inDoubt(const Error& cut) {
+    // A lost commit whose outcome the server could not yet tell: the
+    // transaction txid's.
+    static Error inDoubt(const Error& cut, const std::string& txid) {
         const std::string& d = cut.Description;
         const size_t detail = d.rfind(" (");
         Error e(cut.Number,
@@ -1105,6 +1117,7 @@ private:
                 kPgSource);
         e.SQLState = cut.SQLState;
         e.Kind = ErrorKind::CommitInDoubt;
+        e.Transaction = txid;
         return e;
     }
 
@@ -1552,14 +1565,15 @@ private:
     // this command, which may be the same given again.
     void askAfterDoubt() {
         const std::optional<bool> stood = transactionStood(doubt_);
-        if (!stood) throw inDoubt(Error(dbErrFail, "", kPgSource));
-        doubt_.clear();
+        if (!stood) throw inDoubt(Error(dbErrFail, "", kPgSource), doubt_);
+        const std::string txid = std::exchange(doubt_, {});
         if (!*stood) return;
         Error e(dbErrFail,
                 "Perintah sebelumnya, yang hasilnya belum diketahui, ternyata tersimpan di server; perintah ini "
                 "tidak dijalankan. Periksa data yang tersimpan sebelum mengulanginya.",
                 kPgSource);
         e.Kind = ErrorKind::EarlierStood;
+        e.Transaction = txid;
         throw e;
     }
 

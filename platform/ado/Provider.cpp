@@ -55,6 +55,10 @@ std::optional<std::vector<std::unique_ptr<Cursor>>> Provider::commitReading(cons
     return std::nullopt;
 }
 
+bool Provider::committed(const std::string&) {
+    throw Error(adErrFeatureNotAvailable, "This database keeps no commit whose outcome was not known.", "Connection");
+}
+
 std::unique_ptr<Cursor> Provider::insertRowReturning(const std::string& table, const std::vector<std::string>& columns,
                                                      const std::vector<rt::Variant>& values,
                                                      const std::vector<std::string>& returned) {

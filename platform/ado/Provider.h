@@ -214,6 +214,10 @@ public:
     // has no such exchange or a query is none it can send that way: nothing
     // has run, and the caller runs the queries and commits as usual.
     virtual std::optional<std::vector<std::unique_ptr<Cursor>>> commitReading(const std::vector<Command>& queries);
+    // Whether the transaction of that id (Error::Transaction of a commit
+    // whose answer was lost) was committed. An engine whose commit is never
+    // in doubt gives no such id: the default raises.
+    virtual bool committed(const std::string& transaction);
 
     // Saved queries kept in the database file.
     virtual bool findSavedQuery(const std::string& name, SavedQuery& out) = 0;

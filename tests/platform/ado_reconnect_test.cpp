@@ -282,6 +282,60 @@ TEST_F(AdoReconnect, ACommitCutOnTheWayIsDoneOnceItStood) {
     EXPECT_EQ(Rows(), expected + 1);
 }
 
+// A commit whose answer was lost is asked after by its own transaction
+// (Error::Transaction): the server's word on that commit alone, whatever
+// was stored since. Asked first once the server is back, the question meets
+// the doubt's own answer where the commit stood (EarlierStood, naming the
+// transaction); asked again, or after another command, it answers. A commit
+// that did not stand (the session ended inside it) answers false.
+TEST_F(AdoReconnect, ACommitInDoubtIsAskedAfterByItsOwnTransaction) {
+    testsupport::CommitCut cut(std::string(std::getenv("TOLBASE_TEST_PG_SOCKET")));
+    const std::string connection = db.connectionString();
+    const std::string schema = connection.substr(connection.find(";Schema=") + 8);
+    conn->Close();
+    conn->Open(testsupport::WithHost(connection, cut.folder()));
+    testsupport::PostgresProgramExec(
+        "CREATE FUNCTION " + schema +
+        ".end_in_commit() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
+        "PERFORM pg_sleep(5); RETURN NULL; END$$");
+    for (bool stands : {true, false}) {
+        SCOPED_TRACE(stands ? "stood" : "did not stand");
+        if (!stands)
+            testsupport::PostgresProgramExec("CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT ON " + schema +
+                                             ".t DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION " +
+                                             schema + ".end_in_commit()");
+        const long before = Rows();
+        conn->BeginTrans();
+        Add(1);
+        if (stands) cut.CutNextCommit(testsupport::CommitCut::Cut::BeforeAnswer);
+        cut.Accept(false);
+        std::string transaction;
+        try {
+            conn->CommitTrans();
+            ADD_FAILURE() << "told as done while not known";
+        } catch (const ado::Error& e) {
+            EXPECT_EQ(e.Kind, ado::ErrorKind::CommitInDoubt) << e.Description;
+            transaction = e.Transaction;
+        }
+        ASSERT_FALSE(transaction.empty());
+        if (!stands) testsupport::PostgresProgramExec("DROP TRIGGER end_in_commit ON " + schema + ".t");
+        cut.Accept(true);
+        if (stands) {
+            try {
+                conn->CommitStood(transaction);
+                ADD_FAILURE() << "the doubt's own answer not met";
+            } catch (const ado::Error& e) {
+                EXPECT_EQ(e.Kind, ado::ErrorKind::EarlierStood) << e.Description;
+                EXPECT_EQ(e.Transaction, transaction);
+            }
+        }
+        EXPECT_EQ(conn->CommitStood(transaction), stands);
+        Add(2);  // another command meanwhile
+        EXPECT_EQ(conn->CommitStood(transaction), stands);
+        EXPECT_EQ(Rows(), before + (stands ? 2 : 1));
+    }
+}
+
 // A commit lost with the connection (the session ended before it went, or
 // its answer lost with the server out of reach) ends the transaction as the
 // server did: the level is 0, and a caller that does not roll back first

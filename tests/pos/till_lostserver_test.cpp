@@ -14,9 +14,13 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
+#include "platform/runtime/Clock.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/c_Nota.h"
+#include "pos/till/store/modNota.h"
+#include "tests/pos/ForkedTill.h"
 #include "tests/pos/SaleKeysFixture.h"
 #include "tests/support/CommitCut.h"
 #include "tests/support/FreezingProxy.h"
@@ -64,6 +68,27 @@ protected:
             "$$BEGIN IF nextval('session_ends') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
             "PERFORM pg_sleep(5); END IF; RETURN NEW; END$$; CREATE TRIGGER end_session BEFORE INSERT OR UPDATE ON \"" +
             table + "\" FOR EACH ROW EXECUTE FUNCTION end_session()");
+    }
+    // The till's connection goes through the commit cutter.
+    static void ThroughACommitCut(const testsupport::CommitCut& cut) {
+        const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
+        gAdoConnection->Close();
+        gAdoConnection->Open(through);
+    }
+    // A trigger function that ends its session, for a trigger run inside a commit.
+    void EndTheSessionInTheCommit() {
+        server_.Exec(
+            "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$");
+    }
+    // F3 with the server out of reach at the commit: one box says it is not
+    // known whether the bill was stored.
+    void SaveInDoubt(testsupport::CommitCut& cut) {
+        cut.Accept(false);
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_EQ(rec_->Count(), 1u);
+        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
     }
     // The till's connection goes through a proxy that can fall silent; a
     // new connection through it is given up after 2 s.
@@ -297,9 +322,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     using Cut = testsupport::CommitCut::Cut;
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
     server_.Exec(
         "CREATE SEQUENCE commit_ends; CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
         "$$BEGIN IF nextval('commit_ends') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
@@ -329,6 +352,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
     };
     const Case cases[] = {
         {"answered, then the session ended", Cut::AfterAnswer, true, Outcome::Done},
+        {"answered, then the server out of reach", Cut::AfterAnswer, false, Outcome::Done},
         {"answer lost, stored", Cut::BeforeAnswer, true, Outcome::Done},
         {"answer lost, server out of reach", Cut::BeforeAnswer, false, Outcome::NotKnown},
         {"commit's round trip lost, stored", Cut::BeforeRoundTrip, true, Outcome::Done},
@@ -348,6 +372,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 save();
                 ASSERT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
             }
+            const std::string shown = Box("txtNo")->text().toStdString();
             const std::function<void()> command = paying ? std::function<void()>(pay) : save;
             const auto stored = [&] {
                 return paying ? Count("select count(*) from Invoice where Paid<>0") - paid
@@ -361,7 +386,10 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             command();
             switch (c.outcome) {
             case Outcome::Done:
+                // Nothing after it says the command was not done: not the
+                // stock note of the emptied screen either.
                 EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+                cut.Accept(true);
                 EXPECT_EQ(stored(), 1);
                 if (!paying) {
                     EXPECT_TRUE(pos_.mSaved);
@@ -378,7 +406,16 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 command();               // the cashier tries again: it is not done twice
                 EXPECT_EQ(stored(), 1);  // the server had stored it: once
                 if (paying) {
+                    // The box says the earlier payment paid the bill, and
+                    // nothing of this one; the bill leaves the screen.
                     ExpectOneBoxInIndonesian("ternyata sudah tersimpan", {"ternyata tersimpan"});
+                    const std::string& box = rec_->Last().prompt;
+                    EXPECT_NE(box.find("Nota " + shown + " sudah dibayar oleh pembayaran sebelumnya"),
+                              std::string::npos)
+                        << box;
+                    for (const char* notDone : {"tidak berhasil", "tidak tersimpan", "belum dibayar", "tidak selesai"})
+                        EXPECT_EQ(box.find(notDone), std::string::npos) << box;
+                    EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
                 } else {
                     // The box names the stored bill and how to open it; the
                     // screen lets the bill go, so that it is not entered again.
@@ -432,9 +469,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
     struct Case {
         const char* name;
         const char* table;
@@ -458,11 +493,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
         Enter(1, frmPos::colKode, "A1");
         if (c.cursorOnTheNextLine) Grid()->setCell(2, frmPos::colKode);
         cut.CutNextCommit(testsupport::CommitCut::Cut::BeforeAnswer);
-        cut.Accept(false);
-        rec_->Clear();
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_EQ(rec_->Count(), 1u);
-        EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+        ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
         ASSERT_TRUE(cut.CutDone());
         cut.Accept(true);
         modError::CloseLog();
@@ -491,22 +522,15 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
 TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumber) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
-    const std::string through = testsupport::WithHost(gAdoConnection->ConnectionString(), cut.folder());
-    gAdoConnection->Close();
-    gAdoConnection->Open(through);
+    ThroughACommitCut(cut);
+    EndTheSessionInTheCommit();
     server_.Exec(
-        "CREATE FUNCTION end_in_commit() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(5); RETURN NULL; END$$; "
         "CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON invoice DEFERRABLE INITIALLY DEFERRED "
         "FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
     NewBill("T7", "C1", "Budi");
     const std::string number = Box("txtNo")->text().toStdString();
     Enter(1, frmPos::colKode, "A1");
-    cut.Accept(false);
-    rec_->Clear();
-    QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_EQ(rec_->Count(), 1u);
-    EXPECT_NE(rec_->Last().prompt.find("belum diketahui"), std::string::npos) << rec_->Last().prompt;
+    ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
     server_.Exec("DROP TRIGGER end_in_commit ON invoice");
     // The other till: its own bill under that number, on T8.
     auto otherTill = ado::Connection::Create();
@@ -530,6 +554,69 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
                     saved + "'"),
               1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Item Number]='B1' and [Invoice Number]=" + no), 1);
+}
+
+// A new bill's save left in doubt that did not stand (the session ended in
+// the commit, the server then out of reach); meanwhile another till stored
+// the same order, on the same table, under the number that save had drawn.
+// That bill is the other till's all the same: whatever the cashier does
+// next (F3 at once, or an item typed first), the screen keeps its bill,
+// tells nothing of a bill stored earlier, and F3 stores it under a free
+// number; the other till's bill stays as it was.
+TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSameOrder) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    ThroughACommitCut(cut);
+    EndTheSessionInTheCommit();
+    struct Case {
+        const char* name;
+        const char* table;
+        bool itemFirst;  // an item typed before F3
+    };
+    const Case cases[] = {{"F3 at once", "T7", false}, {"an item typed first", "T8", true}};
+    long bills = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewBill(c.table, "C1", "Budi");
+        const std::string number = Box("txtNo")->text().toStdString();
+        Enter(1, frmPos::colKode, "A1");
+        server_.Exec(
+            "CREATE CONSTRAINT TRIGGER end_in_commit AFTER INSERT OR UPDATE ON invoice DEFERRABLE INITIALLY DEFERRED "
+            "FOR EACH ROW EXECUTE FUNCTION end_in_commit()");
+        ASSERT_NO_FATAL_FAILURE(SaveInDoubt(cut));
+        server_.Exec("DROP TRIGGER end_in_commit ON invoice");
+        // The other till, a process of its own, saves the same order on the
+        // same table: its number is the one the save in doubt had drawn.
+        const pid_t other = forkedtill::Start(server_.connectionString(), [&] {
+            modNota::SaveArgs a;
+            a.header.number = number;
+            a.header.date = rt::Now();
+            a.header.customer = "C1";
+            a.header.total = pos_.mBill.Totals().total;
+            a.booking = {c.table, "1", "Budi", true};
+            a.lines.assign(pos_.mBill.Lines().begin(), pos_.mBill.Lines().begin() + pos_.mBill.Count());
+            a.numbering = c_Nota::BillNumbering();
+            return modNota::SaveNota(gAdoConnection, a).number == number ? 0 : 1;
+        });
+        ASSERT_EQ(forkedtill::ExitCode(other), 0);
+        ++bills;
+        cut.Accept(true);
+        rec_->Clear();
+        if (c.itemFirst) Enter(2, frmPos::colKode, "A2");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+        ASSERT_TRUE(pos_.mSaved);
+        const std::string saved = Box("txtNo")->text().toStdString();
+        EXPECT_NE(saved, number);
+        EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
+        EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='" + saved + "'"),
+                  c.itemFirst ? 2 : 1);
+        EXPECT_EQ(Count("select count(*) from [FB Room Reservation] where [Invoice Number]='" + saved + "'"), 1);
+        EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Item Number]='A1' and [Invoice Number]='" +
+                        number + "'"),
+                  1);
+        EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='" + number + "'"), 1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/ado/Error.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -48,6 +49,7 @@ bool TillPayment::MayPay(const BillToPay& bill) const {
 
 bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const char* label) {
     changedElsewhere = refused = false;
+    inDoubt.clear();
     request.billNo = bill.number;
     request.total = bill.total;
     request.discAmount = bill.discAmount;
@@ -64,6 +66,9 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Pembayaran tidak tersimpan, nota belum dibayar.", label);
         refused = true;
+        if (const auto* engine = dynamic_cast<const ado::Error*>(&e);
+            engine && engine->Kind == ado::ErrorKind::CommitInDoubt)
+            inDoubt = engine->Transaction;
     }
     return false;
 }

@@ -54,6 +54,9 @@ public:
     // The last payment was refused by the store for another reason (told
     // already), such as the bill being paid or voided at another till.
     bool refused = false;
+    // The last payment's commit was in doubt (told already): its
+    // transaction, whose outcome the server tells later ("" for none).
+    std::string inDoubt;
 
 private:
     bool MayPay(const BillToPay& bill) const;

@@ -226,27 +226,36 @@ public:
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
     // A command failed with e. A save of a new bill whose commit is in
-    // doubt is remembered (mSaveInDoubt). When whatever command ran next on
-    // the connection found that the save stood after all (EarlierStood) and
-    // the bill stored under its number is the one it wrote (BillStoredEarlier),
-    // the bill leaves the screen and the cashier is told which bill to open
-    // (F7) instead: true then, the failure told.
+    // doubt is remembered (mSaveInDoubt), as a payment is (mPayInDoubt,
+    // TakePayment). When whatever command ran next on the connection found
+    // that one of them stood after all (EarlierStood), the screen tells it:
+    // a new bill leaves the screen and the cashier is told which bill to
+    // open (F7) instead (BillStoredEarlier), a paid one leaves it as paid
+    // (BillPaidEarlier). True then, the failure told.
     bool DropBillStoredEarlier(const std::exception& e);
     // Before a new bill whose save was in doubt is saved again: when that
     // save stood, the bill leaves the screen as above (met: the error that
     // said so, if a command met it) and true comes back; when it did not, it
     // is forgotten. Raises when the database cannot tell yet.
     bool BillStoredEarlier(const std::exception* met);
+    // The same for the bill on the screen whose payment was in doubt,
+    // before it is paid again: when that payment stood, the cashier is told
+    // that it paid the bill, which leaves the screen.
+    bool BillPaidEarlier(const std::exception* met);
     // A new bill's save whose commit is in doubt: the number the screen
-    // showed for the bill, the one it is stored under if it stood, and what
-    // that save wrote of it (its table and lines), which tells it apart from
-    // a bill another till stored under the same number later.
+    // showed for the bill, the one it is stored under if it stood, and the
+    // save's own transaction, whose outcome the server tells, whatever bill
+    // another till stored under the same number later.
     struct SaveInDoubt {
         std::string shown;
         std::string stored;
-        std::string table;
-        std::vector<till::BillLine> lines;
+        std::string transaction;
     } mSaveInDoubt;
+    // A payment whose commit is in doubt: the bill and the payment's transaction.
+    struct PayInDoubt {
+        std::string bill;
+        std::string transaction;
+    } mPayInDoubt;
     // A command on the stored bill failed and wrote nothing: the cashier is
     // told why and what was not done (first: that before the reason).
     void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);
@@ -466,6 +475,9 @@ private:
     // While an item is entered: its code and its stock note as far as the
     // entry read it, for the note shown when the cursor passes its code cell.
     std::optional<std::pair<std::string, till::StockNote>> enteredNote_;
+    // The screen is being emptied at the end of a command (ClearBill): the
+    // empty code cell the cursor comes to shows no note and reads nothing.
+    bool emptying_ = false;
     // The pick lists of the bill store: the open bills and the tables.
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);

@@ -78,9 +78,11 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
             if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
         }
         // A code that is no item's: what stands on open bills under it all
-        // the same; none when that cannot be read.
+        // the same; none when that cannot be read, or while the screen is
+        // emptied after a command, which has told its outcome (a payment
+        // done is never followed by a box that the connection failed).
         till::StockNote none;
-        if (!gAdoConnection) return none;
+        if (!gAdoConnection || (emptying_ && itemNumber.empty())) return none;
         try {
             if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
                 mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);

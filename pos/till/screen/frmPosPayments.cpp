@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/screen/TillPayment.h"
@@ -82,6 +83,15 @@ void frmPos::PrintBill() {
 }
 
 void frmPos::TakePayment(int kind) {
+    // A payment of this bill in doubt is settled first: a bill that it paid
+    // is never paid a second time.
+    try {
+        if (BillPaidEarlier(nullptr)) return;
+    } catch (const std::exception& e) {
+        modError::ReportFailure(e, "Belum diketahui apakah pembayaran sebelumnya tersimpan; nota tidak dibayar lagi.",
+                                "TakePayment");
+        return;
+    }
     // A number still in its cell or box (F5 pressed there) is read first:
     // the payment stores what the bill charges with it, and prints the
     // header's texts.
@@ -98,6 +108,7 @@ void frmPos::TakePayment(int kind) {
     case payOnAccount: paid = pay.PayOnAccount(bill); break;
     default: paid = pay.PaySplit(bill); break;
     }
+    if (!pay.inDoubt.empty()) mPayInDoubt = {bill.number, pay.inDoubt};
     if (pay.changedElsewhere)
         BillChangedElsewhere();
     else if (pay.refused)

@@ -4,6 +4,7 @@
 // it the bill and shows what came back.
 #include <QApplication>
 #include <QColor>
+#include <QScopedValueRollback>
 #include <optional>
 #include <utility>
 
@@ -46,6 +47,38 @@ using ui::S;
 // A field of the open recordset's current row; Null as the fallback.
 rt::Variant FieldOr(ado::Recordset& rs, const char* name, const rt::Variant& fallback) {
     return modNumeric::NullToDefault(rs.Fields(name).Value(), fallback);
+}
+
+// The error that told an earlier command stood, for the log: its number and text.
+using Told = std::optional<std::pair<long, std::string>>;
+
+// Whether e says that the commit of transaction stood after all.
+bool SaysStood(const std::exception& e, const std::string& transaction) {
+    const auto* engine = dynamic_cast<const ado::Error*>(&e);
+    return engine && engine->Kind == ado::ErrorKind::EarlierStood && engine->Transaction == transaction;
+}
+
+// Whether the commit of transaction, whose answer was lost, stood: met, the
+// error a command met that said an earlier commit stood, may name it;
+// otherwise the server is asked, and that look, when it is the first
+// command since, may meet the answer itself. told keeps such an error.
+bool DoubtStood(const std::string& transaction, const std::exception* met, Told& told) {
+    if (met) told.emplace(tol::ErrNumberOf(*met), tol::ErrDescriptionOf(*met));
+    if (met && SaysStood(*met, transaction)) return true;
+    try {
+        return Db().CommitStood(transaction);
+    } catch (const std::exception& e) {
+        if (TillRetry::KindOf(e) != ado::ErrorKind::EarlierStood) throw;
+        told.emplace(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e));
+        return SaysStood(e, transaction) || Db().CommitStood(transaction);
+    }
+}
+
+// An earlier command in doubt stood after all: the cashier reads text, and
+// where the log keeps the error that said so (told).
+void TellStood(std::string text, const Told& told, const char* procedure) {
+    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, procedure);
+    win::MsgBox(text, win::vbExclamation);
 }
 
 }  // namespace
@@ -170,13 +203,13 @@ bool frmPos::DropBillStoredEarlier(const std::exception& e) {
     const ado::ErrorKind kind = TillRetry::KindOf(e);
     if (kind == ado::ErrorKind::CommitInDoubt) {
         const auto* f = dynamic_cast<const modNota::SaveFailed*>(&e);
-        if (gNewNota && f && !f->Bill.empty()) mSaveInDoubt = {mNo, f->Bill, f->Table, f->Lines};
+        if (gNewNota && f && !f->Bill.empty() && !f->Transaction.empty()) mSaveInDoubt = {mNo, f->Bill, f->Transaction};
         return false;
     }
-    // Another command's earlier work stood, not this bill's save: the bill is not stored, and stays.
+    // Another command's earlier work stood, not this bill's save nor its payment: the bill stays.
     if (kind != ado::ErrorKind::EarlierStood) return false;
     try {
-        return BillStoredEarlier(&e);
+        return BillStoredEarlier(&e) || BillPaidEarlier(&e);
     } catch (const std::exception& again) {
         // Not told apart now: the next save of the bill asks again first.
         modError::LogDetail(tol::ErrNumberOf(again), tol::ErrDescriptionOf(again), "DropBillStoredEarlier", "TOLVANE");
@@ -187,19 +220,8 @@ bool frmPos::DropBillStoredEarlier(const std::exception& e) {
 bool frmPos::BillStoredEarlier(const std::exception* met) {
     // Only the new bill whose save was in doubt, while the screen still shows it.
     if (mSaveInDoubt.stored.empty() || !gNewNota || mSaveInDoubt.shown != mNo) return false;
-    // The error that told the earlier save stood, for the log.
-    std::optional<std::pair<long, std::string>> told;
-    if (met) told.emplace(tol::ErrNumberOf(*met), tol::ErrDescriptionOf(*met));
-    bool stood = false;
-    try {
-        stood = modNota::StoredAsSaved(Db(), mSaveInDoubt.stored, mSaveInDoubt.table, mSaveInDoubt.lines);
-    } catch (const std::exception& e) {
-        // This look is the first command since: it meets the answer itself,
-        // and asks once more now that the connection knows it.
-        if (TillRetry::KindOf(e) != ado::ErrorKind::EarlierStood) throw;
-        told.emplace(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e));
-        stood = modNota::StoredAsSaved(Db(), mSaveInDoubt.stored, mSaveInDoubt.table, mSaveInDoubt.lines);
-    }
+    Told told;
+    const bool stood = DoubtStood(mSaveInDoubt.transaction, met, told);
     const std::string stored = std::exchange(mSaveInDoubt, {}).stored;
     // Not stood (the number may be another till's bill by now): the bill
     // stays on the screen, and its save draws a free number.
@@ -207,13 +229,28 @@ bool frmPos::BillStoredEarlier(const std::exception* met) {
     // The earlier save of this new bill did stand: the bill is stored under
     // that number and leaves the screen, so that it is not entered again as
     // a second bill; the cashier opens the stored one.
-    std::string text = "Nota " + stored +
-                       " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
-                       "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
-                       "dan pilih nota " +
-                       stored + " untuk melanjutkannya.";
-    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, "SaveNota");
-    win::MsgBox(text, win::vbExclamation);
+    TellStood("Nota " + stored +
+                  " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
+                  "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
+                  "dan pilih nota " +
+                  stored + " untuk melanjutkannya.",
+              told, "SaveNota");
+    ClearBill();
+    return true;
+}
+
+bool frmPos::BillPaidEarlier(const std::exception* met) {
+    // Only the bill whose payment was in doubt, while the screen still shows it.
+    if (mPayInDoubt.transaction.empty() || mPayInDoubt.bill != S(txtNo->text())) return false;
+    Told told;
+    const bool stood = DoubtStood(mPayInDoubt.transaction, met, told);
+    const std::string bill = std::exchange(mPayInDoubt, {}).bill;
+    // Not stood: the bill is not paid, and is paid as any other.
+    if (!stood) return false;
+    TellStood("Nota " + bill +
+                  " sudah dibayar oleh pembayaran sebelumnya: pembayaran itu, yang hasilnya belum diketahui, "
+                  "ternyata sudah tersimpan di server.",
+              told, "TakePayment");
     ClearBill();
     return true;
 }
@@ -314,6 +351,7 @@ bool frmPos::DropBillClosedElsewhere() {
 }
 
 void frmPos::ClearBill() {
+    const QScopedValueRollback<bool> emptying(emptying_, true);
     ClearControl();
     ClearGrid();
     mLoaded = {};

@@ -1,6 +1,5 @@
 #include "pos/till/store/modNota.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -388,37 +387,13 @@ SaveResult SaveOnce(const ado::ConnectionPtr& connPtr, const SaveArgs& args, boo
         // The screen names the bill this save stored, should it turn out stored.
         SaveFailed doubt(e.Number, e.Description, "SaveNota", false, true, e.Kind);
         doubt.Bill = result.number;
-        doubt.Table = args.booking.roomCode;
-        doubt.Lines = args.lines;
+        doubt.Transaction = e.Transaction;
         throw doubt;
     }
     return result;
 }
 
 }  // namespace
-
-bool StoredAsSaved(ado::Connection& conn, const std::string& number, const std::string& table,
-                   const std::vector<till::BillLine>& lines) {
-    // Each item's amount, as the save writes the lines: up to the first line without an item code.
-    using Amounts = std::map<std::string, rt::Currency>;
-    Amounts written, stored;
-    for (const till::BillLine& line : lines) {
-        if (line.item.empty()) break;
-        written[line.item] += line.amount;
-    }
-    const std::string no = tol::SqlQuote(number);
-    const std::vector<ado::RecordsetPtr> read =
-        conn.ExecuteBatch({"select count(*) from Invoice where [Invoice Number]=" + no,
-                           "select [Room Number] from [FB Room Reservation] where [Invoice Number]=" + no,
-                           "select [Item Number],Amount from [Invoice Lineitems] where [Invoice Number]=" + no});
-    if (rt::CLng(read[0]->Fields(0L).Value()) == 0) return false;
-    ado::Recordset& booking = *read[1];
-    if (booking.EOF_() || rt::CStr(rt::Nz(booking.Fields(0L).Value(), rt::Variant(""))) != table) return false;
-    for (ado::Recordset& rs = *read[2]; !rs.EOF_(); rs.MoveNext())
-        stored[rt::CStr(rt::Nz(rs.Fields(0L).Value(), rt::Variant("")))] +=
-            rt::CCur(rt::Nz(rs.Fields(1L).Value(), rt::Variant(0.0)));
-    return stored == written;
-}
 
 SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     if (!connPtr) Fail("SaveNota", "Operation is not allowed when the object is closed.", 3704);

@@ -121,19 +121,12 @@ struct SaveFailed : TillRetry::KindedError {
     bool Shown;
     bool Engine;  // the description is the database layer's own text (not for the cashier)
     // A save whose commit is in doubt (kind CommitInDoubt): the number the
-    // bill is stored under if it stood, and its table and lines as that save
-    // wrote them (for StoredAsSaved).
+    // bill is stored under if it stood, and the save's own transaction, whose
+    // outcome the server tells (ado::Connection::CommitStood) whatever
+    // another till stored under that number since.
     std::string Bill;
-    std::string Table;
-    std::vector<till::BillLine> Lines;
+    std::string Transaction;
 };
-
-// Whether the bill stored under number is the one a save wrote with that
-// table and those lines (each item for the same amount, however a merge of
-// equal items put them together): a save whose outcome was not known is told
-// apart from a bill that another till stored under the same number later.
-bool StoredAsSaved(ado::Connection& conn, const std::string& number, const std::string& table,
-                   const std::vector<till::BillLine>& lines);
 
 // Saves the bill in one transaction on conn, which must be the connection
 // the library writes on. Raises SaveFailed after rolling everything back;
