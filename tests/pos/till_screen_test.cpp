@@ -582,13 +582,27 @@ TEST_F(TillScreenTest, OccupiedTableIsTakenOnlyWithYes) {
     EXPECT_EQ(rec_->Count(), 2u);
 }
 
-TEST_F(TillScreenTest, NewBillWithUnsavedItemsAsksToSaveFirst) {
+// F2 on a new bill with a line not saved yet stores it, as F4 would, before
+// the new-bill dialog: a dialog left by Keluar leaves the stored bill on the
+// screen.
+TEST_F(TillScreenTest, NewBillSavesTheBillOnTheScreenFirst) {
     OpenBill();
     Enter(1, 1, "A1");
+    const size_t shown = rec_->Count();
     FormDriver drive;
-    drive.When("frmTambahNota", [](QWidget*) { ADD_FAILURE() << "no dialog expected"; });
+    drive.When("frmTambahNota", [](QWidget* w) { static_cast<frmTambahNota*>(w)->cmdExit_Click(); });
     QTest::keyClick(Grid(), Qt::Key_F2);
-    EXPECT_EQ(rec_->Last().prompt, "Simpa dulu record yang sekarang di entry.");
+    EXPECT_TRUE(drive.Done());
+    EXPECT_EQ(rec_->Count(), shown) << rec_->Last().prompt;
+    EXPECT_TRUE(pos_->mSaved);
+    EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
+    EXPECT_EQ(GridText(1, 1), "A1");
+    EXPECT_EQ(rt::CLng(gAdoConnection
+                           ->Execute("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]='POS-00001' "
+                                     "AND [Item Number]='A1'")
+                           ->Fields(0L)
+                           .Value()),
+              1);
 }
 
 TEST_F(TillScreenTest, DiscardGivesTheUnsavedNumberAgain) {

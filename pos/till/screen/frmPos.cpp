@@ -1,6 +1,7 @@
 #include "pos/till/screen/frmPos.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -447,7 +448,7 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
             grdItems_EnterCell(grdItems->Row(), grdItems->Col());
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched == txtNo) {
-        if (!txtNo->text().trimmed().isEmpty()) EditNota(GetNotaNo());
+        if (!txtNo->text().trimmed().isEmpty()) OpenTypedNumber();
         return true;
     }
     return SkinnedDialog::eventFilter(watched, event);
@@ -466,6 +467,15 @@ bool frmPos::Deliver(QObject* control, QEvent* event) {
 void frmPos::keyPressEvent(QKeyEvent* event) {
     if (!delivering_) Form_KeyDown(event, this);
     if (!keys_.Handle(event)) SkinnedDialog::keyPressEvent(event);
+}
+
+void frmPos::closeEvent(QCloseEvent* event) {
+    // Keluar and Ctrl+X have kept the bill already; nothing is asked while the program ends.
+    if (!modMain::Ending() && !SaveBeforeLeaving()) {
+        event->ignore();
+        return;
+    }
+    SkinnedDialog::closeEvent(event);
 }
 
 void frmPos::keyReleaseEvent(QKeyEvent* event) {
@@ -532,6 +542,7 @@ void frmPos::Form_KeyUp(QKeyEvent* event) {
         case Qt::Key_S: PopupMenu(mnSet2); break;
         case Qt::Key_P: FixTaxRate(); break;
         case Qt::Key_X:
+            if (!SaveBeforeLeaving()) break;
             modEtc::CloseForm(this);
             gQuit = true;
             modMain::End(0);
@@ -564,6 +575,8 @@ void frmPos::cmdButtons_Click(int index) {
 }
 
 void frmPos::cmdQuit_Click() {
+    // The bill is kept before the screen shrinks away.
+    if (!SaveBeforeLeaving()) return;
     modEtc::CloseForm(this);
     gQuit = true;
 }

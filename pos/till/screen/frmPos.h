@@ -64,6 +64,7 @@ public:
 
     // ---- the bill modes (mState) ----
     enum NotaState : int16_t {
+        StateNone = 0,    // no bill: the screen was cleared (ClearBill); F2 or F7 opens one
         StateNew = 1,     // a new bill
         StateOpen = 2,    // a stored open bill reopened for editing
         StateViewed = 3,  // a saved bill, or a paid bill opened for viewing
@@ -209,6 +210,22 @@ public:
     // ---- saving, reopening, moving (the bill store) ----
     void Simpan();                             // F3, button 3
     bool SaveNota();                           // True when the bill was stored
+    // Before a command takes the bill off the screen or loads it again from
+    // the database (F2, F7, a number typed, Ctrl+P, the move, the split, the
+    // join, the renumbering, the return note, leaving the screen): an unpaid
+    // bill holding what the cashier typed and has not stored is saved first,
+    // as F4 and F5 save it. False when it was not (the cashier was told why,
+    // or the bill was loaded again as another till left it): the command
+    // does not go on, and the bill stays. A bill that left the screen in its
+    // save (closed at another till, or stored by an earlier save) lets the
+    // command go on. The discard and the void drop what was typed instead.
+    bool SaveBeforeLeaving();
+    // No bill on the screen (StateNone): the cashier is told, in one box,
+    // that F2 or F7 opens one, and True comes back.
+    bool NoBillTold();
+    // A bill number typed into the number box (a double click on it): the
+    // bill on the screen is kept, and the one typed is opened.
+    void OpenTypedNumber();
     void EditNota(const std::string& number);  // reopens a stored bill
     void DaftarNotaGantung();                  // F7, button 4: the open bills
     void mnMoveRoom_Click();
@@ -350,6 +367,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Closed by the window's own means: the bill is kept first, as by Keluar.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool Deliver(QObject* control, QEvent* event);
 

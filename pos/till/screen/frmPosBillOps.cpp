@@ -43,6 +43,8 @@ void frmPos::mnNotaRetur_Click() {
 }
 
 void frmPos::mnChangeBillNo_Click() {
+    // The stored bill takes the new number: what was typed on it is stored first.
+    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
     try {
         if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded)) {
             txtNo->setText(QString::fromStdString(*fresh));
@@ -63,7 +65,7 @@ void frmPos::mnResetNota_Click() {
     // viewed on the screen goes; any other stays as a new bill (a stored one
     // is gone with the rest), shown under the first number of the numbering
     // and saved with a number drawn then.
-    if (ViewingPaidBill()) {
+    if (ViewingPaidBill() || mState == StateNone) {
         TambahNota();
         return;
     }
@@ -81,6 +83,8 @@ void frmPos::mnResetNota_Click() {
 }
 
 void frmPos::mnSplitBill_Click() {
+    // The stored bill is split: what was typed on it is stored first.
+    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
     // The bills split off take the header's texts.
     if (!HeaderTaken()) return;
     auto text = [](const QLineEdit* box) { return box->text().trimmed().toStdString(); };
@@ -116,6 +120,8 @@ void frmPos::mnSplitBill_Click() {
 }
 
 void frmPos::mnGabungBill_Click() {
+    // The bill on the screen may be one of those joined, and the joined bill takes its place.
+    if (!SaveBeforeLeaving()) return;
     frmJoinBill join(this);
     join.exec();
     if (!join.Joined().empty()) EditNota(join.Joined());

@@ -104,6 +104,8 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         if (typed.isEmpty() || (event->modifiers() & Qt::ControlModifier)) return;
         const char16_t c = typed.at(0).unicode();
         if (!(c == '/' || c == '-' || c == '%' || (c >= 48 && c <= 90) || c >= 96)) return;
+        // No line is typed where no bill is open.
+        if (NoBillTold()) return;
         const int row = grdItems->Row(), col = grdItems->Col();
         if (c == '/') {
             const win::InputBoxResult answer = win::InputBoxEx("Enter Qty");
@@ -132,7 +134,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
 
 void frmPos::grdItems_DblClick() {
     const int col = grdItems->Col();
-    if (col >= colHarga || col <= colLine) return;
+    if (col >= colHarga || col <= colLine || NoBillTold()) return;
     ShowEditor(grdItems->TextMatrix(grdItems->Row(), col), true);
 }
 

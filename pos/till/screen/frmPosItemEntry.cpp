@@ -115,7 +115,7 @@ std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
 std::string frmPos::ItemListSql() { return TillQueries::ItemListSql(modSetting::GetDatabaseType()); }
 
 void frmPos::OpenItemList(const std::string& sql) {
-    if (txtNo->text().isEmpty()) return;
+    if (NoBillTold() || txtNo->text().isEmpty()) return;
     if (txtRoomCode->text().isEmpty()) {
         win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
         return;

@@ -55,10 +55,9 @@ QString NameAndBalance(QLabel* label, const QString& name, const QString& balanc
 }  // namespace
 
 void frmPos::mnNew_Click() {
-    if (!rt::Trim(mBill.Line(0).item).empty() && mState == StateNew) {
-        win::MsgBox("Simpa dulu record yang sekarang di entry.", win::vbExclamation);
-        return;
-    }
+    // The bill on the screen is kept before the dialog: when it cannot be
+    // saved it stays, and the cashier was told why.
+    if (!SaveBeforeLeaving()) return;
     mRetur = false;
     mReturNo.clear();
     frmTambahNota dialog(this);
@@ -80,10 +79,7 @@ void frmPos::mnNew_Click() {
 bool frmPos::TambahNota(bool numberNeeded) {
     try {
         gCurrentNota = GetNotaNo();
-        if ((mState == StateNew || mState == StateOpen) && !rt::Trim(mBill.Line(0).item).empty() && !mSaved) {
-            // A bill another till closed meanwhile is let go by its refused save: the new one opens.
-            if (!SaveNota() && mBill.Count() > 0) return false;
-        }
+        if (!SaveBeforeLeaving()) return false;
         // Read before anything of the screen changes.
         const std::string number =
             ProposedNumber(numberNeeded ? "Nota baru tidak dibuka: nomor nota tidak bisa diambil."

@@ -92,6 +92,7 @@ void frmPos::TakePayment(int kind) {
                                 "TakePayment");
         return;
     }
+    if (NoBillTold()) return;
     // A number still in its cell or box (F5 pressed there) is read first:
     // the payment stores what the bill charges with it, and prints the
     // header's texts.

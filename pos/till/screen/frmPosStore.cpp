@@ -81,6 +81,18 @@ void TellStood(std::string text, const Told& told, const char* procedure) {
     win::MsgBox(text, win::vbExclamation);
 }
 
+const char* const kNoBill =
+    "Tidak ada nota di layar.\nTekan F2 untuk membuat nota baru, atau F7 untuk membuka nota yang belum dibayar.";
+
+// Why a stored line is no line of a bill, as the cashier reads it.
+std::string UnreadableLine(const std::exception& e) {
+    switch (tol::ErrNumberOf(e)) {
+    case rt::errOverflow: return "angkanya di luar batas yang bisa dihitung nota";
+    case rt::errTypeMismatch: return "isinya bukan angka";
+    default: return "isinya tidak dikenal";
+    }
+}
+
 }  // namespace
 
 // ---- saving -----------------------------------------------------------------------
@@ -94,11 +106,15 @@ void frmPos::Simpan() {
 }
 
 bool frmPos::SaveNota() {
-    if (mState == StateVoided) return false;
+    if (mState == StateVoided || NoBillTold()) return false;
     try {
         if (S(txtNo->text()).empty()) return false;
         if (S(txtRoomCode->text()).empty()) {
-            win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
+            // Lines typed before a table was given: F2 would save them first
+            // too, so the table is typed here.
+            win::MsgBox(mBill.Count() > 0 ? "Meja nota ini belum diisi: ketik nomor meja di kotak Meja."
+                                          : "Tekan tombol buat nota - F2.",
+                        win::vbExclamation);
             return false;
         }
         if (ViewingPaidBill()) {
@@ -194,6 +210,28 @@ bool frmPos::SaveNota() {
     }
 }
 
+bool frmPos::SaveBeforeLeaving() {
+    // Nothing to keep: no bill, one voided or discarded, a paid bill on
+    // view, a new bill without a line.
+    if (mState == StateNone || mState == StateVoided || ViewingPaidBill()) return true;
+    if (!mLoaded.Stored() && mBill.Count() == 0) return true;
+    // What is still being typed belongs to the bill; one refused stops the
+    // command (the cashier was told why).
+    if (!HeaderTaken() || !TakeTyped()) return false;
+    // A stored bill nothing was typed on since stays as it is stored.
+    if (mLoaded.Stored() && !mBill.Changed()) return true;
+    if (SaveNota()) return true;
+    // Refused because another till closed the bill, or because an earlier
+    // save of it stood: the bill has left the screen, and the command goes on.
+    return mState == StateNone;
+}
+
+bool frmPos::NoBillTold() {
+    if (mState != StateNone) return false;
+    win::MsgBox(kNoBill, win::vbExclamation);
+    return true;
+}
+
 bool frmPos::HeaderTaken() {
     return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}) &&
            BillHeaderBoxes::GuestsTaken(txtTotalPerson);
@@ -284,6 +322,7 @@ void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notD
 }
 
 void frmPos::FixTaxRate() {
+    if (NoBillTold()) return;
     // Only a bill that this screen stored or reopened has a row to change.
     const std::string number = GetNotaNo();
     const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
@@ -302,7 +341,10 @@ void frmPos::FixTaxRate() {
         RefuseNumber(till::kBillTooLarge);
         return;
     }
-    // The stored rate, tax and total change together; the bill is then shown as stored.
+    // The tax is set on the stored bill, which is then shown as stored:
+    // what was typed on it is stored first.
+    if (!SaveBeforeLeaving() || mState == StateNone) return;
+    // The stored rate, tax and total change together.
     try {
         mLoaded = modNota::SetTaxRate(Db(), number, rate.value, mLoaded);
     } catch (const BillStamp::BillChanged&) {
@@ -356,6 +398,16 @@ void frmPos::ClearBill() {
     ClearGrid();
     mLoaded = {};
     mPaidView = false;
+    // Lines are refused until F2 or F7 opens a bill.
+    mState = StateNone;
+}
+
+void frmPos::OpenTypedNumber() {
+    const std::string typed = GetNotaNo();
+    // The bill on the screen is saved under its own number, not the one typed over it.
+    if (mState != StateNone) txtNo->setText(Q(mNo));
+    if (!SaveBeforeLeaving()) return;
+    EditNota(typed);
 }
 
 void frmPos::EditNota(const std::string& vNotaNo) {
@@ -515,7 +567,7 @@ bool frmPos::LoadItems() {
             // A stored line no bill line holds (a quantity or an amount out of range).
             modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadItems", "TOLVANE");
             win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNo + " menyimpan baris yang tidak bisa dibaca (" +
-                            tol::ErrDescriptionOf(e) + ").",
+                            UnreadableLine(e) + ").",
                         win::vbExclamation);
         }
         return false;
@@ -553,6 +605,8 @@ void frmPos::OpenLov(QWidget* buddy, const std::string& source) {
 }
 
 void frmPos::DaftarNotaGantung() {
+    // The bill on the screen is kept before another takes its place.
+    if (!SaveBeforeLeaving()) return;
     try {
         OpenLov(txtNo, TillQueries::Lists::kOpenBills);
     } catch (const std::exception& e) {
@@ -561,6 +615,8 @@ void frmPos::DaftarNotaGantung() {
 }
 
 void frmPos::mnMoveRoom_Click() {
+    // The bill moved is the stored one: what was typed on it is stored first.
+    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
     try {
         OpenLov(txtRoomCode, TillQueries::Lists::kTables);
     } catch (const std::exception& e) {
