@@ -135,8 +135,8 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
              QTest::keyClick(Box("txtCustomer"), Qt::Key_Return);
          },
          [this](const std::string& n) {
-             return rt::CStr(Value("SELECT [Sold to Customer] FROM Invoice WHERE [Invoice Number]=" +
-                                   tol::SqlQuote(n)));
+             return rt::CStr(
+                 Value("SELECT [Sold to Customer] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(n)));
          },
          "K1"},
         {"the service rate",
@@ -145,8 +145,8 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
              QTest::keyClick(Box("txtSrvPrc"), Qt::Key_Tab);
          },
          [this](const std::string& n) {
-             return rt::ExactOf(Value("SELECT [Sales Tax Percent 2] FROM Invoice WHERE [Invoice Number]=" +
-                                      tol::SqlQuote(n)))
+             return rt::ExactOf(
+                        Value("SELECT [Sales Tax Percent 2] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(n)))
                  .text();
          },
          "0.07"},
@@ -172,9 +172,7 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
 // on; one box says the bill was not stored, and the bill stays on the
 // screen as typed, to be stored by F3 once the database takes it.
 TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
-    auto trigger = [this](const char* entry) {
-        pos_.Menu("mnTr")->findChild<QAction*>(entry)->trigger();
-    };
+    auto trigger = [this](const char* entry) { pos_.Menu("mnTr")->findChild<QAction*>(entry)->trigger(); };
     const struct {
         const char* name;
         std::function<void()> leave;
@@ -236,7 +234,8 @@ TEST_F(LeaveBillTest, AScreenWithNoBillTakesNoLineAndF2OpensTheNextBill) {
              SavedBill();
              rec_->Clear();
              TypeNumber("X-404");
-             return std::string("Nota tidak ada. \nNomor: X-404\nApabila anda kasir massage mungkin anda lupa tekan F2");
+             return std::string(
+                 "Nota tidak ada. \nNomor: X-404\nApabila anda kasir massage mungkin anda lupa tekan F2");
          }},
         {"a bill paid",
          [this] {
@@ -273,6 +272,30 @@ TEST_F(LeaveBillTest, AScreenWithNoBillTakesNoLineAndF2OpensTheNextBill) {
         EXPECT_EQ(StoredLines(pos_.GetNotaNo()), 1);
         QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);  // the next case starts from a new bill
     }
+}
+
+// Lines typed on the screen's first bill, before any table was given: F2
+// and F3 both ask for the table in the Meja box (no longer each sending the
+// cashier to the other); typed there, F2 stores the bill with its line
+// before the next one opens.
+TEST_F(LeaveBillTest, LinesTypedBeforeATableAskForTheTable) {
+    Enter(1, frmPos::colKode, "A1");
+    const std::string number = pos_.GetNotaNo();
+    ASSERT_NE(number, "");
+    rec_->Clear();
+    WithoutWindow("frmTambahNota", [this] { QTest::keyClick(Grid(), Qt::Key_F2); });
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    const std::string askTable = "Meja nota ini belum diisi: ketik nomor meja di kotak Meja.";
+    EXPECT_EQ(Told(), (std::vector<std::string>{askTable, askTable}));
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 0);
+
+    rec_->Clear();
+    TypeInto("txtRoomCode", "T7");
+    NewBill("T8", "C1", "Budi");
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    EXPECT_NE(pos_.GetNotaNo(), number);
+    EXPECT_EQ(StoredLines(number), 1);
+    EXPECT_EQ(Booked("Room Number", number), "T7");
 }
 
 }  // namespace

@@ -71,6 +71,15 @@ protected:
 public:
     // The cashier's keys on the sale screen and the dialogs they open.
     void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(pos_.Grid(), Qt::Key(key), mods); }
+    // A rate typed into the service box and left by Tab: a change of the
+    // bill, which a command that takes the bill off the screen saves first.
+    void TypeAServiceRate() {
+        QLineEdit* box = Box("txtSrvPrc");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "7");
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
     void DeleteFirstLine() {
         pos_.Grid()->setFocus();
         pos_.Grid()->setCell(1, frmPos::colKode);
@@ -153,8 +162,10 @@ const KeyCase kKeys[] = {
          StaleBillKeys::Tender(drive);
          t.Key(Qt::Key_F5);
      }},
+    // A rate typed first: the return note saves the bill before it opens.
     {"ShiftF4_return_note", false,
      [](StaleBillKeys& t, FormDriver&) {
+         t.TypeAServiceRate();
          t.AnswerInput("A-001");
          t.Key(Qt::Key_F4, Qt::ShiftModifier);
      }},
@@ -259,8 +270,12 @@ const ClosedCase kClosedCases[] = {
          t.Key(Qt::Key_F5);
      }},
     {"F3_save", false, modNota::kPaidBillMessage, [](StaleScreenTest& t, FormDriver&) { t.Key(Qt::Key_F3); }},
+    // A rate typed first: F2 saves the bill before the next one opens.
     {"F2_new_bill", false, modNota::kPaidBillMessage,
-     [](StaleScreenTest& t, FormDriver& drive) { t.NewBillOn(drive, "M3"); }},
+     [](StaleScreenTest& t, FormDriver& drive) {
+         t.TypeAServiceRate();
+         t.NewBillOn(drive, "M3");
+     }},
     {"F4_print_after_F3", true, BillStamp::kChangedMessage, [](StaleScreenTest& t, FormDriver&) { t.Key(Qt::Key_F4); }},
     {"F8_void", false, "Nota sudah dibayar, tidak bisa dibatalkan.",
      [](StaleScreenTest& t, FormDriver& drive) {

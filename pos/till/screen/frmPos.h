@@ -208,17 +208,17 @@ public:
     bool HeaderTaken();
 
     // ---- saving, reopening, moving (the bill store) ----
-    void Simpan();                             // F3, button 3
-    bool SaveNota();                           // True when the bill was stored
     // Before a command takes the bill off the screen or loads it again from
     // the database (F2, F7, a number typed, Ctrl+P, the move, the split, the
     // join, the renumbering, the return note, leaving the screen): an unpaid
-    // bill holding what the cashier typed and has not stored is saved first,
-    // as F4 and F5 save it. False when it was not (the cashier was told why,
-    // or the bill was loaded again as another till left it): the command
-    // does not go on, and the bill stays. A bill that left the screen in its
-    // save (closed at another till, or stored by an earlier save) lets the
-    // command go on. The discard and the void drop what was typed instead.
+    // bill holding what the cashier typed and has not stored (a new bill's
+    // lines, a stored bill changed since it was saved or reopened) is saved
+    // first, as F4 and F5 save it. False when it was not (the cashier was
+    // told why, or the bill was loaded again as another till left it): the
+    // command does not go on, and the bill stays. A bill that left the
+    // screen in its save (closed at another till, or stored by an earlier
+    // save) lets the command go on. The discard and the void drop what was
+    // typed instead.
     bool SaveBeforeLeaving();
     // No bill on the screen (StateNone): the cashier is told, in one box,
     // that F2 or F7 opens one, and True comes back.
@@ -226,6 +226,8 @@ public:
     // A bill number typed into the number box (a double click on it): the
     // bill on the screen is kept, and the one typed is opened.
     void OpenTypedNumber();
+    void Simpan();                             // F3, button 3
+    bool SaveNota();                           // True when the bill was stored
     void EditNota(const std::string& number);  // reopens a stored bill
     void DaftarNotaGantung();                  // F7, button 4: the open bills
     void mnMoveRoom_Click();

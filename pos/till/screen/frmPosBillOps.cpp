@@ -13,6 +13,7 @@
 #include "pos/till/store/c_Nota.h"
 
 void frmPos::mnBatalNota_Click() {
+    if (NoBillTold()) return;
     try {
         if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) {
             DropBillClosedElsewhere();

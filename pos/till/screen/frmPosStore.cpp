@@ -218,7 +218,8 @@ bool frmPos::SaveBeforeLeaving() {
     // What is still being typed belongs to the bill; one refused stops the
     // command (the cashier was told why).
     if (!HeaderTaken() || !TakeTyped()) return false;
-    // A stored bill nothing was typed on since stays as it is stored.
+    // A stored bill nothing was typed on since (saved here or reopened)
+    // stays as it is stored.
     if (mLoaded.Stored() && !mBill.Changed()) return true;
     if (SaveNota()) return true;
     // Refused because another till closed the bill, or because an earlier
