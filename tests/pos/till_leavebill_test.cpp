@@ -76,6 +76,13 @@ protected:
         QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
     }
     void Keluar() { ui::Find<QPushButton>(&pos_, "cmdButtons12")->click(); }
+    // An entry of the transaction menu (Proses).
+    void FromTheMenu(const char* entry) { pos_.Menu("mnTr")->findChild<QAction*>(entry)->trigger(); }
+    // Shift+F4: a return note of the bill typed.
+    void ReturnNote(const std::string& of) {
+        rec_->QueueInput(of);
+        QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+    }
     // The command given, while the window named may not come up (if it does, it is closed).
     void WithoutWindow(const char* window, const std::function<void()>& command) {
         FormDriver drive;
@@ -89,8 +96,9 @@ protected:
 
 // A guest's second order: a line of 25,000 typed on a bill of 100,000 that
 // F3 stored (the screen shows 125,000); then F2 for the next table, F7, the
-// bill's number typed, Ctrl+P (tax 10 %) or Keluar: the bill is stored with
-// the line first, and nothing is told.
+// bill's number typed, Ctrl+P (tax 10 %), the return note, the split (its
+// window left) or Keluar: the bill is stored with the line first, and
+// nothing is told.
 TEST_F(LeaveBillTest, ALineTypedOnAStoredBillIsStoredByTheCommandThatLeavesIt) {
     const struct {
         const char* name;
@@ -101,6 +109,15 @@ TEST_F(LeaveBillTest, ALineTypedOnAStoredBillIsStoredByTheCommandThatLeavesIt) {
         {"F7", [this](const std::string&) { ReopenFromTheList(); }, 125000},
         {"its number", [this](const std::string& number) { TypeNumber(number); }, 125000},
         {"Ctrl+P", [this](const std::string&) { TaxRate("10"); }, 137500},
+        {"the return note", [this](const std::string& number) { ReturnNote(number); }, 125000},
+        {"the split (left by Batal)",
+         [this](const std::string&) {
+             FormDriver drive;
+             drive.When("frmSplitBill", [](QWidget* w) { w->close(); });
+             FromTheMenu("mnSplitBill");
+             EXPECT_TRUE(drive.Done());
+         },
+         125000},
         {"Keluar", [this](const std::string&) { Keluar(); }, 125000},
     };
     for (const auto& way : ways) {
@@ -168,11 +185,10 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
 }
 
 // A line typed on a stored bill whose save then fails: F2, F7, the number
-// of another bill typed, Ctrl+P, Keluar, the join and the move do not go
-// on; one box says the bill was not stored, and the bill stays on the
+// of another bill typed, Ctrl+P, Keluar, the join, the move, the split, the
+// renumbering and the return note do not go on; one box says the bill was not stored, and the bill stays on the
 // screen as typed, to be stored by F3 once the database takes it.
 TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
-    auto trigger = [this](const char* entry) { pos_.Menu("mnTr")->findChild<QAction*>(entry)->trigger(); };
     const struct {
         const char* name;
         std::function<void()> leave;
@@ -182,8 +198,11 @@ TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
         {"a number", [this] { TypeNumber("X-1"); }},
         {"Ctrl+P", [this] { TaxRate("10"); }},
         {"Keluar", [this] { Keluar(); }},
-        {"the join", [&] { WithoutWindow("frmJoinBill", [&] { trigger("mnGabungBill"); }); }},
-        {"the move", [&] { WithoutWindow("frmLov", [&] { trigger("mnMoveRoom"); }); }},
+        {"the join", [this] { WithoutWindow("frmJoinBill", [this] { FromTheMenu("mnGabungBill"); }); }},
+        {"the move", [this] { WithoutWindow("frmLov", [this] { FromTheMenu("mnMoveRoom"); }); }},
+        {"the split", [this] { WithoutWindow("frmSplitBill", [this] { FromTheMenu("mnSplitBill"); }); }},
+        {"the renumbering", [this] { WithoutWindow("frmPassword", [this] { FromTheMenu("mnChangeBillNo"); }); }},
+        {"the return note", [this] { ReturnNote(pos_.GetNotaNo()); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
