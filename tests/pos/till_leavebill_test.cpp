@@ -17,10 +17,8 @@ protected:
     void SetUp() override {
         SaleKeysFixture::SetUp();
         // No tax and no service: a bill's total is the sum of its lines.
-        Ini("MAIN", "SetPB", "0");
-        Ini("MAIN", "SetServiceCharge", "0");
-        AddCustomer("C1", 100000000, 0);
-        AddCustomer("K1", 100000000, 0);
+        for (const char* rate : {"SetPB", "SetServiceCharge"}) Ini("MAIN", rate, "0");
+        for (const char* customer : {"C1", "K1"}) AddCustomer(customer, 100000000, 0);
     }
     void TearDown() override {
         gQuit = false;  // Keluar sets it
@@ -31,9 +29,12 @@ protected:
         return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), "#,##0.00");
     }
     std::string OnScreen() { return ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(); }
-    rt::Currency StoredTotal(const std::string& number) {
-        return rt::CCur(Value("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number)));
+    // A column of the bill's stored header.
+    rt::Variant Stored(const char* column, const std::string& number) {
+        return Value(std::string("SELECT [") + column +
+                     "] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
     }
+    rt::Currency StoredTotal(const std::string& number) { return rt::CCur(Stored("Inv Amount", number)); }
     long StoredLines(const std::string& number) {
         return Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number));
     }
@@ -151,22 +152,13 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
              TypeInto("txtCustomer", "K1");
              QTest::keyClick(Box("txtCustomer"), Qt::Key_Return);
          },
-         [this](const std::string& n) {
-             return rt::CStr(
-                 Value("SELECT [Sold to Customer] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(n)));
-         },
-         "K1"},
+         [this](const std::string& n) { return rt::CStr(Stored("Sold to Customer", n)); }, "K1"},
         {"the service rate",
          [this] {
              TypeInto("txtSrvPrc", "7");
              QTest::keyClick(Box("txtSrvPrc"), Qt::Key_Tab);
          },
-         [this](const std::string& n) {
-             return rt::ExactOf(
-                        Value("SELECT [Sales Tax Percent 2] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(n)))
-                 .text();
-         },
-         "0.07"},
+         [this](const std::string& n) { return rt::ExactOf(Stored("Sales Tax Percent 2", n)).text(); }, "0.07"},
         {"the waiter", [this] { TypeInto("txtWaiter", "Sari"); },
          [this](const std::string& n) { return Booked("Waiter", n); }, "Sari"},
         {"the guests", [this] { TypeInto("txtTotalPerson", "4"); },
