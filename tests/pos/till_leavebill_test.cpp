@@ -98,8 +98,8 @@ protected:
 // A guest's second order: a line of 25,000 typed on a bill of 100,000 that
 // F3 stored (the screen shows 125,000); then F2 for the next table, F7, the
 // bill's number typed, Ctrl+P (tax 10 %), the return note, the split (its
-// window left) or Keluar: the bill is stored with the line first, and
-// nothing is told.
+// window left), the window closed or Keluar: the bill is stored with the
+// line first, and nothing is told.
 TEST_F(LeaveBillTest, ALineTypedOnAStoredBillIsStoredByTheCommandThatLeavesIt) {
     const struct {
         const char* name;
@@ -119,6 +119,7 @@ TEST_F(LeaveBillTest, ALineTypedOnAStoredBillIsStoredByTheCommandThatLeavesIt) {
              EXPECT_TRUE(drive.Done());
          },
          125000},
+        {"the window closed", [this](const std::string&) { pos_.close(); }, 125000},
         {"Keluar", [this](const std::string&) { Keluar(); }, 125000},
     };
     for (const auto& way : ways) {
@@ -134,7 +135,7 @@ TEST_F(LeaveBillTest, ALineTypedOnAStoredBillIsStoredByTheCommandThatLeavesIt) {
         if (pos_.GetNotaNo() == number) {
             EXPECT_EQ(OnScreen(), Money(way.stored));
         }
-        if (!pos_.isVisible()) pos_.show();  // after Keluar
+        if (!pos_.isVisible()) pos_.show();  // after Keluar or the close
     }
 }
 
@@ -177,8 +178,9 @@ TEST_F(LeaveBillTest, TheHeaderOrARateTypedOnAStoredBillIsStoredByF2) {
 }
 
 // A line typed on a stored bill whose save then fails: F2, F7, the number
-// of another bill typed, Ctrl+P, Keluar, the join, the move, the split, the
-// renumbering and the return note do not go on; one box says the bill was not stored, and the bill stays on the
+// of another bill typed, Ctrl+P, Keluar, Ctrl+X, the window closed, the
+// join, the move, the split, the renumbering and the return note do not go
+// on; one box says the bill was not stored, and the bill stays on the
 // screen as typed, to be stored by F3 once the database takes it.
 TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
     const struct {
@@ -190,6 +192,8 @@ TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
         {"a number", [this] { TypeNumber("X-1"); }},
         {"Ctrl+P", [this] { TaxRate("10"); }},
         {"Keluar", [this] { Keluar(); }},
+        {"Ctrl+X", [this] { QTest::keyClick(Grid(), Qt::Key_X, Qt::ControlModifier); }},
+        {"the window closed", [this] { pos_.close(); }},
         {"the join", [this] { WithoutWindow("frmJoinBill", [this] { FromTheMenu("mnGabungBill"); }); }},
         {"the move", [this] { WithoutWindow("frmLov", [this] { FromTheMenu("mnMoveRoom"); }); }},
         {"the split", [this] { WithoutWindow("frmSplitBill", [this] { FromTheMenu("mnSplitBill"); }); }},
@@ -207,6 +211,7 @@ TEST_F(LeaveBillTest, ACommandWhoseSaveFailsStaysAndSaysWhy) {
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].rfind("Nota belum tersimpan.", 0), 0u) << told[0];
         EXPECT_TRUE(pos_.isVisible());
+        EXPECT_FALSE(gQuit || modMain::Ending());
         EXPECT_EQ(pos_.GetNotaNo(), number);
         EXPECT_EQ(pos_.mBill.Count(), 2);
         EXPECT_EQ(OnScreen(), Money(125000));
