@@ -1,5 +1,6 @@
 #include "platform/ado/Provider.h"
 
+#include "platform/ado/Error.h"
 #include "platform/runtime/Strings.h"
 
 namespace ado {
