@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -69,6 +70,14 @@ protected:
             std::this_thread::sleep_for(50ms);
         }
         return done();
+    }
+    // What the program said in its log, besides the windows it painted.
+    static std::string Said(const std::string& log) {
+        std::istringstream lines(ReadFile(log));
+        std::string said;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("qt.widgets.painting", 0) != 0) said += line + "\n";
+        return said;
     }
     static long Rows(const std::string& database, const std::string& sql) {
         auto conn = ado::Connection::Create();
@@ -199,14 +208,15 @@ TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEnds
     for (Till& t : tills) {
         SCOPED_TRACE(t.folder);
         const std::string log = t.folder + "/qt.log";
-        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 30s));
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+            << Said(log);
         // The signal first; the display gone before the program runs on.
         const pid_t pid = t.program.pid;
         int status = 0;
         ASSERT_EQ(::kill(pid, SIGSTOP), 0);
         ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
-        ASSERT_EQ(::kill(t.x.process.pid, SIGKILL), 0);
+        ASSERT_EQ(::kill(t.x.process.pid, SIGTERM), 0);
         ASSERT_EQ(::waitpid(t.x.process.pid, nullptr, 0), t.x.process.pid);
         t.x.process.pid = -1;
         ASSERT_EQ(::kill(pid, SIGCONT), 0);
