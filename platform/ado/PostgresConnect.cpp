@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -69,7 +70,9 @@ struct Settings {
         char* end = nullptr;
         errno = 0;
         const long n = std::strtol(timeout.c_str(), &end, 10);
-        if (errno != 0 || end == timeout.c_str() || *end != '\0' || n > 86400 * 365) return -1;
+        const bool number = end != timeout.c_str() && errno == 0;
+        while (std::isspace(static_cast<unsigned char>(*end))) ++end;  // as libpq, spaces around it
+        if (!number || *end != '\0' || n > 86400 * 365) return -1;
         return n <= 0 ? 0 : std::max<int>(2, static_cast<int>(n));
     }
 };
