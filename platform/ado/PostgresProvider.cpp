@@ -27,6 +27,7 @@
 #include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
+#include "platform/ado/PostgresConnect.h"
 #include "platform/ado/PostgresFunctions.h"
 #include "platform/ado/PostgresValues.h"
 #include "platform/ado/Provider.h"
@@ -1369,30 +1370,16 @@ private:
         values.push_back(conninfo.c_str());
         keywords.push_back(nullptr);
         values.push_back(nullptr);
-        PGconn* c = PQconnectStartParams(keywords.data(), values.data(), 1);
-        if (!c) throw Error(dbErrFail, "Could not connect to the database server: out of memory", kPgSource);
-        if (PQstatus(c) != CONNECTION_BAD) {
-            // The server's refusal then names its SQLSTATE, which says whether it refused the login.
-            PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
-            // Verbosity is a setting of a connection, so the connection is
-            // begun first (the first address's socket opened, nothing sent
-            // yet), then made again and waited for by libpq itself: every
-            // host and each of its addresses in turn, each given the
-            // connect_timeout in effect, one that stays silent that long left
-            // for the next, as PQconnectdbParams waits.
-            PQreset(c);
-            PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
-        }
-        if (PQstatus(c) != CONNECTION_OK) {
+        SessionStart started = ConnectSession(keywords.data(), values.data());
+        if (!started.conn) {
             // libpq's message names each server tried and the reason, never the password.
-            std::string msg = PQerrorMessage(c);
+            std::string msg = started.failure;
             while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
             // A server that refused the user name or password (or asked for a
             // password the till has none of) is no server out of reach:
             // trying again does not mend it, the settings do.
             const std::string code = ConnectSqlState(msg);
-            const bool refused = PQconnectionNeedsPassword(c) || code.rfind("28", 0) == 0;
-            finish(c);
+            const bool refused = started.needsPassword || code.rfind("28", 0) == 0;
             Error e(refused ? dbErrAuthFailed : dbErrFail,
                     (refused ? "The database server refused the user name or password: "
                              : "Could not connect to the database server: ") +
@@ -1402,6 +1389,7 @@ private:
             e.Kind = ErrorKind::ConnectionLost;
             throw e;
         }
+        PGconn* c = started.conn;
         PQsetNoticeProcessor(
             c, [](void*, const char*) {}, nullptr);
         const std::string set =

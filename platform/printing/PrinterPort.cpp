@@ -241,7 +241,7 @@ bool PrinterPort::Fail(const std::string& what, int err) {
     return false;
 }
 
-bool PrinterPort::Open(const std::string& name) {
+bool PrinterPort::Open(const std::string& name, FileStart file) {
     Close();
     error_.clear();
     name_ = name;
@@ -264,17 +264,17 @@ bool PrinterPort::Open(const std::string& name) {
     case PortSetting::File:
     case PortSetting::Device: break;
     }
-    return OpenPath(setting.path, setting.kind == PortSetting::Device);
+    return OpenPath(setting.path, setting.kind == PortSetting::Device, file);
 }
 
 // A device is opened as it is (its driver checks the printer at the open),
 // never created. A print file is created owner-only (it holds the bills) or
-// emptied, keeping its mode; it is opened without blocking, for a named pipe
+// emptied (or kept, written after its end), keeping its mode; it is opened without blocking, for a named pipe
 // (FIFO) at its path opens only once a program reads from it: that is waited
 // for a few seconds and then reported. A pipe is then written without
 // blocking, a file blocking as ever.
-bool PrinterPort::OpenPath(const std::string& path, bool device) {
-    const int flags = O_WRONLY | O_NOCTTY | (device ? 0 : O_TRUNC | O_NONBLOCK);
+bool PrinterPort::OpenPath(const std::string& path, bool device, FileStart file) {
+    const int flags = O_WRONLY | O_NOCTTY | (device ? 0 : (file == FileStart::Keep ? O_APPEND : O_TRUNC) | O_NONBLOCK);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReaderWaitMilliseconds);
     int fd;
     for (;;) {

@@ -17,7 +17,8 @@
 // Bytes go out exactly as given, control codes included. A device (a
 // character device, or any path under /dev/) is opened as it is, never
 // created; a print file is created (its owner's only) or emptied at every
-// Open, so each document replaces the one before. A named pipe (FIFO) is
+// Open, so each document replaces the one before, unless the Open goes on
+// with a document (the next page of it): then the file keeps what it holds. A named pipe (FIFO) is
 // written once a program reads from it; Open waits a few seconds for one. A network printer is connected at Open
 // (within a few seconds); a CUPS queue gets the document when it is closed, through `lp -d QUEUE -o raw` (run without a
 // shell). A setting that is none of these is refused. Every failure answers false and leaves the reason in LastError();
@@ -52,8 +53,11 @@ public:
     PrinterPort(const PrinterPort&) = delete;
     PrinterPort& operator=(const PrinterPort&) = delete;
 
-    // Opens a port or file for output (closing what was open first).
-    bool Open(const std::string& name);
+    // How Open treats a print file that is there.
+    enum class FileStart { Empty, Keep };
+    // Opens a port or file for output (closing what was open first); a print
+    // file is emptied, or kept and written after its end.
+    bool Open(const std::string& name, FileStart file = FileStart::Empty);
     bool IsOpen() const { return fd_ >= 0 || queueOpen_; }
     // Writes the bytes as they are; false when the port is not open or the
     // write failed (every byte or an error, never part silently).
@@ -76,7 +80,7 @@ public:
 
 private:
     bool Fail(const std::string& what, int err);
-    bool OpenPath(const std::string& path, bool device);
+    bool OpenPath(const std::string& path, bool device, FileStart file);
     bool OpenNetwork(const PortSetting& setting);
     bool SendToQueue();
     int fd_ = -1;

@@ -525,6 +525,19 @@ TEST_F(AdoSilentServer, ACommandCutBySilenceSaysSoAndTheNextReconnects) {
     }
 }
 
+// A session is one connection to the server, at the first open as at the
+// reopening after a lost session: no connection begun and dropped before it.
+TEST_F(AdoReconnect, EachSessionIsOneConnectionToTheServer) {
+    testsupport::FreezingProxy proxy(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    conn = ado::Connection::Create();
+    conn->Open(testsupport::ThroughProxy(db.connectionString(), proxy));
+    EXPECT_EQ(proxy.taken(), 1);
+    EndSession();
+    Add(1);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(proxy.taken(), 2);
+}
+
 // A TCP port on the loopback address that answers nothing: its queue of
 // connections not yet taken is full and never taken from, so the machine
 // drops each new connection's first packet without a word, as a host that

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
@@ -39,15 +41,24 @@ class EndSignalsTest : public ShellFixture {
 protected:
     std::string Database() const { return dir_.file("data.mdb"); }
 
-    // Starts the program on the program folder, its output thrown away.
-    pid_t StartProgram() {
+    // Starts the program on the program folder (or the one named), its
+    // output thrown away; on an X display where one is named, Qt's word of
+    // each window it paints then going to the log.
+    pid_t StartProgram(const std::string& display = "", const std::string& log = "", const std::string& folder = "") {
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            if (!folder.empty()) ::setenv("NUVERO_HOME", folder.c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb", 1);
+            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
             ::unsetenv("NUVERO_SETUP_PROMPT");
             const int null = ::open("/dev/null", O_WRONLY);
             ::dup2(null, STDOUT_FILENO);
             ::dup2(null, STDERR_FILENO);
+            if (!log.empty()) {
+                ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
+                ::setenv("QT_FORCE_STDERR_LOGGING", "1", 1);
+                ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
+            }
             ::execl(NUVERO_PROGRAM, NUVERO_PROGRAM, static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -59,6 +70,14 @@ protected:
             std::this_thread::sleep_for(50ms);
         }
         return done();
+    }
+    // What the program said in its log, besides the windows it painted.
+    static std::string Said(const std::string& log) {
+        std::istringstream lines(ReadFile(log));
+        std::string said;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("qt.widgets.painting", 0) != 0) said += line + "\n";
+        return said;
     }
     static long Rows(const std::string& database, const std::string& sql) {
         auto conn = ado::Connection::Create();
@@ -130,6 +149,83 @@ TEST_F(EndSignalsTest, EndingWithTheHoldersStillSetFreesNothingTwice) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// An X server of the test's own (Xvfb on a display number free at the
+// time), ended at the end of the test if it still runs.
+struct XServer {
+    ChildProgram process;
+    std::string display;
+    XServer() {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        process.pid = ::fork();
+        if (process.pid == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            ::close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        char number[16] = {};
+        const ssize_t n = process.pid > 0 ? ::read(ready[0], number, sizeof number - 1) : 0;
+        ::close(ready[0]);
+        if (n > 0) display = ":" + std::string(number, static_cast<size_t>(n - 1));  // ended by a newline
+    }
+};
+
+// A shutdown at the login window: SIGTERM to every program, the X server
+// among them. The signal came first; the program meets the display's end
+// at the same moment, and still ends as the signal asks, its database
+// closed. Ten tills at once, each on its own program folder and display.
+TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEndsWithIt) {
+    InstallSkins();
+    MakeTillDatabase(Database());
+    WriteIniText("[POS]\nBackground=False\nAdmin Password=" + tillhash::Rahasia + "\n");
+    struct Till {
+        std::string folder;
+        XServer x;
+        ChildProgram program;
+    };
+    std::vector<Till> tills(10);
+    for (size_t i = 0; i < tills.size(); ++i) {
+        Till& t = tills[i];
+        if (t.x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+        t.folder = dir_.file("till" + std::to_string(i));
+        std::filesystem::create_directory(t.folder);
+        for (const auto& f : std::filesystem::directory_iterator(dir_.path()))
+            if (f.is_regular_file()) std::filesystem::copy_file(f.path(), t.folder / f.path().filename());
+        t.program.pid = StartProgram(t.x.display, t.folder + "/qt.log", t.folder);
+        ASSERT_GT(t.program.pid, 0);
+    }
+    for (Till& t : tills) {
+        SCOPED_TRACE(t.folder);
+        const std::string log = t.folder + "/qt.log";
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+            << Said(log);
+        // The signal first; the display gone before the program runs on.
+        const pid_t pid = t.program.pid;
+        int status = 0;
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        ASSERT_EQ(::kill(t.x.process.pid, SIGTERM), 0);
+        ASSERT_EQ(::waitpid(t.x.process.pid, nullptr, 0), t.x.process.pid);
+        t.x.process.pid = -1;
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+        ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s));
+        t.program.pid = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+        EXPECT_FALSE(std::filesystem::exists(t.folder + "/data.mdb-wal"));
+    }
 }
 
 }  // namespace

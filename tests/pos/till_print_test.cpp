@@ -154,13 +154,20 @@ TEST_F(PrintTest, TotalsKeepEveryDigitWithAMargin) {
 
 TEST_F(PrintTest, PaperChangeEveryLinesPerPage) {
     Ini("POS", "LinesPerPage", "2");
-    printer.PrintDetail(nota);
-    modLPT::EndPrint();
+    printer.PrintBill(nota);
     // One prompt, before item row 2 (the end of the items falls on row 3: none there).
     ASSERT_EQ(rec_->Count(), 1u);
     EXPECT_EQ(rec_->Last().prompt, "Tolong ganti kertas. !");
-    // The print file keeps the part after the paper change, which opens with the top margin.
-    EXPECT_EQ(Printed(), Ln("   ") + Ln("   ") + Lines().substr(Lines().find("\r\n") + 2));
+    // The print file keeps both pages, the second opening with the top
+    // margin, and the bill is shown once, whole.
+    const size_t firstRow = Lines().find("\r\n") + 2;
+    EXPECT_EQ(Printed(),
+              Header() + Lines().substr(0, firstRow) + Ln("   ") + Ln("   ") + Lines().substr(firstRow) + Totals());
+    EXPECT_EQ(viewed.size(), 1u);
+    // The next bill printed replaces it.
+    Ini("POS", "LinesPerPage", "50");
+    printer.PrintBill(nota);
+    EXPECT_EQ(Printed(), Header() + Lines() + Totals());
 }
 
 TEST_F(PrintTest, BadLineIsReportedAndTheRestGoesOn) {

@@ -3,6 +3,9 @@
 // not at all.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
+
 #include "pos/till/bill/Bill.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillSplit.h"
@@ -409,6 +412,7 @@ protected:
         EXPECT_EQ(Told().size(), told);
         EXPECT_EQ(pos_.mBill.Count(), 120);
         EXPECT_EQ(Grid()->TextMatrix(120, frmPos::colKode).toStdString(), "A1");
+        ExpectNumberWhole(120);
         EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(), "1,200,000.00");
         ExpectShown(120);
         QTest::keyClick(Grid(), Qt::Key_F4);
@@ -429,6 +433,17 @@ protected:
         EXPECT_GT(Grid()->verticalHeader()->count(), lines + 1);
         const QRect last = Grid()->visualRect(Grid()->model()->index(lines, frmPos::colKode));
         EXPECT_TRUE(Grid()->viewport()->rect().intersects(last)) << last.y();
+    }
+    // The "#" cell of a line shows its number whole, not cut to "1…": the
+    // column is as wide as the grid's own measure of what the cell needs.
+    void ExpectNumberWhole(int row) {
+        const QModelIndex cell = Grid()->model()->index(row, frmPos::colLine);
+        EXPECT_GE(cell.data().toString().size(), 3) << "a line number of three digits";
+        QStyleOptionViewItem option;
+        option.initFrom(Grid());
+        option.widget = Grid();
+        option.font = Grid()->font();
+        EXPECT_GE(Grid()->columnWidth(frmPos::colLine), Grid()->itemDelegate()->sizeHint(option, cell).width());
     }
     // How many lines of A1 the last print holds.
     size_t PrintedA1Lines() const {
@@ -512,7 +527,8 @@ TEST_F(SplitJoinKeysTest, AJoinedBillOf120LinesIsShownPrintedAndPaidWhole) {
     // Only the join's own word: nothing refused on the way to the screen.
     const std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), toldBefore + 1);
-    EXPECT_EQ(told.back().substr(0, 34), "Selesai menggabungkan nomor bill.\n");
+    EXPECT_EQ(told.back(),
+              "Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan");
     ShownPrintedAndPaidWhole(joined);
 }
 

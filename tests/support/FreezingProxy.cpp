@@ -109,6 +109,7 @@ void FreezingProxy::run() {
         }
         if (fds[1].revents & POLLIN) {
             const int till = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (till >= 0) ++taken_;
             const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_un a = addressOf(target_);
             if (till >= 0 && server >= 0 && ::connect(server, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) {

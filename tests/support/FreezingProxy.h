@@ -27,6 +27,8 @@ public:
     const std::string& folder() const { return dir_.path(); }
     void freeze() { change(true); }
     void thaw() { change(false); }
+    // The connections it has taken so far.
+    long taken() const { return taken_; }
 
 private:
     void change(bool frozen);
@@ -41,6 +43,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<long> asked_{0};  // changes asked of the thread ...
     std::atomic<long> seen_{0};   // ... and those it has taken in
+    std::atomic<long> taken_{0};
     std::thread thread_;
 };
 

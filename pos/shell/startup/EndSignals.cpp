@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "pos/shell/startup/modMain.h"
 
@@ -15,12 +16,22 @@ namespace EndSignals {
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t gEndSignal = 0;  // the signal that asked the end, once one came
 
 extern "C" void OnEndSignal(int signal) {
+    gEndSignal = signal;
     const unsigned char number = static_cast<unsigned char>(signal);
     const int saved = errno;
     [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
     errno = saved;
+}
+
+// A program the signal asked to end may be ended another way before its
+// event loop reads the signal: a shutdown ends the X server at the same
+// moment, and Qt, finding the display gone, calls exit(). The end is still
+// the signal's: the database closed, the signal's status.
+extern "C" void EndAsTheSignalAsked() {
+    if (const int signal = gEndSignal) modMain::EndNow(128 + signal);
 }
 
 }  // namespace
@@ -40,6 +51,7 @@ void Catch() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    std::atexit(EndAsTheSignalAsked);
 }
 
 }  // namespace EndSignals

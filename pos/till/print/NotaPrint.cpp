@@ -165,7 +165,7 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
         int j = 0;
         for (size_t i = 0;; ++i) {
             if (++j == perPage) {
-                modLPT::EndPrint();
+                modLPT::EndPage();
                 win::MsgBox("Tolong ganti kertas. !", win::vbOKOnly);
                 for (int k = 0; k < modSetting::GetMarginAtas(); ++k) Emit(" ");
                 j = 0;

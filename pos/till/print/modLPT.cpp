@@ -19,9 +19,11 @@ namespace {
 // The channel: the open output of the current document.
 struct Channel {
     printing::PrinterPort port;
-    bool open = false;    // a document is under way (also when its target did not open)
+    bool open = false;    // a page is under way (also when its target did not open)
     bool failed = false;  // this document's failure has been reported
     size_t length = 50;   // the line length, read when the document starts
+    std::string target;   // where the document goes (the port or file opened)
+    bool paged = false;   // a page of the document has ended: the next goes on after it
 };
 Channel channel;
 
@@ -33,12 +35,25 @@ void ReportOnce(const std::string& why) {
     modError::LogError(75, why, "PrintLine", "TOLVANE");
 }
 
+bool OpenTarget(const std::string& target, printing::PrinterPort::FileStart file) {
+    channel.target = target;
+    return channel.port.Open(target, file);
+}
+
 void Open() {
     channel.open = true;
+    if (channel.paged) {
+        // The next page of the document: a print file keeps the pages before it.
+        if (!channel.failed && !channel.target.empty() &&
+            !OpenTarget(channel.target, printing::PrinterPort::FileStart::Keep))
+            ReportOnce(channel.port.LastError());
+        return;
+    }
     channel.failed = false;
     channel.length = static_cast<size_t>(LineLength());
     const bool toFile = modSetting::GetPrintDestination() == 1;
-    if (channel.port.Open(toFile ? modSetting::GetPrintFile() : "LPT1:")) return;
+    if (OpenTarget(toFile ? modSetting::GetPrintFile() : "LPT1:", printing::PrinterPort::FileStart::Empty)) return;
+    channel.target.clear();
     if (!toFile) {
         ReportOnce(channel.port.LastError());
         return;
@@ -46,14 +61,24 @@ void Open() {
     // The print file cannot be made: the document goes to a file of its own
     // in the current folder.
     const std::string own = "X" + rt::Format(rt::Variant(rt::Now()), "YYMMDDHHNNSS") + ".TXT";
-    if (!channel.port.Open((std::filesystem::current_path() / own).string())) ReportOnce(channel.port.LastError());
+    if (!OpenTarget((std::filesystem::current_path() / own).string(), printing::PrinterPort::FileStart::Empty)) {
+        channel.target.clear();
+        ReportOnce(channel.port.LastError());
+    }
 }
 
-// Ends the document; what the printer did not take is reported then.
-void Close() {
+// Ends the page: the printer gets it; what it did not take is reported then.
+void ClosePage() {
     if (channel.port.IsOpen() && !channel.port.Close()) ReportOnce(channel.port.LastError());
     channel.open = false;
+}
+
+// Ends the document.
+void Close() {
+    ClosePage();
     channel.failed = false;
+    channel.paged = false;
+    channel.target.clear();
 }
 
 }  // namespace
@@ -101,10 +126,20 @@ void EndPrint() {
         WinPrinter::EndDoc();
         return;
     }
-    const bool wrote = channel.open;
+    const bool wrote = channel.open || channel.paged;
     Close();
     if (wrote && modSetting::GetPrintDestination() == 1 && gCetakNota && viewer)
         viewer(win::MapPath(modSetting::GetPrintFile()));
+}
+
+void EndPage() {
+    if (!modSetting::GetDraft()) {
+        WinPrinter::EndDoc();
+        return;
+    }
+    if (!channel.open) return;
+    ClosePage();
+    channel.paged = true;
 }
 
 void SetViewer(std::function<void(const std::string& file)> v) { viewer = std::move(v); }

@@ -69,6 +69,11 @@ void PrintLine(const std::string& text);
 // print-file destination and printing on, shows the file in the viewer); in
 // Windows-printer mode ends the system printer's document.
 void EndPrint();
+// Ends a page of the current document, as the paper is changed: the printer
+// gets the page, and the document goes on with the next line (a print file
+// keeps every page; a new document empties it). In Windows-printer mode ends
+// the system printer's document.
+void EndPage();
 
 // Where "LPT1:" writes: the device or file named by [Ports] LPT1 in the
 // program folder's settings, by default the file LPT1.TXT in the program folder.

@@ -115,7 +115,7 @@ void frmJoinBill::ProsesJoin() {
     txtNoBill->setText(QString::fromStdString(number));
     modMain::WriteSysLog("Gabung bill nomor " + BillJoin::QuotedList(bills) + " ke " + number);
     joined_ = number;
-    win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tomobl OK ditekan",
+    win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan",
                 win::vbInformation);
     modEtc::CloseForm(this);
 }

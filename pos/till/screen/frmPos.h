@@ -386,6 +386,7 @@ private:
     void Form_Load();
     void SetGridCell(int row, int col);
     void FitColumnsToGrid();
+    void FitLineNumber(const QString& number);
 
     // grid and cell editor
     void grdItems_EnterCell(int row, int col);

@@ -51,7 +51,9 @@ void frmPos::ShowLine(int row) {
     auto padded = [](const rt::Variant& v) { return modString::PadLeft(rt::Variant(rt::CStr(v)), 15); };
     // A row that holds nothing shows empty.
     const bool blank = l.item.empty() && l.qty.isZero() && l.price.raw == 0 && l.rate.isZero();
-    put(colLine, l.lineNumber ? std::to_string(l.lineNumber) : "");
+    const std::string number = l.lineNumber ? std::to_string(l.lineNumber) : "";
+    put(colLine, number);
+    if (!number.empty()) FitLineNumber(QString::fromStdString(number));
     put(colKode, l.item);
     put(colNama, l.description);
     put(colQty, blank ? "" : l.qty.text());
@@ -227,14 +229,7 @@ void frmPos::ClearGrid() {
     grdItems->setTextMatrix(0, colJumlah, "Jumlah");
     grdItems->setColWidth(colJumlah, 1305);
     grdItems->setColAlignment(colJumlah, right);
-    // "#" holds line numbers of two digits, with the cell's margins; the description gives up the room.
-    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
-    const int lineWidth = grdItems->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 2 * margin + 1;
-    if (grdItems->columnWidth(colLine) < lineWidth) {
-        const int more = lineWidth - grdItems->columnWidth(colLine);
-        grdItems->setColumnWidth(colLine, lineWidth);
-        grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
-    }
+    FitLineNumber(QStringLiteral("99"));
     FitColumnsToGrid();
     SetGridCell(1, colKode);
     grdItems->setRedraw(true);
@@ -260,6 +255,17 @@ void frmPos::FitColumnsToGrid() {
         used += grdItems->columnWidth(c);
     }
     grdItems->setColumnWidth(colJumlah, room - used);
+}
+
+// "#" holds the line's number whole, with the cell's margins: a number wider
+// than the column widens it, the description giving up the room.
+void frmPos::FitLineNumber(const QString& number) {
+    const int margin = grdItems->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grdItems) + 1;
+    const int width = grdItems->fontMetrics().horizontalAdvance(number) + 2 * margin + 1;
+    if (grdItems->columnWidth(colLine) >= width) return;
+    const int more = width - grdItems->columnWidth(colLine);
+    grdItems->setColumnWidth(colLine, width);
+    grdItems->setColumnWidth(colNama, grdItems->columnWidth(colNama) - more);
 }
 
 void frmPos::SetGridCell(int row, int col) { grdItems->setCell(row, col); }

@@ -1,0 +1,24 @@
+#pragma once
+// The opening of one PostgreSQL session: one attempt sequence over the
+// connection's hosts, libpq walking them (and each host's addresses) in
+// order; each attempt is given the connect_timeout in effect, and a host that
+// stays silent that long is left for the next ones, as libpq's own blocking
+// connect waits. Errors are verbose while it connects, so that a server's
+// refusal names its SQLSTATE. Every server tried sees one connection.
+#include <libpq-fe.h>
+
+#include <string>
+
+namespace ado {
+
+struct SessionStart {
+    PGconn* conn = nullptr;      // the open connection (CONNECTION_OK), the caller's to finish; none on failure
+    std::string failure;         // why none: each host tried and why it was left
+    bool needsPassword = false;  // a server asked for a password the connection has none of
+};
+
+// Connects with libpq's keyword arrays, as PQconnectStartParams takes them
+// (expand_dbname on, each array ended by nullptr).
+SessionStart ConnectSession(const char* const* keywords, const char* const* values);
+
+}  // namespace ado
