@@ -140,6 +140,20 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
         EXPECT_EQ(Greeting(port), "RFB 003.008\n");
         EXPECT_EQ(ListeningAddresses(port), std::vector<std::string>{"0100007F"});
     }
+    // The virtual display's socket as the till's own X server made it: once
+    // that server has ended, the number may go to another test's server, whose
+    // socket is another file.
+    std::string socket;
+    struct stat xSocket {};
+    for (int i = 0; i < 100 && socket.empty(); ++i) {
+        const auto early = ReadPairs(home + "/seen");
+        const auto display = early.find("DISPLAY");
+        if (early.count("RUNTIME_MODE") && display != early.end() && display->second.rfind(':', 0) == 0)
+            socket = "/tmp/.X11-unix/X" + display->second.substr(1);
+        else
+            ::usleep(50000);
+    }
+    const bool socketSeen = !socket.empty() && ::stat(socket.c_str(), &xSocket) == 0;
     std::ofstream(home + "/end").flush();
     while (std::fgets(line, sizeof line, run)) said += line;
     EXPECT_EQ(::pclose(run), 0) << said;
@@ -154,8 +168,11 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
     EXPECT_EQ(seen.at("RUNTIME_MODE"), "700");
     EXPECT_FALSE(std::filesystem::exists(seen.at("RUNTIME")));  // removed at the end
     ASSERT_EQ(seen.at("DISPLAY").rfind(':', 0), 0u);
-    EXPECT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X" + seen.at("DISPLAY").substr(1)));  // Xvfb ended
-    EXPECT_TRUE(ListeningAddresses(port).empty());                                             // the VNC server too
+    EXPECT_TRUE(socketSeen) << socket;
+    struct stat after {};
+    // Xvfb ended: its socket is gone (or another server's stands in its place).
+    EXPECT_TRUE(::stat(socket.c_str(), &after) != 0 || after.st_ino != xSocket.st_ino) << socket;
+    EXPECT_TRUE(ListeningAddresses(port).empty());  // the VNC server too
 
     // The VNC password: eight characters, for this user's eyes only.
     struct stat st {};
