@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,6 +42,27 @@ std::map<std::string, std::string> ReadPairs(const std::string& path) {
         if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 1);
     }
     return out;
+}
+
+// A child of the process parent running the program name; 0 when none.
+pid_t ChildNamed(long parent, const std::string& name) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = ReadFile(entry.path().string() + "/stat");  // pid (comm) state ppid ...
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        if (stat.substr(open + 1, close - open - 1) == name &&
+            std::atol(stat.c_str() + std::min(stat.size(), close + 4)) == parent)
+            return static_cast<pid_t>(std::atol(stat.c_str()));
+    }
+    return 0;
+}
+
+// The process has ended (gone, or a zombie its parent has not reaped yet).
+bool Ended(pid_t pid) {
+    if (::kill(pid, 0) != 0) return true;
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && stat.size() > close + 2 && stat[close + 2] == 'Z';
 }
 
 // The addresses that listen on a TCP port, from the kernel's tables
@@ -112,6 +136,7 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
         << "#!/usr/bin/env bash\n"
            "{ echo \"DISPLAY=$DISPLAY\"; echo \"SETUP=${NUVERO_SETUP_PROMPT:-}\";\n"
            "  echo \"RUNTIME=$XDG_RUNTIME_DIR\"; echo \"LANG=$LANG\";\n"
+           "  echo \"SCRIPT=$PPID\";\n"
            "  echo \"RUNTIME_MODE=$(stat -c %a \"$XDG_RUNTIME_DIR\")\"; } >\"$NUVERO_HOME/seen\"\n"
            "for i in $(seq 600); do [ -e \"$NUVERO_HOME/end\" ] && exit 0; sleep 0.05; done\n"
            "exit 1\n";
@@ -140,20 +165,15 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
         EXPECT_EQ(Greeting(port), "RFB 003.008\n");
         EXPECT_EQ(ListeningAddresses(port), std::vector<std::string>{"0100007F"});
     }
-    // The virtual display's socket as the till's own X server made it: once
-    // that server has ended, the number may go to another test's server, whose
-    // socket is another file.
-    std::string socket;
-    struct stat xSocket {};
-    for (int i = 0; i < 100 && socket.empty(); ++i) {
+    // The till's own X server, the Xvfb the script started: once it has
+    // ended, its display number (and its socket's very inode) may go to
+    // another test's server.
+    pid_t xServer = 0;
+    for (int i = 0; i < 100 && xServer == 0; ++i) {
         const auto early = ReadPairs(home + "/seen");
-        const auto display = early.find("DISPLAY");
-        if (early.count("RUNTIME_MODE") && display != early.end() && display->second.rfind(':', 0) == 0)
-            socket = "/tmp/.X11-unix/X" + display->second.substr(1);
-        else
-            ::usleep(50000);
+        if (early.count("RUNTIME_MODE")) xServer = ChildNamed(std::atol(early.at("SCRIPT").c_str()), "Xvfb");
+        if (xServer == 0) ::usleep(50000);
     }
-    const bool socketSeen = !socket.empty() && ::stat(socket.c_str(), &xSocket) == 0;
     std::ofstream(home + "/end").flush();
     while (std::fgets(line, sizeof line, run)) said += line;
     EXPECT_EQ(::pclose(run), 0) << said;
@@ -168,10 +188,8 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
     EXPECT_EQ(seen.at("RUNTIME_MODE"), "700");
     EXPECT_FALSE(std::filesystem::exists(seen.at("RUNTIME")));  // removed at the end
     ASSERT_EQ(seen.at("DISPLAY").rfind(':', 0), 0u);
-    EXPECT_TRUE(socketSeen) << socket;
-    struct stat after {};
-    // Xvfb ended: its socket is gone (or another server's stands in its place).
-    EXPECT_TRUE(::stat(socket.c_str(), &after) != 0 || after.st_ino != xSocket.st_ino) << socket;
+    ASSERT_GT(xServer, 0);
+    EXPECT_TRUE(Ended(xServer)) << "Xvfb " << xServer;
     EXPECT_TRUE(ListeningAddresses(port).empty());  // the VNC server too
 
     // The VNC password: eight characters, for this user's eyes only.
