@@ -174,10 +174,12 @@ struct XServer {
             ::_exit(127);
         }
         ::close(ready[1]);
-        char number[16] = {};
-        const ssize_t n = process.pid > 0 ? ::read(ready[0], number, sizeof number - 1) : 0;
+        // The number, then a newline: the server may write them apart.
+        std::string number;
+        char c = 0;
+        while (process.pid > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         ::close(ready[0]);
-        if (n > 0) display = ":" + std::string(number, static_cast<size_t>(n - 1));  // ended by a newline
+        if (c == '\n' && !number.empty()) display = ":" + number;
     }
 };
 
