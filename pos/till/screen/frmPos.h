@@ -220,6 +220,12 @@ public:
     // save) lets the command go on. The discard and the void drop what was
     // typed instead.
     bool SaveBeforeLeaving();
+    // Before a command on the stored bill itself (Ctrl+P, the move, the
+    // split, the renumbering): there is a bill on the screen (otherwise the
+    // cashier is told, NoBillTold), what was typed on it is stored first
+    // (SaveBeforeLeaving), and it is still there. False: the command does
+    // not go on.
+    bool StoredBillKept();
     // No bill on the screen (StateNone): the cashier is told, in one box,
     // that F2 or F7 opens one, and True comes back.
     bool NoBillTold();

@@ -45,7 +45,7 @@ void frmPos::mnNotaRetur_Click() {
 
 void frmPos::mnChangeBillNo_Click() {
     // The stored bill takes the new number: what was typed on it is stored first.
-    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
+    if (!StoredBillKept()) return;
     try {
         if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded)) {
             txtNo->setText(QString::fromStdString(*fresh));
@@ -85,7 +85,7 @@ void frmPos::mnResetNota_Click() {
 
 void frmPos::mnSplitBill_Click() {
     // The stored bill is split: what was typed on it is stored first.
-    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
+    if (!StoredBillKept()) return;
     // The bills split off take the header's texts.
     if (!HeaderTaken()) return;
     auto text = [](const QLineEdit* box) { return box->text().trimmed().toStdString(); };

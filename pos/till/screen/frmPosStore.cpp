@@ -227,6 +227,8 @@ bool frmPos::SaveBeforeLeaving() {
     return mState == StateNone;
 }
 
+bool frmPos::StoredBillKept() { return !NoBillTold() && SaveBeforeLeaving() && mState != StateNone; }
+
 bool frmPos::NoBillTold() {
     if (mState != StateNone) return false;
     win::MsgBox(kNoBill, win::vbExclamation);
@@ -344,7 +346,7 @@ void frmPos::FixTaxRate() {
     }
     // The tax is set on the stored bill, which is then shown as stored:
     // what was typed on it is stored first.
-    if (!SaveBeforeLeaving() || mState == StateNone) return;
+    if (!StoredBillKept()) return;
     // The stored rate, tax and total change together.
     try {
         mLoaded = modNota::SetTaxRate(Db(), number, rate.value, mLoaded);
@@ -617,7 +619,7 @@ void frmPos::DaftarNotaGantung() {
 
 void frmPos::mnMoveRoom_Click() {
     // The bill moved is the stored one: what was typed on it is stored first.
-    if (NoBillTold() || !SaveBeforeLeaving() || mState == StateNone) return;
+    if (!StoredBillKept()) return;
     try {
         OpenLov(txtRoomCode, TillQueries::Lists::kTables);
     } catch (const std::exception& e) {

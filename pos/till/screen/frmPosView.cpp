@@ -53,7 +53,8 @@ void frmPos::ShowLine(int row) {
     const bool blank = l.item.empty() && l.qty.isZero() && l.price.raw == 0 && l.rate.isZero();
     const std::string number = l.lineNumber ? std::to_string(l.lineNumber) : "";
     put(colLine, number);
-    if (!number.empty()) FitLineNumber(QString::fromStdString(number));
+    // The column holds two digits from the start (ClearGrid).
+    if (number.size() > 2) FitLineNumber(QString::fromStdString(number));
     put(colKode, l.item);
     put(colNama, l.description);
     put(colQty, blank ? "" : l.qty.text());
