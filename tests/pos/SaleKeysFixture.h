@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/Format.h"
+#include "platform/ui/AmountBox.h"
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
@@ -84,7 +86,7 @@ protected:
             if (qty != "1") Enter(row, frmPos::colQty, qty);
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
     }
     // The cashier opens a stored bill by its number (a double click on the number box).
     void Reopen(const std::string& number) {
@@ -119,6 +121,21 @@ protected:
         });
         pos_.Menu("mnTr")->findChild<QAction*>("mnGabungBill")->trigger();
         ASSERT_TRUE(drive.Done());
+    }
+
+    // An amount as the screen's amount boxes show it, and the total shown.
+    static std::string Money(int64_t amount) {
+        return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), "#,##0.00");
+    }
+    std::string OnScreen() { return ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(); }
+    // A column of the bill's stored header, its stored total and how many lines it stores.
+    rt::Variant Stored(const char* column, const std::string& number) {
+        return Value(std::string("SELECT [") + column +
+                     "] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
+    }
+    rt::Currency StoredTotal(const std::string& number) { return rt::CCur(Stored("Inv Amount", number)); }
+    long StoredLines(const std::string& number) {
+        return Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number));
     }
 
     frmPos pos_;

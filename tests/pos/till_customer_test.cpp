@@ -38,10 +38,6 @@ protected:
         Exec("INSERT INTO Customers ([Customer Number],Company,[Discount Percent],[Credit Balance]) VALUES (" +
              tol::SqlQuote(code) + ",'PT " + code + "'," + held + ",1000000)");
     }
-    static std::string Money(int64_t amount) {
-        return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), "#,##0.00");
-    }
-    std::string OnScreen() { return ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(); }
     std::vector<std::string> Told() const {
         std::vector<std::string> told;
         for (const auto& box : rec_->Shown()) told.push_back(box.prompt);
@@ -94,7 +90,7 @@ protected:
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        return pos_.mSaved ? pos_.GetNotaNo() : "";
+        return pos_.mNota.saved ? pos_.GetNotaNo() : "";
     }
     rt::Variant Stored(const char* column, const std::string& number) {
         return Value(std::string("SELECT ") + column + " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
@@ -161,7 +157,7 @@ TEST_F(CustomerOnBillTest, TheNewBillDialogsCustomerIsChargedItsStoredDiscount) 
         TenOfA1();
         EXPECT_EQ(OnScreen(), Money(90000));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string number = pos_.GetNotaNo();
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
         EXPECT_EQ(rt::CCur(Stored("Disc_Amount_1", number)), rt::Currency::fromInt(10000));
@@ -270,7 +266,7 @@ TEST_F(CustomerOnBillTest, TheWaiterAndPersonsTypedOnAStoredBillAreStoredFirst) 
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string number = pos_.GetNotaNo();
         if (way.reopen) Reopen(number);
         for (const auto& [box, text] : {std::pair{"txtWaiter", "Sari"}, {"txtTotalPerson", "4"}}) {
@@ -307,7 +303,7 @@ TEST_F(CustomerOnBillTest, TheGuestsTypedAreAWholeNumberOrRefused) {
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string number = pos_.GetNotaNo();
         const std::string before = Booked("Total Person", number);
         QLineEdit* box = Box("txtTotalPerson");
@@ -359,7 +355,7 @@ TEST_F(CustomerOnBillTest, ACustomerTakenOffTakesItsDiscountAlong) {
         ASSERT_NE(Label().find("PT K1"), std::string::npos) << Label();
         if (way.stored) {
             QTest::keyClick(Grid(), Qt::Key_F3);
-            ASSERT_TRUE(pos_.mSaved);
+            ASSERT_TRUE(pos_.mNota.saved);
         }
         rec_->Clear();
         QLineEdit* customer = TypeCustomer("");
@@ -376,7 +372,7 @@ TEST_F(CustomerOnBillTest, ACustomerTakenOffTakesItsDiscountAlong) {
             EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
         } else {
             QTest::keyClick(keys, way.key);
-            ASSERT_TRUE(pos_.mSaved);
+            ASSERT_TRUE(pos_.mNota.saved);
             EXPECT_EQ(Shown("txtDiscPrc"), "2");
             EXPECT_EQ(Label(), "");
         }
@@ -415,7 +411,7 @@ TEST_F(CustomerOnBillTest, ACodeRefusedByNoLeavesTheBillItsCustomer) {
         EXPECT_EQ(Shown("txtDiscPrc"), "10");
         EXPECT_EQ(OnScreen(), Money(90000));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string number = pos_.GetNotaNo();
         EXPECT_EQ(SoldTo(number), "K1");
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
@@ -441,7 +437,7 @@ TEST_F(CustomerOnBillTest, NoToTheCheckOfACommandsKeyStopsTheCommand) {
         std::filesystem::remove(PrintFile());
         const std::string number = StoredForC1();
         ASSERT_FALSE(number.empty());
-        const BillStamp::Stamp stamp = pos_.mLoaded;
+        const BillStamp::Stamp stamp = pos_.mNota.loaded;
         rec_->Clear();
         rec_->QueueAnswer(win::vbNo);
         QLineEdit* customer = TypeCustomer(c.code);
@@ -457,7 +453,7 @@ TEST_F(CustomerOnBillTest, NoToTheCheckOfACommandsKeyStopsTheCommand) {
         EXPECT_EQ(pos_.focusWidget(), customer);
         EXPECT_EQ(Shown("txtDiscPrc"), "2");
         EXPECT_FALSE(std::filesystem::exists(PrintFile()));
-        EXPECT_TRUE(pos_.mLoaded == stamp);
+        EXPECT_TRUE(pos_.mNota.loaded == stamp);
         EXPECT_EQ(SoldTo(number), "C1");
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
         EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
@@ -489,7 +485,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
     NewBill("T7", "K1", "Budi");
     TenOfA1();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mSaved);
+    ASSERT_TRUE(pos_.mNota.saved);
     const std::string sold = pos_.GetNotaNo();
     PayCashBy(Grid());
     const rt::Currency paid = Paid(sold);
@@ -529,7 +525,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
         EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
         if (way.afterSave) {
             QTest::keyClick(Grid(), Qt::Key_F3);
-            ASSERT_TRUE(pos_.mSaved);
+            ASSERT_TRUE(pos_.mNota.saved);
         }
         if (way.code) {
             QLineEdit* customer = TypeCustomer(way.code);
@@ -538,7 +534,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
         EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
         EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(-paid), "#,##0.00"));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string note = pos_.GetNotaNo();
         ASSERT_NE(note, sold);
         EXPECT_EQ(SoldTo(note), way.code ? way.code : "K1");

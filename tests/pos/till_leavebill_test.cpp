@@ -6,8 +6,6 @@
 #include <QAction>
 #include <functional>
 
-#include "platform/runtime/Format.h"
-#include "platform/ui/AmountBox.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -25,19 +23,6 @@ protected:
         SaleKeysFixture::TearDown();
     }
 
-    static std::string Money(int64_t amount) {
-        return rt::Format(rt::Variant(rt::Currency::fromInt(amount)), "#,##0.00");
-    }
-    std::string OnScreen() { return ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(); }
-    // A column of the bill's stored header.
-    rt::Variant Stored(const char* column, const std::string& number) {
-        return Value(std::string("SELECT [") + column +
-                     "] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
-    }
-    rt::Currency StoredTotal(const std::string& number) { return rt::CCur(Stored("Inv Amount", number)); }
-    long StoredLines(const std::string& number) {
-        return Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number));
-    }
     std::string Booked(const char* column, const std::string& number) {
         return rt::CStr(Value(std::string("SELECT [") + column +
                               "] FROM [FB Room Reservation] WHERE [Invoice Number]=" + tol::SqlQuote(number)));
@@ -49,7 +34,7 @@ protected:
         Enter(1, frmPos::colKode, "A1");
         Enter(1, frmPos::colQty, "10");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mSaved);
+        EXPECT_TRUE(pos_.mNota.saved);
         return pos_.GetNotaNo();
     }
     // Text typed into a box of the screen, over what it held.

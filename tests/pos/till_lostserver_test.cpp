@@ -4,6 +4,7 @@
 // cashier reads one box in Indonesian and where the log is; the log keeps
 // the engine's own words; the next command works once the cause is gone.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -114,12 +115,12 @@ TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) 
     ServerEndsTheSessionAtTheNextWriteOf("invoice");
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_FALSE(pos_.mSaved);
+    EXPECT_FALSE(pos_.mNota.saved);
     ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
     EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -147,7 +148,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
         modError::CloseLog();
         rec_->Clear();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_FALSE(pos_.mSaved);
+        EXPECT_FALSE(pos_.mNota.saved);
         ExpectOneBoxInIndonesian(sentence, logged);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
         EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
@@ -156,7 +157,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
     proxy_->thaw();
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -177,7 +178,7 @@ TEST_F(LostServerTest, WithTheServerDownEachKeySaysSoInIndonesian) {
     server_.AllowConnections(true);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
 }
 
 // A table that lost a column the till needs (a damaged database): the
@@ -370,7 +371,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             if (paying) {
                 rec_->Clear();
                 save();
-                ASSERT_TRUE(pos_.mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+                ASSERT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
             }
             const std::string shown = Box("txtNo")->text().toStdString();
             const std::function<void()> command = paying ? std::function<void()>(pay) : save;
@@ -392,7 +393,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 EXPECT_EQ(stored(), 1);
                 if (!paying) {
-                    EXPECT_TRUE(pos_.mSaved);
+                    EXPECT_TRUE(pos_.mNota.saved);
                 }
                 break;
             case Outcome::NotKnown:
@@ -462,8 +463,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 
 // A new bill's save left in doubt (the server stored it, its answer lost and
 // the server then out of reach), then another command first, which is the
-// first to learn that the save stood: the cursor moved to the next line (its
-// stock note), or an item code typed there (its look-up). The bill on the
+// first to learn that the save stood: F3 again (the cursor moved to the
+// next line first, whose empty code cell reads nothing), or an item code
+// typed there (its look-up). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -477,7 +479,13 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
         std::function<void()> command;
     };
     const Case cases[] = {
-        {"the cursor moved to the next line", "T7", false, [this] { Grid()->setCell(2, frmPos::colKode); }},
+        // An empty code cell reads nothing: the save asks first.
+        {"the cursor moved to the next line, then F3", "T7", false,
+         [this] {
+             Grid()->setCell(2, frmPos::colKode);
+             EXPECT_EQ(rec_->Count(), 0u);
+             QTest::keyClick(Grid(), Qt::Key_F3);
+         }},
         {"an item code typed", "T8", true,
          [this] {
              QTest::keyClicks(Grid(), "A");
@@ -545,7 +553,7 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
     Enter(2, frmPos::colKode, "A2");
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ASSERT_TRUE(pos_.mSaved);
+    ASSERT_TRUE(pos_.mNota.saved);
     const std::string saved = Box("txtNo")->text().toStdString();
     EXPECT_NE(saved, number);
     EXPECT_EQ(Count("select count(*) from Invoice"), 2);
@@ -605,7 +613,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
         if (c.itemFirst) Enter(2, frmPos::colKode, "A2");
         QTest::keyClick(Grid(), Qt::Key_F3);
         EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-        ASSERT_TRUE(pos_.mSaved);
+        ASSERT_TRUE(pos_.mNota.saved);
         const std::string saved = Box("txtNo")->text().toStdString();
         EXPECT_NE(saved, number);
         EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
@@ -616,6 +624,51 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
                         number + "'"),
                   1);
         EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='" + number + "'"), 1);
+    }
+}
+
+// A payment that went through, the server then out of reach while the change
+// window is up, the window closed: nothing that runs for the emptied screen
+// reads the server or tells the cashier that a command was not done. Once
+// the server is back, the next bill is stored as any other.
+TEST_F(LostServerTest, APaymentDoneIsNeverFollowedByABoxWhenTheServerGoesAway) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    BoxesTakeTheKeyboard();
+    for (const char* table : {"T7", "T8"}) {
+        SCOPED_TRACE(table);
+        NewBill(table, "C1", "Budi");
+        Enter(1, frmPos::colKode, "A1");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        ASSERT_TRUE(pos_.mNota.saved);
+        const std::string number = Box("txtNo")->text().toStdString();
+        rec_->Clear();
+        FormDriver drive;
+        drive.When("frmBayar", [](QWidget* w) {
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+        });
+        drive.When("frmKembali", [this](QWidget* w) {
+            server_.AllowConnections(false);
+            server_.EndSessions();
+            QTest::keyClick(w, Qt::Key_Return);
+            if (w->isVisible()) ui::Find<QPushButton>(w, "cmdClose")->click();
+        });
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        ASSERT_TRUE(drive.Done());
+        AfterTheBoxes();
+        // The cursor back in the emptied grid, and moved on its empty code cells.
+        pos_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+        Box("txtDiscPrc")->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), Box("txtDiscPrc"));
+        Grid()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(Grid(), Qt::Key_Down);
+        QTest::keyClick(Grid(), Qt::Key_Up);
+        AfterTheBoxes();
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+        server_.AllowConnections(true);
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + number + "'"), 1);
     }
 }
 

@@ -106,7 +106,7 @@ protected:
         ExpectShown(lines, " typed");
         EXPECT_EQ(pos_.mBill.Totals().total, total);
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mSaved);
+        EXPECT_TRUE(pos_.mNota.saved);
         const std::string number = pos_.GetNotaNo();
         Reopen(number);
         ExpectShown(lines, " reopened");
@@ -217,7 +217,7 @@ TEST_F(PromotionLinesTest, AStoredLinesRateOutOfRangeIsToldAndNotCharged) {
     }
     TypeLines(lines);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mSaved);
+    ASSERT_TRUE(pos_.mNota.saved);
     const std::string number = pos_.GetNotaNo();
     std::string told;
     for (const auto& c : cases) {

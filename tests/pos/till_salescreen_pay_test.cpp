@@ -28,7 +28,9 @@ protected:
         Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
         Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
         pos.show();
-        ui::Find<QLineEdit>(&pos, "txtNo")->setText(QString::fromStdString(no));
+        pos.mNota.number = no;
+        pos.mNota.newBill = false;
+        pos.ShowNotaNo();
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText(QString::fromStdString(table));
         till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
         line.lineNumber = rt::CLng(
@@ -38,9 +40,9 @@ protected:
         line.price = rt::Currency::fromInt(15000);
         line.amount = rt::Currency::fromInt(30000);
         pos.mBill.AddStored(line);
-        pos.mState = frmPos::StateOpen;
-        pos.mSaved = true;
-        pos.mLoaded = BillStamp::Of(*gAdoConnection, no);
+        pos.mNota.state = frmPos::StateOpen;
+        pos.mNota.saved = true;
+        pos.mNota.loaded = BillStamp::Of(*gAdoConnection, no);
     }
     // Text typed into line 1's Disc% cell, its editor opened by the first key.
     static void TypeInDiscCell(frmPos& pos, const QString& typed) {
@@ -306,7 +308,7 @@ TEST_F(SaleScreenPayTest, F4AndF5PrintNoControlCharacterOfTheStoredTexts) {
     QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
     number->setText("A-001");
     QTest::mouseDClick(number, Qt::LeftButton);
-    ASSERT_EQ(pos.mState, frmPos::StateOpen);
+    ASSERT_EQ(pos.mNota.state, frmPos::StateOpen);
     ASSERT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text(), "M1");
 
     QTest::keyClick(pos.Grid(), Qt::Key_F4);
@@ -362,7 +364,7 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     Exec(
         "INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Status,[Fixed Hours],Price,"
         "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
-    pos.mLoaded = BillStamp::Of(*gAdoConnection, "A-001");
+    pos.mNota.loaded = BillStamp::Of(*gAdoConnection, "A-001");
     ado::ConnectionPtr otherTill;
     std::string engineText, told;
     if (testsupport::OnPostgres()) {

@@ -33,7 +33,6 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/bill/modTill.h"
 #include "pos/till/print/modLPT.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
@@ -90,7 +89,7 @@ protected:
     void TearDown() override {
         pos_.reset();
         rt::SetClock(std::nullopt);
-        modTill::ResetTillGlobals();
+
         DatabaseFixture::TearDown();
     }
 
@@ -441,7 +440,7 @@ TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadTheTaxableFlagsWithTheItems
     EXPECT_EQ(count("Taxable FROM Inventory") + count("from [Preferences]"), 0);
     QTest::keyClick(Grid(), Qt::Key_F3);
     ado::ObserveStatementsForTests(nullptr);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     EXPECT_EQ(count("Taxable FROM Inventory"), 0);
     EXPECT_EQ(count("from [Preferences]"), 1);
     auto stored = [](const char* sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); };
@@ -455,8 +454,8 @@ TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
     modSetting::WriteIni("MAIN", "SetPB", rt::Variant("0.1"));
     modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
     frmPos& pos = Open();
-    EXPECT_EQ(pos.mState, frmPos::StateNew);
-    EXPECT_TRUE(gNewNota);
+    EXPECT_EQ(pos.mNota.state, frmPos::StateNew);
+    EXPECT_TRUE(pos.mNota.newBill);
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(Box("txtPpnPrc")->text(), "10");
     EXPECT_EQ(Box("txtSrvPrc")->text(), "5");
@@ -594,7 +593,7 @@ TEST_F(TillScreenTest, NewBillSavesTheBillOnTheScreenFirst) {
     QTest::keyClick(Grid(), Qt::Key_F2);
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(rec_->Count(), shown) << rec_->Last().prompt;
-    EXPECT_TRUE(pos_->mSaved);
+    EXPECT_TRUE(pos_->mNota.saved);
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(GridText(1, 1), "A1");
     EXPECT_EQ(rt::CLng(gAdoConnection
@@ -611,7 +610,7 @@ TEST_F(TillScreenTest, DiscardGivesTheUnsavedNumberAgain) {
     QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(GridText(1, 1), "");
-    EXPECT_EQ(pos_->mState, frmPos::StateNew);
+    EXPECT_EQ(pos_->mNota.state, frmPos::StateNew);
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -677,7 +676,7 @@ TEST_F(TillScreenTest, CtrlPWritesTheStoredBillsTaxRate) {
     EXPECT_EQ(rec_->Last().prompt, "Enter PPN Percent");
     EXPECT_EQ(storedRate(), -1);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     // A percent typed is stored as a fraction and the bill shown again.
     rec_->QueueInput("11");
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
@@ -750,7 +749,7 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
     OpenBill();
     Enter(1, 1, "C3");  // 15,000
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     using Stored = std::vector<std::string>;
     // The PPN box shows the stored rate as it is typed: "10" for 0.1.
     const auto shown = [](const std::string& stored) {
@@ -880,7 +879,7 @@ TEST_F(TillScreenTest, ServiceOfTheModelIsStoredInTheHeader) {
     OpenBill();
     Enter(1, 1, "S1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT [Tax 2], [Sales Tax Percent 2], [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(940));
@@ -908,7 +907,7 @@ TEST_F(TillScreenTest, HeaderAmountsKeepEveryDigitNearTheLimit) {
     EXPECT_EQ(t.subTotal, subTotal);
     EXPECT_EQ(t.total, total);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : std::string());
+    ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : std::string());
     auto rs = gAdoConnection->Execute(
         "SELECT [Inv Amount], Disc_Amount_1, [Tax 2], Tax, Discount, "
         "[Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
@@ -967,7 +966,7 @@ TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
     expectLines("entered");
 
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
     for (const auto& c : cases) {
         ASSERT_FALSE(rs->EOF_());
@@ -1139,7 +1138,7 @@ TEST_P(TillScreenRowMoveTest, AnItemEnteredPastAnEmptyRowIsChargedAndStored) {
     const double total = frmPos::Amount(Box<ui::AmountBox>("txtTotal"));
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtDisplay")), total);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     const std::string bill = tol::SqlQuote(Box("txtNo")->text().toStdString());
     const auto value = [](const std::string& sql) {
         return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value());
@@ -1424,7 +1423,7 @@ TEST_F(TillScreenTest, ACustomersDiscountAbove100PercentIsRefusedAndNotCharged) 
         EXPECT_EQ(pos_->mBill.discountRate.text(), c.rate) << c.code;
     }
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Discount, Disc_Amount_1, [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.02f);
@@ -1557,7 +1556,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) 
             if (cases[i].col >= 0) QTest::keyClick(box, Qt::Key_Return);
         }
         QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+        ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
         EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
@@ -1593,7 +1592,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHold
         ASSERT_TRUE(drive.Done());
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+        ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
         EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
@@ -1619,17 +1618,16 @@ std::string Refusal(const char* start) { return std::string(start) + ", yang tid
 // header (F3, F5, the split) in one box naming the box, also where the box
 // takes the keyboard and the header box's editing finishes (the customer
 // is not looked up): the box has the focus and keeps the text, and nothing
-// is stored. Put right, the bill is stored.
+// is stored. Put right, the bill is stored. (The number box stores nothing:
+// whatever is typed there, the bill is stored under its own number.)
 TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
     const ControlText cases[] = {
         {"txtCustomer", "Budi\tSantoso", "Pelanggan berisi karakter kontrol (0x09)"},
         {"txtWaiter", "Ani\x1b@", "Waiter berisi karakter kontrol (0x1B)"},
         {"txtRoomCode", "T1\x7f", "Meja berisi karakter kontrol (0x7F)"},
-        {"txtNo", "POS-00001\t", "No. Nota berisi karakter kontrol (0x09)"},
         {"txtCustomer", "Budi\xC2\x9bSantoso", "Pelanggan berisi karakter kontrol (0x9B)"},
         {"txtWaiter", "Ani\xC2\x85", "Waiter berisi karakter kontrol (0x85)"},
         {"txtRoomCode", "T1\xC2\x80", "Meja berisi karakter kontrol (0x80)"},
-        {"txtNo", "POS-00001\xC2\x9f", "No. Nota berisi karakter kontrol (0x9F)"},
     };
     // A command, and the one box it is pressed in (all when none): Enter in
     // the customer box looks the customer up.
@@ -1647,7 +1645,6 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             pos_->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
             Enter(1, frmPos::colKode, "A1");
-            const QString number = Box("txtNo")->text();
             rec_->Clear();
             boxestakethekeyboard::From(*rec_);
             QLineEdit* box = Box(c.box);
@@ -1656,16 +1653,16 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             boxestakethekeyboard::AfterTheBoxes();
             ASSERT_EQ(rec_->Count(), 1u);
             EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
-            EXPECT_FALSE(pos_->mSaved);
+            EXPECT_FALSE(pos_->mNota.saved);
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->text(), c.pasted);
             EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM Invoice")->Fields(0L).Value()), 0);
             EXPECT_EQ(
                 rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM [FB Room Reservation]")->Fields(0L).Value()), 0);
             if (key != std::string("F3")) continue;
-            box->setText(c.box == std::string("txtNo") ? number : "X1");
+            box->setText("X1");
             QTest::keyClick(box, Qt::Key_F3);
-            EXPECT_TRUE(pos_->mSaved) << rec_->Last().prompt;
+            EXPECT_TRUE(pos_->mNota.saved) << rec_->Last().prompt;
             Exec("DELETE FROM [Invoice Lineitems]");
             Exec("DELETE FROM [FB Room Reservation]");
             Exec("DELETE FROM Invoice");
@@ -1717,7 +1714,7 @@ TEST_F(TillScreenTest, AControlCharacterInATextCellIsRefusedNamingTheCell) {
     }
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved) << (rec_->Count() ? rec_->Last().prompt : "");
+    ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
     auto rs = gAdoConnection->Execute("SELECT [Item Number], Description, Unit FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CStr(rs->Fields(0L).Value()) + "|" + rt::CStr(rs->Fields(1L).Value()) + "|" +
@@ -1782,7 +1779,7 @@ TEST_F(TillScreenTest, TheRenumberRefusesANumberTheBillCannotBeStoredUnder) {
     OpenBill();
     Enter(1, frmPos::colKode, "A1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     const std::string number = Box("txtNo")->text().toStdString();
     for (const auto& [typed, told] : cases) {
         SCOPED_TRACE(told);
@@ -1912,7 +1909,7 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
     EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Discount, [Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
@@ -1933,7 +1930,7 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
     Enter(1, 1, "X");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     enum Way { ByEnter, ByTab, ByClick, ByF3 };
     const char* const places = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
     const struct {
@@ -2017,7 +2014,7 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
         TypeInto(box, "0");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << what;
+        ASSERT_TRUE(pos_->mNota.saved) << what;
     }
 }
 
@@ -2115,7 +2112,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
             QTest::keyClick(box, Qt::Key_Return);
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << what;
+        ASSERT_TRUE(pos_->mNota.saved) << what;
         EXPECT_EQ(cell ? GridText(1, colOf(c.where)) : box->text().toStdString(), c.shown) << what;
 
         const size_t before = rec_->Count();
@@ -2149,7 +2146,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
             EXPECT_FALSE(box->isVisible()) << what;
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << what;
+        ASSERT_TRUE(pos_->mNota.saved) << what;
         EXPECT_EQ(storedOf(c.where), c.stored) << what;
         auto rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice");
         ASSERT_FALSE(rs->EOF_()) << what;
@@ -2168,7 +2165,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
     Enter(1, 1, "X");
     TypeInto(Box("txtDiscPrc"), "100");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     const std::string sold = Trimmed(Box("txtNo")->text());
     rec_->QueueInput(sold);
     QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
@@ -2178,7 +2175,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
     TypeInto(Box("txtDiscPrc"), "1");
     QTest::keyClick(Box("txtDiscPrc"), Qt::Key_Tab);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Discount FROM Invoice WHERE [Invoice Type]='R'");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::ExactOf(rs->Fields(0L).Value()).text(), "0.01");
@@ -2259,7 +2256,7 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
     }
 
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Quantity"]), 1.0f);
@@ -2298,7 +2295,7 @@ TEST_F(TillScreenTest, PriceAndDiscountCellsRefuseWhatTheLineCannotHold) {
         EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "1,000.00") << c.col << " " << c.typed;
     }
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Price, Discount, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
@@ -2356,7 +2353,7 @@ TEST_F(TillScreenTest, ANumberCellLeftByTabIsReadAsByEnterAndOneEmptiedKeepsTheL
     EXPECT_EQ(leave(5, "1.5", Qt::Key_Tab, false)[3], "1.50");
     EXPECT_EQ(leave(7, "1.5", Qt::Key_Tab, false)[3], "985.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
@@ -2416,7 +2413,7 @@ TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
             EXPECT_EQ(rec_->Count(), shown) << what;
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << what;
+        ASSERT_TRUE(pos_->mNota.saved) << what;
         auto rs = gAdoConnection->Execute("SELECT Discount, Amount FROM [Invoice Lineitems]");
         ASSERT_FALSE(rs->EOF_()) << what;
         EXPECT_EQ(rt::CSng((*rs)["Discount"]), c.stored) << what;
@@ -2454,7 +2451,7 @@ TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
             ASSERT_EQ(Trimmed(Box("txtNo")->text()), "POS-00001");
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mSaved) << save;
+        ASSERT_TRUE(pos_->mNota.saved) << save;
         EXPECT_EQ(StoredTax(), shown) << save;
         EXPECT_EQ(Box("txtPpnPrc")->text(), "50") << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), tax) << save;
@@ -2521,7 +2518,7 @@ TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     QTest::keyClick(Box("txtPpnPrc"), Qt::Key_Return);
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "544,999,999,995.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     EXPECT_EQ(StoredTax(), (std::vector<std::string>{"0.09", "45000000000", "544999999995"}));
     auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
     for (const auto& [qty, amount] : {std::pair{4.0f, int64_t{399999999996}}, std::pair{1.0f, int64_t{99999999999}}}) {
@@ -2582,7 +2579,7 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), "635.00");  // 635.2
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "6,987.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mSaved);
+    ASSERT_TRUE(pos_->mNota.saved);
     auto rs = gAdoConnection->Execute("SELECT Tax, [Tax 2], [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Tax"]), rt::Currency::fromInt(635));

@@ -31,7 +31,6 @@
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "pos/shell/startup/modRegionalSetting.h"
-#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/store/ItemEntry.h"
 #include "pos/till/store/TillDb.h"
@@ -148,6 +147,16 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     setModal(true);
     LoadSkin();
     BuildControls();
+    // The customer check charges the customer's discount on the bill.
+    mCustomerBox = std::make_unique<BillCustomerBox>(
+        txtCustomer, lblCust,
+        BillCustomerBox::Bill{[this] { mBill.MarkChanged(); }, [this] { return ReturnNoteOnScreen(); },
+                              [this](rt::Exact rate, const std::string& refusal) {
+                                  SetRate(txtDiscPrc, rate);
+                                  ShowTotals();
+                                  if (!refusal.empty()) RefuseNumber(refusal);
+                              },
+                              [this] { grdItems->setFocus(); }});
     BuildMenus();
     ReadAmountFormat();
     // A dialog window closes on Esc; the sale screen has no such key.
@@ -156,7 +165,11 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     // Whatever command meets the answer of a save of this screen's bill
     // that was in doubt, the screen tells it (DropBillStoredEarlier).
-    modError::SetEarlierStoodTeller([this](const ado::Error& e) { return DropBillStoredEarlier(e); });
+    modError::SetEarlierStoodTeller([this](const ado::Error& e) { return mNota.DropBillStoredEarlier(e); });
+    // What the screen holds of the bill, for the commands that keep it.
+    mNota.screen = {[this] { return mBill.Count(); }, [this] { return mBill.Changed(); },
+                    [this] { return HeaderTaken() && TakeTyped(); }, [this] { return SaveNota(); },
+                    [this] { ClearBill(); }};
 }
 
 // The screen may go while a box has the focus (a box's editingFinished would
@@ -333,7 +346,7 @@ void frmPos::BuildControls() {
     for (QLineEdit* box : {txtCustomer, txtWaiter, txtTotalPerson})
         connect(box, &QLineEdit::textEdited, this, [this] { mBill.MarkChanged(); });
     connect(txtCustomer, &QLineEdit::editingFinished, this, [this] {
-        if (txtCustomer->text().toStdString() != custChecked_) txtCustomer_Validate();
+        if (mCustomerBox->Unchecked()) mCustomerBox->txtCustomer_Validate();
     });
     connect(txtNo, &QLineEdit::textChanged, this, [] {});
     txtNo->installEventFilter(this);
@@ -407,7 +420,7 @@ bool frmPos::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 SetGridCell(1, colKode);
                 // A code refused by a No keeps the cursor in the box.
-                if (txtCustomer_Validate()) grdItems->setFocus();
+                if (mCustomerBox->txtCustomer_Validate()) grdItems->setFocus();
                 return true;
             }
             if (k->key() == Qt::Key_F2) {
@@ -471,7 +484,7 @@ void frmPos::keyPressEvent(QKeyEvent* event) {
 
 void frmPos::closeEvent(QCloseEvent* event) {
     // Keluar and Ctrl+X have kept the bill already; nothing is asked while the program ends.
-    if (!modMain::Ending() && !SaveBeforeLeaving()) {
+    if (!modMain::Ending() && !mNota.SaveBeforeLeaving()) {
         event->ignore();
         return;
     }
@@ -542,7 +555,7 @@ void frmPos::Form_KeyUp(QKeyEvent* event) {
         case Qt::Key_S: PopupMenu(mnSet2); break;
         case Qt::Key_P: FixTaxRate(); break;
         case Qt::Key_X:
-            if (!SaveBeforeLeaving()) break;
+            if (!mNota.SaveBeforeLeaving()) break;
             modEtc::CloseForm(this);
             gQuit = true;
             modMain::End(0);
@@ -576,7 +589,7 @@ void frmPos::cmdButtons_Click(int index) {
 
 void frmPos::cmdQuit_Click() {
     // The bill is kept before the screen shrinks away.
-    if (!SaveBeforeLeaving()) return;
+    if (!mNota.SaveBeforeLeaving()) return;
     modEtc::CloseForm(this);
     gQuit = true;
 }
@@ -588,5 +601,5 @@ void frmPos::ShowHelp() {
 }
 
 void frmPos::mnCetakOrder_Click() {
-    if (!txtNo->text().isEmpty()) PrintBill();
+    if (mNota.state != StateNone) PrintBill();
 }

@@ -9,7 +9,9 @@
 // numbers): the grid and the amount boxes show it, and what the cashier types
 // goes to it; saving, printing and the payment read it. The rest of the
 // header lives in the public bill variables below; SyncNotaFields moves it
-// between them and the boxes. The grid's columns are always addressed by the
+// between them and the boxes. Which bill it is (its own number, its state,
+// what was stored of it, a command of it in doubt) lives in mNota, which
+// every command asks: the number box only shows it. The grid's columns are always addressed by the
 // column numbers of GridCol; grid row r shows line r - 1 of the model.
 //
 // The commands are members; each group lives in a file of its own
@@ -40,6 +42,8 @@
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
 #include "pos/till/bill/Bill.h"
+#include "pos/till/screen/BillCustomerBox.h"
+#include "pos/till/screen/BillOnScreen.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
 #include "pos/till/store/StockNote.h"
@@ -62,14 +66,15 @@ public:
     explicit frmPos(QWidget* parent = nullptr);
     ~frmPos() override;
 
-    // ---- the bill modes (mState) ----
-    enum NotaState : int16_t {
-        StateNone = 0,    // no bill: the screen was cleared (ClearBill); F2 or F7 opens one
-        StateNew = 1,     // a new bill
-        StateOpen = 2,    // a stored open bill reopened for editing
-        StateViewed = 3,  // a saved bill, or a paid bill opened for viewing
-        StateVoided = 4,  // voided or discarded: not saved before the next bill opens
-    };
+    // ---- the bill on the screen: its number, its state, what was stored ----
+    // Every command asks it which bill it acts on; the boxes only show it.
+    BillOnScreen mNota;
+    using NotaState = BillOnScreen::NotaState;
+    static constexpr NotaState StateNone = BillOnScreen::StateNone;
+    static constexpr NotaState StateNew = BillOnScreen::StateNew;
+    static constexpr NotaState StateOpen = BillOnScreen::StateOpen;
+    static constexpr NotaState StateViewed = BillOnScreen::StateViewed;
+    static constexpr NotaState StateVoided = BillOnScreen::StateVoided;
 
     // ---- the columns and rows of the item grid ----
     enum GridCol : int {
@@ -93,9 +98,6 @@ public:
     till::Bill mBill;
     // The settings and taxable flags the bill's save reads, kept for the bill.
     till::BillSettings mBillSettings;
-    int16_t mState = StateNew;
-    bool mSaved = false;
-    std::string mNo;
     rt::DateTime mTgl;
     std::string mCustomer;
     std::string mSalesman;
@@ -120,8 +122,10 @@ public:
     void ResetNotaVars();
     void ClearControl();
     void ClearGrid();
-    // The number box in capitals.
+    // The bill's own number (never what the number box holds typed over it).
     std::string GetNotaNo() const;
+    // The number box shows the bill's own number again.
+    void ShowNotaNo();
     void ShowHelp();
     void LoadSkin();
     // The comment stamp "POS-" till "-" user.
@@ -141,23 +145,8 @@ public:
     std::string ProposedNumber(const std::string& failed);
     void VarsDefault();
     void mnTdkSimpan_Click();
-    // The customer check of the customer box (Enter or leaving the box, or
-    // the customer chosen in the new-bill dialog): the customer's stored
-    // discount is charged (the till's when it has none on record, and when
-    // the box is emptied of the bill's customer); a return note keeps its
-    // rates. False when a No to its question refused the code: the box
-    // shows the customer the bill had again and keeps the cursor, and the
-    // bill is as it was.
-    bool txtCustomer_Validate();
-    // The customer check, when the customer box holds a text it has not run
-    // for (a code typed and a command's key pressed in the box); false when
-    // it was refused, and the command goes no further.
-    bool TakeCustomer();
-    // The customer label: the name and the credit balance.
-    void ShowCustomer(const std::string& company, double balance);
-    // A return note is made out to the customer of the bill it returns,
-    // shown as it is, with nothing asked.
-    void TakeReturnedCustomer(const std::string& code);
+    // The customer box and its check (the customer's discount charged).
+    std::unique_ptr<BillCustomerBox> mCustomerBox;
     // A return note is on the screen, stored or not: it charges the rates
     // of the bill it returns.
     bool ReturnNoteOnScreen();
@@ -208,27 +197,6 @@ public:
     bool HeaderTaken();
 
     // ---- saving, reopening, moving (the bill store) ----
-    // Before a command takes the bill off the screen or loads it again from
-    // the database (F2, F7, a number typed, Ctrl+P, the move, the split, the
-    // join, the renumbering, the return note, leaving the screen): an unpaid
-    // bill holding what the cashier typed and has not stored (a new bill's
-    // lines, a stored bill changed since it was saved or reopened) is saved
-    // first, as F4 and F5 save it. False when it was not (the cashier was
-    // told why, or the bill was loaded again as another till left it): the
-    // command does not go on, and the bill stays. A bill that left the
-    // screen in its save (closed at another till, or stored by an earlier
-    // save) lets the command go on. The discard and the void drop what was
-    // typed instead.
-    bool SaveBeforeLeaving();
-    // Before a command on the stored bill itself (Ctrl+P, the move, the
-    // split, the renumbering): there is a bill on the screen (otherwise the
-    // cashier is told, NoBillTold), what was typed on it is stored first
-    // (SaveBeforeLeaving), and it is still there. False: the command does
-    // not go on.
-    bool StoredBillKept();
-    // No bill on the screen (StateNone): the cashier is told, in one box,
-    // that F2 or F7 opens one, and True comes back.
-    bool NoBillTold();
     // A bill number typed into the number box (a double click on it): the
     // bill on the screen is kept, and the one typed is opened.
     void OpenTypedNumber();
@@ -241,46 +209,9 @@ public:
     bool LoadItems();       // the lines of the bill mNo into the grid; false: not all read (told)
     void LoadRooms();       // the booking of the bill in the number box
     void GabungItemSama();  // merges the equal items of the bill in the number box
-    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
-    bool ViewingPaidBill() const;
-    bool mPaidView = false;  // the bill on the screen was opened as a paid bill
-    // The stored bill as this screen loaded or last wrote it (no bill for a
-    // new one); every command on the stored bill checks it first.
-    BillStamp::Stamp mLoaded;
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();
-    // A command failed with e. A save of a new bill whose commit is in
-    // doubt is remembered (mSaveInDoubt), as a payment is (mPayInDoubt,
-    // TakePayment). When whatever command ran next on the connection found
-    // that one of them stood after all (EarlierStood), the screen tells it:
-    // a new bill leaves the screen and the cashier is told which bill to
-    // open (F7) instead (BillStoredEarlier), a paid one leaves it as paid
-    // (BillPaidEarlier). True then, the failure told.
-    bool DropBillStoredEarlier(const std::exception& e);
-    // Before a new bill whose save was in doubt is saved again: when that
-    // save stood, the bill leaves the screen as above (met: the error that
-    // said so, if a command met it) and true comes back; when it did not, it
-    // is forgotten. Raises when the database cannot tell yet.
-    bool BillStoredEarlier(const std::exception* met);
-    // The same for the bill on the screen whose payment was in doubt,
-    // before it is paid again: when that payment stood, the cashier is told
-    // that it paid the bill, which leaves the screen.
-    bool BillPaidEarlier(const std::exception* met);
-    // A new bill's save whose commit is in doubt: the number the screen
-    // showed for the bill, the one it is stored under if it stood, and the
-    // save's own transaction, whose outcome the server tells, whatever bill
-    // another till stored under the same number later.
-    struct SaveInDoubt {
-        std::string shown;
-        std::string stored;
-        std::string transaction;
-    } mSaveInDoubt;
-    // A payment whose commit is in doubt: the bill and the payment's transaction.
-    struct PayInDoubt {
-        std::string bill;
-        std::string transaction;
-    } mPayInDoubt;
     // A command on the stored bill failed and wrote nothing: the cashier is
     // told why and what was not done (first: that before the reason).
     void TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first);
@@ -503,16 +434,12 @@ private:
     // While an item is entered: its code and its stock note as far as the
     // entry read it, for the note shown when the cursor passes its code cell.
     std::optional<std::pair<std::string, till::StockNote>> enteredNote_;
-    // The screen is being emptied at the end of a command (ClearBill): the
-    // empty code cell the cursor comes to shows no note and reads nothing.
-    bool emptying_ = false;
     // The pick lists of the bill store: the open bills and the tables.
     void OpenLov(QWidget* buddy, const std::string& source);
     void LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant>& results);
     void MoveToTable(const std::string& table);
     std::shared_ptr<InvoiceEx> mInvoiceEx;  // made at the first reopening
     std::shared_ptr<InvoiceLineitemsEX> mLineitemsEX;
-    std::string custChecked_;  // the customer code the check last ran for
     // The number format of the line amounts, read from the settings when the
     // screen is made, as each bill opens and after the settings windows (not
     // at every line: reading the settings file costs more than finding the item).

@@ -5,7 +5,6 @@
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FlexGrid.h"
 #include "pos/shell/startup/modError.h"
-#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/BillCommands.h"
 #include "pos/till/screen/frmJoinBill.h"
 #include "pos/till/screen/frmPos.h"
@@ -13,9 +12,9 @@
 #include "pos/till/store/c_Nota.h"
 
 void frmPos::mnBatalNota_Click() {
-    if (NoBillTold()) return;
+    if (mNota.NoBillTold()) return;
     try {
-        if (!BillCommands::mnBatalNota_Click(mNo, mLoaded)) {
+        if (!BillCommands::mnBatalNota_Click(mNota.number, mNota.loaded)) {
             DropBillClosedElsewhere();
             return;
         }
@@ -23,7 +22,7 @@ void frmPos::mnBatalNota_Click() {
         BillChangedElsewhere();
         return;
     }
-    mState = StateVoided;  // the voided bill is not saved when the next one opens
+    mNota.state = StateVoided;  // the voided bill is not saved when the next one opens
     TambahNota();
 }
 
@@ -40,17 +39,17 @@ void frmPos::mnNotaRetur_Click() {
     mReturNo = note->number;
     mRetur = true;
     // Made out to the bill's customer until another is entered; its rates stay whoever that is.
-    TakeReturnedCustomer(note->customer);
+    mCustomerBox->TakeReturnedCustomer(note->customer);
 }
 
 void frmPos::mnChangeBillNo_Click() {
     // The stored bill takes the new number: what was typed on it is stored first.
-    if (!StoredBillKept()) return;
+    if (!mNota.StoredBillKept()) return;
     try {
-        if (const auto fresh = BillCommands::mnChangeBillNo_Click(txtNo->text().toStdString(), mLoaded)) {
-            txtNo->setText(QString::fromStdString(*fresh));
-            // The void acts on mNo: it names the bill by its new number too.
-            mNo = *fresh;
+        if (const auto fresh = BillCommands::mnChangeBillNo_Click(mNota.number, mNota.loaded)) {
+            // Every command acts on the bill's number: it names the bill by its new number from now on.
+            mNota.number = *fresh;
+            ShowNotaNo();
         }
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
@@ -66,18 +65,18 @@ void frmPos::mnResetNota_Click() {
     // viewed on the screen goes; any other stays as a new bill (a stored one
     // is gone with the rest), shown under the first number of the numbering
     // and saved with a number drawn then.
-    if (ViewingPaidBill() || mState == StateNone) {
+    if (mNota.ViewingPaidBill() || mNota.state == StateNone) {
         TambahNota();
         return;
     }
     try {
-        if (mState != StateVoided) mState = StateNew;
-        gNewNota = true;
-        mLoaded = {};
-        mSaved = false;
+        if (mNota.state != StateVoided) mNota.state = StateNew;
+        mNota.newBill = true;
+        mNota.loaded = {};
+        mNota.saved = false;
         for (int i = 0; i < mBill.Count(); ++i) mBill.SetLineNumber(i, 0);
-        mNo = c_Nota().NextNumber();
-        txtNo->setText(QString::fromStdString(mNo));
+        mNota.number = c_Nota().NextNumber();
+        txtNo->setText(QString::fromStdString(mNota.number));
     } catch (const rt::Error&) {
         modError::ShowError();
     }
@@ -85,12 +84,12 @@ void frmPos::mnResetNota_Click() {
 
 void frmPos::mnSplitBill_Click() {
     // The stored bill is split: what was typed on it is stored first.
-    if (!StoredBillKept()) return;
+    if (!mNota.StoredBillKept()) return;
     // The bills split off take the header's texts.
     if (!HeaderTaken()) return;
     auto text = [](const QLineEdit* box) { return box->text().trimmed().toStdString(); };
     BillSplit::Source source;
-    source.number = text(txtNo);
+    source.number = mNota.number;
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
     // The numbers as the bill takes them from the open cell and the rate
@@ -103,7 +102,7 @@ void frmPos::mnSplitBill_Click() {
     source.waiter = text(txtWaiter);
     source.roomCode = text(txtRoomCode);
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));
-    source.loaded = mLoaded;
+    source.loaded = mNota.loaded;
     std::vector<BillSplit::BillRow> rows;
     for (int i = 0; i < mBill.Count(); ++i) {
         const till::BillLine& line = mBill.Line(i);
@@ -122,7 +121,7 @@ void frmPos::mnSplitBill_Click() {
 
 void frmPos::mnGabungBill_Click() {
     // The bill on the screen may be one of those joined, and the joined bill takes its place.
-    if (!SaveBeforeLeaving()) return;
+    if (!mNota.SaveBeforeLeaving()) return;
     frmJoinBill join(this);
     join.exec();
     if (!join.Joined().empty()) EditNota(join.Joined());

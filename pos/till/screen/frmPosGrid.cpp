@@ -78,11 +78,12 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
             if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
         }
         // A code that is no item's: what stands on open bills under it all
-        // the same; none when that cannot be read, or while the screen is
-        // emptied after a command, which has told its outcome (a payment
-        // done is never followed by a box that the connection failed).
+        // the same; none when that cannot be read. An empty code cell, and
+        // a screen with no bill (emptied after a command, which has told
+        // its outcome), read nothing: a payment done is never followed by a
+        // box that the connection failed, however the cursor comes back.
         till::StockNote none;
-        if (!gAdoConnection || (emptying_ && itemNumber.empty())) return none;
+        if (!gAdoConnection || itemNumber.empty() || mNota.state == StateNone) return none;
         try {
             if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
                 mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
@@ -105,7 +106,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
         const char16_t c = typed.at(0).unicode();
         if (!(c == '/' || c == '-' || c == '%' || (c >= 48 && c <= 90) || c >= 96)) return;
         // No line is typed where no bill is open.
-        if (NoBillTold()) return;
+        if (mNota.NoBillTold()) return;
         const int row = grdItems->Row(), col = grdItems->Col();
         if (c == '/') {
             const win::InputBoxResult answer = win::InputBoxEx("Enter Qty");
@@ -134,7 +135,7 @@ void frmPos::grdItems_KeyPress(QKeyEvent* event) {
 
 void frmPos::grdItems_DblClick() {
     const int col = grdItems->Col();
-    if (col >= colHarga || col <= colLine || NoBillTold()) return;
+    if (col >= colHarga || col <= colLine || mNota.NoBillTold()) return;
     ShowEditor(grdItems->TextMatrix(grdItems->Row(), col), true);
 }
 
@@ -195,8 +196,12 @@ bool frmPos::TakeEditedNumber() {
 }
 
 bool frmPos::TakeTyped() {
+    // A number typed over the bill's in the number box only asks to open
+    // that bill (a double click): the command acts on the bill's own, which
+    // the box shows again.
+    if (mNota.state != StateNone) ShowNotaNo();
     // A code refused by a No to the customer check stops the command.
-    if (!TakeCustomer()) return false;
+    if (!mCustomerBox->TakeCustomer()) return false;
     return TakeEditedNumber() && RecalcNota();
 }
 
@@ -348,7 +353,7 @@ void frmPos::DeleteItemRow() {
             // password, and only from an open bill still as it was loaded.
             if (!modPOS::CheckAdminPassword()) return;
             try {
-                mLoaded = modNota::DeleteLine(Db(), GetNotaNo(), line, mLoaded);
+                mNota.loaded = modNota::DeleteLine(Db(), mNota.number, line, mNota.loaded);
             } catch (const BillStamp::BillChanged&) {
                 BillChangedElsewhere();
                 return;

@@ -81,7 +81,7 @@ void frmPos::CalcLineAmount() { CalcLineAmount(grdItems->Row()); }
 void frmPos::CalcLineAmounts() {
     // Every line, so that a bill stored under an older rule is charged by
     // one rule throughout; one that cannot be worked out stays as stored.
-    if (!ViewingPaidBill())
+    if (!mNota.ViewingPaidBill())
         for (int i = 0; i < mBill.Count(); ++i) {
             try {
                 mBill.Recompute(i);
@@ -97,7 +97,7 @@ void frmPos::CalcLineAmount(int row) {
     // The cursor stays: each caller moves it where the cashier goes on.
     try {
         // A paid bill on view is shown as it was stored and charged.
-        if (!ViewingPaidBill()) mBill.Recompute(row - 1);
+        if (!mNota.ViewingPaidBill()) mBill.Recompute(row - 1);
         ShowLine(row);
     } catch (const std::exception& e) {
         // The totals below are worked out from the bill's lines all the same.
@@ -115,7 +115,7 @@ std::string frmPos::DaftarStockSql(int16_t col, const std::string& text) {
 std::string frmPos::ItemListSql() { return TillQueries::ItemListSql(modSetting::GetDatabaseType()); }
 
 void frmPos::OpenItemList(const std::string& sql) {
-    if (NoBillTold() || txtNo->text().isEmpty()) return;
+    if (mNota.NoBillTold()) return;
     if (txtRoomCode->text().isEmpty()) {
         win::MsgBox("Tekan tombol buat nota - F2.", win::vbExclamation);
         return;

@@ -23,7 +23,7 @@ NotaPrint& Printer() {
 
 NotaOnScreen frmPos::NotaForPrint() const {
     NotaOnScreen nota;
-    nota.number = txtNo->text().toStdString();
+    nota.number = mNota.number;
     const QDate d = txtTgl->date();
     nota.date = rt::DateTime::fromParts(d.year(), d.month(), d.day());
     nota.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
@@ -42,9 +42,9 @@ NotaOnScreen frmPos::NotaForPrint() const {
 
 BillToPay frmPos::BillForPayment() const {
     BillToPay bill;
-    bill.number = txtNo->text().toStdString();
-    bill.state = mState;
-    bill.saved = mSaved;
+    bill.number = mNota.number;
+    bill.state = mNota.state;
+    bill.saved = mNota.saved;
     const till::BillTotals totals = mBill.Totals();
     bill.total = totals.total;
     bill.discAmount = totals.discount;
@@ -53,7 +53,7 @@ BillToPay frmPos::BillForPayment() const {
     bill.rates = {mBill.discountRate, mBill.serviceRate, mBill.taxRate};
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;
-    bill.loaded = mLoaded;
+    bill.loaded = mNota.loaded;
     return bill;
 }
 
@@ -62,12 +62,12 @@ void frmPos::PrintBill() {
     if (!TakeTyped()) return;
     // Printed as stored: a bill not saved yet, or whose lines were changed
     // since, is saved first.
-    if (!mSaved || mBill.Changed()) {
+    if (!mNota.saved || mBill.Changed()) {
         if (!SaveNota()) return;
     } else {
         // Printed as saved here: not when another till has changed it since.
         try {
-            BillStamp::Check(*gAdoConnection, txtNo->text().toStdString(), mLoaded);
+            BillStamp::Check(*gAdoConnection, mNota.number, mNota.loaded);
         } catch (const BillStamp::BillChanged&) {
             BillChangedElsewhere();
             return;
@@ -86,20 +86,20 @@ void frmPos::TakePayment(int kind) {
     // A payment of this bill in doubt is settled first: a bill that it paid
     // is never paid a second time.
     try {
-        if (BillPaidEarlier(nullptr)) return;
+        if (mNota.BillPaidEarlier(nullptr)) return;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Belum diketahui apakah pembayaran sebelumnya tersimpan; nota tidak dibayar lagi.",
                                 "TakePayment");
         return;
     }
-    if (NoBillTold()) return;
+    if (mNota.NoBillTold()) return;
     // A number still in its cell or box (F5 pressed there) is read first:
     // the payment stores what the bill charges with it, and prints the
     // header's texts.
     if (!HeaderTaken() || !TakeTyped()) return;
     // A stored bill whose lines were changed on the screen is saved first:
     // the payment reads the stored lines, which must be what it charges.
-    if ((mState == StateOpen || mState == StateViewed) && mBill.Changed() && !SaveNota()) return;
+    if ((mNota.state == StateOpen || mNota.state == StateViewed) && mBill.Changed() && !SaveNota()) return;
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
     bool paid = false;
@@ -109,7 +109,7 @@ void frmPos::TakePayment(int kind) {
     case payOnAccount: paid = pay.PayOnAccount(bill); break;
     default: paid = pay.PaySplit(bill); break;
     }
-    if (!pay.inDoubt.empty()) mPayInDoubt = {bill.number, pay.inDoubt};
+    if (!pay.inDoubt.empty()) mNota.payInDoubt = {bill.number, bill.number, pay.inDoubt};
     if (pay.changedElsewhere)
         BillChangedElsewhere();
     else if (pay.refused)

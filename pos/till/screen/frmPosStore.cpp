@@ -4,7 +4,6 @@
 // it the bill and shows what came back.
 #include <QApplication>
 #include <QColor>
-#include <QScopedValueRollback>
 #include <optional>
 #include <utility>
 
@@ -24,7 +23,6 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/TypedNumber.h"
-#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/BillHeaderBoxes.h"
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/BillBooking.h"
@@ -49,41 +47,6 @@ rt::Variant FieldOr(ado::Recordset& rs, const char* name, const rt::Variant& fal
     return modNumeric::NullToDefault(rs.Fields(name).Value(), fallback);
 }
 
-// The error that told an earlier command stood, for the log: its number and text.
-using Told = std::optional<std::pair<long, std::string>>;
-
-// Whether e says that the commit of transaction stood after all.
-bool SaysStood(const std::exception& e, const std::string& transaction) {
-    const auto* engine = dynamic_cast<const ado::Error*>(&e);
-    return engine && engine->Kind == ado::ErrorKind::EarlierStood && engine->Transaction == transaction;
-}
-
-// Whether the commit of transaction, whose answer was lost, stood: met, the
-// error a command met that said an earlier commit stood, may name it;
-// otherwise the server is asked, and that look, when it is the first
-// command since, may meet the answer itself. told keeps such an error.
-bool DoubtStood(const std::string& transaction, const std::exception* met, Told& told) {
-    if (met) told.emplace(tol::ErrNumberOf(*met), tol::ErrDescriptionOf(*met));
-    if (met && SaysStood(*met, transaction)) return true;
-    try {
-        return Db().CommitStood(transaction);
-    } catch (const std::exception& e) {
-        if (TillRetry::KindOf(e) != ado::ErrorKind::EarlierStood) throw;
-        told.emplace(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e));
-        return SaysStood(e, transaction) || Db().CommitStood(transaction);
-    }
-}
-
-// An earlier command in doubt stood after all: the cashier reads text, and
-// where the log keeps the error that said so (told).
-void TellStood(std::string text, const Told& told, const char* procedure) {
-    if (told) text += "\n" + modError::CashierText(told->first, told->second, true, procedure);
-    win::MsgBox(text, win::vbExclamation);
-}
-
-const char* const kNoBill =
-    "Tidak ada nota di layar.\nTekan F2 untuk membuat nota baru, atau F7 untuk membuka nota yang belum dibayar.";
-
 // Why a stored line is no line of a bill, as the cashier reads it.
 std::string UnreadableLine(const std::exception& e) {
     switch (tol::ErrNumberOf(e)) {
@@ -106,9 +69,8 @@ void frmPos::Simpan() {
 }
 
 bool frmPos::SaveNota() {
-    if (mState == StateVoided || NoBillTold()) return false;
+    if (mNota.state == StateVoided || mNota.NoBillTold()) return false;
     try {
-        if (S(txtNo->text()).empty()) return false;
         if (S(txtRoomCode->text()).empty()) {
             // Lines typed before a table was given: F2 would save them first
             // too, so the table is typed here.
@@ -117,7 +79,7 @@ bool frmPos::SaveNota() {
                         win::vbExclamation);
             return false;
         }
-        if (ViewingPaidBill()) {
+        if (mNota.ViewingPaidBill()) {
             win::MsgBox(modNota::kPaidBillMessage, win::vbExclamation);
             return false;
         }
@@ -126,12 +88,11 @@ bool frmPos::SaveNota() {
         // stops the save (the cashier was told why).
         if (!HeaderTaken() || !TakeTyped()) return false;
         SyncNotaFields(false);
-        if (mNo.empty()) return false;
 
         // A save of this bill in doubt is settled first: a bill that stood
         // is never stored a second time.
         try {
-            if (BillStoredEarlier(nullptr)) return false;
+            if (mNota.BillStoredEarlier(nullptr)) return false;
         } catch (const std::exception& e) {
             modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
             return false;
@@ -140,23 +101,10 @@ bool frmPos::SaveNota() {
         modNota::SaveArgs a;
         // The rates and amounts as the model worked them out, to the last digit.
         const till::BillTotals t = mBill.Totals();
-        a.header = {mState,
-                    mNo,
-                    mTgl,
-                    mCustomer,
-                    mSalesman,
-                    mComments,
-                    mDept,
-                    t.total,
-                    mBill.discountRate,
-                    t.discount,
-                    mBill.taxRate,
-                    t.tax,
-                    mBill.serviceRate,
-                    t.service,
-                    mRetur,
-                    mReturNo};
-        a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, gNewNota};
+        a.header = {
+            mNota.state,        mNota.number, mTgl,          mCustomer, mSalesman,         mComments, mDept,  t.total,
+            mBill.discountRate, t.discount,   mBill.taxRate, t.tax,     mBill.serviceRate, t.service, mRetur, mReturNo};
+        a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, mNota.newBill};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
         a.taxRate = modSetting::ChargedRate(gSetPB).toSingle();
@@ -165,7 +113,7 @@ bool frmPos::SaveNota() {
         a.settings = &mBillSettings;
         a.merge = gGabungQtyItemSama;
         a.numbering = c_Nota::BillNumbering();
-        a.loaded = mLoaded;
+        a.loaded = mNota.loaded;
 
         modNota::SaveResult saved;
         try {
@@ -175,15 +123,14 @@ bool frmPos::SaveNota() {
             return false;
         } catch (const modNota::SaveFailed& f) {
             // Nothing was stored: the bill stays on the screen as it was, to be saved again.
-            if (!DropBillStoredEarlier(f)) TellNotStored(f, "Nota belum tersimpan.", true);
+            if (!mNota.DropBillStoredEarlier(f)) TellNotStored(f, "Nota belum tersimpan.", true);
             DropBillClosedElsewhere();
             return false;
         }
         txtNo->setText(Q(saved.number));
-        mNo = saved.number;
-        gCurrentNota = saved.number;
+        mNota.number = saved.number;
         txtTotalPerson->setText(Q(saved.totalPerson));
-        mLoaded = saved.stamp;
+        mNota.loaded = saved.stamp;
         if (saved.merged) {
             // The merged lines have new numbers: the bill comes back from the database.
             EditNota(saved.number);
@@ -195,111 +142,30 @@ bool frmPos::SaveNota() {
         }
         mRetur = false;
         mReturNo.clear();
-        gNewNota = false;
+        mNota.newBill = false;
         // A stored bill is booked on its table: it moves only by the
         // transaction menu's "Perpindahan Meja", which moves the booking too.
         txtRoomCode->setEnabled(false);
-        mSaved = true;
+        mNota.saved = true;
         mBill.MarkStored();
-        mPaidView = false;
-        mState = StateViewed;
+        mNota.paidView = false;
+        mNota.state = StateViewed;
         return true;
     } catch (const std::exception& e) {
-        if (!DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
+        if (!mNota.DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
         return false;
     }
-}
-
-bool frmPos::SaveBeforeLeaving() {
-    // Nothing to keep: no bill, one voided or discarded, a paid bill on
-    // view, a new bill without a line.
-    if (mState == StateNone || mState == StateVoided || ViewingPaidBill()) return true;
-    if (!mLoaded.Stored() && mBill.Count() == 0) return true;
-    // What is still being typed belongs to the bill; one refused stops the
-    // command (the cashier was told why).
-    if (!HeaderTaken() || !TakeTyped()) return false;
-    // A stored bill nothing was typed on since (saved here or reopened)
-    // stays as it is stored.
-    if (mLoaded.Stored() && !mBill.Changed()) return true;
-    if (SaveNota()) return true;
-    // Refused because another till closed the bill, or because an earlier
-    // save of it stood: the bill has left the screen, and the command goes on.
-    return mState == StateNone;
-}
-
-bool frmPos::StoredBillKept() { return !NoBillTold() && SaveBeforeLeaving() && mState != StateNone; }
-
-bool frmPos::NoBillTold() {
-    if (mState != StateNone) return false;
-    win::MsgBox(kNoBill, win::vbExclamation);
-    return true;
 }
 
 bool frmPos::HeaderTaken() {
-    return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter, txtNo}) &&
+    return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter}) &&
            BillHeaderBoxes::GuestsTaken(txtTotalPerson);
-}
-
-bool frmPos::DropBillStoredEarlier(const std::exception& e) {
-    const ado::ErrorKind kind = TillRetry::KindOf(e);
-    if (kind == ado::ErrorKind::CommitInDoubt) {
-        const auto* f = dynamic_cast<const modNota::SaveFailed*>(&e);
-        if (gNewNota && f && !f->Bill.empty() && !f->Transaction.empty()) mSaveInDoubt = {mNo, f->Bill, f->Transaction};
-        return false;
-    }
-    // Another command's earlier work stood, not this bill's save nor its payment: the bill stays.
-    if (kind != ado::ErrorKind::EarlierStood) return false;
-    try {
-        return BillStoredEarlier(&e) || BillPaidEarlier(&e);
-    } catch (const std::exception& again) {
-        // Not told apart now: the next save of the bill asks again first.
-        modError::LogDetail(tol::ErrNumberOf(again), tol::ErrDescriptionOf(again), "DropBillStoredEarlier", "TOLVANE");
-        return false;
-    }
-}
-
-bool frmPos::BillStoredEarlier(const std::exception* met) {
-    // Only the new bill whose save was in doubt, while the screen still shows it.
-    if (mSaveInDoubt.stored.empty() || !gNewNota || mSaveInDoubt.shown != mNo) return false;
-    Told told;
-    const bool stood = DoubtStood(mSaveInDoubt.transaction, met, told);
-    const std::string stored = std::exchange(mSaveInDoubt, {}).stored;
-    // Not stood (the number may be another till's bill by now): the bill
-    // stays on the screen, and its save draws a free number.
-    if (!stood) return false;
-    // The earlier save of this new bill did stand: the bill is stored under
-    // that number and leaves the screen, so that it is not entered again as
-    // a second bill; the cashier opens the stored one.
-    TellStood("Nota " + stored +
-                  " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
-                  "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
-                  "dan pilih nota " +
-                  stored + " untuk melanjutkannya.",
-              told, "SaveNota");
-    ClearBill();
-    return true;
-}
-
-bool frmPos::BillPaidEarlier(const std::exception* met) {
-    // Only the bill whose payment was in doubt, while the screen still shows it.
-    if (mPayInDoubt.transaction.empty() || mPayInDoubt.bill != S(txtNo->text())) return false;
-    Told told;
-    const bool stood = DoubtStood(mPayInDoubt.transaction, met, told);
-    const std::string bill = std::exchange(mPayInDoubt, {}).bill;
-    // Not stood: the bill is not paid, and is paid as any other.
-    if (!stood) return false;
-    TellStood("Nota " + bill +
-                  " sudah dibayar oleh pembayaran sebelumnya: pembayaran itu, yang hasilnya belum diketahui, "
-                  "ternyata sudah tersimpan di server.",
-              told, "TakePayment");
-    ClearBill();
-    return true;
 }
 
 void frmPos::GabungItemSama() {
     // The merge runs inside a save (a transaction of its own here); it
     // is done whole or not at all.
-    const std::string number = S(txtNo->text());
+    const std::string number = mNota.number;
     try {
         ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
     } catch (const std::exception& e) {
@@ -325,9 +191,7 @@ void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notD
 }
 
 void frmPos::FixTaxRate() {
-    if (NoBillTold()) return;
-    // Only a bill that this screen stored or reopened has a row to change.
-    const std::string number = GetNotaNo();
+    if (mNota.NoBillTold()) return;
     const win::InputBoxResult answer = win::InputBoxEx("Enter PPN Percent", "", "10");
     if (answer.cancelled || rt::Trim(answer.text).empty()) return;  // no answer: nothing changes
     // Taken as every rate box takes it.
@@ -336,7 +200,7 @@ void frmPos::FixTaxRate() {
         RefuseNumber(rate.refusal);
         return;
     }
-    if (gNewNota || number.empty() || mState == StateVoided) return;
+    if (mNota.state == StateVoided) return;
     // A tax the bill cannot store is refused before anything is written.
     till::Bill taxed = mBill;
     taxed.taxRate = rate.value;
@@ -344,12 +208,20 @@ void frmPos::FixTaxRate() {
         RefuseNumber(till::kBillTooLarge);
         return;
     }
+    // A new bill has no stored row yet: the rate is the bill's, which its
+    // save stores, as if typed into the tax box.
+    if (mNota.newBill) {
+        SetRate(txtPpnPrc, rate.value);
+        ShowTotals();
+        return;
+    }
+    const std::string number = mNota.number;
     // The tax is set on the stored bill, which is then shown as stored:
     // what was typed on it is stored first.
-    if (!StoredBillKept()) return;
+    if (!mNota.StoredBillKept()) return;
     // The stored rate, tax and total change together.
     try {
-        mLoaded = modNota::SetTaxRate(Db(), number, rate.value, mLoaded);
+        mNota.loaded = modNota::SetTaxRate(Db(), number, rate.value, mNota.loaded);
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
@@ -363,10 +235,8 @@ void frmPos::FixTaxRate() {
 
 // ---- reopening ----------------------------------------------------------------------
 
-bool frmPos::ViewingPaidBill() const { return mState == StateViewed && mPaidView; }
-
 void frmPos::BillChangedElsewhere() {
-    if (!mLoaded.Stored()) {
+    if (!mNota.loaded.Stored()) {
         // A new bill: its proposed number is another till's bill now; the
         // bill stays on the screen and takes a free number when it is saved.
         win::MsgBox(BillStamp::kNumberTakenMessage, win::vbExclamation);
@@ -376,14 +246,14 @@ void frmPos::BillChangedElsewhere() {
     // A bill the other till closed (paid, voided, split) leaves the screen
     // without a second box; one still open is shown as it is now.
     if (DropBillClosedElsewhere()) return;
-    EditNota(mLoaded.number);
+    EditNota(mNota.loaded.number);
 }
 
 bool frmPos::DropBillClosedElsewhere() {
     // A paid bill opened for viewing stays on view.
-    if (!mLoaded.Stored() || ViewingPaidBill()) return false;
+    if (!mNota.loaded.Stored() || mNota.ViewingPaidBill()) return false;
     try {
-        if (TillSql::StateNow(*gAdoConnection, mLoaded.number) == TillSql::BillState::Open) return false;
+        if (TillSql::StateNow(*gAdoConnection, mNota.loaded.number) == TillSql::BillState::Open) return false;
     } catch (const std::exception& e) {
         // Unread, the bill stays as it is; its next command checks it again.
         // The look follows a command that has told its own failure (most
@@ -396,20 +266,15 @@ bool frmPos::DropBillClosedElsewhere() {
 }
 
 void frmPos::ClearBill() {
-    const QScopedValueRollback<bool> emptying(emptying_, true);
     ClearControl();
     ClearGrid();
-    mLoaded = {};
-    mPaidView = false;
-    // Lines are refused until F2 or F7 opens a bill.
-    mState = StateNone;
+    mNota.Clear();
 }
 
 void frmPos::OpenTypedNumber() {
-    const std::string typed = GetNotaNo();
-    // The bill on the screen is saved under its own number, not the one typed over it.
-    if (mState != StateNone) txtNo->setText(Q(mNo));
-    if (!SaveBeforeLeaving()) return;
+    // Typed over the bill's number: the bill on the screen is saved under its own first.
+    const std::string typed = rt::UCase(rt::Trim(S(txtNo->text())));
+    if (!mNota.SaveBeforeLeaving()) return;
     EditNota(typed);
 }
 
@@ -422,20 +287,20 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         }
         // Taken before the bill is read: a change made meanwhile at another
         // till then shows as a change, never the other way round.
-        mLoaded = BillStamp::Of(*gAdoConnection, number);
+        mNota.loaded = BillStamp::Of(*gAdoConnection, number);
         // Another bill: what this one kept of the settings goes with it.
-        if (number != mNo) mBillSettings.Clear();
-        mNo = number;
-        mSaved = false;
+        if (number != mNota.number) mBillSettings.Clear();
+        mNota.number = number;
+        mNota.saved = false;
         ReadAmountFormat();
         ClearControl();
-        gNewNota = false;
+        mNota.newBill = false;
         if (!LoadInvoice()) {
             // Not to be shown: nothing of the bill that was on the screen stays either.
             ClearBill();
             return;
         }
-        txtNo->setText(Q(mNo));
+        txtNo->setText(Q(mNota.number));
         if (!LoadItems()) {
             // A bill is shown whole or not at all: never some of its lines, to be paid for those.
             ClearBill();
@@ -468,19 +333,20 @@ void frmPos::EditNota(const std::string& vNotaNo) {
 bool frmPos::LoadInvoice() {
     try {
         if (!mInvoiceEx) mInvoiceEx = std::make_shared<InvoiceEx>();
-        const long rc = mInvoiceEx->Load(mNo);
+        const long rc = mInvoiceEx->Load(mNota.number);
         if (rc != 0) throw rt::Error(rc, "Nota tidak bisa dibaca.");
         ado::Recordset& rs = *mInvoiceEx->m_RST;
         if (rs.EOF_()) {
             QApplication::beep();
-            win::MsgBox("Nota tidak ada. \nNomor: " + mNo + "\nApabila anda kasir massage mungkin anda lupa tekan F2",
-                        win::vbExclamation);
+            win::MsgBox(
+                "Nota tidak ada. \nNomor: " + mNota.number + "\nApabila anda kasir massage mungkin anda lupa tekan F2",
+                win::vbExclamation);
             return false;
         }
         const rt::Variant paid = rs.Fields("Paid").Value();
         bool viewing = false;
         if (paid.isNull() || !rt::CBool(paid)) {
-            mState = StateOpen;
+            mNota.state = StateOpen;
         } else {
             QApplication::beep();
             if (!modSetting::GetAllowViewNota()) {
@@ -490,10 +356,10 @@ bool frmPos::LoadInvoice() {
             if (win::MsgBox("Nota sudah di tutup / dibayar.\nMau Lihat juga.", win::vbYesNo | win::vbExclamation) !=
                 win::vbYes)
                 return false;
-            mState = StateViewed;
+            mNota.state = StateViewed;
             viewing = true;
         }
-        mPaidView = viewing;
+        mNota.paidView = viewing;
         txtTgl->setDateTime(ui::ToQt(rt::CDate(rs.Fields("Invoice Date").Value())));
         mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
         txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
@@ -502,7 +368,7 @@ bool frmPos::LoadInvoice() {
         // with: a reopened bill charges them, not the settings of today, read
         // as every command on a stored bill reads them.
         const BillFigures::HeaderRates stored =
-            BillFigures::RatesOf(mNo, rs.Fields("Discount").Value(), rs.Fields("Sales Tax Percent 2").Value(),
+            BillFigures::RatesOf(mNota.number, rs.Fields("Discount").Value(), rs.Fields("Sales Tax Percent 2").Value(),
                                  rs.Fields("Sales Tax Percent").Value());
         SetRate(txtDiscPrc, stored.rates.discount);
         SetRate(txtSrvPrc, stored.rates.service);
@@ -520,7 +386,7 @@ bool frmPos::LoadItems() {
     try {
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
         ado::RecordsetPtr rs;
-        const long rc = mLineitemsEX->LoadAll(mNo, rs);
+        const long rc = mLineitemsEX->LoadAll(mNota.number, rs);
         if (rc != 0 || !rs) return false;  // shown by LoadAll
         grdItems->setRows(1);
         grdItems->setRows(GridRows);
@@ -549,7 +415,7 @@ bool frmPos::LoadItems() {
             // A rate the line or its promotion stores out of range is told
             // and not charged, as at the item's entry; a paid bill on view is
             // shown as it was charged.
-            if (!mPaidView) {
+            if (!mNota.paidView) {
                 const till::ChargedLine charged = till::ChargedStoredLine(l.item, rate, l.promo);
                 l.rate = charged.rate;
                 l.promo = charged.promo;
@@ -569,7 +435,7 @@ bool frmPos::LoadItems() {
         } else {
             // A stored line no bill line holds (a quantity or an amount out of range).
             modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadItems", "TOLVANE");
-            win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNo + " menyimpan baris yang tidak bisa dibaca (" +
+            win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNota.number + " menyimpan baris yang tidak bisa dibaca (" +
                             UnreadableLine(e) + ").",
                         win::vbExclamation);
         }
@@ -581,7 +447,7 @@ void frmPos::LoadRooms() {
     try {
         // A paid bill opened for viewing writes nothing.
         const std::optional<BillBooking::Booking> booking =
-            BillBooking::Current(*gAdoConnection, S(txtNo->text()), mPaidView);
+            BillBooking::Current(*gAdoConnection, mNota.number, mNota.paidView);
         if (!booking) return;
         txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->room, rt::Variant("")))));
         txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalPerson, rt::Variant(int32_t(0))))));
@@ -609,7 +475,7 @@ void frmPos::OpenLov(QWidget* buddy, const std::string& source) {
 
 void frmPos::DaftarNotaGantung() {
     // The bill on the screen is kept before another takes its place.
-    if (!SaveBeforeLeaving()) return;
+    if (!mNota.SaveBeforeLeaving()) return;
     try {
         OpenLov(txtNo, TillQueries::Lists::kOpenBills);
     } catch (const std::exception& e) {
@@ -619,7 +485,7 @@ void frmPos::DaftarNotaGantung() {
 
 void frmPos::mnMoveRoom_Click() {
     // The bill moved is the stored one: what was typed on it is stored first.
-    if (!StoredBillKept()) return;
+    if (!mNota.StoredBillKept()) return;
     try {
         OpenLov(txtRoomCode, TillQueries::Lists::kTables);
     } catch (const std::exception& e) {
@@ -649,19 +515,19 @@ void frmPos::MoveToTable(const std::string& table) {
     modMoveRoom::MoveResult moved;
     try {
         moved = modMoveRoom::MoveRoom(
-            gAdoConnection, S(txtNo->text()), S(txtRoomCode->text()), table,
+            gAdoConnection, mNota.number, S(txtRoomCode->text()), table,
             [] {
                 return win::MsgBox("Meja yang dipilih masih ditempati, mau diteruskan ?",
                                    win::vbYesNo | win::vbQuestion) == win::vbYes;
             },
-            mLoaded);
+            mNota.loaded);
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
     }
     if (moved.moved) {
         txtRoomCode->setText(Q(moved.room));
-        mLoaded = moved.stamp;
+        mNota.loaded = moved.stamp;
     }
     if (!moved.message.empty()) win::MsgBox(moved.message, win::vbInformation);
 }

@@ -18,7 +18,6 @@
 #include "pos/shell/settings/modSetting.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/till/bill/modTill.h"
 #include "pos/till/screen/frmPos.h"
 
 namespace {
@@ -90,7 +89,9 @@ std::string frmPos::CommentStamp() {
     return "POS-" + rt::Replace(std::to_string(gComputerNo), " ", "") + "-" + gUserID;
 }
 
-std::string frmPos::GetNotaNo() const { return rt::UCase(S(txtNo->text())); }
+std::string frmPos::GetNotaNo() const { return mNota.number; }
+
+void frmPos::ShowNotaNo() { txtNo->setText(Q(mNota.number)); }
 
 namespace {
 
@@ -117,7 +118,7 @@ void frmPos::SyncNotaFields(bool toScreen) {
         }
     };
     if (toScreen) {
-        step([&] { txtNo->setText(Q(mNo)); });
+        step([&] { txtNo->setText(Q(mNota.number)); });
         step([&] { txtTgl->setDateTime(ui::ToQt(mTgl)); });
         step([&] { txtCustomer->setText(Q(mCustomer)); });
         // The rates and amounts are the model's.
@@ -142,8 +143,6 @@ void frmPos::SyncNotaFields(bool toScreen) {
         step([&] { txtTtlHour->setText(QString::number(mTtlHour)); });
         return;
     }
-    step([&] { mNo = S(txtNo->text()); });
-    step([&] { gCurrentNota = mNo; });
     step([&] { mTgl = ui::FromQt(txtTgl->dateTime()); });
     step([&] { mCustomer = S(txtCustomer->text()); });
     step([&] { mSalesman = rt::UCase(gUserID); });
@@ -158,7 +157,7 @@ void frmPos::SyncNotaFields(bool toScreen) {
 }
 
 void frmPos::ResetNotaVars() {
-    mSaved = false;
+    mNota.saved = false;
     mPrintFooter = true;
     mBill.discountRate = mBill.serviceRate = mBill.taxRate = rt::Exact();
     mPayType = 0;
@@ -186,9 +185,7 @@ void frmPos::ClearControl() {
     SetAmount(txtSrvAmount, rt::Currency());
     SetAmount(txtSubTotal, rt::Currency());
     txtTotalPerson->clear();
-    txtCustomer->clear();
-    custChecked_.clear();
-    lblCust->clear();
+    mCustomerBox->Clear();
     SetAmount(txtTtlQty, rt::Currency());
     update();
     cmdLovStock->hide();

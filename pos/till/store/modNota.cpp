@@ -402,7 +402,8 @@ SaveResult SaveNota(const ado::ConnectionPtr& connPtr, const SaveArgs& args) {
     // one this transaction runs on, or the bill would be stored in pieces.
     if (tol::gobjConnection.empty() || tol::gobjConnection.get().get() != &conn)
         Fail("SaveNota", "The library does not write on the till's connection.");
-    if (args.header.number.empty()) Fail("SaveNota", "Nota belum dibuat.");
+    // A new bill whose number could not be drawn when it opened draws it now.
+    if (args.header.number.empty() && args.header.state != 1) Fail("SaveNota", "Nota belum dibuat.");
     // A new bill's number that turned out taken: from the save's next run on,
     // each number drawn is tried at once.
     bool numberTaken = false;

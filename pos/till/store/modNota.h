@@ -28,7 +28,7 @@ constexpr int kNumberDraws = 10;
 // The header of the bill on the screen (the sale screen's bill variables).
 struct Header {
     int16_t state = 1;     // mState: 1 new bill, 2 reopened open bill, 3 saved bill
-    std::string number;    // mNo: a new bill's provisional number, a stored bill's number
+    std::string number;    // a stored bill's number; a new bill's provisional one ("" when none: the save draws it)
     rt::DateTime date;     // mTgl
     std::string customer;  // mCustomer
     std::string salesman;  // mSalesman

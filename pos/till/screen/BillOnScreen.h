@@ -1,0 +1,118 @@
+#pragma once
+// The bill on the sale screen: which bill it is (its own number), what state
+// it is in, what the screen loaded or last stored of it, and a save or a
+// payment of it whose outcome the server has not told yet. Every command of
+// the screen asks it which bill to act on; the screen's boxes only show it,
+// so that a number typed into the number box never takes the bill's place.
+//
+// The lines, rates and totals are the bill model's (till::Bill); what the
+// screen still holds of the bill (an open cell, the header's boxes) and its
+// save reach this class through the screen's hooks (Screen).
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "pos/till/store/BillStamp.h"
+
+class BillOnScreen {
+public:
+    // The bill's modes.
+    enum NotaState : int16_t {
+        StateNone = 0,    // no bill: the screen was cleared; F2 or F7 opens one
+        StateNew = 1,     // a new bill
+        StateOpen = 2,    // a stored open bill reopened for editing
+        StateViewed = 3,  // a saved bill, or a paid bill opened for viewing
+        StateVoided = 4,  // voided or discarded: not saved before the next bill opens
+    };
+
+    // A command on the bill whose commit is in doubt (its answer lost): the
+    // bill's number when it ran, the number it stored the bill under should
+    // it have stood, and its own transaction, whose outcome the server tells
+    // whatever another till stored since.
+    struct InDoubt {
+        std::string bill;
+        std::string stored;
+        std::string transaction;
+        bool Pending() const { return !transaction.empty(); }
+    };
+
+    // What the screen does for the bill.
+    struct Screen {
+        std::function<int()> lines;       // the lines on the screen
+        std::function<bool()> changed;    // a line, a rate or the header changed since stored or reopened
+        std::function<bool()> takeTyped;  // what is still being typed into the bill; false: refused (told)
+        std::function<bool()> save;       // the bill stored as F3 stores it; false: not (told)
+        std::function<void()> clear;      // the screen emptied of the bill
+    };
+
+    // The bill's own number: a stored bill's, or the number a new bill is
+    // to get ("" while it has none: its save draws one).
+    std::string number;
+    NotaState state = StateNew;
+    // A new bill not stored yet: its first save draws its number and books its table.
+    bool newBill = false;
+    // The bill was stored by this screen since it opened.
+    bool saved = false;
+    // The bill was opened as a paid bill, for viewing.
+    bool paidView = false;
+    // The stored bill as this screen loaded or last wrote it (no bill for a
+    // new one); every command on the stored bill checks it first.
+    BillStamp::Stamp loaded;
+    InDoubt saveInDoubt;
+    InDoubt payInDoubt;
+
+    Screen screen;
+
+    // No bill (the screen was emptied): lines are refused until F2 or F7
+    // opens one. A command in doubt is kept: it names its own bill.
+    void Clear();
+    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
+    bool ViewingPaidBill() const { return state == StateViewed && paidView; }
+
+    // Before a command takes the bill off the screen or loads it again from
+    // the database (F2, F7, a number typed, Ctrl+P, the move, the split, the
+    // join, the renumbering, the return note, leaving the screen): an unpaid
+    // bill holding what the cashier typed and has not stored (a new bill's
+    // lines, a stored bill changed since it was saved or reopened) is saved
+    // first, as F4 and F5 save it. False when it was not (the cashier was
+    // told why, or the bill was loaded again as another till left it): the
+    // command does not go on, and the bill stays. A bill that left the
+    // screen in its save (closed at another till, or stored by an earlier
+    // save) lets the command go on. The discard and the void drop what was
+    // typed instead.
+    bool SaveBeforeLeaving();
+    // Before a command on the stored bill itself (Ctrl+P, the move, the
+    // split, the renumbering): there is a bill on the screen (otherwise the
+    // cashier is told, NoBillTold), what was typed on it is stored first,
+    // and it is still there. False: the command does not go on.
+    bool StoredBillKept();
+    // No bill on the screen: the cashier is told, in one box, that F2 or F7
+    // opens one, and True comes back.
+    bool NoBillTold() const;
+
+    // A command failed with e. A save of a new bill whose commit is in doubt
+    // is remembered (saveInDoubt), as a payment is (payInDoubt, by the
+    // payment). When whatever command ran next on the connection found that
+    // one of them stood after all, the screen tells it: a new bill leaves
+    // the screen and the cashier is told which bill to open (F7) instead
+    // (BillStoredEarlier), a paid one leaves it as paid (BillPaidEarlier).
+    // True then, the failure told.
+    bool DropBillStoredEarlier(const std::exception& e);
+    // Before a new bill whose save was in doubt is saved again: when that
+    // save stood, the bill leaves the screen as above (met: the error that
+    // said so, if a command met it) and true comes back; when it did not, it
+    // is forgotten. Raises when the database cannot tell yet.
+    bool BillStoredEarlier(const std::exception* met);
+    // The same for the bill whose payment was in doubt, before it is paid
+    // again: when that payment stood, the cashier is told that it paid the
+    // bill, which leaves the screen.
+    bool BillPaidEarlier(const std::exception* met);
+
+private:
+    // Whether the command in doubt stood, once it is settled and forgotten:
+    // when it did, the cashier reads what told(stored number) says, where
+    // the log keeps the error that said so, and the bill leaves the screen.
+    bool EarlierStood(InDoubt& doubt, const std::exception* met, const char* procedure,
+                      const std::function<std::string(const std::string&)>& told);
+};
