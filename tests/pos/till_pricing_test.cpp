@@ -201,7 +201,9 @@ TEST(TillPricing, APercentLinesDiscountIsRoundedOnceFromTheExactProduct) {
 // An item's and its promotion's stored rates at entry: each kept exactly as
 // the fraction it stores (above 1 a percent); one below 0, past 100 %, past
 // any number or of more than four places of a percent counts 0 and is told
-// naming the item.
+// naming the item. So does a promotion's amount below 0 (off each unit or
+// off the line); a set price below 0 is no price: the item keeps its own
+// price and rate. Each line keeps its item's retail price.
 TEST(TillPricing, StoredRatesAtEntry) {
     const auto told = [](const std::string& refusals) { return refusals + "\nBarang X dijual tanpa discount itu."; };
     const struct {
@@ -230,12 +232,19 @@ TEST(TillPricing, StoredRatesAtEntry) {
          told("Discount barang X paling besar 100 %.\nDiscount promosi PR1 barang X paling besar 100 %.")},
         {"an extra qty promotion with the item's refused rate", -1.0f, Promo(2, rt::Variant(), 1.0, 3.0), "0",
          "Category=2;Qty=3;Nilai=1;Disc=0;PR1", told("Discount barang X tidak boleh kurang dari 0.")},
+        {"a regular nominal below 0", 0.1f, Promo(1, int16_t(1), -1000.0), "0", "Category=1;Tipe=1;Nilai=0",
+         told("Discount promosi PR1 barang X tidak boleh kurang dari 0.")},
+        {"a range amount below 0, the item's own rate below its quantity", 0.1f, Promo(3, int16_t(1), -5000.0, 1.0),
+         "0.1", "Category=3;Tipe=1;Qty=1;Nilai=0", told("Discount promosi PR1 barang X tidak boleh kurang dari 0.")},
+        {"a set price below 0", 0.1f, Promo(4, rt::Variant(), -7500.0), "0.1", "",
+         told("Harga promosi PR1 barang X tidak boleh kurang dari 0.")},
     };
     for (const auto& c : cases) {
         const till::ItemPrice p = till::PriceStoredItem("X", Cur(1000), c.itemRate, c.promo);
         EXPECT_EQ(p.rate, PricingExact(c.rate)) << c.what;
         EXPECT_EQ(p.promo, c.descriptor) << c.what;
         EXPECT_EQ(p.refusal, c.refusal) << c.what;
+        EXPECT_EQ(p.price, Cur(1000)) << c.what;
     }
 }
 

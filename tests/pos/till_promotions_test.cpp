@@ -2,7 +2,8 @@
 // is reopened: an Extra Qty promotion keeps its effect for every code its
 // column holds, no Range Qty amount takes more than its line, a returned
 // quantity takes the promotion the same quantity sold takes, and a rate a
-// stored line or its promotion holds out of range is told and not charged.
+// stored line or its promotion holds out of range, or an amount below 0, is
+// told and not charged.
 #include <set>
 
 #include "platform/runtime/Format.h"
@@ -242,6 +243,84 @@ TEST_F(PromotionLinesTest, AStoredLinesRateOutOfRangeIsToldAndNotCharged) {
     PayCash("1000000");
     ExpectStored(lines);
     EXPECT_EQ(TotalAndPaid(number), std::make_pair(total, total));
+}
+
+// A promotion's amount stored below 0 (written into the database by hand or
+// by another program) on items of 4,000: a Range Qty amount of -5,000, a
+// Regular Nominal of -1,000 and a Set One Price of -7,500. Each code typed
+// on the sale screen is told in one box naming the promotion and the item,
+// and its line charges no discount: 4,000, never 9,000 or 5,000; a set price
+// below 0 is no price, and the item keeps its own. A bill that stored the
+// first two as they were charged before, reopened: told in one box naming
+// both items, each line charged 4,000, and F5 pays that.
+TEST_F(PromotionLinesTest, AStoredPromotionAmountBelowZeroIsToldAndNotCharged) {
+    const struct {
+        PromotedLine line;
+        const char* told;      // the box at the entry
+        const char* stored;    // the descriptor a bill saved before held; empty: as saved now
+        const char* rate;      // with the line's [Discount], [Discount Amount] and Amount
+        int discount, amount;  // as it was then charged
+        const char* reopened;  // the refusal at the reopening; empty: none
+    } cases[] = {
+        {{"RN5", 4000, "0", "PR-RN5", 3, 1, "-5000", "1", "1", 0, "4000"},
+         "Discount promosi PR-RN5 barang RN5 tidak boleh kurang dari 0.\nBarang RN5 dijual tanpa discount itu.",
+         "Category=3;Tipe=1;Qty=1;Nilai=-5000",
+         "0",
+         -5000,
+         9000,
+         "Discount promosi barang RN5 tidak boleh kurang dari 0.\nBarang RN5 dijual tanpa discount itu."},
+        {{"NM1", 4000, "0", "PR-NM1", 1, 1, "-1000", "0", "1", 0, "4000"},
+         "Discount promosi PR-NM1 barang NM1 tidak boleh kurang dari 0.\nBarang NM1 dijual tanpa discount itu.",
+         "Category=1;Tipe=1;Nilai=-1000",
+         "-0.25",
+         -1000,
+         5000,
+         "Discount promosi barang NM1 tidak boleh kurang dari 0.\nBarang NM1 dijual tanpa discount itu."},
+        {{"SP7", 4000, "0", "PR-SP7", 4, 0, "-7500", "0", "1", 0, "4000"},
+         "Harga promosi PR-SP7 barang SP7 tidak boleh kurang dari 0.\nBarang SP7 dijual tanpa discount itu.",
+         "",
+         "",
+         0,
+         0,
+         ""},
+    };
+    std::vector<PromotedLine> lines;
+    for (const auto& c : cases) {
+        lines.push_back(c.line);
+        AddPromotedItem(c.line);
+    }
+    NewBill("T7", "C1", "Budi");
+    int row = 0;
+    for (const auto& c : cases) {
+        rec_->Clear();
+        Enter(++row, frmPos::colKode, c.line.code);
+        EXPECT_EQ(Told(), std::vector<std::string>{c.told}) << c.line.code;
+    }
+    // The set price refused leaves its line no promotion: its code is not red.
+    std::vector<PromotedLine> shown = lines;
+    shown.back().category = 0;
+    ExpectShown(shown, " typed");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    ASSERT_TRUE(pos_.mSaved);
+    const std::string number = pos_.GetNotaNo();
+    std::string told;
+    for (const auto& c : cases) {
+        if (!*c.stored) continue;
+        // Right-aligned in 50 characters, as the till stores a descriptor.
+        Exec("UPDATE [Invoice Lineitems] SET Comments=" +
+             tol::SqlQuote(std::string(50 - std::string(c.stored).size(), ' ') + c.stored) + ", Discount=" + c.rate +
+             ", [Discount Amount]=" + std::to_string(c.discount) + ", Amount=" + std::to_string(c.amount) +
+             " WHERE [Item Number]=" + tol::SqlQuote(c.line.code));
+        told += (told.empty() ? "" : "\n") + std::string(c.reopened);
+    }
+    rec_->Clear();
+    Reopen(number);
+    EXPECT_EQ(Told(), std::vector<std::string>{told});
+    ExpectShown(shown, " reopened");
+    EXPECT_EQ(pos_.mBill.Totals().total, rt::Currency::fromInt(12000));
+    PayCash("100000");
+    ExpectStored(lines);
+    EXPECT_EQ(TotalAndPaid(number), std::make_pair(rt::Currency::fromInt(12000), rt::Currency::fromInt(12000)));
 }
 
 }  // namespace

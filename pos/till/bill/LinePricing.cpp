@@ -72,6 +72,13 @@ rt::Currency AmountOff(rt::Exact nilai, rt::Currency of) {
     return of.raw < 0 ? -off : off;
 }
 
+// A promotion's amount as its column gives it, refused below 0 as every
+// stored amount is (StoredAmount). Only its sign is read here: an amount no
+// line can hold is the pricing's to meet, as before.
+Typed<rt::Exact> StoredAmountOf(const rt::Variant& nilai, const std::string& what) {
+    return StoredAmount(rt::IsNumeric(nilai) && rt::CDbl(nilai) < 0 ? -kOne : rt::Exact(), what);
+}
+
 // What the cashier is told after a stored rate not charged.
 std::string SoldWithout(const std::string& item) { return "Barang " + item + " dijual tanpa discount itu."; }
 
@@ -132,16 +139,26 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
 ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
                           std::optional<Promotion> promotion) {
     std::string told;
-    const auto charged = [&](const rt::Variant& stored, const std::string& what) {
-        const Typed<rt::Exact> rate = StoredPercent(stored, what);
-        if (!rate.Taken()) told += rate.refusal + "\n";
-        return rate;
+    const auto charged = [&](const Typed<rt::Exact>& stored) {
+        if (!stored.Taken()) told += stored.refusal + "\n";
+        return stored.Taken();
     };
-    const Typed<rt::Exact> own = charged(itemRate, "Discount barang " + item);
-    if (promotion && CodeOf(promotion->tipe) == 2 &&
-        (CodeOf(promotion->category) == 1 || CodeOf(promotion->category) == 3) && !rt::IsNull(promotion->nilai) &&
-        !charged(promotion->nilai, "Discount promosi " + promotion->code + " barang " + item).Taken())
-        promotion->nilai = rt::Variant(int16_t(0));
+    const Typed<rt::Exact> own = StoredPercent(itemRate, "Discount barang " + item);
+    charged(own);
+    if (promotion && !rt::IsNull(promotion->nilai)) {
+        const int category = CodeOf(promotion->category), tipe = CodeOf(promotion->tipe);
+        const std::string of = "promosi " + promotion->code + " barang " + item;
+        const rt::Variant none(int16_t(0));
+        // A Regular or Range Qty promotion's rate (Discount) or amount
+        // (Nominal) not charged counts 0; a set price below 0 is no price:
+        // the item is sold as without the promotion.
+        if (category == 1 || category == 3) {
+            if (tipe == 2 && !charged(StoredPercent(promotion->nilai, "Discount " + of))) promotion->nilai = none;
+            if (tipe == 1 && !charged(StoredAmountOf(promotion->nilai, "Discount " + of))) promotion->nilai = none;
+        } else if (category == 4 && !charged(StoredAmountOf(promotion->nilai, "Harga " + of))) {
+            promotion.reset();
+        }
+    }
     ItemPrice r = PriceItem(retail, own.Taken() ? own.value : rt::Exact(), promotion);
     if (!told.empty()) r.refusal = told + SoldWithout(item);
     return r;
@@ -154,32 +171,47 @@ std::string LineDescriptor(const std::string& promo) {
 
 ChargedLine ChargedStoredLine(const std::string& item, const rt::Variant& rate, const std::string& promo) {
     ChargedLine r{rt::ExactOf(rate), promo, {}};
-    const Typed<rt::Exact> own = StoredPercent(rate, "Discount barang " + item);
-    if (!own.Taken()) {
-        r.rate = rt::Exact();
-        r.refusal = own.refusal + "\n";
-    }
     std::vector<std::string> parts = rt::Split(rt::Trim(promo), ";");
-    // Where the descriptor's rate stands: after "Disc=" of an Extra Qty,
-    // after "Nilai=" of a Range Qty Discount.
+    // A Regular Nominal line's rate only shows its amount (CalcLine works it
+    // out again from the amount): the amount is what it charges.
+    const bool nominal = NominalOf(parts).has_value();
+    if (!nominal) {
+        const Typed<rt::Exact> own = StoredPercent(rate, "Discount barang " + item);
+        if (!own.Taken()) {
+            r.rate = rt::Exact();
+            r.refusal = own.refusal + "\n";
+        }
+    }
+    // Where the descriptor's value stands and what it is: a rate after
+    // "Disc=" of an Extra Qty and "Nilai=" of a Range Qty Discount; an
+    // amount after "Nilai=" of a Regular Nominal and of a Range Qty Nominal.
+    size_t index = 3;
     long start = 0;
+    bool amount = false;
     std::string code;
-    const char category = parts.size() >= 4 && !parts[0].empty() ? parts[0].back() : '\0';
-    if (category == '2') {
+    const char category = !parts.empty() && !parts[0].empty() ? parts[0].back() : '\0';
+    const std::optional<rt::Exact> tipe = FieldValue(parts, 1, 6);
+    if (nominal) {
+        index = 2;
+        start = 7;
+        amount = true;
+    } else if (category == '2' && parts.size() >= 4) {
         start = 6;
         code = rt::Join(std::vector<std::string>(parts.begin() + 4, parts.end()), ";");
-    } else if (category == '3' && FieldValue(parts, 1, 6) == rt::Exact::fromInt(2)) {
+    } else if (category == '3' && (tipe == kOne || tipe == rt::Exact::fromInt(2))) {
         start = 7;
+        amount = tipe == kOne;
     }
     // A value that is no number makes no promotion of the line (CalcLine): it stays.
-    const std::optional<rt::Exact> stored = start ? FieldValue(parts, 3, start) : std::nullopt;
+    const std::optional<rt::Exact> stored = start ? FieldValue(parts, index, start) : std::nullopt;
     if (stored) {
-        const Typed<rt::Exact> held =
-            StoredPercent(*stored, "Discount promosi " + (code.empty() ? "" : code + " ") + "barang " + item);
+        const std::string what = "Discount promosi " + (code.empty() ? "" : code + " ") + "barang " + item;
+        const Typed<rt::Exact> held = amount ? StoredAmount(*stored, what) : StoredPercent(*stored, what);
         if (!held.Taken()) {
-            parts[3] = rt::Left(parts[3], start - 1) + "0";
+            parts[index] = rt::Left(parts[index], start - 1) + "0";
             r.promo = LineDescriptor(rt::Join(parts, ";"));
             r.refusal += held.refusal + "\n";
+            if (nominal) r.rate = rt::Exact();
         }
     }
     if (!r.refusal.empty()) r.refusal += SoldWithout(item);

@@ -53,7 +53,9 @@ ItemPrice PriceItem(rt::Currency retail, rt::Exact itemRate, const std::optional
 // and its promotion's discount rate (Regular or Range Qty) are read as every
 // stored rate is (StoredPercent: 1 or less a fraction, above 1 a percent).
 // One below 0, past 100 % or of more than four places of a percent counts
-// 0, and `refusal` names the item and the rate.
+// 0, and `refusal` names the item and the rate. So does a promotion's amount
+// below 0 (a Regular or Range Qty Nominal's, never charged as a surcharge);
+// a Set One Price below 0 is no price: the item is sold as without it.
 ItemPrice PriceStoredItem(const std::string& item, rt::Currency retail, const rt::Variant& itemRate,
                           std::optional<Promotion> promotion);
 
@@ -69,7 +71,9 @@ std::string LineDescriptor(const std::string& promo);
 // the entry; a Range Qty Discount's Nilai) are read as every stored rate is
 // (StoredPercent): one below 0, past 100 % or of more than four places of a
 // percent counts 0 (the descriptor's is written 0), and `refusal` names the
-// item and the rate, as at the item's entry. Anything else is kept as stored.
+// item and the rate, as at the item's entry. So does the amount a Regular or
+// Range Qty Nominal descriptor holds below 0; a Regular Nominal line's own
+// rate only shows its amount and is not read. Anything else is kept as stored.
 struct ChargedLine {
     rt::Exact rate;
     std::string promo;

@@ -244,6 +244,15 @@ Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& wha
     return r;
 }
 
+Typed<rt::Exact> StoredAmount(rt::Exact stored, const std::string& what) {
+    Typed<rt::Exact> r;
+    if (stored < rt::Exact())
+        r.refusal = what + kBelowZero;
+    else
+        r.value = stored;
+    return r;
+}
+
 Typed<rt::Currency> TypedAmount(const std::string& text) {
     Typed<rt::Currency> r;
     rt::detail::Decimal d;

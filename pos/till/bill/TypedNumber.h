@@ -62,6 +62,10 @@ Typed<rt::Exact> StoredPercent(rt::Exact stored, const std::string& what);
 // number (1e20, "1e40"), out of range, never raised nor read as 0.
 Typed<rt::Exact> StoredPercent(const rt::Variant& stored, const std::string& what);
 
+// An amount as stored (a promotion's amount off each unit or off a line, or
+// its set price) as it is; refused below 0, as a typed one is.
+Typed<rt::Exact> StoredAmount(rt::Exact stored, const std::string& what);
+
 // The refusal of a value that the line or the bill's totals cannot hold.
 extern const char* const kBillTooLarge;
 
