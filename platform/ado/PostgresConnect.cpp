@@ -1,7 +1,9 @@
 #include "platform/ado/PostgresConnect.h"
 
+#include <netdb.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -32,19 +34,22 @@ std::vector<std::string> SplitList(const char* value) {
     return list;
 }
 
-std::string JoinFrom(const std::vector<std::string>& list, size_t from) {
-    std::string joined;
-    for (size_t i = from; i < list.size(); ++i) joined += (i > from ? "," : "") + list[i];
-    return joined;
-}
+// One entry of the connection's host list: the host's name (or socket
+// folder), the address given for it, its port; each "" where none is given.
+struct Host {
+    std::string name, address, port;
+    bool resolved = false;  // the address one of the name's, as the name was looked up here
+};
 
 // The connection's settings as libpq took them (the connection string over
 // the environment's defaults): its host lists and its connect_timeout.
 struct Settings {
-    std::vector<std::string> host, hostaddr, port;
+    std::vector<Host> hosts;                               // one at least (none given: libpq's default)
+    bool names = false, addresses = false, ports = false;  // the lists given, ports one for each host
     std::string timeout;
 
     explicit Settings(PGconn* c) {
+        std::vector<std::string> host, hostaddr, port;
         PQconninfoOption* options = PQconninfo(c);
         for (PQconninfoOption* o = options; o && o->keyword; ++o) {
             const std::string key = o->keyword;
@@ -54,14 +59,15 @@ struct Settings {
             if (key == "connect_timeout" && o->val) timeout = o->val;
         }
         PQconninfoFree(options);
-    }
-    size_t hosts() const { return std::max<size_t>({host.size(), hostaddr.size(), 1}); }
-    // Whether the host libpq tries now (PQhost, PQport) may be entry i of the list.
-    bool mayBe(size_t i, const std::string& name, const std::string& number) const {
-        std::string listed = i < host.size() ? host[i] : "";
-        if (listed.empty() && i < hostaddr.size()) listed = hostaddr[i];
-        const std::string listedPort = port.size() == 1 ? port[0] : i < port.size() ? port[i] : "";
-        return (listed.empty() || listed == name) && (listedPort.empty() || listedPort == number);
+        names = !host.empty();
+        addresses = !hostaddr.empty();
+        ports = port.size() > 1;
+        hosts.resize(std::max<size_t>({host.size(), hostaddr.size(), 1}));
+        for (size_t i = 0; i < hosts.size(); ++i) {
+            if (i < host.size()) hosts[i].name = host[i];
+            if (i < hostaddr.size()) hosts[i].address = hostaddr[i];
+            hosts[i].port = port.size() == 1 ? port[0] : i < port.size() ? port[i] : "";
+        }
     }
     // The seconds an attempt is given, as libpq reads connect_timeout: none
     // at 0 or below, two at least; -1 when it is no number.
@@ -76,6 +82,65 @@ struct Settings {
         return n <= 0 ? 0 : std::max<int>(2, static_cast<int>(n));
     }
 };
+
+// Whether the host libpq tries now (PQhost, PQport, PQhostaddr) may be the entry.
+bool MayBe(const Host& h, const std::string& name, const std::string& port, const std::string& address) {
+    const std::string& listed = h.name.empty() ? h.address : h.name;
+    return (listed.empty() || listed == name) && (h.port.empty() || h.port == port) &&
+           (!h.resolved || address.empty() || h.address == address);
+}
+
+// The addresses of a host name, in the order libpq's own lookup gives them
+// (and tries them in), as PQhostaddr writes them; none for a socket folder
+// or a name that is not found.
+std::vector<std::string> AddressesOf(const std::string& name) {
+    std::vector<std::string> addresses;
+    if (name.empty() || name[0] == '/' || name[0] == '@') return addresses;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0) return addresses;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        char text[NI_MAXHOST];
+        if (::getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+            addresses.emplace_back(text);
+    }
+    ::freeaddrinfo(found);
+    return addresses;
+}
+
+// The addresses of a host's name still to be tried after the one that
+// stayed silent: those after it in the lookup's order (all others, where
+// the lookup no longer gives it), each with the name for the server's
+// identity (TLS, the password file) and the host's port.
+std::vector<Host> AddressesAfter(const Host& h, const std::string& silent) {
+    std::vector<Host> after;
+    if (!h.address.empty() || silent.empty()) return after;
+    const std::vector<std::string> all = AddressesOf(h.name);
+    const auto at = std::find(all.begin(), all.end(), silent);
+    for (auto a = at == all.end() ? all.begin() : at + 1; a != all.end(); ++a)
+        if (*a != silent) after.push_back({h.name, *a, h.port, true});
+    return after;
+}
+
+// The keywords that narrow the connection's host lists to the hosts given.
+std::vector<std::pair<std::string, std::string>> Narrowed(const Settings& settings, const std::vector<Host>& hosts) {
+    std::string name, address, port;
+    bool addresses = settings.addresses;
+    for (size_t i = 0; i < hosts.size(); ++i) {
+        const char* comma = i > 0 ? "," : "";
+        name += comma + hosts[i].name;
+        address += comma + hosts[i].address;
+        port += comma + hosts[i].port;
+        addresses = addresses || hosts[i].resolved;
+    }
+    std::vector<std::pair<std::string, std::string>> narrowed;
+    if (settings.names) narrowed.emplace_back("host", name);
+    if (addresses) narrowed.emplace_back("hostaddr", address);
+    if (settings.ports) narrowed.emplace_back("port", port);
+    return narrowed;
+}
 
 // Begins an attempt: the caller's keywords, then those that narrow the host
 // lists (later keywords win), with verbose errors from its first word on.
@@ -125,18 +190,20 @@ SessionStart ConnectSession(const char* const* keywords, const char* const* valu
         done.failure = "invalid integer value \"" + settings.timeout + "\" for connection option \"connect_timeout\"";
         return done;
     }
-    std::string left;    // what the hosts left for their silence were told
-    size_t at = 0;       // the entry of the host list libpq tries now, as far as can be told
-    std::string trying;  // the host, port and address it tries
+    std::string left;                          // what the hosts left for their silence were told
+    std::vector<Host> hosts = settings.hosts;  // the hosts of this attempt, libpq's list
+    size_t at = 0;                             // the entry of the list libpq tries now, as far as can be told
+    std::string trying;                        // the host, port and address it tries
     Clock::time_point giveUp;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(c) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const std::string host = PQhost(c) ? PQhost(c) : "", port = PQport(c) ? PQport(c) : "";
-        const std::string now = host + '\n' + port + '\n' + (PQhostaddr(c) ? PQhostaddr(c) : "");
-        if (now != trying) {  // a new attempt: its own time
+        const std::string address = PQhostaddr(c) ? PQhostaddr(c) : "";
+        const std::string now = host + '\n' + port + '\n' + address;
+        if (now != trying) {  // a new host or address: its own time
             trying = now;
             giveUp = Clock::now() + std::chrono::seconds(seconds);
-            while (at + 1 < settings.hosts() && !settings.mayBe(at, host, port)) ++at;
+            while (at + 1 < hosts.size() && !MayBe(hosts[at], host, port, address)) ++at;
         }
         if (state == PGRES_POLLING_READING && TlsHoldsInput(c)) {
             state = PQconnectPoll(c);
@@ -153,19 +220,21 @@ SessionStart ConnectSession(const char* const* keywords, const char* const* valu
             state = PQconnectPoll(c);
             continue;
         }
-        // Silent for the whole connect_timeout: the host is left for the next ones.
+        // Silent for the whole connect_timeout: the address is left for the
+        // host's next ones (libpq looks a name up and tries its addresses in
+        // turn, each given the time), then for the next hosts.
         std::string said = Said(c);
         if (said.size() < 2 || said.compare(said.size() - 2, 2, ": ") != 0)
             said += "connection to server at \"" + host + "\", port " + port + " failed: ";
         left += said + "timeout expired\n";
         PQfinish(c);
         c = nullptr;
-        if (++at >= settings.hosts()) break;
-        std::vector<std::pair<std::string, std::string>> narrowed;
-        if (!settings.host.empty()) narrowed.emplace_back("host", JoinFrom(settings.host, at));
-        if (!settings.hostaddr.empty()) narrowed.emplace_back("hostaddr", JoinFrom(settings.hostaddr, at));
-        if (settings.port.size() > 1) narrowed.emplace_back("port", JoinFrom(settings.port, at));
-        c = Begin(keywords, values, narrowed);
+        std::vector<Host> next = AddressesAfter(hosts[at], address);
+        next.insert(next.end(), hosts.begin() + static_cast<long>(at) + 1, hosts.end());
+        if (next.empty()) break;
+        hosts = std::move(next);
+        at = 0;
+        c = Begin(keywords, values, Narrowed(settings, hosts));
         if (!c) {
             done.failure = left + "out of memory";
             return done;

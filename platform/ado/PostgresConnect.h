@@ -1,10 +1,11 @@
 #pragma once
 // The opening of one PostgreSQL session: one attempt sequence over the
 // connection's hosts, libpq walking them (and each host's addresses) in
-// order; each attempt is given the connect_timeout in effect, and a host that
-// stays silent that long is left for the next ones, as libpq's own blocking
-// connect waits. Errors are verbose while it connects, so that a server's
-// refusal names its SQLSTATE. Every server tried sees one connection.
+// order; each address is given the connect_timeout in effect, and one that
+// stays silent that long is left for the host's next address, then for the
+// next hosts, as libpq's own blocking connect waits. Errors are verbose while
+// it connects, so that a server's refusal names its SQLSTATE. Every server
+// tried sees one connection.
 #include <libpq-fe.h>
 
 #include <string>

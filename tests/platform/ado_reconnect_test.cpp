@@ -2,18 +2,12 @@
 // session) works on: the next command opens it again; a transaction it was
 // in fails whole, and while the server cannot be reached each command says
 // so in Indonesian and the next tries again.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -26,6 +20,7 @@
 #include "platform/runtime/Conversions.h"
 #include "tests/support/CommitCut.h"
 #include "tests/support/FreezingProxy.h"
+#include "tests/support/SilentTcpPort.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -538,61 +533,6 @@ TEST_F(AdoReconnect, EachSessionIsOneConnectionToTheServer) {
     EXPECT_EQ(proxy.taken(), 2);
 }
 
-// A TCP port on the loopback address that answers nothing: its queue of
-// connections not yet taken is full and never taken from, so the machine
-// drops each new connection's first packet without a word, as a host that
-// is switched off or behind a network that drops its packets.
-class SilentTcpPort {
-public:
-    SilentTcpPort() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof a;
-        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(listener_, 1) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &size) != 0)
-            throw std::runtime_error(std::string("a port on 127.0.0.1: ") + std::strerror(errno));
-        port_ = ntohs(a.sin_port);
-        // Connections that wait to be taken, until the queue holds no more.
-        while (!full()) {
-            if (fillers_.size() > 8) throw std::runtime_error("the port's queue never filled");
-            const int f = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            const timeval bound{10, 0};
-            if (f >= 0) fillers_.push_back(f);
-            if (f < 0 || ::setsockopt(f, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound) != 0 ||
-                ::connect(f, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0)
-                throw std::runtime_error(std::string("a connection to fill the port's queue: ") + std::strerror(errno));
-            // The listener counts it once the connection's last packet is in.
-            for (int look = 0; look < 1000 && queued() < fillers_.size(); ++look)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~SilentTcpPort() {
-        for (int f : fillers_) ::close(f);
-        ::close(listener_);
-    }
-    SilentTcpPort(const SilentTcpPort&) = delete;
-    SilentTcpPort& operator=(const SilentTcpPort&) = delete;
-    int port() const { return port_; }
-
-private:
-    // A listener's TCP_INFO holds its queue: those waiting, and how many it takes.
-    tcp_info info() const {
-        tcp_info i{};
-        socklen_t size = sizeof i;
-        if (::getsockopt(listener_, IPPROTO_TCP, TCP_INFO, &i, &size) != 0)
-            throw std::runtime_error(std::string("the port's queue: ") + std::strerror(errno));
-        return i;
-    }
-    size_t queued() const { return info().tcpi_unacked; }
-    bool full() const { return info().tcpi_unacked > info().tcpi_sacked; }  // as the kernel measures it
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::vector<int> fillers_;
-};
-
 // A setting of several server hosts whose first stays silent: the first is
 // given up once the connect timeout runs out and the next one is tried, at
 // the connection and at each reconnection; a login the next host refuses is
@@ -603,7 +543,7 @@ TEST_F(AdoReconnect, AHostThatStaysSilentIsLeftForTheNextOne) {
     const std::string socket = std::getenv("TOLBASE_TEST_PG_SOCKET");
     testsupport::FreezingProxy proxy(socket);
     proxy.freeze();
-    const SilentTcpPort tcp;
+    const testsupport::SilentTcpPort tcp;
     // The test database's setting with a host before the test server's socket folder.
     const auto settingWith = [&](const std::string& host, const std::string& port) {
         std::string setting = db.connectionString();

@@ -1,6 +1,8 @@
 #include "tests/support/FreezingProxy.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -45,8 +47,27 @@ bool sendAll(int fd, const char* data, ssize_t n) {
 FreezingProxy::FreezingProxy(const std::string& serverSocketFolder) : target_(serverSocketFolder + kSocketFile) {
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_un a = addressOf(dir_.path() + kSocketFile);
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listener_, 16) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0)
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0)
+        throw std::runtime_error(std::string("the proxy's socket: ") + std::strerror(errno));
+    start();
+}
+
+FreezingProxy::FreezingProxy(const std::string& serverSocketFolder, const std::string& address, int port)
+    : target_(serverSocketFolder + kSocketFile) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    const int reuse = 1;
+    if (listener_ < 0 || ::inet_pton(AF_INET, address.c_str(), &a.sin_addr) != 1 ||
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        ::bind(listener_, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0)
+        throw std::runtime_error("the proxy's port on " + address + ": " + std::strerror(errno));
+    start();
+}
+
+void FreezingProxy::start() {
+    if (::listen(listener_, 16) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("the proxy's socket: ") + std::strerror(errno));
     thread_ = std::thread([this] { run(); });
 }

@@ -19,11 +19,15 @@ class FreezingProxy {
 public:
     // In front of the server whose socket folder is given (its port's socket file).
     explicit FreezingProxy(const std::string& serverSocketFolder);
+    // The same, taking connections on a TCP port of an IPv4 address (a
+    // server's address and port, for a libpq host named by it) in place of a
+    // socket of its own.
+    FreezingProxy(const std::string& serverSocketFolder, const std::string& address, int port);
     ~FreezingProxy();
     FreezingProxy(const FreezingProxy&) = delete;
     FreezingProxy& operator=(const FreezingProxy&) = delete;
 
-    // The folder of the proxy's socket: a libpq host, as the server's socket folder is.
+    // The folder of the proxy's socket: a libpq host, as the server's socket folder is (on TCP it holds none).
     const std::string& folder() const { return dir_.path(); }
     void freeze() { change(true); }
     void thaw() { change(false); }
@@ -31,6 +35,7 @@ public:
     long taken() const { return taken_; }
 
 private:
+    void start();
     void change(bool frozen);
     void run();
     void wake();
