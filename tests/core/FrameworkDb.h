@@ -2,6 +2,7 @@
 // A fresh database built from db/ in a temporary folder, lent to the library
 // as its shared connection, with every message box recorded.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -53,8 +54,10 @@ protected:
     void SetUp() override {
         conn = ado::Connection::Create();
         if (testsupport::OnPostgres()) {
-            // This program's copy of the new database on the tests' server.
-            conn->Open(testsupport::PostgresProgramDatabase("tolbase_template"));
+            // The test's own copy of the new database on the tests' server.
+            static int next = 0;
+            serverName = "core_" + std::to_string(::getpid()) + "_" + std::to_string(++next);
+            conn->Open(testsupport::PostgresCopyOfTemplate(serverName, "tolbase_template"));
         } else {
             std::filesystem::copy_file(TemplateDatabase(), dir.file("data.mdb"));
             conn->Open(tol::Connect::BuildConnectionString(dir.path()));
@@ -69,6 +72,7 @@ protected:
         tol::gobjConnection.reset();
         try {
             conn->Close();
+            if (!serverName.empty()) testsupport::PostgresDropDatabase(serverName);
         } catch (const std::exception&) {
         }
     }
@@ -86,6 +90,7 @@ protected:
     win::DialogRecorder& Boxes() { return **rec; }
 
     testsupport::TempDir dir;
+    std::string serverName;  // the test's database on PostgreSQL
     ado::ConnectionPtr conn;
     std::optional<win::DialogRecorder::Guard> rec;
 };

@@ -10,6 +10,7 @@
 #include "core/invoices/InvoiceShipmentExport.h"
 #include "core/invoices/Invoice_Serialized_Items.h"
 #include "tests/core/FrameworkDb.h"
+#include "tests/support/TempDatabase.h"
 
 namespace {
 
@@ -236,9 +237,16 @@ TEST_F(InvoicesListFieldAccess, ListSaveStopsAtTheFirstFailure) {
     tol::InvoiceLineitemsList list;
     for (int i = 0; i < 3; ++i) list.SetData(1, i + 1, rt::Variant("B-" + std::to_string(i)));
     // The table refuses the second line.
-    Exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON [Invoice Lineitems] WHEN NEW.[Invoice Number]='B-1' "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    if (testsupport::OnPostgres())
+        testsupport::PostgresExec(serverName,
+                                  "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$BEGIN RAISE EXCEPTION 'refused'; END$$; CREATE TRIGGER refuse BEFORE INSERT ON "
+                                  "\"invoice lineitems\" FOR EACH ROW WHEN (NEW.\"invoice number\"='B-1') "
+                                  "EXECUTE FUNCTION refuse()");
+    else
+        Exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON [Invoice Lineitems] WHEN NEW.[Invoice Number]='B-1' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(list.Save());
     EXPECT_EQ(RowCount("Invoice Lineitems"), 1);
     EXPECT_FALSE(list.Item(1)->IsDirty());

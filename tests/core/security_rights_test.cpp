@@ -54,10 +54,11 @@ protected:
         Exec(std::string("INSERT INTO [User Group Modules] ([Group ID], [Module ID], [Permission]) VALUES ('") + group +
              "', '" + module + "', " + std::to_string(permission) + ")");
     }
-    // Each stored right as "group/module=permission", in the table's order.
+    // Each stored right as "group/module=permission", by group and module.
     std::vector<std::string> Rights() {
         std::vector<std::string> out;
-        auto rs = conn->Execute("SELECT [Group ID], [Module ID], [Permission] FROM [User Group Modules]");
+        auto rs = conn->Execute(
+            "SELECT [Group ID], [Module ID], [Permission] FROM [User Group Modules] ORDER BY [Group ID], [Module ID]");
         for (; !rs->EOF_(); rs->MoveNext())
             out.push_back(rt::CStr(rs->Fields(0L).Value()) + "/" + rt::CStr(rs->Fields(1L).Value()) + "=" +
                           rt::CStr(rs->Fields(2L).Value()));
@@ -116,7 +117,7 @@ TEST_F(SecurityDb, EachRightOfAGroupIsSavedAndDeletedOnItsOwn) {
     auto reports = ofReports->Item(":KSR");
     reports->setPermission(7);
     ASSERT_TRUE(reports->Save());
-    EXPECT_EQ(Rights(), (std::vector<std::string>{"KSR/FILE=1", "SPV/FILE=3", "KSR/REPORTS=7", "KSR/SALES=-5"}));
+    EXPECT_EQ(Rights(), (std::vector<std::string>{"KSR/FILE=1", "KSR/REPORTS=7", "KSR/SALES=-5", "SPV/FILE=3"}));
 
     // A fresh right for the group is added beside its others.
     UserGroupModules fresh;
@@ -129,11 +130,11 @@ TEST_F(SecurityDb, EachRightOfAGroupIsSavedAndDeletedOnItsOwn) {
 
     reports->Delete();
     ASSERT_TRUE(reports->Save());
-    EXPECT_EQ(Rights(), (std::vector<std::string>{"KSR/FILE=1", "SPV/FILE=3", "KSR/SALES=-5", "KSR/STOCK=6"}));
+    EXPECT_EQ(Rights(), (std::vector<std::string>{"KSR/FILE=1", "KSR/SALES=-5", "KSR/STOCK=6", "SPV/FILE=3"}));
 
     // A clause on group and module removes that one right.
     ASSERT_TRUE(UserGroupModules().DeleteList(" WHERE [Group ID]='KSR' AND [Module ID]='FILE'"));
-    EXPECT_EQ(Rights(), (std::vector<std::string>{"SPV/FILE=3", "KSR/SALES=-5", "KSR/STOCK=6"}));
+    EXPECT_EQ(Rights(), (std::vector<std::string>{"KSR/SALES=-5", "KSR/STOCK=6", "SPV/FILE=3"}));
     EXPECT_EQ(Boxes().Count(), 0u);
 }
 

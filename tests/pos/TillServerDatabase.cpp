@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/ado/Connection.h"
 #include "platform/win/Ini.h"
 #include "tests/pos/TillDatabase.h"
+#include "tests/support/TempDatabase.h"
 
 namespace {
 
@@ -56,18 +55,7 @@ std::string ServerCommand(const std::string& sql) {
 void TillServerDatabase::Make(const std::string& iniFile) {
     static std::atomic<int> next{0};
     name_ = "till_" + std::to_string(::getpid()) + "_" + std::to_string(++next);
-    ServerCommand("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
-    // The template cannot be copied while another test program is copying it.
-    // Copied as files: the template is small, and a copy through the WAL
-    // took twice as long as the files (a scratch server syncs nothing).
-    std::string failed;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        failed = ServerCommand("CREATE DATABASE " + name_ + " TEMPLATE tolbase_template STRATEGY FILE_COPY");
-        if (failed.empty() || failed.find("being accessed by other users") == std::string::npos) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
-    connection_ = "Provider=PostgreSQL;Host=" + TestSocket() + ";Database=" + name_ + ";User ID=tolbase";
+    connection_ = testsupport::PostgresCopyOfTemplate(name_, "tolbase_template");
     auto conn = ado::Connection::Create();
     conn->Open(connection_);
     conn->Execute("UPDATE [User] SET [Password]='" + tillhash::Rahasia + "' WHERE [User ID]='ADMIN'");
@@ -101,7 +89,7 @@ void TillServerDatabase::Admin(const std::string& sql) {
 TillServerDatabase::~TillServerDatabase() {
     if (name_.empty()) return;
     try {
-        ServerCommand("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+        testsupport::PostgresDropDatabase(name_);
     } catch (const std::exception&) {
     }
 }

@@ -105,6 +105,10 @@ protected:
     }
 };
 
+// The starts on the tests' PostgreSQL server (the others start on the
+// program folder's data.mdb, and run on SQLite alone).
+class StartupOnServerTest : public StartupTest {};
+
 TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
     rec_->QueueInput("Rahasia");
     rec_->QueueInput("Rahasia");
@@ -142,7 +146,7 @@ TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
 
 // A till pointed at a server database that holds nothing yet makes the
 // system's tables there at its first start, as it makes a new data.mdb.
-TEST_F(StartupTest, AnEmptyServerDatabaseIsSetUpAtTheFirstStart) {
+TEST_F(StartupOnServerTest, AnEmptyServerDatabaseIsSetUpAtTheFirstStart) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a database on a server";
     const std::string conn = testsupport::PostgresEmptyDatabase();
     const size_t at = conn.find(";Database=") + 10;
@@ -476,7 +480,7 @@ TEST_F(StartupTest, AServerOutOfReachIsToldInIndonesianTheLibraryWordsInTheLog) 
 // password, and refuses a wrong password the same way): told as such,
 // never as a server out of reach. The box names the user and the settings
 // to check; the server's own words go to the log; the program ends.
-TEST_F(StartupTest, AServerThatRefusesTheUserIsToldSoAndNotAsOutOfReach) {
+TEST_F(StartupOnServerTest, AServerThatRefusesTheUserIsToldSoAndNotAsOutOfReach) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
     const std::string server = std::getenv("TOLBASE_TEST_PG_SOCKET");
     const std::string box = BoxOfAStartOnServer(server, "tolbase_template", "tidakada");

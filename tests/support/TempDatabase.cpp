@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace testsupport {
 
@@ -78,6 +80,30 @@ std::string PostgresProgramDatabase(const std::string& templateName) {
     }();
     return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name + ";User ID=tolbase";
 }
+
+std::string PostgresCopyOfTemplate(const std::string& name, const std::string& templateName) {
+    pgAdmin("postgres", "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    // The template cannot be copied while another test program is copying it.
+    // Copied as files: the template is small, and a copy through the WAL
+    // took twice as long as the files (a scratch server syncs nothing).
+    for (int attempt = 0;; ++attempt) {
+        try {
+            pgAdmin("postgres", "CREATE DATABASE " + name + " TEMPLATE " + templateName + " STRATEGY FILE_COPY");
+            break;
+        } catch (const std::runtime_error& e) {
+            if (attempt == 99 || std::string(e.what()).find("being accessed by other users") == std::string::npos)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return "Provider=PostgreSQL;Host=" + envOr("TOLBASE_TEST_PG_SOCKET", "") + ";Database=" + name + ";User ID=tolbase";
+}
+
+void PostgresDropDatabase(const std::string& name) {
+    pgAdmin("postgres", "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+}
+
+void PostgresExec(const std::string& name, const std::string& sql) { pgAdmin(name, sql); }
 
 void PostgresProgramExec(const std::string& sql) {
     PostgresProgramDatabase();

@@ -24,6 +24,15 @@ std::string PostgresProgramDatabase(const std::string& templateName = "");
 // program, dropped when it ends): its connection string.
 std::string PostgresEmptyDatabase();
 
+// A database of its own on the server, named name, copied from the template
+// database (waiting while another test program copies the same template):
+// its connection string. PostgresDropDatabase drops it again.
+std::string PostgresCopyOfTemplate(const std::string& name, const std::string& templateName);
+void PostgresDropDatabase(const std::string& name);
+// Runs statements in the server's own dialect in the database name, as the
+// server's administrator.
+void PostgresExec(const std::string& name, const std::string& sql);
+
 // Runs statements as the server's administrator in this test program's database.
 void PostgresProgramExec(const std::string& sql);
 // Whether the server lets new connections into this test program's database
