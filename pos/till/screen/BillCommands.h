@@ -35,7 +35,7 @@ struct ReturnNote {
     std::string customer;
 };
 
-// F8: the bill mNo voided. True when the sale screen opens a new bill.
+// F8: the bill of that number voided. True when the sale screen opens a new bill.
 bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded);
 // The new number (the number box takes it), or none when nothing changed;
 // stamp as for RenumberBill. A number the bill cannot be stored under is

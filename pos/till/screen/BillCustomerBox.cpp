@@ -139,7 +139,7 @@ bool BillCustomerBox::txtCustomer_Validate() {
 
 void BillCustomerBox::ShowCustomer(const std::string& company, double balance) {
     label_->setText(NameAndBalance(label_, QString::fromStdString(company),
-                                    QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
+                                   QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
 }
 
 void BillCustomerBox::TakeReturnedCustomer(const std::string& code) {

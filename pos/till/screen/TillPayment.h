@@ -16,9 +16,9 @@
 
 // The bill on the sale screen, as the payment reads it.
 struct BillToPay {
-    std::string number;        // txtNo
-    int state = 2;             // mState: 1 new bill
-    bool saved = true;         // mSaved
+    std::string number;        // the bill's own number
+    int state = 2;             // the bill's state (BillOnScreen): 1 new bill
+    bool saved = true;         // stored by the screen since it opened
     rt::Currency total;        // txtTotal
     rt::Currency discAmount;   // txtDiscAmount
     rt::Currency ppnAmount;    // txtPpnAmount
@@ -26,7 +26,7 @@ struct BillToPay {
     BillFigures::Rates rates;  // the rates the totals were worked out at
     std::string customer;      // txtCustomer / mCustomer
     bool printFooter = true;   // mPrintFooter
-    BillStamp::Stamp loaded;   // mLoaded: the bill as the screen loaded it
+    BillStamp::Stamp loaded;   // the bill as the screen loaded it
 };
 
 class TillPayment {

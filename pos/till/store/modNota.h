@@ -27,7 +27,7 @@ constexpr int kNumberDraws = 10;
 
 // The header of the bill on the screen (the sale screen's bill variables).
 struct Header {
-    int16_t state = 1;     // mState: 1 new bill, 2 reopened open bill, 3 saved bill
+    int16_t state = 1;     // the screen's state of the bill: 1 new bill, 2 reopened open bill, 3 saved bill
     std::string number;    // a stored bill's number; a new bill's provisional one ("" when none: the save draws it)
     rt::DateTime date;     // mTgl
     std::string customer;  // mCustomer
@@ -52,7 +52,7 @@ struct Booking {
     std::string roomCode;     // the table box
     std::string totalPerson;  // the persons box as typed ("" counts as 1)
     std::string waiter;       // mWaiter ("" is stored as "NIL")
-    bool firstSave = false;   // gNewNota: the first save of a new bill sets the start time
+    bool firstSave = false;   // a new bill's first save sets the start time
 };
 
 // A number drawn, and the step that moves the numbering past it (empty:
