@@ -301,7 +301,7 @@ TEST_F(PromotionLinesTest, AStoredPromotionAmountBelowZeroIsToldAndNotCharged) {
     shown.back().category = 0;
     ExpectShown(shown, " typed");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mSaved);
+    ASSERT_TRUE(pos_.mNota.saved);
     const std::string number = pos_.GetNotaNo();
     std::string told;
     for (const auto& c : cases) {
