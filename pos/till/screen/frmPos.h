@@ -220,6 +220,11 @@ public:
     // save) lets the command go on. The discard and the void drop what was
     // typed instead.
     bool SaveBeforeLeaving();
+    // The program ends on a signal (a shutdown, the end of the session):
+    // what SaveBeforeLeaving stores at the logout is stored, without a box
+    // (nobody may be there to answer one: each goes to the log), and a bill
+    // that could not be stored is named in the log.
+    void KeepBillAtEnd();
     // Before a command on the stored bill itself (Ctrl+P, the move, the
     // split, the renumbering): there is a bill on the screen (otherwise the
     // cashier is told, NoBillTold), what was typed on it is stored first

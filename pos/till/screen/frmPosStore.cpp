@@ -17,6 +17,7 @@
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/NobodyThere.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
@@ -225,6 +226,22 @@ bool frmPos::SaveBeforeLeaving() {
     // Refused because another till closed the bill, or because an earlier
     // save of it stood: the bill has left the screen, and the command goes on.
     return mState == StateNone;
+}
+
+void frmPos::KeepBillAtEnd() {
+    const win::NobodyThere nobody(
+        [](const std::string& box) { modError::LogDetail(0, box, "KeepBillAtEnd", "TOLVANE"); });
+    bool kept = false;
+    try {
+        kept = SaveBeforeLeaving();
+    } catch (const std::exception& e) {
+        modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "KeepBillAtEnd", "TOLVANE");
+    } catch (...) {
+        // Not stored: named below.
+    }
+    if (!kept)
+        modError::LogDetail(0, "Nota " + mNo + " tidak tersimpan saat program diakhiri: yang diketik terakhir hilang.",
+                            "KeepBillAtEnd", "TOLVANE");
 }
 
 bool frmPos::StoredBillKept() { return !NoBillTold() && SaveBeforeLeaving() && mState != StateNone; }
