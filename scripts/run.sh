@@ -109,8 +109,15 @@ start_vnc() {
 }
 
 # Ends what this run started (by the ids it kept) and removes its files.
+# The till first, and waited for while its display is still there: it
+# stores the bill typed on before it ends (within a few seconds).
 clean_up() {
-  local pids="${TILL_PID:-} ${VNC_PID:-} ${XVFB_PID:-}" pid
+  if [ -n "${TILL_PID:-}" ]; then
+    kill "$TILL_PID" 2>/dev/null || true
+    wait "$TILL_PID" 2>/dev/null || true
+    TILL_PID=
+  fi
+  local pids="${VNC_PID:-} ${XVFB_PID:-}" pid
   for pid in $pids; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
   for pid in $pids; do wait "$pid" 2>/dev/null || true; done

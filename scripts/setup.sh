@@ -22,8 +22,9 @@ PACKAGE_PKGS="dpkg-dev lintian"
 # The tests and the benchmarks.
 # python3-openpyxl: the tests read the till's exported workbooks with a reader of its own;
 # postgresql-15: the tests' throwaway server (scripts/pg-test-server.sh; citext comes with it);
-# clang-format-14: the layout check of the sources (scripts/check-format.sh).
-TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 clang-format-14"
+# clang-format-14: the layout check of the sources (scripts/check-format.sh);
+# libxcb1-dev: the tests type into the till on a virtual display.
+TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 clang-format-14 libxcb1-dev"
 
 case "${1:-run}" in
   run) PKGS=$RUN_PKGS ;;

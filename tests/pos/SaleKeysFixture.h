@@ -78,6 +78,17 @@ protected:
         QTest::keyClick(Grid(), Qt::Key_F2);
         ASSERT_TRUE(drive.Done());
     }
+    // A bill of 100,000 (10 of A1) for customer C1 (the test adds it) at
+    // the table, stored by F3: its number. The tables of the cases before are free again.
+    std::string SavedBill(const char* table = "T7") {
+        Exec("UPDATE [FB Room] SET Status=0, Nota=''");
+        NewBill(table, "C1", "Budi");
+        Enter(1, frmPos::colKode, "A1");
+        Enter(1, frmPos::colQty, "10");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+        EXPECT_TRUE(pos_.mNota.saved);
+        return pos_.GetNotaNo();
+    }
     // Items by code, each with its quantity; then F3.
     void EnterAndSave(const std::vector<std::pair<std::string, std::string>>& items) {
         int row = 0;

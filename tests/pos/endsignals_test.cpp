@@ -2,7 +2,6 @@
 // SIGHUP) while it waits at the login: it closes its database first, so the
 // write-ahead log is written into data.mdb and a copy of that file alone
 // holds every committed row.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,8 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <sstream>
-#include <thread>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
@@ -20,65 +17,23 @@
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/ShellFixture.h"
 #include "tests/pos/TillDatabase.h"
+#include "tests/pos/TillProgram.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The program started by a test: killed at the end of the test if it still runs.
-struct ChildProgram {
-    pid_t pid = -1;
-    ~ChildProgram() {
-        if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-    }
-};
+using tillprogram::ChildProgram;
+using tillprogram::Said;
+using tillprogram::StartProgram;
+using tillprogram::WaitFor;
 
 class EndSignalsTest : public ShellFixture {
 protected:
     std::string Database() const { return dir_.file("data.mdb"); }
 
-    // Starts the program on the program folder (or the one named), its
-    // output thrown away; on an X display where one is named, Qt's word of
-    // each window it paints then going to the log.
-    pid_t StartProgram(const std::string& display = "", const std::string& log = "", const std::string& folder = "") {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (!folder.empty()) ::setenv("NUVERO_HOME", folder.c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb", 1);
-            if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
-            ::unsetenv("NUVERO_SETUP_PROMPT");
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(null, STDERR_FILENO);
-            if (!log.empty()) {
-                ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
-                ::setenv("QT_FORCE_STDERR_LOGGING", "1", 1);
-                ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
-            }
-            ::execl(NUVERO_PROGRAM, NUVERO_PROGRAM, static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        return pid;
-    }
-    bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-        for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-            if (done()) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return done();
-    }
-    // What the program said in its log, besides the windows it painted.
-    static std::string Said(const std::string& log) {
-        std::istringstream lines(ReadFile(log));
-        std::string said;
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("qt.widgets.painting", 0) != 0) said += line + "\n";
-        return said;
-    }
     static long Rows(const std::string& database, const std::string& sql) {
         auto conn = ado::Connection::Create();
         conn->Open("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + database + ";");
@@ -155,34 +110,6 @@ TEST_F(EndSignalsTest, EndingWithTheHoldersStillSetFreesNothingTwice) {
 
 namespace {
 
-// An X server of the test's own (Xvfb on a display number free at the
-// time), ended at the end of the test if it still runs.
-struct XServer {
-    ChildProgram process;
-    std::string display;
-    XServer() {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        process.pid = ::fork();
-        if (process.pid == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDOUT_FILENO);
-            ::dup2(null, STDERR_FILENO);
-            ::close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(ready[1]);
-        // The number, then a newline: the server may write them apart.
-        std::string number;
-        char c = 0;
-        while (process.pid > 0 && ::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(ready[0]);
-        if (c == '\n' && !number.empty()) display = ":" + number;
-    }
-};
-
 // A shutdown at the login window: SIGTERM to every program, the X server
 // among them. The signal came first; the program meets the display's end
 // at the same moment, and still ends as the signal asks, its database
@@ -193,7 +120,7 @@ TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEnds
     WriteIniText("[POS]\nBackground=False\nAdmin Password=" + tillhash::Rahasia + "\n");
     struct Till {
         std::string folder;
-        XServer x;
+        testsupport::XServer x;
         ChildProgram program;
     };
     std::vector<Till> tills(10);
@@ -218,9 +145,7 @@ TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEnds
         ASSERT_EQ(::kill(pid, SIGSTOP), 0);
         ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
-        ASSERT_EQ(::kill(t.x.process.pid, SIGTERM), 0);
-        ASSERT_EQ(::waitpid(t.x.process.pid, nullptr, 0), t.x.process.pid);
-        t.x.process.pid = -1;
+        t.x.End();
         ASSERT_EQ(::kill(pid, SIGCONT), 0);
         ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s));
         t.program.pid = -1;

@@ -28,15 +28,6 @@ protected:
 
     std::string NumberBox() { return Box("txtNo")->text().toStdString(); }
     bool StoredPaid(const std::string& number) { return rt::CBool(Stored("Paid", number)); }
-    // A bill of 100,000 (10 of A1) for C1 at the table, stored by F3: its number.
-    std::string SavedBill(const char* table) {
-        NewBill(table, "C1", "Budi");
-        Enter(1, frmPos::colKode, "A1");
-        Enter(1, frmPos::colQty, "10");
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mNota.saved);
-        return NumberBox();
-    }
     // Text typed into a box of the screen, over what it held.
     void TypeInto(const char* box, const std::string& text) {
         QLineEdit* b = Box(box);

@@ -27,16 +27,6 @@ protected:
         return rt::CStr(Value(std::string("SELECT [") + column +
                               "] FROM [FB Room Reservation] WHERE [Invoice Number]=" + tol::SqlQuote(number)));
     }
-    // A bill of 100,000 (10 of A1) for C1 at table T7, stored by F3: its number.
-    std::string SavedBill() {
-        Exec("UPDATE [FB Room] SET Status=0, Nota=''");  // the tables of the cases before free again
-        NewBill("T7", "C1", "Budi");
-        Enter(1, frmPos::colKode, "A1");
-        Enter(1, frmPos::colQty, "10");
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mNota.saved);
-        return pos_.GetNotaNo();
-    }
     // Text typed into a box of the screen, over what it held.
     void TypeInto(const char* box, const char* text) {
         QLineEdit* b = Box(box);

@@ -41,9 +41,12 @@ void Catch() {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
     ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
     auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
         unsigned char number = 0;
         if (::read(gSignalPipe[0], &number, 1) != 1) return;
+        // The first signal ends the program; one more while its bill is
+        // being stored is not read again in the middle of that.
+        notifier->setEnabled(false);
         modMain::EndNow(128 + number);
     });
     struct sigaction action {};

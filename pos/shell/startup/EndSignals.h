@@ -1,7 +1,8 @@
 #pragma once
 // The signals that end the program from outside: SIGTERM (a shutdown, kill)
 // and SIGHUP (the end of the session that started it). Either ends the
-// program with its database closed cleanly: the last connection's close
+// program as modMain::EndNow does: the sale screen's bill holding a change
+// stored first, then the database closed cleanly: the last connection's close
 // writes the write-ahead log into data.mdb, so that the file alone holds
 // every committed row. The signal only wakes the event loop; the closing
 // runs there, never inside the signal handler, or at exit() where the

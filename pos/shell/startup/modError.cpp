@@ -6,6 +6,7 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,9 @@ namespace {
 // The log file's own handle: opened at the first report of a run that goes
 // to the file, kept until the run ends. It never shares the receipt channel.
 std::unique_ptr<std::ofstream> gLog;
+// The program's end may write its last line from a thread of its own
+// (modMain::EndNow) while the program's own thread waits for the database.
+std::mutex gLogMutex;
 
 bool OpenLogAfresh() {
     // A new log is its owner's only, as every file of the till (its lines
@@ -45,6 +49,7 @@ bool OpenLogAfresh() {
 
 // False when the line could not be written.
 bool WriteLogLine(const std::string& report) {
+    const std::lock_guard lock(gLogMutex);
     try {
         if (!gLog && !OpenLogAfresh()) return false;  // lost; the next report tries again
         *gLog << rt::Replace(report, "\r\n", "\t") << "\n";
@@ -110,7 +115,10 @@ void SetEarlierStoodTeller(EarlierStoodTeller teller) { gEarlierStoodTeller = st
 
 std::string LogFilePath() { return win::MapPath("C:\\LOG.TXT"); }
 
-void CloseLog() { gLog.reset(); }
+void CloseLog() {
+    const std::lock_guard lock(gLogMutex);
+    gLog.reset();
+}
 
 std::string ReportText(long number, const std::string& description, const std::string& procedureName,
                        const std::string& moduleName) {

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "StarterSkins.h"  // made by the build in its own folder
 #include "core/framework/SysLog.h"
@@ -30,6 +34,62 @@ namespace {
 
 bool gEnding = false;
 int gExitCode = 0;
+frmPos* gSaleScreen = nullptr;
+
+// At the end on a signal the database is waited for a few seconds at most:
+// each statement (a file another till writes, a server's lock, SQLite's
+// busy wait), and the keeping of the bill in all (a server fallen silent,
+// a connection opened again), so that a shutdown is not held up.
+constexpr long kEndStatementSeconds = 3;
+constexpr std::chrono::seconds kEndKeepLimit{8};
+
+// The sale screen on view while it lives.
+struct SaleScreenShown {
+    explicit SaleScreenShown(frmPos& screen) { gSaleScreen = &screen; }
+    ~SaleScreenShown() { gSaleScreen = nullptr; }
+    SaleScreenShown(const SaleScreenShown&) = delete;
+    SaleScreenShown& operator=(const SaleScreenShown&) = delete;
+};
+
+void LogNotKept(const std::string& number, const std::string& why) {
+    modError::LogDetail(0, "Nota " + number + " tidak tersimpan saat program diakhiri: " + why, "EndNow", "TOLVANE");
+}
+
+// The sale screen's bill stored before the program ends (once: an end
+// asked again meanwhile, as Qt's own exit when the display goes, ends
+// without it). Past the limit the program ends with exitCode from here,
+// the bill named in the log; the unfinished save is rolled back.
+void KeepTheBill(int exitCode) {
+    static bool keeping = false;
+    frmPos* screen = gSaleScreen;
+    if (!screen || keeping || !gAdoConnection) return;
+    keeping = true;
+    const std::string number = screen->GetNotaNo();
+    // A command stopped halfway in its transaction (a box of it was up):
+    // what the save stored would be rolled back with it.
+    if (gAdoConnection->TransactionLevel() > 0) {
+        LogNotKept(number, "perintah lain sedang berjalan.");
+        return;
+    }
+    gAdoConnection->setCommandTimeout(kEndStatementSeconds);
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool kept = false;
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        if (cv.wait_for(lock, kEndKeepLimit, [&] { return kept; })) return;
+        LogNotKept(number, "database tidak menjawab.");
+        modError::CloseLog();
+        std::_Exit(exitCode);
+    });
+    screen->KeepBillAtEnd();
+    {
+        std::lock_guard lock(mutex);
+        kept = true;
+    }
+    cv.notify_one();
+    watch.join();
+}
 
 // Loads one skin picture of the program folder; a file that cannot be
 // loaded stops the start-up.
@@ -68,7 +128,14 @@ void ReleaseDatabase() {
     gAdoConnection.reset();
 }
 
+void SetSaleScreen(frmPos* screen) { gSaleScreen = screen; }
+
 void EndNow(int exitCode) {
+    try {
+        KeepTheBill(exitCode);
+    } catch (...) {
+        // Ending regardless: KeepBillAtEnd logs what it could not store.
+    }
     try {
         ReleaseDatabase();
     } catch (...) {
@@ -155,6 +222,7 @@ int Main() {
             }
             if (!gQuit && !gEnding) {
                 frmPos pos(handle.get());
+                const SaleScreenShown shown(pos);
                 pos.exec();
             }
         }

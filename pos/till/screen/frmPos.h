@@ -197,6 +197,11 @@ public:
     bool HeaderTaken();
 
     // ---- saving, reopening, moving (the bill store) ----
+    // The program ends on a signal (a shutdown, the end of the session):
+    // what mNota.SaveBeforeLeaving stores at the logout is stored, without
+    // a box (nobody may be there to answer one: each goes to the log), and
+    // a bill that could not be stored is named in the log.
+    void KeepBillAtEnd();
     // A bill number typed into the number box (a double click on it): the
     // bill on the screen is kept, and the one typed is opened.
     void OpenTypedNumber();

@@ -16,6 +16,7 @@
 #include "platform/ui/DateConvert.h"
 #include "platform/ui/FormKit.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/NobodyThere.h"
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
@@ -155,6 +156,23 @@ bool frmPos::SaveNota() {
         if (!mNota.DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
         return false;
     }
+}
+
+void frmPos::KeepBillAtEnd() {
+    const win::NobodyThere nobody(
+        [](const std::string& box) { modError::LogDetail(0, box, "KeepBillAtEnd", "TOLVANE"); });
+    bool kept = false;
+    try {
+        kept = mNota.SaveBeforeLeaving();
+    } catch (const std::exception& e) {
+        modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "KeepBillAtEnd", "TOLVANE");
+    } catch (...) {
+        // Not stored: named below.
+    }
+    if (!kept)
+        modError::LogDetail(
+            0, "Nota " + mNota.number + " tidak tersimpan saat program diakhiri: yang diketik terakhir hilang.",
+            "KeepBillAtEnd", "TOLVANE");
 }
 
 bool frmPos::HeaderTaken() {
