@@ -71,7 +71,7 @@ case "${1:-}" in
       fail "the package depends on build or test packages: $depends"
     fi
     echo "$depends" | grep -Eq '(^|, )locales($|[ ,])' || fail "the package does not depend on locales"
-    echo "$depends" | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt's widgets"
+    grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt's widgets"
     dpkg-deb -f "$PACKAGE" Maintainer | grep -Eq '<[^@ ]+@[^@ ]+>$' || fail "the package's Maintainer has no e-mail address"
     # Debian's own checks: neither errors nor warnings, and no binary built
     # without hardening (those tags are only informational to lintian).
@@ -106,14 +106,14 @@ for size in 16 22 24 32 48 64 128 256; do
     fail "no icon of $size pixels"
 done
 grep -q '<svg' "$ROOT/usr/share/icons/hicolor/scalable/apps/nuvero.svg" || fail "no scalable icon"
-zcat "$ROOT/usr/share/man/man1/nuvero.1.gz" | grep -q '^\.TH NUVERO 1' || fail "no manual page nuvero(1)"
+grep -q '^\.TH NUVERO 1' <<<"$(zcat "$ROOT/usr/share/man/man1/nuvero.1.gz")" || fail "no manual page nuvero(1)"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$ROOT/usr/share/doc/nuvero/copyright" || fail "no machine-readable copyright file"
-zcat "$ROOT/usr/share/doc/nuvero/changelog.gz" | head -1 | grep -q '^nuvero (' || fail "no changelog"
+grep -q '^nuvero (' <<<"$(zcat "$ROOT/usr/share/doc/nuvero/changelog.gz" | sed -n 1p)" || fail "no changelog"
 
 # The libraries are the package's own, in its folder, found without LD_LIBRARY_PATH.
 libs=$(env -u LD_LIBRARY_PATH ldd "$PROGRAM")
-if echo "$libs" | grep -q 'not found'; then fail "libraries not found: $libs"; fi
+if grep -q 'not found' <<<"$libs"; then fail "libraries not found: $libs"; fi
 for lib in libtolbase.so libtolplatform.so; do
   where=$(echo "$libs" | awk -v l="$lib" '$1 == l { print $3 }')
   [ -n "$where" ] && [ "$(readlink -f "$where")" = "$(readlink -f "$ROOT/usr/lib/nuvero/$lib")" ] || fail "$lib is taken from '$where', not from /usr/lib/nuvero"
@@ -152,7 +152,7 @@ for wrong in --bogus -v; do
   status=0
   said=$(env -i PATH="$PATH" HOME="$USER_HOME" "$LAUNCHER" "$wrong" 2>&1 </dev/null) || status=$?
   [ "$status" = 2 ] || fail "nuvero $wrong ended with $status: $said"
-  echo "$said" | grep -q '^Usage: nuvero ' || fail "nuvero $wrong printed no usage: $said"
+  grep -q '^Usage: nuvero ' <<<"$said" || fail "nuvero $wrong printed no usage: $said"
   # Nothing is made for a line the program refuses, nor in a folder NUVERO_HOME names.
   status=0
   env -i PATH="$PATH" HOME="$USER_HOME" NUVERO_HOME="$SCRATCH/wrong-home" "$LAUNCHER" "$wrong" >/dev/null 2>&1 </dev/null || status=$?

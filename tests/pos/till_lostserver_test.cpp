@@ -404,6 +404,8 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 modError::CloseLog();
                 rec_->Clear();
+                // A number typed over the bill's meanwhile: the doubt is the bill's own.
+                if (paying) Box("txtNo")->setText("X-404");
                 command();               // the cashier tries again: it is not done twice
                 EXPECT_EQ(stored(), 1);  // the server had stored it: once
                 if (paying) {
