@@ -1766,7 +1766,9 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (!target)
+                if (!target && lit.kind == SqlLiteral::Real && comparesText(tr, s))
+                    out.push_back(PgNumberAsText(lit));
+                else if (!target)
                     out.push_back(PgLiteralParameter(lit, s.likePattern));
                 else
                     out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
@@ -1818,6 +1820,22 @@ private:
         for (size_t i = 0; s.position < 0 && i < t->second.size(); ++i)
             if (rt::EqualsNoCase(t->second[i].name, s.column)) m = &t->second[i];
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
+    }
+
+    // Whether a value is compared with a text column (citext: a text of any
+    // width, a memo, a VARIANT column) of the table the statement reads or
+    // writes. The server has no comparison of text with a number: a number
+    // with a fraction compared with such a column is compared with its text,
+    // as SQLite compares a number with a text column (a VARIANT column there
+    // keeps a number written into it as its text).
+    bool comparesText(const Translation& tr, const Translation::Slot& s) const {
+        if (s.compared.empty()) return false;
+        auto t = columnsOf_.find(rt::LCase(tr.baseTable.empty() ? tr.writeTable : tr.baseTable));
+        if (t == columnsOf_.end()) return false;
+        for (const PgColumnMeta& m : t->second)
+            if (rt::EqualsNoCase(m.name, s.compared))
+                return m.typed ? IsTextType(m.type) : rt::UCase(m.jetType) == "VARIANT";
+        return false;
     }
 
     // The type a value written into a column goes as when it has none (a

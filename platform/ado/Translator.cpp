@@ -637,11 +637,31 @@ public:
         if (value && alone) writes[b] = {column, position};
     }
 
+    // A plain column at k (a name, not a function's): neither called nor the qualifier of another name.
+    bool plainColumn(size_t k) const {
+        const SqlToken& t = toks[k];
+        if (t.kind != TokenKind::Name && (t.kind != TokenKind::Word || isClauseWord(t))) return false;
+        return !(k + 1 < toks.size() && (isOp(toks[k + 1], "(") || isOp(toks[k + 1], ".")));
+    }
+
+    // The column the value at i is compared with, when one stands right
+    // across a comparison from it ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code]).
+    std::string comparedColumn(size_t i) const {
+        if (i >= 2 && isComparison(toks[i - 1]) && plainColumn(i - 2)) return toks[i - 2].text;
+        if (i + 2 < toks.size() && isComparison(toks[i + 1])) {
+            size_t k = i + 2;
+            if (k + 2 < toks.size() && isOp(toks[k + 1], ".")) k += 2;
+            if (plainColumn(k)) return toks[k].text;
+        }
+        return "";
+    }
+
     void addSlot(size_t i, int literal, int parameter, bool likePattern) {
         Translation::Slot s;
         s.literal = literal;
         s.parameter = parameter;
         s.likePattern = likePattern;
+        s.compared = comparedColumn(i);
         if (auto w = writes.find(i); w != writes.end()) {
             s.column = w->second.first;
             s.position = w->second.second;
@@ -1298,6 +1318,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         em.raw("DELETE FROM", false);
         TableRef ref;
         if (!parseTableRef(t, fromAt + 1, e, ref)) syntaxError("Syntax error in DELETE statement.");
+        tr.writeTable = t[ref.name].text;
         em.raw(refText(em, ref), true);
         em.range(ref.end, e);
         finish();

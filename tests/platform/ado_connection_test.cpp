@@ -482,6 +482,35 @@ TEST_F(AdoConnection, TwoConnectionsMakingTheSameNewDomainAtOnceBothSucceed) {
     }
 }
 
+// A number with a fraction compared with a text column (a VARIANT column
+// among them) finds the row holding it as its text, in a query, an update
+// and a delete; compared with a number column it stays a number.
+TEST_F(AdoConnection, ANumberWithAFractionComparedWithATextColumnFindsItsText) {
+    conn->Execute("CREATE TABLE [Icons] ([Code] TEXT(10), [Icon] VARIANT, [Rate] DOUBLE, [Qty] LONG)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('1.5', 1.5, 1.5, 1)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('0.1', 0.1, 0.25, 2)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('x', 'x', 2, 3)");
+    const std::pair<const char*, long> counts[] = {
+        {"[Code]=1.5", 1}, {"a.[Icon]=1.5", 1}, {"a.[Icon]=0.1", 1}, {"[Icon]<>1.5", 2},
+        {"[Icon]=2.5", 0}, {"[Rate]=0.25", 1},  {"[Qty]<1.5", 1},
+    };
+    for (const auto& [condition, count] : counts) {
+        SCOPED_TRACE(condition);
+        ado::RecordsetPtr rs = conn->Execute(std::string("SELECT Count(*) FROM [Icons] a WHERE ") + condition);
+        EXPECT_EQ(rt::CLng(rs->Fields(0L).Value()), count);
+    }
+    long n = -1;
+    conn->Execute("UPDATE [Icons] SET [Qty]=9 WHERE [Icon]=1.5", &n);
+    EXPECT_EQ(n, 1);
+    conn->Execute("DELETE * FROM [Icons] WHERE [Code]=0.1", &n);
+    EXPECT_EQ(n, 1);
+    ado::RecordsetPtr rest = conn->Execute("SELECT [Code], [Qty] FROM [Icons] ORDER BY [Code]");
+    EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("1.5"));
+    EXPECT_EQ(rt::CLng(rest->Fields("Qty").Value()), 9);
+    rest->MoveNext();
+    EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("x"));
+}
+
 // An amount written as a number in a statement's text keeps every digit that
 // a stored amount has (sixteen below 549,755,813,888), inserted, updated or
 // compared, whatever a Double would make of its text.

@@ -277,6 +277,7 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
         {"UPDATE [T] SET a='x', b=b+1, c='p' & 'q' WHERE d='y'", "T", {"a", "", "", ""}},
         {"UPDATE [T] t INNER JOIN u ON t.k=u.k SET t.[a b]=#1/2/2026# WHERE u.n=5", "T", {"a b", ""}},
         {"SELECT * FROM T WHERE a='x'", "", {""}},
+        {"DELETE * FROM [T] WHERE a='x'", "T", {""}},
     };
     for (const W& w : cases) {
         SCOPED_TRACE(w.jet);
@@ -294,6 +295,30 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
     EXPECT_EQ(ado::TranslateJet(ado::LexJet("INSERT INTO [T] (a, b) SELECT 1, c*2 FROM u", true), BindingLiterals())
                   .writeColumns,
               (std::vector<std::string>{"a", "b"}));
+}
+
+// A value standing right across a comparison from a column carries that
+// column, so that an engine can bind it in the column's kind; a value
+// inside an expression or a list carries none.
+TEST(AdoTranslator, ValuesComparedWithAColumnCarryIt) {
+    struct C {
+        const char* jet;
+        std::vector<std::string> columns;
+    };
+    const C cases[] = {
+        {"SELECT * FROM [T] a WHERE a.[Note Icon]=1.5 AND b<>'x'", {"Note Icon", "b"}},
+        {"SELECT * FROM T WHERE 'x'<=t.[c] OR d>=2", {"c", "d"}},
+        {"SELECT * FROM T WHERE c=-1.5 AND Len(c)=2 AND c+1=3", {"c", "", ""}},
+        {"SELECT * FROM T WHERE c IN (1.5, 2) AND Left(c, 1)='x'", {"", "", ""}},
+        {"DELETE * FROM T WHERE Code=0.5", {"Code"}},
+    };
+    for (const C& c : cases) {
+        SCOPED_TRACE(c.jet);
+        ado::Translation tr = ado::TranslateJet(ado::LexJet(c.jet, true), BindingLiterals());
+        std::vector<std::string> columns;
+        for (const auto& slot : tr.slots) columns.push_back(slot.compared);
+        EXPECT_EQ(columns, c.columns);
+    }
 }
 
 TEST(AdoTranslator, SavedQueryParametersBecomeBoundSlots) {
