@@ -281,4 +281,67 @@ CREATE OR REPLACE FUNCTION money_list_price(a numeric, n numeric, d numeric, b n
                  abs(d) * 10000 AS u) x $$;
 )SQL";
 
+// A counter column (an identity) takes the next number of its sequence for a
+// row given none; a row given a number (TG_ARGV[0], the column) moves the
+// sequence past it, as Jet's and SQLite's numbering moves past the largest
+// number in use, and never back: two sessions moving it at once take turns.
+// The numbers a statement takes from the sequence itself are never past it.
+const char* const kPgCounterFunctionSql = R"SQL(
+-- Two tills making it at once take turns.
+SELECT pg_advisory_xact_lock(hashtext('jet_counter_follows'));
+CREATE OR REPLACE FUNCTION jet_counter_follows() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    given bigint := (to_jsonb(NEW) ->> TG_ARGV[0])::bigint;
+    seq regclass;
+BEGIN
+    IF given IS NULL THEN RETURN NULL; END IF;
+    seq := pg_get_serial_sequence(TG_RELID::regclass::text, TG_ARGV[0]);
+    IF seq IS NULL OR given <= coalesce(pg_sequence_last_value(seq), 0) THEN RETURN NULL; END IF;
+    PERFORM pg_advisory_xact_lock(seq::oid::bigint);
+    IF given > coalesce(pg_sequence_last_value(seq), 0) THEN PERFORM setval(seq, given); END IF;
+    RETURN NULL;
+END $$;
+)SQL";
+
+const char* const kPgCounterFunctionMade = "to_regprocedure('jet_counter_follows()') IS NOT NULL";
+
+// The counter columns of the schema's tables (not of its views) without
+// their trigger: the table (rel) and the column's name.
+#define JET_COUNTERS_UNFOLLOWED                                                                                     \
+    "SELECT r.oid::regclass AS rel, j.column_key FROM jet_columns j "                                               \
+    "JOIN pg_class r ON r.oid = to_regclass(quote_ident(j.table_name)) AND r.relkind = 'r' "                        \
+    "WHERE upper(j.jet_type) IN ('COUNTER', 'AUTOINCREMENT', 'IDENTITY') AND NOT EXISTS (SELECT 1 FROM pg_trigger " \
+    "t WHERE t.tgrelid = r.oid AND t.tgname = 'jet_counter_' || j.column_key)"
+
+const char* const kPgCountersFollow = "NOT EXISTS (" JET_COUNTERS_UNFOLLOWED ")";
+
+const char* const kPgCountersUpgradeSql = R"SQL(
+DO $jet$
+DECLARE
+    c record;
+    seq regclass;
+    once boolean;
+BEGIN
+    FOR c IN )SQL" JET_COUNTERS_UNFOLLOWED R"SQL(
+    LOOP
+        EXECUTE format('CREATE TRIGGER %I AFTER INSERT OR UPDATE OF %I ON %s FOR EACH ROW '
+                       'EXECUTE FUNCTION jet_counter_follows(%L)',
+                       'jet_counter_' || c.column_key, c.column_key, c.rel, c.column_key);
+        seq := pg_get_serial_sequence(c.rel::text, c.column_key);
+        IF seq IS NOT NULL THEN
+            EXECUTE format('SELECT setval(%L, max(%I)) FROM %s HAVING max(%I) > coalesce(pg_sequence_last_value(%L), 0)',
+                           seq, c.column_key, c.rel, c.column_key, seq);
+        END IF;
+        -- Unique unless the column is so already, or holds a number twice
+        -- (left as it is: which of the rows keeps it is no program's choice).
+        IF NOT EXISTS (SELECT 1 FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid
+                       WHERE i.indrelid = c.rel AND i.indisunique AND i.indnatts = 1
+                         AND a.attnum = i.indkey[0] AND a.attname = c.column_key) THEN
+            EXECUTE format('SELECT count(%I) = count(DISTINCT %I) FROM %s', c.column_key, c.column_key, c.rel) INTO once;
+            IF once THEN EXECUTE format('ALTER TABLE %s ADD UNIQUE (%I)', c.rel, c.column_key); END IF;
+        END IF;
+    END LOOP;
+END $jet$;
+)SQL";
+
 }  // namespace ado

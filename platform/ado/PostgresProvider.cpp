@@ -297,12 +297,7 @@ public:
         // new till's first start makes them); a failed look-up is no such sign.
         const std::string probe =
             std::string("SELECT to_regclass('jet_columns') IS NOT NULL, ") + kPgMoneyFunctionsMade;
-        PgResultPtr r(send(c, probe.c_str()), PQclear);
-        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) != 1) {
-            Error e = errorOf(r.get(), c);
-            finish(c);
-            throw e;
-        }
+        PgResultPtr r = askOrFinish(c, probe);
         if (*PQgetvalue(r.get(), 0, 0) != 't') {
             finish(c);
             throw Error(dbErrUnrecognizedDatabase,
@@ -310,15 +305,13 @@ public:
         }
         // A database made before some money function existed gets them now (they
         // are replaced as a whole, so two tills starting at once do no harm).
-        if (*PQgetvalue(r.get(), 0, 1) != 't') {
-            const std::string script = std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;";
-            PgResultPtr done(send(c, script.c_str()), PQclear);
-            if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
-                Error e = errorOf(done.get(), c);
-                finish(c);
-                throw e;
-            }
-        }
+        if (*PQgetvalue(r.get(), 0, 1) != 't')
+            runOrFinish(c, std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;");
+        // One made before the counters' numbering followed the numbers given
+        // to rows has its counters made to follow them now.
+        const std::string followed = std::string("SELECT ") + kPgCounterFunctionMade + " AND " + kPgCountersFollow;
+        if (*PQgetvalue(askOrFinish(c, followed).get(), 0, 0) != 't')
+            runOrFinish(c, std::string("BEGIN;\n") + kPgCounterFunctionSql + kPgCountersUpgradeSql + "\nCOMMIT;");
         conn_ = c;
         conninfo_ = conninfo;
         statementTimeoutSent_ = commandTimeout_;
@@ -336,21 +329,36 @@ public:
             finish(c);
             throw Error(dbErrFail, "Database already exists.", kPgSource);
         }
-        const std::string probe =
-            std::string("SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, ") + kPgMoneyFunctionsMade;
+        const std::string probe = std::string("SELECT to_regprocedure('jet_even(numeric,integer)') IS NOT NULL, ") +
+                                  kPgMoneyFunctionsMade + ", " + kPgCounterFunctionMade;
         PgResultPtr made(send(c, probe.c_str()), PQclear);
         const bool madeOk = PQresultStatus(made.get()) == PGRES_TUPLES_OK;
         const bool functions = madeOk && *PQgetvalue(made.get(), 0, 0) == 't';
         const bool money = madeOk && *PQgetvalue(made.get(), 0, 1) == 't';
-        std::string script = std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) +
-                             (money ? "" : kPgMoneyFunctionsSql) + "\nCOMMIT;";
-        PgResultPtr done(send(c, script.c_str()), PQclear);
-        if (PQresultStatus(done.get()) != PGRES_COMMAND_OK) {
-            Error e = errorOf(done.get(), c);
-            finish(c);
-            throw e;
-        }
+        const bool counter = madeOk && *PQgetvalue(made.get(), 0, 2) == 't';
+        runOrFinish(c, std::string("BEGIN;\n") + kPgCatalogSql + (functions ? "" : kPgFunctionsSql) +
+                           (money ? "" : kPgMoneyFunctionsSql) + (counter ? "" : kPgCounterFunctionSql) + "\nCOMMIT;");
         finish(c);
+    }
+
+    // The one row of a look-up on a connection not yet the provider's own; a
+    // failure closes the connection and is raised.
+    PgResultPtr askOrFinish(PGconn* c, const std::string& sql) {
+        PgResultPtr r(send(c, sql.c_str()), PQclear);
+        if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1) return r;
+        Error e = errorOf(r.get(), c);
+        finish(c);
+        throw e;
+    }
+
+    // Runs a script on a connection not yet the provider's own; a failure
+    // closes the connection and is raised.
+    void runOrFinish(PGconn* c, const std::string& script) {
+        PgResultPtr done(send(c, script.c_str()), PQclear);
+        if (PQresultStatus(done.get()) == PGRES_COMMAND_OK) return;
+        Error e = errorOf(done.get(), c);
+        finish(c);
+        throw e;
     }
 
     void close() override {
@@ -1766,7 +1774,9 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (!target)
+                if (!target && lit.kind == SqlLiteral::Real && comparesText(tr, s))
+                    out.push_back(PgNumberAsText(lit));
+                else if (!target)
                     out.push_back(PgLiteralParameter(lit, s.likePattern));
                 else
                     out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
@@ -1818,6 +1828,22 @@ private:
         for (size_t i = 0; s.position < 0 && i < t->second.size(); ++i)
             if (rt::EqualsNoCase(t->second[i].name, s.column)) m = &t->second[i];
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
+    }
+
+    // Whether a value is compared with a text column (citext: a text of any
+    // width, a memo, a VARIANT column) of the table the statement reads or
+    // writes. The server has no comparison of text with a number: a number
+    // with a fraction compared with such a column is compared with its text,
+    // as SQLite compares a number with a text column (a VARIANT column there
+    // keeps a number written into it as its text).
+    bool comparesText(const Translation& tr, const Translation::Slot& s) const {
+        if (s.compared.empty()) return false;
+        auto t = columnsOf_.find(rt::LCase(tr.baseTable.empty() ? tr.writeTable : tr.baseTable));
+        if (t == columnsOf_.end()) return false;
+        for (const PgColumnMeta& m : t->second)
+            if (rt::EqualsNoCase(m.name, s.compared))
+                return m.typed ? IsTextType(m.type) : rt::UCase(m.jetType) == "VARIANT";
+        return false;
     }
 
     // The type a value written into a column goes as when it has none (a

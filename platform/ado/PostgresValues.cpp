@@ -260,4 +260,10 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
     return p;
 }
 
+PgParameter PgNumberAsText(const SqlLiteral& lit) {
+    PgParameter p;
+    p.text = pgDecimal(lit.d);
+    return p;
+}
+
 }  // namespace ado

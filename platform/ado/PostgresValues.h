@@ -50,5 +50,9 @@ PgParameter PgVariantParameter(const rt::Variant& v);
 // Bytes for a binary column (bytea), in its hex text form: any byte, NUL too.
 PgParameter PgBytesParameter(const std::string& bytes);
 PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern);
+// A number with a fraction compared with a text column: its shortest text
+// (1.5, 0.1), as a VARIANT column keeps a number written into it, of no type,
+// so that the server takes it as the column's.
+PgParameter PgNumberAsText(const SqlLiteral& lit);
 
 }  // namespace ado

@@ -535,6 +535,7 @@ public:
     std::string definitionTable;  // CREATE TABLE / ALTER TABLE: the table whose columns are declared
     std::vector<Translation::DeclaredColumn> declared;
     std::map<std::string, std::string> domains;  // PostgreSQL: the domains the columns defined take, by name
+    std::vector<std::string> counters;           // PostgreSQL: the counter columns defined, each once
     // Per open parenthesis: whether it holds a function's arguments (PostgreSQL
     // types a value bound there as text, since a function cannot infer it).
     std::vector<bool> calls;
@@ -637,11 +638,31 @@ public:
         if (value && alone) writes[b] = {column, position};
     }
 
+    // A plain column at k (a name, not a function's): neither called nor the qualifier of another name.
+    bool plainColumn(size_t k) const {
+        const SqlToken& t = toks[k];
+        if (t.kind != TokenKind::Name && (t.kind != TokenKind::Word || isClauseWord(t))) return false;
+        return !(k + 1 < toks.size() && (isOp(toks[k + 1], "(") || isOp(toks[k + 1], ".")));
+    }
+
+    // The column the value at i is compared with, when one stands right
+    // across a comparison from it ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code]).
+    std::string comparedColumn(size_t i) const {
+        if (i >= 2 && isComparison(toks[i - 1]) && plainColumn(i - 2)) return toks[i - 2].text;
+        if (i + 2 < toks.size() && isComparison(toks[i + 1])) {
+            size_t k = i + 2;
+            if (k + 2 < toks.size() && isOp(toks[k + 1], ".")) k += 2;
+            if (plainColumn(k)) return toks[k].text;
+        }
+        return "";
+    }
+
     void addSlot(size_t i, int literal, int parameter, bool likePattern) {
         Translation::Slot s;
         s.literal = literal;
         s.parameter = parameter;
         s.likePattern = likePattern;
+        s.compared = comparedColumn(i);
         if (auto w = writes.find(i); w != writes.end()) {
             s.column = w->second.first;
             s.position = w->second.second;
@@ -817,12 +838,21 @@ public:
         const bool jet = JetFieldType(upper(word), type, definedSize);  // the column's Jet type, when it has one
         raw(pg() ? pgColumnType(tw, jet && type == adUnsignedTinyInt, toks[b].text) : tw.decl, true);
         if (!definitionTable.empty()) declared.push_back({definitionTable, toks[b].text, upper(word) + size});
+        bool keyed = false;  // the definition makes the column a key of its own
         for (; i < e; ++i) {
             if (!pg() && tw.counter && isWord(toks[i], "primary") && i + 1 < e && isWord(toks[i + 1], "key")) {
                 ++i;
                 continue;
             }
+            keyed = keyed || isWord(toks[i], "primary") || isWord(toks[i], "unique");
             token(i);
+        }
+        // PostgreSQL: a counter holds each number once, as SQLite's (the
+        // table's key there), and its numbering follows a number given to a
+        // row (jet_counter_follows) as Jet's and SQLite's do.
+        if (pg() && tw.counter) {
+            if (!keyed) raw("UNIQUE", true);
+            if (!definitionTable.empty()) counters.push_back(toks[b].text);
         }
         // Jet refuses a text longer than the column's width and a number
         // beyond the column's type; SQLite would keep either (PostgreSQL: a
@@ -834,6 +864,18 @@ public:
                 true);
         else if (!pg() && !tw.counter && JetFieldType(tw.decl, type, definedSize))
             raw(ColumnCheck(toks[b].text, type, tw.maxLength), true);
+    }
+
+    // PostgreSQL: the statements that make the numbering of the counter
+    // columns defined follow the numbers given to rows (each after the
+    // statement defining its column).
+    void counterTriggers(std::vector<std::string>& statements) {
+        for (const std::string& column : counters)
+            statements.push_back("CREATE TRIGGER " + name("jet_counter_" + column) + " AFTER INSERT OR UPDATE OF " +
+                                 name(column) + " ON " + name(definitionTable) +
+                                 " FOR EACH ROW EXECUTE FUNCTION jet_counter_follows(" +
+                                 quoteString(rt::LCase(column)) + ")");
+        counters.clear();
     }
 
     // PostgreSQL: the type of a text column that Jet holds to a width, and
@@ -1298,6 +1340,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         em.raw("DELETE FROM", false);
         TableRef ref;
         if (!parseTableRef(t, fromAt + 1, e, ref)) syntaxError("Syntax error in DELETE statement.");
+        tr.writeTable = t[ref.name].text;
         em.raw(refText(em, ref), true);
         em.range(ref.end, e);
         finish();
@@ -1348,6 +1391,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
         em.raw(")", false);
         em.range(close + 1, e);
         finish();
+        em.counterTriggers(tr.statements);
     } else if (isWord(t[0], "alter") && e > 3 && isWord(t[1], "table")) {
         tr.kind = StatementKind::Definition;
         if (!isNamed(t[2])) syntaxError("Syntax error in ALTER TABLE statement.");
@@ -1365,6 +1409,7 @@ Translation TranslateJet(const LexedStatement& source, const TranslateOptions& o
                 em.raw(head + " ADD COLUMN", false);
                 em.columnDefinition(b, en);
                 finish();
+                em.counterTriggers(tr.statements);
             }
         } else if (isWord(t[i], "drop")) {
             ++i;

@@ -50,7 +50,7 @@ struct Translation {
     StatementKind kind = StatementKind::Action;
     std::string intoTable;                  // SELECT ... INTO: the table to create; statements[0] is the SELECT
     std::string baseTable;                  // a query over a single table (no join): that table
-    std::string writeTable;                 // INSERT / UPDATE: the table written
+    std::string writeTable;                 // INSERT / UPDATE / DELETE: the table written
     std::vector<std::string> writeColumns;  // ... and the columns it names as written, as spelled
     bool withRowId = false;                 // statements[0] selects the base table's rowid as its first column
     struct Slot {
@@ -64,6 +64,10 @@ struct Translation {
         // PostgreSQL: Now() (1), Date() (2) or Time() (3), bound from the till's
         // own clock as Jet read it in-process, never the server's.
         int clock = 0;
+        // A value compared with a column (col = value, a.col <> value, value < col):
+        // that column's name, so that an engine can bind the value in the column's
+        // kind (a number compared with a text column as its text, as SQLite compares).
+        std::string compared;
         bool written() const { return !column.empty() || position >= 0; }
     };
     std::vector<Slot> slots;  // one per '?' (PostgreSQL: $n) of statements[0], in order

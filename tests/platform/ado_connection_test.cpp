@@ -482,6 +482,35 @@ TEST_F(AdoConnection, TwoConnectionsMakingTheSameNewDomainAtOnceBothSucceed) {
     }
 }
 
+// A number with a fraction compared with a text column (a VARIANT column
+// among them) finds the row holding it as its text, in a query, an update
+// and a delete; compared with a number column it stays a number.
+TEST_F(AdoConnection, ANumberWithAFractionComparedWithATextColumnFindsItsText) {
+    conn->Execute("CREATE TABLE [Icons] ([Code] TEXT(10), [Icon] VARIANT, [Rate] DOUBLE, [Qty] LONG)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('1.5', 1.5, 1.5, 1)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('0.1', 0.1, 0.25, 2)");
+    conn->Execute("INSERT INTO [Icons] VALUES ('x', 'x', 2, 3)");
+    const std::pair<const char*, long> counts[] = {
+        {"[Code]=1.5", 1}, {"a.[Icon]=1.5", 1}, {"a.[Icon]=0.1", 1}, {"[Icon]<>1.5", 2},
+        {"[Icon]=2.5", 0}, {"[Rate]=0.25", 1},  {"[Qty]<1.5", 1},
+    };
+    for (const auto& [condition, count] : counts) {
+        SCOPED_TRACE(condition);
+        ado::RecordsetPtr rs = conn->Execute(std::string("SELECT Count(*) FROM [Icons] a WHERE ") + condition);
+        EXPECT_EQ(rt::CLng(rs->Fields(0L).Value()), count);
+    }
+    long n = -1;
+    conn->Execute("UPDATE [Icons] SET [Qty]=9 WHERE [Icon]=1.5", &n);
+    EXPECT_EQ(n, 1);
+    conn->Execute("DELETE * FROM [Icons] WHERE [Code]=0.1", &n);
+    EXPECT_EQ(n, 1);
+    ado::RecordsetPtr rest = conn->Execute("SELECT [Code], [Qty] FROM [Icons] ORDER BY [Code]");
+    EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("1.5"));
+    EXPECT_EQ(rt::CLng(rest->Fields("Qty").Value()), 9);
+    rest->MoveNext();
+    EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("x"));
+}
+
 // An amount written as a number in a statement's text keeps every digit that
 // a stored amount has (sixteen below 549,755,813,888), inserted, updated or
 // compared, whatever a Double would make of its text.
@@ -878,6 +907,70 @@ TEST_F(AdoConnection, AServerDatabaseWithoutTheMoneyFunctionsGetsThemWhenOpened)
                   rt::Currency::fromInt(12346));
         program->Execute("DROP TABLE [Harga]");
     }
+}
+
+// A counter numbers the rows given no number; a row may be given one, and the
+// numbering goes on past the largest number in use (given, or set by an
+// update), as Jet's does; a number in use is refused, with the table's own
+// key or without one.
+TEST_F(AdoConnection, ACounterNumbersOnPastTheNumbersGivenAndHoldsEachOnce) {
+    for (const char* counter : {"COUNTER", "COUNTER PRIMARY KEY"}) {
+        SCOPED_TRACE(counter);
+        conn->Execute(std::string("CREATE TABLE [Log] ([No] ") + counter + ", [Msg] TEXT(20))");
+        auto add = [&](const std::string& no, const std::string& msg) {
+            if (no.empty())
+                conn->Execute("INSERT INTO [Log] ([Msg]) VALUES ('" + msg + "')");
+            else
+                conn->Execute("INSERT INTO [Log] ([No], [Msg]) VALUES (" + no + ", '" + msg + "')");
+            return rt::CLng(conn->Execute("SELECT [No] FROM [Log] WHERE [Msg]='" + msg + "'")->Fields(0L).Value());
+        };
+        EXPECT_EQ(add("", "a"), 1);
+        EXPECT_EQ(add("42", "b"), 42);
+        EXPECT_EQ(add("", "c"), 43);
+        EXPECT_EQ(add("7", "d"), 7);
+        EXPECT_EQ(add("", "e"), 44);
+        EXPECT_NE(executeError(conn, "INSERT INTO [Log] ([No], [Msg]) VALUES (42, 'twice')").Number, 0);
+        conn->Execute("UPDATE [Log] SET [No]=100 WHERE [Msg]='e'");
+        EXPECT_EQ(add("", "f"), 101);
+        EXPECT_EQ(countRows(conn, "Log"), 6);
+        conn->Execute("DROP TABLE [Log]");
+    }
+}
+
+// A server database made before its counters' numbering followed the
+// numbers given to rows, and before they held each number once, is mended
+// when a till opens it: the numbering goes on past the largest number there,
+// and a counter holding no number twice refuses one in use from then on (one
+// that holds a number twice keeps its rows as they are).
+TEST_F(AdoConnection, AServerDatabaseWithCountersMadeBeforeIsMendedWhenOpened) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "SQLite's AUTOINCREMENT key has always done so";
+    const std::string database = testsupport::PostgresProgramDatabase();  // its own schema, as a till opens it
+    ado::ConnectionPtr before = ado::Connection::Create();
+    before->Open(database);
+    before->Execute("CREATE TABLE [Old Log] ([No] COUNTER, [Msg] TEXT(20))");
+    before->Execute("CREATE TABLE [Old Twice] ([No] COUNTER, [Msg] TEXT(20))");
+    before->Close();
+    testsupport::PostgresProgramExec(
+        R"(DROP TRIGGER jet_counter_no ON "old log"; ALTER TABLE "old log" DROP CONSTRAINT "old log_no_key";)"
+        R"(DROP TRIGGER jet_counter_no ON "old twice"; ALTER TABLE "old twice" DROP CONSTRAINT "old twice_no_key";)"
+        R"(INSERT INTO "old log" (no, msg) VALUES (5, 'a'), (9, 'b');)"
+        R"(INSERT INTO "old twice" (no, msg) VALUES (3, 'a'), (3, 'b');)");
+
+    ado::ConnectionPtr program = ado::Connection::Create();
+    program->Open(database);
+    const auto next = [&](const std::string& table) {
+        program->Execute("INSERT INTO [" + table + "] ([Msg]) VALUES ('next')");
+        return rt::CLng(program->Execute("SELECT [No] FROM [" + table + "] WHERE [Msg]='next'")->Fields(0L).Value());
+    };
+    EXPECT_EQ(next("Old Log"), 10);
+    EXPECT_NE(executeError(program, "INSERT INTO [Old Log] ([No], [Msg]) VALUES (9, 'twice')").Number, 0);
+    program->Execute("INSERT INTO [Old Log] ([No], [Msg]) VALUES (20, 'given')");
+    program->Execute("DELETE FROM [Old Log] WHERE [Msg]='next'");
+    EXPECT_EQ(next("Old Log"), 21);
+    EXPECT_EQ(next("Old Twice"), 4);
+    EXPECT_EQ(rt::CLng(program->Execute("SELECT Count(*) FROM [Old Twice] WHERE [No]=3")->Fields(0L).Value()), 2);
+    program->Execute("DROP TABLE [Old Log]");
+    program->Execute("DROP TABLE [Old Twice]");
 }
 
 // ---- values written into typed columns -----------------------------------------------
