@@ -68,8 +68,8 @@ protected:
         std::chrono::steady_clock::duration took{};
     };
     // The till as the screen stands, in a child process of its own, gets
-    // the signal: how it ended and how long it took.
-    Ended Signal(int signal) {
+    // the signal (after inChild, run there first): how it ended and how long it took.
+    Ended Signal(int signal, const std::function<void()>& inChild = {}) {
         const std::string boxes = dir_.file("boxes.txt");
         const std::string connection = gAdoConnection->ConnectionString();
         const auto sent = std::chrono::steady_clock::now();
@@ -77,6 +77,7 @@ protected:
             win::SetDialogPort(std::make_shared<BoxesToFile>(boxes));
             modMain::SetSaleScreen(&pos_);
             EndSignals::Catch();
+            if (inChild) inChild();
             ::raise(signal);
             QTest::qWait(60000);  // the event loop reads the signal and the program ends there
             return 1;
@@ -98,13 +99,6 @@ protected:
     }
     std::string BoxesShown() const { return ReadFile(dir_.file("boxes.txt")); }
     static std::string Logged() { return ReadFile(modError::LogFilePath()); }
-
-    rt::Currency StoredTotal(const std::string& number) {
-        return rt::CCur(Value("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number)));
-    }
-    long StoredLines(const std::string& number) {
-        return Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number));
-    }
 };
 
 const int kSignals[] = {SIGTERM, SIGHUP};
@@ -190,6 +184,32 @@ TEST_F(EndSignalBillTest, ABillThatCannotBeStoredIsNamedInTheLog) {
         EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
         EXPECT_EQ(StoredLines(number), 1);
     }
+}
+
+// The server falls silent under the till as the signal comes (its session
+// stopped: it answers nothing, closes nothing): the till does not wait for
+// the server's own timeouts, ends with the signal's status within a few
+// seconds, shows nothing, and the log names the bill.
+TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    const std::string number = SavedBill();
+    Enter(2, frmPos::colKode, "A2");
+    const std::string session = dir_.file("session.txt");
+    const Ended ended = Signal(SIGTERM, [&session] {
+        // The child's own session on the server, stopped.
+        const long pid = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
+        std::ofstream(session) << pid;
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+    });
+    const long pid = std::stol("0" + ReadFile(session));
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGCONT);
+    EXPECT_EQ(ended.status, 128 + SIGTERM);
+    EXPECT_LT(ended.took, 15s);
+    EXPECT_EQ(BoxesShown(), "");
+    EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
+    EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
+    EXPECT_EQ(StoredLines(number), 1);
 }
 
 // The program itself, on a display of its own, the cashier at its keys:
