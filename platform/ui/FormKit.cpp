@@ -26,14 +26,23 @@ public:
         if (event->type() == QEvent::FocusIn) {
             Paint(box, "yellow");
             box->selectAll();
-            QTimer::singleShot(0, box, [box] {
-                if (box->hasFocus()) box->selectAll();
+            typed_ = false;
+            // Once more after a click has placed the cursor, unless keys
+            // typed ahead have come in meanwhile: selected, the next key
+            // would replace them.
+            QTimer::singleShot(0, box, [this, box] {
+                if (box->hasFocus() && !typed_) box->selectAll();
             });
+        } else if (event->type() == QEvent::KeyPress) {
+            typed_ = true;
         } else if (event->type() == QEvent::FocusOut) {
             Paint(box, "white");
         }
         return false;
     }
+
+private:
+    bool typed_ = false;  // a key came to the box since it took the focus
 };
 
 }  // namespace

@@ -50,6 +50,27 @@ TEST(FormKit, TheFocusedBoxTurnsYellowWithItsTextSelected) {
     EXPECT_TRUE(a->styleSheet().contains("white"));
 }
 
+// Keys typed ahead into a box that has just taken the focus (a fast
+// cashier, a scanner that types, the login's Enter then the password) are
+// all kept: the selection made for the focus never swallows them.
+TEST(FormKit, KeysTypedAheadIntoABoxJustFocusedAreAllKept) {
+    QDialog w;
+    QLineEdit* user = ui::Box(&w, "txtUser", {10, 10, 80, 20});
+    QLineEdit* pass = ui::Box(&w, "txtPassword", {10, 40, 80, 20}, 10, true);
+    pass->setText("lama");
+    ui::HighlightOnFocus({user, pass});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    user->setFocus();
+    QApplication::processEvents();
+    // The focus moves and the keys come before the event loop turns again.
+    pass->setFocus();
+    QTest::keyClicks(pass, "Rah");
+    QApplication::processEvents();
+    QTest::keyClicks(pass, "asia");
+    EXPECT_EQ(pass->text(), "Rahasia");
+}
+
 TEST(FormKit, KeyMapRunsTheKeysActionAndTakesKeysWithoutOne) {
     int ok = 0, shifted = 0;
     ui::KeyMap keys{
