@@ -217,8 +217,10 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
 // new bill for table T8), then the signal; also with the bill's lines
 // refused by the database, and with the display ended with the signal (as a
 // shutdown ends it): the program ends with the signal's status, no box.
-// Off until its keys wait for the program to take them: on a loaded machine
-// the login's keys can come before its window has them.
+// Off while a box loses the first keys typed into it: the highlight of a
+// box given the focus selects its text on the next turn of the event loop,
+// after keys already waiting there were typed into it, so the next key
+// replaces them (the password typed after the user ID loses its start).
 TEST_F(EndSignalBillTest, DISABLED_TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
     Ini("POS", "Background", "False");
     Ini("POS", "Admin Password", tillhash::Rahasia);
@@ -254,55 +256,63 @@ TEST_F(EndSignalBillTest, DISABLED_TheProgramStoresTheBillTypedAtItsKeysBeforeIt
         ASSERT_GT(till.pid, 0);
         XKeys keys(x.display);
         ASSERT_TRUE(keys.Ready());
-        auto painted = [&](const std::string& window) {
-            return tillprogram::ReadLog(log).find("name=\"" + window + "\"") != std::string::npos;
+        auto painted = [&](const std::string& widget) {
+            return tillprogram::ReadLog(log).find("name=\"" + widget + "\"") != std::string::npos;
         };
-        // The window named up and holding the keyboard, other than the one given.
-        auto windowUp = [&](const char* window, unsigned other, unsigned& focus) {
-            return WaitFor(
-                [&] {
-                    focus = keys.Focus();
-                    return painted(window) && focus != 0 && focus != other;
-                },
-                60s);
+        // The keys typed next go where they are meant: the window titled so
+        // holds the keyboard (the server gives it those keys, and Qt gives
+        // them to the box that has the focus in it, set as the window was
+        // shown) and the widget named is painted. A window other than the
+        // last is not enough: on the way to a new dialog the keyboard may
+        // rest on the program's hidden main window, and the dialog up
+        // blocks the keys that reach that one.
+        auto keysGoTo = [&](const std::string& title, const std::string& widget) {
+            std::string holder;
+            if (WaitFor(
+                    [&] {
+                        holder = keys.FocusTitle();
+                        return holder == title && painted(widget);
+                    },
+                    60s))
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure()
+                   << "the keyboard at \"" << holder << "\", not at \"" << title << "\" with " << widget << " painted\n"
+                   << Said(log);
         };
-        unsigned login = 0;
-        ASSERT_TRUE(windowUp("txtUsername", 0, login)) << Said(log);
+        const std::string saleScreen = "Nuvero Point Of Sales";
+        ASSERT_TRUE(keysGoTo("Userlogin", "txtUsername"));
         keys.Type("ADMIN");
         keys.Press(XKeys::kReturn);
         keys.Type("Rahasia");
         keys.Press(XKeys::F(6));
         // The sale screen with a new bill, the grid at its first line.
-        unsigned screen = 0;
-        ASSERT_TRUE(windowUp("frmPos", login, screen)) << Said(log);
-        unsigned dialog = 0;
-        auto screenBack = [&] { return WaitFor([&] { return keys.Focus() == screen; }, 30s); };
+        ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
         if (c.onStored) {
             // F7, the open bill taken from the list, the grid's next line.
             keys.Press(XKeys::F(7));
-            ASSERT_TRUE(windowUp("frmLov", screen, dialog)) << Said(log);
-            ASSERT_TRUE(WaitFor([&] { return painted("cmdPilih"); }, 30s));  // the list filled in
+            ASSERT_TRUE(keysGoTo("Pilih Salah satu item berikut", "cmdPilih"));
             keys.Press(XKeys::kReturn);
-            ASSERT_TRUE(screenBack());
+            ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
             keys.Press(XKeys::kDown);
         } else {
             // F2: a new bill for table T8.
             keys.Press(XKeys::F(2));
-            ASSERT_TRUE(windowUp("frmTambahNota", screen, dialog)) << Said(log);
-            ASSERT_TRUE(WaitFor([&] { return painted("txtTableCode"); }, 30s));
+            ASSERT_TRUE(keysGoTo("Tambah Nota Baru", "txtTableCode"));
             for (const char* box : {"T8", "C1"}) {
                 keys.Type(box);
                 keys.Press(XKeys::kTab);
             }
             keys.Type("Budi");
             keys.Press(XKeys::F(5));
-            ASSERT_TRUE(screenBack());
+            ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
         }
         keys.Type("A2");
         keys.Press(XKeys::kReturn);
         // Ctrl+L pops up the reports menu: the keys before it were taken.
         keys.Press('l', XKeys::kControl);
-        ASSERT_TRUE(WaitFor([&] { return painted("mnLp"); }, 30s)) << Said(log);
+        ASSERT_TRUE(WaitFor([&] { return painted("mnLp"); }, 60s))
+            << "the keyboard at \"" << keys.FocusTitle() << "\"\n"
+            << Said(log);
 
         const auto sent = std::chrono::steady_clock::now();
         int status = 0;
