@@ -7,7 +7,7 @@
 // The till here is a child process forked from the test with the sale
 // screen as the cashier left it; it opens a connection of its own, installs
 // the program's signal handlers and gets the signal while its event loop
-// runs. tests/acceptance/end_signal_test.cpp starts the program itself.
+// runs. The last test starts the program itself and types at its keys.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -217,11 +217,7 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
 // new bill for table T8), then the signal; also with the bill's lines
 // refused by the database, and with the display ended with the signal (as a
 // shutdown ends it): the program ends with the signal's status, no box.
-// Off while a box loses the first keys typed into it: the highlight of a
-// box given the focus selects its text on the next turn of the event loop,
-// after keys already waiting there were typed into it, so the next key
-// replaces them (the password typed after the user ID loses its start).
-TEST_F(EndSignalBillTest, DISABLED_TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
+TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
     Ini("POS", "Background", "False");
     Ini("POS", "Admin Password", tillhash::Rahasia);
     const struct {
