@@ -76,7 +76,7 @@ void frmPos::mnResetNota_Click() {
         mNota.saved = false;
         for (int i = 0; i < mBill.Count(); ++i) mBill.SetLineNumber(i, 0);
         mNota.number = c_Nota().NextNumber();
-        txtNo->setText(QString::fromStdString(mNota.number));
+        ShowNotaNo();
     } catch (const rt::Error&) {
         modError::ShowError();
     }
