@@ -53,8 +53,22 @@ void Catch() {
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        // The terminal's keys (Ctrl+C, Ctrl+\) are left alone where they
+        // came ignored: a script that starts the program in the background
+        // (scripts/run.sh) takes them itself and ends the program in turn.
+        struct sigaction before {};
+        if ((signal == SIGINT || signal == SIGQUIT) && ::sigaction(signal, nullptr, &before) == 0 &&
+            before.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
     std::atexit(EndAsTheSignalAsked);
+}
+
+int EndStatus(int otherwise) {
+    const int signal = gEndSignal;
+    return signal ? 128 + signal : otherwise;
 }
 
 }  // namespace EndSignals

@@ -1,0 +1,44 @@
+#include "pos/shell/startup/DisplayEnd.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QThread>
+
+#include "pos/shell/startup/EndSignals.h"
+#include "pos/shell/startup/modMain.h"
+
+namespace DisplayEnd {
+namespace {
+
+xcb_connection_t* gDisplay = nullptr;  // the application's X connection, while watched
+QtMessageHandler gPassOn = nullptr;    // the handler Qt's messages went to before
+
+// Every message of Qt's comes here, on the thread that has it, and goes on
+// to where it went before. One that comes on the main thread once the
+// display's connection is broken (Qt's own word of it, before its exit())
+// ends the program there, as the event loop ends it on a signal.
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    gPassOn(type, context, text);
+    if (!gDisplay || !xcb_connection_has_error(gDisplay)) return;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) modMain::EndNow(EndSignals::EndStatus(1));
+}
+
+}  // namespace
+
+Watch::Watch() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || gDisplay) return;
+    gDisplay = x11->connection();
+    gPassOn = qInstallMessageHandler(OnMessage);
+    watching_ = true;
+}
+
+Watch::~Watch() {
+    if (!watching_) return;
+    qInstallMessageHandler(gPassOn);
+    gDisplay = nullptr;
+}
+
+}  // namespace DisplayEnd
