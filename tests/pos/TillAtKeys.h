@@ -21,6 +21,7 @@ public:
     TillAtKeys(const std::string& display, std::string log) : keys_(display), log_(std::move(log)) {}
 
     bool Ready() const { return keys_.Ready(); }
+    testsupport::XKeys& Keys() { return keys_; }
     bool Painted(const std::string& widget) const {
         return ReadLog(log_).find("name=\"" + widget + "\"") != std::string::npos;
     }
@@ -44,9 +45,9 @@ public:
                 },
                 60s))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the keyboard at \"" << holder << "\", not at \"" << title << "\" with "
-                                           << widget << " painted\n"
-                                           << Said(log_);
+        return testing::AssertionFailure()
+               << "the keyboard at \"" << holder << "\", not at \"" << title << "\" with " << widget << " painted\n"
+               << Said(log_);
     }
 
     // ADMIN logs in with the password Rahasia: the sale screen with a new

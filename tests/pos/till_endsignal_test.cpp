@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "tests/pos/TillProgram.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/XRelay.h"
 #include "tests/support/XServer.h"
 
 namespace {
@@ -342,30 +344,40 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
 
 // The display ends first, the cashier's line typed on the stored bill: the
 // X server ended (a shutdown ends it before the programs on it) or killed
-// (it dies), with no signal to the till, or with SIGTERM 50 ms after. The
-// till keeps the line as the signal's end keeps it, or names the bill in
-// the log, and ends by itself within a few seconds, no box: with status 1
-// (a program whose display is gone ends so), or the signal's where it came
-// first.
+// (it dies), with no signal to the till, or with SIGTERM 50 ms after; or the
+// till's connection to it cut as a server that dies cuts it, the till's next
+// write to it refused before the till reads of the loss. The till keeps the
+// line as the signal's end keeps it, or names the bill in the log, and ends
+// by itself within a few seconds, no box: with status 1 (a program whose
+// display is gone ends so), or the signal's where it came first.
 TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
     ProgramSettings();
     const struct {
         const char* name;
-        int displayEnd;  // the signal that ends the X server
+        int displayEnd;  // the signal that ends the X server; 0: the till's connection cut
         int signal;      // the till's, 50 ms after; 0: none
     } cases[] = {
         {"the display ended", SIGTERM, 0},
         {"the display killed", SIGKILL, 0},
         {"the display ended, then SIGTERM", SIGTERM, SIGTERM},
+        {"the connection cut as the till writes to it", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string stored = OpenBillOfACase();
         testsupport::XServer x;
         if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+        // The relay passes no file descriptors: the till paints without
+        // shared memory there.
+        std::optional<testsupport::XRelay> relay;
+        std::optional<testsupport::ScopedEnv> noSharedMemory;
+        if (!c.displayEnd) {
+            ASSERT_FALSE(relay.emplace(x.display).Display().empty());
+            noSharedMemory.emplace("QT_XCB_NO_MITSHM", "1");
+        }
         const std::string log = dir_.file("qt.log");
         tillprogram::ChildProgram till;
-        till.pid = tillprogram::StartProgram(x.display, log, dir_.path());
+        till.pid = tillprogram::StartProgram(relay ? relay->Display() : x.display, log, dir_.path());
         ASSERT_GT(till.pid, 0);
         TillAtKeys cashier(x.display, log);
         ASSERT_TRUE(cashier.Ready());
@@ -374,7 +386,13 @@ TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
         ASSERT_TRUE(cashier.TypeLine("A2"));
 
         const auto sent = std::chrono::steady_clock::now();
-        x.End(c.displayEnd);
+        if (relay) {
+            ASSERT_TRUE(relay->Cut());
+            // Escape closes the menu: the till paints the screen again.
+            cashier.Keys().Press(testsupport::XKeys::kEscape);
+        } else {
+            x.End(c.displayEnd);
+        }
         if (c.signal) {
             std::this_thread::sleep_for(50ms);
             ::kill(till.pid, c.signal);  // the till may have ended already

@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
+
 #include <QGuiApplication>
 #include <QThread>
 
@@ -32,6 +34,10 @@ Watch::Watch() {
     if (!x11 || !x11->connection() || gDisplay) return;
     gDisplay = x11->connection();
     gPassOn = qInstallMessageHandler(OnMessage);
+    // A request written to a display that has gone would end the program
+    // by SIGPIPE before Qt reads of the loss: the write fails instead, and
+    // the connection keeps the error for the message above.
+    std::signal(SIGPIPE, SIG_IGN);
     watching_ = true;
 }
 
