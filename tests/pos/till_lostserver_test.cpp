@@ -115,12 +115,12 @@ TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) 
     ServerEndsTheSessionAtTheNextWriteOf("invoice");
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_FALSE(pos_.mNota.saved);
+    EXPECT_FALSE(pos_.mNota.Saved());
     ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
     EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -148,7 +148,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
         modError::CloseLog();
         rec_->Clear();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_FALSE(pos_.mNota.saved);
+        EXPECT_FALSE(pos_.mNota.Saved());
         ExpectOneBoxInIndonesian(sentence, logged);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
         EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
@@ -157,7 +157,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
     proxy_->thaw();
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -178,7 +178,7 @@ TEST_F(LostServerTest, WithTheServerDownEachKeySaysSoInIndonesian) {
     server_.AllowConnections(true);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
 }
 
 // A table that lost a column the till needs (a damaged database): the
@@ -371,7 +371,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             if (paying) {
                 rec_->Clear();
                 save();
-                ASSERT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+                ASSERT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
             }
             const std::string shown = Box("txtNo")->text().toStdString();
             const std::function<void()> command = paying ? std::function<void()>(pay) : save;
@@ -393,7 +393,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 EXPECT_EQ(stored(), 1);
                 if (!paying) {
-                    EXPECT_TRUE(pos_.mNota.saved);
+                    EXPECT_TRUE(pos_.mNota.Saved());
                 }
                 break;
             case Outcome::NotKnown:
@@ -555,7 +555,7 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
     Enter(2, frmPos::colKode, "A2");
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string saved = Box("txtNo")->text().toStdString();
     EXPECT_NE(saved, number);
     EXPECT_EQ(Count("select count(*) from Invoice"), 2);
@@ -615,7 +615,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
         if (c.itemFirst) Enter(2, frmPos::colKode, "A2");
         QTest::keyClick(Grid(), Qt::Key_F3);
         EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string saved = Box("txtNo")->text().toStdString();
         EXPECT_NE(saved, number);
         EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
@@ -641,7 +641,7 @@ TEST_F(LostServerTest, APaymentDoneIsNeverFollowedByABoxWhenTheServerGoesAway) {
         NewBill(table, "C1", "Budi");
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = Box("txtNo")->text().toStdString();
         rec_->Clear();
         FormDriver drive;

@@ -91,7 +91,7 @@ TEST_F(StoredBillTest, AReopenedBillKeepsTheServiceRateItWasPrintedWith) {
         Enter(1, frmPos::colQty, "10");
         TypeRate("txtSrvPrc", "7");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         QTest::keyClick(Grid(), Qt::Key_F4);
         modLPT::EndPrint();
@@ -140,7 +140,7 @@ TEST_F(StoredBillTest, AStoredBillsServiceRateIsReadOneWayByEveryCommand) {
                 Enter(1, frmPos::colKode, "A1");
                 Enter(1, frmPos::colQty, "10");
                 QTest::keyClick(Grid(), Qt::Key_F3);
-                ASSERT_TRUE(pos_.mNota.saved);
+                ASSERT_TRUE(pos_.mNota.Saved());
                 bills.push_back(pos_.GetNotaNo());
                 Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored +
                      " WHERE [Invoice Number]=" + tol::SqlQuote(bills.back()));
@@ -184,7 +184,7 @@ TEST_F(StoredBillTest, AStoredRateNoBillChargesIsTold) {
         NewBill(table, "C1", "Budi");
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         bills.push_back(pos_.GetNotaNo());
     }
     Exec("UPDATE Invoice SET [Sales Tax Percent 2]=-0.05 WHERE [Invoice Number]=" + tol::SqlQuote(bills[0]));
@@ -225,7 +225,7 @@ TEST_F(StoredBillTest, AReturnNoteChargesTheRatesOfTheBillItReturns) {
     TypeRate("txtSrvPrc", "7");
     TypeRate("txtPpnPrc", "10");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string sold = pos_.GetNotaNo();
     PayCash("200000");
     const rt::Currency paid = Paid(sold);
@@ -243,7 +243,7 @@ TEST_F(StoredBillTest, AReturnNoteChargesTheRatesOfTheBillItReturns) {
     EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(),
               rt::Format(rt::Variant(-paid), "#,##0.00"));
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string note = pos_.GetNotaNo();
     EXPECT_EQ(StoredBill(note).total, -paid);
     EXPECT_EQ(StoredRates(note), StoredRates(sold));
@@ -261,7 +261,7 @@ TEST_F(StoredBillTest, EveryLineOfAReopenedBillIsWorkedOutAgain) {
     gAllowChangeDiscItem = true;
     for (int row = 1; row <= 3; ++row) Enter(row, frmPos::colDiscPrc, "10");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     // 1,000, 2,500 and 500 off; stored a rupiah more.
     Exec("UPDATE [Invoice Lineitems] SET [Discount Amount]=[Discount Amount]+1, Amount=Amount-1");
@@ -314,7 +314,7 @@ TEST_F(StoredBillTest, AStoredBillsTableIsTheOneItsPaymentFrees) {
     EXPECT_TRUE(Box("txtRoomCode")->isEnabled());
     Enter(1, frmPos::colKode, "A1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     EXPECT_FALSE(Box("txtRoomCode")->isEnabled());
     EXPECT_EQ(rt::CStr(Value("SELECT Nota FROM [FB Room] WHERE [Room Code]='T7'")), number);
