@@ -466,8 +466,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 // A new bill's save left in doubt (the server stored it, its answer lost and
 // the server then out of reach), then another command first, which is the
 // first to learn that the save stood: F3 again (the cursor moved to the
-// next line first, whose empty code cell reads nothing), or an item code
-// typed there (its look-up). The bill on the
+// next line first, whose empty code cell reads nothing), an item code
+// typed there (its look-up), or the bill discarded (Ctrl+D: the next bill's
+// number). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -494,7 +495,10 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
              QTest::keyClicks(Box("Text1"), "2");
              QTest::keyClick(Box("Text1"), Qt::Key_Return);
          }},
+        {"the bill discarded", "T9", false, [this] { QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier); }},
     };
+    AddTable("T9", "");
+    Exec("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='T9'");
     long bills = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -146,10 +146,12 @@ bool BillOnScreen::EarlierStood(InDoubt& doubt, const std::exception* met, const
 }
 
 bool BillOnScreen::BillStoredEarlier(const std::exception* met) {
-    // Only a new bill: once stored, its save is no longer in doubt. One that
-    // did not stand keeps the screen, and its save draws a free number (the
-    // one it showed may be another till's bill by now).
-    if (!IsNew()) return false;
+    // Only a bill this screen has not seen stored: a new bill, or one
+    // discarded before it was (voided now, its number still on the screen
+    // until the next bill's is read); once stored, its save is no longer in
+    // doubt. One that did not stand keeps the screen, and its save draws a
+    // free number (the one it showed may be another till's bill by now).
+    if (loaded_.Stored()) return false;
     // The earlier save of this new bill did stand: the bill is stored under
     // that number and leaves the screen, so that it is not entered again as
     // a second bill; the cashier opens the stored one.
