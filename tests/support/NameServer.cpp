@@ -79,7 +79,7 @@ std::string NameServer::reply(const unsigned char* query, size_t size) {
         at += length;
     }
     if (at + 5 > size) return "";
-    const size_t end = at + 5;  // the name's last byte, its type and its class
+    const size_t end = at + 5;                                        // the name's last byte, its type and its class
     const bool addresses = query[at + 1] == 0 && query[at + 2] == 1;  // type A
     std::vector<std::string> found;
     int code = 0;
