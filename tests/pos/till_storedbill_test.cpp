@@ -3,6 +3,7 @@
 // closed to typing, and its payment frees the table it is booked on.
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/AmountBox.h"
@@ -303,6 +304,41 @@ TEST_F(StoredBillTest, ABillWhoseLinesCannotAllBeReadIsNotShownInPart) {
     QTest::keyClick(Grid(), Qt::Key_F5);
     EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0 AND [Invoice Number]=" + tol::SqlQuote(number)), 0);
+}
+
+// With equal items merged at each save (the setting "Gabung item sama"),
+// F3 stores a bill's equal lines as one and, the bill read back for the
+// merged line's number, shows it as stored: its lines with their stored
+// numbers, held as this screen's stored bill, so that an item typed on it
+// next is stored by F3 as on any stored bill, nothing told.
+TEST_F(StoredBillTest, ASaveThatMergesEqualItemsShowsTheBillAsStored) {
+    struct Merging {
+        bool was = std::exchange(gGabungQtyItemSama, true);
+        ~Merging() { gGabungQtyItemSama = was; }
+    } merging;
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    const std::string lines =
+        "SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number);
+    Enter(1, frmPos::colKode, "A1");
+    Enter(2, frmPos::colKode, "B1");
+    Enter(3, frmPos::colKode, "A1");
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    ASSERT_TRUE(pos_.mNota.Saved());
+    EXPECT_EQ(pos_.mNota.State(), frmPos::StateViewed);
+    EXPECT_EQ(pos_.GetNotaNo(), number);
+    EXPECT_EQ(Count(lines), 2);
+    EXPECT_EQ(Count(lines + " AND [Item Number]='A1' AND Quantity=2"), 1);
+    ASSERT_EQ(pos_.mBill.Count(), 2);
+    for (int i = 0; i < pos_.mBill.Count(); ++i) EXPECT_NE(pos_.mBill.Line(i).lineNumber, 0) << i;
+    Enter(3, frmPos::colKode, "A2");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_TRUE(pos_.mNota.Saved());
+    EXPECT_EQ(Count(lines), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 1);
 }
 
 // The table box of a bill stored by F3 is closed to typing, as on a reopened
