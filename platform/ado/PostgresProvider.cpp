@@ -1805,7 +1805,10 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (!target && lit.kind == SqlLiteral::Real && comparesText(tr, s))
+                const ComparedWith with = target ? ComparedWith::Other : comparedWith(tr, s);
+                if (lit.kind == SqlLiteral::Real && with == ComparedWith::Text)
+                    out.push_back(PgNumberAsSqliteText(lit));
+                else if (lit.kind == SqlLiteral::Real && with == ComparedWith::Variant)
                     out.push_back(PgNumberAsText(lit));
                 else if (!target)
                     out.push_back(PgLiteralParameter(lit, s.likePattern));
@@ -1861,20 +1864,25 @@ private:
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
     }
 
+    enum class ComparedWith { Other, Text, Variant };
+
     // Whether a value is compared with a text column (citext: a text of any
-    // width, a memo, a VARIANT column) of the table the statement reads or
+    // width, a memo) or a VARIANT column of the table the statement reads or
     // writes. The server has no comparison of text with a number: a number
     // with a fraction compared with such a column is compared with its text,
-    // as SQLite compares a number with a text column (a VARIANT column there
-    // keeps a number written into it as its text).
-    bool comparesText(const Translation& tr, const Translation::Slot& s) const {
-        if (s.compared.empty()) return false;
+    // as SQLite compares a number with a text column (the number's text as
+    // SQLite writes it: 10.0 is "10.0"; a VARIANT column there keeps a number
+    // written into it as its shortest text).
+    ComparedWith comparedWith(const Translation& tr, const Translation::Slot& s) const {
+        if (s.compared.empty()) return ComparedWith::Other;
         auto t = columnsOf_.find(rt::LCase(tr.baseTable.empty() ? tr.writeTable : tr.baseTable));
-        if (t == columnsOf_.end()) return false;
-        for (const PgColumnMeta& m : t->second)
-            if (rt::EqualsNoCase(m.name, s.compared))
-                return m.typed ? IsTextType(m.type) : rt::UCase(m.jetType) == "VARIANT";
-        return false;
+        if (t == columnsOf_.end()) return ComparedWith::Other;
+        for (const PgColumnMeta& m : t->second) {
+            if (!rt::EqualsNoCase(m.name, s.compared)) continue;
+            if (m.typed) return IsTextType(m.type) ? ComparedWith::Text : ComparedWith::Other;
+            return rt::UCase(m.jetType) == "VARIANT" ? ComparedWith::Variant : ComparedWith::Other;
+        }
+        return ComparedWith::Other;
     }
 
     // The type a value written into a column goes as when it has none (a

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "platform/ado/Connection.h"
@@ -511,6 +513,62 @@ TEST_F(AdoConnection, ANumberWithAFractionComparedWithATextColumnFindsItsText) {
     EXPECT_EQ(rt::CLng(rest->Fields("Qty").Value()), 9);
     rest->MoveNext();
     EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("x"));
+}
+
+// A number compared with a text column is compared as SQLite compares it:
+// as its text (a number with a fraction as SQLite writes it, 10.0 as "10.0",
+// 1E20 as "1.0e+20"), on either side of the comparison, in an IN list, with
+// a sign or an exponent, whatever the comparison; the same rows on either
+// engine.
+TEST_F(AdoConnection, ANumberComparedWithATextColumnIsComparedAsItsText) {
+    conn->Execute("CREATE TABLE [Codes] ([Code] TEXT(10))");
+    for (const char* code :
+         {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"})
+        conn->Execute(std::string("INSERT INTO [Codes] VALUES ('") + code + "')");
+    using Codes = std::set<std::string>;
+    const Codes all = {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"};
+    const auto allBut = [&](const Codes& left) {
+        Codes rest;
+        for (const std::string& c : all)
+            if (!left.count(c)) rest.insert(c);
+        return rest;
+    };
+    const std::pair<const char*, Codes> cases[] = {
+        {"[Code]=10.0", {"10.0"}},
+        {"10.0=[Code]", {"10.0"}},
+        {"[Code]=10", {"10"}},
+        {"10=[Code]", {"10"}},
+        {"10.5=[Code]", {"10.5"}},
+        {"a.[Code]=0.1", {"0.1"}},
+        {"[Code]=-1.5", {"-1.5"}},
+        {"-1.5=[Code]", {"-1.5"}},
+        {"[Code]=-2", {"-2"}},
+        {"[Code]=1E2", {"100.0"}},
+        {"[Code]=1.5E-5", {"1.5e-05"}},
+        {"1E20=[Code]", {"1.0e+20"}},
+        {"[Code] IN (10.5, 10.0, 7)", {"10.5", "10.0", "7"}},
+        {"[Code] IN (-1.5, 1E20, 0.10)", {"-1.5", "1.0e+20", "0.1"}},
+        {"[Code] NOT IN (10.5, 10.0, 7, -2)", allBut({"10.5", "10.0", "7", "-2"})},
+        {"[Code]<10.5", {"-1.5", "-2", "0.1", "1.0e+20", "1.5e-05", "10", "10.0"}},
+        {"10.0<[Code]", {"10.5", "100.0", "7", "7.0", "abc"}},
+        {"[Code]>7", {"7.0", "abc"}},
+        {"[Code]>=-1.5", all},
+        {"-2>[Code]", {"-1.5"}},
+        {"[Code]<=100.0", allBut({"7", "7.0", "abc"})},
+        {"[Code]<>7", allBut({"7"})},
+        {"7.0<>[Code]", allBut({"7.0"})},
+    };
+    for (const auto& [condition, codes] : cases) {
+        SCOPED_TRACE(condition);
+        try {
+            ado::RecordsetPtr rs = conn->Execute(std::string("SELECT [Code] FROM [Codes] a WHERE ") + condition);
+            Codes found;
+            for (; !rs->EOF_(); rs->MoveNext()) found.insert(rt::CStr(rs->Fields(0L).Value()));
+            EXPECT_EQ(found, codes);
+        } catch (const ado::Error& e) {
+            ADD_FAILURE() << e.Description;
+        }
+    }
 }
 
 // An amount written as a number in a statement's text keeps every digit that
