@@ -178,12 +178,12 @@ TEST_F(BillNumberTest, ANewBillWithoutANumberDrawsOneWhenItIsSaved) {
     const std::vector<std::string> told = Told();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("Nota belum tersimpan."), std::string::npos) << told[0];
-    EXPECT_FALSE(pos_.mNota.saved);
+    EXPECT_FALSE(pos_.mNota.Saved());
     EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A2");
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_EQ(Told(), std::vector<std::string>{});
-    EXPECT_TRUE(pos_.mNota.saved);
+    EXPECT_TRUE(pos_.mNota.Saved());
     EXPECT_NE(NumberBox(), "");
     EXPECT_EQ(StoredTotal(NumberBox()), rt::Currency::fromInt(25000));
 }

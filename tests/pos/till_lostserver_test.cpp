@@ -118,12 +118,12 @@ TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) 
     ServerEndsTheSessionAtTheNextWriteOf("invoice");
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_FALSE(pos_.mNota.saved);
+    EXPECT_FALSE(pos_.mNota.Saved());
     ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
     EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -151,7 +151,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
         modError::CloseLog();
         rec_->Clear();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_FALSE(pos_.mNota.saved);
+        EXPECT_FALSE(pos_.mNota.Saved());
         ExpectOneBoxInIndonesian(sentence, logged);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
         EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
@@ -160,7 +160,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
     proxy_->thaw();
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -181,7 +181,7 @@ TEST_F(LostServerTest, WithTheServerDownEachKeySaysSoInIndonesian) {
     server_.AllowConnections(true);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
 }
 
 // A table that lost a column the till needs (a damaged database): the
@@ -374,7 +374,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             if (paying) {
                 rec_->Clear();
                 save();
-                ASSERT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+                ASSERT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
             }
             const std::string shown = Box("txtNo")->text().toStdString();
             const std::function<void()> command = paying ? std::function<void()>(pay) : save;
@@ -396,7 +396,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 EXPECT_EQ(stored(), 1);
                 if (!paying) {
-                    EXPECT_TRUE(pos_.mNota.saved);
+                    EXPECT_TRUE(pos_.mNota.Saved());
                 }
                 break;
             case Outcome::NotKnown:
@@ -469,8 +469,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 // A new bill's save left in doubt (the server stored it, its answer lost and
 // the server then out of reach), then another command first, which is the
 // first to learn that the save stood: F3 again (the cursor moved to the
-// next line first, whose empty code cell reads nothing), or an item code
-// typed there (its look-up). The bill on the
+// next line first, whose empty code cell reads nothing), an item code
+// typed there (its look-up), or the bill discarded (Ctrl+D: the next bill's
+// number). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -497,7 +498,10 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
              QTest::keyClicks(Box("Text1"), "2");
              QTest::keyClick(Box("Text1"), Qt::Key_Return);
          }},
+        {"the bill discarded", "T9", false, [this] { QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier); }},
     };
+    AddTable("T9", "");
+    Exec("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='T9'");
     long bills = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -558,7 +562,7 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
     Enter(2, frmPos::colKode, "A2");
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string saved = Box("txtNo")->text().toStdString();
     EXPECT_NE(saved, number);
     EXPECT_EQ(Count("select count(*) from Invoice"), 2);
@@ -618,7 +622,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
         if (c.itemFirst) Enter(2, frmPos::colKode, "A2");
         QTest::keyClick(Grid(), Qt::Key_F3);
         EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string saved = Box("txtNo")->text().toStdString();
         EXPECT_NE(saved, number);
         EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
@@ -673,7 +677,7 @@ TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothin
             // The screen behind the change window: no line of the paid bill, no header.
             for (int row = 1; row <= 3; ++row) codes.push_back(Grid()->TextMatrix(row, frmPos::colKode).toStdString());
             EXPECT_EQ(pos_.mBill.Count(), 0);
-            EXPECT_EQ(pos_.mNota.state, frmPos::StateNone);
+            EXPECT_EQ(pos_.mNota.State(), frmPos::StateNone);
             EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
             if (testsupport::OnPostgres()) {
                 server_.AllowConnections(false);

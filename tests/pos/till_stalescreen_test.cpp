@@ -199,7 +199,7 @@ TEST_P(StaleBillKeys, ReloadTheBillAndWriteNothing) {
     ASSERT_EQ(GridText(1, frmPos::colKode), "K01");
     if (GetParam().savedFirst) {
         QTest::keyClick(pos_.Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
     }
     TillBAddsATea();
     const std::string before = Stored();
@@ -302,7 +302,7 @@ TEST_P(PaidElsewhereKeys, LetTheBillGoAndSaveTheNextOne) {
     ASSERT_EQ(GridText(1, frmPos::colKode), "K01");
     if (GetParam().savedFirst) {
         QTest::keyClick(pos_.Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
     }
     OtherTillPays();
     const std::string paid = Stored();
@@ -332,7 +332,7 @@ TEST_P(PaidElsewhereKeys, LetTheBillGoAndSaveTheNextOne) {
     QTest::keyClick(Box("Text1"), Qt::Key_Return);
     QTest::keyClick(pos_.Grid(), Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    EXPECT_TRUE(pos_.mNota.saved);
+    EXPECT_TRUE(pos_.mNota.Saved());
     const std::string number = tol::SqlQuote(Box("txtNo")->text().toStdString());
     EXPECT_EQ(
         Count("select count(*) from [FB Room Reservation] where [Room Number]='M2' and [Invoice Number]=" + number), 1);
@@ -427,7 +427,7 @@ TEST_F(StaleScreenTest, ADeletedLineTakesTheHeadersFiguresAlongInOneTransaction)
     // The save stores the same figures, and finds the bill as the delete left it.
     Key(Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    EXPECT_TRUE(pos_.mNota.saved);
+    EXPECT_TRUE(pos_.mNota.Saved());
     EXPECT_EQ(figures(), deleted);
 
     // The header's write refused: the line stays, and so does the header.
@@ -508,7 +508,7 @@ TEST_F(StaleScreenTest, ReturnNotePrintedAfterASaveNamesTheSoldBill) {
     pos_.Grid()->setTextMatrix(1, frmPos::colHarga, "50000");
     pos_.Grid()->setTextMatrix(1, frmPos::colJumlah, "-50000");
     QTest::keyClick(pos_.Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     QTest::keyClick(pos_.Grid(), Qt::Key_F4);
     EXPECT_NE(Printed().find("Nota RETUR: A-001"), std::string::npos) << Printed();
 }
