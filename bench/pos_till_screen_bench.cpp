@@ -262,7 +262,7 @@ void BM_SaleScreenReady(benchmark::State& state) {
         pos->show();
         pos->repaint();
         state.PauseTiming();
-        if (pos->mNota.number.empty()) state.SkipWithError("no bill opened");
+        if (pos->mNota.Number().empty()) state.SkipWithError("no bill opened");
         pos.reset();
         state.ResumeTiming();
     }

@@ -86,7 +86,7 @@ protected:
         Enter(1, frmPos::colKode, "A1");
         Enter(1, frmPos::colQty, "10");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mNota.saved);
+        EXPECT_TRUE(pos_.mNota.Saved());
         return pos_.GetNotaNo();
     }
     // Items by code, each with its quantity; then F3.
@@ -97,7 +97,7 @@ protected:
             if (qty != "1") Enter(row, frmPos::colQty, qty);
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
     }
     // The cashier opens a stored bill by its number (a double click on the number box).
     void Reopen(const std::string& number) {

@@ -417,7 +417,7 @@ TEST_F(BackOfficeRatesTest, APromotionTyped1Takes1PercentAtTheTill) {
     till::BillLine line = Sell();
     EXPECT_EQ(line.amount, rt::Currency::fromInt(990));
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
 
     Exec("DELETE FROM Promosi_Item");
     Exec("DELETE FROM Promosi_Disc");

@@ -119,7 +119,7 @@ TEST_F(StartupTest, FreshFolderSetsUpThenLoginAndQuit) {
     drive.When("frmLogin", [](QWidget* w) { LogIn(w, "admin", "RAHASIA"); });
     drive.When("frmPos", [](QWidget* w) {
         EXPECT_EQ(gCurrentForm, w);
-        EXPECT_EQ(static_cast<frmPos*>(w)->mNota.state, frmPos::StateNew);  // a new bill is open
+        EXPECT_EQ(static_cast<frmPos*>(w)->mNota.State(), frmPos::StateNew);  // a new bill is open
         QuitTill(w);
     });
     EXPECT_EQ(modMain::Main(), 0);

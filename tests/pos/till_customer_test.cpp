@@ -90,7 +90,7 @@ protected:
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        return pos_.mNota.saved ? pos_.GetNotaNo() : "";
+        return pos_.mNota.Saved() ? pos_.GetNotaNo() : "";
     }
     rt::Variant Stored(const char* column, const std::string& number) {
         return Value(std::string("SELECT ") + column + " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number));
@@ -157,7 +157,7 @@ TEST_F(CustomerOnBillTest, TheNewBillDialogsCustomerIsChargedItsStoredDiscount) 
         TenOfA1();
         EXPECT_EQ(OnScreen(), Money(90000));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
         EXPECT_EQ(rt::CCur(Stored("Disc_Amount_1", number)), rt::Currency::fromInt(10000));
@@ -266,7 +266,7 @@ TEST_F(CustomerOnBillTest, TheWaiterAndPersonsTypedOnAStoredBillAreStoredFirst) 
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         if (way.reopen) Reopen(number);
         for (const auto& [box, text] : {std::pair{"txtWaiter", "Sari"}, {"txtTotalPerson", "4"}}) {
@@ -303,7 +303,7 @@ TEST_F(CustomerOnBillTest, TheGuestsTypedAreAWholeNumberOrRefused) {
         NewBill("T7", "C1", "Budi");
         TenOfA1();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         const std::string before = Booked("Total Person", number);
         QLineEdit* box = Box("txtTotalPerson");
@@ -355,7 +355,7 @@ TEST_F(CustomerOnBillTest, ACustomerTakenOffTakesItsDiscountAlong) {
         ASSERT_NE(Label().find("PT K1"), std::string::npos) << Label();
         if (way.stored) {
             QTest::keyClick(Grid(), Qt::Key_F3);
-            ASSERT_TRUE(pos_.mNota.saved);
+            ASSERT_TRUE(pos_.mNota.Saved());
         }
         rec_->Clear();
         QLineEdit* customer = TypeCustomer("");
@@ -372,7 +372,7 @@ TEST_F(CustomerOnBillTest, ACustomerTakenOffTakesItsDiscountAlong) {
             EXPECT_EQ(Paid(number), rt::Currency::fromInt(98000));
         } else {
             QTest::keyClick(keys, way.key);
-            ASSERT_TRUE(pos_.mNota.saved);
+            ASSERT_TRUE(pos_.mNota.Saved());
             EXPECT_EQ(Shown("txtDiscPrc"), "2");
             EXPECT_EQ(Label(), "");
         }
@@ -411,7 +411,7 @@ TEST_F(CustomerOnBillTest, ACodeRefusedByNoLeavesTheBillItsCustomer) {
         EXPECT_EQ(Shown("txtDiscPrc"), "10");
         EXPECT_EQ(OnScreen(), Money(90000));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         EXPECT_EQ(SoldTo(number), "K1");
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(90000));
@@ -437,7 +437,7 @@ TEST_F(CustomerOnBillTest, NoToTheCheckOfACommandsKeyStopsTheCommand) {
         std::filesystem::remove(PrintFile());
         const std::string number = StoredForC1();
         ASSERT_FALSE(number.empty());
-        const BillStamp::Stamp stamp = pos_.mNota.loaded;
+        const BillStamp::Stamp stamp = pos_.mNota.Loaded();
         rec_->Clear();
         rec_->QueueAnswer(win::vbNo);
         QLineEdit* customer = TypeCustomer(c.code);
@@ -453,7 +453,7 @@ TEST_F(CustomerOnBillTest, NoToTheCheckOfACommandsKeyStopsTheCommand) {
         EXPECT_EQ(pos_.focusWidget(), customer);
         EXPECT_EQ(Shown("txtDiscPrc"), "2");
         EXPECT_FALSE(std::filesystem::exists(PrintFile()));
-        EXPECT_TRUE(pos_.mNota.loaded == stamp);
+        EXPECT_TRUE(pos_.mNota.Loaded() == stamp);
         EXPECT_EQ(SoldTo(number), "C1");
         EXPECT_EQ(rt::CCur(Stored("[Inv Amount]", number)), rt::Currency::fromInt(98000));
         EXPECT_EQ(Count("SELECT count(*) FROM Payments WHERE [Invoice Number]=" + tol::SqlQuote(number)), 0);
@@ -485,7 +485,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
     NewBill("T7", "K1", "Budi");
     TenOfA1();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string sold = pos_.GetNotaNo();
     PayCashBy(Grid());
     const rt::Currency paid = Paid(sold);
@@ -525,7 +525,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
         EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
         if (way.afterSave) {
             QTest::keyClick(Grid(), Qt::Key_F3);
-            ASSERT_TRUE(pos_.mNota.saved);
+            ASSERT_TRUE(pos_.mNota.Saved());
         }
         if (way.code) {
             QLineEdit* customer = TypeCustomer(way.code);
@@ -534,7 +534,7 @@ TEST_F(CustomerOnBillTest, AReturnNoteKeepsTheReturnedBillsCustomerAndRates) {
         EXPECT_EQ(Shown("txtDiscPrc") + "/" + Shown("txtSrvPrc") + "/" + Shown("txtPpnPrc"), "10/7/10");
         EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(-paid), "#,##0.00"));
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string note = pos_.GetNotaNo();
         ASSERT_NE(note, sold);
         EXPECT_EQ(SoldTo(note), way.code ? way.code : "K1");

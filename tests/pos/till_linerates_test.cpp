@@ -180,7 +180,7 @@ TEST_F(LineRatesTest, EachLineChargesTheRateItsItemOrPromotionStores) {
     }
     EXPECT_EQ(told, expectedTold);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     QTest::keyClick(Grid(), Qt::Key_F4);
     const std::string receipt = Printed();
     PayCash("1000000");
@@ -259,7 +259,7 @@ TEST_F(LineRatesTest, ACustomersDiscountIsTheDecimalItsSingleColumnHolds) {
         EXPECT_EQ(Box("txtDiscPrc")->text().toStdString(), c.shown) << c.code;
         Enter(1, frmPos::colKode, "H100");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved) << c.code;
+        ASSERT_TRUE(pos_.mNota.Saved()) << c.code;
         const std::string number = pos_.GetNotaNo();
         PayCash("1000000");
         const std::string bill = " FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number);
@@ -306,7 +306,7 @@ TEST_F(LineRatesTest, AWeighedLinesDiscountIsRoundedOnceFromTheExactProduct) {
     }
     EXPECT_EQ(rec_->Count(), 0u);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     PayCash("1000000");
     ExpectStoredAs(cases);
 }
@@ -373,7 +373,7 @@ TEST_F(LineRatesTest, AWeighedLinesPromotionRateIsRoundedOnceToo) {
     EXPECT_EQ(rec_->Count(), 0u);
     shown(" typed");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     Reopen(number);
     shown(" reopened");
@@ -469,7 +469,7 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     }
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     QTest::keyClick(Grid(), Qt::Key_F4);
     const std::string receipt = Printed();
@@ -507,7 +507,7 @@ TEST_F(LineRatesTest, ABillStoredWithARoundedNominalLineIsSavedAnewBeforeItIsPai
     Enter(1, frmPos::colKode, "N15K");
     Enter(1, frmPos::colQty, "10");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     Exec("UPDATE [Invoice Lineitems] SET [Discount Amount]=10005, Amount=139995");
     Reopen(number);

@@ -5,6 +5,7 @@
 // the engine's own words; the next command works once the cause is gone.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/StockNote.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modNota.h"
 #include "tests/pos/ForkedTill.h"
@@ -42,6 +44,7 @@ protected:
         AddCustomer("C1", 1000000, 0);
     }
     void TearDown() override {
+        ado::ObserveStatementsForTests(nullptr);
         ado::LimitServerSilenceForTests(0);
         if (proxy_) proxy_->thaw();
         if (testsupport::OnPostgres()) server_.AllowConnections(true);
@@ -115,12 +118,12 @@ TEST_F(LostServerTest, ASaveCutByTheServerTellsOnceAndTheNextSaveStoresTheBill) 
     ServerEndsTheSessionAtTheNextWriteOf("invoice");
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_FALSE(pos_.mNota.saved);
+    EXPECT_FALSE(pos_.mNota.Saved());
     ExpectOneBoxInIndonesian(kLost, {"terminating connection", "server closed"});
     EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -148,7 +151,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
         modError::CloseLog();
         rec_->Clear();
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_FALSE(pos_.mNota.saved);
+        EXPECT_FALSE(pos_.mNota.Saved());
         ExpectOneBoxInIndonesian(sentence, logged);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
         EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
@@ -157,7 +160,7 @@ TEST_F(LostServerTest, ASaveOnASilentServerIsToldInOneBoxAndTheNextSaveStoresThe
     proxy_->thaw();
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     EXPECT_EQ(Count("select count(*) from Invoice"), 1);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems]"), 1);
 }
@@ -178,7 +181,7 @@ TEST_F(LostServerTest, WithTheServerDownEachKeySaysSoInIndonesian) {
     server_.AllowConnections(true);
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    EXPECT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    EXPECT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
 }
 
 // A table that lost a column the till needs (a damaged database): the
@@ -371,7 +374,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
             if (paying) {
                 rec_->Clear();
                 save();
-                ASSERT_TRUE(pos_.mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+                ASSERT_TRUE(pos_.mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
             }
             const std::string shown = Box("txtNo")->text().toStdString();
             const std::function<void()> command = paying ? std::function<void()>(pay) : save;
@@ -393,7 +396,7 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
                 cut.Accept(true);
                 EXPECT_EQ(stored(), 1);
                 if (!paying) {
-                    EXPECT_TRUE(pos_.mNota.saved);
+                    EXPECT_TRUE(pos_.mNota.Saved());
                 }
                 break;
             case Outcome::NotKnown:
@@ -466,8 +469,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 // A new bill's save left in doubt (the server stored it, its answer lost and
 // the server then out of reach), then another command first, which is the
 // first to learn that the save stood: F3 again (the cursor moved to the
-// next line first, whose empty code cell reads nothing), or an item code
-// typed there (its look-up). The bill on the
+// next line first, whose empty code cell reads nothing), an item code
+// typed there (its look-up), or the bill discarded (Ctrl+D: the next bill's
+// number). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -494,7 +498,10 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
              QTest::keyClicks(Box("Text1"), "2");
              QTest::keyClick(Box("Text1"), Qt::Key_Return);
          }},
+        {"the bill discarded", "T9", false, [this] { QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier); }},
     };
+    AddTable("T9", "");
+    Exec("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='T9'");
     long bills = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,7 +562,7 @@ TEST_F(LostServerTest, ASaveInDoubtIsToldApartFromAnotherTillsBillOfTheSameNumbe
     Enter(2, frmPos::colKode, "A2");
     QTest::keyClick(Grid(), Qt::Key_F3);
     EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string saved = Box("txtNo")->text().toStdString();
     EXPECT_NE(saved, number);
     EXPECT_EQ(Count("select count(*) from Invoice"), 2);
@@ -615,7 +622,7 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
         if (c.itemFirst) Enter(2, frmPos::colKode, "A2");
         QTest::keyClick(Grid(), Qt::Key_F3);
         EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string saved = Box("txtNo")->text().toStdString();
         EXPECT_NE(saved, number);
         EXPECT_EQ(Count("select count(*) from Invoice"), ++bills);
@@ -629,47 +636,77 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
     }
 }
 
-// A payment that went through, the server then out of reach while the change
-// window is up, the window closed: nothing that runs for the emptied screen
-// reads the server or tells the cashier that a command was not done. Once
-// the server is back, the next bill is stored as any other.
-TEST_F(LostServerTest, APaymentDoneIsNeverFollowedByABoxWhenTheServerGoesAway) {
-    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+// A bill of three lines paid by F5: its lines leave the grid with its header
+// as soon as the payment stands, before the change window is up. The
+// database then out of reach (the server's connections refused and ended;
+// on SQLite every statement watched), the cursor is moved by the arrow keys
+// over the rows where the lines stood, while the window is up and after it
+// is closed: no box, no statement, no stock note of an item. Once the server
+// is back, the paid bill is stored as paid.
+TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothingReadsTheDatabase) {
     BoxesTakeTheKeyboard();
+    const std::string noNote = till::StockNote().Text();
+    std::vector<std::string> read;
+    std::vector<std::string> notes;
+    // Left to the code cells, then up over the rows and down past them, each
+    // cell's stock note kept.
+    const auto overTheRows = [&] {
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Grid(), Qt::Key_Left);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(Grid(), key);
+                notes.push_back(ui::Find<QLabel>(&pos_, "lblMsg")->text().toStdString());
+            }
+        }
+    };
     for (const char* table : {"T7", "T8"}) {
         SCOPED_TRACE(table);
         NewBill(table, "C1", "Budi");
-        Enter(1, frmPos::colKode, "A1");
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
         const std::string number = Box("txtNo")->text().toStdString();
         rec_->Clear();
+        read.clear();
+        notes.clear();
+        std::vector<std::string> codes;
         FormDriver drive;
         drive.When("frmBayar", [](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "100000");
             QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
         });
-        drive.When("frmKembali", [this](QWidget* w) {
-            server_.AllowConnections(false);
-            server_.EndSessions();
+        drive.When("frmKembali", [&](QWidget* w) {
+            // The screen behind the change window: no line of the paid bill, no header.
+            for (int row = 1; row <= 3; ++row) codes.push_back(Grid()->TextMatrix(row, frmPos::colKode).toStdString());
+            EXPECT_EQ(pos_.mBill.Count(), 0);
+            EXPECT_EQ(pos_.mNota.State(), frmPos::StateNone);
+            EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+            if (testsupport::OnPostgres()) {
+                server_.AllowConnections(false);
+                server_.EndSessions();
+            }
+            ado::ObserveStatementsForTests([&](const std::string& sql) { read.push_back(sql); });
+            overTheRows();
             QTest::keyClick(w, Qt::Key_Return);
             if (w->isVisible()) ui::Find<QPushButton>(w, "cmdClose")->click();
         });
         QTest::keyClick(Grid(), Qt::Key_F5);
         ASSERT_TRUE(drive.Done());
+        EXPECT_EQ(codes, (std::vector<std::string>{"", "", ""}));
         AfterTheBoxes();
-        // The cursor back in the emptied grid, and moved on its empty code cells.
+        // The cursor back in the emptied grid, and moved over its rows again.
         pos_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
         Box("txtDiscPrc")->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), Box("txtDiscPrc"));
         Grid()->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(Grid(), Qt::Key_Down);
-        QTest::keyClick(Grid(), Qt::Key_Up);
+        overTheRows();
         AfterTheBoxes();
+        ado::ObserveStatementsForTests(nullptr);
         EXPECT_EQ(Told(), std::vector<std::string>{});
+        EXPECT_EQ(read, std::vector<std::string>{});
+        EXPECT_EQ(notes, std::vector<std::string>(notes.size(), noNote));
+        EXPECT_EQ(ReadFile(modError::LogFilePath()).find("EnterCell"), std::string::npos);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
-        server_.AllowConnections(true);
+        if (testsupport::OnPostgres()) server_.AllowConnections(true);
         EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + number + "'"), 1);
     }
 }

@@ -107,7 +107,7 @@ protected:
         ExpectShown(lines, " typed");
         EXPECT_EQ(pos_.mBill.Totals().total, total);
         QTest::keyClick(Grid(), Qt::Key_F3);
-        EXPECT_TRUE(pos_.mNota.saved);
+        EXPECT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         Reopen(number);
         ExpectShown(lines, " reopened");
@@ -218,7 +218,7 @@ TEST_F(PromotionLinesTest, AStoredLinesRateOutOfRangeIsToldAndNotCharged) {
     }
     TypeLines(lines);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     std::string told;
     for (const auto& c : cases) {
@@ -301,7 +301,7 @@ TEST_F(PromotionLinesTest, AStoredPromotionAmountBelowZeroIsToldAndNotCharged) {
     shown.back().category = 0;
     ExpectShown(shown, " typed");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     std::string told;
     for (const auto& c : cases) {

@@ -20,7 +20,7 @@ namespace {
 
 class SaleScreenPayTest : public TillFixture {
 protected:
-    // Bill A-001 on table M1 (or another), two K01 of 15,000, reopened on the screen.
+    // Bill A-001 on table M1 (or another), two K01 of 15,000, on the screen as its save there leaves it.
     void OpenBill(frmPos& pos, const std::string& no = "A-001", const std::string& table = "M1") {
         if (Count("select count(*) from Inventory where [Item Number]='K01'") == 0) AddItem("K01", 10);
         AddTable(table, no);
@@ -28,8 +28,7 @@ protected:
         Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
         Exec("UPDATE [Invoice Lineitems] SET Price=15000, Amount=30000");
         pos.show();
-        pos.mNota.number = no;
-        pos.mNota.newBill = false;
+        pos.mNota.Stored(BillStamp::Of(*gAdoConnection, no));
         pos.ShowNotaNo();
         ui::Find<QLineEdit>(&pos, "txtRoomCode")->setText(QString::fromStdString(table));
         till::BillLine line;  // the bill's line as reopening it leaves it in the bill model
@@ -40,9 +39,6 @@ protected:
         line.price = rt::Currency::fromInt(15000);
         line.amount = rt::Currency::fromInt(30000);
         pos.mBill.AddStored(line);
-        pos.mNota.state = frmPos::StateOpen;
-        pos.mNota.saved = true;
-        pos.mNota.loaded = BillStamp::Of(*gAdoConnection, no);
     }
     // Text typed into line 1's Disc% cell, its editor opened by the first key.
     static void TypeInDiscCell(frmPos& pos, const QString& typed) {
@@ -308,7 +304,7 @@ TEST_F(SaleScreenPayTest, F4AndF5PrintNoControlCharacterOfTheStoredTexts) {
     QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
     number->setText("A-001");
     QTest::mouseDClick(number, Qt::LeftButton);
-    ASSERT_EQ(pos.mNota.state, frmPos::StateOpen);
+    ASSERT_EQ(pos.mNota.State(), frmPos::StateOpen);
     ASSERT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text(), "M1");
 
     QTest::keyClick(pos.Grid(), Qt::Key_F4);
@@ -364,7 +360,7 @@ TEST_F(SaleScreenPayTest, APaymentKeptOffByAnotherTillSaysSoInIndonesian) {
     Exec(
         "INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number],Status,[Fixed Hours],Price,"
         "[Total Hours]) VALUES ('A-001','M1',0,False,5000,1)");
-    pos.mNota.loaded = BillStamp::Of(*gAdoConnection, "A-001");
+    pos.mNota.Stored(BillStamp::Of(*gAdoConnection, "A-001"));
     ado::ConnectionPtr otherTill;
     std::string engineText, told;
     if (testsupport::OnPostgres()) {

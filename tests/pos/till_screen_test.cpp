@@ -440,7 +440,7 @@ TEST_F(TillScreenTest, TwentyItemsEnteredAndSavedReadTheTaxableFlagsWithTheItems
     EXPECT_EQ(count("Taxable FROM Inventory") + count("from [Preferences]"), 0);
     QTest::keyClick(Grid(), Qt::Key_F3);
     ado::ObserveStatementsForTests(nullptr);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     EXPECT_EQ(count("Taxable FROM Inventory"), 0);
     EXPECT_EQ(count("from [Preferences]"), 1);
     auto stored = [](const char* sql) { return rt::CLng(gAdoConnection->Execute(sql)->Fields(0L).Value()); };
@@ -454,8 +454,8 @@ TEST_F(TillScreenTest, ScreenOpensANewBillWithTheSettingsRates) {
     modSetting::WriteIni("MAIN", "SetPB", rt::Variant("0.1"));
     modSetting::WriteIni("MAIN", "SetServiceCharge", rt::Variant("0.05"));
     frmPos& pos = Open();
-    EXPECT_EQ(pos.mNota.state, frmPos::StateNew);
-    EXPECT_TRUE(pos.mNota.newBill);
+    EXPECT_EQ(pos.mNota.State(), frmPos::StateNew);
+    EXPECT_TRUE(pos.mNota.IsNew());
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(Box("txtPpnPrc")->text(), "10");
     EXPECT_EQ(Box("txtSrvPrc")->text(), "5");
@@ -593,7 +593,7 @@ TEST_F(TillScreenTest, NewBillSavesTheBillOnTheScreenFirst) {
     QTest::keyClick(Grid(), Qt::Key_F2);
     EXPECT_TRUE(drive.Done());
     EXPECT_EQ(rec_->Count(), shown) << rec_->Last().prompt;
-    EXPECT_TRUE(pos_->mNota.saved);
+    EXPECT_TRUE(pos_->mNota.Saved());
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(GridText(1, 1), "A1");
     EXPECT_EQ(rt::CLng(gAdoConnection
@@ -610,7 +610,7 @@ TEST_F(TillScreenTest, DiscardGivesTheUnsavedNumberAgain) {
     QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Box("txtNo")->text(), "POS-00001");
     EXPECT_EQ(GridText(1, 1), "");
-    EXPECT_EQ(pos_->mNota.state, frmPos::StateNew);
+    EXPECT_EQ(pos_->mNota.State(), frmPos::StateNew);
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -676,7 +676,7 @@ TEST_F(TillScreenTest, CtrlPWritesTheStoredBillsTaxRate) {
     EXPECT_EQ(rec_->Last().prompt, "Enter PPN Percent");
     EXPECT_EQ(storedRate(), -1);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     // A percent typed is stored as a fraction and the bill shown again.
     rec_->QueueInput("11");
     QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
@@ -749,7 +749,7 @@ TEST_F(TillScreenTest, TaxFixTakesTheRateAsARateBoxAndKeepsTheBillWhole) {
     OpenBill();
     Enter(1, 1, "C3");  // 15,000
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     using Stored = std::vector<std::string>;
     // The PPN box shows the stored rate as it is typed: "10" for 0.1.
     const auto shown = [](const std::string& stored) {
@@ -879,7 +879,7 @@ TEST_F(TillScreenTest, ServiceOfTheModelIsStoredInTheHeader) {
     OpenBill();
     Enter(1, 1, "S1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT [Tax 2], [Sales Tax Percent 2], [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Tax 2"]), rt::Currency::fromInt(940));
@@ -907,7 +907,7 @@ TEST_F(TillScreenTest, HeaderAmountsKeepEveryDigitNearTheLimit) {
     EXPECT_EQ(t.subTotal, subTotal);
     EXPECT_EQ(t.total, total);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : std::string());
+    ASSERT_TRUE(pos_->mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : std::string());
     auto rs = gAdoConnection->Execute(
         "SELECT [Inv Amount], Disc_Amount_1, [Tax 2], Tax, Discount, "
         "[Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
@@ -966,7 +966,7 @@ TEST_F(TillScreenTest, PricesKeepEveryDigitFromEntryToTheReceipt) {
     expectLines("entered");
 
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
     for (const auto& c : cases) {
         ASSERT_FALSE(rs->EOF_());
@@ -1138,7 +1138,7 @@ TEST_P(TillScreenRowMoveTest, AnItemEnteredPastAnEmptyRowIsChargedAndStored) {
     const double total = frmPos::Amount(Box<ui::AmountBox>("txtTotal"));
     EXPECT_DOUBLE_EQ(frmPos::Amount(Box<ui::AmountBox>("txtDisplay")), total);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     const std::string bill = tol::SqlQuote(Box("txtNo")->text().toStdString());
     const auto value = [](const std::string& sql) {
         return rt::CDbl(gAdoConnection->Execute(sql)->Fields(0L).Value());
@@ -1423,7 +1423,7 @@ TEST_F(TillScreenTest, ACustomersDiscountAbove100PercentIsRefusedAndNotCharged) 
         EXPECT_EQ(pos_->mBill.discountRate.text(), c.rate) << c.code;
     }
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Discount, Disc_Amount_1, [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.02f);
@@ -1556,7 +1556,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheSaleScreenTakesNoMoreThanItsColumnHolds) 
             if (cases[i].col >= 0) QTest::keyClick(box, Qt::Key_Return);
         }
         QTest::keyClick(Box(cases.back().box), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+        ASSERT_TRUE(pos_->mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
         EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
@@ -1592,7 +1592,7 @@ TEST_F(TillScreenTest, EachTextBoxOfTheNewBillDialogTakesNoMoreThanItsColumnHold
         ASSERT_TRUE(drive.Done());
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+        ASSERT_TRUE(pos_->mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
         EXPECT_EQ(Prompts(*rec_), kAskedOfAnUnregisteredCustomer);
         ExpectStored(cases, pasted, Box("txtNo")->text());
     }
@@ -1653,7 +1653,7 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             boxestakethekeyboard::AfterTheBoxes();
             ASSERT_EQ(rec_->Count(), 1u);
             EXPECT_EQ(rec_->Last().prompt, Refusal(c.refusal));
-            EXPECT_FALSE(pos_->mNota.saved);
+            EXPECT_FALSE(pos_->mNota.Saved());
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->text(), c.pasted);
             EXPECT_EQ(rt::CLng(gAdoConnection->Execute("SELECT COUNT(*) FROM Invoice")->Fields(0L).Value()), 0);
@@ -1662,7 +1662,7 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             if (key != std::string("F3")) continue;
             box->setText("X1");
             QTest::keyClick(box, Qt::Key_F3);
-            EXPECT_TRUE(pos_->mNota.saved) << rec_->Last().prompt;
+            EXPECT_TRUE(pos_->mNota.Saved()) << rec_->Last().prompt;
             Exec("DELETE FROM [Invoice Lineitems]");
             Exec("DELETE FROM [FB Room Reservation]");
             Exec("DELETE FROM Invoice");
@@ -1714,7 +1714,7 @@ TEST_F(TillScreenTest, AControlCharacterInATextCellIsRefusedNamingTheCell) {
     }
     rec_->Clear();
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved) << (rec_->Count() ? rec_->Last().prompt : "");
+    ASSERT_TRUE(pos_->mNota.Saved()) << (rec_->Count() ? rec_->Last().prompt : "");
     auto rs = gAdoConnection->Execute("SELECT [Item Number], Description, Unit FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CStr(rs->Fields(0L).Value()) + "|" + rt::CStr(rs->Fields(1L).Value()) + "|" +
@@ -1779,7 +1779,7 @@ TEST_F(TillScreenTest, TheRenumberRefusesANumberTheBillCannotBeStoredUnder) {
     OpenBill();
     Enter(1, frmPos::colKode, "A1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     const std::string number = Box("txtNo")->text().toStdString();
     for (const auto& [typed, told] : cases) {
         SCOPED_TRACE(told);
@@ -1909,7 +1909,7 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     EXPECT_EQ(pos_->mBill.serviceRate, rt::Exact::fromRaw(50000));
     EXPECT_EQ(pos_->mBill.taxRate, rt::Exact());
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Discount, [Sales Tax Percent], [Sales Tax Percent 2] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Discount"]), 0.1f);
@@ -1930,7 +1930,7 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
     Enter(1, 1, "X");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     enum Way { ByEnter, ByTab, ByClick, ByF3 };
     const char* const places = " tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
     const struct {
@@ -2014,7 +2014,7 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
         TypeInto(box, "0");
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << what;
+        ASSERT_TRUE(pos_->mNota.Saved()) << what;
     }
 }
 
@@ -2112,7 +2112,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
             QTest::keyClick(box, Qt::Key_Return);
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << what;
+        ASSERT_TRUE(pos_->mNota.Saved()) << what;
         EXPECT_EQ(cell ? GridText(1, colOf(c.where)) : box->text().toStdString(), c.shown) << what;
 
         const size_t before = rec_->Count();
@@ -2146,7 +2146,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
             EXPECT_FALSE(box->isVisible()) << what;
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << what;
+        ASSERT_TRUE(pos_->mNota.Saved()) << what;
         EXPECT_EQ(storedOf(c.where), c.stored) << what;
         auto rs = gAdoConnection->Execute("SELECT [Inv Amount] FROM Invoice");
         ASSERT_FALSE(rs->EOF_()) << what;
@@ -2165,7 +2165,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
     Enter(1, 1, "X");
     TypeInto(Box("txtDiscPrc"), "100");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     const std::string sold = Trimmed(Box("txtNo")->text());
     rec_->QueueInput(sold);
     QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
@@ -2175,7 +2175,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
     TypeInto(Box("txtDiscPrc"), "1");
     QTest::keyClick(Box("txtDiscPrc"), Qt::Key_Tab);
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Discount FROM Invoice WHERE [Invoice Type]='R'");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::ExactOf(rs->Fields(0L).Value()).text(), "0.01");
@@ -2256,7 +2256,7 @@ TEST_F(TillScreenTest, QuantityTheBillCannotHoldIsRefused) {
     }
 
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CSng((*rs)["Quantity"]), 1.0f);
@@ -2295,7 +2295,7 @@ TEST_F(TillScreenTest, PriceAndDiscountCellsRefuseWhatTheLineCannotHold) {
         EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "1,000.00") << c.col << " " << c.typed;
     }
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Price, Discount, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
@@ -2353,7 +2353,7 @@ TEST_F(TillScreenTest, ANumberCellLeftByTabIsReadAsByEnterAndOneEmptiedKeepsTheL
     EXPECT_EQ(leave(5, "1.5", Qt::Key_Tab, false)[3], "1.50");
     EXPECT_EQ(leave(7, "1.5", Qt::Key_Tab, false)[3], "985.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Price, Amount FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Price"]), rt::Currency::fromInt(1000));
@@ -2413,7 +2413,7 @@ TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
             EXPECT_EQ(rec_->Count(), shown) << what;
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << what;
+        ASSERT_TRUE(pos_->mNota.Saved()) << what;
         auto rs = gAdoConnection->Execute("SELECT Discount, Amount FROM [Invoice Lineitems]");
         ASSERT_FALSE(rs->EOF_()) << what;
         EXPECT_EQ(rt::CSng((*rs)["Discount"]), c.stored) << what;
@@ -2451,7 +2451,7 @@ TEST_F(TillScreenTest, ASettingsRateAbove1IsStoredAsShownAtEverySave) {
             ASSERT_EQ(Trimmed(Box("txtNo")->text()), "POS-00001");
         }
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_->mNota.saved) << save;
+        ASSERT_TRUE(pos_->mNota.Saved()) << save;
         EXPECT_EQ(StoredTax(), shown) << save;
         EXPECT_EQ(Box("txtPpnPrc")->text(), "50") << save;
         EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), tax) << save;
@@ -2518,7 +2518,7 @@ TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     QTest::keyClick(Box("txtPpnPrc"), Qt::Key_Return);
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "544,999,999,995.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     EXPECT_EQ(StoredTax(), (std::vector<std::string>{"0.09", "45000000000", "544999999995"}));
     auto rs = gAdoConnection->Execute("SELECT Quantity, Amount FROM [Invoice Lineitems] ORDER BY [Line Number]");
     for (const auto& [qty, amount] : {std::pair{4.0f, int64_t{399999999996}}, std::pair{1.0f, int64_t{99999999999}}}) {
@@ -2579,7 +2579,7 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     EXPECT_EQ(Box<ui::AmountBox>("txtPpnAmount")->text(), "635.00");  // 635.2
     EXPECT_EQ(Box<ui::AmountBox>("txtTotal")->text(), "6,987.00");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_->mNota.saved);
+    ASSERT_TRUE(pos_->mNota.Saved());
     auto rs = gAdoConnection->Execute("SELECT Tax, [Tax 2], [Inv Amount] FROM Invoice");
     ASSERT_FALSE(rs->EOF_());
     EXPECT_EQ(rt::CCur((*rs)["Tax"]), rt::Currency::fromInt(635));

@@ -830,7 +830,7 @@ TEST_F(SplitJoinKeysTest, TheSplitWindowsDiscCellShowsARateAsItIsTyped) {
     Enter(1, frmPos::colKode, "A1");
     Enter(1, frmPos::colDiscPrc, "100");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     enum { cDisc = 5 };
     const struct {
         const char* typed;  // nullptr: the cell's editor opened and left as it shows

@@ -3,6 +3,7 @@
 // closed to typing, and its payment frees the table it is booked on.
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/AmountBox.h"
@@ -91,7 +92,7 @@ TEST_F(StoredBillTest, AReopenedBillKeepsTheServiceRateItWasPrintedWith) {
         Enter(1, frmPos::colQty, "10");
         TypeRate("txtSrvPrc", "7");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         const std::string number = pos_.GetNotaNo();
         QTest::keyClick(Grid(), Qt::Key_F4);
         modLPT::EndPrint();
@@ -140,7 +141,7 @@ TEST_F(StoredBillTest, AStoredBillsServiceRateIsReadOneWayByEveryCommand) {
                 Enter(1, frmPos::colKode, "A1");
                 Enter(1, frmPos::colQty, "10");
                 QTest::keyClick(Grid(), Qt::Key_F3);
-                ASSERT_TRUE(pos_.mNota.saved);
+                ASSERT_TRUE(pos_.mNota.Saved());
                 bills.push_back(pos_.GetNotaNo());
                 Exec(std::string("UPDATE Invoice SET [Sales Tax Percent 2]=") + c.stored +
                      " WHERE [Invoice Number]=" + tol::SqlQuote(bills.back()));
@@ -184,7 +185,7 @@ TEST_F(StoredBillTest, AStoredRateNoBillChargesIsTold) {
         NewBill(table, "C1", "Budi");
         Enter(1, frmPos::colKode, "A1");
         QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        ASSERT_TRUE(pos_.mNota.Saved());
         bills.push_back(pos_.GetNotaNo());
     }
     Exec("UPDATE Invoice SET [Sales Tax Percent 2]=-0.05 WHERE [Invoice Number]=" + tol::SqlQuote(bills[0]));
@@ -225,7 +226,7 @@ TEST_F(StoredBillTest, AReturnNoteChargesTheRatesOfTheBillItReturns) {
     TypeRate("txtSrvPrc", "7");
     TypeRate("txtPpnPrc", "10");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string sold = pos_.GetNotaNo();
     PayCash("200000");
     const rt::Currency paid = Paid(sold);
@@ -243,7 +244,7 @@ TEST_F(StoredBillTest, AReturnNoteChargesTheRatesOfTheBillItReturns) {
     EXPECT_EQ(ui::Find<ui::AmountBox>(&pos_, "txtTotal")->text().toStdString(),
               rt::Format(rt::Variant(-paid), "#,##0.00"));
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string note = pos_.GetNotaNo();
     EXPECT_EQ(StoredBill(note).total, -paid);
     EXPECT_EQ(StoredRates(note), StoredRates(sold));
@@ -261,7 +262,7 @@ TEST_F(StoredBillTest, EveryLineOfAReopenedBillIsWorkedOutAgain) {
     gAllowChangeDiscItem = true;
     for (int row = 1; row <= 3; ++row) Enter(row, frmPos::colDiscPrc, "10");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     // 1,000, 2,500 and 500 off; stored a rupiah more.
     Exec("UPDATE [Invoice Lineitems] SET [Discount Amount]=[Discount Amount]+1, Amount=Amount-1");
@@ -305,6 +306,41 @@ TEST_F(StoredBillTest, ABillWhoseLinesCannotAllBeReadIsNotShownInPart) {
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice WHERE Paid<>0 AND [Invoice Number]=" + tol::SqlQuote(number)), 0);
 }
 
+// With equal items merged at each save (the setting "Gabung item sama"),
+// F3 stores a bill's equal lines as one and, the bill read back for the
+// merged line's number, shows it as stored: its lines with their stored
+// numbers, held as this screen's stored bill, so that an item typed on it
+// next is stored by F3 as on any stored bill, nothing told.
+TEST_F(StoredBillTest, ASaveThatMergesEqualItemsShowsTheBillAsStored) {
+    struct Merging {
+        bool was = std::exchange(gGabungQtyItemSama, true);
+        ~Merging() { gGabungQtyItemSama = was; }
+    } merging;
+    NewBill("T7", "C1", "Budi");
+    const std::string number = Box("txtNo")->text().toStdString();
+    const std::string lines =
+        "SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number);
+    Enter(1, frmPos::colKode, "A1");
+    Enter(2, frmPos::colKode, "B1");
+    Enter(3, frmPos::colKode, "A1");
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    ASSERT_TRUE(pos_.mNota.Saved());
+    EXPECT_EQ(pos_.mNota.State(), frmPos::StateViewed);
+    EXPECT_EQ(pos_.GetNotaNo(), number);
+    EXPECT_EQ(Count(lines), 2);
+    EXPECT_EQ(Count(lines + " AND [Item Number]='A1' AND Quantity=2"), 1);
+    ASSERT_EQ(pos_.mBill.Count(), 2);
+    for (int i = 0; i < pos_.mBill.Count(); ++i) EXPECT_NE(pos_.mBill.Line(i).lineNumber, 0) << i;
+    Enter(3, frmPos::colKode, "A2");
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_TRUE(pos_.mNota.Saved());
+    EXPECT_EQ(Count(lines), 3);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 1);
+}
+
 // The table box of a bill stored by F3 is closed to typing, as on a reopened
 // bill: the table changes only by the table list, which moves the booking.
 // The payment frees the table the bill is booked on, whatever the box shows,
@@ -314,7 +350,7 @@ TEST_F(StoredBillTest, AStoredBillsTableIsTheOneItsPaymentFrees) {
     EXPECT_TRUE(Box("txtRoomCode")->isEnabled());
     Enter(1, frmPos::colKode, "A1");
     QTest::keyClick(Grid(), Qt::Key_F3);
-    ASSERT_TRUE(pos_.mNota.saved);
+    ASSERT_TRUE(pos_.mNota.Saved());
     const std::string number = pos_.GetNotaNo();
     EXPECT_FALSE(Box("txtRoomCode")->isEnabled());
     EXPECT_EQ(rt::CStr(Value("SELECT Nota FROM [FB Room] WHERE [Room Code]='T7'")), number);

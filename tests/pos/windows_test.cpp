@@ -126,7 +126,7 @@ TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
         frmPos pos;
         pos.show();
         EXPECT_EQ(gCurrentForm, &pos);
-        EXPECT_EQ(pos.mNota.state, frmPos::StateNew);
+        EXPECT_EQ(pos.mNota.State(), frmPos::StateNew);
         QTest::qWait(20);
         EXPECT_TRUE(pos.isVisible());
     }

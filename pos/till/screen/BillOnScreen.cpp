@@ -44,34 +44,64 @@ const char* const kNoBill =
 
 }  // namespace
 
+BillOnScreen::BillOnScreen(Screen screen) : screen_(std::move(screen)) {}
+
+void BillOnScreen::Became(const BillStamp::Stamp& stamp, NotaState state, bool saved, bool paidView) {
+    number_ = stamp.number;
+    state_ = state;
+    saved_ = saved;
+    paidView_ = paidView;
+    loaded_ = stamp;
+}
+
+void BillOnScreen::OpenedNew(const std::string& number) {
+    Became({}, StateNew, false, false);
+    number_ = number;
+}
+
+void BillOnScreen::Reopened(const BillStamp::Stamp& stamp) { Became(stamp, StateOpen, false, false); }
+
+void BillOnScreen::Viewed(const BillStamp::Stamp& stamp) { Became(stamp, StateViewed, false, true); }
+
+// Shown as stored: a stored bill, not a paid one on view.
+void BillOnScreen::Stored(const BillStamp::Stamp& stamp) { Became(stamp, StateViewed, true, false); }
+
+void BillOnScreen::Rewritten(const BillStamp::Stamp& stamp) { loaded_ = stamp; }
+
+void BillOnScreen::Renumbered(const BillStamp::Stamp& stamp) {
+    number_ = stamp.number;
+    loaded_ = stamp;
+}
+
+void BillOnScreen::Voided() { state_ = StateVoided; }
+
+void BillOnScreen::Clear() { Became({}, StateNone, false, false); }
+
+void BillOnScreen::PaymentInDoubt(const std::string& bill, const std::string& transaction) {
+    payInDoubt_ = {bill, bill, transaction};
+}
+
 bool BillOnScreen::SaveBeforeLeaving() {
     // Nothing to keep: no bill, one voided or discarded, a paid bill on
     // view, a new bill without a line.
-    if (state == StateNone || state == StateVoided || ViewingPaidBill()) return true;
-    if (!loaded.Stored() && screen.lines() == 0) return true;
+    if (state_ == StateNone || state_ == StateVoided || ViewingPaidBill()) return true;
+    if (!loaded_.Stored() && screen_.lines() == 0) return true;
     // What is still being typed belongs to the bill; one refused stops the
     // command (the cashier was told why).
-    if (!screen.takeTyped()) return false;
+    if (!screen_.takeTyped()) return false;
     // A stored bill nothing was typed on since (saved here or reopened)
     // stays as it is stored.
-    if (loaded.Stored() && !screen.changed()) return true;
-    if (screen.save()) return true;
+    if (loaded_.Stored() && !screen_.changed()) return true;
+    if (screen_.save()) return true;
     // Refused because another till closed the bill, or because an earlier
     // save of it stood: the bill has left the screen, and the command goes on.
-    return state == StateNone;
+    return state_ == StateNone;
 }
 
-void BillOnScreen::Clear() {
-    number.clear();
-    state = StateNone;
-    newBill = saved = paidView = false;
-    loaded = {};
-}
-
-bool BillOnScreen::StoredBillKept() { return !NoBillTold() && SaveBeforeLeaving() && state != StateNone; }
+bool BillOnScreen::StoredBillKept() { return !NoBillTold() && SaveBeforeLeaving() && state_ != StateNone; }
 
 bool BillOnScreen::NoBillTold() const {
-    if (state != StateNone) return false;
+    if (state_ != StateNone) return false;
     win::MsgBox(kNoBill, win::vbExclamation);
     return true;
 }
@@ -80,11 +110,11 @@ bool BillOnScreen::DropBillStoredEarlier(const std::exception& e) {
     const ado::ErrorKind kind = TillRetry::KindOf(e);
     if (kind == ado::ErrorKind::CommitInDoubt) {
         const auto* f = dynamic_cast<const modNota::SaveFailed*>(&e);
-        if (newBill && f && !f->Bill.empty() && !f->Transaction.empty()) {
+        if (IsNew() && f && !f->Bill.empty() && !f->Transaction.empty()) {
             // A bill that had no number yet is the one its save drew, stored or not: its
             // next save asks about this one first, and draws a free number if it did not stand.
-            if (number.empty()) number = f->Bill;
-            saveInDoubt = {number, f->Bill, f->Transaction};
+            if (number_.empty()) number_ = f->Bill;
+            saveInDoubt_ = {number_, f->Bill, f->Transaction};
         }
         return false;
     }
@@ -102,7 +132,7 @@ bool BillOnScreen::DropBillStoredEarlier(const std::exception& e) {
 bool BillOnScreen::EarlierStood(InDoubt& doubt, const std::exception* met, const char* procedure,
                                 const std::function<std::string(const std::string&)>& told) {
     // Only the bill the command in doubt was for, while the screen still shows it.
-    if (!doubt.Pending() || doubt.bill.empty() || doubt.bill != number) return false;
+    if (!doubt.Pending() || doubt.bill.empty() || doubt.bill != number_) return false;
     Told error;
     const bool stood = DoubtStood(doubt.transaction, met, error);
     const InDoubt settled = std::exchange(doubt, {});
@@ -111,19 +141,21 @@ bool BillOnScreen::EarlierStood(InDoubt& doubt, const std::exception* met, const
     std::string text = told(settled.stored);
     if (error) text += "\n" + modError::CashierText(error->first, error->second, true, procedure);
     win::MsgBox(text, win::vbExclamation);
-    screen.clear();
+    screen_.clear();
     return true;
 }
 
 bool BillOnScreen::BillStoredEarlier(const std::exception* met) {
-    // Only a new bill: once stored, its save is no longer in doubt. One that
-    // did not stand keeps the screen, and its save draws a free number (the
-    // one it showed may be another till's bill by now).
-    if (!newBill) return false;
+    // Only a bill this screen has not seen stored: a new bill, or one
+    // discarded before it was (voided now, its number still on the screen
+    // until the next bill's is read); once stored, its save is no longer in
+    // doubt. One that did not stand keeps the screen, and its save draws a
+    // free number (the one it showed may be another till's bill by now).
+    if (loaded_.Stored()) return false;
     // The earlier save of this new bill did stand: the bill is stored under
     // that number and leaves the screen, so that it is not entered again as
     // a second bill; the cashier opens the stored one.
-    return EarlierStood(saveInDoubt, met, "SaveNota", [](const std::string& stored) {
+    return EarlierStood(saveInDoubt_, met, "SaveNota", [](const std::string& stored) {
         return "Nota " + stored +
                " ternyata sudah tersimpan: penyimpanan sebelumnya, yang hasilnya belum diketahui, berhasil "
                "di server. Layar dikosongkan supaya nota ini tidak tersimpan dua kali.\nTekan F7 (Nota Open) "
@@ -134,8 +166,8 @@ bool BillOnScreen::BillStoredEarlier(const std::exception* met) {
 
 bool BillOnScreen::BillPaidEarlier(const std::exception* met) {
     // Not stood: the bill is not paid, and is paid as any other.
-    return EarlierStood(payInDoubt, met, "TakePayment", [this](const std::string&) {
-        return "Nota " + number +
+    return EarlierStood(payInDoubt_, met, "TakePayment", [this](const std::string&) {
+        return "Nota " + number_ +
                " sudah dibayar oleh pembayaran sebelumnya: pembayaran itu, yang hasilnya belum diketahui, "
                "ternyata sudah tersimpan di server.";
     });

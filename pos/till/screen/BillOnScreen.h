@@ -4,6 +4,8 @@
 // payment of it whose outcome the server has not told yet. Every command of
 // the screen asks it which bill to act on; the screen's boxes only show it,
 // so that a number typed into the number box never takes the bill's place.
+// Its facts change together, only through its own named changes (OpenedNew,
+// Reopened, Stored, Voided, Clear...): no command sets one of them alone.
 //
 // The lines, rates and totals are the bill model's (till::Bill); what the
 // screen still holds of the bill (an open cell, the header's boxes) and its
@@ -46,29 +48,47 @@ public:
         std::function<void()> clear;      // the screen emptied of the bill
     };
 
+    explicit BillOnScreen(Screen screen);
+
+    // ---- what the bill is ----
     // The bill's own number: a stored bill's, or the number a new bill is
     // to get ("" while it has none: its save draws one).
-    std::string number;
-    NotaState state = StateNew;
+    const std::string& Number() const { return number_; }
+    NotaState State() const { return state_; }
     // A new bill not stored yet: its first save draws its number and books its table.
-    bool newBill = false;
+    bool IsNew() const { return state_ == StateNew; }
     // The bill was stored by this screen since it opened.
-    bool saved = false;
-    // The bill was opened as a paid bill, for viewing.
-    bool paidView = false;
+    bool Saved() const { return saved_; }
     // The stored bill as this screen loaded or last wrote it (no bill for a
     // new one); every command on the stored bill checks it first.
-    BillStamp::Stamp loaded;
-    InDoubt saveInDoubt;
-    InDoubt payInDoubt;
+    const BillStamp::Stamp& Loaded() const { return loaded_; }
+    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
+    bool ViewingPaidBill() const { return state_ == StateViewed && paidView_; }
 
-    Screen screen;
-
+    // ---- what happens to it: every change of the bill is one of these ----
+    // A new bill opened under the number it is to get ("" for none yet):
+    // nothing of it is stored.
+    void OpenedNew(const std::string& number);
+    // A stored open bill reopened for editing, as stamp read it.
+    void Reopened(const BillStamp::Stamp& stamp);
+    // A paid bill opened for viewing, as stamp read it.
+    void Viewed(const BillStamp::Stamp& stamp);
+    // This screen's save stored the bill, as stamp read it with the commit:
+    // it is a stored bill now, under the number it was stored under.
+    void Stored(const BillStamp::Stamp& stamp);
+    // Another command of this screen wrote the stored bill (a line deleted,
+    // its tax set, its table moved): the bill as it left it.
+    void Rewritten(const BillStamp::Stamp& stamp);
+    // The stored bill took another number: the bill as the renumbering left it.
+    void Renumbered(const BillStamp::Stamp& stamp);
+    // Voided, or discarded: it is not saved before the next bill opens.
+    void Voided();
     // No bill (the screen was emptied): lines are refused until F2 or F7
     // opens one. A command in doubt is kept: it names its own bill.
     void Clear();
-    // A paid bill opened for viewing: it is not saved, and its lines are not edited.
-    bool ViewingPaidBill() const { return state == StateViewed && paidView; }
+    // A payment of the bill numbered bill whose commit is in doubt: its own
+    // transaction, whose outcome the server tells (BillPaidEarlier).
+    void PaymentInDoubt(const std::string& bill, const std::string& transaction);
 
     // Before a command takes the bill off the screen or loads it again from
     // the database (F2, F7, a number typed, Ctrl+P, the move, the split, the
@@ -92,8 +112,7 @@ public:
     bool NoBillTold() const;
 
     // A command failed with e. A save of a new bill whose commit is in doubt
-    // is remembered (saveInDoubt), as a payment is (payInDoubt, by the
-    // payment). When whatever command ran next on the connection found that
+    // is remembered, as a payment is (PaymentInDoubt). When whatever command ran next on the connection found that
     // one of them stood after all, the screen tells it: a new bill leaves
     // the screen and the cashier is told which bill to open (F7) instead
     // (BillStoredEarlier), a paid one leaves it as paid (BillPaidEarlier).
@@ -110,6 +129,19 @@ public:
     bool BillPaidEarlier(const std::exception* met);
 
 private:
+    std::string number_;
+    NotaState state_ = StateNew;
+    bool saved_ = false;
+    // The bill was opened as a paid bill, for viewing.
+    bool paidView_ = false;
+    BillStamp::Stamp loaded_;
+    InDoubt saveInDoubt_;
+    InDoubt payInDoubt_;
+    Screen screen_;
+
+    // The facts of a bill that stamp read (none: no stored bill) set together.
+    void Became(const BillStamp::Stamp& stamp, NotaState state, bool saved, bool paidView);
+
     // Whether the command in doubt stood, once it is settled and forgotten:
     // when it did, the cashier reads what told(stored number) says, where
     // the log keeps the error that said so, and the bill leaves the screen.

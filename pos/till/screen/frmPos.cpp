@@ -141,7 +141,11 @@ using ui::S;
 
 }  // namespace
 
-frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
+frmPos::frmPos(QWidget* parent)
+    : SkinnedDialog(parent),
+      // What the screen holds of the bill, for the commands that keep it.
+      mNota({[this] { return mBill.Count(); }, [this] { return mBill.Changed(); },
+             [this] { return HeaderTaken() && TakeTyped(); }, [this] { return SaveNota(); }, [this] { ClearBill(); }}) {
     setObjectName("frmPos");
     setWindowTitle("Nuvero Point Of Sales");
     setModal(true);
@@ -166,10 +170,6 @@ frmPos::frmPos(QWidget* parent) : SkinnedDialog(parent) {
     // Whatever command meets the answer of a save of this screen's bill
     // that was in doubt, the screen tells it (DropBillStoredEarlier).
     modError::SetEarlierStoodTeller([this](const ado::Error& e) { return mNota.DropBillStoredEarlier(e); });
-    // What the screen holds of the bill, for the commands that keep it.
-    mNota.screen = {[this] { return mBill.Count(); }, [this] { return mBill.Changed(); },
-                    [this] { return HeaderTaken() && TakeTyped(); }, [this] { return SaveNota(); },
-                    [this] { ClearBill(); }};
 }
 
 // The screen may go while a box has the focus (a box's editingFinished would
@@ -601,5 +601,5 @@ void frmPos::ShowHelp() {
 }
 
 void frmPos::mnCetakOrder_Click() {
-    if (mNota.state != StateNone) PrintBill();
+    if (mNota.State() != StateNone) PrintBill();
 }

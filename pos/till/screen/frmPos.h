@@ -11,7 +11,8 @@
 // header lives in the public bill variables below; SyncNotaFields moves it
 // between them and the boxes. Which bill it is (its own number, its state,
 // what was stored of it, a command of it in doubt) lives in mNota, which
-// every command asks: the number box only shows it. The grid's columns are always addressed by the
+// every command asks and which changes only through its own named changes:
+// the number box only shows it. The grid's columns are always addressed by the
 // column numbers of GridCol; grid row r shows line r - 1 of the model.
 //
 // The commands are members; each group lives in a file of its own
@@ -210,7 +211,9 @@ public:
     void EditNota(const std::string& number);  // reopens a stored bill
     void DaftarNotaGantung();                  // F7, button 4: the open bills
     void mnMoveRoom_Click();
-    bool LoadInvoice();     // the header of the bill mNo; True when it may be shown
+    // The header of the bill stamp read (stamp.number), which it puts on the
+    // screen as reopened or, paid, on view; True when it may be shown.
+    bool LoadInvoice(const BillStamp::Stamp& stamp);
     bool LoadItems();       // the lines of the bill mNo into the grid; false: not all read (told)
     void LoadRooms();       // the booking of the bill in the number box
     void GabungItemSama();  // merges the equal items of the bill in the number box

@@ -14,7 +14,7 @@
 void frmPos::mnBatalNota_Click() {
     if (mNota.NoBillTold()) return;
     try {
-        if (!BillCommands::mnBatalNota_Click(mNota.number, mNota.loaded)) {
+        if (!BillCommands::mnBatalNota_Click(mNota.Number(), mNota.Loaded())) {
             DropBillClosedElsewhere();
             return;
         }
@@ -22,7 +22,7 @@ void frmPos::mnBatalNota_Click() {
         BillChangedElsewhere();
         return;
     }
-    mNota.state = StateVoided;  // the voided bill is not saved when the next one opens
+    mNota.Voided();  // the voided bill is not saved when the next one opens
     TambahNota();
 }
 
@@ -46,9 +46,10 @@ void frmPos::mnChangeBillNo_Click() {
     // The stored bill takes the new number: what was typed on it is stored first.
     if (!mNota.StoredBillKept()) return;
     try {
-        if (const auto fresh = BillCommands::mnChangeBillNo_Click(mNota.number, mNota.loaded)) {
+        BillStamp::Stamp stamp = mNota.Loaded();
+        if (BillCommands::mnChangeBillNo_Click(mNota.Number(), stamp)) {
             // Every command acts on the bill's number: it names the bill by its new number from now on.
-            mNota.number = *fresh;
+            mNota.Renumbered(stamp);
             ShowNotaNo();
         }
     } catch (const BillStamp::BillChanged&) {
@@ -65,17 +66,20 @@ void frmPos::mnResetNota_Click() {
     // viewed on the screen goes; any other stays as a new bill (a stored one
     // is gone with the rest), shown under the first number of the numbering
     // and saved with a number drawn then.
-    if (mNota.ViewingPaidBill() || mNota.state == StateNone) {
+    if (mNota.ViewingPaidBill() || mNota.State() == StateNone) {
         TambahNota();
         return;
     }
     try {
-        if (mNota.state != StateVoided) mNota.state = StateNew;
-        mNota.newBill = true;
-        mNota.loaded = {};
-        mNota.saved = false;
         for (int i = 0; i < mBill.Count(); ++i) mBill.SetLineNumber(i, 0);
-        mNota.number = c_Nota().NextNumber();
+        // Kept under its number should the numbering not give one.
+        std::string number = mNota.Number();
+        try {
+            number = c_Nota().NextNumber();
+        } catch (const rt::Error&) {
+            modError::ShowError();
+        }
+        mNota.OpenedNew(number);
         ShowNotaNo();
     } catch (const rt::Error&) {
         modError::ShowError();
@@ -89,7 +93,7 @@ void frmPos::mnSplitBill_Click() {
     if (!HeaderTaken()) return;
     auto text = [](const QLineEdit* box) { return box->text().trimmed().toStdString(); };
     BillSplit::Source source;
-    source.number = mNota.number;
+    source.number = mNota.Number();
     source.customer = text(txtCustomer);
     source.date = ui::FromQt(txtTgl->dateTime());
     // The numbers as the bill takes them from the open cell and the rate
@@ -102,7 +106,7 @@ void frmPos::mnSplitBill_Click() {
     source.waiter = text(txtWaiter);
     source.roomCode = text(txtRoomCode);
     source.totalPerson = long(rt::Val(text(txtTotalPerson)));
-    source.loaded = mNota.loaded;
+    source.loaded = mNota.Loaded();
     std::vector<BillSplit::BillRow> rows;
     for (int i = 0; i < mBill.Count(); ++i) {
         const till::BillLine& line = mBill.Line(i);

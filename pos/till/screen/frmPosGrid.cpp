@@ -73,7 +73,7 @@ void frmPos::grdItems_LeaveCell(int row, int col) { grdItems->setCellBackColor(r
 void frmPos::ShowStockNote(const std::string& itemNumber) {
     const till::StockNote note = [&] {
         if (enteredNote_ && enteredNote_->first == itemNumber) return enteredNote_->second;
-        if (!itemNumber.empty()) {
+        if (!itemNumber.empty() && mNota.State() != StateNone) {
             Db();  // raises without a connection
             if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
         }
@@ -83,7 +83,7 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
         // its outcome), read nothing: a payment done is never followed by a
         // box that the connection failed, however the cursor comes back.
         till::StockNote none;
-        if (!gAdoConnection || itemNumber.empty() || mNota.state == StateNone) return none;
+        if (!gAdoConnection || itemNumber.empty() || mNota.State() == StateNone) return none;
         try {
             if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
                 mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
@@ -199,7 +199,7 @@ bool frmPos::TakeTyped() {
     // A number typed over the bill's in the number box only asks to open
     // that bill (a double click): the command acts on the bill's own, which
     // the box shows again.
-    if (mNota.state != StateNone) ShowNotaNo();
+    if (mNota.State() != StateNone) ShowNotaNo();
     // A code refused by a No to the customer check stops the command.
     if (!mCustomerBox->TakeCustomer()) return false;
     return TakeEditedNumber() && RecalcNota();
@@ -353,7 +353,7 @@ void frmPos::DeleteItemRow() {
             // password, and only from an open bill still as it was loaded.
             if (!modPOS::CheckAdminPassword()) return;
             try {
-                mNota.loaded = modNota::DeleteLine(Db(), mNota.number, line, mNota.loaded);
+                mNota.Rewritten(modNota::DeleteLine(Db(), mNota.Number(), line, mNota.Loaded()));
             } catch (const BillStamp::BillChanged&) {
                 BillChangedElsewhere();
                 return;

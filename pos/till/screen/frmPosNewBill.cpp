@@ -49,15 +49,12 @@ bool frmPos::TambahNota(bool numberNeeded) {
                                         : "Nomor nota baru tidak bisa diambil; nota mendapat "
                                           "nomornya saat disimpan.");
         if (number.empty() && numberNeeded) return false;
-        mNota.newBill = true;
-        mNota.state = StateNew;
-        mNota.loaded = {};
+        mNota.OpenedNew(number);
         ResetNotaVars();
         ReadAmountFormat();
         ClearGrid();
         ClearControl();
         VarsDefault();
-        mNota.number = number;
         SyncNotaFields(true);
         txtStartTime->hide();
         txtEndTime->hide();
@@ -84,7 +81,6 @@ std::string frmPos::ProposedNumber(const std::string& failed) {
 
 void frmPos::VarsDefault() {
     try {
-        mNota.number.clear();
         mCustomer.clear();
         mTgl = rt::Now();
         mSalesman.clear();
@@ -101,7 +97,7 @@ void frmPos::VarsDefault() {
 
 void frmPos::mnTdkSimpan_Click() {
     try {
-        mNota.state = StateVoided;  // the bill on the screen is not saved first
+        mNota.Voided();  // the bill on the screen is not saved first
         TambahNota();
         mReturNo.clear();
         mRetur = false;
@@ -131,5 +127,5 @@ void frmPos::ReadCardReader() {
 bool frmPos::ReturnNoteOnScreen() {
     if (mRetur) return true;
     // A stored note has left return mode: it names the bill it returns itself.
-    return mNota.saved && !mNota.number.empty() && TillSql::ReturnedBill(Db(), mNota.number).has_value();
+    return mNota.Saved() && !mNota.Number().empty() && TillSql::ReturnedBill(Db(), mNota.Number()).has_value();
 }

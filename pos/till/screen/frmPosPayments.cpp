@@ -23,7 +23,7 @@ NotaPrint& Printer() {
 
 NotaOnScreen frmPos::NotaForPrint() const {
     NotaOnScreen nota;
-    nota.number = mNota.number;
+    nota.number = mNota.Number();
     const QDate d = txtTgl->date();
     nota.date = rt::DateTime::fromParts(d.year(), d.month(), d.day());
     nota.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
@@ -42,9 +42,9 @@ NotaOnScreen frmPos::NotaForPrint() const {
 
 BillToPay frmPos::BillForPayment() const {
     BillToPay bill;
-    bill.number = mNota.number;
-    bill.state = mNota.state;
-    bill.saved = mNota.saved;
+    bill.number = mNota.Number();
+    bill.state = mNota.State();
+    bill.saved = mNota.Saved();
     const till::BillTotals totals = mBill.Totals();
     bill.total = totals.total;
     bill.discAmount = totals.discount;
@@ -53,7 +53,7 @@ BillToPay frmPos::BillForPayment() const {
     bill.rates = {mBill.discountRate, mBill.serviceRate, mBill.taxRate};
     bill.customer = txtCustomer->text().toStdString();
     bill.printFooter = mPrintFooter;
-    bill.loaded = mNota.loaded;
+    bill.loaded = mNota.Loaded();
     return bill;
 }
 
@@ -62,12 +62,12 @@ void frmPos::PrintBill() {
     if (!TakeTyped()) return;
     // Printed as stored: a bill not saved yet, or whose lines were changed
     // since, is saved first.
-    if (!mNota.saved || mBill.Changed()) {
+    if (!mNota.Saved() || mBill.Changed()) {
         if (!SaveNota()) return;
     } else {
         // Printed as saved here: not when another till has changed it since.
         try {
-            BillStamp::Check(*gAdoConnection, mNota.number, mNota.loaded);
+            BillStamp::Check(*gAdoConnection, mNota.Number(), mNota.Loaded());
         } catch (const BillStamp::BillChanged&) {
             BillChangedElsewhere();
             return;
@@ -99,9 +99,12 @@ void frmPos::TakePayment(int kind) {
     if (!HeaderTaken() || !TakeTyped()) return;
     // A stored bill whose lines were changed on the screen is saved first:
     // the payment reads the stored lines, which must be what it charges.
-    if ((mNota.state == StateOpen || mNota.state == StateViewed) && mBill.Changed() && !SaveNota()) return;
+    if ((mNota.State() == StateOpen || mNota.State() == StateViewed) && mBill.Changed() && !SaveNota()) return;
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
+    // The paid bill leaves the screen as soon as its payment stands, before
+    // the change window: the emptied screen then holds no line of it.
+    pay.Paid = [this] { ClearBill(); };
     bool paid = false;
     switch (kind) {
     case payCash: paid = pay.PayCash(bill); break;
@@ -109,13 +112,12 @@ void frmPos::TakePayment(int kind) {
     case payOnAccount: paid = pay.PayOnAccount(bill); break;
     default: paid = pay.PaySplit(bill); break;
     }
-    if (!pay.inDoubt.empty()) mNota.payInDoubt = {bill.number, bill.number, pay.inDoubt};
+    if (!pay.inDoubt.empty()) mNota.PaymentInDoubt(bill.number, pay.inDoubt);
     if (pay.changedElsewhere)
         BillChangedElsewhere();
     else if (pay.refused)
         DropBillClosedElsewhere();
     if (!paid) return;
-    ClearBill();
     // What the receipt showed stays on the screen until the next bill.
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));

@@ -70,7 +70,7 @@ void frmPos::Simpan() {
 }
 
 bool frmPos::SaveNota() {
-    if (mNota.state == StateVoided || mNota.NoBillTold()) return false;
+    if (mNota.State() == StateVoided || mNota.NoBillTold()) return false;
     try {
         if (S(txtRoomCode->text()).empty()) {
             // Lines typed before a table was given: F2 would save them first
@@ -102,10 +102,11 @@ bool frmPos::SaveNota() {
         modNota::SaveArgs a;
         // The rates and amounts as the model worked them out, to the last digit.
         const till::BillTotals t = mBill.Totals();
-        a.header = {
-            mNota.state,        mNota.number, mTgl,          mCustomer, mSalesman,         mComments, mDept,  t.total,
-            mBill.discountRate, t.discount,   mBill.taxRate, t.tax,     mBill.serviceRate, t.service, mRetur, mReturNo};
-        a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, mNota.newBill};
+        a.header = {mNota.State(),      mNota.Number(), mTgl,          mCustomer,
+                    mSalesman,          mComments,      mDept,         t.total,
+                    mBill.discountRate, t.discount,     mBill.taxRate, t.tax,
+                    mBill.serviceRate,  t.service,      mRetur,        mReturNo};
+        a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, mNota.IsNew()};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
         a.billDiscRate = mBill.discountRate;
         a.taxRate = modSetting::ChargedRate(gSetPB).toSingle();
@@ -114,7 +115,7 @@ bool frmPos::SaveNota() {
         a.settings = &mBillSettings;
         a.merge = gGabungQtyItemSama;
         a.numbering = c_Nota::BillNumbering();
-        a.loaded = mNota.loaded;
+        a.loaded = mNota.Loaded();
 
         modNota::SaveResult saved;
         try {
@@ -129,12 +130,14 @@ bool frmPos::SaveNota() {
             return false;
         }
         txtNo->setText(Q(saved.number));
-        mNota.number = saved.number;
         txtTotalPerson->setText(Q(saved.totalPerson));
-        mNota.loaded = saved.stamp;
+        mNota.Stored(saved.stamp);
         if (saved.merged) {
-            // The merged lines have new numbers: the bill comes back from the database.
+            // The merged lines have new numbers: the bill comes back from the
+            // database, still the bill this screen stored (unless it could not
+            // be shown: then it has left the screen).
             EditNota(saved.number);
+            if (mNota.State() != StateNone) mNota.Stored(mNota.Loaded());
         } else {
             for (size_t i = 0; i < saved.lineNumbers.size(); ++i) {
                 mBill.SetLineNumber(static_cast<int>(i), saved.lineNumbers[i]);
@@ -143,14 +146,10 @@ bool frmPos::SaveNota() {
         }
         mRetur = false;
         mReturNo.clear();
-        mNota.newBill = false;
         // A stored bill is booked on its table: it moves only by the
         // transaction menu's "Perpindahan Meja", which moves the booking too.
         txtRoomCode->setEnabled(false);
-        mNota.saved = true;
         mBill.MarkStored();
-        mNota.paidView = false;
-        mNota.state = StateViewed;
         return true;
     } catch (const std::exception& e) {
         if (!mNota.DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
@@ -171,7 +170,7 @@ void frmPos::KeepBillAtEnd() {
     }
     if (!kept)
         modError::LogDetail(
-            0, "Nota " + mNota.number + " tidak tersimpan saat program diakhiri: yang diketik terakhir hilang.",
+            0, "Nota " + mNota.Number() + " tidak tersimpan saat program diakhiri: yang diketik terakhir hilang.",
             "KeepBillAtEnd", "TOLVANE");
 }
 
@@ -183,7 +182,7 @@ bool frmPos::HeaderTaken() {
 void frmPos::GabungItemSama() {
     // The merge runs inside a save (a transaction of its own here); it
     // is done whole or not at all.
-    const std::string number = mNota.number;
+    const std::string number = mNota.Number();
     try {
         ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
     } catch (const std::exception& e) {
@@ -218,7 +217,7 @@ void frmPos::FixTaxRate() {
         RefuseNumber(rate.refusal);
         return;
     }
-    if (mNota.state == StateVoided) return;
+    if (mNota.State() == StateVoided) return;
     // A tax the bill cannot store is refused before anything is written.
     till::Bill taxed = mBill;
     taxed.taxRate = rate.value;
@@ -228,18 +227,18 @@ void frmPos::FixTaxRate() {
     }
     // A new bill has no stored row yet: the rate is the bill's, which its
     // save stores, as if typed into the tax box.
-    if (mNota.newBill) {
+    if (mNota.IsNew()) {
         SetRate(txtPpnPrc, rate.value);
         ShowTotals();
         return;
     }
-    const std::string number = mNota.number;
+    const std::string number = mNota.Number();
     // The tax is set on the stored bill, which is then shown as stored:
     // what was typed on it is stored first.
     if (!mNota.StoredBillKept()) return;
     // The stored rate, tax and total change together.
     try {
-        mNota.loaded = modNota::SetTaxRate(Db(), number, rate.value, mNota.loaded);
+        mNota.Rewritten(modNota::SetTaxRate(Db(), number, rate.value, mNota.Loaded()));
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
@@ -254,7 +253,7 @@ void frmPos::FixTaxRate() {
 // ---- reopening ----------------------------------------------------------------------
 
 void frmPos::BillChangedElsewhere() {
-    if (!mNota.loaded.Stored()) {
+    if (!mNota.Loaded().Stored()) {
         // A new bill: its proposed number is another till's bill now; the
         // bill stays on the screen and takes a free number when it is saved.
         win::MsgBox(BillStamp::kNumberTakenMessage, win::vbExclamation);
@@ -264,14 +263,14 @@ void frmPos::BillChangedElsewhere() {
     // A bill the other till closed (paid, voided, split) leaves the screen
     // without a second box; one still open is shown as it is now.
     if (DropBillClosedElsewhere()) return;
-    EditNota(mNota.loaded.number);
+    EditNota(mNota.Loaded().number);
 }
 
 bool frmPos::DropBillClosedElsewhere() {
     // A paid bill opened for viewing stays on view.
-    if (!mNota.loaded.Stored() || mNota.ViewingPaidBill()) return false;
+    if (!mNota.Loaded().Stored() || mNota.ViewingPaidBill()) return false;
     try {
-        if (TillSql::StateNow(*gAdoConnection, mNota.loaded.number) == TillSql::BillState::Open) return false;
+        if (TillSql::StateNow(*gAdoConnection, mNota.Loaded().number) == TillSql::BillState::Open) return false;
     } catch (const std::exception& e) {
         // Unread, the bill stays as it is; its next command checks it again.
         // The look follows a command that has told its own failure (most
@@ -305,20 +304,17 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         }
         // Taken before the bill is read: a change made meanwhile at another
         // till then shows as a change, never the other way round.
-        mNota.loaded = BillStamp::Of(*gAdoConnection, number);
+        const BillStamp::Stamp stamp = BillStamp::Of(*gAdoConnection, number);
         // Another bill: what this one kept of the settings goes with it.
-        if (number != mNota.number) mBillSettings.Clear();
-        mNota.number = number;
-        mNota.saved = false;
+        if (number != mNota.Number()) mBillSettings.Clear();
         ReadAmountFormat();
         ClearControl();
-        mNota.newBill = false;
-        if (!LoadInvoice()) {
+        if (!LoadInvoice(stamp)) {
             // Not to be shown: nothing of the bill that was on the screen stays either.
             ClearBill();
             return;
         }
-        txtNo->setText(Q(mNota.number));
+        txtNo->setText(Q(mNota.Number()));
         if (!LoadItems()) {
             // A bill is shown whole or not at all: never some of its lines, to be paid for those.
             ClearBill();
@@ -348,23 +344,23 @@ void frmPos::EditNota(const std::string& vNotaNo) {
     step([&] { grdItems->setCell(1, colKode); });
 }
 
-bool frmPos::LoadInvoice() {
+bool frmPos::LoadInvoice(const BillStamp::Stamp& stamp) {
+    const std::string& number = stamp.number;
     try {
         if (!mInvoiceEx) mInvoiceEx = std::make_shared<InvoiceEx>();
-        const long rc = mInvoiceEx->Load(mNota.number);
+        const long rc = mInvoiceEx->Load(number);
         if (rc != 0) throw rt::Error(rc, "Nota tidak bisa dibaca.");
         ado::Recordset& rs = *mInvoiceEx->m_RST;
         if (rs.EOF_()) {
             QApplication::beep();
             win::MsgBox(
-                "Nota tidak ada. \nNomor: " + mNota.number + "\nApabila anda kasir massage mungkin anda lupa tekan F2",
+                "Nota tidak ada. \nNomor: " + number + "\nApabila anda kasir massage mungkin anda lupa tekan F2",
                 win::vbExclamation);
             return false;
         }
         const rt::Variant paid = rs.Fields("Paid").Value();
-        bool viewing = false;
         if (paid.isNull() || !rt::CBool(paid)) {
-            mNota.state = StateOpen;
+            mNota.Reopened(stamp);
         } else {
             QApplication::beep();
             if (!modSetting::GetAllowViewNota()) {
@@ -374,10 +370,8 @@ bool frmPos::LoadInvoice() {
             if (win::MsgBox("Nota sudah di tutup / dibayar.\nMau Lihat juga.", win::vbYesNo | win::vbExclamation) !=
                 win::vbYes)
                 return false;
-            mNota.state = StateViewed;
-            viewing = true;
+            mNota.Viewed(stamp);
         }
-        mNota.paidView = viewing;
         txtTgl->setDateTime(ui::ToQt(rt::CDate(rs.Fields("Invoice Date").Value())));
         mAccountID = rt::CLng(FieldOr(rs, "Account ID", rt::Variant(int32_t(0))));
         txtCustomer->setText(Q(rt::CStr(FieldOr(rs, "Sold to Customer", rt::Variant("TUNAI")))));
@@ -386,7 +380,7 @@ bool frmPos::LoadInvoice() {
         // with: a reopened bill charges them, not the settings of today, read
         // as every command on a stored bill reads them.
         const BillFigures::HeaderRates stored =
-            BillFigures::RatesOf(mNota.number, rs.Fields("Discount").Value(), rs.Fields("Sales Tax Percent 2").Value(),
+            BillFigures::RatesOf(number, rs.Fields("Discount").Value(), rs.Fields("Sales Tax Percent 2").Value(),
                                  rs.Fields("Sales Tax Percent").Value());
         SetRate(txtDiscPrc, stored.rates.discount);
         SetRate(txtSrvPrc, stored.rates.service);
@@ -404,7 +398,7 @@ bool frmPos::LoadItems() {
     try {
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
         ado::RecordsetPtr rs;
-        const long rc = mLineitemsEX->LoadAll(mNota.number, rs);
+        const long rc = mLineitemsEX->LoadAll(mNota.Number(), rs);
         if (rc != 0 || !rs) return false;  // shown by LoadAll
         grdItems->setRows(1);
         grdItems->setRows(GridRows);
@@ -433,7 +427,7 @@ bool frmPos::LoadItems() {
             // A rate the line or its promotion stores out of range is told
             // and not charged, as at the item's entry; a paid bill on view is
             // shown as it was charged.
-            if (!mNota.paidView) {
+            if (!mNota.ViewingPaidBill()) {
                 const till::ChargedLine charged = till::ChargedStoredLine(l.item, rate, l.promo);
                 l.rate = charged.rate;
                 l.promo = charged.promo;
@@ -453,8 +447,8 @@ bool frmPos::LoadItems() {
         } else {
             // A stored line no bill line holds (a quantity or an amount out of range).
             modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "LoadItems", "TOLVANE");
-            win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNota.number + " menyimpan baris yang tidak bisa dibaca (" +
-                            UnreadableLine(e) + ").",
+            win::MsgBox("Nota tidak bisa dibaca.\nNota " + mNota.Number() +
+                            " menyimpan baris yang tidak bisa dibaca (" + UnreadableLine(e) + ").",
                         win::vbExclamation);
         }
         return false;
@@ -465,7 +459,7 @@ void frmPos::LoadRooms() {
     try {
         // A paid bill opened for viewing writes nothing.
         const std::optional<BillBooking::Booking> booking =
-            BillBooking::Current(*gAdoConnection, mNota.number, mNota.paidView);
+            BillBooking::Current(*gAdoConnection, mNota.Number(), mNota.ViewingPaidBill());
         if (!booking) return;
         txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->room, rt::Variant("")))));
         txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalPerson, rt::Variant(int32_t(0))))));
@@ -533,19 +527,19 @@ void frmPos::MoveToTable(const std::string& table) {
     modMoveRoom::MoveResult moved;
     try {
         moved = modMoveRoom::MoveRoom(
-            gAdoConnection, mNota.number, S(txtRoomCode->text()), table,
+            gAdoConnection, mNota.Number(), S(txtRoomCode->text()), table,
             [] {
                 return win::MsgBox("Meja yang dipilih masih ditempati, mau diteruskan ?",
                                    win::vbYesNo | win::vbQuestion) == win::vbYes;
             },
-            mNota.loaded);
+            mNota.Loaded());
     } catch (const BillStamp::BillChanged&) {
         BillChangedElsewhere();
         return;
     }
     if (moved.moved) {
         txtRoomCode->setText(Q(moved.room));
-        mNota.loaded = moved.stamp;
+        mNota.Rewritten(moved.stamp);
     }
     if (!moved.message.empty()) win::MsgBox(moved.message, win::vbInformation);
 }

@@ -89,9 +89,9 @@ std::string frmPos::CommentStamp() {
     return "POS-" + rt::Replace(std::to_string(gComputerNo), " ", "") + "-" + gUserID;
 }
 
-std::string frmPos::GetNotaNo() const { return mNota.number; }
+std::string frmPos::GetNotaNo() const { return mNota.Number(); }
 
-void frmPos::ShowNotaNo() { txtNo->setText(Q(mNota.number)); }
+void frmPos::ShowNotaNo() { txtNo->setText(Q(mNota.Number())); }
 
 namespace {
 
@@ -118,7 +118,7 @@ void frmPos::SyncNotaFields(bool toScreen) {
         }
     };
     if (toScreen) {
-        step([&] { txtNo->setText(Q(mNota.number)); });
+        step([&] { txtNo->setText(Q(mNota.Number())); });
         step([&] { txtTgl->setDateTime(ui::ToQt(mTgl)); });
         step([&] { txtCustomer->setText(Q(mCustomer)); });
         // The rates and amounts are the model's.
@@ -157,7 +157,6 @@ void frmPos::SyncNotaFields(bool toScreen) {
 }
 
 void frmPos::ResetNotaVars() {
-    mNota.saved = false;
     mPrintFooter = true;
     mBill.discountRate = mBill.serviceRate = mBill.taxRate = rt::Exact();
     mPayType = 0;
