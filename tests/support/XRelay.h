@@ -97,7 +97,8 @@ private:
                 std::strncpy(a.sun_path, path, sizeof a.sun_path - 1);
                 int i = 0;
                 while (i < kPairs && client[i] >= 0) ++i;
-                if (c >= 0 && s >= 0 && i < kPairs && ::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) {
+                if (c >= 0 && s >= 0 && i < kPairs &&
+                    ::connect(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) {
                     client[i] = c;
                     server[i] = s;
                 } else {
@@ -117,7 +118,8 @@ private:
                 const pollfd& fromClient = fds[2 + 2 * i];
                 const pollfd& fromServer = fds[3 + 2 * i];
                 bool ended = false;
-                if (fromClient.fd >= 0 && fromClient.revents) ended = !Pass(client[i], server[i], buffer, sizeof buffer);
+                if (fromClient.fd >= 0 && fromClient.revents)
+                    ended = !Pass(client[i], server[i], buffer, sizeof buffer);
                 if (!ended && fromServer.fd >= 0 && fromServer.revents)
                     ended = !Pass(server[i], client[i], buffer, sizeof buffer);
                 if (ended) {
