@@ -2,7 +2,9 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <QGuiApplication>
 #include <QThread>
@@ -24,7 +26,15 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     gPassOn(type, context, text);
     if (!gDisplay || !xcb_connection_has_error(gDisplay)) return;
     const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread()) modMain::EndNow(EndSignals::EndStatus(1));
+    if (!app || QThread::currentThread() != app->thread()) return;
+    // A shutdown signals the till and ends its X server at once: the
+    // signal, taken by another thread of the program, may not be noted yet.
+    // It is given a moment, and the end is then the signal's.
+    using namespace std::chrono_literals;
+    for (auto limit = std::chrono::steady_clock::now() + 100ms;
+         !EndSignals::EndStatus(0) && std::chrono::steady_clock::now() < limit;)
+        std::this_thread::sleep_for(5ms);
+    modMain::EndNow(EndSignals::EndStatus(1));
 }
 
 }  // namespace

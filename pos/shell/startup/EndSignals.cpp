@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -16,7 +17,10 @@ namespace EndSignals {
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t gEndSignal = 0;  // the signal that asked the end, once one came
+// The signal that asked the end, once one came: set by the handler on
+// whichever thread takes the signal, read on the main thread.
+std::atomic<int> gEndSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void OnEndSignal(int signal) {
     gEndSignal = signal;
