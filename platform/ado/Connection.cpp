@@ -267,6 +267,11 @@ void Connection::Close() {
 
 long Connection::State() const { return d->open ? adStateOpen : adStateClosed; }
 
+std::optional<Error> Connection::MendWaiting() const {
+    if (!d->open) return std::nullopt;
+    return d->provider->mendWaiting();
+}
+
 namespace {
 std::function<void(const std::string&)> gStatementObserver;
 }  // namespace

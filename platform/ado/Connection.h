@@ -7,6 +7,7 @@
 // Every statement is Jet SQL and passes through the translator (Translator.h).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
               const std::string& password = "", long options = -1);
     void Close();
     long State() const;  // adStateClosed / adStateOpen
+    // A mend of the database's schema that Open left for a user who may make
+    // it (Provider::mendWaiting): the server's refusal, naming what waits.
+    // None when the open made every mend it needed, or the connection is closed.
+    std::optional<Error> MendWaiting() const;
 
     // Runs a statement. A row-returning statement gives an open forward-only,
     // read-only recordset; anything else a closed one. Saved queries called

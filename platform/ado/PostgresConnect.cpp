@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -90,38 +91,46 @@ bool MayBe(const Host& h, const std::string& name, const std::string& port, cons
            (!h.resolved || address.empty() || h.address == address);
 }
 
-// The addresses of a host name, in the order libpq's own lookup gives them
-// (and tries them in), as PQhostaddr writes them; none for a socket folder
-// or a name that is not found.
-std::vector<std::string> AddressesOf(const std::string& name) {
+// The addresses of a host name, as libpq's own look-up gives them (and
+// tries them in), each as PQhostaddr writes it; none, and why, for a name
+// that is not found.
+std::vector<std::string> AddressesOf(const std::string& name, std::string& why) {
     std::vector<std::string> addresses;
-    if (name.empty() || name[0] == '/' || name[0] == '@') return addresses;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(name.c_str(), nullptr, &hints, &found) != 0) return addresses;
+    if (const int failed = ::getaddrinfo(name.c_str(), nullptr, &hints, &found)) {
+        why = failed == EAI_SYSTEM ? std::strerror(errno) : ::gai_strerror(failed);
+        return addresses;
+    }
     for (const addrinfo* a = found; a; a = a->ai_next) {
         char text[NI_MAXHOST];
         if (::getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
             addresses.emplace_back(text);
     }
     ::freeaddrinfo(found);
+    if (addresses.empty()) why = "no address";
     return addresses;
 }
 
-// The addresses of a host's name still to be tried after the one that
-// stayed silent: those after it in the lookup's order (all others, where
-// the lookup no longer gives it), each with the name for the server's
-// identity (TLS, the password file) and the host's port.
-std::vector<Host> AddressesAfter(const Host& h, const std::string& silent) {
-    std::vector<Host> after;
-    if (!h.address.empty() || silent.empty()) return after;
-    const std::vector<std::string> all = AddressesOf(h.name);
-    const auto at = std::find(all.begin(), all.end(), silent);
-    for (auto a = at == all.end() ? all.begin() : at + 1; a != all.end(); ++a)
-        if (*a != silent) after.push_back({h.name, *a, h.port, true});
-    return after;
+// The hosts of the connection with each host name looked up once: one entry
+// for each of its addresses, in the look-up's order, with the name kept for
+// the server's identity (TLS, the password file) and the host's port. A
+// name that is not found is left out, told as libpq tells it.
+std::vector<Host> EveryAddress(const std::vector<Host>& hosts, std::string& left) {
+    std::vector<Host> every;
+    for (const Host& h : hosts) {
+        const bool socketFolder = !h.name.empty() && (h.name[0] == '/' || h.name[0] == '@');
+        if (!h.address.empty() || h.name.empty() || socketFolder) {
+            every.push_back(h);
+            continue;
+        }
+        std::string why;
+        for (const std::string& address : AddressesOf(h.name, why)) every.push_back({h.name, address, h.port, true});
+        if (!why.empty()) left += "could not translate host name \"" + h.name + "\" to address: " + why + "\n";
+    }
+    return every;
 }
 
 // The keywords that narrow the connection's host lists to the hosts given.
@@ -178,22 +187,35 @@ std::string Said(PGconn* c) {
 
 SessionStart ConnectSession(const char* const* keywords, const char* const* values) {
     SessionStart done;
-    PGconn* c = Begin(keywords, values, {});
+    // The settings as libpq takes them, read from a connection it refuses to
+    // begin: an sslmode it does not know is refused once every setting is
+    // read, before any name is looked up or any socket opened.
+    PGconn* c = Begin(keywords, values, {{"sslmode", "-"}});
     if (!c) {
         done.failure = "out of memory";
         return done;
     }
     const Settings settings(c);
+    PQfinish(c);
     const int seconds = settings.seconds();
     if (seconds < 0) {
-        PQfinish(c);
         done.failure = "invalid integer value \"" + settings.timeout + "\" for connection option \"connect_timeout\"";
         return done;
     }
-    std::string left;                          // what the hosts left for their silence were told
-    std::vector<Host> hosts = settings.hosts;  // the hosts of this attempt, libpq's list
-    size_t at = 0;                             // the entry of the list libpq tries now, as far as can be told
-    std::string trying;                        // the host, port and address it tries
+    std::string left;  // what the hosts left were told: a name not found, an address silent
+    // The hosts of this attempt, libpq's list: each name's addresses of one look-up.
+    std::vector<Host> hosts = EveryAddress(settings.hosts, left);
+    if (hosts.empty()) {
+        done.failure = left;
+        return done;
+    }
+    c = Begin(keywords, values, Narrowed(settings, hosts));
+    if (!c) {
+        done.failure = left + "out of memory";
+        return done;
+    }
+    size_t at = 0;       // the entry of the list libpq tries now, as far as can be told
+    std::string trying;  // the host, port and address it tries
     Clock::time_point giveUp;
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (PQstatus(c) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
@@ -221,16 +243,15 @@ SessionStart ConnectSession(const char* const* keywords, const char* const* valu
             continue;
         }
         // Silent for the whole connect_timeout: the address is left for the
-        // host's next ones (libpq looks a name up and tries its addresses in
-        // turn, each given the time), then for the next hosts.
+        // entries after it, the name's next addresses of the one look-up
+        // first, each given the time as libpq's own connect gives it.
         std::string said = Said(c);
         if (said.size() < 2 || said.compare(said.size() - 2, 2, ": ") != 0)
             said += "connection to server at \"" + host + "\", port " + port + " failed: ";
         left += said + "timeout expired\n";
         PQfinish(c);
         c = nullptr;
-        std::vector<Host> next = AddressesAfter(hosts[at], address);
-        next.insert(next.end(), hosts.begin() + static_cast<long>(at) + 1, hosts.end());
+        std::vector<Host> next(hosts.begin() + static_cast<long>(at) + 1, hosts.end());
         if (next.empty()) break;
         hosts = std::move(next);
         at = 0;

@@ -1,11 +1,13 @@
 #pragma once
 // The opening of one PostgreSQL session: one attempt sequence over the
-// connection's hosts, libpq walking them (and each host's addresses) in
-// order; each address is given the connect_timeout in effect, and one that
-// stays silent that long is left for the host's next address, then for the
-// next hosts, as libpq's own blocking connect waits. Errors are verbose while
-// it connects, so that a server's refusal names its SQLSTATE. Every server
-// tried sees one connection.
+// connection's hosts, each host name looked up once and libpq walking the
+// addresses of that one answer (given it by hostaddr, the name kept as host)
+// and the other hosts in order; each address is given the connect_timeout in
+// effect, and one that stays silent that long is left for the host's next
+// address, then for the next hosts, as libpq's own blocking connect waits
+// (libpq's connect_timeout holds only there: a connection it polls, as here,
+// is given none). Errors are verbose while it connects, so that a server's
+// refusal names its SQLSTATE. Every server tried sees one connection.
 #include <libpq-fe.h>
 
 #include <string>

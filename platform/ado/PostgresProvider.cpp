@@ -293,6 +293,7 @@ public:
 
     void open(const std::string& conninfo) override {
         close();
+        mendWaiting_.reset();
         PGconn* c = connect(conninfo);
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
@@ -306,13 +307,23 @@ public:
         }
         // A database made before some money function existed gets them now (they
         // are replaced as a whole, so two tills starting at once do no harm).
-        if (*PQgetvalue(r.get(), 0, 1) != 't')
-            runOrFinish(c, std::string("BEGIN;\n") + kPgMoneyFunctionsSql + "\nCOMMIT;");
+        std::vector<std::string> waiting;  // the mends this user may not make
+        if (*PQgetvalue(r.get(), 0, 1) != 't' && !mendOrWait(c, kPgMoneyFunctionsSql))
+            waiting.push_back("the money functions");
         // One made before the counters' numbering followed the numbers given
         // to rows has its counters made to follow them now.
         const std::string followed = std::string("SELECT ") + kPgCounterFunctionMade + " AND " + kPgCountersFollow;
-        if (*PQgetvalue(askOrFinish(c, followed).get(), 0, 0) != 't')
-            runOrFinish(c, std::string("BEGIN;\n") + kPgCounterFunctionSql + kPgCountersUpgradeSql + "\nCOMMIT;");
+        if (*PQgetvalue(askOrFinish(c, followed).get(), 0, 0) != 't' &&
+            !mendOrWait(c, std::string(kPgCounterFunctionSql) + kPgCountersUpgradeSql))
+            waiting.push_back("the counters' triggers (numbering past a number given to a row) and unique keys");
+        if (!waiting.empty()) {
+            std::string what;
+            for (const std::string& w : waiting) what += (what.empty() ? "" : "; ") + w;
+            mendWaiting_->Description =
+                "A mend of the database's schema waits for a user who may alter the tables "
+                "(the database's owner, at that user's next start of a till): " +
+                what + ". (" + mendWaiting_->Description + ")";
+        }
         conn_ = c;
         conninfo_ = conninfo;
         statementTimeoutSent_ = commandTimeout_;
@@ -351,6 +362,26 @@ public:
         finish(c);
         throw e;
     }
+
+    // Runs a mend of the schema in a transaction of its own on a connection
+    // not yet the provider's own: true when made. A user who may not make
+    // it (the server refused it for want of the right) leaves it undone for
+    // one who may, the first refusal kept (mendWaiting); the connection goes
+    // on. Any other failure closes the connection and is raised.
+    bool mendOrWait(PGconn* c, const std::string& mend) {
+        PgResultPtr done(send(c, ("BEGIN;\n" + mend + "\nCOMMIT;").c_str()), PQclear);
+        if (PQresultStatus(done.get()) == PGRES_COMMAND_OK) return true;
+        Error e = errorOf(done.get(), c);
+        if (!Unwritable(e)) {
+            finish(c);
+            throw e;
+        }
+        runOrFinish(c, "ROLLBACK");
+        if (!mendWaiting_) mendWaiting_ = e;
+        return false;
+    }
+
+    std::optional<Error> mendWaiting() const override { return mendWaiting_; }
 
     // Runs a script on a connection not yet the provider's own; a failure
     // closes the connection and is raised.
@@ -1819,7 +1850,10 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                if (!target && lit.kind == SqlLiteral::Real && comparesText(tr, s))
+                const ComparedWith with = target ? ComparedWith::Other : comparedWith(tr, s);
+                if (lit.kind == SqlLiteral::Real && with == ComparedWith::Text)
+                    out.push_back(PgNumberAsSqliteText(lit));
+                else if (lit.kind == SqlLiteral::Real && with == ComparedWith::Variant)
                     out.push_back(PgNumberAsText(lit));
                 else if (!target)
                     out.push_back(PgLiteralParameter(lit, s.likePattern));
@@ -1875,20 +1909,25 @@ private:
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
     }
 
+    enum class ComparedWith { Other, Text, Variant };
+
     // Whether a value is compared with a text column (citext: a text of any
-    // width, a memo, a VARIANT column) of the table the statement reads or
+    // width, a memo) or a VARIANT column of the table the statement reads or
     // writes. The server has no comparison of text with a number: a number
     // with a fraction compared with such a column is compared with its text,
-    // as SQLite compares a number with a text column (a VARIANT column there
-    // keeps a number written into it as its text).
-    bool comparesText(const Translation& tr, const Translation::Slot& s) const {
-        if (s.compared.empty()) return false;
+    // as SQLite compares a number with a text column (the number's text as
+    // SQLite writes it: 10.0 is "10.0"; a VARIANT column there keeps a number
+    // written into it as its shortest text).
+    ComparedWith comparedWith(const Translation& tr, const Translation::Slot& s) const {
+        if (s.compared.empty()) return ComparedWith::Other;
         auto t = columnsOf_.find(rt::LCase(tr.baseTable.empty() ? tr.writeTable : tr.baseTable));
-        if (t == columnsOf_.end()) return false;
-        for (const PgColumnMeta& m : t->second)
-            if (rt::EqualsNoCase(m.name, s.compared))
-                return m.typed ? IsTextType(m.type) : rt::UCase(m.jetType) == "VARIANT";
-        return false;
+        if (t == columnsOf_.end()) return ComparedWith::Other;
+        for (const PgColumnMeta& m : t->second) {
+            if (!rt::EqualsNoCase(m.name, s.compared)) continue;
+            if (m.typed) return IsTextType(m.type) ? ComparedWith::Text : ComparedWith::Other;
+            return rt::UCase(m.jetType) == "VARIANT" ? ComparedWith::Variant : ComparedWith::Other;
+        }
+        return ComparedWith::Other;
     }
 
     // The type a value written into a column goes as when it has none (a
@@ -2244,6 +2283,7 @@ private:
     long statementTimeoutSent_ = 30;    // the server's statement_timeout of this session, in seconds
     const PGconn* silenced_ = nullptr;  // a connection given up on for the server's silence
     bool cutAtEnd_ = false;             // ... at the program's end, waiting for a cancelled statement
+    std::optional<Error> mendWaiting_;  // a mend of the schema the last open left for a user who may make it
 };
 
 }  // namespace

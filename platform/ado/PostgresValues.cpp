@@ -1,5 +1,6 @@
 #include "platform/ado/PostgresValues.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <system_error>
 
 #include "platform/ado/ColumnRanges.h"
 #include "platform/ado/Error.h"
@@ -263,6 +266,29 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern) {
 PgParameter PgNumberAsText(const SqlLiteral& lit) {
     PgParameter p;
     p.text = pgDecimal(lit.d);
+    return p;
+}
+
+PgParameter PgNumberAsSqliteText(const SqlLiteral& lit) {
+    PgParameter p;
+    int64_t whole = 0;
+    const char* const first = lit.s.data();
+    const char* const last = first + lit.s.size();
+    const std::from_chars_result read = std::from_chars(first, last, whole);
+    if (lit.s.find_first_of(".eE") == std::string::npos && read.ec == std::errc() && read.ptr == last) {
+        p.text = std::to_string(whole);  // a whole number SQLite reads as one
+    } else if (!std::isfinite(lit.d)) {
+        p.text = lit.d < 0 ? "-Inf" : "Inf";
+    } else if (lit.d == 0) {
+        p.text = "0.0";  // -0.0 too
+    } else {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", lit.d);
+        std::string text = buf;
+        const size_t exponent = std::min(text.find('e'), text.size());
+        if (text.find('.') == std::string::npos) text.insert(exponent, ".0");
+        p.text = text;
+    }
     return p;
 }
 

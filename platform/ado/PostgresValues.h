@@ -54,5 +54,10 @@ PgParameter PgLiteralParameter(const SqlLiteral& lit, bool likePattern);
 // (1.5, 0.1), as a VARIANT column keeps a number written into it, of no type,
 // so that the server takes it as the column's.
 PgParameter PgNumberAsText(const SqlLiteral& lit);
+// A number with a fraction compared with a text column, as SQLite compares
+// it there: its text as SQLite writes a real (15 digits, a fraction always
+// shown: 10.0, 1.0e+20, -1.5), of no type; a whole number written with too
+// many digits for a whole number's literal stays as SQLite reads it.
+PgParameter PgNumberAsSqliteText(const SqlLiteral& lit);
 
 }  // namespace ado

@@ -12,6 +12,7 @@
 
 #include "platform/Export.h"
 #include "platform/ado/Enums.h"
+#include "platform/ado/Error.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
 
@@ -121,6 +122,12 @@ public:
     virtual void create(const std::string& dataSource) = 0;  // a new, empty database; raises ado::Error
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // A mend of the database's schema that the last open left undone because
+    // its user may not make it (Unwritable: a server user without the right
+    // to alter the tables): the refusal, its description naming what waits.
+    // None when the open made every mend the database needed (SQLite's file
+    // needs none). An open by a user who may make it makes it.
+    virtual std::optional<Error> mendWaiting() const { return std::nullopt; }
 
     // Runs a statement. A row-returning statement gives a cursor before its
     // first row; any other gives null and the number of rows it touched.

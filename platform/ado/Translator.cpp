@@ -204,6 +204,25 @@ bool ParseJetDate(std::string_view text, std::string& iso) {
 
 // ---- lexer ---------------------------------------------------------------------
 
+namespace {
+
+// A number of the statement as a value: a whole number, or one with a
+// fraction, an exponent or too many digits kept as written.
+SqlLiteral NumberLiteral(const std::string& text) {
+    SqlLiteral lit;
+    if (text.find_first_of(".eE") == std::string::npos && text.size() < 18) {
+        lit.kind = SqlLiteral::Integer;
+        lit.i = std::stoll(text);
+    } else {
+        lit.kind = SqlLiteral::Real;
+        lit.d = std::strtod(text.c_str(), nullptr);
+        lit.s = text;
+    }
+    return lit;
+}
+
+}  // namespace
+
 LexedStatement LexJet(std::string_view s, bool bindLiterals) {
     LexedStatement out;
     out.tokens.reserve(32);
@@ -213,8 +232,8 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
     bool space = false;
     bool dml = false;
     int depth = 0;
-    int listDepth = -1;      // depth of a VALUES (...) or IN (...) list
-    size_t lastShapeAt = 0;  // where the last token begins in the shape
+    int listDepth = -1;           // depth of a VALUES (...) or IN (...) list
+    std::vector<size_t> shapeAt;  // where each token begins in the shape
     while (i < n) {
         char c = s[i];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
@@ -303,7 +322,35 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                     t.text = "-" + t.text;
                     t.spaceBefore = out.tokens.back().spaceBefore;
                     out.tokens.pop_back();
-                    out.shape.resize(lastShapeAt);
+                    out.shape.resize(shapeAt.back());
+                    shapeAt.pop_back();
+                }
+            }
+            // A number standing alone before a comparison (WHERE 10.5=[Code],
+            // AND -2>[Code]) is a value as one after it is: bound, its sign
+            // its own, once the comparison shows what it is.
+            if (isComparison(t) && !out.tokens.empty() && out.tokens.back().kind == TokenKind::Number &&
+                out.tokens.back().literal < 0) {
+                const size_t number = out.tokens.size() - 1;
+                const size_t from = number >= 1 && isOp(out.tokens[number - 1], "-") ? number - 1 : number;
+                const SqlToken* before = from >= 1 ? &out.tokens[from - 1] : nullptr;
+                if (before && (isOp(*before, "(") || isWord(*before, "where") || isWord(*before, "and") ||
+                               isWord(*before, "or") || isWord(*before, "not") || isWord(*before, "on") ||
+                               isWord(*before, "having"))) {
+                    SqlToken value = std::move(out.tokens[number]);
+                    if (from < number) {
+                        value.text = "-" + value.text;
+                        value.spaceBefore = out.tokens[from].spaceBefore;
+                    }
+                    out.tokens.resize(from);
+                    out.shape.resize(shapeAt[from]);
+                    shapeAt.resize(from);
+                    value.literal = static_cast<int>(out.literals.size());
+                    out.literals.push_back(NumberLiteral(value.text));
+                    shapeAt.push_back(out.shape.size());
+                    if (value.spaceBefore) out.shape += ' ';
+                    out.shape += '\x01';
+                    out.tokens.push_back(std::move(value));
                 }
             }
             bool bind = false;
@@ -316,14 +363,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             if (bind) {
                 SqlLiteral lit;
                 if (t.kind == TokenKind::Number) {
-                    if (t.text.find_first_of(".eE") == std::string::npos && t.text.size() < 18) {
-                        lit.kind = SqlLiteral::Integer;
-                        lit.i = std::stoll(t.text);
-                    } else {
-                        lit.kind = SqlLiteral::Real;
-                        lit.d = std::strtod(t.text.c_str(), nullptr);
-                        lit.s = t.text;
-                    }
+                    lit = NumberLiteral(t.text);
                 } else {
                     lit.kind = t.kind == TokenKind::Date ? SqlLiteral::Date : SqlLiteral::Text;
                     lit.s = t.text;
@@ -340,7 +380,7 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
             if (depth == listDepth) listDepth = -1;
             --depth;
         }
-        lastShapeAt = out.shape.size();
+        shapeAt.push_back(out.shape.size());
         if (t.spaceBefore) out.shape += ' ';
         if (t.literal >= 0)
             out.shape += '\x01';
@@ -646,7 +686,8 @@ public:
     }
 
     // The column the value at i is compared with, when one stands right
-    // across a comparison from it ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code]).
+    // across a comparison from it ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code])
+    // or before the IN list of values it stands in ([Code] NOT IN (1.5, 2)).
     std::string comparedColumn(size_t i) const {
         if (i >= 2 && isComparison(toks[i - 1]) && plainColumn(i - 2)) return toks[i - 2].text;
         if (i + 2 < toks.size() && isComparison(toks[i + 1])) {
@@ -654,7 +695,12 @@ public:
             if (k + 2 < toks.size() && isOp(toks[k + 1], ".")) k += 2;
             if (plainColumn(k)) return toks[k].text;
         }
-        return "";
+        size_t open = i;
+        while (open > 0 && (isOp(toks[open - 1], ",") || toks[open - 1].literal >= 0)) --open;
+        if (open < 3 || !isOp(toks[open - 1], "(") || !isWord(toks[open - 2], "in")) return "";
+        size_t k = open - 3;
+        if (isWord(toks[k], "not") && k > 0) --k;
+        return plainColumn(k) ? toks[k].text : "";
     }
 
     void addSlot(size_t i, int literal, int parameter, bool likePattern) {

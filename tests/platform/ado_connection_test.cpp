@@ -1,10 +1,14 @@
 // Connection: opening the database file, Execute, transactions, errors, saved queries.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "platform/ado/Connection.h"
@@ -511,6 +515,62 @@ TEST_F(AdoConnection, ANumberWithAFractionComparedWithATextColumnFindsItsText) {
     EXPECT_EQ(rest->Fields("Code").Value(), rt::Variant("x"));
 }
 
+// A number compared with a text column is compared as SQLite compares it:
+// as its text (a number with a fraction as SQLite writes it, 10.0 as "10.0",
+// 1E20 as "1.0e+20"), on either side of the comparison, in an IN list, with
+// a sign or an exponent, whatever the comparison; the same rows on either
+// engine.
+TEST_F(AdoConnection, ANumberComparedWithATextColumnIsComparedAsItsText) {
+    conn->Execute("CREATE TABLE [Codes] ([Code] TEXT(10))");
+    for (const char* code :
+         {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"})
+        conn->Execute(std::string("INSERT INTO [Codes] VALUES ('") + code + "')");
+    using Codes = std::set<std::string>;
+    const Codes all = {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"};
+    const auto allBut = [&](const Codes& left) {
+        Codes rest;
+        for (const std::string& c : all)
+            if (!left.count(c)) rest.insert(c);
+        return rest;
+    };
+    const std::pair<const char*, Codes> cases[] = {
+        {"[Code]=10.0", {"10.0"}},
+        {"10.0=[Code]", {"10.0"}},
+        {"[Code]=10", {"10"}},
+        {"10=[Code]", {"10"}},
+        {"10.5=[Code]", {"10.5"}},
+        {"a.[Code]=0.1", {"0.1"}},
+        {"[Code]=-1.5", {"-1.5"}},
+        {"-1.5=[Code]", {"-1.5"}},
+        {"[Code]=-2", {"-2"}},
+        {"[Code]=1E2", {"100.0"}},
+        {"[Code]=1.5E-5", {"1.5e-05"}},
+        {"1E20=[Code]", {"1.0e+20"}},
+        {"[Code] IN (10.5, 10.0, 7)", {"10.5", "10.0", "7"}},
+        {"[Code] IN (-1.5, 1E20, 0.10)", {"-1.5", "1.0e+20", "0.1"}},
+        {"[Code] NOT IN (10.5, 10.0, 7, -2)", allBut({"10.5", "10.0", "7", "-2"})},
+        {"[Code]<10.5", {"-1.5", "-2", "0.1", "1.0e+20", "1.5e-05", "10", "10.0"}},
+        {"10.0<[Code]", {"10.5", "100.0", "7", "7.0", "abc"}},
+        {"[Code]>7", {"7.0", "abc"}},
+        {"[Code]>=-1.5", all},
+        {"-2>[Code]", {"-1.5"}},
+        {"[Code]<=100.0", allBut({"7", "7.0", "abc"})},
+        {"[Code]<>7", allBut({"7"})},
+        {"7.0<>[Code]", allBut({"7.0"})},
+    };
+    for (const auto& [condition, codes] : cases) {
+        SCOPED_TRACE(condition);
+        try {
+            ado::RecordsetPtr rs = conn->Execute(std::string("SELECT [Code] FROM [Codes] a WHERE ") + condition);
+            Codes found;
+            for (; !rs->EOF_(); rs->MoveNext()) found.insert(rt::CStr(rs->Fields(0L).Value()));
+            EXPECT_EQ(found, codes);
+        } catch (const ado::Error& e) {
+            ADD_FAILURE() << e.Description;
+        }
+    }
+}
+
 // An amount written as a number in a statement's text keeps every digit that
 // a stored amount has (sixteen below 549,755,813,888), inserted, updated or
 // compared, whatever a Double would make of its text.
@@ -971,6 +1031,90 @@ TEST_F(AdoConnection, AServerDatabaseWithCountersMadeBeforeIsMendedWhenOpened) {
     EXPECT_EQ(rt::CLng(program->Execute("SELECT Count(*) FROM [Old Twice] WHERE [No]=3")->Fields(0L).Value()), 2);
     program->Execute("DROP TABLE [Old Log]");
     program->Execute("DROP TABLE [Old Twice]");
+}
+
+// A server user who may read and write the tables but not alter them (no
+// right to make anything in the schema, the owner of nothing) opens a
+// database that the mends of its schema have not reached yet (a money
+// function, a counter's trigger and unique key): the open goes on without
+// them, says what waits and why, and the counter numbers rows as before.
+// The owner's next open makes them, and the user's counters follow them from
+// then on. A mend that the owner may make but that fails otherwise still
+// fails the open.
+TEST_F(AdoConnection, AServerMendWaitsForAUserWhoMayMakeIt) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    const std::string database = testsupport::PostgresProgramDatabase();  // its own schema, as a till opens it
+    const std::string role = "kasir_" + std::to_string(::getpid());
+    std::string asRole = database;
+    asRole.replace(asRole.find("User ID=tolbase"), std::string("User ID=tolbase").size(), "User ID=" + role);
+    ado::ConnectionPtr owner = ado::Connection::Create();
+    owner->Open(database);
+    EXPECT_FALSE(owner->MendWaiting());
+    owner->Execute("CREATE TABLE [Old Log] ([No] COUNTER, [Msg] TEXT(20), [Jumlah] CURRENCY)");
+    owner->Close();
+    testsupport::PostgresProgramExec(
+        R"(DROP TRIGGER jet_counter_no ON "old log"; ALTER TABLE "old log" DROP CONSTRAINT "old log_no_key";)"
+        "DROP FUNCTION jet_counter_follows() CASCADE;"
+        "DROP FUNCTION money_price(numeric,numeric,numeric,numeric,numeric,integer);"
+        "CREATE ROLE " +
+        role + " LOGIN; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + role +
+        "; GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO " + role);
+    struct RoleGone {
+        std::string role;
+        ~RoleGone() {
+            try {
+                testsupport::PostgresProgramExec("DROP OWNED BY " + role + "; DROP ROLE " + role);
+            } catch (const std::exception&) {
+            }
+        }
+    } gone{role};
+    const auto numbers = [](const ado::ConnectionPtr& c) {
+        std::string out;
+        for (auto rs = c->Execute("SELECT [No] FROM [Old Log] ORDER BY [No]"); !rs->EOF_(); rs->MoveNext())
+            out += rt::CStr(rs->Fields(0L).Value()) + ";";
+        return out;
+    };
+
+    ado::ConnectionPtr till = ado::Connection::Create();
+    till->Open(asRole);
+    const std::optional<ado::Error> waiting = till->MendWaiting();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->SQLState, "42501");
+    for (const char* what : {"the money functions", "the counters' triggers", "permission denied"})
+        EXPECT_NE(waiting->Description.find(what), std::string::npos) << what << ": " << waiting->Description;
+    till->Execute("INSERT INTO [Old Log] ([Msg]) VALUES ('a')");
+    till->Execute("INSERT INTO [Old Log] ([Msg]) VALUES ('b')");
+    EXPECT_EQ(numbers(till), "1;2;");
+    till->Close();
+
+    owner->Open(database);
+    EXPECT_FALSE(owner->MendWaiting());
+    EXPECT_NE(executeError(owner, "INSERT INTO [Old Log] ([No], [Msg]) VALUES (2, 'twice')").Number, 0);
+    owner->Execute("UPDATE [Old Log] SET [Jumlah] = money_price(12345.5, 1, 1, 0, 1, 0)");
+    owner->Close();
+    till->Open(asRole);
+    EXPECT_FALSE(till->MendWaiting());
+    till->Execute("INSERT INTO [Old Log] ([No], [Msg]) VALUES (20, 'given')");
+    till->Execute("INSERT INTO [Old Log] ([Msg]) VALUES ('c')");
+    EXPECT_EQ(numbers(till), "1;2;20;21;");
+    till->Close();
+
+    testsupport::PostgresProgramExec(
+        "DROP FUNCTION money_price(numeric,numeric,numeric,numeric,numeric,integer);"
+        "DROP FUNCTION money_round(numeric,numeric,integer);"
+        "CREATE FUNCTION money_round(a numeric, n numeric, p integer) RETURNS text LANGUAGE sql AS 'SELECT ''x''';");
+    ado::ConnectionPtr failing = ado::Connection::Create();
+    try {
+        failing->Open(database);
+        ADD_FAILURE() << "opened";
+    } catch (const ado::Error& e) {
+        EXPECT_NE(e.SQLState, "42501") << e.Description;
+        EXPECT_FALSE(failing->MendWaiting());
+    }
+    testsupport::PostgresProgramExec("DROP FUNCTION money_round(numeric,numeric,integer);");
+    owner->Open(database);  // made again
+    EXPECT_FALSE(owner->MendWaiting());
+    owner->Execute("DROP TABLE [Old Log]");
 }
 
 // ---- values written into typed columns -----------------------------------------------

@@ -309,7 +309,8 @@ TEST(AdoTranslator, ValuesComparedWithAColumnCarryIt) {
         {"SELECT * FROM [T] a WHERE a.[Note Icon]=1.5 AND b<>'x'", {"Note Icon", "b"}},
         {"SELECT * FROM T WHERE 'x'<=t.[c] OR d>=2", {"c", "d"}},
         {"SELECT * FROM T WHERE c=-1.5 AND Len(c)=2 AND c+1=3", {"c", "", ""}},
-        {"SELECT * FROM T WHERE c IN (1.5, 2) AND Left(c, 1)='x'", {"", "", ""}},
+        {"SELECT * FROM T WHERE c IN (1.5, 2) AND Left(c, 1)='x'", {"c", "c", ""}},
+        {"SELECT * FROM T a WHERE a.c NOT IN (-1.5, 'x') OR (1.5<c AND -2>=b) OR 3+1=d", {"c", "c", "c", "b"}},
         {"DELETE * FROM T WHERE Code=0.5", {"Code"}},
     };
     for (const C& c : cases) {

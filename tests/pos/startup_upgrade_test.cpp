@@ -17,10 +17,12 @@
 #include "platform/runtime/Strings.h"
 #include "platform/win/Ini.h"
 #include "pos/shell/common/modSQL.h"
+#include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/ForkedTill.h"
+#include "tests/pos/SaleKeysFixture.h"
 
 namespace {
 
@@ -164,6 +166,91 @@ TEST_F(StartUpgradeTest, TillsStartedAtOnceUpgradeTheDatabaseOnce) {
     for (const std::string& flag : LaterFlags()) EXPECT_EQ(tol::SysVar::GetVar(flag), "1") << flag;
     EXPECT_THROW(Exec(kShipmentIndex), std::exception);  // the index is there
     EXPECT_EQ(YesNoValues(), "False;True;");
+}
+
+}  // namespace
+
+namespace {
+
+// A server database made before its counters' numbering followed the
+// numbers given to rows: no trigger on the counters, no function for it, and
+// no unique key on a counter that is not the table's key.
+const char kCountersAsBefore[] = R"SQL(
+DROP FUNCTION jet_counter_follows() CASCADE;
+DO $$
+DECLARE c record;
+BEGIN
+    FOR c IN SELECT k.conrelid::regclass AS rel, k.conname FROM pg_constraint k
+             JOIN jet_columns j ON k.conrelid = to_regclass(quote_ident(j.table_name))
+             JOIN pg_attribute a ON a.attrelid = k.conrelid AND a.attname = j.column_key
+             WHERE upper(j.jet_type) = 'COUNTER' AND k.contype = 'u' AND k.conkey = ARRAY[a.attnum]
+    LOOP
+        EXECUTE format('ALTER TABLE %s DROP CONSTRAINT %I', c.rel, c.conname);
+    END LOOP;
+END $$;
+)SQL";
+
+// What the log says of a mend of the schema that waits.
+const char kMendWaits[] = "waits for a user who may alter the tables";
+
+class StartMendTest : public SaleKeysFixture {
+protected:
+    static long Times(const std::string& text, const std::string& part) {
+        long n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+// A till whose server user may read and write the tables but not alter them
+// (the server gives it no right to make anything in the schema) starts on a
+// database its mend has not reached yet: it sells as before (the bill's
+// lines numbered by their counter), and the log says once that the mend
+// waits. The owner's next start makes it: a counter then holds each number
+// once.
+TEST_F(StartMendTest, ATillWhoseUserMayNotAlterTheTablesSellsAndTheOwnersNextStartMends) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    AddCustomer("C1", 1000000, 0);  // the bills' customer, with credit enough
+    server_.Exec(kCountersAsBefore);
+    const std::string role = "kasir_" + std::to_string(::getpid());
+    server_.Exec("CREATE ROLE " + role +
+                 " LOGIN; GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO " + role +
+                 "; GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA public TO " + role);
+    struct RoleGone {
+        const TillServerDatabase& server;
+        std::string role;
+        ~RoleGone() {
+            try {
+                server.Exec("DROP OWNED BY " + role + "; DROP ROLE " + role);
+            } catch (const std::exception&) {
+            }
+        }
+    } gone{server_, role};
+    const std::string owner = win::GetPrivateProfileString("Database", "User", "", ShellFixture::Ini());
+    win::WritePrivateProfileString("Database", "User", role, ShellFixture::Ini());
+    connect_.reset();
+    modPOS::OpenDatabase();
+    ASSERT_FALSE(modMain::Ending()) << (rec_->Count() > 0 ? rec_->Last().prompt : "");
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    const std::string first = SavedBill("T7");
+    const std::string second = SavedBill("T8");
+    EXPECT_EQ(StoredLines(first), 1);
+    EXPECT_EQ(StoredLines(second), 1);
+    EXPECT_EQ(Count("SELECT count(DISTINCT [Line Number]) FROM [Invoice Lineitems]"), 2);
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    const std::string log = ReadFile(modError::LogFilePath());
+    EXPECT_EQ(Times(log, kMendWaits), 1) << log;
+    const long line = Count("SELECT max([Line Number]) FROM [Invoice Lineitems]");
+    const std::string twice =
+        "INSERT INTO [Invoice Lineitems] ([Invoice Number],[Line Number],[Item Number]) VALUES (" +
+        tol::SqlQuote(first) + "," + std::to_string(line) + ",'A1')";
+
+    win::WritePrivateProfileString("Database", "User", owner, ShellFixture::Ini());
+    modPOS::OpenDatabase();
+    ASSERT_FALSE(modMain::Ending());
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    EXPECT_THROW(Exec(twice), std::exception);          // held once now
+    EXPECT_EQ(ReadFile(modError::LogFilePath()), log);  // nothing more waits
 }
 
 }  // namespace

@@ -188,6 +188,34 @@ TEST_F(BillNumberTest, ANewBillWithoutANumberDrawsOneWhenItIsSaved) {
     EXPECT_EQ(StoredTotal(NumberBox()), rt::Currency::fromInt(25000));
 }
 
+// F5 on a new bill not stored yet says to print it first, in one box, as well
+// for a bill shown under the number it is to get as for one that opened
+// without a number; nothing is paid or stored, and the line stays.
+TEST_F(BillNumberTest, F5OnANewBillNotStoredYetSaysToPrintItFirst) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } bills[] = {
+        {"numbered", [this] { NewBill("T7", "C1", "Budi"); }},
+        {"without_a_number",
+         [this] {
+             NewBillWithoutANumber();
+             TypeInto("txtRoomCode", "T7");
+         }},
+    };
+    for (const auto& b : bills) {
+        SCOPED_TRACE(b.name);
+        b.open();
+        Enter(1, frmPos::colKode, "A1");
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        EXPECT_EQ(Told(), std::vector<std::string>{"Cetak Nota dulu."});
+        EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 0);
+        EXPECT_EQ(Count("SELECT count(*) FROM Payments"), 0);
+        EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A1");
+    }
+}
+
 // Ctrl+P on a new bill not saved yet takes the rate typed as the bill's tax
 // rate, which its save stores.
 TEST_F(BillNumberTest, CtrlPOnANewBillTakesTheRateAsTheBills) {

@@ -5,6 +5,7 @@
 // the engine's own words; the next command works once the cause is gone.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
+#include "pos/till/store/StockNote.h"
 #include "pos/till/store/c_Nota.h"
 #include "pos/till/store/modNota.h"
 #include "tests/pos/ForkedTill.h"
@@ -42,6 +44,7 @@ protected:
         AddCustomer("C1", 1000000, 0);
     }
     void TearDown() override {
+        ado::ObserveStatementsForTests(nullptr);
         ado::LimitServerSilenceForTests(0);
         if (proxy_) proxy_->thaw();
         if (testsupport::OnPostgres()) server_.AllowConnections(true);
@@ -629,47 +632,77 @@ TEST_F(LostServerTest, ASaveInDoubtThatDidNotStandIsNeverTakenForAnotherTillsSam
     }
 }
 
-// A payment that went through, the server then out of reach while the change
-// window is up, the window closed: nothing that runs for the emptied screen
-// reads the server or tells the cashier that a command was not done. Once
-// the server is back, the next bill is stored as any other.
-TEST_F(LostServerTest, APaymentDoneIsNeverFollowedByABoxWhenTheServerGoesAway) {
-    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+// A bill of three lines paid by F5: its lines leave the grid with its header
+// as soon as the payment stands, before the change window is up. The
+// database then out of reach (the server's connections refused and ended;
+// on SQLite every statement watched), the cursor is moved by the arrow keys
+// over the rows where the lines stood, while the window is up and after it
+// is closed: no box, no statement, no stock note of an item. Once the server
+// is back, the paid bill is stored as paid.
+TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothingReadsTheDatabase) {
     BoxesTakeTheKeyboard();
+    const std::string noNote = till::StockNote().Text();
+    std::vector<std::string> read;
+    std::vector<std::string> notes;
+    // Left to the code cells, then up over the rows and down past them, each
+    // cell's stock note kept.
+    const auto overTheRows = [&] {
+        for (int i = 0; i < 3; ++i) QTest::keyClick(Grid(), Qt::Key_Left);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(Grid(), key);
+                notes.push_back(ui::Find<QLabel>(&pos_, "lblMsg")->text().toStdString());
+            }
+        }
+    };
     for (const char* table : {"T7", "T8"}) {
         SCOPED_TRACE(table);
         NewBill(table, "C1", "Budi");
-        Enter(1, frmPos::colKode, "A1");
-        QTest::keyClick(Grid(), Qt::Key_F3);
-        ASSERT_TRUE(pos_.mNota.saved);
+        EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
         const std::string number = Box("txtNo")->text().toStdString();
         rec_->Clear();
+        read.clear();
+        notes.clear();
+        std::vector<std::string> codes;
         FormDriver drive;
         drive.When("frmBayar", [](QWidget* w) {
-            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "50000");
+            QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "100000");
             QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
         });
-        drive.When("frmKembali", [this](QWidget* w) {
-            server_.AllowConnections(false);
-            server_.EndSessions();
+        drive.When("frmKembali", [&](QWidget* w) {
+            // The screen behind the change window: no line of the paid bill, no header.
+            for (int row = 1; row <= 3; ++row) codes.push_back(Grid()->TextMatrix(row, frmPos::colKode).toStdString());
+            EXPECT_EQ(pos_.mBill.Count(), 0);
+            EXPECT_EQ(pos_.mNota.state, frmPos::StateNone);
+            EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+            if (testsupport::OnPostgres()) {
+                server_.AllowConnections(false);
+                server_.EndSessions();
+            }
+            ado::ObserveStatementsForTests([&](const std::string& sql) { read.push_back(sql); });
+            overTheRows();
             QTest::keyClick(w, Qt::Key_Return);
             if (w->isVisible()) ui::Find<QPushButton>(w, "cmdClose")->click();
         });
         QTest::keyClick(Grid(), Qt::Key_F5);
         ASSERT_TRUE(drive.Done());
+        EXPECT_EQ(codes, (std::vector<std::string>{"", "", ""}));
         AfterTheBoxes();
-        // The cursor back in the emptied grid, and moved on its empty code cells.
+        // The cursor back in the emptied grid, and moved over its rows again.
         pos_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
         Box("txtDiscPrc")->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), Box("txtDiscPrc"));
         Grid()->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(Grid(), Qt::Key_Down);
-        QTest::keyClick(Grid(), Qt::Key_Up);
+        overTheRows();
         AfterTheBoxes();
+        ado::ObserveStatementsForTests(nullptr);
         EXPECT_EQ(Told(), std::vector<std::string>{});
+        EXPECT_EQ(read, std::vector<std::string>{});
+        EXPECT_EQ(notes, std::vector<std::string>(notes.size(), noNote));
+        EXPECT_EQ(ReadFile(modError::LogFilePath()).find("EnterCell"), std::string::npos);
         EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
-        server_.AllowConnections(true);
+        if (testsupport::OnPostgres()) server_.AllowConnections(true);
         EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + number + "'"), 1);
     }
 }

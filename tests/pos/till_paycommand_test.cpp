@@ -40,9 +40,10 @@ protected:
 };
 
 TEST_F(PayCommandTest, GuardAndRefusedAmounts) {
+    // A bill without a number is stored first: F4 draws it.
     BillToPay none;
     EXPECT_FALSE(pay.PayCash(none));
-    EXPECT_EQ(rec_->Count(), 0u);
+    EXPECT_EQ(rec_->Last().prompt, "Cetak Nota dulu.");
 
     BillToPay unsaved = bill;
     unsaved.state = 1;
@@ -72,6 +73,25 @@ TEST_F(PayCommandTest, CashPaymentShowsChangeClearsAndPrintsTwice) {
     EXPECT_NE(text.find("PaidBy :  CASH"), std::string::npos);
     EXPECT_NE(text.find("Kembali:  " + std::string(16, ' ') + "0.00"), std::string::npos);
     EXPECT_DOUBLE_EQ(Stock("K01"), 8);
+}
+
+// The screen lets the paid bill go once the payment stands, before the
+// change window; where that fails, the change and the receipt still come. A
+// payment refused lets no bill go.
+TEST_F(PayCommandTest, ThePaidBillLeavesBeforeTheChangeWindowWhateverFollows) {
+    std::vector<std::string> steps;
+    pay.Paid = [&] {
+        steps.push_back("paid");
+        throw rt::Error(5, "the screen");
+    };
+    pay.ShowChange = [&](rt::Currency) { steps.push_back("change"); };
+    ASSERT_TRUE(pay.PayCash(bill));
+    EXPECT_EQ(steps, (std::vector<std::string>{"paid", "change"}));
+    EXPECT_NE(Printed().find("PaidBy :  CASH"), std::string::npos);
+    EXPECT_EQ(rec_->Count(), 0u);
+    steps.clear();
+    EXPECT_FALSE(pay.PayCard(bill));  // paid already
+    EXPECT_EQ(steps, std::vector<std::string>{});
 }
 
 // A payment reads the settings file once for all of its receipt's settings,

@@ -80,9 +80,10 @@ public:
         QTest::keyClicks(box, "7");
         QTest::keyClick(box, Qt::Key_Tab);
     }
-    void DeleteFirstLine() {
+    void DeleteFirstLine() { DeleteLineOn(1); }
+    void DeleteLineOn(int row) {
         pos_.Grid()->setFocus();
-        pos_.Grid()->setCell(1, frmPos::colKode);
+        pos_.Grid()->setCell(row, frmPos::colKode);
         QTest::keyClick(pos_.Grid(), Qt::Key_Delete);
     }
     static void Password(FormDriver& drive) {
@@ -385,6 +386,64 @@ TEST_F(StaleScreenTest, DeleteOnABillPaidElsewhereKeepsTheLine) {
     EXPECT_EQ(rec_->Last().prompt, std::string(modNota::kPaidBillMessage) + "\nBaris tidak dihapus.");
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
     EXPECT_EQ(GridText(1, frmPos::colKode), "");
+}
+
+// Delete (and the password) on a stored line takes the header's figures
+// along in the same transaction: before any save the header holds exactly
+// what a save of the bill stores (its total, discount, tax and service and
+// their rates), and that save is not taken for another till's change. A
+// header the database refuses to write keeps the line stored too.
+TEST_F(StaleScreenTest, ADeletedLineTakesTheHeadersFiguresAlongInOneTransaction) {
+    // A-001 holds a tea of 25,000 besides the coffees, at rates of its own.
+    AddLine("A-001", "T01", 1, 25000);
+    Exec(
+        "UPDATE Invoice SET [Inv Amount]=125000, Discount=0.1, [Sales Tax Percent]=0.1, [Sales Tax Percent 2]=0.05 "
+        "WHERE [Invoice Number]='A-001'");
+    const auto figures = [this] {
+        std::string out;
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Inv Amount],Disc_Amount_1,[Tax],[Tax 2],Discount,[Sales Tax Percent],[Sales Tax Percent 2] "
+            "FROM Invoice WHERE [Invoice Number]='A-001'");
+        for (long i = 0; i < rs->FieldCount(); ++i)
+            out += rt::CStr(rt::Nz(rs->Fields(i).Value(), rt::Variant(""))) + "|";
+        return out;
+    };
+    Reopen("A-001");
+    ASSERT_EQ(GridText(2, frmPos::colKode), "T01");
+    const std::string twoLines = figures();
+    rec_->Clear();
+    {
+        FormDriver drive;
+        Password(drive);
+        DeleteLineOn(2);
+        EXPECT_TRUE(drive.Done());
+    }
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
+    const std::string deleted = figures();
+    EXPECT_NE(deleted, twoLines);
+    EXPECT_DOUBLE_EQ(rt::CDbl(Value("select [Inv Amount] from Invoice where [Invoice Number]='A-001'")),
+                     frmPos::Amount(ui::Find<ui::AmountBox>(&pos_, "txtTotal")));
+    // The save stores the same figures, and finds the bill as the delete left it.
+    Key(Qt::Key_F3);
+    EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+    EXPECT_TRUE(pos_.mNota.saved);
+    EXPECT_EQ(figures(), deleted);
+
+    // The header's write refused: the line stays, and so does the header.
+    FailWrites("UPDATE", "Invoice", "new.[Inv Amount] <> old.[Inv Amount]");
+    rec_->Clear();
+    {
+        FormDriver drive;
+        Password(drive);
+        DeleteFirstLine();
+        EXPECT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(Told().size(), 1u);
+    EXPECT_NE(Told()[0].find("Baris tidak dihapus."), std::string::npos) << Told()[0];
+    EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
+    EXPECT_EQ(figures(), deleted);
+    EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
 }
 
 // Delete on a stored line that the database refuses to delete: one box in

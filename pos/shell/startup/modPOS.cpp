@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/framework/Connect.h"
@@ -320,6 +321,10 @@ void OpenDatabase() {
 }
 
 void UpgradeDatabase() {
+    // A mend of the schema that the open left for a user who may make it:
+    // the log says so, and the till goes on with the database as it is.
+    if (const std::optional<ado::Error> waiting = gAdoConnection->MendWaiting())
+        modError::LogDetail(waiting->Number, waiting->Description, "UpgradeDatabase", "TOLVANE");
     const std::vector<tol::Globals::UpgradeRefusal> refused = tol::Globals::UpgradeSchemaQuietly();
     if (refused.empty()) return;
     // The first refusal tells where the detail is; each one is in the log.

@@ -63,7 +63,9 @@ void OpenDatabase();
 // leaves a lent connection alone), so that a database of an older version
 // gets every later step. A database that refuses the change (a read-only
 // file, a server user without the right to alter the tables) is told in a
-// box, and the till goes on as it is.
+// box, and the till goes on as it is; a mend of the schema that the open
+// left for a user who may make it (ado::Connection::MendWaiting) is told in
+// the log alone.
 void UpgradeDatabase();
 
 // A new till has no administrator password yet: asks the person setting it

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/framework/SharedConnection.h"
 #include "platform/ado/Error.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -39,8 +40,9 @@ TillPayment::TillPayment(NotaPrint& printer) : printer_(printer) {
 }
 
 bool TillPayment::MayPay(const BillToPay& bill) const {
-    if (bill.number.empty()) return false;
-    if (bill.state == 1 && !bill.saved) {
+    // A new bill is paid once stored (F4 stores and prints it), and so is
+    // one that has no number yet: its save draws one.
+    if (bill.number.empty() || (bill.state == 1 && !bill.saved)) {
         win::MsgBox("Cetak Nota dulu.", win::vbExclamation);
         return false;
     }
@@ -60,17 +62,27 @@ bool TillPayment::Post(PaymentRequest& request, const BillToPay& bill, const cha
     request.loaded = bill.loaded;
     try {
         PostPayment(*gAdoConnection, request);
-        return true;
     } catch (const BillStamp::BillChanged&) {
         changedElsewhere = true;
+        return false;
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Pembayaran tidak tersimpan, nota belum dibayar.", label);
         refused = true;
         if (const auto* engine = dynamic_cast<const ado::Error*>(&e);
             engine && engine->Kind == ado::ErrorKind::CommitInDoubt)
             inDoubt = engine->Transaction;
+        return false;
     }
-    return false;
+    // The payment stands, whatever follows: the change and the receipt
+    // still come when the screen could not be emptied (the log says why).
+    if (Paid) {
+        try {
+            Paid();
+        } catch (const std::exception& e) {
+            modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "Paid", "TOLVANE");
+        }
+    }
+    return true;
 }
 
 bool TillPayment::Finish(PaymentOnReceipt paid) {

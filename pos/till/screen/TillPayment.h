@@ -44,6 +44,10 @@ public:
     std::function<CardDetails()> AskCard;
     std::function<std::string(const std::string& customer, rt::Currency amount)> AskCustomer;
     std::function<std::optional<PayWays>(rt::Currency total, const std::string& customer)> AskWays;
+    // Run once the payment stands, before the change window or the receipt:
+    // the paid bill leaves the screen whole then, so that nothing shown or
+    // run afterwards (the cursor over the grid) reads the paid bill's lines.
+    std::function<void()> Paid;
 
     // Left for the receipt's payment part by the last payment.
     int mPayType = 0;
@@ -60,7 +64,8 @@ public:
 
 private:
     bool MayPay(const BillToPay& bill) const;
-    // Books the payment; false after reporting a failure under label.
+    // Books the payment, then runs Paid; false after reporting a failure
+    // under label.
     bool Post(PaymentRequest& request, const BillToPay& bill, const char* label);
     // After a payment: the receipt's values kept, the payment part printed; true.
     bool Finish(PaymentOnReceipt paid);

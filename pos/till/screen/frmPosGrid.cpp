@@ -73,7 +73,7 @@ void frmPos::grdItems_LeaveCell(int row, int col) { grdItems->setCellBackColor(r
 void frmPos::ShowStockNote(const std::string& itemNumber) {
     const till::StockNote note = [&] {
         if (enteredNote_ && enteredNote_->first == itemNumber) return enteredNote_->second;
-        if (!itemNumber.empty()) {
+        if (!itemNumber.empty() && mNota.state != StateNone) {
             Db();  // raises without a connection
             if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
         }

@@ -102,6 +102,9 @@ void frmPos::TakePayment(int kind) {
     if ((mNota.state == StateOpen || mNota.state == StateViewed) && mBill.Changed() && !SaveNota()) return;
     const BillToPay bill = BillForPayment();
     TillPayment pay(Printer());
+    // The paid bill leaves the screen as soon as its payment stands, before
+    // the change window: the emptied screen then holds no line of it.
+    pay.Paid = [this] { ClearBill(); };
     bool paid = false;
     switch (kind) {
     case payCash: paid = pay.PayCash(bill); break;
@@ -115,7 +118,6 @@ void frmPos::TakePayment(int kind) {
     else if (pay.refused)
         DropBillClosedElsewhere();
     if (!paid) return;
-    ClearBill();
     // What the receipt showed stays on the screen until the next bill.
     mPayType = static_cast<int16_t>(pay.mPayType);
     txtBayar->setText(QString::fromStdString(pay.receipt.tendered));

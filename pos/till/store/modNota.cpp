@@ -327,6 +327,21 @@ void GabungItemSama(ado::Connection& conn, const std::string& number) {
     conn.Execute("delete * from [invoice lineitems] where [invoice number]=" + no + " and [Line Number]<=" + lastLine);
 }
 
+namespace {
+
+// The stored bill's header figures worked out anew from its stored lines, at
+// its stored rates as change leaves them, as the bill model works out those
+// a save writes; a stored rate that cannot be charged refuses the command.
+void StoreFigures(ado::Connection& conn, const char* procedure, const std::string& number,
+                  const std::function<void(BillFigures::Rates&)>& change) {
+    BillFigures::Rates rates =
+        BillFigures::ChargedRates(conn, number, [&](const std::string& refusal) { Fail(procedure, refusal); });
+    change(rates);
+    BillFigures::Store(conn, number, BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates));
+}
+
+}  // namespace
+
 BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
                             const BillStamp::Stamp& loaded) {
     return TillRetry::Run(conn, number, "DeleteLine", [&] {
@@ -335,6 +350,8 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
             CheckOpen(conn, "DeleteLine", number, loaded);
             conn.Execute("Delete from [Invoice Lineitems] where [Line Number]=" + std::to_string(lineNumber) +
                          " and [Invoice Number]=" + tol::SqlQuote(number));
+            // The header's totals go with the line: never above the lines it stores.
+            StoreFigures(conn, "DeleteLine", number, [](BillFigures::Rates&) {});
         });
         return BillStamp::OfCommitting(tx, number);
     });
@@ -346,11 +363,7 @@ BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt
         ado::Transaction tx(conn);
         SaveStep("SetTaxRate", [&] {
             CheckOpen(conn, "SetTaxRate", number, loaded);
-            BillFigures::Rates rates = BillFigures::ChargedRates(
-                conn, number, [](const std::string& refusal) { Fail("SetTaxRate", refusal); });
-            rates.tax = rate;
-            BillFigures::Store(conn, number,
-                               BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates));
+            StoreFigures(conn, "SetTaxRate", number, [&](BillFigures::Rates& rates) { rates.tax = rate; });
         });
         return BillStamp::OfCommitting(tx, number);
     });

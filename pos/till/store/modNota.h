@@ -143,8 +143,11 @@ void GabungItemSama(ado::Connection& conn, const std::string& number);
 
 // Deletes the stored line lineNumber of the bill in one transaction, after
 // the checks of a save: the bill must be stored, open and still what the
-// screen loaded. Returns the bill as it is then stored; raises SaveFailed
-// or BillStamp::BillChanged with nothing deleted.
+// screen loaded. The header's figures (BillFigures) are written in the same
+// transaction, worked out from the lines left at the bill's stored rates,
+// so that the header never stands above its lines. Returns the bill as it
+// is then stored; raises SaveFailed or BillStamp::BillChanged with nothing
+// deleted.
 BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, int32_t lineNumber,
                             const BillStamp::Stamp& loaded);
 
