@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/ado/EndOfWaits.h"
 #include "pos/shell/startup/modMain.h"
 
 namespace EndSignals {
@@ -20,6 +21,9 @@ volatile std::sig_atomic_t gEndSignal = 0;  // the signal that asked the end, on
 
 extern "C" void OnEndSignal(int signal) {
     gEndSignal = signal;
+    // A command waiting for the database gives up, so that the event loop
+    // reads the signal now, not when the wait runs out.
+    ado::EndWaits();
     const unsigned char number = static_cast<unsigned char>(signal);
     const int saved = errno;
     [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
@@ -49,6 +53,7 @@ void Catch() {
         notifier->setEnabled(false);
         modMain::EndNow(128 + number);
     });
+    ado::CatchEndOfWaits();
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
