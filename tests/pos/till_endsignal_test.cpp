@@ -264,7 +264,7 @@ TEST_F(EndSignalBillTest, NothingTheCashierDidNotConfirmIsTaken) {
             Enter(1, frmPos::colKode, "A1");
             Enter(1, frmPos::colQty, "10");
             QTest::keyClick(Grid(), Qt::Key_F3);
-            ASSERT_TRUE(pos_.mNota.saved);
+            ASSERT_TRUE(pos_.mNota.Saved());
             const std::string number = pos_.GetNotaNo();
             ASSERT_EQ(StoredTotal(number), rt::Currency::fromInt(90000));
             QLineEdit* customer = Box("txtCustomer");

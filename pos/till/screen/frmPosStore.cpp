@@ -166,7 +166,7 @@ void frmPos::KeepBillAtEnd() {
         // typed and not checked, or asked about and not answered, is not.
         if (const std::string left = mCustomerBox->DropNotTaken(); !left.empty())
             modError::LogDetail(0,
-                                "Nota " + mNota.number + ": pelanggan \"" + left +
+                                "Nota " + mNota.Number() + ": pelanggan \"" + left +
                                     "\" belum diperiksa saat program diakhiri, tidak diambil.",
                                 "KeepBillAtEnd", "TOLVANE");
         kept = mNota.SaveBeforeLeaving();
