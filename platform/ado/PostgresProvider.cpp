@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "platform/ado/ColumnRanges.h"
+#include "platform/ado/EndOfWaits.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/PostgresConnect.h"
@@ -1465,25 +1466,60 @@ private:
     // shut, libpq finds the connection broken, and the statement fails as on
     // a dropped connection (errorOf says that the server did not answer); the
     // next command opens the connection again.
+    //
+    // The program's end, come while the server works, cancels the statement
+    // (the server then ends it with an error, and the transaction goes back)
+    // and waits a moment for that answer; a server that gives none (stopped,
+    // or the path to it gone) is given up on as a silent one.
     PGresult* nextResult(PGconn* c) {
-        const int limit = answerLimit();
+        // A wait begun after the end came (the rollback of the command it
+        // cut) is short, and cancels nothing.
+        const bool begunCut = WaitsCut();
+        int limit = begunCut ? kEndAnswerMs : answerLimit();
+        int endFd = begunCut ? -1 : EndOfWaitFd();  // -1: no end to watch for
+        bool cancelled = false;                     // at the end
         while (PQisBusy(c)) {
             if (tlsHoldsInput(c)) {
                 if (!PQconsumeInput(c)) break;
                 continue;
             }
-            pollfd p{PQsocket(c), POLLIN, 0};
-            if (p.fd < 0) break;
-            const int n = ::poll(&p, 1, limit);
+            pollfd p[2] = {{PQsocket(c), POLLIN, 0}, {endFd, POLLIN, 0}};
+            if (p[0].fd < 0) break;
+            const int n = ::poll(p, endFd >= 0 ? 2 : 1, limit);
             if (n < 0 && errno == EINTR) continue;
             if (n == 0) {
-                ::shutdown(p.fd, SHUT_RDWR);
+                ::shutdown(p[0].fd, SHUT_RDWR);
                 silenced_ = c;
+                cutAtEnd_ = cancelled || begunCut;
                 break;
+            }
+            if (endFd >= 0 && p[1].revents != 0) {
+                CancelAtEnd(c);
+                cancelled = true;
+                endFd = -1;
+                limit = kEndAnswerMs;
+                if (p[0].revents == 0) continue;
             }
             if (!PQconsumeInput(c)) break;  // broken: PQgetResult says so
         }
         return PQgetResult(c);
+    }
+
+    // How long the answer to a statement cancelled at the program's end is waited for.
+    static constexpr int kEndAnswerMs = 2000;
+
+    // The statement going on, cancelled: libpq's cancel request goes to the
+    // server on a connection of its own, which a server out of reach may
+    // hold up; it is sent from a thread of its own, so the wait for the
+    // answer stays bounded whatever it meets.
+    static void CancelAtEnd(PGconn* c) {
+        PGcancel* cancel = PQgetCancel(c);
+        if (!cancel) return;
+        std::thread([cancel] {
+            char said[256];
+            PQcancel(cancel, said, sizeof said);
+            PQfreeCancel(cancel);
+        }).detach();
     }
 
     // Whether the connection's TLS layer holds bytes of the server's that
@@ -1514,6 +1550,12 @@ private:
     // gave up waiting on, that the server did not answer.
     Error errorOf(const PGresult* r, PGconn* c) const {
         if (!c || c != silenced_ || PQstatus(c) != CONNECTION_BAD) return pgError(r, c);
+        if (cutAtEnd_) {
+            Error e(dbErrTimeout, "Program diakhiri saat menunggu server database; perintah ini tidak selesai.",
+                    kPgSource);
+            e.Kind = ErrorKind::ConnectionLost;
+            return e;
+        }
         const int limit = answerLimit();
         Error e(dbErrTimeout,
                 "Server database tidak menjawab dalam " + std::to_string(limit < 0 ? 0 : (limit + 999) / 1000) +
@@ -1524,7 +1566,10 @@ private:
     }
 
     void finish(PGconn* c) {
-        if (c == silenced_) silenced_ = nullptr;
+        if (c == silenced_) {
+            silenced_ = nullptr;
+            cutAtEnd_ = false;
+        }
         PQfinish(c);
     }
 
@@ -2237,6 +2282,7 @@ private:
     long commandTimeout_ = 30;          // seconds (setCommandTimeout)
     long statementTimeoutSent_ = 30;    // the server's statement_timeout of this session, in seconds
     const PGconn* silenced_ = nullptr;  // a connection given up on for the server's silence
+    bool cutAtEnd_ = false;             // ... at the program's end, waiting for a cancelled statement
     std::optional<Error> mendWaiting_;  // a mend of the schema the last open left for a user who may make it
 };
 

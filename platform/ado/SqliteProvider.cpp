@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/ado/ColumnRanges.h"
+#include "platform/ado/EndOfWaits.h"
 #include "platform/ado/Error.h"
 #include "platform/ado/JetTypes.h"
 #include "platform/ado/Provider.h"
@@ -231,12 +232,13 @@ public:
     // database. It is asked again every millisecond or two, so that a till
     // waiting behind several others that take the lock in turn is not
     // passed over for long (SQLite's own timeout asks every tenth of a
-    // second at last), until the command's time (CommandTimeout) is up.
+    // second at last), until the command's time (CommandTimeout) is up, or
+    // the program's end cuts it short.
     static int waitWhileBusy(void* self, int tries) {
         auto* p = static_cast<SqliteProvider*>(self);
         const auto now = std::chrono::steady_clock::now();
         if (tries == 0) p->busyUntil_ = now + std::chrono::milliseconds(p->waitMs_);
-        if (now >= p->busyUntil_) return 0;
+        if (now >= p->busyUntil_ || WaitsCut()) return 0;
         sqlite3_sleep(tries < 10 ? 1 : 2);
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <vector>
 
 namespace win {
 namespace {
@@ -48,6 +49,7 @@ struct DialogPortState {
     std::shared_ptr<DialogPort> port = std::make_shared<StdErrPort>();
     std::string title;
     bool titleSet = false;
+    std::vector<std::string> questions;  // the questions of the boxes open, the last opened last
 };
 DialogPortState& DialogState() {
     static DialogPortState s;
@@ -61,12 +63,40 @@ std::shared_ptr<DialogPort> Current() {
 
 std::string Caption(const std::string& title) { return title.empty() ? AppTitle() : title; }
 
+// A question while its box is open (OpenQuestion).
+class Asking {
+public:
+    explicit Asking(const std::string& question) {
+        std::lock_guard lock(DialogState().mutex);
+        DialogState().questions.push_back(question);
+    }
+    ~Asking() {
+        std::lock_guard lock(DialogState().mutex);
+        DialogState().questions.pop_back();
+    }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+
 }  // namespace
 
 MsgBoxResult DefaultAnswer(int buttons) {
     const ButtonSet& set = ButtonsOf(buttons);
     int index = (buttons & 0xF00) / vbDefaultButton2;
     return set.results[index < set.count ? index : 0];
+}
+
+MsgBoxResult RefusingAnswer(int buttons) {
+    const ButtonSet& set = ButtonsOf(buttons);
+    for (const MsgBoxResult refusing : {vbNo, vbCancel, vbAbort})
+        for (int i = 0; i < set.count; ++i)
+            if (set.results[i] == refusing) return refusing;
+    return set.results[0];
+}
+
+std::string OpenQuestion() {
+    std::lock_guard lock(DialogState().mutex);
+    return DialogState().questions.empty() ? std::string() : DialogState().questions.back();
 }
 
 void SetAppTitle(const std::string& title) {
@@ -98,6 +128,8 @@ std::shared_ptr<DialogPort> SetDialogPort(std::shared_ptr<DialogPort> port) {
 DialogPort& CurrentDialogPort() { return *Current(); }
 
 MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+    if (ButtonsOf(buttons).count == 1) return Current()->MsgBox(prompt, buttons, Caption(title));
+    const Asking asking(prompt);
     return Current()->MsgBox(prompt, buttons, Caption(title));
 }
 
@@ -108,6 +140,7 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 
 InputBoxResult InputBoxEx(const std::string& prompt, const std::string& title, const std::string& defaultText,
                           bool password) {
+    const Asking asking(prompt);
     return Current()->InputBox(prompt, Caption(title), defaultText, password);
 }
 

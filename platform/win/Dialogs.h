@@ -46,6 +46,15 @@ public:
 // default-button flag names (a flag beyond the set gives the first).
 MsgBoxResult DefaultAnswer(int buttons);
 
+// The answer that takes nothing a question offers, for a question nobody
+// answers (the program ends while it is asked): No, or else Cancel, or
+// else Abort; OK for a box of OK alone.
+MsgBoxResult RefusingAnswer(int buttons);
+
+// The question of the box now open that asks one (a message box of more
+// than one button, an input box), the last opened; "" while none is.
+std::string OpenQuestion();
+
 // The default caption when a caller gives none (the application's title;
 // the program file's name until SetAppTitle is called).
 void SetAppTitle(const std::string& title);

@@ -9,8 +9,9 @@ class WrittenPort : public DialogPort {
 public:
     explicit WrittenPort(std::function<void(const std::string&)> write) : write_(std::move(write)) {}
     MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) override {
-        Write("[" + title + "] " + prompt);
-        return DefaultAnswer(buttons);
+        const MsgBoxResult answer = RefusingAnswer(buttons);
+        Write("[" + title + "] " + prompt + (answer == vbNo ? " -> No" : answer == vbCancel ? " -> Cancel" : ""));
+        return answer;
     }
     InputBoxResult InputBox(const std::string& prompt, const std::string& title, const std::string& /*defaultText*/,
                             bool /*password*/) override {

@@ -1,8 +1,9 @@
 #pragma once
 // Nobody at the program to answer a box (it ends on a signal from outside:
 // a shutdown, the end of the session). While a NobodyThere lives, no box is
-// shown: each is handed to `write` as one line of text instead, a message
-// box answers its default button and an input box is cancelled. The port
+// shown: each is handed to `write` as one line of text instead, and nothing
+// a box asks is taken: a question is answered No (or Cancel: RefusingAnswer),
+// an input box is cancelled. The port
 // installed before comes back when it goes.
 #include <functional>
 #include <memory>

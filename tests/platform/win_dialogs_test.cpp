@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/win/DialogRecorder.h"
+#include "platform/win/NobodyThere.h"
 
 namespace {
 
@@ -96,6 +102,67 @@ TEST_F(DialogRecorderTest, MessageAndInputScriptsAreSeparate) {
     rec->QueueInput("abc");
     EXPECT_EQ(win::MsgBox("x", win::vbYesNo), win::vbYes);
     EXPECT_EQ(win::InputBox("y"), "abc");
+}
+
+// Nobody there to answer (the program ends): nothing a box asks is taken,
+// whatever its default button; each box is written instead.
+TEST(DialogNobodyThere, TakesNothingABoxAsks) {
+    const struct {
+        int buttons;
+        win::MsgBoxResult expected;
+    } cases[] = {
+        {win::vbOKOnly, win::vbOK},
+        {win::vbOKCancel, win::vbCancel},
+        {win::vbYesNo + win::vbQuestion, win::vbNo},
+        {win::vbYesNoCancel, win::vbNo},
+        {win::vbAbortRetryIgnore + win::vbDefaultButton2, win::vbAbort},
+        {win::vbRetryCancel, win::vbCancel},
+    };
+    auto rec = win::DialogRecorder::Install();
+    std::vector<std::string> written;
+    {
+        const win::NobodyThere nobody([&written](const std::string& box) { written.push_back(box); });
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.buttons);
+            EXPECT_EQ(win::RefusingAnswer(c.buttons), c.expected);
+            EXPECT_EQ(win::MsgBox("Mau diteruskan ?", c.buttons, "Nota"), c.expected);
+        }
+        EXPECT_TRUE(win::InputBoxEx("Jumlah", "", "5").cancelled);
+    }
+    EXPECT_EQ(rec->Count(), 0u) << "no box shown";
+    ASSERT_EQ(written.size(), std::size(cases) + 1);
+    EXPECT_EQ(written[0], "[Nota] Mau diteruskan ?");
+    EXPECT_EQ(written[2], "[Nota] Mau diteruskan ? -> No");
+    EXPECT_EQ(written[1], "[Nota] Mau diteruskan ? -> Cancel");
+    win::MsgBox("after");
+    EXPECT_EQ(rec->Count(), 1u) << "the port before is back";
+}
+
+// The question of the box open, the innermost one, while it is open: a
+// message box of more than one button or an input box; a box of OK alone
+// asks nothing.
+TEST(DialogOpenQuestion, IsTheQuestionOfTheBoxOpen) {
+    struct Asking : win::DialogPort {
+        std::vector<std::string> seen;
+        win::MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string&) override {
+            seen.push_back(win::OpenQuestion());
+            if (prompt == "outer") win::InputBox("inner");
+            seen.push_back(win::OpenQuestion());
+            return win::DefaultAnswer(buttons);
+        }
+        win::InputBoxResult InputBox(const std::string&, const std::string&, const std::string&, bool) override {
+            seen.push_back(win::OpenQuestion());
+            return {"", true};
+        }
+    };
+    auto port = std::make_shared<Asking>();
+    auto before = win::SetDialogPort(port);
+    EXPECT_EQ(win::OpenQuestion(), "");
+    win::MsgBox("outer", win::vbYesNo);
+    win::MsgBox("told", win::vbOKOnly);
+    EXPECT_EQ(win::OpenQuestion(), "");
+    win::SetDialogPort(before);
+    EXPECT_EQ(port->seen, (std::vector<std::string>{"outer", "inner", "outer", "", ""}));
 }
 
 TEST(DialogRecorderGuard, PutsThePreviousPortBack) {

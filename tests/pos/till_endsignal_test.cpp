@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/Exact.h"
 #include "pos/shell/startup/EndSignals.h"
 #include "tests/pos/ForkedTill.h"
 #include "tests/pos/SaleKeysFixture.h"
@@ -258,6 +259,137 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
     EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
     EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
     EXPECT_EQ(StoredLines(number), 1);
+}
+
+// The dialog port of a forked till whose question is up when the signal
+// comes: the question waits for its answer in an event loop, as a box at the
+// till does, and that loop reads the signal. Any other box is written to
+// the file, as BoxesToFile writes it.
+class SignalWhileAsked : public BoxesToFile {
+public:
+    SignalWhileAsked(std::string file, int signal) : BoxesToFile(std::move(file)), signal_(signal) {}
+    win::MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) override {
+        if (win::DefaultAnswer(buttons) == win::RefusingAnswer(buttons))
+            return BoxesToFile::MsgBox(prompt, buttons, title);
+        ::raise(signal_);
+        QTest::qWait(60000);  // the program ends in here
+        return win::DefaultAnswer(buttons);
+    }
+
+private:
+    int signal_;
+};
+
+// The customer's code in the Pelanggan box of a bill stored for K1 (10 %,
+// 90,000) when the signal comes: a code not registered (X9) or a customer
+// of too low a credit (L5, 5 %) whose question is up, or a code typed and
+// not checked yet (X9, or the registered C1, which asks nothing): the
+// question counts as No and the code not checked as not typed. The bill
+// stays as stored, for K1 at its 10 % and 90,000, and the log names the
+// bill and what was left.
+TEST_F(EndSignalBillTest, NothingTheCashierDidNotConfirmIsTaken) {
+    for (const auto& [code, discount] : {std::pair{"K1", "0.1"}, {"L5", "0.05"}})
+        Exec(std::string("INSERT INTO Customers ([Customer Number],Company,[Discount Percent],[Credit Balance]) "
+                         "VALUES ('") +
+             code + "','PT " + code + "'," + discount + "," + (code == std::string("K1") ? "1000000" : "0") + ")");
+    const struct {
+        const char* code;
+        bool asked;        // Enter pressed, the check's question up
+        const char* left;  // what the log names as left
+    } cases[] = {
+        {"X9", true, "Nomor pelanggan tidak ada atau belum terdaftar. Mau diteruskan ?"},
+        {"L5", true, "Saldo Kredit diperkirakan tidak mencukupi."},
+        {"X9", false, "pelanggan \"X9\" belum diperiksa"},
+        {"C1", false, "pelanggan \"C1\" belum diperiksa"},
+    };
+    for (const int signal : kSignals) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(signal) + ": " + c.code + (c.asked ? ", asked" : ", typed"));
+            pos_.ClearBill();
+            Exec("UPDATE [FB Room] SET Status=0, Nota=''");
+            NewBill("T7", "K1", "Budi");
+            Enter(1, frmPos::colKode, "A1");
+            Enter(1, frmPos::colQty, "10");
+            QTest::keyClick(Grid(), Qt::Key_F3);
+            ASSERT_TRUE(pos_.mNota.Saved());
+            const std::string number = pos_.GetNotaNo();
+            ASSERT_EQ(StoredTotal(number), rt::Currency::fromInt(90000));
+            QLineEdit* customer = Box("txtCustomer");
+            customer->setFocus();
+            customer->selectAll();
+            QTest::keyClick(customer, Qt::Key_Delete);
+            QTest::keyClicks(customer, c.code);
+            modError::CloseLog();
+            std::filesystem::remove(modError::LogFilePath());
+            std::filesystem::remove(dir_.file("boxes.txt"));
+
+            const Ended ended = Signal(signal, [&] {
+                if (!c.asked) return;
+                win::SetDialogPort(std::make_shared<SignalWhileAsked>(dir_.file("boxes.txt"), signal));
+                QTest::keyClick(customer, Qt::Key_Return);
+            });
+            EXPECT_EQ(ended.status, 128 + signal);
+            EXPECT_LT(ended.took, 10s);
+            EXPECT_EQ(BoxesShown(), "");
+            EXPECT_EQ(rt::CStr(Stored("Sold to Customer", number)), "K1");
+            EXPECT_EQ(rt::ExactOf(Stored("Discount", number)).text(), "0.1");
+            EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(90000));
+            EXPECT_EQ(StoredLines(number), 1);
+            const std::string logged = Logged();
+            EXPECT_NE(logged.find("Nota " + number + ": "), std::string::npos) << logged;
+            EXPECT_NE(logged.find(c.left), std::string::npos) << logged;
+        }
+    }
+}
+
+// F3 waits for the database when the signal comes: behind another till's
+// write lock on the SQLite file, or on a server fallen silent (the till's
+// session stopped). The wait gives up at the end: the till ends with the
+// signal's status within a few seconds, not after the connection's 30 s
+// (45 s for a silent server), and the line is stored or the bill is named
+// in the log, never half of it.
+TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
+    const std::string number = SavedBill();
+    Enter(2, frmPos::colKode, "A2");
+    ado::ConnectionPtr otherTill;
+    if (!testsupport::OnPostgres()) {
+        otherTill = ado::Connection::Create();
+        otherTill->Open(gAdoConnection->ConnectionString());
+        otherTill->BeginTrans();
+        otherTill->Execute("UPDATE [FB Room] SET Status=Status");
+    }
+    modError::CloseLog();
+    std::filesystem::remove(modError::LogFilePath());
+    const std::string session = dir_.file("session.txt");
+    const Ended ended = Signal(SIGTERM, [&] {
+        if (testsupport::OnPostgres()) {
+            // The child's own session on the server, stopped.
+            const long pid = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
+            std::ofstream(session) << pid;
+            ::kill(static_cast<pid_t>(pid), SIGSTOP);
+        }
+        // The signal comes while F3 waits.
+        std::thread([] {
+            std::this_thread::sleep_for(1s);
+            ::kill(::getpid(), SIGTERM);
+        }).detach();
+        QTest::keyClick(Grid(), Qt::Key_F3);
+    });
+    if (otherTill) otherTill->RollbackTrans();
+    if (testsupport::OnPostgres()) {
+        const long pid = std::stol("0" + ReadFile(session));
+        ASSERT_GT(pid, 0);
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+    }
+    EXPECT_EQ(ended.status, 128 + SIGTERM);
+    EXPECT_LT(ended.took, 15s);
+    if (StoredLines(number) == 2) {
+        EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(125000));
+    } else {
+        EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
+        EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
+        EXPECT_EQ(StoredLines(number), 1);
+    }
 }
 
 // The program itself, on a display of its own, the cashier at its keys:

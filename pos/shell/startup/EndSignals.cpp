@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/ado/EndOfWaits.h"
 #include "pos/shell/startup/modMain.h"
 
 namespace EndSignals {
@@ -24,6 +25,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "set inside a signal handle
 
 extern "C" void OnEndSignal(int signal) {
     gEndSignal = signal;
+    // A command waiting for the database gives up, so that the event loop
+    // reads the signal now, not when the wait runs out.
+    ado::EndWaits();
     const unsigned char number = static_cast<unsigned char>(signal);
     const int saved = errno;
     [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
@@ -53,6 +57,7 @@ void Catch() {
         notifier->setEnabled(false);
         modMain::EndNow(128 + number);
     });
+    ado::CatchEndOfWaits();
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "StarterSkins.h"  // made by the build in its own folder
 #include "core/framework/SysLog.h"
+#include "platform/ado/EndOfWaits.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -55,6 +57,18 @@ void LogNotKept(const std::string& number, const std::string& why) {
     modError::LogDetail(0, "Nota " + number + " tidak tersimpan saat program diakhiri: " + why, "EndNow", "TOLVANE");
 }
 
+// A question up when the end comes counts as No: it is named in the log,
+// with the bill on the screen.
+void LogQuestionLeftOpen() {
+    std::string question = win::OpenQuestion();
+    if (question.empty()) return;
+    std::replace(question.begin(), question.end(), '\n', ' ');
+    const std::string bill = gSaleScreen ? "Nota " + gSaleScreen->GetNotaNo() + ": " : "";
+    modError::LogDetail(0,
+                        bill + "pertanyaan \"" + question + "\" belum dijawab saat program diakhiri, dianggap Tidak.",
+                        "EndNow", "TOLVANE");
+}
+
 // The sale screen's bill stored before the program ends (once: an end
 // asked again meanwhile, as Qt's own exit when the display goes, ends
 // without it). Past the limit the program ends with exitCode from here,
@@ -72,6 +86,8 @@ void KeepTheBill(int exitCode) {
         return;
     }
     gAdoConnection->setCommandTimeout(kEndStatementSeconds);
+    // The waits the signal cut short: the end's own wait again, as bounded here.
+    ado::WaitForTheEndsOwnWork();
     std::mutex mutex;
     std::condition_variable cv;
     bool kept = false;
@@ -132,6 +148,7 @@ void SetSaleScreen(frmPos* screen) { gSaleScreen = screen; }
 
 void EndNow(int exitCode) {
     try {
+        LogQuestionLeftOpen();
         KeepTheBill(exitCode);
     } catch (...) {
         // Ending regardless: KeepBillAtEnd logs what it could not store.

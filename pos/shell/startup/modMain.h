@@ -40,7 +40,9 @@ void SetSaleScreen(frmPos* screen);
 // or dialog is open. The sale screen's bill is kept first, as the logout
 // keeps it (frmPos::KeepBillAtEnd), the database waited for a few seconds
 // at most; what could not be stored is named in the log. A transaction of a
-// command under way is rolled back by the close.
+// command under way is rolled back by the close. Nothing the cashier did
+// not confirm is taken: a question up counts as No (named in the log with
+// the bill), and the command that asked it goes no further.
 [[noreturn]] void EndNow(int exitCode);
 
 }  // namespace modMain

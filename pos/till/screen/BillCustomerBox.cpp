@@ -53,14 +53,30 @@ BillCustomerBox::BillCustomerBox(QLineEdit* box, QLabel* label, Bill bill)
 void BillCustomerBox::Clear() {
     box_->clear();
     checked_.clear();
+    taken_.clear();
     label_->clear();
 }
 
 bool BillCustomerBox::Unchecked() const { return box_->text().toStdString() != checked_; }
 
+std::string BillCustomerBox::DropNotTaken() {
+    const std::string text = box_->text().toStdString();
+    // A box closed to typing shows the stored bill's customer.
+    if (!box_->isEnabled() || text == taken_) return "";
+    box_->setText(QString::fromStdString(taken_));
+    checked_ = taken_;
+    return text;
+}
+
 bool BillCustomerBox::TakeCustomer() { return !box_->isEnabled() || !Unchecked() || txtCustomer_Validate(); }
 
 bool BillCustomerBox::txtCustomer_Validate() {
+    const bool took = Check();
+    if (took) taken_ = checked_;
+    return took;
+}
+
+bool BillCustomerBox::Check() {
     // The customer the bill has: a No to a question below leaves it on the bill.
     const std::string had = checked_;
     try {
@@ -144,7 +160,7 @@ void BillCustomerBox::ShowCustomer(const std::string& company, double balance) {
 
 void BillCustomerBox::TakeReturnedCustomer(const std::string& code) {
     box_->setText(QString::fromStdString(code));
-    checked_ = code;
+    checked_ = taken_ = code;
     try {
         const TillQueries::Customer customer = TillQueries::CustomerOf(code);
         if (!customer.number.empty()) ShowCustomer(customer.company, TillQueries::CreditBalance(code));

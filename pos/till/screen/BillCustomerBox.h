@@ -39,6 +39,11 @@ public:
     bool TakeCustomer();
     // The box holds a text the check has not run for.
     bool Unchecked() const;
+    // The program ends: a code in the box that the bill has not taken (typed
+    // and not checked, or its check's question not answered) is not typed;
+    // the box shows the customer the bill has again. The code left, or ""
+    // when there was none.
+    std::string DropNotTaken();
     // A return note is made out to the customer of the bill it returns,
     // shown as it is, with nothing asked.
     void TakeReturnedCustomer(const std::string& code);
@@ -48,8 +53,12 @@ public:
     void Clear();
 
 private:
+    // The check itself (txtCustomer_Validate).
+    bool Check();
+
     QLineEdit* box_;
     QLabel* label_;
     Bill bill_;
     std::string checked_;  // the customer code the check last ran for
+    std::string taken_;    // the customer code the bill has taken (the check done, nothing refused)
 };

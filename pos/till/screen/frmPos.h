@@ -200,8 +200,10 @@ public:
     // ---- saving, reopening, moving (the bill store) ----
     // The program ends on a signal (a shutdown, the end of the session):
     // what mNota.SaveBeforeLeaving stores at the logout is stored, without
-    // a box (nobody may be there to answer one: each goes to the log), and
-    // a bill that could not be stored is named in the log.
+    // a box (nobody may be there to answer one: each goes to the log, a
+    // question answered No), and a bill that could not be stored is named in
+    // the log. A customer code the bill has not taken (not checked, or its
+    // question not answered) is not stored: the bill keeps its customer.
     void KeepBillAtEnd();
     // A bill number typed into the number box (a double click on it): the
     // bill on the screen is kept, and the one typed is opened.

@@ -162,6 +162,13 @@ void frmPos::KeepBillAtEnd() {
         [](const std::string& box) { modError::LogDetail(0, box, "KeepBillAtEnd", "TOLVANE"); });
     bool kept = false;
     try {
+        // Nothing the cashier did not confirm is taken: a customer code
+        // typed and not checked, or asked about and not answered, is not.
+        if (const std::string left = mCustomerBox->DropNotTaken(); !left.empty())
+            modError::LogDetail(0,
+                                "Nota " + mNota.Number() + ": pelanggan \"" + left +
+                                    "\" belum diperiksa saat program diakhiri, tidak diambil.",
+                                "KeepBillAtEnd", "TOLVANE");
         kept = mNota.SaveBeforeLeaving();
     } catch (const std::exception& e) {
         modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "KeepBillAtEnd", "TOLVANE");

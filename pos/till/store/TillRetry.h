@@ -15,6 +15,7 @@
 
 #include "core/framework/Globals.h"
 #include "platform/ado/Connection.h"
+#include "platform/ado/EndOfWaits.h"
 #include "platform/ado/Error.h"
 #include "pos/till/store/BillStamp.h"
 
@@ -81,7 +82,9 @@ auto Run(ado::Connection& conn, const std::string& number, const std::string& pr
             throw;
         } catch (const std::exception& e) {
             if (!outermost || !MayRunAgain(e)) throw;
-            if (attempt >= kTries || std::chrono::steady_clock::now() >= deadline) GiveUp(number, procedure, e);
+            // The program's end cuts the waits short: the command is not run again.
+            if (attempt >= kTries || std::chrono::steady_clock::now() >= deadline || ado::WaitsCut())
+                GiveUp(number, procedure, e);
         }
         Pause(attempt);
     }
