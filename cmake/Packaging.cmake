@@ -90,7 +90,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The run-time libraries come from the binaries (dpkg-shlibdeps): Qt's
 # widgets and print support, SQLite, libsodium, libxlsxwriter, libzip,
-# expat, libpq. locales: the sources the postinst makes en_US.UTF-8 from.
+# expat, libpq, libxcb. locales: the sources the postinst makes en_US.UTF-8 from.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "locales")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

@@ -12,6 +12,7 @@
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
 #include "pos/shell/startup/CommandLine.h"
+#include "pos/shell/startup/DisplayEnd.h"
 #include "pos/shell/startup/EndSignals.h"
 #include "pos/shell/startup/HeapSettings.h"
 #include "pos/shell/startup/TillApplication.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     EndSignals::Catch();
+    const DisplayEnd::Watch display;
     // Started on a display nobody looks at yet (scripts/run.sh without a
     // screen): a new till's administrator password is asked in the terminal.
     const char* setup = std::getenv("NUVERO_SETUP_PROMPT");

@@ -63,6 +63,13 @@ wait_for_line() {
   done
 }
 
+# The display and the VNC server run in a session of their own (setsid), so
+# that Ctrl+C in this terminal, or its end, reaches the script and not them:
+# the script ends the till first, while its display is still there, and
+# then them (clean_up). Started in the background of a script, a program is
+# never the leader of its process group, so setsid runs it in place: the
+# pid kept is the program's.
+
 # Starts Xvfb on the first free display, open only to the holders of a new
 # cookie in $WORK/Xauthority; sets DISPLAY, XAUTHORITY and XVFB_PID.
 start_display() {
@@ -72,7 +79,7 @@ start_display() {
   # The server takes the cookie whatever display the entry names; clients
   # look it up by their display, added once Xvfb has chosen it.
   xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-  Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp -auth "$XAUTHORITY" \
+  setsid Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp -auth "$XAUTHORITY" \
     3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   if ! wait_for_line "$WORK/display" '^[0-9]' "$XVFB_PID"; then
@@ -95,7 +102,7 @@ start_vnc() {
   for port in $(seq 5900 5999); do
     port_in_use "$port" && continue
     : >"$WORK/vnc-port"
-    x11vnc -display "$DISPLAY" -localhost -no6 -rfbport "$port" -passwdfile "$passwd" \
+    setsid x11vnc -display "$DISPLAY" -localhost -no6 -rfbport "$port" -passwdfile "$passwd" \
       -forever -shared -flag "$WORK/vnc-port" -o "$log" >/dev/null 2>&1 &
     VNC_PID=$!
     if wait_for_line "$WORK/vnc-port" '^PORT=' "$VNC_PID"; then
@@ -125,7 +132,9 @@ clean_up() {
 
 # Runs the program; its exit status is the script's. The script waits for
 # it rather than running it in the foreground, so that a signal to the script
-# alone still ends the till and what was started for it.
+# alone still ends the till and what was started for it. Started in the
+# background, the till gets Ctrl+C's SIGINT and Ctrl+\'s SIGQUIT ignored and
+# leaves them to the script, which ends it (clean_up).
 run_till() {
   env LANG="$LOC" LC_ALL="$LOC" "$BUILD/nuvero" <&0 &
   TILL_PID=$!

@@ -11,10 +11,11 @@ set -euo pipefail
 # libxlsxwriter, libzip and expat: writing and reading .xlsx spreadsheets (platform/office);
 # libpq-dev and libssl-dev: the PostgreSQL provider; postgresql-client-15: pg_dump, the backup command of a
 # till whose database is on a server;
+# libxcb1-dev: the till keeps the bill typed on when its X display goes;
 # xvfb, xauth and x11vnc: the till on a machine without a display (scripts/run.sh).
 RUN_PKGS="build-essential cmake ninja-build pkg-config libsqlite3-dev libsodium-dev
           qt6-base-dev libgl1-mesa-dev libxlsxwriter-dev libzip-dev libexpat1-dev libpq-dev libssl-dev postgresql-client-15
-          xvfb xauth x11vnc"
+          libxcb1-dev xvfb xauth x11vnc"
 
 # Making the Debian package and checking it: dpkg-dev (dpkg-shlibdeps) and lintian.
 PACKAGE_PKGS="dpkg-dev lintian"
@@ -22,9 +23,8 @@ PACKAGE_PKGS="dpkg-dev lintian"
 # The tests and the benchmarks.
 # python3-openpyxl: the tests read the till's exported workbooks with a reader of its own;
 # postgresql-15: the tests' throwaway server (scripts/pg-test-server.sh; citext comes with it);
-# clang-format-14: the layout check of the sources (scripts/check-format.sh);
-# libxcb1-dev: the tests type into the till on a virtual display.
-TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 clang-format-14 libxcb1-dev"
+# clang-format-14: the layout check of the sources (scripts/check-format.sh).
+TEST_PKGS="libgtest-dev libgmock-dev libbenchmark-dev python3-openpyxl postgresql-15 clang-format-14"
 
 case "${1:-run}" in
   run) PKGS=$RUN_PKGS ;;

@@ -20,9 +20,13 @@
 #include <string>
 
 #include "platform/win/Ini.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+using testsupport::ChildNamed;
+using testsupport::Ended;
 
 const std::string kSource = NUVERO_SOURCE_DIR;
 
@@ -42,27 +46,6 @@ std::map<std::string, std::string> ReadPairs(const std::string& path) {
         if (eq != std::string::npos) out[line.substr(0, eq)] = line.substr(eq + 1);
     }
     return out;
-}
-
-// A child of the process parent running the program name; 0 when none.
-pid_t ChildNamed(long parent, const std::string& name) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string stat = ReadFile(entry.path().string() + "/stat");  // pid (comm) state ppid ...
-        const size_t open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos) continue;
-        if (stat.substr(open + 1, close - open - 1) == name &&
-            std::atol(stat.c_str() + std::min(stat.size(), close + 4)) == parent)
-            return static_cast<pid_t>(std::atol(stat.c_str()));
-    }
-    return 0;
-}
-
-// The process has ended (gone, or a zombie its parent has not reaped yet).
-bool Ended(pid_t pid) {
-    if (::kill(pid, 0) != 0) return true;
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    const size_t close = stat.rfind(')');
-    return close != std::string::npos && stat.size() > close + 2 && stat[close + 2] == 'Z';
 }
 
 // The addresses that listen on a TCP port, from the kernel's tables

@@ -27,6 +27,16 @@ struct ChildProgram {
     }
 };
 
+// In a child about to start a program: the signals as a program started
+// from a terminal has them (Ctrl+C's SIGINT and Ctrl+\'s SIGQUIT not ignored,
+// whatever started the tests, none blocked).
+inline void SignalsAsFromATerminal() {
+    for (int signal : {SIGINT, SIGQUIT}) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 // Starts the program on the program folder (or the one named), its output
 // thrown away; on an X display where one is named, the windows it paints
 // then go to the log.
@@ -34,6 +44,7 @@ inline pid_t StartProgram(const std::string& display = "", const std::string& lo
                           const std::string& folder = "") {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        SignalsAsFromATerminal();
         if (!folder.empty()) ::setenv("NUVERO_HOME", folder.c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb", 1);
         if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);

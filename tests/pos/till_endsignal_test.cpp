@@ -1,13 +1,15 @@
-// A till ended from outside (a shutdown's SIGTERM, the session's SIGHUP)
+// A till ended from outside (a shutdown's SIGTERM, the session's SIGHUP,
+// Ctrl+C's SIGINT and Ctrl+\'s SIGQUIT in its terminal, its display gone)
 // while the cashier has typed on a bill: the bill holding the change is
 // stored first, as the logout stores it, without a box (nobody may be there
 // to answer it); a bill that could not be stored is named in the log, and
-// the program still ends with the signal's status within a few seconds.
+// the program still ends within a few seconds, with the signal's status.
 //
-// The till here is a child process forked from the test with the sale
-// screen as the cashier left it; it opens a connection of its own, installs
-// the program's signal handlers and gets the signal while its event loop
-// runs. The last test starts the program itself and types at its keys.
+// The till of the first tests is a child process forked from the test with
+// the sale screen as the cashier left it; it opens a connection of its own,
+// installs the program's signal handlers and gets the signal while its event
+// loop runs. The last tests start the program itself, on an X display of
+// its own or through scripts/run.sh, and type at its keys.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,10 +17,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,15 +31,18 @@
 #include "pos/shell/startup/EndSignals.h"
 #include "tests/pos/ForkedTill.h"
 #include "tests/pos/SaleKeysFixture.h"
+#include "tests/pos/TillAtKeys.h"
 #include "tests/pos/TillProgram.h"
-#include "tests/support/XKeys.h"
+#include "tests/support/Processes.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/XRelay.h"
 #include "tests/support/XServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using testsupport::XKeys;
 using tillprogram::Said;
+using tillprogram::TillAtKeys;
 using tillprogram::WaitFor;
 
 // The dialog port of the forked till: every box it would show is written
@@ -78,6 +85,7 @@ protected:
         const pid_t till = forkedtill::Start(connection, [&] {
             win::SetDialogPort(std::make_shared<BoxesToFile>(boxes));
             modMain::SetSaleScreen(&pos_);
+            tillprogram::SignalsAsFromATerminal();
             EndSignals::Catch();
             if (inChild) inChild();
             ::raise(signal);
@@ -101,9 +109,48 @@ protected:
     }
     std::string BoxesShown() const { return ReadFile(dir_.file("boxes.txt")); }
     static std::string Logged() { return ReadFile(modError::LogFilePath()); }
+    // The line of 25,000 typed on the stored bill of 100,000 is stored with
+    // it (125,000 in two lines), or the log names the bill, stored as it was.
+    // The program's settings for its start: no background picture,
+    // ADMIN's password Rahasia.
+    void ProgramSettings() {
+        Ini("POS", "Background", "False");
+        Ini("POS", "Admin Password", tillhash::Rahasia);
+    }
+    // A case's stored bill of 100,000, the only open one (the bills of the
+    // cases before are paid), the log emptied: its number.
+    std::string OpenBillOfACase() {
+        AllowWrites();
+        Exec("UPDATE Invoice SET Paid=-1");
+        pos_.ClearBill();
+        const std::string stored = SavedBill();
+        pos_.ClearBill();
+        modError::CloseLog();
+        std::filesystem::remove(modError::LogFilePath());
+        return stored;
+    }
+    // The end of a child process, waited for 30 s at most: its wait status
+    // (the pid is forgotten once reaped).
+    static testing::AssertionResult Reaped(pid_t& pid, int& status) {
+        if (!WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 30s))
+            return testing::AssertionFailure() << "process " << pid << " still runs";
+        pid = -1;
+        return testing::AssertionSuccess();
+    }
+    testing::AssertionResult LineKeptOrNamed(const std::string& number) {
+        const rt::Currency total = StoredTotal(number);
+        const long lines = StoredLines(number);
+        if (total == rt::Currency::fromInt(125000) && lines == 2) return testing::AssertionSuccess();
+        if (total == rt::Currency::fromInt(100000) && lines == 1 &&
+            Logged().find("Nota " + number + " tidak tersimpan") != std::string::npos)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "bill " << number << " stored with " << lines << " lines, total "
+                                           << rt::CStr(rt::Variant(total)) << "; the log:\n"
+                                           << Logged();
+    }
 };
 
-const int kSignals[] = {SIGTERM, SIGHUP};
+const int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 // A line of 25,000 typed on the stored bill of 100,000, or a new bill's
 // line not stored yet: the signal stores it, and the till ends with the
@@ -347,35 +394,27 @@ TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
 
 // The program itself, on a display of its own, the cashier at its keys:
 // logged in, a line of 25,000 typed on the stored bill of 100,000 (or on a
-// new bill for table T8), then the signal; also with the bill's lines
-// refused by the database, and with the display ended with the signal (as a
-// shutdown ends it): the program ends with the signal's status, no box.
+// new bill for table T8), then the signal (SIGINT and SIGQUIT as Ctrl+C and
+// Ctrl+\ in the terminal of a till started by hand); also with the bill's
+// lines refused by the database, and with the display ended with the signal
+// (as a shutdown ends it): the program ends with the signal's status, no box.
 TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
-    Ini("POS", "Background", "False");
-    Ini("POS", "Admin Password", tillhash::Rahasia);
+    ProgramSettings();
     const struct {
         int signal;
         bool onStored;
         bool refused;
         bool displayGone;
     } cases[] = {
-        {SIGTERM, true, false, false},
-        {SIGHUP, false, false, false},
-        {SIGTERM, true, true, false},
-        {SIGTERM, true, false, true},
+        {SIGTERM, true, false, false}, {SIGHUP, false, false, false}, {SIGTERM, true, true, false},
+        {SIGTERM, true, false, true},  {SIGINT, true, false, false},  {SIGQUIT, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.signal) + (c.onStored ? " on the stored bill" : " on a new bill") +
                      (c.refused ? ", refused" : "") + (c.displayGone ? ", the display gone" : ""));
-        AllowWrites();
-        Exec("UPDATE Invoice SET Paid=-1");  // the bills of the cases before leave the list of open bills
-        pos_.ClearBill();
-        const std::string stored = SavedBill();
-        pos_.ClearBill();
+        const std::string stored = OpenBillOfACase();
         const std::vector<std::string> before = Bills();
         if (c.refused) FailWrites("INSERT", "Invoice Lineitems");
-        modError::CloseLog();
-        std::filesystem::remove(modError::LogFilePath());
 
         testsupport::XServer x;
         if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
@@ -383,65 +422,14 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
         tillprogram::ChildProgram till;
         till.pid = tillprogram::StartProgram(x.display, log, dir_.path());
         ASSERT_GT(till.pid, 0);
-        XKeys keys(x.display);
-        ASSERT_TRUE(keys.Ready());
-        auto painted = [&](const std::string& widget) {
-            return tillprogram::ReadLog(log).find("name=\"" + widget + "\"") != std::string::npos;
-        };
-        // The keys typed next go where they are meant: the window titled so
-        // holds the keyboard (the server gives it those keys, and Qt gives
-        // them to the box that has the focus in it, set as the window was
-        // shown) and the widget named is painted. A window other than the
-        // last is not enough: on the way to a new dialog the keyboard may
-        // rest on the program's hidden main window, and the dialog up
-        // blocks the keys that reach that one.
-        auto keysGoTo = [&](const std::string& title, const std::string& widget) {
-            std::string holder;
-            if (WaitFor(
-                    [&] {
-                        holder = keys.FocusTitle();
-                        return holder == title && painted(widget);
-                    },
-                    60s))
-                return testing::AssertionSuccess();
-            return testing::AssertionFailure()
-                   << "the keyboard at \"" << holder << "\", not at \"" << title << "\" with " << widget << " painted\n"
-                   << Said(log);
-        };
-        const std::string saleScreen = "Nuvero Point Of Sales";
-        ASSERT_TRUE(keysGoTo("Userlogin", "txtUsername"));
-        keys.Type("ADMIN");
-        keys.Press(XKeys::kReturn);
-        keys.Type("Rahasia");
-        keys.Press(XKeys::F(6));
-        // The sale screen with a new bill, the grid at its first line.
-        ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
-        if (c.onStored) {
-            // F7, the open bill taken from the list, the grid's next line.
-            keys.Press(XKeys::F(7));
-            ASSERT_TRUE(keysGoTo("Pilih Salah satu item berikut", "cmdPilih"));
-            keys.Press(XKeys::kReturn);
-            ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
-            keys.Press(XKeys::kDown);
-        } else {
-            // F2: a new bill for table T8.
-            keys.Press(XKeys::F(2));
-            ASSERT_TRUE(keysGoTo("Tambah Nota Baru", "txtTableCode"));
-            for (const char* box : {"T8", "C1"}) {
-                keys.Type(box);
-                keys.Press(XKeys::kTab);
-            }
-            keys.Type("Budi");
-            keys.Press(XKeys::F(5));
-            ASSERT_TRUE(keysGoTo(saleScreen, "frmPos"));
-        }
-        keys.Type("A2");
-        keys.Press(XKeys::kReturn);
-        // Ctrl+L pops up the reports menu: the keys before it were taken.
-        keys.Press('l', XKeys::kControl);
-        ASSERT_TRUE(WaitFor([&] { return painted("mnLp"); }, 60s))
-            << "the keyboard at \"" << keys.FocusTitle() << "\"\n"
-            << Said(log);
+        TillAtKeys cashier(x.display, log);
+        ASSERT_TRUE(cashier.Ready());
+        ASSERT_TRUE(cashier.LogIn());
+        if (c.onStored)
+            ASSERT_TRUE(cashier.OpenStoredBill());
+        else
+            ASSERT_TRUE(cashier.NewBill("T8", "C1", "Budi"));
+        ASSERT_TRUE(cashier.TypeLine("A2"));
 
         const auto sent = std::chrono::steady_clock::now();
         int status = 0;
@@ -455,12 +443,11 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
         } else {
             ASSERT_EQ(::kill(till.pid, c.signal), 0);
         }
-        ASSERT_TRUE(WaitFor([&] { return ::waitpid(till.pid, &status, WNOHANG) == till.pid; }, 30s));
-        till.pid = -1;
+        ASSERT_TRUE(Reaped(till.pid, status));
         EXPECT_LT(std::chrono::steady_clock::now() - sent, 10s);
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
-        EXPECT_EQ(tillprogram::ReadLog(log).find("qt_msgbox"), std::string::npos) << "a box was shown";
+        EXPECT_FALSE(cashier.BoxShown());
 
         AllowWrites();
         if (c.refused) {
@@ -468,9 +455,8 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
             EXPECT_EQ(StoredLines(stored), 1);
             EXPECT_NE(Logged().find("Nota " + stored + " tidak tersimpan"), std::string::npos) << Logged();
         } else if (c.displayGone) {
-            // Qt may end the program before its event loop reads the signal:
-            // the bill is then kept only as well as the ending program can;
-            // the end is the signal's, without a crash (checked above).
+            // The display's end may reach the program before the signal.
+            EXPECT_TRUE(LineKeptOrNamed(stored));
         } else if (c.onStored) {
             EXPECT_EQ(StoredTotal(stored), rt::Currency::fromInt(125000));
             EXPECT_EQ(StoredLines(stored), 2);
@@ -486,6 +472,170 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
             EXPECT_EQ(StoredLines(fresh[0]), 1);
         }
     }
+}
+
+// The display ends first, the cashier's line typed on the stored bill: the
+// X server ended (a shutdown ends it before the programs on it) or killed
+// (it dies), with no signal to the till, or with SIGTERM 50 ms after; or the
+// till's connection to it cut as a server that dies cuts it, the till's next
+// write to it refused before the till reads of the loss. The till keeps the
+// line as the signal's end keeps it, or names the bill in the log, and ends
+// by itself within a few seconds, no box: with status 1 (a program whose
+// display is gone ends so), or the signal's where it came first.
+TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
+    ProgramSettings();
+    const struct {
+        const char* name;
+        int displayEnd;  // the signal that ends the X server; 0: the till's connection cut
+        int signal;      // the till's, 50 ms after; 0: none
+    } cases[] = {
+        {"the display ended", SIGTERM, 0},
+        {"the display killed", SIGKILL, 0},
+        {"the display ended, then SIGTERM", SIGTERM, SIGTERM},
+        {"the connection cut as the till writes to it", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stored = OpenBillOfACase();
+        testsupport::XServer x;
+        if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+        // The relay passes no file descriptors: the till paints without
+        // shared memory there.
+        std::optional<testsupport::XRelay> relay;
+        std::optional<testsupport::ScopedEnv> noSharedMemory;
+        if (!c.displayEnd) {
+            ASSERT_FALSE(relay.emplace(x.display).Display().empty());
+            noSharedMemory.emplace("QT_XCB_NO_MITSHM", "1");
+        }
+        const std::string log = dir_.file("qt.log");
+        tillprogram::ChildProgram till;
+        till.pid = tillprogram::StartProgram(relay ? relay->Display() : x.display, log, dir_.path());
+        ASSERT_GT(till.pid, 0);
+        TillAtKeys cashier(x.display, log);
+        ASSERT_TRUE(cashier.Ready());
+        ASSERT_TRUE(cashier.LogIn());
+        ASSERT_TRUE(cashier.OpenStoredBill());
+        ASSERT_TRUE(cashier.TypeLine("A2"));
+
+        const auto sent = std::chrono::steady_clock::now();
+        if (relay) {
+            ASSERT_TRUE(relay->Cut());
+            // Escape closes the menu: the till paints the screen again.
+            cashier.Keys().Press(testsupport::XKeys::kEscape);
+        } else {
+            x.End(c.displayEnd);
+        }
+        if (c.signal) {
+            std::this_thread::sleep_for(50ms);
+            ::kill(till.pid, c.signal);  // the till may have ended already
+        }
+        int status = 0;
+        ASSERT_TRUE(Reaped(till.pid, status));
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, 10s);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        const int code = WEXITSTATUS(status);
+        EXPECT_TRUE(code == 1 || (c.signal && code == 128 + c.signal)) << code;
+        EXPECT_FALSE(cashier.BoxShown());
+        EXPECT_TRUE(LineKeptOrNamed(stored));
+    }
+}
+
+// scripts/run.sh started as a terminal starts a command: in a process
+// group of its own, SIGINT and SIGQUIT not ignored, the windows its till
+// paints and what it says in the log. Ended by SIGTERM at the end of the
+// test if it still runs: it then ends what it started.
+struct RunScript {
+    pid_t pid = -1;
+    RunScript(const std::string& folder, const std::string& log) {
+        const std::string build = std::filesystem::path(NUVERO_PROGRAM).parent_path().string();
+        const std::string script = std::string(NUVERO_SOURCE_DIR) + "/scripts/run.sh";
+        pid = ::fork();
+        if (pid == 0) {
+            ::setpgid(0, 0);
+            tillprogram::SignalsAsFromATerminal();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "XAUTHORITY",
+                                     "NUVERO_SETUP_PROMPT"})
+                ::unsetenv(name);
+            ::setenv("NUVERO_HOME", folder.c_str(), 1);
+            ::setenv("TMPDIR", folder.c_str(), 1);  // the script's own folder in there
+            ::setenv("QT_LOGGING_RULES", "qt.widgets.painting=true", 1);
+            ::setenv("QT_FORCE_STDERR_LOGGING", "1", 1);
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, STDIN_FILENO);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
+            ::execlp("bash", "bash", script.c_str(), build.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (pid > 0) ::setpgid(pid, pid);  // the group there before the test signals it
+    }
+    ~RunScript() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        if (!WaitFor([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, 30s)) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    RunScript(const RunScript&) = delete;
+    RunScript& operator=(const RunScript&) = delete;
+};
+
+// scripts/run.sh on a machine without a display, its till on the script's
+// virtual display, the line typed at the till's keys; then Ctrl+C in the
+// script's terminal, which sends SIGINT to the terminal's whole foreground
+// process group. It reaches the script alone (the till, started in the
+// background, leaves it to the script; the display and the VNC server run
+// in a session of their own): the script ends the till, waits for it, and
+// only then ends the display. The till stores the line and never finds its
+// display gone.
+TEST_F(EndSignalBillTest, CtrlCToRunShEndsTheTillBeforeItsDisplay) {
+    for (const std::string tool : {"Xvfb", "xauth", "mcookie", "x11vnc"})
+        if (std::system(("command -v " + tool + " >/dev/null").c_str()) != 0) GTEST_SKIP() << tool << " missing";
+    ProgramSettings();
+    const std::string stored = OpenBillOfACase();
+    const std::string log = dir_.file("run.log");
+    RunScript run(dir_.path(), log);
+    ASSERT_GT(run.pid, 0);
+    // The till is up once its login is painted; the script's folder holds
+    // its display's number and cookie.
+    ASSERT_TRUE(
+        WaitFor([&] { return tillprogram::ReadLog(log).find("name=\"txtUsername\"") != std::string::npos; }, 60s))
+        << Said(log);
+    std::string work;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        if (entry.path().filename().string().rfind("nuvero-run-", 0) == 0) work = entry.path().string();
+    ASSERT_FALSE(work.empty());
+    const std::string number = ReadFile(work + "/display");
+    const std::string display = ":" + number.substr(0, number.find('\n'));
+    const testsupport::ScopedEnv cookie("XAUTHORITY", work + "/Xauthority");
+    TillAtKeys cashier(display, log);
+    ASSERT_TRUE(cashier.Ready()) << display;
+    ASSERT_TRUE(cashier.LogIn());
+    ASSERT_TRUE(cashier.OpenStoredBill());
+    ASSERT_TRUE(cashier.TypeLine("A2"));
+
+    // The display and the VNC server are the script's children, outside
+    // its process group.
+    const pid_t xServer = testsupport::ChildNamed(run.pid, "Xvfb");
+    const pid_t vnc = testsupport::ChildNamed(run.pid, "x11vnc");
+    ASSERT_GT(xServer, 0);
+    ASSERT_GT(vnc, 0);
+    EXPECT_NE(::getpgid(xServer), run.pid);
+    EXPECT_NE(::getpgid(vnc), run.pid);
+
+    ASSERT_EQ(::kill(-run.pid, SIGINT), 0);
+    int status = 0;
+    ASSERT_TRUE(Reaped(run.pid, status));
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+    EXPECT_TRUE(testsupport::Ended(xServer));
+    EXPECT_TRUE(testsupport::Ended(vnc));
+    // The till ended while its display was still there.
+    EXPECT_EQ(tillprogram::ReadLog(log).find("X11 connection broke"), std::string::npos) << Said(log);
+    EXPECT_FALSE(cashier.BoxShown());
+    EXPECT_EQ(StoredTotal(stored), rt::Currency::fromInt(125000));
+    EXPECT_EQ(StoredLines(stored), 2);
 }
 
 }  // namespace

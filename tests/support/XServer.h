@@ -39,10 +39,10 @@ struct XServer {
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // Ends the server (a shutdown ends it so) and waits for it.
-    void End() {
+    // Ends the server (a shutdown ends it so; SIGKILL: it dies) and waits for it.
+    void End(int signal = SIGTERM) {
         if (pid <= 0) return;
-        ::kill(pid, SIGTERM);
+        ::kill(pid, signal);
         ::waitpid(pid, nullptr, 0);
         pid = -1;
     }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -17,7 +18,10 @@ namespace EndSignals {
 namespace {
 
 int gSignalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t gEndSignal = 0;  // the signal that asked the end, once one came
+// The signal that asked the end, once one came: set by the handler on
+// whichever thread takes the signal, read on the main thread.
+std::atomic<int> gEndSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void OnEndSignal(int signal) {
     gEndSignal = signal;
@@ -58,8 +62,22 @@ void Catch() {
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        // The terminal's keys (Ctrl+C, Ctrl+\) are left alone where they
+        // came ignored: a script that starts the program in the background
+        // (scripts/run.sh) takes them itself and ends the program in turn.
+        struct sigaction before {};
+        if ((signal == SIGINT || signal == SIGQUIT) && ::sigaction(signal, nullptr, &before) == 0 &&
+            before.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
     std::atexit(EndAsTheSignalAsked);
+}
+
+int EndStatus(int otherwise) {
+    const int signal = gEndSignal;
+    return signal ? 128 + signal : otherwise;
 }
 
 }  // namespace EndSignals

@@ -102,7 +102,7 @@ void DigitsWithoutShaping(QWidget* box) {
 
 // A box that shows an amount, white and right-aligned; it is written, never
 // typed into.
-ui::AmountBox* NumberBox(QWidget* parent, const char* name, const QRect& geometry) {
+ui::AmountBox* ShownAmountBox(QWidget* parent, const char* name, const QRect& geometry) {
     auto* b = ui::Make<ui::AmountBox>(parent, name, geometry);
     b->setStyleSheet("ui--AmountBox { background: white; }");
     b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -266,7 +266,7 @@ void frmPos::BuildControls() {
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMsg->setStyleSheet("QLabel { color: rgb(0, 0, 64); font-family: 'Courier New', monospace; }");
     Caption(p, "Total Qty", QRect(180, 612, 80, 24));
-    txtTtlQty = NumberBox(p, "txtTtlQty", QRect(262, 610, 100, 26));
+    txtTtlQty = ShownAmountBox(p, "txtTtlQty", QRect(262, 610, 100, 26));
 
     // ---- totals ----
     // Each line: its caption, the rate box (none for the subtotal) and the amount box.
@@ -289,10 +289,10 @@ void frmPos::BuildControls() {
         const int y = 506 + 32 * i;
         Caption(p, lines[i].caption, QRect(captionX, y + 2, rateX - 2 - captionX, 24));
         if (lines[i].rate) *lines[i].rate = RateBox(p, lines[i].rateName, QRect(rateX, y, rateWidth, 26));
-        *lines[i].amount = NumberBox(p, lines[i].amountName, QRect(855, y, 130, 26));
+        *lines[i].amount = ShownAmountBox(p, lines[i].amountName, QRect(855, y, 130, 26));
     }
     Caption(p, "T O T A L ", QRect(captionX, 642, 110, 24));
-    txtTotal = NumberBox(p, "txtTotal", QRect(800, 638, 185, 30));
+    txtTotal = ShownAmountBox(p, "txtTotal", QRect(800, 638, 185, 30));
     {
         QFont f = txtTotal->font();
         f.setBold(true);
@@ -323,9 +323,9 @@ void frmPos::BuildControls() {
     txtEndTime->hide();
     txtTtlHour = ui::Box(picHeader, "txtTtlHour", QRect(180, 100, 40, 24));
     txtTtlHour->hide();
-    txtBayar = NumberBox(picHeader, "txtBayar", QRect(0, 130, 100, 24));
+    txtBayar = ShownAmountBox(picHeader, "txtBayar", QRect(0, 130, 100, 24));
     txtBayar->hide();
-    txtKembali = NumberBox(picHeader, "txtKembali", QRect(110, 130, 100, 24));
+    txtKembali = ShownAmountBox(picHeader, "txtKembali", QRect(110, 130, 100, 24));
     txtKembali->hide();
     // The hours box follows the end time: whole hours from the start, 0 to 23.
     connect(txtEndTime, &QDateTimeEdit::dateTimeChanged, this, [this] {
