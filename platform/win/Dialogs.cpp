@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -50,6 +51,7 @@ struct DialogPortState {
     std::string title;
     bool titleSet = false;
     std::vector<std::string> questions;  // the questions of the boxes open, the last opened last
+    std::function<void()> beforeBox;
 };
 DialogPortState& DialogState() {
     static DialogPortState s;
@@ -59,6 +61,17 @@ DialogPortState& DialogState() {
 std::shared_ptr<DialogPort> Current() {
     std::lock_guard lock(DialogState().mutex);
     return DialogState().port;
+}
+
+// The program's hook before a box (SetBeforeBox), run outside the lock: it
+// may not return.
+void BeforeBox() {
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(DialogState().mutex);
+        hook = DialogState().beforeBox;
+    }
+    if (hook) hook();
 }
 
 std::string Caption(const std::string& title) { return title.empty() ? AppTitle() : title; }
@@ -127,9 +140,18 @@ std::shared_ptr<DialogPort> SetDialogPort(std::shared_ptr<DialogPort> port) {
 
 DialogPort& CurrentDialogPort() { return *Current(); }
 
+void SetBeforeBox(std::function<void()> hook) {
+    std::lock_guard lock(DialogState().mutex);
+    DialogState().beforeBox = std::move(hook);
+}
+
 MsgBoxResult MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-    if (ButtonsOf(buttons).count == 1) return Current()->MsgBox(prompt, buttons, Caption(title));
+    if (ButtonsOf(buttons).count == 1) {
+        BeforeBox();
+        return Current()->MsgBox(prompt, buttons, Caption(title));
+    }
     const Asking asking(prompt);
+    BeforeBox();
     return Current()->MsgBox(prompt, buttons, Caption(title));
 }
 
@@ -141,6 +163,7 @@ std::string InputBox(const std::string& prompt, const std::string& title, const 
 InputBoxResult InputBoxEx(const std::string& prompt, const std::string& title, const std::string& defaultText,
                           bool password) {
     const Asking asking(prompt);
+    BeforeBox();
     return Current()->InputBox(prompt, Caption(title), defaultText, password);
 }
 

@@ -4,6 +4,7 @@
 // default button; the program installs a Qt port; tests install a Recorder
 // (platform/win/DialogRecorder.h) that answers from a script and keeps what
 // was shown.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,11 @@ MsgBoxResult RefusingAnswer(int buttons);
 // The question of the box now open that asks one (a message box of more
 // than one button, an input box), the last opened; "" while none is.
 std::string OpenQuestion();
+
+// Run before every box is shown, its question already open (OpenQuestion):
+// a program asked to end (a signal) ends there rather than show a box
+// nobody will answer. An empty hook: none.
+void SetBeforeBox(std::function<void()> hook);
 
 // The default caption when a caller gives none (the application's title;
 // the program file's name until SetAppTitle is called).

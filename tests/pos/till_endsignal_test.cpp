@@ -347,7 +347,7 @@ TEST_F(EndSignalBillTest, NothingTheCashierDidNotConfirmIsTaken) {
 // session stopped). The wait gives up at the end: the till ends with the
 // signal's status within a few seconds, not after the connection's 30 s
 // (45 s for a silent server), and the line is stored or the bill is named
-// in the log, never half of it.
+// in the log, never half of it; no box is shown.
 TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     const std::string number = SavedBill();
     Enter(2, frmPos::colKode, "A2");
@@ -383,6 +383,8 @@ TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     }
     EXPECT_EQ(ended.status, 128 + SIGTERM);
     EXPECT_LT(ended.took, 15s);
+    // The command cut short tells nobody: the end comes before its box.
+    EXPECT_EQ(BoxesShown(), "");
     if (StoredLines(number) == 2) {
         EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(125000));
     } else {

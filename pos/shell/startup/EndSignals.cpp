@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/ado/EndOfWaits.h"
+#include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modMain.h"
 
 namespace EndSignals {
@@ -73,6 +74,12 @@ void Catch() {
         ::sigaction(signal, &action, nullptr);
     }
     std::atexit(EndAsTheSignalAsked);
+    // A command the signal cut short (its wait for the database given up)
+    // would tell the cashier it failed, or ask on: the end comes first, and
+    // a question so asked counts as No.
+    win::SetBeforeBox([] {
+        if (const int signal = gEndSignal; signal && !modMain::EndUnderWay()) modMain::EndNow(128 + signal);
+    });
 }
 
 int EndStatus(int otherwise) {

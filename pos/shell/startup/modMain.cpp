@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -35,6 +36,7 @@ namespace modMain {
 namespace {
 
 bool gEnding = false;
+std::atomic<bool> gEndUnderWay{false};
 int gExitCode = 0;
 frmPos* gSaleScreen = nullptr;
 
@@ -147,6 +149,7 @@ void ReleaseDatabase() {
 void SetSaleScreen(frmPos* screen) { gSaleScreen = screen; }
 
 void EndNow(int exitCode) {
+    gEndUnderWay = true;
     try {
         LogQuestionLeftOpen();
         KeepTheBill(exitCode);
@@ -161,6 +164,8 @@ void EndNow(int exitCode) {
     modError::CloseLog();
     std::_Exit(exitCode);
 }
+
+bool EndUnderWay() { return gEndUnderWay; }
 
 void End(int exitCode) {
     gEnding = true;

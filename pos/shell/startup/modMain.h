@@ -44,5 +44,8 @@ void SetSaleScreen(frmPos* screen);
 // not confirm is taken: a question up counts as No (named in the log with
 // the bill), and the command that asked it goes no further.
 [[noreturn]] void EndNow(int exitCode);
+// EndNow is under way: the boxes its own keeping of the bill raises are
+// answered there, not another end.
+bool EndUnderWay();
 
 }  // namespace modMain
