@@ -1,10 +1,11 @@
 // Four tills (processes) at work on one database at once, each running the
 // same fixed mix of the till's commands: a new bill with lines saved and
 // saved again with a line more, the four payments, a split, a join, a move,
-// a void, a renumbering and a change of the tax (Ctrl+P), and in every round the payment of a bill that a
-// neighbouring till left open. No command may fail except for a true
+// a void, a renumbering, a change of the tax (Ctrl+P) and a stored line deleted, and in every round the
+// payment of a bill that a neighbouring till left open. No command may fail except for a true
 // conflict (the bill was paid, cancelled or changed at another till first);
-// afterwards every bill number is unique, every paid bill's payments add up
+// afterwards every bill number is unique, every bill's header holds what
+// its stored lines give at its rates, every paid bill's payments add up
 // to its total, the stock went down once for each paid line, and a table is
 // occupied exactly while an open bill is booked on it, by that bill. On the
 // server the tills also keep working after the server was stopped and
@@ -26,6 +27,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "pos/till/screen/BillCommands.h"
+#include "pos/till/store/BillFigures.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillSplit.h"
 #include "pos/till/store/BillStamp.h"
@@ -244,13 +246,22 @@ private:
         return open;
     }
 
-    // The neighbour's oldest open bill: its tax changed (Ctrl+P), then paid.
+    // The neighbour's oldest open bill: its tax changed (Ctrl+P), its last
+    // line deleted while it has more than one, then paid.
     void PayNeighboursBill() {
         std::optional<BillStamp::Stamp> open = NeighboursOpenBill();
         if (!open) return;
         if (!Run("tax of " + open->number, [&] {
                 open = modNota::SetTaxRate(*gAdoConnection, open->number,
                                            rt::Exact::fromInt(11) / rt::Exact::fromInt(100), *open);
+            }))
+            return;
+        if (!Run("line delete of " + open->number, [&] {
+                auto rs = gAdoConnection->Execute(
+                    "SELECT count(*), max([Line Number]) FROM [Invoice Lineitems] WHERE [Invoice Number]=" +
+                    tol::SqlQuote(open->number));
+                if (rt::CLng(rs->Fields(0L).Value()) > 1)
+                    open = modNota::DeleteLine(*gAdoConnection, open->number, rt::CLng(rs->Fields(1L).Value()), *open);
             }))
             return;
         Pay(*open, payCash);
@@ -413,6 +424,23 @@ protected:
                         "i.[Invoice Number]=p.[Invoice Number] AND " +
                         paid + ")"),
                   0);
+        // Every bill's header holds what its stored lines give at its rates.
+        std::vector<std::string> bills;
+        for (auto rs = conn.Execute("SELECT [Invoice Number] FROM Invoice WHERE [Payment Terms] Is Null OR "
+                                    "[Payment Terms]<>'CANCELED'");
+             !rs->EOF_(); rs->MoveNext())
+            bills.push_back(rt::CStr(rs->Fields(0L).Value()));
+        EXPECT_FALSE(bills.empty());
+        for (const std::string& number : bills) {
+            const BillFigures::Rates rates = BillFigures::ChargedRates(
+                conn, number, [&](const std::string& refusal) { ADD_FAILURE() << number << ": " << refusal; });
+            const rt::Currency lines =
+                BillFigures::Of(BillFigures::StoredLines(conn, tol::SqlQuote(number)), rates).total;
+            EXPECT_EQ(
+                rt::CCur(value("SELECT [Inv Amount] FROM Invoice WHERE [Invoice Number]=" + tol::SqlQuote(number))),
+                lines)
+                << number;
+        }
         ExpectTablesHeldByOpenBills(conn);
         // The stock went down by the quantities of the paid bills' lines, once.
         for (const char* item : {"KOPI", "TEH"}) {
