@@ -109,8 +109,6 @@ protected:
     }
     std::string BoxesShown() const { return ReadFile(dir_.file("boxes.txt")); }
     static std::string Logged() { return ReadFile(modError::LogFilePath()); }
-    // The line of 25,000 typed on the stored bill of 100,000 is stored with
-    // it (125,000 in two lines), or the log names the bill, stored as it was.
     // The program's settings for its start: no background picture,
     // ADMIN's password Rahasia.
     void ProgramSettings() {
@@ -137,6 +135,22 @@ protected:
         pid = -1;
         return testing::AssertionSuccess();
     }
+    // In the child: its own session on the server stopped (a server fallen
+    // silent), its process number written to the file session.
+    static void StopOwnSession(const std::string& session) {
+        const long pid = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
+        std::ofstream(session) << pid;
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+    }
+    // The session the child stopped goes on (its till has ended).
+    static testing::AssertionResult SessionGoesOn(const std::string& session) {
+        const long pid = std::stol("0" + ReadFile(session));
+        if (pid <= 0) return testing::AssertionFailure() << "the child wrote no session";
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        return testing::AssertionSuccess();
+    }
+    // The line of 25,000 typed on the stored bill of 100,000 is stored with
+    // it (125,000 in two lines), or the log names the bill, stored as it was.
     testing::AssertionResult LineKeptOrNamed(const std::string& number) {
         const rt::Currency total = StoredTotal(number);
         const long lines = StoredLines(number);
@@ -244,15 +258,8 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
     const std::string number = SavedBill();
     Enter(2, frmPos::colKode, "A2");
     const std::string session = dir_.file("session.txt");
-    const Ended ended = Signal(SIGTERM, [&session] {
-        // The child's own session on the server, stopped.
-        const long pid = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
-        std::ofstream(session) << pid;
-        ::kill(static_cast<pid_t>(pid), SIGSTOP);
-    });
-    const long pid = std::stol("0" + ReadFile(session));
-    ASSERT_GT(pid, 0);
-    ::kill(static_cast<pid_t>(pid), SIGCONT);
+    const Ended ended = Signal(SIGTERM, [&session] { StopOwnSession(session); });
+    ASSERT_TRUE(SessionGoesOn(session));
     EXPECT_EQ(ended.status, 128 + SIGTERM);
     EXPECT_LT(ended.took, 15s);
     EXPECT_EQ(BoxesShown(), "");
@@ -362,12 +369,7 @@ TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     std::filesystem::remove(modError::LogFilePath());
     const std::string session = dir_.file("session.txt");
     const Ended ended = Signal(SIGTERM, [&] {
-        if (testsupport::OnPostgres()) {
-            // The child's own session on the server, stopped.
-            const long pid = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
-            std::ofstream(session) << pid;
-            ::kill(static_cast<pid_t>(pid), SIGSTOP);
-        }
+        if (testsupport::OnPostgres()) StopOwnSession(session);
         // The signal comes while F3 waits.
         std::thread([] {
             std::this_thread::sleep_for(1s);
@@ -377,21 +379,13 @@ TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     });
     if (otherTill) otherTill->RollbackTrans();
     if (testsupport::OnPostgres()) {
-        const long pid = std::stol("0" + ReadFile(session));
-        ASSERT_GT(pid, 0);
-        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        ASSERT_TRUE(SessionGoesOn(session));
     }
     EXPECT_EQ(ended.status, 128 + SIGTERM);
     EXPECT_LT(ended.took, 15s);
     // The command cut short tells nobody: the end comes before its box.
     EXPECT_EQ(BoxesShown(), "");
-    if (StoredLines(number) == 2) {
-        EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(125000));
-    } else {
-        EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
-        EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
-        EXPECT_EQ(StoredLines(number), 1);
-    }
+    EXPECT_TRUE(LineKeptOrNamed(number));
 }
 
 // The program itself, on a display of its own, the cashier at its keys:
