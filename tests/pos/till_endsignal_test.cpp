@@ -166,9 +166,10 @@ protected:
 
 const int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
-// A line of 25,000 typed on the stored bill of 100,000, or a new bill's
-// line not stored yet: the signal stores it, and the till ends with the
-// signal's status, nothing shown.
+// A line of 25,000 typed on the stored bill of 100,000 (as saved, or
+// reopened by its number), or a new bill's line not stored yet: the signal
+// stores it with the bill's customer, and the till ends with the signal's
+// status, nothing shown.
 TEST_F(EndSignalBillTest, TheBillTypedOnIsStoredBeforeTheTillEnds) {
     const struct {
         const char* name;
@@ -179,6 +180,15 @@ TEST_F(EndSignalBillTest, TheBillTypedOnIsStoredBeforeTheTillEnds) {
         {"a line on the stored bill",
          [this] {
              const std::string number = SavedBill();
+             Enter(2, frmPos::colKode, "A2");
+             return number;
+         },
+         125000, 2},
+        {"a line on a bill reopened",
+         [this] {
+             const std::string number = SavedBill();
+             pos_.ClearBill();
+             Reopen(number);
              Enter(2, frmPos::colKode, "A2");
              return number;
          },
@@ -202,6 +212,7 @@ TEST_F(EndSignalBillTest, TheBillTypedOnIsStoredBeforeTheTillEnds) {
             EXPECT_LT(ended.took, 10s);
             EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(bill.total));
             EXPECT_EQ(StoredLines(number), bill.lines);
+            EXPECT_EQ(rt::CStr(Stored("Sold to Customer", number)), "C1");
         }
     }
     EXPECT_EQ(BoxesShown(), "");
