@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/runtime/Strings.h"
@@ -467,6 +469,24 @@ TEST_F(StaleScreenTest, ADeleteTheDatabaseRefusesIsToldInOneBoxInTheTillsWords) 
     EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
     EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
+}
+
+// A reopened bill's header boxes closed to typing (its table, waiter and
+// customer) still show their text readably: at least 4.5:1 against the
+// box's ground, as text a cashier reads must be.
+TEST_F(StaleScreenTest, AReopenedBillsClosedHeaderBoxesStayReadable) {
+    Reopen("A-001");
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (const char* name : {"txtRoomCode", "txtWaiter", "txtCustomer"}) {
+        QLineEdit* box = Box(name);
+        ASSERT_FALSE(box->isEnabled()) << name;
+        const double text = luminance(box->palette().color(QPalette::Disabled, QPalette::Text));
+        const double ground = luminance(box->palette().color(QPalette::Disabled, QPalette::Base));
+        EXPECT_GE((std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05), 4.5) << name;
+    }
 }
 
 // After a reopening, a return note starts with its header boxes usable: the
