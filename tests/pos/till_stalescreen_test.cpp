@@ -4,6 +4,7 @@
 // a reopening, the return note's printout after a save and the help text.
 #include <QAction>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -469,6 +470,32 @@ TEST_F(StaleScreenTest, ADeleteTheDatabaseRefusesIsToldInOneBoxInTheTillsWords) 
     EXPECT_NE(ReadFile(modError::LogFilePath()).find("injected failure"), std::string::npos);
     EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Invoice Number]='A-001'"), 1);
     EXPECT_EQ(GridText(1, frmPos::colKode), "K01");
+}
+
+// A stored line deleted under the cursor: the line after it comes up into
+// the cursor's cell, which shows that line's stock note and the code cell's
+// list button as the cursor entering it shows them, not the deleted line's.
+TEST_F(StaleScreenTest, TheLineThatTakesADeletedLinesPlaceShowsItsOwnStockNote) {
+    AddLine("A-001", "T01", 1, 25000);
+    Reopen("A-001");
+    ASSERT_EQ(GridText(2, frmPos::colKode), "T01");
+    QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
+    QWidget* list = ui::Find<QWidget>(&pos_, "cmdLovStock");
+    {
+        FormDriver drive;
+        Password(drive);
+        DeleteLineOn(1);
+        EXPECT_TRUE(drive.Done());
+    }
+    ASSERT_EQ(GridText(1, frmPos::colKode), "T01");
+    const std::string shown = note->text().toStdString();
+    const bool listShown = list->isVisible();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    ASSERT_EQ(pos_.Grid()->Row(), 1);
+    EXPECT_EQ(shown, note->text().toStdString());
+    EXPECT_TRUE(listShown);
+    EXPECT_TRUE(list->isVisible());
 }
 
 // A reopened bill's header boxes closed to typing (its table, waiter and

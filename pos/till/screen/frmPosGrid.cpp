@@ -367,6 +367,10 @@ void frmPos::DeleteItemRow() {
         RecalcNota();
         HideEditor();
         grdItems->setFocus();
+        // The line after it has come up into the cursor's cell: the cell
+        // shows it as the cursor entering it does (its stock note, the code
+        // cell's list button), not the deleted line.
+        grdItems_EnterCell(grdItems->Row(), grdItems->Col());
     } catch (const rt::Error&) {
         modError::ShowError();
     }
