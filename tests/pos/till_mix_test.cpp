@@ -257,11 +257,17 @@ private:
             }))
             return;
         if (!Run("line delete of " + open->number, [&] {
-                auto rs = gAdoConnection->Execute(
-                    "SELECT count(*), max([Line Number]) FROM [Invoice Lineitems] WHERE [Invoice Number]=" +
-                    tol::SqlQuote(open->number));
-                if (rt::CLng(rs->Fields(0L).Value()) > 1)
-                    open = modNota::DeleteLine(*gAdoConnection, open->number, rt::CLng(rs->Fields(1L).Value()), *open);
+                long lines = 0, last = 0;
+                {
+                    // Read whole and let go before the command: a statement left
+                    // open would hold an old snapshot of the file into it.
+                    auto rs = gAdoConnection->Execute(
+                        "SELECT count(*), max([Line Number]) FROM [Invoice Lineitems] WHERE [Invoice Number]=" +
+                        tol::SqlQuote(open->number));
+                    lines = rt::CLng(rs->Fields(0L).Value());
+                    last = rt::CLng(rt::Nz(rs->Fields(1L).Value(), rt::Variant(0)));
+                }
+                if (lines > 1) open = modNota::DeleteLine(*gAdoConnection, open->number, last, *open);
             }))
             return;
         Pay(*open, payCash);
