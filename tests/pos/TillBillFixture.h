@@ -124,7 +124,6 @@ protected:
         a.booking.waiter = "Budi";
         a.booking.firstSave = true;
         a.lines = std::move(lines);
-        a.taxRate = 0.1f;
         a.warehouse = "GD1";
         a.numbering = TestNumbering(gAdoConnection);
         return a;

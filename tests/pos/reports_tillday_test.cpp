@@ -153,8 +153,6 @@ protected:
                     ""};
         a.booking = {"", "1", "", true};
         a.lines.assign(bill.Lines().begin(), bill.Lines().begin() + bill.Count());
-        a.billDiscRate = bill.discountRate;
-        a.taxRate = bill.taxRate.toSingle();
         a.warehouse = "GD1";
         a.numbering = TestNumbering(gAdoConnection);
         const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, a);

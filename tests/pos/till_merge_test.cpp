@@ -42,7 +42,9 @@ protected:
 TEST_P(TillMerge, MergesEqualItemsAndKeepsTheTotals) {
     const MergeCase& c = GetParam();
     auto a = NewBill(c.rows);
-    a.billDiscRate = rt::Exact::fromRaw(100000);  // 0.1
+    // A bill discount and tax that the lines share, not in round parts.
+    a.header.discAmount = rt::Currency::fromInt(1001);
+    a.header.ppnAmount = rt::Currency::fromInt(907);
     const std::string number = modNota::SaveNota(gAdoConnection, a).number;
     const auto before = Totals();
     ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });

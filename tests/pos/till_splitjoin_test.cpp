@@ -292,6 +292,8 @@ TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "pos/shell/settings/modSetting.h"
@@ -934,6 +936,133 @@ TEST_F(SplitJoinKeysTest, JoinedBillHoldsWhatItCharges) {
     PayCash("60000");
     EXPECT_EQ(Figures(joined), (Stored{"51975", "0", "2250", "4725", "ADMIN"}));
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]=" + tol::SqlQuote(joined)), 1);
+}
+
+// What a stored bill's lines carry of its discount and tax, against its
+// header: each line's shares set, in whole Rupiah, its net amount the
+// amount less the one and with the other, and each share adding up to the
+// header's figure exactly. The header's discount and tax come back.
+struct SharesOfABill {
+    rt::Currency discount, tax;
+};
+::testing::AssertionResult LinesCarryTheHeadersShares(ado::Connection& conn, const std::string& number,
+                                                      SharesOfABill& header) {
+    auto h = conn.Execute("select Disc_Amount_1,[Tax] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
+    if (h->EOF_()) return ::testing::AssertionFailure() << "no bill " << number;
+    header = {rt::CCur(rt::Nz(h->Fields(0L).Value(), rt::Variant(0))),
+              rt::CCur(rt::Nz(h->Fields(1L).Value(), rt::Variant(0)))};
+    auto rs = conn.Execute(
+        "select [Item Number],Amount,[Discount Addition],[PPN Amount],[Nett Amount] from [Invoice Lineitems] "
+        "where [Invoice Number]=" +
+        tol::SqlQuote(number) + " order by [Line Number]");
+    std::ostringstream seen;
+    seen << "bill " << number << " (discount " << rt::CStr(rt::Variant(header.discount)) << ", tax "
+         << rt::CStr(rt::Variant(header.tax)) << "):";
+    bool sound = true;
+    rt::Currency discounts, taxes;
+    int lines = 0;
+    for (; !rs->EOF_(); rs->MoveNext(), ++lines) {
+        seen << "\n  " << rt::CStr(rs->Fields(0L).Value());
+        for (long i = 1; i <= 4; ++i)
+            seen << " " << (rs->Fields(i).Value().isNull() ? "Null" : rt::CStr(rs->Fields(i).Value()));
+        const rt::Variant amount = rs->Fields(1L).Value(), share = rs->Fields(2L).Value(), tax = rs->Fields(3L).Value(),
+                          nett = rs->Fields(4L).Value();
+        if (share.isNull() || tax.isNull() || nett.isNull()) {
+            sound = false;
+            continue;
+        }
+        const auto whole = [](rt::Currency c) { return c.raw % rt::Currency::Scale == 0; };
+        if (!whole(rt::CCur(share)) || !whole(rt::CCur(tax)) ||
+            rt::CCur(nett) != rt::CCur(amount) - rt::CCur(share) + rt::CCur(tax))
+            sound = false;
+        discounts += rt::CCur(share);
+        taxes += rt::CCur(tax);
+    }
+    if (lines == 0 || !sound || discounts != header.discount || taxes != header.tax)
+        return ::testing::AssertionFailure()
+               << seen.str() << "\n  shares add up to " << rt::CStr(rt::Variant(discounts)) << " and "
+               << rt::CStr(rt::Variant(taxes));
+    return ::testing::AssertionSuccess();
+}
+
+// A bill typed and stored by F3, split in the split window into two bills,
+// and these joined again in the join window: the lines each command stores
+// carry their shares of the bill's discount and tax, adding up to what its
+// header stores. A bill whose lines were stored by an earlier build (no
+// shares) is split and joined the same way.
+TEST_F(SplitJoinKeysTest, EveryLineCarriesItsSharesOfTheBillsDiscountAndTax) {
+    for (const auto& [code, price, taxable] : {std::tuple{"P1", 74500, true}, {"P2", 4925, false}, {"P3", 3214, false}})
+        Exec(std::string("INSERT INTO Inventory ([Item Number],Description,Retail,Taxable,[Quantity in Stock],"
+                         "[Unit of Measure]) VALUES ('") +
+             code + "','Barang " + code + "'," + std::to_string(price) + "," + (taxable ? "True" : "False") +
+             ",100,'PCS')");
+    using Items = std::vector<std::pair<QString, QString>>;
+    struct Case {
+        const char* name;
+        const char* discount;  // the till's bill discount
+        std::vector<std::pair<std::string, std::string>> typed;
+        std::vector<Items> split;
+        bool earlier;  // the lines lose their shares before each command, as an earlier build stored them
+    };
+    const Case cases[] = {
+        // 74,500 + 4,925 + 3,214 at 12 %: parts 8,940 + 591 + 385.68 of a discount of 9,917.
+        {"PartsOfARupiah",
+         "0.12",
+         {{"P1", "1"}, {"P2", "1"}, {"P3", "1"}},
+         {{{"P1", "1"}}, {{"P2", "1"}, {"P3", "1"}}},
+         false},
+        {"QuantitiesAndAnItemOnBothBills",
+         "0.03",
+         {{"A1", "3"}, {"P3", "2"}, {"B1", "7"}},
+         {{{"A1", "3"}, {"B1", "2"}}, {{"P3", "2"}, {"B1", "5"}}},
+         false},
+        {"StoredByAnEarlierBuild",
+         "0.12",
+         {{"P1", "1"}, {"P2", "1"}, {"P3", "1"}},
+         {{{"P1", "1"}}, {{"P2", "1"}, {"P3", "1"}}},
+         true},
+    };
+    const auto forget = [&](const std::string& number) {
+        Exec(
+            "UPDATE [Invoice Lineitems] SET [Discount Addition]=NULL,[PPN Amount]=NULL,[Nett Amount]=NULL "
+            "WHERE [Invoice Number]=" +
+            tol::SqlQuote(number));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("UPDATE [FB Room] SET Status=0, Nota=''");
+        Ini("POS", "SetDiscPrc", c.discount);
+        NewBill("T7", "C1", "Budi");
+        const std::string number = Box("txtNo")->text().toStdString();
+        EnterAndSave(c.typed);
+        SharesOfABill bill;
+        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, number, bill)) << "stored by F3";
+        EXPECT_GT(bill.discount, rt::Currency());
+        EXPECT_GT(bill.tax, rt::Currency());
+        if (c.earlier) {
+            forget(number);
+            Reopen(number);
+        }
+        Split(c.split);
+        ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
+                        tol::SqlQuote(number)),
+                  1);
+        const std::vector<std::string> parts{number + "-1", number + "-2"};
+        SharesOfABill part;
+        for (const std::string& p : parts) {
+            EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, p, part)) << "stored by the split";
+            if (c.earlier) forget(p);
+        }
+        JoinFromTheWindow(parts);
+        const std::string joined = Box("txtNo")->text().toStdString();
+        ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number] in (" +
+                        BillJoin::QuotedList(parts) + ")"),
+                  2);
+        SharesOfABill all;
+        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, joined, all)) << "stored by the join";
+        EXPECT_EQ(all.discount, bill.discount);
+        EXPECT_EQ(all.tax, bill.tax);
+    }
 }
 
 }  // namespace

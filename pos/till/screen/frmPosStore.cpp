@@ -108,8 +108,6 @@ bool frmPos::SaveNota() {
                     mBill.serviceRate,  t.service,      mRetur,        mReturNo};
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, mNota.IsNew()};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
-        a.billDiscRate = mBill.discountRate;
-        a.taxRate = modSetting::ChargedRate(gSetPB).toSingle();
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
         a.settings = &mBillSettings;

@@ -69,13 +69,14 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
                 BillFigures::StoredLines(conn, L), BillFigures::ChargedRates(conn, bills.front(), Refuse));
             const std::string number = modNota::DrawNumber(
                 conn, numbering, [&](const std::string& n) { CopyRow(conn, "Invoice", bills.front(), n); });
-            BillFigures::Store(conn, number, figures);
             const std::string N = tol::SqlQuote(number);
             CopyRow(conn, "FB Room Reservation", bills.front(), number);
-            // The lines in the order they had, bill by bill.
+            // The lines in the order they had, bill by bill; then the header's
+            // figures, each line with its share of them.
             Exec(std::string("INSERT INTO [Invoice Lineitems]([Invoice number],") + kLineColumns + ") SELECT " + N +
                  "," + kLineColumns + " FROM [Invoice Lineitems] WHERE [Invoice Number] in (" + L +
                  ") ORDER BY [Invoice Number],[Line Number]");
+            BillFigures::Store(conn, number, figures);
             Exec("UPDATE Invoice set [Payment Terms]='CANCELED',Paid=-1 where [invoice number] in (" + L + ")");
             Exec("UPDATE [FB Room] set nota=" + N + " where nota=" + M);
             // The listed bills are closed now: each lets go of its tables,

@@ -81,7 +81,7 @@ void WriteBill(const Source& s, const std::string& salesman, const std::vector<N
                const NewBill& b) {
     // Each line worked out as the bill works out its lines: the line keeps
     // the discount and amount it had there; the new bill's discount, service
-    // and tax are the bill model's for these lines.
+    // and tax are the bill model's for these lines, shared out over them.
     std::vector<till::BillLine> charged;
     for (const Line& l : b.lines) {
         const std::string promo = NominalPromotion(nominal, l);
@@ -110,7 +110,6 @@ void WriteBill(const Source& s, const std::string& salesman, const std::vector<N
     inv.setSalesTaxCode("PPN");
     inv.setDepartment("DEFAULT");
     SaveOrFail(inv, "Nota " + b.number);
-    BillFigures::Store(*gAdoConnection, b.number, BillFigures::Of(charged, {s.discPrc, s.srvPrc, s.ppnPrc}));
 
     tol::FBRoomReservation room;
     const rt::DateTime now = rt::Now();
@@ -146,6 +145,8 @@ void WriteBill(const Source& s, const std::string& salesman, const std::vector<N
         if (!charged[i].promo.empty()) line.setComments(charged[i].promo);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
+    // The header's figures, and each line's share of them.
+    BillFigures::Store(*gAdoConnection, b.number, BillFigures::Of(charged, {s.discPrc, s.srvPrc, s.ppnPrc}));
 }
 
 }  // namespace
