@@ -1043,6 +1043,13 @@ TEST_F(SplitJoinKeysTest, EveryLineCarriesItsSharesOfTheBillsDiscountAndTax) {
             forget(number);
             Reopen(number);
         }
+        // Ctrl+P: the stored bill's tax at 11 %.
+        rec_->QueueInput("11");
+        QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(Box("txtPpnPrc")->text(), "11");
+        const rt::Currency at10 = bill.tax;
+        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, number, bill)) << "after Ctrl+P";
+        EXPECT_GT(bill.tax, at10);
         Split(c.split);
         ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
                         tol::SqlQuote(number)),
@@ -1062,6 +1069,22 @@ TEST_F(SplitJoinKeysTest, EveryLineCarriesItsSharesOfTheBillsDiscountAndTax) {
         EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, joined, all)) << "stored by the join";
         EXPECT_EQ(all.discount, bill.discount);
         EXPECT_EQ(all.tax, bill.tax);
+        // Its first line deleted (Delete and the password): the lines left share what the header holds then.
+        if (c.earlier) {
+            forget(joined);
+            Reopen(joined);
+        }
+        {
+            FormDriver drive;
+            drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+            Grid()->setFocus();
+            Grid()->setCell(1, frmPos::colKode);
+            QTest::keyClick(Grid(), Qt::Key_Delete);
+            ASSERT_TRUE(drive.Done());
+        }
+        ASSERT_EQ(StoredLines(joined), static_cast<long>(c.split.front().size() + c.split.back().size()) - 1);
+        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, joined, all)) << "after a line's delete";
+        EXPECT_LT(all.discount, bill.discount);
     }
 }
 
