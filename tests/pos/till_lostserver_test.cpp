@@ -472,8 +472,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 // the server then out of reach), then another command first, which is the
 // first to learn that the save stood: F3 again (the cursor moved to the
 // next line first, whose empty code cell reads nothing), an item code
-// typed there (its look-up), or the bill discarded (Ctrl+D: the next bill's
-// number). The bill on the
+// typed there (its look-up, also after the cursor passed a line's code,
+// whose stock note reads nothing meanwhile), or the bill discarded (Ctrl+D:
+// the next bill's number). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -501,9 +502,23 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
              QTest::keyClick(Box("Text1"), Qt::Key_Return);
          }},
         {"the bill discarded", "T9", false, [this] { QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier); }},
+        // The stock note of a code the cursor passes reads nothing while
+        // the save is in doubt: the item's look-up is the first to learn it.
+        {"the cursor over the first line's code, then an item code typed", "T6", true,
+         [this] {
+             QTest::keyClick(Grid(), Qt::Key_Up);
+             ASSERT_EQ(Grid()->TextMatrix(Grid()->Row(), Grid()->Col()).toStdString(), "A1");
+             QTest::keyClick(Grid(), Qt::Key_Down);
+             EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+             QTest::keyClicks(Grid(), "A");
+             QTest::keyClicks(Box("Text1"), "2");
+             QTest::keyClick(Box("Text1"), Qt::Key_Return);
+         }},
     };
-    AddTable("T9", "");
-    Exec("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='T9'");
+    for (const char* table : {"T9", "T6"}) {
+        AddTable(table, "");
+        Exec(std::string("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='") + table + "'");
+    }
     long bills = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
