@@ -411,6 +411,7 @@ public:
     }
 
     bool isOpen() const override { return conn_ != nullptr; }
+    bool live() const override { return conn_ && !lost() && doubt_.empty(); }
 
     // The longest a statement runs on the server (statement_timeout), and
     // with kAnswerMarginSeconds more the longest the till waits for a word

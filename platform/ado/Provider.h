@@ -122,6 +122,12 @@ public:
     virtual void create(const std::string& dataSource) = 0;  // a new, empty database; raises ado::Error
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    // Whether a statement would run on the session as it stands: open, not
+    // known to be lost, no commit in doubt to ask after first. A look, no
+    // round trip. A read that may be left out (what the screen only shows)
+    // runs only then: it never opens the connection again, nor learns a
+    // doubtful commit's outcome in the place of the command that asks for it.
+    virtual bool live() const { return isOpen(); }
     // A mend of the database's schema that the last open left undone because
     // its user may not make it (Unwritable: a server user without the right
     // to alter the tables): the refusal, its description naming what waits.

@@ -216,6 +216,30 @@ TEST_F(BillNumberTest, F5OnANewBillNotStoredYetSaysToPrintItFirst) {
     }
 }
 
+// F5 on the screen as the login leaves it, and as a discard (Ctrl+D) leaves
+// it, finds no bill to pay: the box says so and points at F2 and F7, as
+// for a screen with no bill; nothing is stored. A table typed there makes
+// the bill one to store and print first.
+TEST_F(BillNumberTest, F5OnTheEmptyScreenSaysThereIsNoBillOnIt) {
+    const std::string noBill =
+        "Tidak ada nota di layar.\nTekan F2 untuk membuat nota baru, atau F7 untuk membuka nota yang belum dibayar.";
+    for (const char* way : {"after the login", "after a discard"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "after a discard") QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
+        ASSERT_NE(NumberBox(), "");
+        ASSERT_EQ(Box("txtRoomCode")->text().toStdString(), "");
+        rec_->Clear();
+        QTest::keyClick(Grid(), Qt::Key_F5);
+        EXPECT_EQ(Told(), std::vector<std::string>{noBill});
+        EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 0);
+        EXPECT_EQ(Count("SELECT count(*) FROM Payments"), 0);
+    }
+    TypeInto("txtRoomCode", "T7");
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F5);
+    EXPECT_EQ(Told(), std::vector<std::string>{"Cetak Nota dulu."});
+}
+
 // Ctrl+P on a new bill not saved yet takes the rate typed as the bill's tax
 // rate, which its save stores.
 TEST_F(BillNumberTest, CtrlPOnANewBillTakesTheRateAsTheBills) {

@@ -17,6 +17,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Provider.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Exact.h"
+#include "platform/runtime/Format.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/till/store/BillStamp.h"
@@ -470,8 +472,9 @@ TEST_F(LostServerTest, ACommitCutOnTheWayIsToldAsTheServerKeptIt) {
 // the server then out of reach), then another command first, which is the
 // first to learn that the save stood: F3 again (the cursor moved to the
 // next line first, whose empty code cell reads nothing), an item code
-// typed there (its look-up), or the bill discarded (Ctrl+D: the next bill's
-// number). The bill on the
+// typed there (its look-up, also after the cursor passed a line's code,
+// whose stock note reads nothing meanwhile), or the bill discarded (Ctrl+D:
+// the next bill's number). The bill on the
 // screen is the stored one: one box names it and F7, the screen is emptied,
 // and F3 after it stores nothing: the sale is stored once.
 TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst) {
@@ -499,9 +502,23 @@ TEST_F(LostServerTest, ASaveInDoubtThatStoodIsToldByWhicheverCommandMeetsItFirst
              QTest::keyClick(Box("Text1"), Qt::Key_Return);
          }},
         {"the bill discarded", "T9", false, [this] { QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier); }},
+        // The stock note of a code the cursor passes reads nothing while
+        // the save is in doubt: the item's look-up is the first to learn it.
+        {"the cursor over the first line's code, then an item code typed", "T6", true,
+         [this] {
+             QTest::keyClick(Grid(), Qt::Key_Up);
+             ASSERT_EQ(Grid()->TextMatrix(Grid()->Row(), Grid()->Col()).toStdString(), "A1");
+             QTest::keyClick(Grid(), Qt::Key_Down);
+             EXPECT_EQ(rec_->Count(), 0u) << rec_->Last().prompt;
+             QTest::keyClicks(Grid(), "A");
+             QTest::keyClicks(Box("Text1"), "2");
+             QTest::keyClick(Box("Text1"), Qt::Key_Return);
+         }},
     };
-    AddTable("T9", "");
-    Exec("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='T9'");
+    for (const char* table : {"T9", "T6"}) {
+        AddTable(table, "");
+        Exec(std::string("UPDATE [FB Room] SET Status=0 WHERE [Room Code]='") + table + "'");
+    }
     long bills = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -709,6 +726,183 @@ TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothin
         if (testsupport::OnPostgres()) server_.AllowConnections(true);
         EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + number + "'"), 1);
     }
+}
+
+// A command whose commit stood, the server's connection cut right after the
+// commit's answer and the server then out of reach: the payment of a stored
+// bill of three lines by F5 (cash), by card and on account (from the F6
+// menu), a stored line's delete (Delete and the password), F3 of a new bill
+// and Ctrl+P (the stored bill's tax), the cursor on a line's code.
+// The keys are a cashier's; nothing
+// after the commit reads the server for the command (the emptied screen,
+// the line that came up into the cursor's cell, the bill shown as stored),
+// so no box follows, the command's effect is stored once, and the screen
+// shows what it did.
+TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoesRightAfter) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
+    testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
+    ThroughACommitCut(cut);
+    BoxesTakeTheKeyboard();
+    const std::string noNote = till::StockNote().Text();
+    QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
+    // The payment menu (F6) and its entry, chosen by the arrow keys and Enter.
+    const auto fromThePaymentMenu = [this](int entry) {
+        QMenu* menu = pos_.Menu("mnBayar");
+        QTest::keyClick(Grid(), Qt::Key_F6);
+        ASSERT_EQ(QApplication::activePopupWidget(), menu);
+        for (int down = 0; down <= entry; ++down) QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    // A stored bill paid once, and the screen emptied of it.
+    const auto paidOnce = [this](const std::string& number) {
+        EXPECT_EQ(Count("select count(*) from Payments where [Invoice Number]='" + number + "'"), 1);
+        EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]='" + number + "'"), 1);
+        EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+        EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "");
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colKode).toStdString(), "");
+    };
+    struct Case {
+        const char* name;
+        bool stored;  // the bill stored by F3 before the command
+        int row;      // the line whose code the cursor is on
+        std::function<void(FormDriver&)> give;
+        std::function<void(const std::string& number)> done;
+    };
+    const Case cases[] = {
+        {"F5, cash", true, 3,
+         [this](FormDriver& drive) {
+             drive.When("frmBayar", [](QWidget* w) {
+                 QTest::keyClicks(ui::Find<QLineEdit>(w, "MaskEdBox1"), "200000");
+                 QTest::keyClick(ui::Find<QLineEdit>(w, "MaskEdBox1"), Qt::Key_Return);
+             });
+             drive.When("frmKembali", [](QWidget* w) {
+                 QTest::keyClick(w, Qt::Key_Return);
+                 if (w->isVisible()) ui::Find<QPushButton>(w, "cmdClose")->click();
+             });
+             QTest::keyClick(Grid(), Qt::Key_F5);
+         },
+         paidOnce},
+        {"by card", true, 3,
+         [&](FormDriver& drive) {
+             drive.When("frmCreditCard", [](QWidget* w) {
+                 QLineEdit* number = ui::Find<QLineEdit>(w, "txtCCNumber");
+                 QTest::keyClicks(number, "4111111111111234");
+                 QTest::keyClick(number, Qt::Key_F12);
+             });
+             fromThePaymentMenu(1);
+         },
+         paidOnce},
+        {"on account", true, 3,
+         [&](FormDriver& drive) {
+             drive.When("frmOnAccount",
+                        [](QWidget* w) { QTest::keyClick(ui::Find<QLineEdit>(w, "txtKode"), Qt::Key_F12); });
+             fromThePaymentMenu(2);
+         },
+         paidOnce},
+        {"a stored line's delete", true, 1,
+         [this](FormDriver& drive) {
+             drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+             QTest::keyClick(Grid(), Qt::Key_Delete);
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(StoredLines(number), 2);
+             EXPECT_EQ(
+                 Count("select count(*) from [Invoice Lineitems] where [Item Number]='A1' and [Invoice Number]='" +
+                       number + "'"),
+                 0);
+             // The next line came up into the cursor's cell; its stock note
+             // is none while the server is gone.
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+             EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A2");
+             EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "");
+             EXPECT_EQ(Grid()->Row(), 1);
+             EXPECT_EQ(note->text().toStdString(), noNote);
+         }},
+        {"F3", false, 3, [this](FormDriver&) { QTest::keyClick(Grid(), Qt::Key_F3); },
+         [this](const std::string& number) {
+             EXPECT_TRUE(pos_.mNota.Saved());
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+             EXPECT_EQ(Count("select count(*) from Invoice where [Invoice Number]='" + number + "'"), 1);
+             EXPECT_EQ(StoredLines(number), 3);
+             EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
+         }},
+        {"Ctrl+P", true, 3,
+         [this](FormDriver&) {
+             rec_->QueueInput("11");
+             QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
+         },
+         [this](const std::string& number) {
+             EXPECT_EQ(rt::ExactOf(Stored("Sales Tax Percent", number)).text(), "0.11");
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+             EXPECT_EQ(Box("txtPpnPrc")->text().toStdString(), "11");
+             EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(StoredTotal(number)), "#,##0.00"));
+             EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
+         }},
+    };
+    for (const char* table : {"M1", "M2", "M3", "M4", "M5", "M6"}) AddTable(table, "");
+    Exec("UPDATE [FB Room] SET Status=0");
+    int table = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewBill(("M" + std::to_string(++table)).c_str(), "C1", "Budi");
+        const std::string number = Box("txtNo")->text().toStdString();
+        if (c.stored) {
+            EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
+        } else {
+            for (const auto& [row, code] : {std::pair{1, "A1"}, {2, "A2"}, {3, "B1"}})
+                Enter(row, frmPos::colKode, code);
+        }
+        ASSERT_EQ(number, pos_.GetNotaNo());
+        // The cursor to the line's code by the arrow keys, as the cashier
+        // checks the bill: left to the codes, up to the first line, down to it.
+        Grid()->setFocus();
+        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+            QTest::keyClick(Grid(), key);
+        for (int row = 1; row < c.row; ++row) QTest::keyClick(Grid(), Qt::Key_Down);
+        ASSERT_EQ(std::make_pair(Grid()->Row(), Grid()->Col()),
+                  std::make_pair(c.row, static_cast<int>(frmPos::colKode)));
+        cut.CutNextCommit(testsupport::CommitCut::Cut::AfterAnswer);
+        cut.Accept(false);
+        modError::CloseLog();
+        rec_->Clear();
+        FormDriver drive;
+        c.give(drive);
+        AfterTheBoxes();
+        EXPECT_TRUE(drive.Done());
+        EXPECT_TRUE(cut.CutDone());
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+        cut.Accept(true);  // the server back, for the checks' reads
+        c.done(number);
+    }
+}
+
+// A stock note the database cannot give (here a table that lost a column the
+// note reads): the cursor moved by the arrow keys over the bill's codes finds
+// no note there and no box; the log says why. The bill takes its next item.
+TEST_F(LostServerTest, AStockNoteTheDatabaseCannotGiveShowsNoneAndNoBox) {
+    BoxesTakeTheKeyboard();
+    const std::string noNote = till::StockNote().Text();
+    QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
+    NewBill("T7", "C1", "Budi");
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}});
+    Native("ALTER TABLE Inventory RENAME COLUMN [Quantity in Stock] TO [Stock Lama]",
+           "ALTER TABLE inventory RENAME COLUMN \"quantity in stock\" TO \"stock lama\"");
+    modError::CloseLog();
+    rec_->Clear();
+    Grid()->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(Grid(), Qt::Key_Left);
+    std::vector<std::pair<std::string, std::string>> seen;  // each code the cursor came to, and the note then
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(Grid(), key);
+        const std::string code = Grid()->TextMatrix(Grid()->Row(), Grid()->Col()).toStdString();
+        if (!code.empty()) seen.emplace_back(code, note->text().toStdString());
+    }
+    AfterTheBoxes();
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [code, shown] : seen) EXPECT_EQ(shown, noNote) << code;
+    EXPECT_NE(ReadFile(modError::LogFilePath()).find("ShowStockNote"), std::string::npos);
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), pos_.GetNotaNo());
 }
 
 }  // namespace

@@ -706,8 +706,8 @@ TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
     EXPECT_EQ(captions,
               (std::vector<std::string>{"Pembayaran dengan Tunai / cash", "Pembayaran dengan Kartu Kredit",
                                         "Pembayaran dengan On Account / kredit", "Pembayaran dengan Banyak Cara"}));
-    // Each entry chosen from the keyboard runs its payment; a new bill not
-    // yet saved is refused by each the same way.
+    // Each entry chosen from the keyboard runs its payment; the screen as
+    // the login leaves it, with no bill to pay, is refused by each the same way.
     for (int entry = 0; entry < 4; ++entry) {
         QTest::keyClick(Grid(), Qt::Key_F6);
         ASSERT_EQ(QApplication::activePopupWidget(), menu);
@@ -717,7 +717,9 @@ TEST_F(TillScreenTest, F6PopsUpThePaymentMenuAndItsEntriesPay) {
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_FALSE(menu->isVisible());
         ASSERT_EQ(rec_->Count(), shown + 1) << entry;
-        EXPECT_EQ(rec_->Last().prompt, "Cetak Nota dulu.");
+        EXPECT_EQ(rec_->Last().prompt,
+                  "Tidak ada nota di layar.\nTekan F2 untuk membuat nota baru, atau F7 untuk membuka nota yang belum "
+                  "dibayar.");
     }
 }
 

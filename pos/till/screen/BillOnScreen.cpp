@@ -106,6 +106,13 @@ bool BillOnScreen::NoBillTold() const {
     return true;
 }
 
+bool BillOnScreen::NoBillTold(bool tableTyped) const {
+    const bool untouched = state_ == StateNew && !saved_ && !tableTyped && screen_.lines() == 0;
+    if (!untouched) return NoBillTold();
+    win::MsgBox(kNoBill, win::vbExclamation);
+    return true;
+}
+
 bool BillOnScreen::DropBillStoredEarlier(const std::exception& e) {
     const ado::ErrorKind kind = TillRetry::KindOf(e);
     if (kind == ado::ErrorKind::CommitInDoubt) {

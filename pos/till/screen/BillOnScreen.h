@@ -110,6 +110,10 @@ public:
     // No bill on the screen: the cashier is told, in one box, that F2 or F7
     // opens one, and True comes back.
     bool NoBillTold() const;
+    // The same for a command that needs a bill to act on: also the new bill
+    // that nothing was typed on yet (no line; no table when tableTyped is
+    // false), as the login, a discard or a void leaves the screen.
+    bool NoBillTold(bool tableTyped) const;
 
     // A command failed with e. A save of a new bill whose commit is in doubt
     // is remembered, as a payment is (PaymentInDoubt). When whatever command ran next on the connection found that

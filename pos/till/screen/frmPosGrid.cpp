@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QKeyEvent>
 
+#include "core/framework/SharedConnection.h"
 #include "platform/ado/ColumnRanges.h"
+#include "platform/ado/Provider.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
@@ -71,28 +73,32 @@ void frmPos::grdItems_EnterCell(int row, int col) {
 void frmPos::grdItems_LeaveCell(int row, int col) { grdItems->setCellBackColor(row, col, palette().base().color()); }
 
 void frmPos::ShowStockNote(const std::string& itemNumber) {
-    const till::StockNote note = [&] {
+    // A view of the item's stock, never a command: it is read only on a
+    // session that stands as it is (not lost, no commit in doubt), so that
+    // it neither opens the connection again nor learns a command's outcome
+    // in that command's place. When it cannot be read the cell shows none;
+    // the log keeps why, and the cashier is not stopped: a command that
+    // moved the cursor here has told its own outcome.
+    const auto read = [&] {
         if (enteredNote_ && enteredNote_->first == itemNumber) return enteredNote_->second;
-        if (!itemNumber.empty() && mNota.State() != StateNone) {
-            Db();  // raises without a connection
-            if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
-        }
-        // A code that is no item's: what stands on open bills under it all
-        // the same; none when that cannot be read. An empty code cell, and
-        // a screen with no bill (emptied after a command, which has told
-        // its outcome), read nothing: a payment done is never followed by a
-        // box that the connection failed, however the cursor comes back.
+        // An empty code cell, and a screen with no bill (emptied after a
+        // command, which has told its outcome), read nothing.
         till::StockNote none;
-        if (!gAdoConnection || itemNumber.empty() || mNota.State() == StateNone) return none;
-        try {
-            if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
-                mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
-            none.ordered = mOpenBillQty->Of(itemNumber);
-        } catch (const rt::Error& e) {
-            modError::LogError(e.Number, e.Description, "ShowStockNote", "TOLVANE");
-        }
+        if (itemNumber.empty() || mNota.State() == StateNone || !gAdoConnection || !gAdoConnection->provider().live())
+            return none;
+        if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
+        // A code that is no item's: what stands on open bills under it all the same.
+        if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
+            mOpenBillQty = std::make_unique<till::OpenBillQuantity>(gAdoConnection);
+        none.ordered = mOpenBillQty->Of(itemNumber);
         return none;
-    }();
+    };
+    till::StockNote note;
+    try {
+        note = read();
+    } catch (const std::exception& e) {
+        modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "ShowStockNote", "TOLVANE");
+    }
     lblMsg->setText(QString::fromStdString(note.Text()));
 }
 

@@ -92,7 +92,9 @@ void frmPos::TakePayment(int kind) {
                                 "TakePayment");
         return;
     }
-    if (mNota.NoBillTold()) return;
+    // The screen as the login leaves it holds no bill to pay yet: told as
+    // for no bill at all, which F2 or F7 brings.
+    if (mNota.NoBillTold(!txtRoomCode->text().trimmed().isEmpty())) return;
     // A number still in its cell or box (F5 pressed there) is read first:
     // the payment stores what the bill charges with it, and prints the
     // header's texts.

@@ -252,7 +252,12 @@ void frmPos::FixTaxRate() {
         DropBillClosedElsewhere();
         return;
     }
-    EditNota(number);
+    // The tax stood: the screen shows the bill as it is stored now, its
+    // figures worked out by the bill model from the lines it stored, as the
+    // command worked them out. Nothing is read back: the server may be gone
+    // since the commit, which changes nothing of what was done.
+    SetRate(txtPpnPrc, rate.value);
+    ShowTotals();
 }
 
 // ---- reopening ----------------------------------------------------------------------
@@ -288,9 +293,13 @@ bool frmPos::DropBillClosedElsewhere() {
 }
 
 void frmPos::ClearBill() {
+    // The bill leaves first: while the header and the grid empty, the cursor
+    // passes cells that still hold the bill's codes, and a screen with no
+    // bill reads nothing for them (the command that cleared it has told its
+    // outcome; the database may be gone since).
+    mNota.Clear();
     ClearControl();
     ClearGrid();
-    mNota.Clear();
 }
 
 void frmPos::OpenTypedNumber() {
