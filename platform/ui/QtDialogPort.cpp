@@ -30,6 +30,22 @@ std::vector<ButtonDef> ButtonsOf(int set) {
     }
 }
 
+// The buttons' words: the program speaks Indonesian to the people at the
+// till, so its boxes say what an Indonesian desktop's boxes say, never the
+// toolkit's English.
+QString ButtonText(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok: return "OK";
+    case QMessageBox::Cancel: return "Batal";
+    case QMessageBox::Yes: return "Ya";
+    case QMessageBox::No: return "Tidak";
+    case QMessageBox::Abort: return "Batalkan";
+    case QMessageBox::Retry: return "Ulangi";
+    case QMessageBox::Ignore: return "Abaikan";
+    default: return QString();
+    }
+}
+
 // Gives the activation back to the window a box was shown over when the box
 // closes. A window manager would do it; without one (a virtual display) the
 // window stays inactive, and the control that had the focus gets no focus-in
@@ -61,7 +77,7 @@ win::MsgBoxResult QtDialogPort::MsgBox(const std::string& prompt, int buttons, c
     default: break;
     }
     const std::vector<ButtonDef> defs = ButtonsOf(buttons & 7);
-    for (const ButtonDef& d : defs) box.addButton(d.button);
+    for (const ButtonDef& d : defs) box.addButton(d.button)->setText(ButtonText(d.button));
     size_t def = static_cast<size_t>((buttons & 0x300) >> 8);
     if (def >= defs.size()) def = 0;
     box.setDefaultButton(defs[def].button);
@@ -82,6 +98,8 @@ win::InputBoxResult QtDialogPort::InputBox(const std::string& prompt, const std:
     dlg.setLabelText(QString::fromStdString(prompt));
     dlg.setTextValue(QString::fromStdString(defaultText));
     dlg.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setOkButtonText(ButtonText(QMessageBox::Ok));
+    dlg.setCancelButtonText(ButtonText(QMessageBox::Cancel));
     if (dlg.exec() != QDialog::Accepted) return {std::string(), true};
     return {dlg.textValue().toStdString(), false};
 }

@@ -169,6 +169,30 @@ TEST_F(SqlReadTest, ShowErrorTellsADatabaseErrorInIndonesianAndLogsItsText) {
     EXPECT_NE(rt::LCase(ReadFile(modError::LogFilePath())).find("nothing here"), std::string::npos);
 }
 
+// An engine's error whose text holds line breaks (a message of several
+// lines, as PostgreSQL's DETAIL and HINT lines are) is one line of the log,
+// its lines joined by " / ", on either engine.
+TEST_F(SqlReadTest, AnEngineErrorOfSeveralLinesIsOneLineOfTheLog) {
+    modError::CloseLog();  // this test's log, in its own folder
+    Native(
+        "CREATE TRIGGER refuse_item BEFORE INSERT ON Inventory BEGIN SELECT RAISE(ABORT, "
+        "'item refused\nDETAIL: the shelf is full\nHINT: try again later'); END;",
+        "CREATE FUNCTION refuse_item() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION "
+        "E'item refused\\nDETAIL: the shelf is full\\nHINT: try again later'; END$$; CREATE TRIGGER refuse_item "
+        "BEFORE INSERT ON inventory FOR EACH ROW EXECUTE FUNCTION refuse_item()");
+    try {
+        Exec("INSERT INTO Inventory ([Item Number],Description) VALUES ('K01','Kopi')");
+        ADD_FAILURE() << "the insert was not refused";
+    } catch (...) {
+        modError::ShowError();
+    }
+    ASSERT_EQ(rec_->Count(), 1u);
+    const std::string log = ReadFile(modError::LogFilePath());
+    EXPECT_NE(log.find("item refused / DETAIL: the shelf is full / HINT: try again later\t"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+    EXPECT_EQ(log.find('\r'), std::string::npos) << log;
+}
+
 TEST_F(SqlReadTest, InvoiceNumberExistsKeepsTheNumberAValue) {
     Exec("INSERT INTO [Invoice] ([Invoice Number]) VALUES ('A''1')");
     EXPECT_EQ(modPOS::InvoiceNumberExists("A'1"), "True");

@@ -1,8 +1,12 @@
 // The login form, the login check and the administrator gate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QClipboard>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -280,6 +284,40 @@ TEST_F(LoginTest, CancelWithTheSettingMissingShowsTheErrorBox) {
     EXPECT_EQ(rec_->Last().prompt.rfind("This program has error: ", 0), 0u);
     EXPECT_FALSE(gQuit);
     EXPECT_TRUE(login.isVisible());
+}
+
+// The program's own input and message boxes speak the till's language: the
+// administrator's password asked at the start (its line of the settings
+// lost) offers "OK" and "Batal", never the toolkit's "Cancel", and Esc there
+// cancels it; a question offers "Ya", "Tidak" and "Batal".
+TEST_F(LoginTest, TheBoxesButtonsAreInIndonesian) {
+    const std::shared_ptr<win::DialogPort> previous = win::SetDialogPort(std::make_shared<ui::QtDialogPort>());
+    std::vector<std::vector<std::string>> buttons;  // of each box shown, sorted, without their '&'
+    QPointer<QWidget> answered;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || box == answered || !(qobject_cast<QInputDialog*>(box) || qobject_cast<QMessageBox*>(box))) return;
+        answered = box;
+        std::vector<std::string> texts;
+        for (const QPushButton* b : box->findChildren<QPushButton*>())
+            texts.push_back(b->text().remove('&').toStdString());
+        std::sort(texts.begin(), texts.end());
+        buttons.push_back(texts);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    timer.start();
+
+    gAdminPassword = "unknown";
+    EXPECT_FALSE(modPOS::EnsureAdminPassword());
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.front(), (std::vector<std::string>{"Batal", "OK"}));
+
+    buttons.clear();
+    EXPECT_EQ(win::MsgBox("Simpan perubahan?", win::vbYesNoCancel | win::vbQuestion), win::vbCancel);
+    EXPECT_EQ(buttons, (std::vector<std::vector<std::string>>{{"Batal", "Tidak", "Ya"}}));
+    win::SetDialogPort(previous);
 }
 
 TEST_F(LoginTest, StarterSettingsLetTheAdministratorLeave) {

@@ -30,7 +30,7 @@ TEST_F(ErrorReport, BoxWhenDisplayErrorIsOne) {
     EXPECT_FALSE(std::filesystem::exists(modError::LogFilePath()));
 }
 
-TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
+TEST_F(ErrorReport, LogLinesTabsBetweenPartsAndAFreshFilePerRun) {
     const std::string path = modError::LogFilePath();
     EXPECT_NE(path.find("LOG.TXT"), std::string::npos);
     {
@@ -48,12 +48,42 @@ TEST_F(ErrorReport, LogLinesTabsForLineBreaksAndAFreshFilePerRun) {
     modError::LogError(5, "first\nsecond", "Tambah@frmUser", "TOLVANE");
     EXPECT_EQ(ReadFile(path),
               "Error Number: 13.\tError Description: Type mismatch\tModule Name: TOLVANE\tSub/Function: \t\n"
-              "Error Number: 5.\tError Description: first\nsecond\tModule Name: TOLVANE\tSub/Function: "
+              "Error Number: 5.\tError Description: first / second\tModule Name: TOLVANE\tSub/Function: "
               "Tambah@frmUser\t\n");
 
     modError::CloseLog();  // a new run
     modError::LogError(6, "Overflow", "x", "POS");
     EXPECT_EQ(ReadFile(path), "Error Number: 6.\tError Description: Overflow\tModule Name: POS\tSub/Function: x\t\n");
+}
+
+// Each entry of the log is one line of the file, whatever line breaks its
+// texts hold (an engine's message with its DETAIL and HINT lines, a text with
+// CR LF): each run of them becomes " / ", none is left at either end, and the
+// cashier's box keeps the text as it was.
+TEST_F(ErrorReport, AnEntryWithLineBreaksStaysOnOneLine) {
+    struct Case {
+        const char* description;
+        const char* procedure;
+        const char* logged;  // the entry's description and procedure as the log has them
+    } cases[] = {
+        {"duplicate key value\nDETAIL:  Key (id)=(1) already exists.\nHINT:  Use another key.\n", "Save@frmPos",
+         "duplicate key value / DETAIL:  Key (id)=(1) already exists. / HINT:  Use another key.\tModule Name: "
+         "TOLVANE\tSub/Function: Save@frmPos"},
+        {"first\r\nsecond\r\rthird", "a\nb", "first / second / third\tModule Name: TOLVANE\tSub/Function: a / b"},
+        {"\r\nleading and trailing\r\n", "", "leading and trailing\tModule Name: TOLVANE\tSub/Function: "},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        modError::LogError(5, c.description, c.procedure, "TOLVANE");
+        ASSERT_FALSE(rec_->Shown().empty());
+        EXPECT_EQ(rec_->Last().prompt.find(c.description), std::string("Perintah tidak berhasil:\n").size());
+        expected += "Error Number: 5.\tError Description: " + std::string(c.logged) + "\t\n";
+    }
+    modError::LogDetail(40001, "could not serialize access\nDETAIL:  another till", "Pay", "TOLVANE");
+    expected +=
+        "Error Number: 40001.\tError Description: could not serialize access / DETAIL:  another till\tModule Name: "
+        "TOLVANE\tSub/Function: Pay\t\n";
+    EXPECT_EQ(ReadFile(modError::LogFilePath()), expected);
 }
 
 // The log's lines tell what failed, with the data it failed on; each run

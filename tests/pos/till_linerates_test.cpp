@@ -484,7 +484,7 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
         EXPECT_EQ(stored[i].amount, rt::Currency::fromInt(c.amount)) << c.code;
         const std::vector<std::string> printed = ReceiptLine(receipt, c.code);
         ASSERT_EQ(printed.size(), 5u) << c.code << "\n" << receipt;
-        EXPECT_EQ(printed[4], Money(c.amount, "#,##0")) << c.code;  // the widths above print whole amounts
+        EXPECT_EQ(printed[4], Money(c.amount, "#,##0.00")) << c.code;  // whole, though the widths exceed the line
     }
     c_rpt_Penjualan().Preview(rt::DateTime::fromParts(2026, 12, 14, 0, 0, 0),
                               rt::DateTime::fromParts(2026, 12, 14, 23, 59, 0));

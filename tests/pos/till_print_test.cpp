@@ -152,6 +152,76 @@ TEST_F(PrintTest, TotalsKeepEveryDigitWithAMargin) {
     }
 }
 
+// Column widths that come to more than the line: no amount loses a digit to
+// the line's end. The blanks in front of the numbers give way first, so that
+// the line looks as with narrower columns (the starter's widths with
+// W_Total=15 print as with its 13); a line that still does not fit breaks
+// before the column that does not fit, the rest right-aligned to the line's
+// end.
+TEST_F(PrintTest, ItemLinesWiderThanTheLineKeepEveryDigit) {
+    const till::BillLine kopi = PrintLine(1, "K01", "Kopi Susu", "2", "15000", "0", "30000");
+    const till::BillLine nasi = PrintLine(2, "N01", "Nasi Kotak", "20", "22350", "0", "447000");
+    const till::BillLine sofa = PrintLine(3, "S01", "Sofa", "10", "1250000", "0", "12500000");
+    struct Layout {
+        int margin, lenChar, multiLine;
+    };
+    struct Widths {  // W_KodeBrg, W_NamaBrg, W_Qty, W_Harga, W_Disc, W_Total
+        int16_t kode, nama, qty, harga, disc, total;
+    };
+    struct Case {
+        const char* name;
+        Layout layout;
+        Widths w;
+        std::vector<till::BillLine> lines;
+        std::string expected;
+    } cases[] = {
+        {"one line, the starter's widths with W_Total=15",
+         {0, 40, 1},
+         {0, 14, 0, 12, 0, 15},
+         {kopi, nasi},
+         Ln("Kopi Susu" + B(5) + B(4) + "15,000.00" + B(4) + "30,000.00") +
+             Ln("Nasi Kotak" + B(4) + B(4) + "22,350.00" + B(3) + "447,000.00")},
+        {"two lines, with a margin",
+         {2, 40, 2},
+         {6, 16, 4, 12, 6, 15},
+         {nasi},
+         Ln("  N01   Nasi Kotak" + B(6)) + Ln("  20  x " + B(3) + "22,350.00" + B(3) + "0.00" + B(3) + "447,000.00")},
+        {"no blank left to give: the amounts go to the next line",
+         {2, 30, 1},
+         {0, 16, 0, 12, 0, 14},
+         {sofa},
+         Ln("  Sofa" + B(12)) + Ln("  " + B(2) + "1,250,000.00" + B(1) + "12,500,000.00")},
+    };
+    for (const Case& c : cases) {
+        gMarginKiri = static_cast<int16_t>(c.layout.margin);
+        Ini("POS", "LenChar", std::to_string(c.layout.lenChar));
+        Ini("POS", "PrintMultiLine", std::to_string(c.layout.multiLine));
+        gW_KodeBrg = c.w.kode;
+        gW_NamaBrg = c.w.nama;
+        gW_Qty = c.w.qty;
+        gW_Harga = c.w.harga;
+        gW_Disc = c.w.disc;
+        gW_Total = c.w.total;
+        nota.lines = c.lines;
+        printer.PrintDetail(nota);
+        modLPT::EndPrint();
+        EXPECT_EQ(Printed(), c.expected) << c.name;
+    }
+}
+
+// A payment's amounts with a margin that leaves less than their 30
+// characters: the blanks in front of the amount give way, never its digits.
+TEST_F(PrintTest, PaymentAmountsKeepEveryDigitWithAMargin) {
+    gMarginKiri = 12;
+    PaymentOnReceipt cash{0, "1234567.5", "1170361.5", "64206", {}, {}, "", true};
+    printer.PrintPayment(cash);
+    modLPT::EndPrint();
+    const std::string M = B(12);
+    const std::string amounts = Ln(M + "Bayar  :  " + B(6) + "1,234,567.50") + Ln(M + "PaidBy :  CASH") +
+                                Ln(M + "Kembali:  " + B(6) + "1,170,361.50");
+    EXPECT_EQ(Printed().substr(0, amounts.size()), amounts);
+}
+
 TEST_F(PrintTest, PaperChangeEveryLinesPerPage) {
     Ini("POS", "LinesPerPage", "2");
     printer.PrintBill(nota);

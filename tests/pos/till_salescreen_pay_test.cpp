@@ -327,6 +327,35 @@ TEST_F(SaleScreenPayTest, F4AndF5PrintNoControlCharacterOfTheStoredTexts) {
         << receipt;
 }
 
+// A till whose settings give the receipt's columns more than its line (the
+// starter's widths on a line of 40, W_Total widened from 13 to 15): F4
+// prints the stored bill's amounts whole, in a line no longer than the line,
+// as the starter's widths print them.
+TEST_F(SaleScreenPayTest, F4PrintsEveryAmountWholeWhenTheColumnsAreWiderThanTheLine) {
+    gHeader1 = "TOKO MAJU";
+    gW_NamaBrg = 14;
+    gW_Harga = 12;
+    gW_Total = 15;
+    AddItem("N01", 100);
+    AddTable("M1", "A-001");
+    AddBill("A-001", {{"N01", 20}});
+    Exec("UPDATE [Invoice Lineitems] SET Description='Nasi Kotak', Price=22350, Amount=447000");
+    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('A-001','M1')");
+    frmPos pos;
+    pos.show();
+    QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
+    number->setText("A-001");
+    QTest::mouseDClick(number, Qt::LeftButton);
+    ASSERT_EQ(pos.mNota.State(), frmPos::StateOpen);
+
+    QTest::keyClick(pos.Grid(), Qt::Key_F4);
+    const std::string bill = Printed();
+    const std::vector<std::string> lines = TextOfLines(bill);
+    const std::string item = "Nasi Kotak" + std::string(8, ' ') + "22,350.00" + std::string(3, ' ') + "447,000.00";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), item), lines.end()) << bill;
+}
+
 // The card's expiry taken in the card dialog is stored with the payment, as
 // the receipt prints it.
 TEST_F(SaleScreenPayTest, ACardPaymentStoresTheExpiryTheCardDialogTook) {

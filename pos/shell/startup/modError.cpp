@@ -47,8 +47,35 @@ bool OpenLogAfresh() {
     return true;
 }
 
-// False when the line could not be written.
-bool WriteLogLine(const std::string& report) {
+// A text of a log entry on one line: each run of line breaks in it (an
+// engine's message with its DETAIL and HINT lines, a multi-line description),
+// with the blanks and tabs around it (the indent of a continued line),
+// becomes " / ", and none is left at either end.
+std::string OnOneLine(const std::string& text) {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    std::string line;
+    bool broken = false;
+    for (const char ch : text) {
+        if (ch == '\r' || ch == '\n') {
+            while (!line.empty() && blank(line.back())) line.pop_back();
+            broken = true;
+            continue;
+        }
+        if (broken && blank(ch)) continue;
+        if (broken && !line.empty()) line += " / ";
+        broken = false;
+        line += ch;
+    }
+    return line;
+}
+
+// Writes one entry of the log, its parts as the report has them, on one line
+// of the file: the parts separated by tabs, each part's own line breaks
+// taken out. False when the line could not be written.
+bool WriteLogLine(long number, const std::string& description, const std::string& procedureName,
+                  const std::string& moduleName) {
+    const std::string report =
+        ReportText(number, OnOneLine(description), OnOneLine(procedureName), OnOneLine(moduleName));
     const std::lock_guard lock(gLogMutex);
     try {
         if (!gLog && !OpenLogAfresh()) return false;  // lost; the next report tries again
@@ -140,7 +167,7 @@ void LogError(long number, const std::string& description, const std::string& pr
         }
         // The log keeps the detail; the person at the till always sees that
         // something failed.
-        TellCashier(description, WriteLogLine(report));
+        TellCashier(description, WriteLogLine(number, description, procedureName, moduleName));
     } catch (...) {
         // A report never passes an error on to its caller.
     }
@@ -154,7 +181,7 @@ void LogDatabaseError(long number, const std::string& description, const std::st
             win::MsgBox(report, win::vbCritical | win::vbOKOnly);
             return;
         }
-        TellCashier(told, WriteLogLine(report));
+        TellCashier(told, WriteLogLine(number, description, procedureName, moduleName));
     } catch (...) {
         // A report never passes an error on to its caller.
     }
@@ -162,7 +189,7 @@ void LogDatabaseError(long number, const std::string& description, const std::st
 
 void LogDetail(long number, const std::string& description, const std::string& procedureName,
                const std::string& moduleName) {
-    WriteLogLine(ReportText(number, description, procedureName, moduleName));
+    WriteLogLine(number, description, procedureName, moduleName);
 }
 
 const char* const kBusyMessage =
@@ -234,7 +261,8 @@ void TellStartEnds(const std::exception& e, const std::string& failed, const std
         const auto* engine = dynamic_cast<const ado::Error*>(&e);
         std::string text = failed + "\n" + (engine ? TellingOf(number, engine->Kind).happened : description) +
                            "\nProgram dihentikan. " + next;
-        if (WriteLogLine(report)) text += "\n\nRincian kesalahan tercatat di " + LogFilePath() + ".";
+        if (WriteLogLine(number, description, procedureName, "TOLVANE"))
+            text += "\n\nRincian kesalahan tercatat di " + LogFilePath() + ".";
         win::MsgBox(text, win::vbExclamation | win::vbOKOnly);
     } catch (...) {
         // A report never passes an error on to its caller.
@@ -243,7 +271,7 @@ void TellStartEnds(const std::exception& e, const std::string& failed, const std
 
 std::string CashierText(long number, const std::string& description, bool engine, const std::string& procedureName) {
     if (!engine) return description;
-    const bool logged = WriteLogLine(ReportText(number, description, procedureName, "TOLVANE"));
+    const bool logged = WriteLogLine(number, description, procedureName, "TOLVANE");
     return logged ? "Rincian kesalahan database tercatat di " + LogFilePath() + "."
                   : std::string("Kesalahan database.");
 }
@@ -277,7 +305,7 @@ void TellLibraryError(long number, const std::string& description, ado::ErrorKin
         // Inside a till command the command tells its own failure, in one
         // box; the library's text is kept in the log beside it.
         if (tol::Globals::QuietConflicts::Active()) {
-            WriteLogLine(ReportText(number, description, procedureName, moduleName));
+            WriteLogLine(number, description, procedureName, moduleName);
             return;
         }
         ado::Error engine(number, description, moduleName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/runtime/Characters.h"
 #include "platform/runtime/Clock.h"
@@ -94,6 +95,66 @@ void EmitTotal(const std::string& block) {
     modLPT::PrintLine(M() + content);
 }
 
+// A line of columns that holds amounts: an item line, a payment's amount.
+// Each column is padded to its width, a number right-aligned in it. In text
+// mode margin and columns may come to more than the line length (widths set
+// wider than the line), and the channel would cut the end of the line, the
+// last digits of its amount with it. So the blanks in front of the numbers
+// give way first, from the last column back, each number keeping one blank
+// before it; the line then looks as it would with narrower columns, its
+// amount still at the line's end. A line that is still too long breaks
+// before the column that does not fit, and the columns on the next lines
+// stand right-aligned to the line's end, as the totals do. A name or code
+// wider than the whole line is cut, as a column cuts it.
+void EmitColumns(const std::vector<std::string>& columns) {
+    std::string whole;
+    for (const std::string& c : columns) whole += c;
+    const long width = std::max(L() - Margin(), 0);
+    long excess = rt::CharacterCount(whole) - width;
+    if (!TextMode() || excess <= 0) {
+        Emit(whole);
+        return;
+    }
+    const auto blanksInFront = [](const std::string& c) {
+        const size_t first = c.find_first_not_of(' ');
+        return first == std::string::npos || first == 0 ? 0L : static_cast<long>(first);
+    };
+    std::vector<std::string> squeezed = columns;
+    for (size_t i = squeezed.size(); i-- > 1 && excess > 0;) {
+        const long take = std::min(excess, blanksInFront(squeezed[i]) - 1);
+        if (take <= 0) continue;
+        squeezed[i].erase(0, static_cast<size_t>(take));
+        excess -= take;
+    }
+    if (excess <= 0) {
+        whole.clear();
+        for (const std::string& c : squeezed) whole += c;
+        Emit(whole);
+        return;
+    }
+    std::string line;
+    bool first = true;
+    const auto flush = [&] {
+        if (first) {
+            Emit(line);
+        } else {
+            long over = rt::CharacterCount(line) - width;
+            const long blanks = static_cast<long>(std::min(line.find_first_not_of(' '), line.size()));
+            if (over > 0) line.erase(0, static_cast<size_t>(std::min(over, blanks)));
+            Emit(rt::Space(std::max(width - rt::CharacterCount(line), 0L)) + line);
+        }
+        first = false;
+    };
+    for (const std::string& c : columns) {
+        if (!line.empty() && rt::CharacterCount(line) + rt::CharacterCount(c) > width) {
+            flush();
+            line.clear();
+        }
+        line += c;
+    }
+    flush();
+}
+
 }  // namespace
 
 long NotaPrint::ExtraQty(const std::string& quantity, const std::string& descriptor) {
@@ -179,11 +240,12 @@ void NotaPrint::PrintDetail(const NotaOnScreen& nota) {
             const std::string qty = line.qty.text();
             mExtraQty += static_cast<int>(ExtraQty(qty, line.promo));
             if (multiLine == 1) {
-                Emit(PadRight(name, gW_NamaBrg) + " " + PadNumber(price, gW_Harga) + PadNumber(amount, gW_Total));
+                EmitColumns(
+                    {PadRight(name, gW_NamaBrg), " " + PadNumber(price, gW_Harga), PadNumber(amount, gW_Total)});
             } else {
                 Emit(PadRight(StripControlChars(line.item), gW_KodeBrg) + PadRight(name, gW_NamaBrg));
-                Emit(PadRight(qty, gW_Qty) + "x " + PadNumber(price, gW_Harga) + " " + PadRate(line.rate, gW_Disc) +
-                     PadNumber(amount, gW_Total));
+                EmitColumns({PadRight(qty, gW_Qty) + "x ", PadNumber(price, gW_Harga),
+                             " " + PadRate(line.rate, gW_Disc), PadNumber(amount, gW_Total)});
             }
         }
     } catch (const std::exception& e) {
@@ -223,15 +285,15 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
     const bool text = TextMode();
     const int width = L();
     if (!text && !gPrinterName.empty()) WinPrinter::SetFontSize(gFontSize);
-    Emit(PadRight("Bayar  : ", 10) + PadNumber(NumberOf(pay.tendered), 20));
+    EmitColumns({PadRight("Bayar  : ", 10), PadNumber(NumberOf(pay.tendered), 20)});
     switch (pay.payType) {
     case 2:
         Emit(PadRight("PaidBy : ", 10) + "G.LEDGER");
-        Emit(PadRight("Kredit : ", 10) + PadNumber(NumberOf(pay.total), 20));
+        EmitColumns({PadRight("Kredit : ", 10), PadNumber(NumberOf(pay.total), 20)});
         break;
     case 0:
         Emit(PadRight("PaidBy : ", 10) + "CASH");
-        Emit(PadRight("Kembali: ", 10) + PadNumber(NumberOf(pay.change), 20));
+        EmitColumns({PadRight("Kembali: ", 10), PadNumber(NumberOf(pay.change), 20)});
         break;
     case 1:
         Emit(PadRight("PaidBy : ", 10) + StripControlChars(rt::Mid(pay.card.type, 5)));
@@ -249,7 +311,7 @@ void NotaPrint::PrintPayment(const PaymentOnReceipt& pay) {
             Emit(std::string(28, '-'));
             const auto detail = [&w](size_t i) { return StripControlChars(w.details[i]); };
             Emit("PaidBy  : " + StripControlChars(w.way));
-            Emit("Amount  : " + PadNumber(rt::Variant(w.amount), 20));
+            EmitColumns({"Amount  : ", PadNumber(rt::Variant(w.amount), 20)});
             if (rt::UCase(w.way) == "VOUCHER") {
                 Emit("Voucher : " + detail(0));
             } else if (w.way == "CREDITCARD") {
