@@ -86,6 +86,7 @@ bool Connect::Connect_(const std::string& m_ConnectString, long CursorLocation) 
     } catch (const rt::Error& e) {
         mlngErrNumber = e.Number;
         mstrErrDescription = e.Description;
+        mErrKind = ado::KindOf(e);
         return false;
     }
 }

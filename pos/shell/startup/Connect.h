@@ -32,6 +32,9 @@ public:
 
     long mlngErrNumber = 0;
     std::string mstrErrDescription;
+    // What the last failure means (ado::KindOf): ConnectionLost when the
+    // server could not be reached, Other for a failure of its own.
+    ado::ErrorKind mErrKind = ado::ErrorKind::Other;
 
     // The Jet connection string to data.mdb in the program folder, or the
     // server's when [Database] Server in tolvane.ini names one.
