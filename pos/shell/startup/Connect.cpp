@@ -87,6 +87,8 @@ bool Connect::Connect_(const std::string& m_ConnectString, long CursorLocation) 
         mlngErrNumber = e.Number;
         mstrErrDescription = e.Description;
         mErrKind = ado::KindOf(e);
+        const auto* engine = dynamic_cast<const ado::Error*>(&e);
+        mErrSqlState = engine ? engine->SQLState : std::string();
         return false;
     }
 }
