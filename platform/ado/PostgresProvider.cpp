@@ -305,16 +305,15 @@ public:
             throw Error(dbErrUnrecognizedDatabase,
                         "Unrecognized database format: the database holds no tables of this system.", kPgSource);
         }
-        // A database made before some money function existed gets them now (they
-        // are replaced as a whole, so two tills starting at once do no harm).
+        // A database made before some money function existed gets them now.
         std::vector<std::string> waiting;  // the mends this user may not make
-        if (*PQgetvalue(r.get(), 0, 1) != 't' && !mendOrWait(c, kPgMoneyFunctionsSql))
+        if (*PQgetvalue(r.get(), 0, 1) != 't' && !mendOrWait(c, kPgMoneyFunctionsMade, kPgMoneyFunctionsSql))
             waiting.push_back("the money functions");
         // One made before the counters' numbering followed the numbers given
         // to rows has its counters made to follow them now.
-        const std::string followed = std::string("SELECT ") + kPgCounterFunctionMade + " AND " + kPgCountersFollow;
-        if (*PQgetvalue(askOrFinish(c, followed).get(), 0, 0) != 't' &&
-            !mendOrWait(c, std::string(kPgCounterFunctionSql) + kPgCountersUpgradeSql))
+        const std::string followed = std::string(kPgCounterFunctionMade) + " AND " + kPgCountersFollow;
+        if (*PQgetvalue(askOrFinish(c, "SELECT " + followed).get(), 0, 0) != 't' &&
+            !mendOrWait(c, followed, std::string(kPgCounterFunctionSql) + kPgCountersUpgradeSql))
             waiting.push_back("the counters' triggers (numbering past a number given to a row) and unique keys");
         if (!waiting.empty()) {
             std::string what;
@@ -364,22 +363,37 @@ public:
     }
 
     // Runs a mend of the schema in a transaction of its own on a connection
-    // not yet the provider's own: true when made. A user who may not make
-    // it (the server refused it for want of the right) leaves it undone for
-    // one who may, the first refusal kept (mendWaiting); the connection goes
-    // on. Any other failure closes the connection and is raised.
-    bool mendOrWait(PGconn* c, const std::string& mend) {
-        PgResultPtr done(send(c, ("BEGIN;\n" + mend + "\nCOMMIT;").c_str()), PQclear);
-        if (PQresultStatus(done.get()) == PGRES_COMMAND_OK) return true;
-        Error e = errorOf(done.get(), c);
-        if (!Unwritable(e)) {
-            finish(c);
-            throw e;
+    // not yet the provider's own: true when made, or found made. Tills
+    // opening the database at once take turns: each mend is made under one
+    // lock of the database's, held from before its look (`made`, an SQL
+    // condition) until after its commit, so the till after finds it made
+    // and makes nothing (the look runs in a transaction begun once the lock
+    // is held, which sees the catalog as the other till committed it). A
+    // user who may not make it (the server refused it for want of the right)
+    // leaves it undone for one who may, the first refusal kept (mendWaiting);
+    // the connection goes on. Any other failure closes the connection, and
+    // with it the lock, and is raised.
+    bool mendOrWait(PGconn* c, const std::string& made, const std::string& mend) {
+        askOrFinish(c, std::string("SELECT pg_advisory_lock(") + kMendLock + ")");
+        bool done = *PQgetvalue(askOrFinish(c, "SELECT " + made).get(), 0, 0) == 't';
+        if (!done) {
+            PgResultPtr r(send(c, ("BEGIN;\n" + mend + "\nCOMMIT;").c_str()), PQclear);
+            done = PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+            if (!done) {
+                Error e = errorOf(r.get(), c);
+                if (!Unwritable(e)) {
+                    finish(c);
+                    throw e;
+                }
+                runOrFinish(c, "ROLLBACK");
+                if (!mendWaiting_) mendWaiting_ = e;
+            }
         }
-        runOrFinish(c, "ROLLBACK");
-        if (!mendWaiting_) mendWaiting_ = e;
-        return false;
+        askOrFinish(c, std::string("SELECT pg_advisory_unlock(") + kMendLock + ")");
+        return done;
     }
+    // The key of the database's lock that the mends at open take turns on.
+    static constexpr const char* kMendLock = "hashtext('jet_schema_mend')";
 
     std::optional<Error> mendWaiting() const override { return mendWaiting_; }
 

@@ -1,5 +1,6 @@
 // Connection: opening the database file, Execute, transactions, errors, saved queries.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -1115,6 +1116,71 @@ TEST_F(AdoConnection, AServerMendWaitsForAUserWhoMayMakeIt) {
     owner->Open(database);  // made again
     EXPECT_FALSE(owner->MendWaiting());
     owner->Execute("DROP TABLE [Old Log]");
+}
+
+// Tills opening at the same moment a server database made before the money
+// functions and before its counters followed the numbers given to rows:
+// every one of them opens (the mends take turns, and each till after the
+// first finds them made), and the database then has them. Each till is a
+// process of its own, all let go at once; ten rounds.
+TEST_F(AdoConnection, TillsOpeningADatabaseThatNeedsItsMendsAtOnceAllOpen) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    const std::string database = testsupport::PostgresProgramDatabase();  // its own schema, as a till opens it
+    ado::ConnectionPtr owner = ado::Connection::Create();
+    owner->Open(database);
+    owner->Execute("CREATE TABLE [Old Log] ([No] COUNTER, [Msg] TEXT(20), [Jumlah] CURRENCY)");
+    owner->Close();
+    constexpr int kTills = 4;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        testsupport::PostgresProgramExec(
+            "DROP FUNCTION money_list_price(numeric,numeric,numeric,numeric,numeric,integer), "
+            "money_price(numeric,numeric,numeric,numeric,numeric,integer), money_round(numeric,numeric,integer), "
+            "money_scale(numeric,numeric,numeric), money_add(numeric,numeric);"
+            "DROP FUNCTION jet_counter_follows() CASCADE;");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> tills;
+        for (int i = 0; i < kTills; ++i) {
+            const pid_t till = ::fork();
+            if (till == 0) {
+                ::close(go[1]);
+                std::string outcome = "opened";
+                char c = 0;
+                if (::read(go[0], &c, 1) != 1) ::_exit(2);
+                try {
+                    ado::ConnectionPtr mine = ado::Connection::Create();
+                    mine->Open(database);
+                    if (mine->MendWaiting()) outcome = "waits: " + mine->MendWaiting()->Description;
+                    mine->Close();
+                } catch (const std::exception& e) {
+                    outcome = e.what();
+                }
+                std::ofstream(db.folder() + "/till-" + std::to_string(i) + ".txt") << outcome;
+                ::_exit(0);
+            }
+            tills.push_back(till);
+        }
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "gggg", kTills), kTills);
+        ::close(go[1]);
+        for (int i = 0; i < kTills; ++i) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(tills[static_cast<size_t>(i)], &status, 0), tills[static_cast<size_t>(i)]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << i;
+            EXPECT_EQ(fileBytes(db.folder() + "/till-" + std::to_string(i) + ".txt"), "opened") << i;
+        }
+    }
+    ado::ConnectionPtr program = ado::Connection::Create();
+    program->Open(database);
+    EXPECT_FALSE(program->MendWaiting());
+    program->Execute("INSERT INTO [Old Log] ([No], [Msg]) VALUES (7, 'given')");
+    program->Execute("INSERT INTO [Old Log] ([Msg]) VALUES ('next')");
+    EXPECT_EQ(rt::CLng(program->Execute("SELECT [No] FROM [Old Log] WHERE [Msg]='next'")->Fields(0L).Value()), 8);
+    program->Execute("UPDATE [Old Log] SET [Jumlah] = money_price(12345.5, 1, 1, 0, 1, 0)");
+    EXPECT_EQ(rt::CCur(program->Execute("SELECT max([Jumlah]) FROM [Old Log]")->Fields(0L).Value()),
+              rt::Currency::fromInt(12346));
+    program->Execute("DROP TABLE [Old Log]");
 }
 
 // ---- values written into typed columns -----------------------------------------------

@@ -60,9 +60,21 @@ void TillServerDatabase::Make(const std::string& iniFile) {
     conn->Open(connection_);
     conn->Execute("UPDATE [User] SET [Password]='" + tillhash::Rahasia + "' WHERE [User ID]='ADMIN'");
     conn->Close();
+    const char* granted = std::getenv("TOLBASE_TEST_PG_GRANTED_USER");
+    if (granted && std::string(granted) == "1") {
+        granted_ = "kasir_" + name_;
+        Admin("DROP ROLE IF EXISTS " + granted_);
+        Admin("CREATE ROLE " + granted_ + " LOGIN");
+        const std::string tables = "SELECT, INSERT, UPDATE, DELETE", sequences = "USAGE, SELECT, UPDATE";
+        Exec("GRANT " + tables + " ON ALL TABLES IN SCHEMA public TO " + granted_ + "; GRANT " + sequences +
+             " ON ALL SEQUENCES IN SCHEMA public TO " + granted_ +
+             "; ALTER DEFAULT PRIVILEGES FOR ROLE tolbase IN SCHEMA public GRANT " + tables + " ON TABLES TO " +
+             granted_ + "; ALTER DEFAULT PRIVILEGES FOR ROLE tolbase IN SCHEMA public GRANT " + sequences +
+             " ON SEQUENCES TO " + granted_);
+    }
     win::WritePrivateProfileString("Database", "Server", TestSocket(), iniFile);
     win::WritePrivateProfileString("Database", "Name", name_, iniFile);
-    win::WritePrivateProfileString("Database", "User", "tolbase", iniFile);
+    win::WritePrivateProfileString("Database", "User", granted_.empty() ? "tolbase" : granted_, iniFile);
 }
 
 void TillServerDatabase::Exec(const std::string& sql) const {
@@ -90,6 +102,8 @@ TillServerDatabase::~TillServerDatabase() {
     if (name_.empty()) return;
     try {
         testsupport::PostgresDropDatabase(name_);
+        // Its grants went with the database.
+        if (!granted_.empty()) Admin("DROP ROLE IF EXISTS " + granted_);
     } catch (const std::exception&) {
     }
 }

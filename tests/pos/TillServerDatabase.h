@@ -5,6 +5,13 @@
 // starter row), and the program folder's tolvane.ini points the till at it
 // through its [Database] section, as a till on a server is set up. The
 // database is dropped when the object goes.
+//
+// With TOLBASE_TEST_PG_GRANTED_USER=1 the till connects as a server user of
+// its own that holds exactly the grants the README gives a till's user (and
+// the owner's default privileges for tables the test makes later), not as
+// the database's owner: the tests of the back office run so show that none
+// of its commands needs more (the tests' own statements on the server still
+// run as the owner).
 #include <string>
 
 class TillServerDatabase {
@@ -32,5 +39,6 @@ public:
 private:
     static void Admin(const std::string& sql);  // on the server's maintenance database
     std::string name_;
+    std::string granted_;  // the till's user with the README's grants ("" when it is the owner)
     std::string connection_;
 };

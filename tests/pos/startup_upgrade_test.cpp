@@ -130,6 +130,13 @@ TEST_F(StartUpgradeTest, AStartThatMayNotAlterTheDatabaseSaysSoAndGoesOn) {
 // once (the rows of sysYesNo not doubled).
 TEST_F(StartUpgradeTest, TillsStartedAtOnceUpgradeTheDatabaseOnce) {
     MakeOlder();
+    // On the server, a database made before the money functions, too: each
+    // till's open mends it or finds it mended.
+    if (testsupport::OnPostgres())
+        server_.Exec(
+            "DROP FUNCTION money_list_price(numeric,numeric,numeric,numeric,numeric,integer), "
+            "money_price(numeric,numeric,numeric,numeric,numeric,integer), money_round(numeric,numeric,integer), "
+            "money_scale(numeric,numeric,numeric), money_add(numeric,numeric)");
     connect_.reset();
     constexpr int kTills = 4;
     int go[2];
@@ -251,6 +258,36 @@ TEST_F(StartMendTest, ATillWhoseUserMayNotAlterTheTablesSellsAndTheOwnersNextSta
     EXPECT_EQ(Told(), std::vector<std::string>{});
     EXPECT_THROW(Exec(twice), std::exception);          // held once now
     EXPECT_EQ(ReadFile(modError::LogFilePath()), log);  // nothing more waits
+}
+
+// A start whose open fails on the server for a reason of its own (here a
+// mend of the schema the server refuses: a money function of another shape
+// is in the way) says that the database could not be prepared, never that
+// the server is out of reach; the server's words go to the log, and the
+// program ends.
+TEST_F(StartMendTest, AnOpenThatFailsOnTheServerNamesItsOwnReasonNotTheNetwork) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    server_.Exec(
+        "DROP FUNCTION money_price(numeric,numeric,numeric,numeric,numeric,integer);"
+        "DROP FUNCTION money_round(numeric,numeric,integer);"
+        "CREATE FUNCTION money_round(a numeric, n numeric, p integer) RETURNS text LANGUAGE sql AS 'SELECT ''x''';");
+    const std::string server = win::GetPrivateProfileString("Database", "Server", "", ShellFixture::Ini());
+    const std::string name = win::GetPrivateProfileString("Database", "Name", "", ShellFixture::Ini());
+    connect_.reset();
+    modPOS::OpenDatabase();
+    EXPECT_TRUE(modMain::Ending());
+    ASSERT_EQ(Told().size(), 1u);
+    const std::string box = Told().front();
+    EXPECT_NE(box.find("Server database " + server + " menjawab, tetapi database " + name +
+                       " di sana tidak dapat disiapkan untuk program ini."),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find("Program dihentikan."), std::string::npos) << box;
+    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+    for (const char* words : {"tidak dapat dihubungi", "jaringan", "return type"})
+        EXPECT_EQ(box.find(words), std::string::npos) << words << ": " << box;
+    const std::string log = ReadFile(modError::LogFilePath());
+    EXPECT_NE(log.find("cannot change return type"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -603,3 +603,26 @@ TEST_F(PriceMgrWriteTest, AFailedRunWritesNothing) {
     WriteNewPrices(*gAdoConnection, ten, "", {"SKIP1", "OTHER"}, std::size(kItems) - 1);
     EXPECT_EQ(Field("H1", "Retail"), C(1101.1));
 }
+
+// Many items, some left unticked among them (the first, one past a hundred,
+// the last, and one in another letter case): every other item gets its new
+// price, the unticked ones keep theirs, and an item added since the list was
+// made refuses the run whole.
+TEST_F(PriceMgrWriteTest, AWriteOfManyItemsLeavesEveryUntickedOneAsItWas) {
+    AddCategory("BNY", "Banyak");
+    constexpr int kMany = 250;
+    auto code = [](int i) { return "B" + std::to_string(1000 + i); };
+    for (int i = 0; i < kMany; ++i) AddItem(code(i), "Barang", 100, 1000, 0, "BNY");
+    const std::vector<std::string> skipped = {code(0), code(101), code(kMany - 1), "b" + std::to_string(1000 + 150)};
+    const Rule ten{Persen, HargaJual, X(10), 0, None};
+    WriteNewPrices(*gAdoConnection, ten, "BNY", skipped, kMany - static_cast<long>(skipped.size()));
+    for (int i = 0; i < kMany; ++i) {
+        const bool left = i == 0 || i == 101 || i == 150 || i == kMany - 1;
+        EXPECT_EQ(Field(code(i), "Retail"), rt::Currency::fromInt(left ? 1000 : 1100)) << code(i);
+    }
+    AddItem("B9999", "Baru", 100, 1000, 0, "BNY");
+    EXPECT_THROW(WriteNewPrices(*gAdoConnection, ten, "BNY", skipped, kMany - static_cast<long>(skipped.size())),
+                 rt::Error);
+    EXPECT_EQ(Field(code(1), "Retail"), rt::Currency::fromInt(1100));  // not written again
+    EXPECT_EQ(Field("B9999", "Retail"), rt::Currency::fromInt(1000));
+}

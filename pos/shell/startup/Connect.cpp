@@ -86,6 +86,9 @@ bool Connect::Connect_(const std::string& m_ConnectString, long CursorLocation) 
     } catch (const rt::Error& e) {
         mlngErrNumber = e.Number;
         mstrErrDescription = e.Description;
+        mErrKind = ado::KindOf(e);
+        const auto* engine = dynamic_cast<const ado::Error*>(&e);
+        mErrSqlState = engine ? engine->SQLState : std::string();
         return false;
     }
 }

@@ -32,6 +32,11 @@ public:
 
     long mlngErrNumber = 0;
     std::string mstrErrDescription;
+    // What the last failure means (ado::KindOf): ConnectionLost when the
+    // server could not be reached; and the server's SQLSTATE when it
+    // answered with the failure ("" for one of the program's own).
+    ado::ErrorKind mErrKind = ado::ErrorKind::Other;
+    std::string mErrSqlState;
 
     // The Jet connection string to data.mdb in the program folder, or the
     // server's when [Database] Server in tolvane.ini names one.

@@ -189,8 +189,13 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
 }
 
 // What the person at the till reads of a database the start could not
-// open (the error's number tells why); the engine's own words go to the log.
-std::string NotOpened(const pos::DatabaseSetting& setting, long number) {
+// open (the failure the holder kept tells why); the engine's own words go to
+// the log. A server that answered and failed the open for a reason of its
+// own (the database could not be prepared for the program: a mend of its
+// schema failed, its catalog could not be read) is not taken for one out of
+// reach.
+std::string NotOpened(const pos::DatabaseSetting& setting, const pos::Connect& failed) {
+    const long number = failed.mlngErrNumber;
     if (!setting.OnServer()) return "Database " + DatabaseFile() + " tidak dapat dibuka.\nProgram dihentikan.";
     const std::string section = "bagian [Database] file " + win::MapPath(modSetting::IniFile());
     if (number == ado::dbErrAuthFailed)
@@ -198,6 +203,10 @@ std::string NotOpened(const pos::DatabaseSetting& setting, long number) {
                (setting.user.empty() ? std::string() : " " + setting.user) + " atau password-nya, yang diatur di " +
                section + ".\nPeriksa User dan PasswordFile di sana (dan user itu di server), lalu jalankan program " +
                "lagi.\nProgram dihentikan.";
+    if (failed.mErrKind != ado::ErrorKind::ConnectionLost && !failed.mErrSqlState.empty())
+        return "Server database " + setting.server + " menjawab, tetapi database " + setting.name +
+               " di sana tidak dapat disiapkan untuk program ini.\nPeriksa database itu di server, lalu jalankan "
+               "program lagi.\nProgram dihentikan.";
     return "Server database " + setting.server + " tidak dapat dihubungi, atau database " + setting.name +
            " di sana tidak dapat dibuka.\nPeriksa server, jaringannya dan " + section +
            ", lalu jalankan program lagi.\nProgram dihentikan.";
@@ -312,8 +321,8 @@ void OpenDatabase() {
             return;
         }
         // The holder keeps the failure it handled; the report shows it.
-        modError::LogDatabaseError(gConnect->mlngErrNumber, gConnect->mstrErrDescription,
-                                   NotOpened(setting, gConnect->mlngErrNumber), kComponents, "TOLVANE");
+        modError::LogDatabaseError(gConnect->mlngErrNumber, gConnect->mstrErrDescription, NotOpened(setting, *gConnect),
+                                   kComponents, "TOLVANE");
     } catch (const rt::Error& e) {
         modError::LogErrObject(e, e.Description, kComponents, rt::Variant(int32_t(0)));
     }

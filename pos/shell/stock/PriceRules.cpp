@@ -1,9 +1,13 @@
 #include "pos/shell/stock/PriceRules.h"
 
+#include <unordered_set>
+
 #include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
+#include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 #include "pos/shell/stock/CategoryItems.h"
 
 namespace PriceRules {
@@ -16,6 +20,10 @@ const rt::Currency kWhole = rt::Currency::fromInt(1);
 // 100 % on the percent's own scale: a percent p is the fraction p.raw / kHundred,
 // so a percent of six places is applied exactly.
 constexpr int64_t kHundred = 100 * rt::Exact::Scale;
+
+// The most item codes one UPDATE of the write names (each a bound value and
+// one comparison of its condition).
+constexpr size_t kCodesPerStatement = 100;
 
 void RefuseMargin(rt::Exact percent) {
     if (percent.raw >= kHundred)
@@ -100,31 +108,47 @@ std::string ListPriceSql(const Rule& rule) {
 
 void WriteNewPrices(ado::Connection& conn, const Rule& rule, const std::string& category,
                     const std::vector<std::string>& skipped, long listed) {
-    // Set-based: every price is worked out inside the one UPDATE, with the
-    // same exact arithmetic as the list (the database's money functions). The
-    // unticked codes, any number of them, wait in a scratch table that lives
-    // only inside the transaction.
-    std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + CategoryItems::Where(category);
-    if (!skipped.empty())
-        sql += std::string(category.empty() ? " WHERE" : " AND") +
-               " [Item Number] NOT IN (SELECT [Item Number] FROM [TMP_HARGA_LEWAT])";
+    // Every price is worked out inside the UPDATE, with the same exact
+    // arithmetic as the list (the database's money functions). With no code
+    // unticked one UPDATE writes the selection; otherwise the items of the
+    // selection but the unticked ones, as the transaction reads them, are
+    // written a bounded number of codes at a time, each code a bound value:
+    // no table is made for them, which a server user who may write rows but
+    // not make tables could not do, and two tills never share one.
+    const std::string sql = "UPDATE Inventory SET Retail = " + ListPriceSql(rule) + CategoryItems::Where(category);
     ado::InTransaction(conn, [&] {
-        if (!skipped.empty()) {
-            conn.Execute("CREATE TABLE [TMP_HARGA_LEWAT] ([Item Number] TEXT(50))");
-            ado::PreparedCommand insert(conn, "INSERT INTO [TMP_HARGA_LEWAT] ([Item Number]) VALUES ([pKode])",
-                                        {"pKode"});
-            std::vector<rt::Variant> values(1);
-            for (const std::string& code : skipped) {
-                values[0] = rt::Variant(code);
-                insert.Execute(values);
+        long written = 0;
+        if (skipped.empty()) {
+            if (category.empty())
+                conn.Execute(sql, &written);
+            else
+                written = ado::PreparedCommand(conn, sql, {"pKategori"}).Execute({rt::Variant(category)});
+        } else {
+            const std::unordered_set<std::string, rt::NoCaseHash, rt::NoCaseEqual> left(skipped.begin(), skipped.end());
+            std::vector<std::string> codes;
+            for (ado::RecordsetPtr rs = CategoryItems::Open(conn, "[Item Number]", category); !rs->EOF_();
+                 rs->MoveNext()) {
+                const rt::Variant code = rs->Fields(0L).Value();
+                if (!code.isNull() && left.count(rt::CStr(code)) == 0) codes.push_back(rt::CStr(code));
+            }
+            for (size_t first = 0; first < codes.size(); first += kCodesPerStatement) {
+                std::vector<std::string> names;
+                std::vector<rt::Variant> values;
+                if (!category.empty()) {
+                    names.emplace_back("pKategori");
+                    values.emplace_back(category);
+                }
+                std::string some;
+                for (size_t i = first; i < codes.size() && i < first + kCodesPerStatement; ++i) {
+                    names.push_back("pKode" + std::to_string(i - first));
+                    values.emplace_back(codes[i]);
+                    some += std::string(some.empty() ? "" : " OR ") + "[Item Number] = [" + names.back() + "]";
+                }
+                written +=
+                    ado::PreparedCommand(conn, sql + (category.empty() ? " WHERE (" : " AND (") + some + ")", names)
+                        .Execute(values);
             }
         }
-        long written = 0;
-        if (category.empty())
-            conn.Execute(sql, &written);
-        else
-            written = ado::PreparedCommand(conn, sql, {"pKategori"}).Execute({rt::Variant(category)});
-        if (!skipped.empty()) conn.Execute("DROP TABLE [TMP_HARGA_LEWAT]");
         // Items added to or taken from the selection since the list was made:
         // the run would write prices nobody saw.
         if (written != listed)

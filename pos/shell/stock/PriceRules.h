@@ -52,8 +52,8 @@ rt::Currency ListPrice(const Rule& rule, rt::Currency b, rt::Currency j);
 std::string ListPriceSql(const Rule& rule);
 
 // Writes the rule's new price to every item of the category (CategoryItems,
-// every item for an empty code) but the skipped codes, by one UPDATE in one
-// transaction. `listed` is the number of items the run showed to be written:
+// every item for an empty code) but the skipped codes, in one transaction
+// (one UPDATE when no code is skipped). `listed` is the number of items the run showed to be written:
 // when the category holds another number by now, nothing is written and the
 // run is refused (rt::Error, "Data barang sudah berubah, hitung ulang harga
 // !"). On any error nothing is written and the error is passed on.
