@@ -888,16 +888,22 @@ public:
     // ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code], 10>9), what a BETWEEN tests
     // or its operand, what an IN tests or its list, the tested column of
     // the IN list of values it stands in ([Code] NOT IN (1.5, 2)).
+    // A VARIANT column is compared as a number where its BETWEEN's first
+    // operand or its IN list's first item is a number (numberedColumn);
+    // else as the text it is kept as.
     Counterpart against(size_t i) const {
         const size_t n = toks.size();
+        const auto numbered = [&](Counterpart c, size_t first) {
+            return c == Counterpart::Variant && startingAt(first) != Counterpart::Number ? Counterpart::Text : c;
+        };
         if (i >= 1 && isComparison(toks[i - 1])) return i >= 2 ? endingAt(i - 2) : Counterpart::Unknown;
         if (i + 1 < n && isComparison(toks[i + 1])) return startingAt(i + 2);
-        if (size_t b = betweenAround(i); b < n) return testedBy(b);
+        if (size_t b = betweenAround(i); b < n) return numbered(testedBy(b), b + 1);
         size_t k = i + 1;
         if (k < n && isWord(toks[k], "not")) ++k;
         if (k < n && isWord(toks[k], "between")) return startingAt(k + 1);
         if (k + 1 < n && isWord(toks[k], "in") && isOp(toks[k + 1], "(")) return listAgainst(k + 1);
-        if (size_t in = inListOf(i); in < n) return testedByIn(in);
+        if (size_t in = inListOf(i); in < n) return numbered(testedByIn(in), in + 2);
         return Counterpart::Unknown;
     }
 

@@ -610,6 +610,7 @@ TEST_F(AdoConnection, ANumberComparedWithATextColumnIsComparedAsItsText) {
         {joined + "v.[V]=1.5", {"-1.5", "0.1"}},
         {joined + "v.[V]='abc'", {"1.5e-05"}},
         {joined + "[V] IN (1.5, 10.0)", {"-1.5", "0.1", "10", "10.0"}},
+        {joined + "v.[V] IN ('x1', 10.5)", {"10.5", "abc"}},
         {joined + "v.[V]>10.5", {"1.0e+20", "1.5e-05", "100.0", "abc"}},
         {joined + "10<>v.[V]", allBut({"10", "10.0"})},
         {joined + "[V]=100", {"100.0"}},
