@@ -1821,6 +1821,16 @@ private:
                 for (const PgColumnMeta& m : it->second) names.push_back(m.name);
             return names;
         };
+        opt.columnKind = [this](const std::string& table, const std::string& column) {
+            auto t = columnsOf_.find(rt::LCase(table));
+            if (t == columnsOf_.end()) return ColumnKind::Absent;
+            for (const PgColumnMeta& m : t->second) {
+                if (!rt::EqualsNoCase(m.name, column)) continue;
+                if (m.typed) return IsTextType(m.type) ? ColumnKind::Text : ColumnKind::Other;
+                return rt::UCase(m.jetType) == "VARIANT" ? ColumnKind::Variant : ColumnKind::Other;
+            }
+            return ColumnKind::Absent;
+        };
         opt.parameterNames = parameterNames;
         return opt;
     }
@@ -1865,15 +1875,18 @@ private:
             const PgColumnMeta* target = s.written() ? writtenColumn(tr.writeTable, s) : nullptr;
             if (s.literal >= 0) {
                 const SqlLiteral& lit = lx.literals[static_cast<size_t>(s.literal)];
-                const ComparedWith with = target ? ComparedWith::Other : comparedWith(tr, s);
-                if (lit.kind == SqlLiteral::Real && with == ComparedWith::Text)
-                    out.push_back(PgNumberAsSqliteText(lit));
-                else if (lit.kind == SqlLiteral::Real && with == ComparedWith::Variant)
-                    out.push_back(PgNumberAsText(lit));
-                else if (!target)
-                    out.push_back(PgLiteralParameter(lit, s.likePattern));
-                else
+                const bool number = lit.kind == SqlLiteral::Integer || lit.kind == SqlLiteral::Real;
+                if (target)
                     out.push_back(columnValue(*target, LiteralVariant(lit, writeType(*target))));
+                else if (number && s.written())
+                    // A VARIANT column keeps a number written into it as its shortest text.
+                    out.push_back(lit.kind == SqlLiteral::Real && s.against == Counterpart::Variant
+                                      ? PgNumberAsText(lit)
+                                      : PgLiteralParameter(lit, s.likePattern));
+                else if (number)
+                    out.push_back(PgComparedNumber(lit, s.against));
+                else
+                    out.push_back(PgLiteralParameter(lit, s.likePattern));
             } else {
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
@@ -1922,27 +1935,6 @@ private:
         for (size_t i = 0; s.position < 0 && i < t->second.size(); ++i)
             if (rt::EqualsNoCase(t->second[i].name, s.column)) m = &t->second[i];
         return m && m->typed ? m : nullptr;  // a VARIANT column takes a value as it is
-    }
-
-    enum class ComparedWith { Other, Text, Variant };
-
-    // Whether a value is compared with a text column (citext: a text of any
-    // width, a memo) or a VARIANT column of the table the statement reads or
-    // writes. The server has no comparison of text with a number: a number
-    // with a fraction compared with such a column is compared with its text,
-    // as SQLite compares a number with a text column (the number's text as
-    // SQLite writes it: 10.0 is "10.0"; a VARIANT column there keeps a number
-    // written into it as its shortest text).
-    ComparedWith comparedWith(const Translation& tr, const Translation::Slot& s) const {
-        if (s.compared.empty()) return ComparedWith::Other;
-        auto t = columnsOf_.find(rt::LCase(tr.baseTable.empty() ? tr.writeTable : tr.baseTable));
-        if (t == columnsOf_.end()) return ComparedWith::Other;
-        for (const PgColumnMeta& m : t->second) {
-            if (!rt::EqualsNoCase(m.name, s.compared)) continue;
-            if (m.typed) return IsTextType(m.type) ? ComparedWith::Text : ComparedWith::Other;
-            return rt::UCase(m.jetType) == "VARIANT" ? ComparedWith::Variant : ComparedWith::Other;
-        }
-        return ComparedWith::Other;
     }
 
     // The type a value written into a column goes as when it has none (a

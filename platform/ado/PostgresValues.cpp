@@ -292,4 +292,17 @@ PgParameter PgNumberAsSqliteText(const SqlLiteral& lit) {
     return p;
 }
 
+PgParameter PgComparedNumber(const SqlLiteral& lit, Counterpart against) {
+    const bool whole = lit.kind == SqlLiteral::Integer;
+    switch (against) {
+    case Counterpart::Number:
+        if (!whole) return PgLiteralParameter(lit, false);
+        return {kPgInt8, false, std::to_string(lit.i)};
+    case Counterpart::Text: return whole ? PgLiteralParameter(lit, false) : PgNumberAsSqliteText(lit);
+    case Counterpart::Variant: return {kPgFloat8, false, whole ? std::to_string(lit.i) : lit.s};
+    case Counterpart::Unknown: break;
+    }
+    return PgLiteralParameter(lit, false);
+}
+
 }  // namespace ado

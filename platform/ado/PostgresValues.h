@@ -59,5 +59,12 @@ PgParameter PgNumberAsText(const SqlLiteral& lit);
 // shown: 10.0, 1.0e+20, -1.5), of no type; a whole number written with too
 // many digits for a whole number's literal stays as SQLite reads it.
 PgParameter PgNumberAsSqliteText(const SqlLiteral& lit);
+// A number of the statement compared with what stands across from it, as
+// SQLite compares it: with another number as a number (never two values of
+// no type, which the server compares as texts); with a text column as its
+// text as SQLite writes it (PgNumberAsSqliteText; a whole number of no type,
+// which the server takes as the column's text); with a VARIANT column as a
+// double, as the column's number is read there; else of no type or as written.
+PgParameter PgComparedNumber(const SqlLiteral& lit, Counterpart against);
 
 }  // namespace ado

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -221,6 +222,34 @@ SqlLiteral NumberLiteral(const std::string& text) {
     return lit;
 }
 
+// A word or parenthesis after which a condition starts (WHERE 10 > 9, AND (2 < [A]).
+bool startsCondition(const SqlToken& t) {
+    return isOp(t, "(") || isWord(t, "where") || isWord(t, "and") || isWord(t, "or") || isWord(t, "not") ||
+           isWord(t, "on") || isWord(t, "having");
+}
+
+// Where the BETWEEN is whose AND stands at k (x BETWEEN a AND b), or t.size().
+size_t betweenOf(const std::vector<SqlToken>& t, size_t k) {
+    if (k >= t.size() || !isWord(t[k], "and")) return t.size();
+    static const char* const ends[] = {"and",  "or",   "not",  "where",  "on",  "having", "when",  "then",
+                                       "else", "case", "from", "select", "set", "values", "union", "by"};
+    int depth = 0;
+    for (size_t j = k; j-- > 0;) {
+        if (isOp(t[j], ")")) {
+            ++depth;
+        } else if (isOp(t[j], "(")) {
+            if (depth-- == 0) break;
+        } else if (depth == 0 && isWord(t[j], "between")) {
+            return j;
+        } else if (depth == 0 && (t[j].kind == TokenKind::Word || isComparison(t[j]) || isOp(t[j], ","))) {
+            bool stops = isComparison(t[j]) || isOp(t[j], ",");
+            for (const char* w : ends) stops = stops || isWord(t[j], w);
+            if (stops) break;
+        }
+    }
+    return t.size();
+}
+
 }  // namespace
 
 LexedStatement LexJet(std::string_view s, bool bindLiterals) {
@@ -313,35 +342,50 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                   iequals(t.text, "delete");
         // Decide whether the literal becomes a bound value.
         if (bindLiterals && dml) {
-            // A minus where a value starts is the number's sign (SET [B]=-0.5,
-            // VALUES (1, -2)): the signed number is the value, converted to
-            // its column's type as Jet does, not the server's negation of it.
-            if (t.kind == TokenKind::Number && out.tokens.size() >= 2 && isOp(out.tokens.back(), "-")) {
-                const SqlToken& before = out.tokens[out.tokens.size() - 2];
-                if (isComparison(before) || (depth == listDepth && (isOp(before, "(") || isOp(before, ",")))) {
-                    t.text = "-" + t.text;
-                    t.spaceBefore = out.tokens.back().spaceBefore;
-                    out.tokens.pop_back();
-                    out.shape.resize(shapeAt.back());
-                    shapeAt.pop_back();
-                }
+            // Where a value starts: after a comparison, BETWEEN or BETWEEN's
+            // AND, or in a VALUES (...) or IN (...) list.
+            const auto valueAfter = [&](size_t k) {
+                const SqlToken& p = out.tokens[k];
+                return isComparison(p) || isWord(p, "between") || betweenOf(out.tokens, k) < out.tokens.size() ||
+                       (depth == listDepth && (isOp(p, "(") || isOp(p, ",")));
+            };
+            // A sign where a value starts is the number's (SET [B]=-0.5,
+            // VALUES (1, -2), [Code]=+10): the signed number is the value,
+            // converted to its column's type as Jet does, not the server's
+            // negation of it; a plus sign changes nothing.
+            if (t.kind == TokenKind::Number && out.tokens.size() >= 2 &&
+                (isOp(out.tokens.back(), "-") || isOp(out.tokens.back(), "+")) && valueAfter(out.tokens.size() - 2)) {
+                if (isOp(out.tokens.back(), "-")) t.text = "-" + t.text;
+                t.spaceBefore = out.tokens.back().spaceBefore;
+                out.tokens.pop_back();
+                out.shape.resize(shapeAt.back());
+                shapeAt.pop_back();
             }
-            // A number standing alone before a comparison (WHERE 10.5=[Code],
-            // AND -2>[Code]) is a value as one after it is: bound, its sign
-            // its own, once the comparison shows what it is.
-            if (isComparison(t) && !out.tokens.empty() && out.tokens.back().kind == TokenKind::Number &&
-                out.tokens.back().literal < 0) {
-                const size_t number = out.tokens.size() - 1;
-                const size_t from = number >= 1 && isOp(out.tokens[number - 1], "-") ? number - 1 : number;
-                const SqlToken* before = from >= 1 ? &out.tokens[from - 1] : nullptr;
-                if (before && (isOp(*before, "(") || isWord(*before, "where") || isWord(*before, "and") ||
-                               isWord(*before, "or") || isWord(*before, "not") || isWord(*before, "on") ||
-                               isWord(*before, "having"))) {
+            // A number standing alone before a comparison, BETWEEN or IN
+            // (WHERE 10.5=[Code], AND -2>[Code], 10 NOT BETWEEN [A] AND [B])
+            // is a value as one after it is: bound, its sign its own, once
+            // what follows shows what it is.
+            const bool relation = isComparison(t) || isWord(t, "between") || isWord(t, "in");
+            size_t number = out.tokens.size();
+            if (relation && !out.tokens.empty()) {
+                number = out.tokens.size() - 1;
+                if (!isComparison(t) && number >= 1 && isWord(out.tokens[number], "not")) --number;
+            }
+            if (number < out.tokens.size() && out.tokens[number].kind == TokenKind::Number &&
+                out.tokens[number].literal < 0) {
+                const bool hasSign =
+                    number >= 1 && (isOp(out.tokens[number - 1], "-") || isOp(out.tokens[number - 1], "+"));
+                const size_t from = hasSign ? number - 1 : number;
+                if (from >= 1 && startsCondition(out.tokens[from - 1])) {
                     SqlToken value = std::move(out.tokens[number]);
                     if (from < number) {
-                        value.text = "-" + value.text;
+                        if (isOp(out.tokens[from], "-")) value.text = "-" + value.text;
                         value.spaceBefore = out.tokens[from].spaceBefore;
                     }
+                    // What stands between the number and t (NOT) follows it again.
+                    std::vector<SqlToken> rest(std::make_move_iterator(out.tokens.begin() + number + 1),
+                                               std::make_move_iterator(out.tokens.end()));
+                    const std::string restShape = rest.empty() ? "" : out.shape.substr(shapeAt[number + 1]);
                     out.tokens.resize(from);
                     out.shape.resize(shapeAt[from]);
                     shapeAt.resize(from);
@@ -349,16 +393,20 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
                     out.literals.push_back(NumberLiteral(value.text));
                     shapeAt.push_back(out.shape.size());
                     if (value.spaceBefore) out.shape += ' ';
-                    out.shape += '\x01';
+                    out.shape += '\x02';
                     out.tokens.push_back(std::move(value));
+                    for (SqlToken& r : rest) {  // at most the one NOT
+                        shapeAt.push_back(out.shape.size());
+                        out.tokens.push_back(std::move(r));
+                    }
+                    out.shape += restShape;
                 }
             }
             bool bind = false;
             if (t.kind == TokenKind::String || t.kind == TokenKind::Date) {
                 bind = true;
             } else if (t.kind == TokenKind::Number && !out.tokens.empty()) {
-                const SqlToken& prev = out.tokens.back();
-                bind = isComparison(prev) || (depth == listDepth && (isOp(prev, "(") || isOp(prev, ",")));
+                bind = valueAfter(out.tokens.size() - 1);
             }
             if (bind) {
                 SqlLiteral lit;
@@ -382,8 +430,10 @@ LexedStatement LexJet(std::string_view s, bool bindLiterals) {
         }
         shapeAt.push_back(out.shape.size());
         if (t.spaceBefore) out.shape += ' ';
+        // A bound number's mark differs from a text's or a date's: the
+        // translation of a comparison may depend on which it is.
         if (t.literal >= 0)
-            out.shape += '\x01';
+            out.shape += t.kind == TokenKind::Number ? '\x02' : '\x01';
         else
             out.shape.append(s.substr(start, i - start));
         out.tokens.push_back(std::move(t));
@@ -563,11 +613,31 @@ bool isClauseWord(const SqlToken& t) {
     return false;
 }
 
+struct TableRef {
+    size_t name = 0;   // token index of the table name
+    size_t alias = 0;  // token index of the alias, 0 when none
+    size_t end = 0;    // first token after the reference
+};
+
+// table [AS] [alias], with leading '(' skipped
+bool parseTableRef(const std::vector<SqlToken>& t, size_t i, size_t e, TableRef& r) {
+    while (i < e && isOp(t[i], "(")) ++i;
+    if (i >= e || (t[i].kind != TokenKind::Name && t[i].kind != TokenKind::Word)) return false;
+    r.name = i++;
+    r.alias = 0;
+    if (i < e && isWord(t[i], "as")) ++i;
+    if (i < e && (t[i].kind == TokenKind::Name || t[i].kind == TokenKind::Word) && !isClauseWord(t[i])) r.alias = i++;
+    r.end = i;
+    return true;
+}
+
 bool endsOperand(const SqlToken& t);
 
 class Emitter {
 public:
-    Emitter(const LexedStatement& lx, const TranslateOptions& o) : toks(lx.tokens), opt(o) {}
+    Emitter(const LexedStatement& lx, const TranslateOptions& o) : toks(lx.tokens), opt(o) {
+        if (opt.columnKind) collectTables();
+    }
 
     bool pg() const { return opt.dialect == Dialect::Postgres; }
     std::string name(const std::string& n) const { return quoteNameFor(opt.dialect, n); }
@@ -685,22 +755,199 @@ public:
         return !(k + 1 < toks.size() && (isOp(toks[k + 1], "(") || isOp(toks[k + 1], ".")));
     }
 
-    // The column the value at i is compared with, when one stands right
-    // across a comparison from it ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code])
-    // or before the IN list of values it stands in ([Code] NOT IN (1.5, 2)).
-    std::string comparedColumn(size_t i) const {
-        if (i >= 2 && isComparison(toks[i - 1]) && plainColumn(i - 2)) return toks[i - 2].text;
-        if (i + 2 < toks.size() && isComparison(toks[i + 1])) {
-            size_t k = i + 2;
-            if (k + 2 < toks.size() && isOp(toks[k + 1], ".")) k += 2;
-            if (plainColumn(k)) return toks[k].text;
+    // PostgreSQL: every table the statement names (after FROM, in a list
+    // of them too, JOIN, UPDATE and INTO, in a subquery too), with its alias,
+    // so that a column compared with a number is looked up in its own table.
+    struct NamedTable {
+        std::string table, alias;
+    };
+    std::vector<NamedTable> tables;
+
+    void collectTables() {
+        const size_t n = toks.size();
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const bool from = isWord(toks[i], "from");
+            if (!from && !isWord(toks[i], "join") && !isWord(toks[i], "update") && !isWord(toks[i], "into")) continue;
+            for (size_t j = i + 1;;) {
+                size_t k = j;
+                while (k < n && isOp(toks[k], "(")) ++k;
+                TableRef r;
+                if ((k < n && isWord(toks[k], "select")) || !parseTableRef(toks, j, n, r)) break;
+                tables.push_back({toks[r.name].text, r.alias ? toks[r.alias].text : std::string()});
+                j = r.end;
+                while (j < n && isOp(toks[j], ")")) ++j;
+                if (!from || j >= n || !isOp(toks[j], ",")) break;
+                ++j;
+            }
         }
-        size_t open = i;
-        while (open > 0 && (isOp(toks[open - 1], ",") || toks[open - 1].literal >= 0)) --open;
-        if (open < 3 || !isOp(toks[open - 1], "(") || !isWord(toks[open - 2], "in")) return "";
-        size_t k = open - 3;
-        if (isWord(toks[k], "not") && k > 0) --k;
-        return plainColumn(k) ? toks[k].text : "";
+    }
+
+    // The kind of the plain column at k ([Code], a.[Code]) in the table its
+    // qualifier names, or the one table named that has it (Other when two
+    // tables have it in different kinds: none is assumed).
+    ColumnKind kindOf(size_t k) const {
+        if (!opt.columnKind || !plainColumn(k)) return ColumnKind::Absent;
+        const bool qualified = k >= 2 && isOp(toks[k - 1], ".");
+        ColumnKind found = ColumnKind::Absent;
+        for (const NamedTable& t : tables) {
+            if (qualified && !iequals(toks[k - 2].text, t.alias) && !iequals(toks[k - 2].text, t.table)) continue;
+            const ColumnKind kind = opt.columnKind(t.table, toks[k].text);
+            if (kind == ColumnKind::Absent) continue;
+            if (found != ColumnKind::Absent && kind != found) return ColumnKind::Other;
+            found = kind;
+        }
+        return found;
+    }
+
+    static Counterpart counterpartOf(ColumnKind kind) {
+        return kind == ColumnKind::Text      ? Counterpart::Text
+               : kind == ColumnKind::Variant ? Counterpart::Variant
+                                             : Counterpart::Unknown;
+    }
+
+    // Whether the operand that begins at k ends before j: nothing joins it
+    // to more of an expression there (+, -, *, /, Mod...).
+    bool endsBefore(size_t j) const {
+        if (j >= toks.size()) return true;
+        const SqlToken& t = toks[j];
+        if (isWord(t, "mod")) return false;
+        return !(t.kind == TokenKind::Op && (t.text == "+" || t.text == "-" || t.text == "*" || t.text == "/" ||
+                                             t.text == "\\" || t.text == "^" || t.text == "&" || t.text == "."));
+    }
+
+    // What the operand ending at k is, for a value compared with it: a
+    // number standing alone (WHERE 10 > ..., AND -2 < ...) or a column.
+    Counterpart endingAt(size_t k) const {
+        if (k >= toks.size()) return Counterpart::Unknown;
+        if (toks[k].kind == TokenKind::Number) {
+            size_t b = k;
+            if (b >= 1 && (isOp(toks[b - 1], "-") || isOp(toks[b - 1], "+"))) --b;
+            return b == 0 || startsCondition(toks[b - 1]) ? Counterpart::Number : Counterpart::Unknown;
+        }
+        return plainColumn(k) ? counterpartOf(kindOf(k)) : Counterpart::Unknown;
+    }
+
+    // What the operand starting at k is: a number standing alone, a column.
+    Counterpart startingAt(size_t k) const {
+        if (k >= toks.size()) return Counterpart::Unknown;
+        size_t j = k;
+        if (j + 1 < toks.size() && (isOp(toks[j], "-") || isOp(toks[j], "+"))) ++j;
+        if (toks[j].kind == TokenKind::Number) return endsBefore(j + 1) ? Counterpart::Number : Counterpart::Unknown;
+        if (k + 2 < toks.size() && isOp(toks[k + 1], ".")) k += 2;
+        return plainColumn(k) ? counterpartOf(kindOf(k)) : Counterpart::Unknown;
+    }
+
+    // The BETWEEN that the value or column at k is an operand of (x BETWEEN k
+    // AND ..., x BETWEEN ... AND k), or toks.size().
+    size_t betweenAround(size_t k) const {
+        if (k == 0) return toks.size();
+        if (isWord(toks[k - 1], "between")) return k - 1;
+        return betweenOf(toks, k - 1);
+    }
+
+    // What a BETWEEN at b tests (x [NOT] BETWEEN ...: x's end).
+    Counterpart testedBy(size_t b) const {
+        if (b >= 1 && isWord(toks[b - 1], "not")) --b;
+        return b >= 1 ? endingAt(b - 1) : Counterpart::Unknown;
+    }
+
+    // The IN of the list whose item starts at k ([Code] IN (1.5, k), 10 IN
+    // (a.[Code], k)): where the IN stands, or toks.size().
+    size_t inListOf(size_t k) const {
+        size_t j = k;
+        while (j > 0 && !isOp(toks[j - 1], "(") &&
+               (isOp(toks[j - 1], ",") || isOp(toks[j - 1], ".") || toks[j - 1].kind == TokenKind::Name ||
+                toks[j - 1].kind == TokenKind::Number || toks[j - 1].kind == TokenKind::String ||
+                (toks[j - 1].kind == TokenKind::Word && !isClauseWord(toks[j - 1]) && !endsOperand(toks[j - 1]))))
+            --j;
+        return j >= 2 && isOp(toks[j - 1], "(") && isWord(toks[j - 2], "in") ? j - 2 : toks.size();
+    }
+
+    // What an IN at k tests (x [NOT] IN (...): x's end).
+    Counterpart testedByIn(size_t k) const {
+        if (k >= 1 && isWord(toks[k - 1], "not")) --k;
+        return k >= 1 ? endingAt(k - 1) : Counterpart::Unknown;
+    }
+
+    // For a number tested by the IN list opening at p (10 IN (...)): a
+    // number when the list holds numbers, or a text or VARIANT column (each
+    // then compared as SQLite compares the items of such a list, as they
+    // are: a text never equals a number).
+    Counterpart listAgainst(size_t p) const {
+        if (p + 1 >= toks.size() || isWord(toks[p + 1], "select")) return Counterpart::Unknown;
+        if (startingAt(p + 1) == Counterpart::Number) return Counterpart::Number;
+        const size_t close = closeParen(p, toks.size());
+        for (size_t k = p + 1; k < close; ++k)
+            if (plainColumn(k) && (k + 1 == close || isOp(toks[k + 1], ",")) &&
+                counterpartOf(kindOf(k)) != Counterpart::Unknown)
+                return Counterpart::Number;
+        return Counterpart::Unknown;
+    }
+
+    // What the value at i stands across from: a comparison's other side
+    // ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code], 10>9), what a BETWEEN tests
+    // or its operand, what an IN tests or its list, the tested column of
+    // the IN list of values it stands in ([Code] NOT IN (1.5, 2)).
+    // A VARIANT column is compared as a number where its BETWEEN's first
+    // operand or its IN list's first item is a number (numberedColumn);
+    // else as the text it is kept as.
+    Counterpart against(size_t i) const {
+        const size_t n = toks.size();
+        const auto numbered = [&](Counterpart c, size_t first) {
+            return c == Counterpart::Variant && startingAt(first) != Counterpart::Number ? Counterpart::Text : c;
+        };
+        if (i >= 1 && isComparison(toks[i - 1])) return i >= 2 ? endingAt(i - 2) : Counterpart::Unknown;
+        if (i + 1 < n && isComparison(toks[i + 1])) return startingAt(i + 2);
+        if (size_t b = betweenAround(i); b < n) return numbered(testedBy(b), b + 1);
+        size_t k = i + 1;
+        if (k < n && isWord(toks[k], "not")) ++k;
+        if (k < n && isWord(toks[k], "between")) return startingAt(k + 1);
+        if (k + 1 < n && isWord(toks[k], "in") && isOp(toks[k + 1], "(")) return listAgainst(k + 1);
+        if (size_t in = inListOf(i); in < n) return numbered(testedByIn(in), in + 2);
+        return Counterpart::Unknown;
+    }
+
+    // PostgreSQL keeps a VARIANT column's value as its text. Compared with a
+    // number, it is the number it holds (numeric affinity, as on SQLite), and
+    // a text that is no number is greater than any number; a text column in
+    // the IN list of a number equals no number. The column at [i, the returned
+    // end] is written so; 0 when it is not such a column.
+    size_t numberedColumn(size_t i) {
+        if (!pg() || !opt.columnKind) return 0;
+        const size_t n = toks.size();
+        if (i >= 1 && isOp(toks[i - 1], ".")) return 0;
+        const size_t name = i + 2 < n && isOp(toks[i + 1], ".") ? i + 2 : i;
+        if (!plainColumn(name)) return 0;
+        const ColumnKind kind = kindOf(name);
+        if (kind != ColumnKind::Text && kind != ColumnKind::Variant) return 0;
+        const auto number = [](Counterpart c) { return c == Counterpart::Number; };
+        bool inNumberList = false;
+        if (size_t in = inListOf(i); in < n)
+            inNumberList =
+                number(testedByIn(in)) && (name + 1 == n || isOp(toks[name + 1], ",") || isOp(toks[name + 1], ")"));
+        bool variant = false;
+        if (kind == ColumnKind::Variant && !inNumberList) {
+            size_t k = name + 1;
+            variant = (k < n && isComparison(toks[k]) && number(startingAt(k + 1))) ||
+                      (i >= 2 && isComparison(toks[i - 1]) && number(endingAt(i - 2)));
+            if (k < n && isWord(toks[k], "not")) ++k;
+            variant = variant || (k < n && isWord(toks[k], "between") && number(startingAt(k + 1))) ||
+                      (k + 1 < n && isWord(toks[k], "in") && isOp(toks[k + 1], "(") && number(startingAt(k + 2)));
+            if (size_t b = betweenAround(i); b < n) variant = variant || number(testedBy(b));
+        }
+        if (!inNumberList && !variant) return 0;
+        std::string emitted = std::move(sql);
+        sql.clear();
+        for (size_t k = i; k <= name; ++k) token(k);
+        std::string column = std::move(sql);
+        sql = std::move(emitted);
+        if (kind == ColumnKind::Text)
+            raw("(CASE WHEN " + column + " IS NOT NULL THEN 'NaN'::float8 END)", toks[i].spaceBefore);
+        else
+            raw("(CASE WHEN " + column + "::text ~ '^ *[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)? *$' THEN " +
+                    column + "::text::float8 WHEN " + column + " IS NOT NULL THEN 'Infinity'::float8 END)",
+                toks[i].spaceBefore);
+        return name;
     }
 
     void addSlot(size_t i, int literal, int parameter, bool likePattern) {
@@ -708,7 +955,7 @@ public:
         s.literal = literal;
         s.parameter = parameter;
         s.likePattern = likePattern;
-        s.compared = comparedColumn(i);
+        s.against = against(i);
         if (auto w = writes.find(i); w != writes.end()) {
             s.column = w->second.first;
             s.position = w->second.second;
@@ -819,6 +1066,10 @@ public:
                 slots.push_back(slot);
                 raw("$" + std::to_string(slots.size()) + "::timestamp(0)", t.spaceBefore);
                 i += 2;
+                continue;
+            }
+            if (size_t end = numberedColumn(i)) {
+                i = end;
                 continue;
             }
             if (isWord(t, "select")) {
@@ -997,24 +1248,6 @@ public:
         if (s < e) items.push_back({s, e});
     }
 };
-
-struct TableRef {
-    size_t name = 0;   // token index of the table name
-    size_t alias = 0;  // token index of the alias, 0 when none
-    size_t end = 0;    // first token after the reference
-};
-
-// table [AS] [alias], with leading '(' skipped
-bool parseTableRef(const std::vector<SqlToken>& t, size_t i, size_t e, TableRef& r) {
-    while (i < e && isOp(t[i], "(")) ++i;
-    if (i >= e || (t[i].kind != TokenKind::Name && t[i].kind != TokenKind::Word)) return false;
-    r.name = i++;
-    r.alias = 0;
-    if (i < e && isWord(t[i], "as")) ++i;
-    if (i < e && (t[i].kind == TokenKind::Name || t[i].kind == TokenKind::Word) && !isClauseWord(t[i])) r.alias = i++;
-    r.end = i;
-    return true;
-}
 
 std::string refText(const Emitter& em, const TableRef& r) {
     const auto& t = em.toks;

@@ -28,6 +28,15 @@ struct SqlLiteral {
 
 enum class TokenKind { Word, Name, String, Date, Number, Op, Param };
 
+// What a value of a statement is compared with, where the engine needs to know
+// it: a number written in the statement, a text column, a VARIANT column (an
+// engine's column of another kind, or anything else: Unknown).
+enum class Counterpart { Unknown, Number, Text, Variant };
+
+// A column's kind for the comparisons of a statement (Absent: the table has no
+// such column, or there is no such table).
+enum class ColumnKind { Absent, Other, Text, Variant };
+
 struct SqlToken {
     TokenKind kind;
     std::string text;  // Word/Number/Op as written; Name unquoted; String unescaped; Date as ISO
@@ -64,10 +73,11 @@ struct Translation {
         // PostgreSQL: Now() (1), Date() (2) or Time() (3), bound from the till's
         // own clock as Jet read it in-process, never the server's.
         int clock = 0;
-        // A value compared with a column (col = value, a.col <> value, value < col):
-        // that column's name, so that an engine can bind the value in the column's
-        // kind (a number compared with a text column as its text, as SQLite compares).
-        std::string compared;
+        // What a value stands across a comparison, BETWEEN or IN from (col = value,
+        // value < a.col, col BETWEEN value AND value, value IN (col, col), 10 > 9),
+        // so that an engine binds a number as SQLite compares it there: as a
+        // number against a number, as its text against a text column.
+        Counterpart against = Counterpart::Unknown;
         bool written() const { return !column.empty() || position >= 0; }
     };
     std::vector<Slot> slots;  // one per '?' (PostgreSQL: $n) of statements[0], in order
@@ -104,6 +114,10 @@ struct TranslateOptions {
     // PostgreSQL: a table's columns in order, as declared (empty when it is
     // not known); an INSERT that fills columns by place names them from it.
     std::function<std::vector<std::string>(const std::string&)> tableColumns;
+    // PostgreSQL: the kind of a table's column, so that a number compared with
+    // it compares as on SQLite (a VARIANT column's number as a number, its
+    // text as greater than any number; a text column as the number's text).
+    std::function<ColumnKind(const std::string& table, const std::string& column)> columnKind;
 };
 
 // Splits a Jet statement into tokens. Raises ado::Error (dbErrSyntax) on an

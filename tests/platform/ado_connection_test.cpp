@@ -518,51 +518,110 @@ TEST_F(AdoConnection, ANumberWithAFractionComparedWithATextColumnFindsItsText) {
 
 // A number compared with a text column is compared as SQLite compares it:
 // as its text (a number with a fraction as SQLite writes it, 10.0 as "10.0",
-// 1E20 as "1.0e+20"), on either side of the comparison, in an IN list, with
-// a sign or an exponent, whatever the comparison; the same rows on either
-// engine.
+// 1E20 as "1.0e+20"), on either side of the comparison, in an IN list, on
+// either side of BETWEEN, with a sign (+ or -) or an exponent, whatever the
+// comparison, a joined table's column or one in a subquery as the table's
+// own. Two numbers compare as numbers; a VARIANT column compares a number
+// it holds as a number (a text it holds is greater than any number); a
+// number left of an IN list of columns equals no text. The same rows on
+// either engine.
 TEST_F(AdoConnection, ANumberComparedWithATextColumnIsComparedAsItsText) {
     conn->Execute("CREATE TABLE [Codes] ([Code] TEXT(10))");
-    for (const char* code :
-         {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"})
+    conn->Execute("CREATE TABLE [Vals] ([Key] TEXT(10), [T] TEXT(10), [V] VARIANT)");
+    const std::pair<const char*, const char*> rows[] = {
+        {"10", "10"},        {"10.0", "'10.0'"},   {"10.5", "10.5"}, {"7", "'7'"},
+        {"7.0", "7.0"},      {"-1.5", "'1.50'"},   {"-2", "-2"},     {"100.0", "'1e2'"},
+        {"1.0e+20", "1E20"}, {"1.5e-05", "'abc'"}, {"abc", "'x1'"},  {"0.1", "1.5"},
+    };
+    for (const auto& [code, v] : rows) {
         conn->Execute(std::string("INSERT INTO [Codes] VALUES ('") + code + "')");
+        conn->Execute(std::string("INSERT INTO [Vals] VALUES ('") + code + "', '" + code + "', " + v + ")");
+    }
     using Codes = std::set<std::string>;
     const Codes all = {"10", "10.0", "10.5", "7", "7.0", "-1.5", "-2", "100.0", "1.0e+20", "1.5e-05", "abc", "0.1"};
+    const Codes none;
     const auto allBut = [&](const Codes& left) {
         Codes rest;
         for (const std::string& c : all)
             if (!left.count(c)) rest.insert(c);
         return rest;
     };
-    const std::pair<const char*, Codes> cases[] = {
-        {"[Code]=10.0", {"10.0"}},
-        {"10.0=[Code]", {"10.0"}},
-        {"[Code]=10", {"10"}},
-        {"10=[Code]", {"10"}},
-        {"10.5=[Code]", {"10.5"}},
-        {"a.[Code]=0.1", {"0.1"}},
-        {"[Code]=-1.5", {"-1.5"}},
-        {"-1.5=[Code]", {"-1.5"}},
-        {"[Code]=-2", {"-2"}},
-        {"[Code]=1E2", {"100.0"}},
-        {"[Code]=1.5E-5", {"1.5e-05"}},
-        {"1E20=[Code]", {"1.0e+20"}},
-        {"[Code] IN (10.5, 10.0, 7)", {"10.5", "10.0", "7"}},
-        {"[Code] IN (-1.5, 1E20, 0.10)", {"-1.5", "1.0e+20", "0.1"}},
-        {"[Code] NOT IN (10.5, 10.0, 7, -2)", allBut({"10.5", "10.0", "7", "-2"})},
-        {"[Code]<10.5", {"-1.5", "-2", "0.1", "1.0e+20", "1.5e-05", "10", "10.0"}},
-        {"10.0<[Code]", {"10.5", "100.0", "7", "7.0", "abc"}},
-        {"[Code]>7", {"7.0", "abc"}},
-        {"[Code]>=-1.5", all},
-        {"-2>[Code]", {"-1.5"}},
-        {"[Code]<=100.0", allBut({"7", "7.0", "abc"})},
-        {"[Code]<>7", allBut({"7"})},
-        {"7.0<>[Code]", allBut({"7.0"})},
+    const std::string joined = "INNER JOIN [Vals] v ON v.[Key]=a.[Code] WHERE ";
+    const std::pair<std::string, Codes> cases[] = {
+        {"WHERE [Code]=10.0", {"10.0"}},
+        {"WHERE 10.0=[Code]", {"10.0"}},
+        {"WHERE [Code]=10", {"10"}},
+        {"WHERE 10=[Code]", {"10"}},
+        {"WHERE 10.5=[Code]", {"10.5"}},
+        {"WHERE a.[Code]=0.1", {"0.1"}},
+        {"WHERE [Code]=-1.5", {"-1.5"}},
+        {"WHERE -1.5=[Code]", {"-1.5"}},
+        {"WHERE [Code]=-2", {"-2"}},
+        {"WHERE [Code]=1E2", {"100.0"}},
+        {"WHERE [Code]=1.5E-5", {"1.5e-05"}},
+        {"WHERE 1E20=[Code]", {"1.0e+20"}},
+        {"WHERE [Code] IN (10.5, 10.0, 7)", {"10.5", "10.0", "7"}},
+        {"WHERE [Code] IN (-1.5, 1E20, 0.10)", {"-1.5", "1.0e+20", "0.1"}},
+        {"WHERE [Code] NOT IN (10.5, 10.0, 7, -2)", allBut({"10.5", "10.0", "7", "-2"})},
+        {"WHERE [Code]<10.5", {"-1.5", "-2", "0.1", "1.0e+20", "1.5e-05", "10", "10.0"}},
+        {"WHERE 10.0<[Code]", {"10.5", "100.0", "7", "7.0", "abc"}},
+        {"WHERE [Code]>7", {"7.0", "abc"}},
+        {"WHERE [Code]>=-1.5", all},
+        {"WHERE -2>[Code]", {"-1.5"}},
+        {"WHERE [Code]<=100.0", allBut({"7", "7.0", "abc"})},
+        {"WHERE [Code]<>7", allBut({"7"})},
+        {"WHERE 7.0<>[Code]", allBut({"7.0"})},
+        // two numbers
+        {"WHERE 10 > 9", all},
+        {"WHERE 2 > 10", none},
+        {"WHERE -50 > -4", none},
+        {"WHERE 9 < 10", all},
+        {"WHERE 10 >= 9", all},
+        {"WHERE 10 BETWEEN 9 AND 11", all},
+        {"WHERE 2 BETWEEN 9 AND 11", none},
+        {"WHERE 10 IN (9, 10)", all},
+        {"WHERE 2 NOT IN (10, 20)", all},
+        // a sign written +
+        {"WHERE +10 > 9", all},
+        {"WHERE 9 >= +10", none},
+        {"WHERE [Code]=+10", {"10"}},
+        {"WHERE +10=[Code]", {"10"}},
+        {"WHERE [Code]=+10.0", {"10.0"}},
+        {"WHERE +7.0<>a.[Code]", allBut({"7.0"})},
+        {"WHERE [Code] IN (+10, +7.0)", {"10", "7.0"}},
+        {"WHERE [Code] NOT IN (+10, -2)", allBut({"10", "-2"})},
+        {"WHERE [Code] BETWEEN +7 AND +7.0", {"7", "7.0"}},
+        // BETWEEN
+        {"WHERE [Code] BETWEEN 10 AND 10.5", {"10", "10.0", "10.5"}},
+        {"WHERE a.[Code] NOT BETWEEN -2 AND 7", {"-1.5", "7.0", "abc"}},
+        {"WHERE [Code] BETWEEN 0.1 AND 1E20", {"0.1", "1.0e+20"}},
+        {"WHERE 10 BETWEEN [Code] AND [Code]", {"10"}},
+        {"WHERE 10.0 BETWEEN a.[Code] AND [Code]", {"10.0"}},
+        {"WHERE 10 NOT BETWEEN [Code] AND [Code]", allBut({"10"})},
+        // a number left of an IN list of columns
+        {"WHERE 10 IN ([Code], a.[Code])", none},
+        {"WHERE 10.0 NOT IN ([Code])", all},
+        // a joined table's column, one in a subquery
+        {joined + "v.[T]=10.5", {"10.5"}},
+        {joined + "10.0<[T]", {"10.5", "100.0", "7", "7.0", "abc"}},
+        {joined + "v.[T] IN (-1.5, 7.0)", {"-1.5", "7.0"}},
+        {"WHERE [Code] IN (SELECT [Key] FROM [Vals] WHERE [T]=1E20)", {"1.0e+20"}},
+        {"WHERE [Code] IN (SELECT [Key] FROM [Vals] b WHERE b.[T]>=7.0)", {"7.0", "abc"}},
+        // a VARIANT column
+        {joined + "v.[V]=1.5", {"-1.5", "0.1"}},
+        {joined + "v.[V]='abc'", {"1.5e-05"}},
+        {joined + "[V] IN (1.5, 10.0)", {"-1.5", "0.1", "10", "10.0"}},
+        {joined + "v.[V] IN ('x1', 10.5)", {"10.5", "abc"}},
+        {joined + "v.[V]>10.5", {"1.0e+20", "1.5e-05", "100.0", "abc"}},
+        {joined + "10<>v.[V]", allBut({"10", "10.0"})},
+        {joined + "[V]=100", {"100.0"}},
+        {joined + "[V] BETWEEN -2 AND 7", {"-1.5", "-2", "0.1", "7", "7.0"}},
+        {"WHERE [Code] IN (SELECT [Key] FROM [Vals] WHERE [V]<=-1.5)", {"-2"}},
     };
-    for (const auto& [condition, codes] : cases) {
-        SCOPED_TRACE(condition);
+    for (const auto& [query, codes] : cases) {
+        SCOPED_TRACE(query);
         try {
-            ado::RecordsetPtr rs = conn->Execute(std::string("SELECT [Code] FROM [Codes] a WHERE ") + condition);
+            ado::RecordsetPtr rs = conn->Execute("SELECT a.[Code] FROM [Codes] a " + query);
             Codes found;
             for (; !rs->EOF_(); rs->MoveNext()) found.insert(rt::CStr(rs->Fields(0L).Value()));
             EXPECT_EQ(found, codes);

@@ -231,6 +231,21 @@ TEST(AdoTranslator, NumbersAreBoundOnlyWhereAValueStands) {
     EXPECT_EQ(lx.literals[3].i, -3);
     EXPECT_EQ(tr.slots[0].column, "b");
     EXPECT_EQ(ado::LexJet("UPDATE t SET [b]=-7", true).shape, ado::LexJet("UPDATE t SET [b]=12", true).shape);
+
+    // A plus sign where a value starts changes nothing; BETWEEN's operands
+    // are values, and so is a number standing alone before BETWEEN or IN.
+    lx = ado::LexJet("SELECT * FROM t WHERE [k] BETWEEN -1 AND +2.5 OR 3 NOT BETWEEN [a] AND [b] OR -4 IN ([a])", true);
+    tr = ado::TranslateJet(lx, BindingLiterals());
+    EXPECT_EQ(tr.statements[0],
+              R"(SELECT * FROM t WHERE "k" BETWEEN ? AND ? OR ? NOT BETWEEN "a" AND "b" OR ? IN ("a"))");
+    ASSERT_EQ(lx.literals.size(), 4u);
+    EXPECT_EQ(lx.literals[0].i, -1);
+    EXPECT_EQ(lx.literals[1].s, "2.5");
+    EXPECT_EQ(lx.literals[2].i, 3);
+    EXPECT_EQ(lx.literals[3].i, -4);
+    // A number's mark in the shape is not a text's: a comparison may be written for either.
+    EXPECT_NE(ado::LexJet("SELECT * FROM t WHERE [v]=1", true).shape,
+              ado::LexJet("SELECT * FROM t WHERE [v]='1'", true).shape);
 }
 
 TEST(AdoTranslator, LikePatternsAreConvertedWhenBound) {
@@ -297,28 +312,46 @@ TEST(AdoTranslator, ValuesWrittenIntoAColumnCarryIt) {
               (std::vector<std::string>{"a", "b"}));
 }
 
-// A value standing right across a comparison from a column carries that
-// column, so that an engine can bind it in the column's kind; a value
-// inside an expression or a list carries none.
-TEST(AdoTranslator, ValuesComparedWithAColumnCarryIt) {
+// A value standing right across a comparison, a BETWEEN or an IN from a
+// column carries that column's kind (looked up in the table its qualifier
+// names, or the one table named that has it), and from a number standing
+// alone, that it is a number, so that an engine can bind it as SQLite
+// compares it; a value inside an expression carries none.
+TEST(AdoTranslator, ValuesComparedWithAColumnCarryItsKind) {
+    using ado::Counterpart;
+    const Counterpart text = Counterpart::Text, variant = Counterpart::Variant, number = Counterpart::Number,
+                      none = Counterpart::Unknown;
     struct C {
         const char* jet;
-        std::vector<std::string> columns;
+        std::vector<Counterpart> against;
     };
     const C cases[] = {
-        {"SELECT * FROM [T] a WHERE a.[Note Icon]=1.5 AND b<>'x'", {"Note Icon", "b"}},
-        {"SELECT * FROM T WHERE 'x'<=t.[c] OR d>=2", {"c", "d"}},
-        {"SELECT * FROM T WHERE c=-1.5 AND Len(c)=2 AND c+1=3", {"c", "", ""}},
-        {"SELECT * FROM T WHERE c IN (1.5, 2) AND Left(c, 1)='x'", {"c", "c", ""}},
-        {"SELECT * FROM T a WHERE a.c NOT IN (-1.5, 'x') OR (1.5<c AND -2>=b) OR 3+1=d", {"c", "c", "c", "b"}},
-        {"DELETE * FROM T WHERE Code=0.5", {"Code"}},
+        {"SELECT * FROM [T] a WHERE a.[Note Icon]=1.5 AND b<>'x'", {text, text}},
+        {"SELECT * FROM T WHERE 'x'<=t.[c] OR d>=2", {text, text}},
+        {"SELECT * FROM T WHERE c=-1.5 AND Len(c)=2 AND c+1=3", {text, none, none}},
+        {"SELECT * FROM T WHERE c IN (1.5, 2) AND Left(c, 1)='x'", {text, text, none}},
+        {"SELECT * FROM T a WHERE a.c NOT IN (-1.5, 'x') OR (1.5<c AND -2>=b) OR 3+1=d", {text, text, text, text}},
+        {"DELETE * FROM T WHERE Code=0.5", {text}},
+        {"SELECT * FROM T WHERE 10 > 9 OR -2 BETWEEN 1 AND +3 OR 4 NOT IN (5, 6)",
+         {number, number, number, number, number, number, number, number}},
+        {"SELECT * FROM T INNER JOIN U u ON u.k=T.k WHERE c BETWEEN 1 AND 2.5 OR 7 NOT BETWEEN u.v AND 8 "
+         "OR 9 IN (c, u.v) OR u.[Qty]=1",
+         {text, text, variant, number, number, none}},
+        {"SELECT * FROM T WHERE k IN (SELECT k FROM U WHERE v<=-1.5) AND 1.5 IN (SELECT c FROM T)", {variant, none}},
+    };
+    ado::TranslateOptions options = BindingLiterals();
+    options.columnKind = [](const std::string& table, const std::string& column) {
+        if (rt::EqualsNoCase(column, "qty")) return ado::ColumnKind::Other;
+        if (rt::EqualsNoCase(table, "U"))
+            return rt::EqualsNoCase(column, "v") ? ado::ColumnKind::Variant : ado::ColumnKind::Absent;
+        return rt::EqualsNoCase(column, "v") ? ado::ColumnKind::Absent : ado::ColumnKind::Text;
     };
     for (const C& c : cases) {
         SCOPED_TRACE(c.jet);
-        ado::Translation tr = ado::TranslateJet(ado::LexJet(c.jet, true), BindingLiterals());
-        std::vector<std::string> columns;
-        for (const auto& slot : tr.slots) columns.push_back(slot.compared);
-        EXPECT_EQ(columns, c.columns);
+        ado::Translation tr = ado::TranslateJet(ado::LexJet(c.jet, true), options);
+        std::vector<Counterpart> against;
+        for (const auto& slot : tr.slots) against.push_back(slot.against);
+        EXPECT_EQ(against, c.against);
     }
 }
 
