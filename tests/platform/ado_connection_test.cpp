@@ -20,6 +20,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Currency.h"
 #include "tests/platform/ErrorOf.h"
+#include "tests/support/ReleasedTogether.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -1197,32 +1198,19 @@ TEST_F(AdoConnection, TillsOpeningADatabaseThatNeedsItsMendsAtOnceAllOpen) {
             "money_price(numeric,numeric,numeric,numeric,numeric,integer), money_round(numeric,numeric,integer), "
             "money_scale(numeric,numeric,numeric), money_add(numeric,numeric);"
             "DROP FUNCTION jet_counter_follows() CASCADE;");
-        int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        std::vector<pid_t> tills;
-        for (int i = 0; i < kTills; ++i) {
-            const pid_t till = ::fork();
-            if (till == 0) {
-                ::close(go[1]);
-                std::string outcome = "opened";
-                char c = 0;
-                if (::read(go[0], &c, 1) != 1) ::_exit(2);
-                try {
-                    ado::ConnectionPtr mine = ado::Connection::Create();
-                    mine->Open(database);
-                    if (mine->MendWaiting()) outcome = "waits: " + mine->MendWaiting()->Description;
-                    mine->Close();
-                } catch (const std::exception& e) {
-                    outcome = e.what();
-                }
-                std::ofstream(db.folder() + "/till-" + std::to_string(i) + ".txt") << outcome;
-                ::_exit(0);
+        const std::vector<pid_t> tills = testsupport::ReleasedTogether(kTills, [&](int i) {
+            std::string outcome = "opened";
+            try {
+                ado::ConnectionPtr mine = ado::Connection::Create();
+                mine->Open(database);
+                if (mine->MendWaiting()) outcome = "waits: " + mine->MendWaiting()->Description;
+                mine->Close();
+            } catch (const std::exception& e) {
+                outcome = e.what();
             }
-            tills.push_back(till);
-        }
-        ::close(go[0]);
-        ASSERT_EQ(::write(go[1], "gggg", kTills), kTills);
-        ::close(go[1]);
+            std::ofstream(db.folder() + "/till-" + std::to_string(i) + ".txt") << outcome;
+        });
+        ASSERT_EQ(tills.size(), static_cast<size_t>(kTills));
         for (int i = 0; i < kTills; ++i) {
             int status = 0;
             ASSERT_EQ(::waitpid(tills[static_cast<size_t>(i)], &status, 0), tills[static_cast<size_t>(i)]);

@@ -23,6 +23,7 @@
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/ForkedTill.h"
 #include "tests/pos/SaleKeysFixture.h"
+#include "tests/support/ReleasedTogether.h"
 
 namespace {
 
@@ -139,15 +140,9 @@ TEST_F(StartUpgradeTest, TillsStartedAtOnceUpgradeTheDatabaseOnce) {
             "money_scale(numeric,numeric,numeric), money_add(numeric,numeric)");
     connect_.reset();
     constexpr int kTills = 4;
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
-    std::vector<pid_t> tills;
-    for (int i = 0; i < kTills; ++i) {
-        const pid_t till = ::fork();
-        if (till == 0) {
-            ::close(go[1]);
-            char c = 0;
-            if (::read(go[0], &c, 1) != 1) ::_exit(forkedtill::kNoStart);
+    const std::vector<pid_t> tills = testsupport::ReleasedTogether(
+        kTills,
+        [&](int i) {
             std::ostringstream out;
             try {
                 modPOS::OpenDatabase();
@@ -157,13 +152,9 @@ TEST_F(StartUpgradeTest, TillsStartedAtOnceUpgradeTheDatabaseOnce) {
                 out << "error=" << e.what();
             }
             std::ofstream(dir_.file("till-" + std::to_string(i) + ".txt")) << out.str();
-            ::_exit(0);
-        }
-        tills.push_back(till);
-    }
-    ::close(go[0]);
-    ASSERT_EQ(::write(go[1], "gggg", kTills), kTills);
-    ::close(go[1]);
+        },
+        forkedtill::kNoStart);
+    ASSERT_EQ(tills.size(), static_cast<size_t>(kTills));
     for (int i = 0; i < kTills; ++i) {
         ASSERT_EQ(forkedtill::ExitCode(tills[i]), 0);
         EXPECT_EQ(ReadFile(dir_.file("till-" + std::to_string(i) + ".txt")), "ending=0 boxes=0") << i;

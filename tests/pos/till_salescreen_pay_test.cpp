@@ -40,6 +40,17 @@ protected:
         line.amount = rt::Currency::fromInt(30000);
         pos.mBill.AddStored(line);
     }
+    // Stored bill A-001 (on table M1, as AddTable books it) dated 14 Dec, opened on the
+    // screen by its number as the cashier opens it.
+    void ReopenBookedBill(frmPos& pos) {
+        Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
+        Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('A-001','M1')");
+        pos.show();
+        QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
+        number->setText("A-001");
+        QTest::mouseDClick(number, Qt::LeftButton);
+        ASSERT_EQ(pos.mNota.State(), frmPos::StateOpen);
+    }
     // Text typed into line 1's Disc% cell, its editor opened by the first key.
     static void TypeInDiscCell(frmPos& pos, const QString& typed) {
         QLineEdit* cell = ui::Find<QLineEdit>(&pos, "Text1");
@@ -297,14 +308,9 @@ TEST_F(SaleScreenPayTest, F4AndF5PrintNoControlCharacterOfTheStoredTexts) {
     for (const auto& [code, name] : items)
         Exec("UPDATE [Invoice Lineitems] SET Description=" + tol::SqlQuote(name) +
              ", Price=10000, Amount=10000 WHERE [Item Number]='" + code + "'");
-    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
-    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('A-001','M1')");
     frmPos pos;
-    pos.show();
-    QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
-    number->setText("A-001");
-    QTest::mouseDClick(number, Qt::LeftButton);
-    ASSERT_EQ(pos.mNota.State(), frmPos::StateOpen);
+    ReopenBookedBill(pos);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(ui::Find<QLineEdit>(&pos, "txtRoomCode")->text(), "M1");
 
     QTest::keyClick(pos.Grid(), Qt::Key_F4);
@@ -340,14 +346,9 @@ TEST_F(SaleScreenPayTest, F4PrintsEveryAmountWholeWhenTheColumnsAreWiderThanTheL
     AddTable("M1", "A-001");
     AddBill("A-001", {{"N01", 20}});
     Exec("UPDATE [Invoice Lineitems] SET Description='Nasi Kotak', Price=22350, Amount=447000");
-    Exec("UPDATE Invoice SET [Invoice Date]=#12/14/2026#");
-    Exec("INSERT INTO [FB Room Reservation] ([Invoice Number],[Room Number]) VALUES ('A-001','M1')");
     frmPos pos;
-    pos.show();
-    QLineEdit* number = ui::Find<QLineEdit>(&pos, "txtNo");
-    number->setText("A-001");
-    QTest::mouseDClick(number, Qt::LeftButton);
-    ASSERT_EQ(pos.mNota.State(), frmPos::StateOpen);
+    ReopenBookedBill(pos);
+    if (HasFatalFailure()) return;
 
     QTest::keyClick(pos.Grid(), Qt::Key_F4);
     const std::string bill = Printed();
