@@ -1,7 +1,10 @@
 #pragma once
 // Other processes as the kernel lists them (/proc): a child found by the
-// program it runs, whether a process has ended.
+// program it runs, whether a process has ended, what its main thread waits in.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +42,33 @@ inline bool Ended(pid_t pid) {
     const std::string stat = ProcText("/proc/" + std::to_string(pid) + "/stat");
     const size_t close = stat.rfind(')');
     return close != std::string::npos && stat.size() > close + 2 && stat[close + 2] == 'Z';
+}
+
+// The system call the main thread of the process (a child of this one, or
+// of the same account) waits in; -1 while it runs.
+inline long MainThreadCall(pid_t pid) {
+    std::istringstream call(ProcText("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    return call >> number ? number : -1;
+}
+
+// The main thread of the process (a child of this one, or of the same
+// account) waits to write on one descriptor alone, as a program waits for
+// a connection whose other end reads nothing (poll of one descriptor for
+// POLLOUT, read from the process's own memory).
+inline bool WaitsToWrite(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::istringstream call(ProcText(proc + "/syscall"));  // number, then the arguments in hex
+    long number = -1;
+    unsigned long fds = 0, count = 0;
+    if (!(call >> number >> std::hex >> fds >> count)) return false;
+    if ((number != SYS_poll && number != SYS_ppoll) || count != 1) return false;
+    const int mem = ::open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (mem < 0) return false;
+    pollfd waited{};
+    const bool read = ::pread(mem, &waited, sizeof waited, static_cast<off_t>(fds)) == sizeof waited;
+    ::close(mem);
+    return read && (waited.events & POLLOUT) != 0;
 }
 
 }  // namespace testsupport
