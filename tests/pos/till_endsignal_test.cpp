@@ -11,6 +11,7 @@
 // loop runs. The last tests start the program itself, on an X display of
 // its own or through scripts/run.sh, and type at its keys.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -680,22 +681,37 @@ TEST_F(EndSignalBillTest, ASignalEndsATillWhoseDisplayStoppedReading) {
     ASSERT_FALSE(relay.Display().empty());
     const testsupport::ScopedEnv noSharedMemory("QT_XCB_NO_MITSHM", "1");  // the picture goes through the relay
     const std::string log = dir_.file("qt.log");
+    TillAtKeys cashier(x.display, log);
+    ASSERT_TRUE(cashier.Ready());
+    // No window of the till comes under the pointer, so that the till never
+    // waits for the display's answer about it: what the till waits on once
+    // the display hangs is a write.
+    cashier.Keys().PointerToCorner();
     tillprogram::ChildProgram till;
     till.pid = tillprogram::StartProgram(relay.Display(), log, dir_.path());
     ASSERT_GT(till.pid, 0);
-    TillAtKeys cashier(x.display, log);
-    ASSERT_TRUE(cashier.Ready());
     ASSERT_TRUE(cashier.LogIn());
     ASSERT_TRUE(cashier.OpenStoredBill());
     ASSERT_TRUE(cashier.TypeLine("A2"));
 
-    // The cursor moved up and down the bill's rows: each move paints two
-    // rows again, and the till's writes fill its connection.
-    ASSERT_TRUE(relay.Hang());
-    for (int move = 0; move < 2000 && !testsupport::WaitsToWrite(till.pid); ++move)
-        cashier.Keys().Press(move % 2 ? testsupport::XKeys::kDown : testsupport::XKeys::kUp);
-    ASSERT_TRUE(WaitFor([&] { return testsupport::WaitsToWrite(till.pid); }, 30s))
-        << "the till's main thread waits in system call " << testsupport::MainThreadCall(till.pid);
+    // The display hung, the cursor moved up and down the bill's rows: each
+    // move paints two rows again, until the till's writes fill its
+    // connection and its main thread waits to write more. Where it waits
+    // for an answer instead (a question to the display that came first),
+    // the display reads on, and hangs again.
+    const auto waits = [&] { return testsupport::WaitsOnOneDescriptor(till.pid); };
+    for (int attempt = 0; attempt < 10 && !(waits() & POLLOUT); ++attempt) {
+        ASSERT_TRUE(relay.Hang());
+        for (int move = 0; move < 2000 && !waits(); ++move)
+            cashier.Keys().Press(move % 2 ? testsupport::XKeys::kDown : testsupport::XKeys::kUp);
+        ASSERT_TRUE(WaitFor(waits, 30s)) << "the till's main thread waits in system call "
+                                         << testsupport::MainThreadCall(till.pid);
+        if (waits() & POLLOUT) break;
+        ASSERT_TRUE(relay.Resume());
+        ASSERT_TRUE(WaitFor([&] { return !waits(); }, 30s));
+    }
+    ASSERT_TRUE(waits() & POLLOUT) << "the till's main thread waits in system call "
+                                   << testsupport::MainThreadCall(till.pid) << " for " << waits();
 
     const auto sent = std::chrono::steady_clock::now();
     ASSERT_EQ(::kill(till.pid, SIGTERM), 0);

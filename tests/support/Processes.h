@@ -52,23 +52,24 @@ inline long MainThreadCall(pid_t pid) {
     return call >> number ? number : -1;
 }
 
-// The main thread of the process (a child of this one, or of the same
-// account) waits to write on one descriptor alone, as a program waits for
-// a connection whose other end reads nothing (poll of one descriptor for
-// POLLOUT, read from the process's own memory).
-inline bool WaitsToWrite(pid_t pid) {
+// What the main thread of the process (a child of this one, or of the same
+// account) waits for where it waits on one descriptor alone, as a program
+// waits on its connection to a display (the events of its poll, read from
+// the process's own memory: POLLOUT to write more, POLLIN alone for an
+// answer); 0 where it waits otherwise, or runs.
+inline short WaitsOnOneDescriptor(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
     std::istringstream call(ProcText(proc + "/syscall"));  // number, then the arguments in hex
     long number = -1;
     unsigned long fds = 0, count = 0;
-    if (!(call >> number >> std::hex >> fds >> count)) return false;
-    if ((number != SYS_poll && number != SYS_ppoll) || count != 1) return false;
+    if (!(call >> number >> std::hex >> fds >> count)) return 0;
+    if ((number != SYS_poll && number != SYS_ppoll) || count != 1) return 0;
     const int mem = ::open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
-    if (mem < 0) return false;
+    if (mem < 0) return 0;
     pollfd waited{};
     const bool read = ::pread(mem, &waited, sizeof waited, static_cast<off_t>(fds)) == sizeof waited;
     ::close(mem);
-    return read && (waited.events & POLLOUT) != 0;
+    return read ? waited.events : 0;
 }
 
 }  // namespace testsupport

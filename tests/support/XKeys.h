@@ -25,6 +25,11 @@ public:
     // with the modifier key held (kControl) where one is named.
     void Press(unsigned keysym, unsigned modifier = 0);
 
+    // The pointer to the screen's lower right corner, where no window of a
+    // program smaller than the screen lies: the programs hear of no pointer
+    // coming into their windows or leaving them, whatever they show.
+    void PointerToCorner();
+
     // The window that has the keyboard (0: none, or the root window).
     unsigned Focus();
     // The title of that window ("" for none).

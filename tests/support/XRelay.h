@@ -8,7 +8,7 @@
 // - Hang(): as a hung server (or a remote display whose network stopped),
 //   it stops reading what the programs write, and passes on what the
 //   server sends them: a program's writes fill the connection and then
-//   wait, closing nothing.
+//   wait, closing nothing; Resume() reads on.
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -64,6 +64,7 @@ public:
     bool Die() { return Tell('d'); }
     // Reads nothing more of what the programs write. True once done.
     bool Hang() { return Tell('h'); }
+    bool Resume() { return Tell('r'); }
 
 private:
     bool Tell(char command) {
@@ -125,7 +126,7 @@ private:
                     ::close(listener);
                     listener = -1;
                 } else {
-                    hung = true;
+                    hung = command == 'h';
                 }
                 if (::write(control, "k", 1) != 1) return;
                 continue;  // the descriptors polled may have changed
