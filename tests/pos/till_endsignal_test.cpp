@@ -288,12 +288,12 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
     EXPECT_EQ(StoredLines(number), 1);
 }
 
-// The end's save reloads a long bill scrolled to its end (its lines
-// merged), which scrolls the grid: the grid's handler lets no event loop
-// run in the middle of the end, where Qt's own end of a display gone (here
-// an exit waiting in the event queue as the grid scrolls) would end the
-// program halfway through the save, with nothing logged. The bill is
-// stored whole.
+// The end's save of a long bill scrolled to its end merges its lines and
+// reads the bill again, which scrolls the grid: the grid's handler lets no
+// event loop run in the middle of the end, where Qt's own end of a display
+// gone (here an exit waiting in the event queue from the moment the save
+// empties the screen to read the bill again) would cut the end short. The
+// end runs to its own end: the bill stored whole, nothing in the log.
 TEST_F(EndSignalBillTest, TheEndsSaveOfALongBillRunsNoEventLoop) {
     const std::string number = SavedBill();
     constexpr int kLines = 24;  // more than the grid shows
@@ -301,7 +301,7 @@ TEST_F(EndSignalBillTest, TheEndsSaveOfALongBillRunsNoEventLoop) {
     ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
     gGabungQtyItemSama = true;
     const Ended ended = Signal(SIGTERM, [this] {
-        QObject::connect(Grid()->verticalScrollBar(), &QScrollBar::rangeChanged, [] {
+        QObject::connect(Box("txtNo"), &QLineEdit::textChanged, [] {
             if (TillEnd::UnderWay()) QTimer::singleShot(0, [] { std::exit(1); });
         });
     });
@@ -700,18 +700,20 @@ TEST_F(EndSignalBillTest, ASignalEndsATillWhoseDisplayStoppedReading) {
     // for an answer instead (a question to the display that came first),
     // the display reads on, and hangs again.
     const auto waits = [&] { return testsupport::WaitsOnOneDescriptor(till.pid); };
-    for (int attempt = 0; attempt < 10 && !(waits() & POLLOUT); ++attempt) {
+    bool writing = false;  // seen waiting to write while the display hangs
+    for (int attempt = 0; attempt < 10 && !writing; ++attempt) {
         ASSERT_TRUE(relay.Hang());
         for (int move = 0; move < 2000 && !waits(); ++move)
             cashier.Keys().Press(move % 2 ? testsupport::XKeys::kDown : testsupport::XKeys::kUp);
         ASSERT_TRUE(WaitFor(waits, 30s)) << "the till's main thread waits in system call "
                                          << testsupport::MainThreadCall(till.pid);
-        if (waits() & POLLOUT) break;
+        writing = (waits() & POLLOUT) != 0;
+        if (writing) break;
         ASSERT_TRUE(relay.Resume());
         ASSERT_TRUE(WaitFor([&] { return !waits(); }, 30s));
     }
-    ASSERT_TRUE(waits() & POLLOUT) << "the till's main thread waits in system call "
-                                   << testsupport::MainThreadCall(till.pid) << " for " << waits();
+    ASSERT_TRUE(writing) << "the till's main thread waits in system call " << testsupport::MainThreadCall(till.pid)
+                         << " for " << waits();
 
     const auto sent = std::chrono::steady_clock::now();
     ASSERT_EQ(::kill(till.pid, SIGTERM), 0);

@@ -306,14 +306,17 @@ void Now(int exitCode) {
         // Asked again in the middle of the end (Qt's own exit when its
         // display goes, reached from an event loop run in there): the end's
         // save cannot go on; its bill is named.
-        if (gKeeping) LogNotKept(BillShown(), "program diakhiri di tengah penyimpanan.");
+        if (gKeeping)
+            modError::LogDetail(0,
+                                "Nota " + BillShown() +
+                                    ": program diakhiri di tengah penyimpanannya; yang diketik terakhir mungkin "
+                                    "tidak tersimpan.",
+                                "TillEnd", "TOLVANE");
         modError::CloseLog();
         std::_Exit(gStatus);
     }
     gStatus = exitCode;
-    {
-        std::lock_guard lock(gEndMutex);
-    }
+    { std::lock_guard lock(gEndMutex); }
     gEndBegun.notify_all();
     Wake();  // the limit holds from here where no signal came first
     try {
