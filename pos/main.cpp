@@ -12,10 +12,9 @@
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
 #include "pos/shell/startup/CommandLine.h"
-#include "pos/shell/startup/DisplayEnd.h"
-#include "pos/shell/startup/EndSignals.h"
 #include "pos/shell/startup/HeapSettings.h"
 #include "pos/shell/startup/TillApplication.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
 
@@ -51,8 +50,8 @@ int main(int argc, char** argv) {
         CommandLine::ShowMessage(request.text);
         return 0;
     }
-    EndSignals::Catch();
-    const DisplayEnd::Watch display;
+    TillEnd::Catch();
+    const TillEnd::DisplayWatch display;
     // Started on a display nobody looks at yet (scripts/run.sh without a
     // screen): a new till's administrator password is asked in the terminal.
     const char* setup = std::getenv("NUVERO_SETUP_PROMPT");

@@ -18,6 +18,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -69,6 +71,9 @@ constexpr int kDoubtLooks = 50;
 constexpr long kAnswerMarginSeconds = 15;
 // A test program's own limit on silence, in milliseconds (0: none).
 std::atomic<long> gSilenceLimitForTests{0};
+// A test program's step in the thread of a cancel at the end, before it is sent.
+std::mutex gBeforeEndCancelMutex;
+std::function<void()> gBeforeEndCancelForTests;
 
 // The connection's socket (TCP; a unix socket has none of this) finds a
 // server or a path to it that is gone (a cable pulled, a machine switched
@@ -1492,7 +1497,7 @@ private:
         const bool begunCut = WaitsCut();
         int limit = begunCut ? kEndAnswerMs : answerLimit();
         int endFd = begunCut ? -1 : EndOfWaitFd();  // -1: no end to watch for
-        bool cancelled = false;                     // at the end
+        std::shared_ptr<EndCancel> cancel;          // sent at the end
         while (PQisBusy(c)) {
             if (tlsHoldsInput(c)) {
                 if (!PQconsumeInput(c)) break;
@@ -1505,17 +1510,24 @@ private:
             if (n == 0) {
                 ::shutdown(p[0].fd, SHUT_RDWR);
                 silenced_ = c;
-                cutAtEnd_ = cancelled || begunCut;
+                cutAtEnd_ = cancel || begunCut;
                 break;
             }
             if (endFd >= 0 && p[1].revents != 0) {
-                CancelAtEnd(c);
-                cancelled = true;
+                cancel = CancelAtEnd(c);
                 endFd = -1;
                 limit = kEndAnswerMs;
                 if (p[0].revents == 0) continue;
             }
             if (!PQconsumeInput(c)) break;  // broken: PQgetResult says so
+        }
+        // The statement has its answer: the cancel meant for it is sent no
+        // more, and one on its way has reached the server (which ignores it
+        // while the session waits for its next statement), so that it never
+        // cancels the statement after, the end's own save among them.
+        if (cancel) {
+            std::lock_guard sending(cancel->mutex);
+            cancel->meant = false;
         }
         return PQgetResult(c);
     }
@@ -1523,18 +1535,36 @@ private:
     // How long the answer to a statement cancelled at the program's end is waited for.
     static constexpr int kEndAnswerMs = 2000;
 
+    // A cancel sent at the end, for one statement: sent only while that
+    // statement has no answer yet; its sending holds the mutex.
+    struct EndCancel {
+        std::mutex mutex;
+        bool meant = true;
+    };
+
     // The statement going on, cancelled: libpq's cancel request goes to the
     // server on a connection of its own, which a server out of reach may
     // hold up; it is sent from a thread of its own, so the wait for the
     // answer stays bounded whatever it meets.
-    static void CancelAtEnd(PGconn* c) {
-        PGcancel* cancel = PQgetCancel(c);
-        if (!cancel) return;
-        std::thread([cancel] {
-            char said[256];
-            PQcancel(cancel, said, sizeof said);
-            PQfreeCancel(cancel);
+    static std::shared_ptr<EndCancel> CancelAtEnd(PGconn* c) {
+        PGcancel* request = PQgetCancel(c);
+        if (!request) return nullptr;
+        auto cancel = std::make_shared<EndCancel>();
+        std::thread([cancel, request] {
+            std::function<void()> beforeForTests;
+            {
+                std::lock_guard lock(gBeforeEndCancelMutex);
+                beforeForTests = gBeforeEndCancelForTests;
+            }
+            if (beforeForTests) beforeForTests();
+            {
+                std::lock_guard sending(cancel->mutex);
+                char said[256];
+                if (cancel->meant) PQcancel(request, said, sizeof said);
+            }
+            PQfreeCancel(request);
         }).detach();
+        return cancel;
     }
 
     // Whether the connection's TLS layer holds bytes of the server's that
@@ -2299,6 +2329,11 @@ std::unique_ptr<Provider> CreatePostgresProvider() { return std::make_unique<Pos
 
 void LimitServerSilenceForTests(long milliseconds) {
     gSilenceLimitForTests = std::min<long>(std::max<long>(milliseconds, 0), INT_MAX);
+}
+
+void BeforeEndCancelForTests(std::function<void()> step) {
+    std::lock_guard lock(gBeforeEndCancelMutex);
+    gBeforeEndCancelForTests = std::move(step);
 }
 
 }  // namespace ado

@@ -3,6 +3,7 @@
 // to this interface; SqliteProvider is the embedded default, PostgresProvider
 // the server that tills on several machines share.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -258,5 +259,9 @@ TOL_API bool CommitsReachTheDisk();
 // that stays silent this many milliseconds for gone (0: back to its own limit,
 // the connection's CommandTimeout and a margin). The program never calls this.
 TOL_API void LimitServerSilenceForTests(long milliseconds);
+// For test programs only: a server statement cancelled at the program's end
+// runs step in the cancel's own thread before the cancel is sent (empty:
+// none). The program never calls this.
+TOL_API void BeforeEndCancelForTests(std::function<void()> step);
 
 }  // namespace ado

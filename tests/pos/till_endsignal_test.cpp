@@ -11,11 +11,16 @@
 // loop runs. The last tests start the program itself, on an X display of
 // its own or through scripts/run.sh, and type at its keys.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +32,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ado/EndOfWaits.h"
+#include "platform/ado/Provider.h"
 #include "platform/runtime/Exact.h"
-#include "pos/shell/startup/EndSignals.h"
+#include "pos/shell/common/frmTDBrowseChild.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "tests/pos/ForkedTill.h"
+#include "tests/pos/FormDriver.h"
 #include "tests/pos/SaleKeysFixture.h"
 #include "tests/pos/TillAtKeys.h"
 #include "tests/pos/TillProgram.h"
@@ -84,9 +93,9 @@ protected:
         const auto sent = std::chrono::steady_clock::now();
         const pid_t till = forkedtill::Start(connection, [&] {
             win::SetDialogPort(std::make_shared<BoxesToFile>(boxes));
-            modMain::SetSaleScreen(&pos_);
+            TillEnd::SetSaleScreen(&pos_);
             tillprogram::SignalsAsFromATerminal();
-            EndSignals::Catch();
+            TillEnd::Catch();
             if (inChild) inChild();
             ::raise(signal);
             QTest::qWait(60000);  // the event loop reads the signal and the program ends there
@@ -279,6 +288,91 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
     EXPECT_EQ(StoredLines(number), 1);
 }
 
+// The end's save of a long bill scrolled to its end merges its lines and
+// reads the bill again, which scrolls the grid: the grid's handler lets no
+// event loop run in the middle of the end, where Qt's own end of a display
+// gone (here an exit waiting in the event queue from the moment the save
+// empties the screen to read the bill again) would cut the end short. The
+// end runs to its own end: the bill stored whole, nothing in the log.
+TEST_F(EndSignalBillTest, TheEndsSaveOfALongBillRunsNoEventLoop) {
+    const std::string number = SavedBill();
+    constexpr int kLines = 24;  // more than the grid shows
+    for (int row = 2; row < 2 + kLines; ++row) Enter(row, frmPos::colKode, "A2");
+    ASSERT_GT(Grid()->verticalScrollBar()->value(), 0);
+    gGabungQtyItemSama = true;
+    const Ended ended = Signal(SIGTERM, [this] {
+        QObject::connect(Box("txtNo"), &QLineEdit::textChanged, [] {
+            if (TillEnd::UnderWay()) QTimer::singleShot(0, [] { std::exit(1); });
+        });
+    });
+    gGabungQtyItemSama = false;
+    EXPECT_EQ(ended.status, 128 + SIGTERM);
+    EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000 + 25000 * kLines));
+    EXPECT_EQ(StoredLines(number), 2);
+    EXPECT_EQ(Logged(), "");
+}
+
+// The end comes while a statement waits on the server (another till holds
+// the bill), and its cancel is held back in its thread until the statement
+// after runs, the statement it was meant for answered meanwhile (the other
+// till let go): the cancel is not sent, and the statement after (the end's
+// own save) runs to its end.
+TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStatementBefore) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    const std::string number = SavedBill();
+    const std::string connection = gAdoConnection->ConnectionString();
+    const std::string said = dir_.file("said.txt");
+    const pid_t till = forkedtill::Start(connection, [&] {
+        ado::CatchEndOfWaits();
+        auto otherTill = ado::Connection::Create();
+        otherTill->Open(connection);
+        auto watcher = ado::Connection::Create();
+        watcher->Open(connection);
+        const long session = rt::CLng(gAdoConnection->Execute("SELECT pg_backend_pid()")->Fields(0L).Value());
+        const auto sessionIs = [&](const std::string& condition) {
+            return rt::CLng(watcher
+                                ->Execute("SELECT count(*) FROM pg_stat_activity WHERE pid=" + std::to_string(session) +
+                                          " AND " + condition)
+                                ->Fields(0L)
+                                .Value()) > 0;
+        };
+        const std::string update =
+            "UPDATE Invoice SET Comments=Comments WHERE [Invoice Number]=" + tol::SqlQuote(number);
+        otherTill->BeginTrans();
+        otherTill->Execute(update);
+        std::atomic<bool> held{false};
+        ado::BeforeEndCancelForTests([&] {
+            held = true;
+            WaitFor([&] { return sessionIs("state='active' AND strpos(query, 'pg_sleep')>0"); }, 30s);
+        });
+        std::thread end([&] {
+            WaitFor([&] { return sessionIs("wait_event_type='Lock'"); }, 30s);
+            ado::EndWaits();
+            WaitFor([&] { return held.load(); }, 30s);
+            otherTill->CommitTrans();
+        });
+        int code = 0;
+        try {
+            gAdoConnection->Execute(update);
+        } catch (const std::exception& e) {
+            std::ofstream(said) << "the statement cut: " << tol::ErrDescriptionOf(e);
+            code = 2;
+        }
+        end.join();
+        ado::WaitForTheEndsOwnWork();
+        try {
+            if (!code) gAdoConnection->Execute("SELECT pg_sleep(2)");
+        } catch (const std::exception& e) {
+            std::ofstream(said) << "the statement after: " << tol::ErrDescriptionOf(e);
+            code = 1;
+        }
+        ado::BeforeEndCancelForTests({});
+        return code;
+    });
+    ASSERT_GT(till, 0);
+    EXPECT_EQ(forkedtill::ExitCode(till), 0) << ReadFile(said);
+}
+
 // The dialog port of a forked till whose question is up when the signal
 // comes: the question waits for its answer in an event loop, as a box at the
 // till does, and that loop reads the signal. Any other box is written to
@@ -358,6 +452,32 @@ TEST_F(EndSignalBillTest, NothingTheCashierDidNotConfirmIsTaken) {
             EXPECT_NE(logged.find(c.left), std::string::npos) << logged;
         }
     }
+}
+
+// The manager's question in a back-office window over the sale screen (the
+// item list's "Yakin mau dihapus ?") is up when the signal comes: the log
+// names it with the window that asked it, not with the bill on the screen,
+// and the bill typed on is still stored.
+TEST_F(EndSignalBillTest, AQuestionLeftOpenIsNamedWithTheWindowThatAskedIt) {
+    const std::string number = SavedBill();
+    Enter(2, frmPos::colKode, "A2");
+    const Ended ended = Signal(SIGTERM, [this] {
+        win::SetDialogPort(std::make_shared<SignalWhileAsked>(dir_.file("boxes.txt"), SIGTERM));
+        FormDriver drive;
+        drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+        drive.When("frmTDBrowseChild", [](QWidget* w) { static_cast<frmTDBrowseChild*>(w)->cmdDelete->click(); });
+        QAction* action = pos_.Menu("mnSet2")->findChild<QAction*>("mnDafKodBar");
+        QTimer::singleShot(0, action, &QAction::trigger);
+        QTest::qWait(60000);  // the program ends in here
+    });
+    EXPECT_EQ(ended.status, 128 + SIGTERM);
+    const std::string logged = Logged();
+    EXPECT_NE(logged.find("Jendela \"Daftar Barang\": pertanyaan \"Yakin mau dihapus ?\" belum dijawab"),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("Nota " + number + ": pertanyaan"), std::string::npos) << logged;
+    EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(125000));
+    EXPECT_EQ(StoredLines(number), 2);
 }
 
 // F3 waits for the database when the signal comes: behind another till's
@@ -484,8 +604,8 @@ TEST_F(EndSignalBillTest, TheProgramStoresTheBillTypedAtItsKeysBeforeItEnds) {
 // The display ends first, the cashier's line typed on the stored bill: the
 // X server ended (a shutdown ends it before the programs on it) or killed
 // (it dies), with no signal to the till, or with SIGTERM 50 ms after; or the
-// till's connection to it cut as a server that dies cuts it, the till's next
-// write to it refused before the till reads of the loss. The till keeps the
+// till's connection to it closed as a server that dies closes it, as the
+// till paints. The till keeps the
 // line as the signal's end keeps it, or names the bill in the log, and ends
 // by itself within a few seconds, no box: with status 1 (a program whose
 // display is gone ends so), or the signal's where it came first.
@@ -499,7 +619,7 @@ TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
         {"the display ended", SIGTERM, 0},
         {"the display killed", SIGKILL, 0},
         {"the display ended, then SIGTERM", SIGTERM, SIGTERM},
-        {"the connection cut as the till writes to it", 0, 0},
+        {"the connection closed as the till paints", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -526,7 +646,7 @@ TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
 
         const auto sent = std::chrono::steady_clock::now();
         if (relay) {
-            ASSERT_TRUE(relay->Cut());
+            ASSERT_TRUE(relay->Die());
             // Escape closes the menu: the till paints the screen again.
             cashier.Keys().Press(testsupport::XKeys::kEscape);
         } else {
@@ -545,6 +665,116 @@ TEST_F(EndSignalBillTest, TheProgramKeepsTheLineTypedWhenItsDisplayEndsFirst) {
         EXPECT_FALSE(cashier.BoxShown());
         EXPECT_TRUE(LineKeptOrNamed(stored));
     }
+}
+
+// The display stops reading as the till paints (a hung X or VNC server, a
+// remote display whose network stopped): the cashier moves on the bill's
+// rows, the till writes what it paints until its connection is full, and
+// its main thread waits to write more. SIGTERM then ends it within a few seconds with the
+// signal's status: the line kept, or the bill named in the log.
+TEST_F(EndSignalBillTest, ASignalEndsATillWhoseDisplayStoppedReading) {
+    ProgramSettings();
+    const std::string stored = OpenBillOfACase();
+    testsupport::XServer x;
+    if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+    testsupport::XRelay relay(x.display);
+    ASSERT_FALSE(relay.Display().empty());
+    const testsupport::ScopedEnv noSharedMemory("QT_XCB_NO_MITSHM", "1");  // the picture goes through the relay
+    const std::string log = dir_.file("qt.log");
+    TillAtKeys cashier(x.display, log);
+    ASSERT_TRUE(cashier.Ready());
+    // No window of the till comes under the pointer, so that the till never
+    // waits for the display's answer about it: what the till waits on once
+    // the display hangs is a write.
+    cashier.Keys().PointerToCorner();
+    tillprogram::ChildProgram till;
+    till.pid = tillprogram::StartProgram(relay.Display(), log, dir_.path());
+    ASSERT_GT(till.pid, 0);
+    ASSERT_TRUE(cashier.LogIn());
+    ASSERT_TRUE(cashier.OpenStoredBill());
+    ASSERT_TRUE(cashier.TypeLine("A2"));
+
+    // The display hung, the cursor moved up and down the bill's rows: each
+    // move paints two rows again, until the till's writes fill its
+    // connection and its main thread waits to write more. Where it waits
+    // for an answer instead (a question to the display that came first),
+    // the display reads on, and hangs again.
+    const auto waits = [&] { return testsupport::WaitsOnOneDescriptor(till.pid); };
+    bool writing = false;  // seen waiting to write while the display hangs
+    for (int attempt = 0; attempt < 10 && !writing; ++attempt) {
+        ASSERT_TRUE(relay.Hang());
+        for (int move = 0; move < 2000 && !waits(); ++move)
+            cashier.Keys().Press(move % 2 ? testsupport::XKeys::kDown : testsupport::XKeys::kUp);
+        ASSERT_TRUE(WaitFor(waits, 30s)) << "the till's main thread waits in system call "
+                                         << testsupport::MainThreadCall(till.pid);
+        writing = (waits() & POLLOUT) != 0;
+        if (writing) break;
+        ASSERT_TRUE(relay.Resume());
+        ASSERT_TRUE(WaitFor([&] { return !waits(); }, 30s));
+    }
+    ASSERT_TRUE(writing) << "the till's main thread waits in system call " << testsupport::MainThreadCall(till.pid)
+                         << " for " << waits();
+
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(till.pid, SIGTERM), 0);
+    int status = 0;
+    ASSERT_TRUE(Reaped(till.pid, status));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 10s);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_TRUE(LineKeptOrNamed(stored));
+}
+
+// F3 waits for the database (another till holds the bill) when the display
+// dies: the wait gives up as at a signal, and the till ends within a few
+// seconds with status 1, not when the wait runs out; the line is kept or
+// the bill named in the log, and no box is shown.
+TEST_F(EndSignalBillTest, ADisplayThatDiesCutsAWaitForTheDatabase) {
+    ProgramSettings();
+    const std::string stored = OpenBillOfACase();
+    testsupport::XServer x;
+    if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+    const std::string log = dir_.file("qt.log");
+    tillprogram::ChildProgram till;
+    till.pid = tillprogram::StartProgram(x.display, log, dir_.path());
+    ASSERT_GT(till.pid, 0);
+    TillAtKeys cashier(x.display, log);
+    ASSERT_TRUE(cashier.Ready());
+    ASSERT_TRUE(cashier.LogIn());
+    ASSERT_TRUE(cashier.OpenStoredBill());
+    ASSERT_TRUE(cashier.TypeLine("A2"));
+
+    auto otherTill = ado::Connection::Create();
+    otherTill->Open(gAdoConnection->ConnectionString());
+    otherTill->BeginTrans();
+    otherTill->Execute("UPDATE Invoice SET Comments=Comments WHERE [Invoice Number]=" + tol::SqlQuote(stored));
+    cashier.Keys().Press(testsupport::XKeys::F(3));
+    // The till waits: on the server, for the other till's lock; on SQLite,
+    // asleep between its asks for the file.
+    const auto waits = [&] {
+        if (testsupport::OnPostgres())
+            return rt::CLng(otherTill
+                                ->Execute("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type='Lock' AND "
+                                          "datname=current_database()")
+                                ->Fields(0L)
+                                .Value()) > 0;
+        const long call = testsupport::MainThreadCall(till.pid);
+        return call == SYS_nanosleep || call == SYS_clock_nanosleep;
+    };
+    ASSERT_TRUE(WaitFor(waits, 30s)) << "the till's main thread waits in system call "
+                                     << testsupport::MainThreadCall(till.pid);
+
+    const auto died = std::chrono::steady_clock::now();
+    x.End(SIGKILL);
+    int status = 0;
+    const testing::AssertionResult reaped = Reaped(till.pid, status);
+    otherTill->RollbackTrans();
+    ASSERT_TRUE(reaped);
+    EXPECT_LT(std::chrono::steady_clock::now() - died, 10s);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_FALSE(cashier.BoxShown());
+    EXPECT_TRUE(LineKeptOrNamed(stored));
 }
 
 // scripts/run.sh started as a terminal starts a command: in a process

@@ -1,7 +1,10 @@
 #pragma once
 // Other processes as the kernel lists them (/proc): a child found by the
-// program it runs, whether a process has ended.
+// program it runs, whether a process has ended, what its main thread waits in.
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +42,34 @@ inline bool Ended(pid_t pid) {
     const std::string stat = ProcText("/proc/" + std::to_string(pid) + "/stat");
     const size_t close = stat.rfind(')');
     return close != std::string::npos && stat.size() > close + 2 && stat[close + 2] == 'Z';
+}
+
+// The system call the main thread of the process (a child of this one, or
+// of the same account) waits in; -1 while it runs.
+inline long MainThreadCall(pid_t pid) {
+    std::istringstream call(ProcText("/proc/" + std::to_string(pid) + "/syscall"));
+    long number = -1;
+    return call >> number ? number : -1;
+}
+
+// What the main thread of the process (a child of this one, or of the same
+// account) waits for where it waits on one descriptor alone, as a program
+// waits on its connection to a display (the events of its poll, read from
+// the process's own memory: POLLOUT to write more, POLLIN alone for an
+// answer); 0 where it waits otherwise, or runs.
+inline short WaitsOnOneDescriptor(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::istringstream call(ProcText(proc + "/syscall"));  // number, then the arguments in hex
+    long number = -1;
+    unsigned long fds = 0, count = 0;
+    if (!(call >> number >> std::hex >> fds >> count)) return 0;
+    if ((number != SYS_poll && number != SYS_ppoll) || count != 1) return 0;
+    const int mem = ::open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (mem < 0) return 0;
+    pollfd waited{};
+    const bool read = ::pread(mem, &waited, sizeof waited, static_cast<off_t>(fds)) == sizeof waited;
+    ::close(mem);
+    return read ? waited.events : 0;
 }
 
 }  // namespace testsupport

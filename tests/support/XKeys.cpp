@@ -100,6 +100,14 @@ void XKeys::Press(unsigned keysym, unsigned modifier) {
     free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
 }
 
+void XKeys::PointerToCorner() {
+    if (!conn_) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    xcb_warp_pointer(conn_, XCB_NONE, screen->root, 0, 0, 0, 0, static_cast<int16_t>(screen->width_in_pixels - 1),
+                     static_cast<int16_t>(screen->height_in_pixels - 1));
+    free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+}
+
 unsigned XKeys::Focus() {
     if (!ready_) return 0;
     std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(

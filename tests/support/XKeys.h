@@ -21,9 +21,14 @@ public:
     // keyboard, Shift pressed where the character needs it.
     void Type(const std::string& text);
     // Presses and lets go one key by its X keysym (0xff0d Return, 0xff09
-    // Tab, 0xff1b Escape, 0xff54 Down, 0xffbe + n - 1 the function key Fn),
+    // Tab, 0xff1b Escape, 0xff52 Up, 0xff54 Down, 0xffbe + n - 1 the function key Fn),
     // with the modifier key held (kControl) where one is named.
     void Press(unsigned keysym, unsigned modifier = 0);
+
+    // The pointer to the screen's lower right corner, where no window of a
+    // program smaller than the screen lies: the programs hear of no pointer
+    // coming into their windows or leaving them, whatever they show.
+    void PointerToCorner();
 
     // The window that has the keyboard (0: none, or the root window).
     unsigned Focus();
@@ -33,6 +38,7 @@ public:
     static constexpr unsigned kReturn = 0xff0d;
     static constexpr unsigned kTab = 0xff09;
     static constexpr unsigned kEscape = 0xff1b;
+    static constexpr unsigned kUp = 0xff52;
     static constexpr unsigned kDown = 0xff54;
     static constexpr unsigned kControl = 0xffe3;
     static constexpr unsigned F(int n) { return 0xffbe + static_cast<unsigned>(n) - 1; }

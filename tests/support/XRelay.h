@@ -1,10 +1,14 @@
 #pragma once
 // A display of the test's own (":M", an abstract unix socket) that relays
-// every connection made to it to an X server, in a child process; Cut()
-// then cuts them as a server that has died in the middle cuts them: a
-// program's next write to its display fails (EPIPE, SIGPIPE where the
-// program lets that signal end it), while what it reads still tells it
-// nothing of the loss.
+// every connection made to it to an X server, in a child process. It then
+// ends as a display ends:
+// - Die(): as a server that dies, it closes every connection relayed; a
+//   program's next write to its display fails (EPIPE, SIGPIPE where the
+//   program lets that signal end it), a read finds the end;
+// - Hang(): as a hung server (or a remote display whose network stopped),
+//   it stops reading what the programs write, and passes on what the
+//   server sends them: a program's writes fill the connection and then
+//   wait, closing nothing; Resume() reads on.
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -56,14 +60,18 @@ public:
     // The display that relays; empty when none could be made.
     const std::string& Display() const { return display_; }
 
-    // Cuts every connection relayed: what its program writes from now on is
-    // refused. True once done.
-    bool Cut() {
-        char done = 0;
-        return control_ >= 0 && ::write(control_, "c", 1) == 1 && ::read(control_, &done, 1) == 1 && done == 'k';
-    }
+    // Closes every connection relayed, and takes none from now. True once done.
+    bool Die() { return Tell('d'); }
+    // Reads nothing more of what the programs write. True once done.
+    bool Hang() { return Tell('h'); }
+    bool Resume() { return Tell('r'); }
 
 private:
+    bool Tell(char command) {
+        char done = 0;
+        return control_ >= 0 && ::write(control_, &command, 1) == 1 && ::read(control_, &done, 1) == 1 && done == 'k';
+    }
+
     static bool Bind(int fd, const std::string& name) {
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
@@ -77,7 +85,7 @@ private:
         constexpr int kPairs = 16;
         int client[kPairs], server[kPairs];
         for (int i = 0; i < kPairs; ++i) client[i] = server[i] = -1;
-        bool cut = false;
+        bool hung = false;
         char buffer[65536];
         for (;;) {
             pollfd fds[2 + 2 * kPairs];
@@ -85,7 +93,7 @@ private:
             fds[n++] = {listener, POLLIN, 0};
             fds[n++] = {control, POLLIN, 0};
             for (int i = 0; i < kPairs; ++i) {
-                fds[n++] = {client[i] >= 0 && !cut ? client[i] : -1, POLLIN, 0};
+                fds[n++] = {client[i] >= 0 && !hung ? client[i] : -1, POLLIN, 0};
                 fds[n++] = {server[i], POLLIN, 0};
             }
             if (::poll(fds, static_cast<nfds_t>(n), -1) < 0) continue;
@@ -109,10 +117,19 @@ private:
             if (fds[1].revents & POLLIN) {
                 char command = 0;
                 if (::read(control, &command, 1) != 1) return;
-                for (int i = 0; i < kPairs; ++i)
-                    if (client[i] >= 0) ::shutdown(client[i], SHUT_RD);
-                cut = true;
+                if (command == 'd') {
+                    for (int i = 0; i < kPairs; ++i) {
+                        if (client[i] >= 0) ::close(client[i]);
+                        if (server[i] >= 0) ::close(server[i]);
+                        client[i] = server[i] = -1;
+                    }
+                    ::close(listener);
+                    listener = -1;
+                } else {
+                    hung = command == 'h';
+                }
                 if (::write(control, "k", 1) != 1) return;
+                continue;  // the descriptors polled may have changed
             }
             for (int i = 0; i < kPairs; ++i) {
                 const pollfd& fromClient = fds[2 + 2 * i];

@@ -30,7 +30,7 @@ namespace {
 // to the file, kept until the run ends. It never shares the receipt channel.
 std::unique_ptr<std::ofstream> gLog;
 // The program's end may write its last line from a thread of its own
-// (modMain::EndNow) while the program's own thread waits for the database.
+// (TillEnd) while the program's own thread waits for the database.
 std::mutex gLogMutex;
 
 bool OpenLogAfresh() {

@@ -2,18 +2,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 #include "StarterSkins.h"  // made by the build in its own folder
 #include "core/framework/SysLog.h"
-#include "platform/ado/EndOfWaits.h"
 #include "platform/com/Registry.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
@@ -23,6 +15,7 @@
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/StarterIni.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "pos/shell/startup/frmBack.h"
 #include "pos/shell/startup/frmHandle.h"
 #include "pos/shell/startup/frmLogin.h"
@@ -36,78 +29,15 @@ namespace modMain {
 namespace {
 
 bool gEnding = false;
-std::atomic<bool> gEndUnderWay{false};
 int gExitCode = 0;
-frmPos* gSaleScreen = nullptr;
 
-// At the end on a signal the database is waited for a few seconds at most:
-// each statement (a file another till writes, a server's lock, SQLite's
-// busy wait), and the keeping of the bill in all (a server fallen silent,
-// a connection opened again), so that a shutdown is not held up.
-constexpr long kEndStatementSeconds = 3;
-constexpr std::chrono::seconds kEndKeepLimit{8};
-
-// The sale screen on view while it lives.
+// The sale screen on view while it lives: the one whose bill an end keeps.
 struct SaleScreenShown {
-    explicit SaleScreenShown(frmPos& screen) { gSaleScreen = &screen; }
-    ~SaleScreenShown() { gSaleScreen = nullptr; }
+    explicit SaleScreenShown(frmPos& screen) { TillEnd::SetSaleScreen(&screen); }
+    ~SaleScreenShown() { TillEnd::SetSaleScreen(nullptr); }
     SaleScreenShown(const SaleScreenShown&) = delete;
     SaleScreenShown& operator=(const SaleScreenShown&) = delete;
 };
-
-void LogNotKept(const std::string& number, const std::string& why) {
-    modError::LogDetail(0, "Nota " + number + " tidak tersimpan saat program diakhiri: " + why, "EndNow", "TOLVANE");
-}
-
-// A question up when the end comes counts as No: it is named in the log,
-// with the bill on the screen.
-void LogQuestionLeftOpen() {
-    std::string question = win::OpenQuestion();
-    if (question.empty()) return;
-    std::replace(question.begin(), question.end(), '\n', ' ');
-    const std::string bill = gSaleScreen ? "Nota " + gSaleScreen->GetNotaNo() + ": " : "";
-    modError::LogDetail(0,
-                        bill + "pertanyaan \"" + question + "\" belum dijawab saat program diakhiri, dianggap Tidak.",
-                        "EndNow", "TOLVANE");
-}
-
-// The sale screen's bill stored before the program ends (once: an end
-// asked again meanwhile, as Qt's own exit when the display goes, ends
-// without it). Past the limit the program ends with exitCode from here,
-// the bill named in the log; the unfinished save is rolled back.
-void KeepTheBill(int exitCode) {
-    static bool keeping = false;
-    frmPos* screen = gSaleScreen;
-    if (!screen || keeping || !gAdoConnection) return;
-    keeping = true;
-    const std::string number = screen->GetNotaNo();
-    // A command stopped halfway in its transaction (a box of it was up):
-    // what the save stored would be rolled back with it.
-    if (gAdoConnection->TransactionLevel() > 0) {
-        LogNotKept(number, "perintah lain sedang berjalan.");
-        return;
-    }
-    gAdoConnection->setCommandTimeout(kEndStatementSeconds);
-    // The waits the signal cut short: the end's own wait again, as bounded here.
-    ado::WaitForTheEndsOwnWork();
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool kept = false;
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        if (cv.wait_for(lock, kEndKeepLimit, [&] { return kept; })) return;
-        LogNotKept(number, "database tidak menjawab.");
-        modError::CloseLog();
-        std::_Exit(exitCode);
-    });
-    screen->KeepBillAtEnd();
-    {
-        std::lock_guard lock(mutex);
-        kept = true;
-    }
-    cv.notify_one();
-    watch.join();
-}
 
 // Loads one skin picture of the program folder; a file that cannot be
 // loaded stops the start-up.
@@ -145,27 +75,6 @@ void ReleaseDatabase() {
     gConnect.reset();
     gAdoConnection.reset();
 }
-
-void SetSaleScreen(frmPos* screen) { gSaleScreen = screen; }
-
-void EndNow(int exitCode) {
-    gEndUnderWay = true;
-    try {
-        LogQuestionLeftOpen();
-        KeepTheBill(exitCode);
-    } catch (...) {
-        // Ending regardless: KeepBillAtEnd logs what it could not store.
-    }
-    try {
-        ReleaseDatabase();
-    } catch (...) {
-        // Ending regardless: SQLite rolls back what was not committed.
-    }
-    modError::CloseLog();
-    std::_Exit(exitCode);
-}
-
-bool EndUnderWay() { return gEndUnderWay; }
 
 void End(int exitCode) {
     gEnding = true;

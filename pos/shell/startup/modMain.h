@@ -4,8 +4,6 @@
 // in turn until the cashier quits.
 #include <string>
 
-class frmPos;
-
 namespace modMain {
 
 // The program's entry; answers the exit status (0 after a normal quit).
@@ -32,20 +30,5 @@ void ClearEnd();
 // Lets go of the database: the library's holder, the program's, then the
 // shared connection itself (its close writes the log into the file).
 void ReleaseDatabase();
-// The sale screen on view, whose bill EndNow keeps (nullptr: none). Main
-// sets it while the screen is up.
-void SetSaleScreen(frmPos* screen);
-// Ends the process at once with exitCode, after closing the database and
-// the error log; for a signal from outside (EndSignals), whatever window
-// or dialog is open. The sale screen's bill is kept first, as the logout
-// keeps it (frmPos::KeepBillAtEnd), the database waited for a few seconds
-// at most; what could not be stored is named in the log. A transaction of a
-// command under way is rolled back by the close. Nothing the cashier did
-// not confirm is taken: a question up counts as No (named in the log with
-// the bill), and the command that asked it goes no further.
-[[noreturn]] void EndNow(int exitCode);
-// EndNow is under way: the boxes its own keeping of the bill raises are
-// answered there, not another end.
-bool EndUnderWay();
 
 }  // namespace modMain

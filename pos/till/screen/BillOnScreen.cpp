@@ -44,7 +44,18 @@ const char* const kNoBill =
 
 }  // namespace
 
-BillOnScreen::BillOnScreen(Screen screen) : screen_(std::move(screen)) {}
+BillOnScreen::BillOnScreen(Screen screen) : screen_(std::move(screen)) { Seen(); }
+
+std::string BillOnScreen::NumberSeen() const {
+    std::lock_guard lock(seenMutex_);
+    return seen_;
+}
+
+void BillOnScreen::Seen() {
+    const bool kept = state_ != StateNone && state_ != StateVoided && !ViewingPaidBill();
+    std::lock_guard lock(seenMutex_);
+    seen_ = !kept ? "" : number_.empty() ? "baru" : number_;
+}
 
 void BillOnScreen::Became(const BillStamp::Stamp& stamp, NotaState state, bool saved, bool paidView) {
     number_ = stamp.number;
@@ -52,11 +63,13 @@ void BillOnScreen::Became(const BillStamp::Stamp& stamp, NotaState state, bool s
     saved_ = saved;
     paidView_ = paidView;
     loaded_ = stamp;
+    Seen();
 }
 
 void BillOnScreen::OpenedNew(const std::string& number) {
     Became({}, StateNew, false, false);
     number_ = number;
+    Seen();
 }
 
 void BillOnScreen::Reopened(const BillStamp::Stamp& stamp) { Became(stamp, StateOpen, false, false); }
@@ -71,9 +84,13 @@ void BillOnScreen::Rewritten(const BillStamp::Stamp& stamp) { loaded_ = stamp; }
 void BillOnScreen::Renumbered(const BillStamp::Stamp& stamp) {
     number_ = stamp.number;
     loaded_ = stamp;
+    Seen();
 }
 
-void BillOnScreen::Voided() { state_ = StateVoided; }
+void BillOnScreen::Voided() {
+    state_ = StateVoided;
+    Seen();
+}
 
 void BillOnScreen::Clear() { Became({}, StateNone, false, false); }
 
@@ -121,6 +138,7 @@ bool BillOnScreen::DropBillStoredEarlier(const std::exception& e) {
             // A bill that had no number yet is the one its save drew, stored or not: its
             // next save asks about this one first, and draws a free number if it did not stand.
             if (number_.empty()) number_ = f->Bill;
+            Seen();
             saveInDoubt_ = {number_, f->Bill, f->Transaction};
         }
         return false;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "pos/till/store/BillStamp.h"
@@ -54,6 +55,10 @@ public:
     // The bill's own number: a stored bill's, or the number a new bill is
     // to get ("" while it has none: its save draws one).
     const std::string& Number() const { return number_; }
+    // The number of the bill as the log names it, for a thread other than
+    // the screen's (the end's watchdog): "baru" for a new bill without one
+    // yet, "" while there is no bill to keep (none, voided, paid on view).
+    std::string NumberSeen() const;
     NotaState State() const { return state_; }
     // A new bill not stored yet: its first save draws its number and books its table.
     bool IsNew() const { return state_ == StateNew; }
@@ -142,9 +147,14 @@ private:
     InDoubt saveInDoubt_;
     InDoubt payInDoubt_;
     Screen screen_;
+    // What NumberSeen tells, as the last change left it.
+    mutable std::mutex seenMutex_;
+    std::string seen_;
 
     // The facts of a bill that stamp read (none: no stored bill) set together.
     void Became(const BillStamp::Stamp& stamp, NotaState state, bool saved, bool paidView);
+    // After every change: what NumberSeen tells from now.
+    void Seen();
 
     // Whether the command in doubt stood, once it is settled and forgotten:
     // when it did, the cashier reads what told(stored number) says, where

@@ -26,6 +26,7 @@
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
@@ -258,7 +259,7 @@ void frmPos::BuildControls() {
     connect(grdItems, &QTableWidget::cellDoubleClicked, this, [this] { grdItems_DblClick(); });
     connect(grdItems->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         LeaveEditor();
-        QApplication::processEvents();
+        TillEnd::LetEventsRun();
     });
 
     // ---- the stock note and the total quantity ----

@@ -13,6 +13,7 @@
 #include "pos/shell/common/c_Lov.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmPos.h"
@@ -153,6 +154,6 @@ void frmPos::DaftarStock(int16_t col, const std::string& text) {
 void frmPos::ItemChosen(const std::string& itemNumber) {
     FillItemRow(itemNumber);
     grdItems->setFocus();
-    QApplication::processEvents();
+    TillEnd::LetEventsRun();
     grdItems->viewport()->update();
 }

@@ -21,6 +21,7 @@
 #include "pos/shell/common/modNumeric.h"
 #include "pos/shell/common/modString.h"
 #include "pos/shell/settings/modSetting.h"
+#include "pos/shell/startup/TillEnd.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/TypedNumber.h"
@@ -530,7 +531,7 @@ void frmPos::LOV_AfterListClose(QWidget* buddy, const rt::Collection<rt::Variant
         } else if (buddy == txtNo) {
             EditNota(field("Nota"));
         }
-        QCoreApplication::processEvents();
+        TillEnd::LetEventsRun();
         grdItems->viewport()->update();
     } catch (const std::exception& e) {
         modError::LogError(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "AfterListClos@LOV", "POS");
