@@ -41,7 +41,8 @@
 namespace {
 
 constexpr int kMixTills = 4;
-constexpr int kMixRounds = 6;  // one round of each kind of command per till
+constexpr int kMixRounds = 6;           // one round of each kind of command per till
+constexpr unsigned kHangSeconds = 900;  // a forked till still at work after this is taken to hang
 
 // A refusal that is no fault: another till paid, cancelled or changed the
 // bill first (a bill renumbered or joined there is no longer under its old
@@ -351,8 +352,10 @@ protected:
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
         // A till that hangs (a lock never released) ends here rather than
-        // holding up the run; its parent reads it as failed.
-        ::alarm(60);
+        // holding up the run; its parent reads it as failed. The limit is
+        // for a hang alone: a loaded machine under the sanitizers takes well
+        // over a minute for the mix, and a slow till is no failure.
+        ::alarm(kHangSeconds);
         if (barrier) {
             ::close(barrier->go[1]);
             ::close(barrier->ready[0]);
@@ -537,7 +540,7 @@ TEST_F(TillMix, TwoBillsOfOneTableAtWorkAtOnceLeaveItToAnOpenBill) {
     const std::string connection = pos::Connect::BuildDefaultConnectionString();
     auto till = [&](int which) {
         return forkedtill::Start(connection, [&, which] {
-            ::alarm(60);  // a till that hangs ends rather than holding up the run
+            ::alarm(kHangSeconds);  // a till that hangs ends rather than holding up the run
             const int tell = which == 0 ? toSecond[1] : toFirst[1], hear = which == 0 ? toFirst[0] : toSecond[0];
             int failed = 0;
             for (int t = 0; t < kTables; ++t) {
