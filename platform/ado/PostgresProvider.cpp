@@ -74,6 +74,8 @@ std::atomic<long> gSilenceLimitForTests{0};
 // A test program's step in the thread of a cancel at the end, before it is sent.
 std::mutex gBeforeEndCancelMutex;
 std::function<void()> gBeforeEndCancelForTests;
+// A test program's own wait for the answer to a statement cancelled at the end (0: kEndAnswerMs).
+std::atomic<long> gEndAnswerLimitForTests{0};
 
 // The connection's socket (TCP; a unix socket has none of this) finds a
 // server or a path to it that is gone (a cable pulled, a machine switched
@@ -1495,7 +1497,7 @@ private:
         // A wait begun after the end came (the rollback of the command it
         // cut) is short, and cancels nothing.
         const bool begunCut = WaitsCut();
-        int limit = begunCut ? kEndAnswerMs : answerLimit();
+        int limit = begunCut ? endAnswerLimit() : answerLimit();
         int endFd = begunCut ? -1 : EndOfWaitFd();  // -1: no end to watch for
         std::shared_ptr<EndCancel> cancel;          // sent at the end
         while (PQisBusy(c)) {
@@ -1516,7 +1518,7 @@ private:
             if (endFd >= 0 && p[1].revents != 0) {
                 cancel = CancelAtEnd(c);
                 endFd = -1;
-                limit = kEndAnswerMs;
+                limit = endAnswerLimit();
                 if (p[0].revents == 0) continue;
             }
             if (!PQconsumeInput(c)) break;  // broken: PQgetResult says so
@@ -1534,6 +1536,10 @@ private:
 
     // How long the answer to a statement cancelled at the program's end is waited for.
     static constexpr int kEndAnswerMs = 2000;
+    static int endAnswerLimit() {
+        const long forTests = gEndAnswerLimitForTests;
+        return forTests > 0 ? static_cast<int>(forTests) : kEndAnswerMs;
+    }
 
     // A cancel sent at the end, for one statement: sent only while that
     // statement has no answer yet; its sending holds the mutex.
@@ -2334,6 +2340,10 @@ void LimitServerSilenceForTests(long milliseconds) {
 void BeforeEndCancelForTests(std::function<void()> step) {
     std::lock_guard lock(gBeforeEndCancelMutex);
     gBeforeEndCancelForTests = std::move(step);
+}
+
+void LimitEndAnswerForTests(long milliseconds) {
+    gEndAnswerLimitForTests = std::min<long>(std::max<long>(milliseconds, 0), INT_MAX);
 }
 
 }  // namespace ado

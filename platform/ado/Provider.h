@@ -263,5 +263,11 @@ TOL_API void LimitServerSilenceForTests(long milliseconds);
 // runs step in the cancel's own thread before the cancel is sent (empty:
 // none). The program never calls this.
 TOL_API void BeforeEndCancelForTests(std::function<void()> step);
+// For test programs only: how many milliseconds the answer to a statement
+// cancelled at the program's end is waited for (0: back to the program's
+// own two seconds), so that a test whose other connection lets go of a lock
+// on a loaded machine meets no limit the machine's speed decides. The
+// program never calls this.
+TOL_API void LimitEndAnswerForTests(long milliseconds);
 
 }  // namespace ado

@@ -316,7 +316,9 @@ TEST_F(EndSignalBillTest, TheEndsSaveOfALongBillRunsNoEventLoop) {
 // the bill), and its cancel is held back in its thread until the statement
 // after runs, the statement it was meant for answered meanwhile (the other
 // till let go): the cancel is not sent, and the statement after (the end's
-// own save) runs to its end.
+// own save) runs to its end. The end's wait for the cut statement's answer
+// is lengthened here, so that the other till's commit, however late a loaded
+// machine lets it come, reaches the statement before that wait gives up.
 TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStatementBefore) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
     const std::string number = SavedBill();
@@ -324,6 +326,7 @@ TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStateme
     const std::string said = dir_.file("said.txt");
     const pid_t till = forkedtill::Start(connection, [&] {
         ado::CatchEndOfWaits();
+        ado::LimitEndAnswerForTests(300000);
         auto otherTill = ado::Connection::Create();
         otherTill->Open(connection);
         auto watcher = ado::Connection::Create();
