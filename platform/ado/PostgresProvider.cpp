@@ -571,10 +571,16 @@ public:
         if ((!query && tr.kind != StatementKind::Action) || tr.statements.size() != 1)
             throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
         // The server reads it now, so that a statement it cannot run fails here, as on SQLite.
+        // A parameter whose type only its value tells ([pQty] IN ([Code], 3): a
+        // number or a text) is no fault: each run gives the value's type.
         counts_.roundTrips += 2;
         PgResultPtr r(PQsendPrepare(conn_, "", tr.statements[0].c_str(), 0, nullptr) ? lastResult(conn_) : nullptr,
                       PQclear);
-        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) throw errorOf(r.get(), conn_);
+        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) {
+            Error e = errorOf(r.get(), conn_);
+            if (e.SQLState == "42P08" || e.SQLState == "42P18") return prepared;
+            throw e;
+        }
         PgResultPtr d(PQsendDescribePrepared(conn_, "") ? lastResult(conn_) : nullptr, PQclear);
         if (!query && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnfields(d.get()) > 0)
             throw Error(dbErrSyntax, kOnlyPrepared, kPgSource);
@@ -910,10 +916,11 @@ private:
         PGresult* runWith(const std::vector<rt::Variant>& values) {
             owner_.requireLive();
             ++owner_.counts_.statements;
-            if (plan_->retired) plan_ = owner_.planOf(*kept_.lexed, kept_.command);
             std::vector<PgParameter> p;
             {
+                // A number compares otherwise than a text: the plan of these values' kinds.
                 const KeptCommand::With with(kept_, values);
+                plan_ = owner_.planOf(*kept_.lexed, kept_.command);
                 p = owner_.parameters(plan_->tr, *kept_.lexed, kept_.command);
             }
             try {
@@ -1884,6 +1891,8 @@ private:
     std::shared_ptr<PgPlan> makePlan(const LexedStatement& lx, const Command& c) const {
         TranslateOptions opt = options(true, c.parameterNames ? *c.parameterNames : std::vector<std::string>());
         opt.withRowId = c.withRowId;
+        if (c.parameters)
+            for (const rt::Variant& v : *c.parameters) opt.numberParameters.push_back(IsNumberParameter(v));
         auto plan = std::make_shared<PgPlan>();
         plan->tr = TranslateJet(lx, opt);
         // A view has no row identity: its recordset stays read-only.
@@ -1927,7 +1936,9 @@ private:
                 if (!c.parameters || static_cast<size_t>(s.parameter) >= c.parameters->size())
                     throw Error(dbErrNoValue, "No value given for one or more required parameters.", kPgSource);
                 const rt::Variant& v = (*c.parameters)[static_cast<size_t>(s.parameter)];
-                out.push_back(target ? columnValue(*target, v) : PgVariantParameter(v));
+                out.push_back(target                           ? columnValue(*target, v)
+                              : s.against == Counterpart::Text ? PgVariantAsSqliteText(v)
+                                                               : PgVariantParameter(v));
             }
         }
         return out;

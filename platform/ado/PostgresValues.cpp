@@ -269,6 +269,23 @@ PgParameter PgNumberAsText(const SqlLiteral& lit) {
     return p;
 }
 
+namespace {
+
+// A real as SQLite writes it as a text: 15 digits, a fraction always shown
+// (10.0, 1.0e+20, -1.5).
+std::string sqliteRealText(double d) {
+    if (!std::isfinite(d)) return d < 0 ? "-Inf" : "Inf";
+    if (d == 0) return "0.0";  // -0.0 too
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::string text = buf;
+    const size_t exponent = std::min(text.find('e'), text.size());
+    if (text.find('.') == std::string::npos) text.insert(exponent, ".0");
+    return text;
+}
+
+}  // namespace
+
 PgParameter PgNumberAsSqliteText(const SqlLiteral& lit) {
     PgParameter p;
     int64_t whole = 0;
@@ -277,17 +294,23 @@ PgParameter PgNumberAsSqliteText(const SqlLiteral& lit) {
     const std::from_chars_result read = std::from_chars(first, last, whole);
     if (lit.s.find_first_of(".eE") == std::string::npos && read.ec == std::errc() && read.ptr == last) {
         p.text = std::to_string(whole);  // a whole number SQLite reads as one
-    } else if (!std::isfinite(lit.d)) {
-        p.text = lit.d < 0 ? "-Inf" : "Inf";
-    } else if (lit.d == 0) {
-        p.text = "0.0";  // -0.0 too
     } else {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", lit.d);
-        std::string text = buf;
-        const size_t exponent = std::min(text.find('e'), text.size());
-        if (text.find('.') == std::string::npos) text.insert(exponent, ".0");
-        p.text = text;
+        p.text = sqliteRealText(lit.d);
+    }
+    return p;
+}
+
+PgParameter PgVariantAsSqliteText(const rt::Variant& v) {
+    PgParameter p;
+    switch (v.type()) {
+    case rt::VarType::Boolean: p.text = v.asBoolean() ? "-1" : "0"; break;
+    case rt::VarType::Integer: p.text = std::to_string(v.asInteger()); break;
+    case rt::VarType::Long: p.text = std::to_string(v.asLong()); break;
+    case rt::VarType::Single: p.text = sqliteRealText(v.asSingle()); break;
+    case rt::VarType::Double: p.text = sqliteRealText(v.asDouble()); break;
+    case rt::VarType::Currency: p.text = sqliteRealText(v.asCurrency().toDouble()); break;
+    case rt::VarType::Date: p.text = v.asDate().toIso(); break;
+    default: return PgVariantParameter(v);
     }
     return p;
 }

@@ -59,6 +59,12 @@ PgParameter PgNumberAsText(const SqlLiteral& lit);
 // shown: 10.0, 1.0e+20, -1.5), of no type; a whole number written with too
 // many digits for a whole number's literal stays as SQLite reads it.
 PgParameter PgNumberAsSqliteText(const SqlLiteral& lit);
+// A caller's value compared with a text column, as SQLite compares it there:
+// a number as the text SQLite makes of it (a whole number or a Yes/No as its
+// digits, a Single, Double or Currency as a real: 10.0, 1.0e+20), a date as
+// the text SQLite keeps, of no type, so that the server takes it as the
+// column's; any other value as PgVariantParameter gives it.
+PgParameter PgVariantAsSqliteText(const rt::Variant& v);
 // A number of the statement compared with what stands across from it, as
 // SQLite compares it: with another number as a number (never two values of
 // no type, which the server compares as texts); with a text column as its

@@ -12,7 +12,14 @@ std::string PlanKey(const std::string& shape, const Command& c) {
             key += '\x03';
             key += p;
         }
+    // A caller's number is compared otherwise than a text (TranslateOptions::numberParameters).
+    if (c.parameters) {
+        key += '\x04';
+        for (const rt::Variant& v : *c.parameters) key += IsNumberParameter(v) ? 'n' : '-';
+    }
     return key;
 }
+
+bool IsNumberParameter(const rt::Variant& v) { return v.isNumeric() && !v.isEmpty(); }
 
 }  // namespace ado

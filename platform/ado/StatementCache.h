@@ -102,8 +102,11 @@ struct KeptCommand {
     Command command;
 };
 
-// The key of a plan: what decides its translation besides the shape.
+// The key of a plan: what decides its translation besides the shape (the
+// parameters' names, and which of the values lent are numbers).
 std::string PlanKey(const std::string& shape, const Command& c);
+// A caller's value that is a number (a Yes/No too): compared as one.
+bool IsNumberParameter(const rt::Variant& v);
 
 // A statement's plan and its lexed form (its literals, bound at each run).
 template <class Plan>

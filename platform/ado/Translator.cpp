@@ -733,6 +733,13 @@ public:
         return -1;
     }
 
+    // A caller's parameter at i whose value is a number ([pQty] > 9, [pQty] IN ([Code], 3)).
+    bool numberParameter(size_t i) const {
+        const int p = parameterIndex(toks[i], i);
+        return p >= 0 && static_cast<size_t>(p) < opt.numberParameters.size() &&
+               opt.numberParameters[static_cast<size_t>(p)];
+    }
+
     bool afterLike(size_t i) const { return i > 0 && isWord(toks[i - 1], "like"); }
 
     // The item [b, e) of a VALUES list, a SELECT list or a SET assignment's
@@ -816,9 +823,11 @@ public:
     }
 
     // What the operand ending at k is, for a value compared with it: a
-    // number standing alone (WHERE 10 > ..., AND -2 < ...) or a column.
+    // number standing alone (WHERE 10 > ..., AND -2 < ...), a caller's
+    // number, or a column.
     Counterpart endingAt(size_t k) const {
         if (k >= toks.size()) return Counterpart::Unknown;
+        if (numberParameter(k)) return Counterpart::Number;
         if (toks[k].kind == TokenKind::Number) {
             size_t b = k;
             if (b >= 1 && (isOp(toks[b - 1], "-") || isOp(toks[b - 1], "+"))) --b;
@@ -827,9 +836,10 @@ public:
         return plainColumn(k) ? counterpartOf(kindOf(k)) : Counterpart::Unknown;
     }
 
-    // What the operand starting at k is: a number standing alone, a column.
+    // What the operand starting at k is: a number standing alone, a caller's number, a column.
     Counterpart startingAt(size_t k) const {
         if (k >= toks.size()) return Counterpart::Unknown;
+        if (numberParameter(k)) return endsBefore(k + 1) ? Counterpart::Number : Counterpart::Unknown;
         size_t j = k;
         if (j + 1 < toks.size() && (isOp(toks[j], "-") || isOp(toks[j], "+"))) ++j;
         if (toks[j].kind == TokenKind::Number) return endsBefore(j + 1) ? Counterpart::Number : Counterpart::Unknown;
@@ -870,21 +880,28 @@ public:
     }
 
     // For a number tested by the IN list opening at p (10 IN (...)): a
-    // number when the list holds numbers, or a text or VARIANT column (each
-    // then compared as SQLite compares the items of such a list, as they
-    // are: a text never equals a number).
+    // number when an item of the list is a number standing alone or a
+    // column (10 IN ([N], 3), 10 IN ([N], [F])). Each item is then compared
+    // as SQLite compares the items of such a list, as they are: a number as
+    // a number, a text never equal to a number.
     Counterpart listAgainst(size_t p) const {
         if (p + 1 >= toks.size() || isWord(toks[p + 1], "select")) return Counterpart::Unknown;
-        if (startingAt(p + 1) == Counterpart::Number) return Counterpart::Number;
         const size_t close = closeParen(p, toks.size());
-        for (size_t k = p + 1; k < close; ++k)
-            if (plainColumn(k) && (k + 1 == close || isOp(toks[k + 1], ",")) &&
-                counterpartOf(kindOf(k)) != Counterpart::Unknown)
+        int depth = 0;
+        for (size_t k = p + 1; k < close; ++k) {
+            if (isOp(toks[k], "(")) ++depth;
+            if (isOp(toks[k], ")")) --depth;
+            if (depth > 0 || !(k == p + 1 || isOp(toks[k - 1], ","))) continue;
+            if (startingAt(k) == Counterpart::Number) return Counterpart::Number;
+            const size_t name = k + 2 < close && isOp(toks[k + 1], ".") ? k + 2 : k;
+            if (plainColumn(name) && (name + 1 == close || isOp(toks[name + 1], ",")) &&
+                kindOf(name) != ColumnKind::Absent)
                 return Counterpart::Number;
+        }
         return Counterpart::Unknown;
     }
 
-    // What the value at i stands across from: a comparison's other side
+    // What the value at i stands across from: a LIKE (a text), a comparison's other side
     // ([Code]=1.5, a.[Code]<>1.5, 1.5<[Code], 10>9), what a BETWEEN tests
     // or its operand, what an IN tests or its list, the tested column of
     // the IN list of values it stands in ([Code] NOT IN (1.5, 2)).
@@ -896,6 +913,7 @@ public:
         const auto numbered = [&](Counterpart c, size_t first) {
             return c == Counterpart::Variant && startingAt(first) != Counterpart::Number ? Counterpart::Text : c;
         };
+        if (afterLike(i)) return Counterpart::Text;  // a pattern is matched as a text
         if (i >= 1 && isComparison(toks[i - 1])) return i >= 2 ? endingAt(i - 2) : Counterpart::Unknown;
         if (i + 1 < n && isComparison(toks[i + 1])) return startingAt(i + 2);
         if (size_t b = betweenAround(i); b < n) return numbered(testedBy(b), b + 1);
@@ -1005,7 +1023,14 @@ public:
         case TokenKind::Number:
             if (t.literal >= 0) {
                 addSlot(i, t.literal, -1, t.kind == TokenKind::String && afterLike(i));
-                placeholder(space, t.kind == TokenKind::String);
+                if (t.kind != TokenKind::Number && pg() && slots.back().against == Counterpart::Number)
+                    // A text or a date (SQLite keeps a date as its text) compared with a number
+                    // standing alone (10 IN ([N], 'x'), 10 < 'x') is greater than any number.
+                    raw("(CASE WHEN $" + std::to_string(slots.size()) +
+                            "::text IS NOT NULL THEN 'Infinity'::float8 END)",
+                        space);
+                else
+                    placeholder(space, t.kind == TokenKind::String);
             } else if (t.kind == TokenKind::Number) {
                 raw(t.text, space);
             } else {

@@ -107,6 +107,9 @@ struct TranslateOptions {
     bool bindLiterals = false;                // take literals out as parameters (shape caching)
     bool withRowId = false;                   // updatable recordset: select the rowid too
     std::vector<std::string> parameterNames;  // a saved query's parameters (matched without regard to case)
+    // PostgreSQL: which of those the caller gives a number for (none when
+    // not known), compared as a number written in the statement is.
+    std::vector<bool> numberParameters;
     Dialect dialect = Dialect::Sqlite;
     // PostgreSQL: the names (lower case) of the Yes/No columns; such a column
     // standing alone as a condition ("WHERE Paid") is compared with 0.

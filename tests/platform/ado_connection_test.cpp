@@ -11,8 +11,10 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/PreparedCommand.h"
 #include "platform/ado/Provider.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/SavedQuery.h"
@@ -626,6 +628,135 @@ TEST_F(AdoConnection, ANumberComparedWithATextColumnIsComparedAsItsText) {
             Codes found;
             for (; !rs->EOF_(); rs->MoveNext()) found.insert(rt::CStr(rs->Fields(0L).Value()));
             EXPECT_EQ(found, codes);
+        } catch (const ado::Error& e) {
+            ADD_FAILURE() << e.Description;
+        }
+    }
+}
+
+// The rows of the tests below: a key each, and a whole number, a Double, a
+// Currency, a text, a VARIANT and a Yes/No column holding what a shop's
+// data holds (a text of a number's form, a VARIANT of a text, Nulls).
+class NumbersCompared : public AdoConnection {
+protected:
+    void SetUp() override {
+        AdoConnection::SetUp();
+        conn->Execute(
+            "CREATE TABLE [Nums] ([Key] TEXT(5), [N] LONG, [F] DOUBLE, [C] CURRENCY, [T] TEXT(20), [V] VARIANT, "
+            "[B] YESNO)");
+        for (const char* row :
+             {"'a', 10, 10, 10, '10', 10, True", "'b', 3, 10.5, 3, '3', '10', False",
+              "'c', 9, 9, 9.5, '10.0', 9.5, Null", "'d', Null, 3, Null, Null, Null, Null",
+              "'e', -1, -1, -1, '-1', 'x', True", "'f', 1, 1.5, 1.5, '1.5', 1.5, Null",
+              "'g', 2, 1E20, 2, '1.0e+20', 1E20, Null", "'h', 4, 4, 4, '2026-01-02 00:00:00', '-1.0', Null",
+              "'i', 5, 5, 5, '-1.0', '1.5', Null"})
+            conn->Execute(std::string("INSERT INTO [Nums] VALUES (") + row + ")");
+    }
+    // The keys of the rows a recordset gives, in order ("ab").
+    static std::string keys(const ado::RecordsetPtr& rs) {
+        std::string found;
+        for (; !rs->EOF_(); rs->MoveNext()) found += rt::CStr(rs->Fields(0L).Value());
+        return found;
+    }
+    static std::string select(const std::string& condition) {
+        return "SELECT [Key] FROM [Nums] a WHERE " + condition + " ORDER BY [Key]";
+    }
+};
+
+// A number before an IN list is compared with each item as SQLite compares
+// the items of such a list, as they are: with a number or a number column
+// as a number, with a text column's text or a text as never equal (a text
+// is greater than any number). The same rows on either engine.
+TEST_F(NumbersCompared, ANumberBeforeAnInListIsComparedWithEachItemAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10 IN ([N], 3)", "a"},
+        {"9 NOT IN ([N], 3)", "abefghi"},
+        {"10 IN ([N], [F])", "a"},
+        {"3 IN (a.[N], [F])", "bd"},
+        {"10 NOT IN ([N], [F])", "bcefghi"},
+        {"10 IN (3, [N])", "a"},
+        {"10.5 IN ([F], 3)", "b"},
+        {"9.5 IN ([C], 3)", "c"},
+        {"10 IN ([N], 10.0)", "abcdefghi"},
+        {"-1 IN ([N], 3)", "e"},
+        {"+3 IN ([N], -3)", "b"},
+        {"-1 IN ([B], 3)", "ae"},
+        {"10 IN ([N]+0, 3)", "a"},
+        {"10 IN ([T], 3)", ""},
+        {"10 NOT IN ([T], 3)", "abcefghi"},
+        {"10 IN ([T], [N])", "a"},
+        {"10 IN ([V], 3)", "ab"},
+        {"10 NOT IN ([V], 3)", "cefghi"},
+        {"10 IN ([N], '10')", "a"},
+        {"10 NOT IN ([N], 'x')", "bcefghi"},
+        {"10 IN ('10')", ""},
+        {"10 < 'abc'", "abcdefghi"},
+        {"10 = '10'", ""},
+        {"10 BETWEEN '5' AND 20", ""},
+        {"10 > #1/1/2026#", ""},
+        {"[N] IN ([F], 3)", "abcehi"},
+        {"10 IN (Abs([N]), 3)", "a"},
+    };
+    for (const auto& [condition, rows] : cases) {
+        SCOPED_TRACE(condition);
+        try {
+            EXPECT_EQ(keys(conn->Execute(select(condition))), rows);
+        } catch (const ado::Error& e) {
+            ADD_FAILURE() << e.Description;
+        }
+    }
+}
+
+// A caller's value given as a named parameter is compared as SQLite compares
+// it: against a text column as the text SQLite makes of it (a Double or a
+// Currency 10 as '10.0', True as '-1', a date as it is kept), against a
+// number or a VARIANT column as a number, in every form. The same rows on
+// either engine, run after run of one prepared command.
+TEST_F(NumbersCompared, ANumberGivenAsANamedParameterIsComparedAsSqliteComparesIt) {
+    const rt::Variant values[] = {
+        rt::Variant(10L),        rt::Variant(10.0), rt::Variant(rt::Currency::fromInt(10)),
+        rt::Variant(int16_t{3}), rt::Variant(true), rt::Variant(-1.0),
+        rt::Variant(1.5f),       rt::Variant(1E20), rt::Variant(rt::DateTime::fromParts(2026, 1, 2, 0, 0, 0)),
+    };
+    struct Form {
+        const char* condition;
+        std::vector<const char*> rows;  // for each of the values in turn (a number column: the numbers only)
+    };
+    const Form forms[] = {
+        // a text column
+        {"[T]=[p]", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[p]=a.[T]", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[T]<>[p]",
+         {"bcefghi", "abefghi", "abefghi", "acefghi", "abcfghi", "abcefgh", "abceghi", "abcefhi", "abcefgi"}},
+        {"[T]<[p]", {"efgi", "aefgi", "aefgi", "acefghi", "", "e", "egi", "ei", "acefgi"}},
+        {"[p]<=[T]", {"abch", "bch", "bch", "b", "abcefghi", "abcfghi", "abcfh", "abcfgh", "bh"}},
+        {"[T]>[p]", {"bch", "bh", "bh", "", "abcfghi", "abcfgh", "abch", "abcfh", "b"}},
+        {"[T]>=[p]", {"abch", "bch", "bch", "b", "abcefghi", "abcfghi", "abcfh", "abcfgh", "bh"}},
+        {"[T] IN ([p], 'x')", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[T] NOT IN ([p])",
+         {"bcefghi", "abefghi", "abefghi", "acefghi", "abcfghi", "abcefgh", "abceghi", "abcefhi", "abcefgi"}},
+        {"[T] BETWEEN [p] AND [p]", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[T] NOT BETWEEN [p] AND '9'", {"efgi", "aefgi", "aefgi", "acefghi", "", "e", "egi", "ei", "acefgi"}},
+        {"[p] BETWEEN [T] AND [T]", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[T] LIKE [p]", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        {"[Key] IN (SELECT [Key] FROM [Nums] WHERE [T]=[p])", {"a", "c", "c", "b", "e", "i", "f", "g", "h"}},
+        // a number before an IN list, a number or a VARIANT column
+        {"[p] IN ([T], 3)", {"", "", "", "abcdefghi", "", "", "", ""}},
+        {"[p] NOT IN ([N], 3)", {"bcefghi", "bcefghi", "bcefghi", "", "abcfghi", "abcfghi", "abcefghi", "abcefghi"}},
+        {"[p] IN ([V], [F])", {"ab", "ab", "ab", "d", "eh", "eh", "fi", "g"}},
+        {"[V]=[p]", {"ab", "ab", "ab", "", "h", "h", "fi", "g"}},
+        {"[V]>[p]", {"eg", "eg", "eg", "abceg", "abcefgi", "abcefgi", "abceg", "e"}},
+        {"[N]=[p]", {"a", "a", "a", "b", "e", "e", "", ""}},
+        {"[p]>9", {"abcdefghi", "abcdefghi", "abcdefghi", "", "", "", "", "abcdefghi"}},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.condition);
+        try {
+            ado::PreparedCommand query(*conn, select(f.condition), {"p"});
+            for (size_t i = 0; i < f.rows.size(); ++i) {
+                SCOPED_TRACE(rt::CStr(values[i]));
+                EXPECT_EQ(keys(query.Open({values[i]})), f.rows[i]);
+            }
         } catch (const ado::Error& e) {
             ADD_FAILURE() << e.Description;
         }
