@@ -316,9 +316,12 @@ TEST_F(EndSignalBillTest, TheEndsSaveOfALongBillRunsNoEventLoop) {
 // the bill), and its cancel is held back in its thread until the statement
 // after runs, the statement it was meant for answered meanwhile (the other
 // till let go): the cancel is not sent, and the statement after (the end's
-// own save) runs to its end. The end's wait for the cut statement's answer
-// is lengthened here, so that the other till's commit, however late a loaded
-// machine lets it come, reaches the statement before that wait gives up.
+// own save) runs to its end. The end comes only once the statement waits
+// with the end watched (its thread in poll on the connection and the end's
+// descriptor), never between its sending and its wait, and the end's wait
+// for the cut statement's answer is lengthened here, so that the other
+// till's commit, however late a loaded machine lets it come, reaches the
+// statement before that wait gives up.
 TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStatementBefore) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
     const std::string number = SavedBill();
@@ -327,6 +330,7 @@ TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStateme
     const pid_t till = forkedtill::Start(connection, [&] {
         ado::CatchEndOfWaits();
         ado::LimitEndAnswerForTests(300000);
+        gAdoConnection->setCommandTimeout(300);  // the server's own limit decides nothing here either
         auto otherTill = ado::Connection::Create();
         otherTill->Open(connection);
         auto watcher = ado::Connection::Create();
@@ -346,12 +350,16 @@ TEST_F(EndSignalBillTest, TheEndsSaveIsNeverCancelledByACancelMeantForTheStateme
         std::atomic<bool> held{false};
         ado::BeforeEndCancelForTests([&] {
             held = true;
-            WaitFor([&] { return sessionIs("state='active' AND strpos(query, 'pg_sleep')>0"); }, 30s);
+            WaitFor([&] { return sessionIs("state='active' AND strpos(query, 'pg_sleep')>0"); }, 120s);
         });
+        const auto waitsWatchingTheEnd = [] {
+            const std::vector<pollfd> waited = testsupport::MainThreadPolls(::getpid());
+            return waited.size() == 2 && waited[1].fd == ado::EndOfWaitFd();
+        };
         std::thread end([&] {
-            WaitFor([&] { return sessionIs("wait_event_type='Lock'"); }, 30s);
+            WaitFor([&] { return sessionIs("wait_event_type='Lock'") && waitsWatchingTheEnd(); }, 120s);
             ado::EndWaits();
-            WaitFor([&] { return held.load(); }, 30s);
+            WaitFor([&] { return held.load(); }, 120s);
             otherTill->CommitTrans();
         });
         int code = 0;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -52,24 +53,33 @@ inline long MainThreadCall(pid_t pid) {
     return call >> number ? number : -1;
 }
 
-// What the main thread of the process (a child of this one, or of the same
-// account) waits for where it waits on one descriptor alone, as a program
-// waits on its connection to a display (the events of its poll, read from
-// the process's own memory: POLLOUT to write more, POLLIN alone for an
-// answer); 0 where it waits otherwise, or runs.
-inline short WaitsOnOneDescriptor(pid_t pid) {
+// The descriptors the main thread of the process (a child of this one, of
+// the same account, or this process itself) waits on in poll, with the
+// events it waits for (read from the process's own memory); none where it
+// waits otherwise, or runs.
+inline std::vector<pollfd> MainThreadPolls(pid_t pid) {
     const std::string proc = "/proc/" + std::to_string(pid);
     std::istringstream call(ProcText(proc + "/syscall"));  // number, then the arguments in hex
     long number = -1;
     unsigned long fds = 0, count = 0;
-    if (!(call >> number >> std::hex >> fds >> count)) return 0;
-    if ((number != SYS_poll && number != SYS_ppoll) || count != 1) return 0;
+    if (!(call >> number >> std::hex >> fds >> count)) return {};
+    if ((number != SYS_poll && number != SYS_ppoll) || count == 0 || count > 64) return {};
     const int mem = ::open((proc + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
-    if (mem < 0) return 0;
-    pollfd waited{};
-    const bool read = ::pread(mem, &waited, sizeof waited, static_cast<off_t>(fds)) == sizeof waited;
+    if (mem < 0) return {};
+    std::vector<pollfd> waited(count);
+    const ssize_t size = static_cast<ssize_t>(count * sizeof(pollfd));
+    const bool read = ::pread(mem, waited.data(), static_cast<size_t>(size), static_cast<off_t>(fds)) == size;
     ::close(mem);
-    return read ? waited.events : 0;
+    return read ? waited : std::vector<pollfd>{};
+}
+
+// What the main thread of the process waits for where it waits on one
+// descriptor alone, as a program waits on its connection to a display (the
+// events of its poll: POLLOUT to write more, POLLIN alone for an answer); 0
+// where it waits otherwise, or runs.
+inline short WaitsOnOneDescriptor(pid_t pid) {
+    const std::vector<pollfd> waited = MainThreadPolls(pid);
+    return waited.size() == 1 ? waited[0].events : 0;
 }
 
 }  // namespace testsupport
