@@ -99,10 +99,7 @@ modNota::SaveArgs Bill() {
         l.price = l.amount = rt::Currency::fromInt(5000);
         a.lines.push_back(l);
     }
-    // A tenth off, and a tenth of the rest as tax, shared out over the lines.
-    a.header.discPrc = a.header.ppnPrc = rt::Exact::fromRaw(100000);
-    a.header.discAmount = rt::Currency::fromInt(500 * kLines);
-    a.header.ppnAmount = rt::Currency::fromInt(450 * kLines);
+    a.header.discPrc = a.taxSetting = rt::Exact::fromRaw(100000);  // 0.1
     a.warehouse = "GD1";
     a.revenueAcct = 4100;
     // The sale screen's own numbering, on the connection the bench put in use.

@@ -27,6 +27,7 @@ protected:
         TillFixture::SetUp();
         gUserID = "ADMIN";
         Ini("MAIN", "SetPB", "0.1");
+        gSetPB = 0.1f;  // as the till read it at its start
         Ini("MAIN", "SetServiceCharge", "0.05");
         for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}})
             Exec(

@@ -124,6 +124,7 @@ protected:
         a.booking.waiter = "Budi";
         a.booking.firstSave = true;
         a.lines = std::move(lines);
+        a.taxSetting = rt::Exact::fromRaw(100000);  // 0.1
         a.warehouse = "GD1";
         a.numbering = TestNumbering(gAdoConnection);
         return a;

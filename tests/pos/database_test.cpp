@@ -170,9 +170,9 @@ TEST_F(SqlReadTest, ShowErrorTellsADatabaseErrorInIndonesianAndLogsItsText) {
 }
 
 // An engine's error whose text holds line breaks (a message of several
-// lines, as PostgreSQL's DETAIL and HINT lines are) is one line of the log,
-// its lines joined by " / ", on either engine.
-TEST_F(SqlReadTest, AnEngineErrorOfSeveralLinesIsOneLineOfTheLog) {
+// lines, as a server's DETAIL and HINT lines are) keeps them in the log, on
+// either engine: one report, its parts separated by tabs and ended by one.
+TEST_F(SqlReadTest, AnEngineErrorOfSeveralLinesKeepsItsLineFeedsInTheLog) {
     modError::CloseLog();  // this test's log, in its own folder
     Native(
         "CREATE TRIGGER refuse_item BEFORE INSERT ON Inventory BEGIN SELECT RAISE(ABORT, "
@@ -188,8 +188,10 @@ TEST_F(SqlReadTest, AnEngineErrorOfSeveralLinesIsOneLineOfTheLog) {
     }
     ASSERT_EQ(rec_->Count(), 1u);
     const std::string log = ReadFile(modError::LogFilePath());
-    EXPECT_NE(log.find("item refused / DETAIL: the shelf is full / HINT: try again later\t"), std::string::npos) << log;
-    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;
+    const size_t at = log.find("item refused\nDETAIL: the shelf is full\nHINT: try again later\tModule Name: ");
+    EXPECT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.rfind("Error Number: ", 0), 0u) << log;
+    EXPECT_EQ(log.substr(log.size() - 2), "\t\n") << log;
     EXPECT_EQ(log.find('\r'), std::string::npos) << log;
 }
 

@@ -48,7 +48,7 @@ TEST_F(ErrorReport, LogLinesTabsBetweenPartsAndAFreshFilePerRun) {
     modError::LogError(5, "first\nsecond", "Tambah@frmUser", "TOLVANE");
     EXPECT_EQ(ReadFile(path),
               "Error Number: 13.\tError Description: Type mismatch\tModule Name: TOLVANE\tSub/Function: \t\n"
-              "Error Number: 5.\tError Description: first / second\tModule Name: TOLVANE\tSub/Function: "
+              "Error Number: 5.\tError Description: first\nsecond\tModule Name: TOLVANE\tSub/Function: "
               "Tambah@frmUser\t\n");
 
     modError::CloseLog();  // a new run
@@ -56,21 +56,20 @@ TEST_F(ErrorReport, LogLinesTabsBetweenPartsAndAFreshFilePerRun) {
     EXPECT_EQ(ReadFile(path), "Error Number: 6.\tError Description: Overflow\tModule Name: POS\tSub/Function: x\t\n");
 }
 
-// Each entry of the log is one line of the file, whatever line breaks its
-// texts hold (an engine's message with its DETAIL and HINT lines, a text with
-// CR LF): each run of them becomes " / ", none is left at either end, and the
-// cashier's box keeps the text as it was.
-TEST_F(ErrorReport, AnEntryWithLineBreaksStaysOnOneLine) {
+// A report's CR LF pairs are tabs in the log; a line feed alone inside a
+// text stays as it is: an engine's message keeps its DETAIL and HINT lines,
+// a label its line breaks. The cashier's box keeps the text as it was.
+TEST_F(ErrorReport, ALogLineHasATabForEachCrLfAndKeepsALineFeedAlone) {
     struct Case {
         const char* description;
         const char* procedure;
         const char* logged;  // the entry's description and procedure as the log has them
     } cases[] = {
-        {"duplicate key value\nDETAIL:  Key (id)=(1) already exists.\nHINT:  Use another key.\n", "Save@frmPos",
-         "duplicate key value / DETAIL:  Key (id)=(1) already exists. / HINT:  Use another key.\tModule Name: "
+        {"duplicate key value\nDETAIL:  Key (id)=(1) already exists.\nHINT:  Use another key.", "Save@frmPos",
+         "duplicate key value\nDETAIL:  Key (id)=(1) already exists.\nHINT:  Use another key.\tModule Name: "
          "TOLVANE\tSub/Function: Save@frmPos"},
-        {"first\r\nsecond\r\rthird", "a\nb", "first / second / third\tModule Name: TOLVANE\tSub/Function: a / b"},
-        {"\r\nleading and trailing\r\n", "", "leading and trailing\tModule Name: TOLVANE\tSub/Function: "},
+        {"first\r\nsecond", "a\nb", "first\tsecond\tModule Name: TOLVANE\tSub/Function: a\nb"},
+        {"lone\rcarriage\r\r\nreturns\n", "", "lone\rcarriage\r\treturns\n\tModule Name: TOLVANE\tSub/Function: "},
     };
     std::string expected;
     for (const Case& c : cases) {
@@ -81,7 +80,7 @@ TEST_F(ErrorReport, AnEntryWithLineBreaksStaysOnOneLine) {
     }
     modError::LogDetail(40001, "could not serialize access\nDETAIL:  another till", "Pay", "TOLVANE");
     expected +=
-        "Error Number: 40001.\tError Description: could not serialize access / DETAIL:  another till\tModule Name: "
+        "Error Number: 40001.\tError Description: could not serialize access\nDETAIL:  another till\tModule Name: "
         "TOLVANE\tSub/Function: Pay\t\n";
     EXPECT_EQ(ReadFile(modError::LogFilePath()), expected);
 }

@@ -153,6 +153,7 @@ protected:
                     ""};
         a.booking = {"", "1", "", true};
         a.lines.assign(bill.Lines().begin(), bill.Lines().begin() + bill.Count());
+        a.taxSetting = bill.taxRate;
         a.warehouse = "GD1";
         a.numbering = TestNumbering(gAdoConnection);
         const modNota::SaveResult saved = modNota::SaveNota(gAdoConnection, a);

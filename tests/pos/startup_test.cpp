@@ -444,11 +444,13 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedIsReportedAndEnds) {
     const std::string log = LogText();
     EXPECT_EQ(log.rfind("Error Number: ", 0), 0u);
     EXPECT_NE(log.find("Unrecognized database format"), std::string::npos) << log;
-    EXPECT_NE(log.find("\tModule Name: TOLVANE\tSub/Function: Microsoft Access 2000 / Microsoft ADO 2.0 / "
-                       "Microsoft DAO 3.6 / Dicek dulu !!!\t\n"),
-              std::string::npos)
-        << log;
-    EXPECT_EQ(log.find('\n'), log.size() - 1) << log;  // one report, one line
+    // One report: its parts separated by tabs, the routine label's own line feeds kept.
+    const std::string components =
+        "\tModule Name: TOLVANE\tSub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\nMicrosoft DAO 3.6\n"
+        "Dicek dulu !!!\t\n";
+    ASSERT_GE(log.size(), components.size()) << log;
+    EXPECT_EQ(log.substr(log.size() - components.size()), components) << log;
+    EXPECT_EQ(log.find("Error Number: ", 1), std::string::npos) << log;
 
     // With DisplayError on, the same report in a critical box.
     modError::CloseLog();
@@ -472,11 +474,10 @@ TEST_F(StartupTest, AServerOutOfReachIsToldInIndonesianTheLibraryWordsInTheLog) 
     EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
     for (const char* words : {"connection to server", "No such file", "Is the server running", "Could not connect"})
         EXPECT_EQ(box.find(words), std::string::npos) << box;
-    // The library's words of several lines, on the report's one line.
-    EXPECT_NE(LogText().find("No such file or directory / Is the server running"), std::string::npos) << LogText();
-    EXPECT_NE(LogText().find("Sub/Function: Microsoft Access 2000 / Microsoft ADO 2.0 / "), std::string::npos)
+    // The library's words of several lines, with their line feeds.
+    EXPECT_NE(LogText().find("No such file or directory\n\tIs the server running"), std::string::npos) << LogText();
+    EXPECT_NE(LogText().find("Sub/Function: \nMicrosoft Access 2000\nMicrosoft ADO 2.0\n"), std::string::npos)
         << LogText();
-    EXPECT_EQ(LogText().find('\n'), LogText().size() - 1) << LogText();
 }
 
 // A server that refuses the till's user at the start (here a user it does

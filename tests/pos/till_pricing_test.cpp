@@ -282,45 +282,6 @@ TEST(TillPricing, BillTotals) {
     EXPECT_EQ(CalcTotals(Cur(18810), Exact(), Exact::fromSingle(0.05f), Exact()).service, Cur(940));
 }
 
-// Each line's shares of the bill's discount and tax: whole Rupiah adding up
-// to the header's figures, the Rupiahs the rounding down left going to the
-// lines that lost the most, the earlier first.
-TEST(TillPricing, LinesShareTheBillsDiscountAndTax) {
-    struct Case {
-        const char* what;
-        std::vector<double> amounts;
-        double discount, tax;
-        std::vector<double> discounts, taxes;
-    };
-    const Case cases[] = {
-        // Parts 8,940.29 + 591.02 + 385.69 of 9,917; 6,883.94 + 455.08 + 296.98 of 7,636.
-        {"parts of a Rupiah", {74500, 4925, 3214}, 9917, 7636, {8940, 591, 386}, {6884, 455, 297}},
-        {"whole parts", {10000, 20000}, 3000, 2700, {1000, 2000}, {900, 1800}},
-        {"one line takes all", {10000}, 1001, 901, {1001}, {901}},
-        {"equal losses: the earlier line first", {1, 1, 1}, 2, 1, {1, 1, 0}, {1, 0, 0}},
-        {"a return note", {-74500, -4925, -3214}, -9917, -7636, {-8940, -591, -386}, {-6884, -455, -297}},
-        {"a line of nothing takes nothing", {0, 5000, 5000}, 1001, 0, {0, 501, 500}, {0, 0, 0}},
-        {"a line returned on a sale", {20000, -5000}, 1500, 1650, {2000, -500}, {2200, -550}},
-        {"amounts of nothing and a figure of nothing", {5000, -5000}, 0, 0, {0, 0}, {0, 0}},
-        {"amounts of nothing: the figure on the first line", {5000, -5000}, 10, 0, {10, 0}, {0, 0}},
-        {"a figure of parts of a Rupiah in its smallest unit", {1, 2}, 0.0005, 0, {0.0002, 0.0003}, {0, 0}},
-        {"no lines", {}, 0, 0, {}, {}},
-        {"the largest amounts", {499999999999, 1}, 499999999999, 50000000000, {499999999998, 1}, {50000000000, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<Currency> amounts;
-        for (double a : c.amounts) amounts.push_back(Cur(a));
-        const std::vector<till::LineShare> shares = till::ShareOut(amounts, Cur(c.discount), Cur(c.tax));
-        ASSERT_EQ(shares.size(), c.amounts.size());
-        for (size_t i = 0; i < shares.size(); ++i) {
-            EXPECT_EQ(shares[i].discount, Cur(c.discounts[i])) << i;
-            EXPECT_EQ(shares[i].tax, Cur(c.taxes[i])) << i;
-            EXPECT_EQ(shares[i].nett, amounts[i] - shares[i].discount + shares[i].tax) << i;
-        }
-    }
-}
-
 // ---- the model's operations, without a window ---------------------------------------
 
 TEST(TillBill, EnteringItemsAndTheirQuantities) {

@@ -87,7 +87,7 @@ TEST_F(TillSaveRoundTrips, ABillReadsItsSettingsOnceHoweverManyLinesItHas) {
     // What was read went into every line.
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Revenue Acct ID]=4100"), 21);
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE Taxable"), 11);
-    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Item Number]='TEH' AND Taxable=0"), 10);
+    EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Item Number]='TEH' AND [PPN Amount]=0"), 10);
 }
 
 // The lines go in one statement and the settings are read once: a bill of

@@ -67,15 +67,13 @@ TEST_F(TillSave, TheNumberIsDrawnInsideTheSaveAndSkipsOneTakenMeanwhile) {
     EXPECT_EQ(Count("SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]='POS-00002'"), 1);
 }
 
-// A line's share of the bill's discount and tax (here the whole of them,
-// the line being the bill's only one), its net amount and its taxable flag.
+// The bill's share of the discount, the tax and the net amount of each line.
 struct LineCase {
     const char* name;
     TillBillFixture::Cells row;
-    double billDiscount, billTax;  // the header's
+    const char* billDisc;
     double discountAmount, addition, ppn, nett;
     const char* unit;
-    bool taxable;
 };
 
 // Cases show under their names.
@@ -86,8 +84,7 @@ class TillSaveLines : public TillBillFixture, public ::testing::WithParamInterfa
 TEST_P(TillSaveLines, StoredAmounts) {
     const LineCase& c = GetParam();
     auto a = NewBill({LineOf(c.row)});
-    a.header.discAmount = rt::CCur(rt::Variant(c.billDiscount));
-    a.header.ppnAmount = rt::CCur(rt::Variant(c.billTax));
+    ASSERT_TRUE(rt::Exact::parse(c.billDisc, a.header.discPrc));
     SaveNota(gAdoConnection, a);
     auto ln = gAdoConnection->Execute("SELECT * FROM [Invoice Lineitems]");
     ASSERT_FALSE(ln->EOF_());
@@ -97,85 +94,68 @@ TEST_P(TillSaveLines, StoredAmounts) {
     EXPECT_EQ(rt::CCur((*ln)["Nett Amount"]), rt::CCur(rt::Variant(c.nett)));
     EXPECT_EQ(rt::CStr((*ln)["Unit"]), c.unit);
     EXPECT_EQ(rt::CStr((*ln)["Multi Unit"]), c.unit);
-    EXPECT_EQ(rt::CBool((*ln)["Taxable"]), c.taxable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TillSaveLines,
     ::testing::Values(LineCase{"Taxable",
                                {"", "KOPI", "Kopi", "1", "PCS", "10000", "0", "0", "10000", ""},
-                               1000,
-                               900,
+                               "0.1",
                                0,
                                1000,
                                900,
                                9900,
-                               "PCS",
-                               true},
-                      // The bill charges its tax on every line: an item not
-                      // taxable carries its share as the others do.
+                               "PCS"},
                       LineCase{"NotTaxable",
                                {"", "TEH", "Teh", "2", "GLS", "5000", "0", "0", "10000", ""},
-                               1000,
-                               900,
+                               "0.1",
                                0,
                                1000,
-                               900,
-                               9900,
-                               "GLS",
-                               false},
+                               0,
+                               9000,
+                               "GLS"},
                       LineCase{"UnknownItemIsNotTaxable",
                                {"", "XYZ", "?", "1", "", "10000", "0", "0", "10000", ""},
-                               0,
-                               0,
+                               "0",
                                0,
                                0,
                                0,
                                10000,
-                               "PCS",
-                               false},
+                               "PCS"},
                       // The line's discount amount is stored as the bill holds it, every digit.
                       LineCase{"DiscountAmountExact",
                                {"", "TEH", "Teh", "3", "PCS", "333.5", "500.25", "0.5", "500", ""},
-                               0,
-                               0,
+                               "0",
                                500.25,
                                0,
                                0,
                                500,
-                               "PCS",
-                               false},
-                      LineCase{"LargeShares",
+                               "PCS"},
+                      // Tax 0.1 (a Single setting) on 100,000 less a tenth: 9,000 and a net 99,000, not 9000.0001.
+                      LineCase{"RatesAsTyped",
                                {"", "KOPI", "Kopi", "1", "PCS", "100000", "0", "0", "100000", ""},
-                               10000,
-                               9000,
+                               "0.1",
                                0,
                                10000,
                                9000,
                                99000,
-                               "PCS",
-                               true},
-                      // The tax of an eight-digit price in whole Rupiah, as the header holds it.
+                               "PCS"},
                       LineCase{"EightDigitPrice",
                                {"", "KOPI", "Kopi", "1", "PCS", "23456789", "0", "0", "23456789", ""},
+                               "0",
                                0,
-                               2345679,
                                0,
-                               0,
-                               2345679,
-                               25802468,
-                               "PCS",
-                               true},
+                               2345678.9,
+                               25802467.9,
+                               "PCS"},
                       LineCase{"PaddedAndGroupedCells",
                                {"", "KOPI", "Kopi", "1", "PCS", "10,000.00", "           1000", "0.1", "9,000.00", ""},
-                               0,
-                               900,
+                               "0",
                                1000,
                                0,
                                900,
                                9900,
-                               "PCS",
-                               true}),
+                               "PCS"}),
     [](const ::testing::TestParamInfo<LineCase>& i) { return std::string(i.param.name); });
 
 TEST_F(TillSave, RowsEndAtTheFirstEmptyItemCode) {
@@ -345,7 +325,8 @@ TEST_F(TillSave, AStoredBillThatIsGoneIsNotWritten) {
 
 TEST_F(TillSave, ALineThatCannotBeWorkedOutUndoesTheWholeBill) {
     auto a = NewBill({Row("KOPI", "1", "10000", "10000"), Row("TEH", "1", "5000", "10000")});
-    // The second line's amount lies past what an amount column holds.
+    // The second line's share of a bill discount of 200 % lies past the largest amount.
     a.lines[1].amount = rt::Currency::fromRaw(INT64_MAX / 2 + 1);
+    a.header.discPrc = rt::Exact::fromInt(2);
     ExpectSaveUndone(a, "SaveNotaDetail");
 }

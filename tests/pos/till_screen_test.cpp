@@ -2589,7 +2589,7 @@ TEST_F(TillScreenTest, SettingsRatesTypedAsPercentsArePercents) {
     EXPECT_EQ(rt::CCur((*rs)["Inv Amount"]), rt::Currency::fromInt(6987));
     rs = gAdoConnection->Execute("SELECT [PPN Amount] FROM [Invoice Lineitems]");
     ASSERT_FALSE(rs->EOF_());
-    EXPECT_EQ(rt::CCur((*rs)["PPN Amount"]), rt::Currency::fromInt(635));  // the bill's only line: all its tax
+    EXPECT_EQ(rt::CCur((*rs)["PPN Amount"]), rt::Currency::fromInt(605));  // 10 % of the line
 }
 
 // An item's stored discount of 100 % takes the whole line, once; one above

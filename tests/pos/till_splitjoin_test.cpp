@@ -292,7 +292,6 @@ TEST_F(SplitJoinTest, SplitEditWindowTakesAPickedLineAsStored) {
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -938,154 +937,56 @@ TEST_F(SplitJoinKeysTest, JoinedBillHoldsWhatItCharges) {
     EXPECT_EQ(Count("select count(*) from Invoice where Paid<>0 and [Invoice Number]=" + tol::SqlQuote(joined)), 1);
 }
 
-// What a stored bill's lines carry of its discount and tax, against its
-// header: each line's shares set, in whole Rupiah, its net amount the
-// amount less the one and with the other, and each share adding up to the
-// header's figure exactly. The header's discount and tax come back.
-struct SharesOfABill {
-    rt::Currency discount, tax;
-};
-::testing::AssertionResult LinesCarryTheHeadersShares(ado::Connection& conn, const std::string& number,
-                                                      SharesOfABill& header) {
-    auto h = conn.Execute("select Disc_Amount_1,[Tax] from Invoice where [Invoice Number]=" + tol::SqlQuote(number));
-    if (h->EOF_()) return ::testing::AssertionFailure() << "no bill " << number;
-    header = {rt::CCur(rt::Nz(h->Fields(0L).Value(), rt::Variant(0))),
-              rt::CCur(rt::Nz(h->Fields(1L).Value(), rt::Variant(0)))};
-    auto rs = conn.Execute(
-        "select [Item Number],Amount,[Discount Addition],[PPN Amount],[Nett Amount] from [Invoice Lineitems] "
-        "where [Invoice Number]=" +
-        tol::SqlQuote(number) + " order by [Line Number]");
-    std::ostringstream seen;
-    seen << "bill " << number << " (discount " << rt::CStr(rt::Variant(header.discount)) << ", tax "
-         << rt::CStr(rt::Variant(header.tax)) << "):";
-    bool sound = true;
-    rt::Currency discounts, taxes;
-    int lines = 0;
-    for (; !rs->EOF_(); rs->MoveNext(), ++lines) {
-        seen << "\n  " << rt::CStr(rs->Fields(0L).Value());
-        for (long i = 1; i <= 4; ++i)
-            seen << " " << (rs->Fields(i).Value().isNull() ? "Null" : rt::CStr(rs->Fields(i).Value()));
-        const rt::Variant amount = rs->Fields(1L).Value(), share = rs->Fields(2L).Value(), tax = rs->Fields(3L).Value(),
-                          nett = rs->Fields(4L).Value();
-        if (share.isNull() || tax.isNull() || nett.isNull()) {
-            sound = false;
-            continue;
-        }
-        const auto whole = [](rt::Currency c) { return c.raw % rt::Currency::Scale == 0; };
-        if (!whole(rt::CCur(share)) || !whole(rt::CCur(tax)) ||
-            rt::CCur(nett) != rt::CCur(amount) - rt::CCur(share) + rt::CCur(tax))
-            sound = false;
-        discounts += rt::CCur(share);
-        taxes += rt::CCur(tax);
-    }
-    if (lines == 0 || !sound || discounts != header.discount || taxes != header.tax)
-        return ::testing::AssertionFailure()
-               << seen.str() << "\n  shares add up to " << rt::CStr(rt::Variant(discounts)) << " and "
-               << rt::CStr(rt::Variant(taxes));
-    return ::testing::AssertionSuccess();
-}
-
-// A bill typed and stored by F3, split in the split window into two bills,
-// and these joined again in the join window: the lines each command stores
-// carry their shares of the bill's discount and tax, adding up to what its
-// header stores. A bill whose lines were stored by an earlier build (no
-// shares) is split and joined the same way.
-TEST_F(SplitJoinKeysTest, EveryLineCarriesItsSharesOfTheBillsDiscountAndTax) {
-    for (const auto& [code, price, taxable] : {std::tuple{"P1", 74500, true}, {"P2", 4925, false}, {"P3", 3214, false}})
+// The figures each command stores with a bill's lines: F3 each line's share
+// of the bill's discount, its tax and its net amount; the split writes its
+// new bills' lines without them (each new bill's header holds its figures);
+// the join copies each line's tax and net amount as they are stored, and not
+// its share of the discount.
+TEST_F(SplitJoinKeysTest, EachCommandStoresTheFiguresOfItsLinesItsOwnWay) {
+    for (const auto& [code, price, taxable] : {std::tuple{"KOPI", 10000, true}, {"TEH", 5000, false}})
         Exec(std::string("INSERT INTO Inventory ([Item Number],Description,Retail,Taxable,[Quantity in Stock],"
                          "[Unit of Measure]) VALUES ('") +
              code + "','Barang " + code + "'," + std::to_string(price) + "," + (taxable ? "True" : "False") +
              ",100,'PCS')");
-    using Items = std::vector<std::pair<QString, QString>>;
-    struct Case {
-        const char* name;
-        const char* discount;  // the till's bill discount
-        std::vector<std::pair<std::string, std::string>> typed;
-        std::vector<Items> split;
-        bool earlier;  // the lines lose their shares before each command, as an earlier build stored them
-    };
-    const Case cases[] = {
-        // 74,500 + 4,925 + 3,214 at 12 %: parts 8,940 + 591 + 385.68 of a discount of 9,917.
-        {"PartsOfARupiah",
-         "0.12",
-         {{"P1", "1"}, {"P2", "1"}, {"P3", "1"}},
-         {{{"P1", "1"}}, {{"P2", "1"}, {"P3", "1"}}},
-         false},
-        {"QuantitiesAndAnItemOnBothBills",
-         "0.03",
-         {{"A1", "3"}, {"P3", "2"}, {"B1", "7"}},
-         {{{"A1", "3"}, {"B1", "2"}}, {{"P3", "2"}, {"B1", "5"}}},
-         false},
-        {"StoredByAnEarlierBuild",
-         "0.12",
-         {{"P1", "1"}, {"P2", "1"}, {"P3", "1"}},
-         {{{"P1", "1"}}, {{"P2", "1"}, {"P3", "1"}}},
-         true},
-    };
-    const auto forget = [&](const std::string& number) {
-        Exec(
-            "UPDATE [Invoice Lineitems] SET [Discount Addition]=NULL,[PPN Amount]=NULL,[Nett Amount]=NULL "
+    Ini("POS", "SetDiscPrc", "0.1");
+    // Each line of the bill: item, amount, share of the discount, tax, net amount.
+    const auto lines = [&](const std::string& number) {
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Item Number],Amount,[Discount Addition],[PPN Amount],[Nett Amount] FROM [Invoice Lineitems] "
             "WHERE [Invoice Number]=" +
-            tol::SqlQuote(number));
+            tol::SqlQuote(number) + " ORDER BY [Item Number]");
+        std::vector<std::string> seen;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            std::string line = rt::CStr(rs->Fields(0L).Value());
+            for (long i = 1; i <= 4; ++i) {
+                const rt::Variant v = rs->Fields(i).Value();
+                line += " " + (v.isNull() ? std::string("Null") : rt::CStr(rt::Variant(rt::CCur(v))));
+            }
+            seen.push_back(line);
+        }
+        return seen;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Exec("UPDATE [FB Room] SET Status=0, Nota=''");
-        Ini("POS", "SetDiscPrc", c.discount);
-        NewBill("T7", "C1", "Budi");
-        const std::string number = Box("txtNo")->text().toStdString();
-        EnterAndSave(c.typed);
-        SharesOfABill bill;
-        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, number, bill)) << "stored by F3";
-        EXPECT_GT(bill.discount, rt::Currency());
-        EXPECT_GT(bill.tax, rt::Currency());
-        if (c.earlier) {
-            forget(number);
-            Reopen(number);
-        }
-        // Ctrl+P: the stored bill's tax at 11 %.
-        rec_->QueueInput("11");
-        QTest::keyClick(Grid(), Qt::Key_P, Qt::ControlModifier);
-        ASSERT_EQ(Box("txtPpnPrc")->text(), "11");
-        const rt::Currency at10 = bill.tax;
-        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, number, bill)) << "after Ctrl+P";
-        EXPECT_GT(bill.tax, at10);
-        Split(c.split);
-        ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number]=" +
-                        tol::SqlQuote(number)),
-                  1);
-        const std::vector<std::string> parts{number + "-1", number + "-2"};
-        SharesOfABill part;
-        for (const std::string& p : parts) {
-            EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, p, part)) << "stored by the split";
-            if (c.earlier) forget(p);
-        }
-        JoinFromTheWindow(parts);
-        const std::string joined = Box("txtNo")->text().toStdString();
-        ASSERT_EQ(Count("select count(*) from Invoice where [Payment Terms]='CANCELED' and [Invoice Number] in (" +
-                        BillJoin::QuotedList(parts) + ")"),
-                  2);
-        SharesOfABill all;
-        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, joined, all)) << "stored by the join";
-        EXPECT_EQ(all.discount, bill.discount);
-        EXPECT_EQ(all.tax, bill.tax);
-        // Its first line deleted (Delete and the password): the lines left share what the header holds then.
-        if (c.earlier) {
-            forget(joined);
-            Reopen(joined);
-        }
-        {
-            FormDriver drive;
-            drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
-            Grid()->setFocus();
-            Grid()->setCell(1, frmPos::colKode);
-            QTest::keyClick(Grid(), Qt::Key_Delete);
-            ASSERT_TRUE(drive.Done());
-        }
-        ASSERT_EQ(StoredLines(joined), static_cast<long>(c.split.front().size() + c.split.back().size()) - 1);
-        EXPECT_TRUE(LinesCarryTheHeadersShares(*gAdoConnection, joined, all)) << "after a line's delete";
-        EXPECT_LT(all.discount, bill.discount);
-    }
+    using Lines = std::vector<std::string>;
+    NewBill("T7", "C1", "Budi");
+    const std::string first = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"KOPI", "1"}, {"TEH", "2"}});
+    EXPECT_EQ(lines(first), (Lines{"KOPI 10000 1000 900 9900", "TEH 10000 1000 0 9000"}));
+
+    Split({{{"KOPI", "1"}, {"TEH", "1"}}, {{"TEH", "1"}}});
+    EXPECT_EQ(lines(first + "-1"), (Lines{"KOPI 10000 Null Null Null", "TEH 5000 Null Null Null"}));
+    EXPECT_EQ(lines(first + "-2"), (Lines{"TEH 5000 Null Null Null"}));
+    EXPECT_EQ(rt::CCur(SaleKeysFixture::Stored("Disc_Amount_1", first + "-1")), rt::Currency::fromInt(1500));
+    EXPECT_EQ(rt::CCur(SaleKeysFixture::Stored("Disc_Amount_1", first + "-2")), rt::Currency::fromInt(500));
+
+    NewBill("T8", "C1", "Budi");
+    const std::string second = Box("txtNo")->text().toStdString();
+    EnterAndSave({{"KOPI", "2"}});
+    JoinFromTheWindow({second, first + "-2"});
+    const std::string joined = Box("txtNo")->text().toStdString();
+    ASSERT_NE(joined, second);
+    EXPECT_EQ(lines(joined), (Lines{"KOPI 20000 Null 1800 19800", "TEH 5000 Null Null Null"}));
+    // The header: a tenth of the 25,000 of its lines, at the first bill's rates.
+    EXPECT_EQ(rt::CCur(SaleKeysFixture::Stored("Disc_Amount_1", joined)), rt::Currency::fromInt(2500));
 }
 
 }  // namespace

@@ -47,35 +47,14 @@ bool OpenLogAfresh() {
     return true;
 }
 
-// A text of a log entry on one line: each run of line breaks in it (an
-// engine's message with its DETAIL and HINT lines, a multi-line description),
-// with the blanks and tabs around it (the indent of a continued line),
-// becomes " / ", and none is left at either end.
-std::string OnOneLine(const std::string& text) {
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-    std::string line;
-    bool broken = false;
-    for (const char ch : text) {
-        if (ch == '\r' || ch == '\n') {
-            while (!line.empty() && blank(line.back())) line.pop_back();
-            broken = true;
-            continue;
-        }
-        if (broken && blank(ch)) continue;
-        if (broken && !line.empty()) line += " / ";
-        broken = false;
-        line += ch;
-    }
-    return line;
-}
-
-// Writes one entry of the log, its parts as the report has them, on one line
-// of the file: the parts separated by tabs, each part's own line breaks
-// taken out. False when the line could not be written.
+// Writes one report to the log: the report's text with each CR LF pair
+// written as a tab (so the four parts stand on one line, which ends with a
+// tab), then a line end. A line feed alone inside a text (an engine's
+// message with its DETAIL and HINT lines, the database check's list of
+// components) is written as it is. False when the line could not be written.
 bool WriteLogLine(long number, const std::string& description, const std::string& procedureName,
                   const std::string& moduleName) {
-    const std::string report =
-        ReportText(number, OnOneLine(description), OnOneLine(procedureName), OnOneLine(moduleName));
+    const std::string report = ReportText(number, description, procedureName, moduleName);
     const std::lock_guard lock(gLogMutex);
     try {
         if (!gLog && !OpenLogAfresh()) return false;  // lost; the next report tries again

@@ -1,7 +1,6 @@
 #include "pos/till/bill/LinePricing.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "platform/runtime/Characters.h"
@@ -289,66 +288,6 @@ NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact s
     t.tax = whole(taxRate, base);
     t.total = base + t.tax;
     return t;
-}
-
-namespace {
-
-// a / b rounded down (b > 0).
-__int128 FloorDiv(__int128 a, __int128 b) {
-    const __int128 q = a / b;
-    return a % b != 0 && a < 0 ? q - 1 : q;
-}
-
-// The figure shared out over the amounts by largest remainder (ShareOut).
-std::vector<rt::Currency> Apportion(rt::Currency figure, const std::vector<rt::Currency>& amounts) {
-    const size_t n = amounts.size();
-    std::vector<rt::Currency> shares(n);
-    if (n == 0 || figure.raw == 0) return shares;
-    std::vector<__int128> weight(n);
-    __int128 whole = 0;
-    for (size_t i = 0; i < n; ++i) whole += weight[i] = amounts[i].raw;
-    if (whole == 0) {
-        shares[0] = figure;
-        return shares;
-    }
-    if (whole < 0) {
-        whole = -whole;
-        for (__int128& w : weight) w = -w;
-    }
-    const int64_t unit = figure.raw % rt::Currency::Scale == 0 ? rt::Currency::Scale : 1;
-    const __int128 units = figure.raw / unit;
-    // Each line's exact part is units x weight / whole: its whole units, and
-    // what the rounding down took off it (in 1/whole of a unit).
-    std::vector<__int128> part(n), lost(n);
-    __int128 left = units;
-    for (size_t i = 0; i < n; ++i) {
-        const __int128 exact = units * weight[i];
-        part[i] = FloorDiv(exact, whole);
-        lost[i] = exact - part[i] * whole;
-        left -= part[i];
-    }
-    // The parts add up to the figure exactly, so fewer units are left than lines.
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return lost[a] > lost[b]; });
-    for (size_t k = 0; k < static_cast<size_t>(left); ++k) ++part[order[k]];
-    for (size_t i = 0; i < n; ++i) {
-        const __int128 raw = part[i] * unit;
-        if (raw > INT64_MAX || raw < INT64_MIN) rt::RaiseOverflow();
-        shares[i] = rt::Currency::fromRaw(static_cast<int64_t>(raw));
-    }
-    return shares;
-}
-
-}  // namespace
-
-std::vector<LineShare> ShareOut(const std::vector<rt::Currency>& amounts, rt::Currency discount, rt::Currency tax) {
-    const std::vector<rt::Currency> discounts = Apportion(discount, amounts);
-    const std::vector<rt::Currency> taxes = Apportion(tax, amounts);
-    std::vector<LineShare> shares(amounts.size());
-    for (size_t i = 0; i < shares.size(); ++i)
-        shares[i] = {discounts[i], taxes[i], amounts[i] - discounts[i] + taxes[i]};
-    return shares;
 }
 
 }  // namespace till

@@ -13,7 +13,6 @@
 // A line holds it right-aligned in a field of 50 characters (LineDescriptor).
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Exact.h"
@@ -106,24 +105,5 @@ struct NotaTotals {
     rt::Currency total;
 };
 NotaTotals CalcTotals(rt::Currency subTotal, rt::Exact discountRate, rt::Exact serviceRate, rt::Exact taxRate);
-
-// Each line's share of the bill's discount and of its tax, as the line
-// stores them: whole Rupiah that add up to the header's discount and tax
-// exactly, whichever command stores the lines. The discount, the service
-// and the tax are each a rate of the whole bill, so a figure is shared out
-// in proportion to the lines' amounts: each line gets its exact part rounded
-// down to the Rupiah, and the Rupiahs left over go one each to the lines
-// whose parts lost the most in that rounding, the earlier line first among
-// equals (largest remainder). A figure that is not whole Rupiah (none the
-// bill model works out) is shared the same way in the amount's smallest
-// unit. Lines whose amounts add up to nothing take no part of a figure of
-// nothing; any other figure then goes whole to the first line. Raises
-// Overflow when a share passes the range of an amount.
-struct LineShare {
-    rt::Currency discount;  // [Discount Addition]
-    rt::Currency tax;       // [PPN Amount]
-    rt::Currency nett;      // [Nett Amount]: the line's amount less its discount share, with its tax share
-};
-std::vector<LineShare> ShareOut(const std::vector<rt::Currency>& amounts, rt::Currency discount, rt::Currency tax);
 
 }  // namespace till

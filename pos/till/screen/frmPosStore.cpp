@@ -109,6 +109,7 @@ bool frmPos::SaveNota() {
                     mBill.serviceRate,  t.service,      mRetur,        mReturNo};
         a.booking = {S(txtRoomCode->text()), S(txtTotalPerson->text()), mWaiter, mNota.IsNew()};
         a.lines.assign(mBill.Lines().begin(), mBill.Lines().begin() + mBill.Count());
+        a.taxSetting = modSetting::ChargedRate(gSetPB);
         a.warehouse = gCurrentGudang;
         a.revenueAcct = 0;  // the revenue account of the company's preferences
         a.settings = &mBillSettings;

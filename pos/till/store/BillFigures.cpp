@@ -1,13 +1,11 @@
 #include "pos/till/store/BillFigures.h"
 
-#include "core/framework/RowAccess.h"
 #include "core/framework/SqlQuote.h"
 #include "platform/ado/Recordset.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Variant.h"
 #include "pos/shell/settings/modSetting.h"
-#include "pos/till/bill/LinePricing.h"
 #include "pos/till/bill/TypedNumber.h"
 
 namespace BillFigures {
@@ -92,30 +90,6 @@ std::string Assignments(const Figures& f) {
 
 void Store(ado::Connection& conn, const std::string& number, const Figures& f) {
     conn.Execute("update Invoice set " + Assignments(f) + " where [Invoice Number]=" + tol::SqlQuote(number));
-    StoreShares(conn, number, f.discount, f.tax);
-}
-
-void StoreShares(ado::Connection& conn, const std::string& number, rt::Currency discount, rt::Currency tax) {
-    std::vector<int64_t> rows;
-    std::vector<rt::Currency> amounts;
-    {
-        tol::RowReader stored(conn, "select Amount from [Invoice Lineitems] where [Invoice Number]=" +
-                                        tol::SqlQuote(number) + " order by [Line Number]");
-        while (stored.Next()) {
-            const std::optional<int64_t> id = stored.RowId();
-            if (!id) throw rt::Error(0, "The bill's lines carry no row identity.");
-            rows.push_back(*id);
-            amounts.push_back(rt::CCur(NullAs(stored.Value(0), rt::Variant(0.0))));
-        }
-    }
-    const std::vector<till::LineShare> shares = till::ShareOut(amounts, discount, tax);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        tol::RowWrite row(nullptr);
-        row.Set("Discount Addition", shares[i].discount);
-        row.Set("PPN Amount", shares[i].tax);
-        row.Set("Nett Amount", shares[i].nett);
-        tol::UpdateRow(conn, "Invoice Lineitems", rows[i], row);
-    }
 }
 
 }  // namespace BillFigures

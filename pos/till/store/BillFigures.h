@@ -3,8 +3,7 @@
 // bill discount, the service charge, the tax and the total. Every command
 // that makes or closes a bill (save, split, join, payment) stores them as the
 // bill model works them out from the bill's lines, so that the reports add
-// up what each bill charged; the commands that store its lines store with
-// them each line's share of the discount and the tax.
+// up what each bill charged.
 #include <functional>
 #include <optional>
 #include <string>
@@ -71,13 +70,7 @@ Rates ChargedRates(ado::Connection& conn, const std::string& number,
 // [Inv Amount], Disc_Amount_1, [Tax], [Tax 2] and the three rates.
 std::string Assignments(const Figures& f);
 
-// Writes the figures into the stored bill's header, and the shares of its
-// discount and tax into its stored lines (StoreShares).
+// Writes the figures into the stored bill's header.
 void Store(ado::Connection& conn, const std::string& number, const Figures& f);
-
-// Writes each stored line of the bill its share of the bill's discount and
-// of its tax (till::ShareOut, the lines in the order of their numbers) and
-// its net amount, so that the lines add up to the header's figures.
-void StoreShares(ado::Connection& conn, const std::string& number, rt::Currency discount, rt::Currency tax);
 
 }  // namespace BillFigures

@@ -71,8 +71,8 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
                 conn, numbering, [&](const std::string& n) { CopyRow(conn, "Invoice", bills.front(), n); });
             const std::string N = tol::SqlQuote(number);
             CopyRow(conn, "FB Room Reservation", bills.front(), number);
-            // The lines in the order they had, bill by bill; then the header's
-            // figures, each line with its share of them.
+            // The lines in the order they had, bill by bill, with the figures
+            // they were stored with; then the header's figures.
             Exec(std::string("INSERT INTO [Invoice Lineitems]([Invoice number],") + kLineColumns + ") SELECT " + N +
                  "," + kLineColumns + " FROM [Invoice Lineitems] WHERE [Invoice Number] in (" + L +
                  ") ORDER BY [Invoice Number],[Line Number]");

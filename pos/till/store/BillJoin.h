@@ -6,8 +6,7 @@
 // the master's booked table is given the new bill. All of it one
 // transaction of its own statements: nothing is shared with another till's
 // join. The new bill's number is drawn as a save draws it, and its header
-// holds what the joined lines charge at the master's rates, each line its
-// share of the discount and the tax.
+// holds what the joined lines charge at the master's rates.
 #include <string>
 #include <vector>
 

@@ -81,7 +81,7 @@ void WriteBill(const Source& s, const std::string& salesman, const std::vector<N
                const NewBill& b) {
     // Each line worked out as the bill works out its lines: the line keeps
     // the discount and amount it had there; the new bill's discount, service
-    // and tax are the bill model's for these lines, shared out over them.
+    // and tax are the bill model's for these lines.
     std::vector<till::BillLine> charged;
     for (const Line& l : b.lines) {
         const std::string promo = NominalPromotion(nominal, l);
@@ -145,7 +145,7 @@ void WriteBill(const Source& s, const std::string& salesman, const std::vector<N
         if (!charged[i].promo.empty()) line.setComments(charged[i].promo);
         SaveOrFail(line, "Item " + l.item + " nota " + b.number);
     }
-    // The header's figures, and each line's share of them.
+    // The header's figures.
     BillFigures::Store(*gAdoConnection, b.number, BillFigures::Of(charged, {s.discPrc, s.srvPrc, s.ppnPrc}));
 }
 

@@ -15,7 +15,6 @@
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Strings.h"
 #include "platform/runtime/Variant.h"
-#include "pos/till/bill/LinePricing.h"
 #include "pos/till/store/BillFigures.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillRetry.h"
@@ -204,10 +203,12 @@ void FinishRoom(ado::Connection& conn, const SaveArgs& args, const std::string& 
 
 // The bill's lines, in order, written together: the stored ones rewritten,
 // the new ones added in one statement. Quantities and rates go to their
-// single-precision columns; amounts are stored exactly, each line with its
-// share of the discount and the tax the header stores (till::ShareOut) and
-// its net amount. The revenue account and the items' taxable flags come
-// from what the bill keeps of the settings, read once for it.
+// single-precision columns; amounts are stored exactly. Each line stores
+// its share of the bill's discount (the bill's discount rate x its amount),
+// its tax (the till's tax setting x what the share leaves, for a taxable
+// item; none for another) and its net amount, worked out on decimals to the
+// amount's four places. The revenue account and the items' taxable flags
+// come from what the bill keeps of the settings, read once for it.
 void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, const std::string& number,
                     SaveResult& result) {
     ado::Connection& conn = *connPtr;
@@ -220,9 +221,6 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
     }
     settings.ReadTaxable(conn, items);
     const int32_t revenueAcct = args.revenueAcct != 0 ? args.revenueAcct : settings.RevenueAccount(conn);
-    std::vector<rt::Currency> amounts;
-    for (size_t i = 0; i < items.size(); ++i) amounts.push_back(args.lines[i].amount);
-    const std::vector<till::LineShare> shares = till::ShareOut(amounts, args.header.discAmount, args.header.ppnAmount);
     const rt::DateTime today = rt::Date();
     std::vector<InvoiceLineitemsEX::Line> lines;
     lines.reserve(items.size());
@@ -241,6 +239,9 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Comments = line.promo;
         l.p_Discount_Amount = line.discount;
         l.p_Taxable = settings.Taxable(l.p_Item_Number);
+        const rt::Currency share = args.header.discPrc * l.p_Amount;
+        const rt::Currency net = l.p_Amount - share;
+        const rt::Currency tax = l.p_Taxable ? args.taxSetting * net : rt::Currency();
         l.p_Shipped = true;
         l.p_Ship_Date = today;
         l.p_Ship_Qty = l.p_Quantity;
@@ -251,9 +252,9 @@ void SaveNotaDetail(const ado::ConnectionPtr& connPtr, const SaveArgs& args, con
         l.p_Multi_Unit = l.p_Unit;
         l.p_MU_Qty = l.p_Quantity;
         l.p_MU_Harga = l.p_Price;
-        l.p_Discount_Addition = shares[i].discount;
-        l.p_PPN_Amount = shares[i].tax;
-        l.p_Nett_Amount = shares[i].nett;
+        l.p_Discount_Addition = share;
+        l.p_PPN_Amount = tax;
+        l.p_Nett_Amount = net + tax;
         lines.push_back(std::move(l));
     }
     result.lineNumbers = InvoiceLineitemsEX(connPtr).WriteBill(number, lines);

@@ -88,6 +88,7 @@ struct SaveArgs {
     Header header;
     Booking booking;
     std::vector<till::BillLine> lines;       // the bill's lines, in order (lines without an item code end them)
+    rt::Exact taxSetting;                    // the till's tax setting (a fraction), each taxable line's rate
     std::string warehouse;                   // the till's warehouse
     int32_t revenueAcct = 0;                 // the revenue account of every line (0: the preferences' one)
     till::BillSettings* settings = nullptr;  // what the bill keeps of the settings (null: read for this save)
