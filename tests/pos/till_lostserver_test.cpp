@@ -788,6 +788,11 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
     const auto password = [](FormDriver& drive) {
         drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
     };
+    // A1 typed once more on the stored bill, and F3.
+    const auto aLineAndF3 = [this](FormDriver&) {
+        Enter(4, frmPos::colKode, "A1");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+    };
     struct Case {
         const char* name;
         bool stored;  // the bill stored by F3 before the command
@@ -855,11 +860,7 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
              EXPECT_EQ(StoredLines(number), 3);
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
          }},
-        {"F3 merging equal items", true, 3,
-         [this](FormDriver&) {
-             Enter(4, frmPos::colKode, "A1");
-             QTest::keyClick(Grid(), Qt::Key_F3);
-         },
+        {"F3 merging equal items", true, 3, aLineAndF3,
          [&](const std::string& number) {
              EXPECT_TRUE(pos_.mNota.Saved());
              EXPECT_EQ(StoredLines(number), 3);
@@ -870,11 +871,7 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
              shownAsStored(number);
          },
          nullptr, true},
-        {"F3 of a stored bill", true, 3,
-         [this](FormDriver&) {
-             Enter(4, frmPos::colKode, "A1");
-             QTest::keyClick(Grid(), Qt::Key_F3);
-         },
+        {"F3 of a stored bill", true, 3, aLineAndF3,
          [&](const std::string& number) {
              EXPECT_TRUE(pos_.mNota.Saved());
              EXPECT_EQ(StoredLines(number), 4);
