@@ -21,6 +21,8 @@
 #include "platform/runtime/Format.h"
 #include "pos/shell/common/frmLov.h"
 #include "pos/shell/startup/modError.h"
+#include "pos/shell/startup/modGlobal.h"
+#include "pos/till/screen/frmSplitBill.h"
 #include "pos/till/store/BillStamp.h"
 #include "pos/till/store/StockNote.h"
 #include "pos/till/store/c_Nota.h"
@@ -731,13 +733,20 @@ TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothin
 // A command whose commit stood, the server's connection cut right after the
 // commit's answer and the server then out of reach: the payment of a stored
 // bill of three lines by F5 (cash), by card and on account (from the F6
-// menu), a stored line's delete (Delete and the password), F3 of a new bill
-// and Ctrl+P (the stored bill's tax), the cursor on a line's code.
+// menu), a stored line's delete (Delete and the password), F3 of a new bill,
+// of a stored one with a line typed, with and without equal items merged,
+// F4 (a new bill printed, a return note printed), Shift+F4 (the return note
+// after the bill's save), F8 (the void), the split, the renumbering and
+// Ctrl+P (the stored bill's tax), the cursor on a line's code.
 // The keys are a cashier's; nothing
 // after the commit reads the server for the command (the emptied screen,
-// the line that came up into the cursor's cell, the bill shown as stored),
-// so no box follows, the command's effect is stored once, and the screen
-// shows what it did.
+// the line that came up into the cursor's cell, the bill shown as stored,
+// the merged lines, the next bill's number, the log's entry), so no box
+// follows but the command's own, the command's effect is stored once, and
+// the screen shows what it did. With the server back the cashier goes on
+// (F7 and Escape, then F3 on the stored bill shown): nothing is stored over
+// the bill, which stays as the command left it, its header what its lines
+// charge, and nothing is told.
 TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoesRightAfter) {
     if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server's session";
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
@@ -761,12 +770,37 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
         EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "");
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(Grid()->TextMatrix(row, frmPos::colKode).toStdString(), "");
     };
+    // The bill on the screen as stored: its lines, in order, with their
+    // quantities, and the total its header stores, which the screen works
+    // out from those lines.
+    const auto shownAsStored = [this](const std::string& number) {
+        auto rs = gAdoConnection->Execute(
+            "select [Item Number],Quantity from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(number) +
+            " order by [Line Number]");
+        std::vector<std::pair<std::string, std::string>> stored, shown;
+        for (; !rs->EOF_(); rs->MoveNext())
+            stored.emplace_back(rt::CStr(rs->Fields(0L).Value()), rt::ExactOf(rs->Fields(1L).Value()).text());
+        for (int i = 0; i < pos_.mBill.Count(); ++i)
+            shown.emplace_back(pos_.mBill.Line(i).item, pos_.mBill.Line(i).qty.text());
+        EXPECT_EQ(shown, stored);
+        EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(StoredTotal(number)), "#,##0.00"));
+    };
+    const auto password = [](FormDriver& drive) {
+        drive.When("frmPassword", FormDriver::TypeAndEnter("txtPassword", "Supervisor"));
+    };
+    // A1 typed once more on the stored bill, and F3.
+    const auto aLineAndF3 = [this](FormDriver&) {
+        Enter(4, frmPos::colKode, "A1");
+        QTest::keyClick(Grid(), Qt::Key_F3);
+    };
     struct Case {
         const char* name;
         bool stored;  // the bill stored by F3 before the command
         int row;      // the line whose code the cursor is on
         std::function<void(FormDriver&)> give;
         std::function<void(const std::string& number)> done;
+        const char* said = nullptr;  // the command's own box, when it tells one
+        bool merge = false;          // equal items merged at each save
     };
     const Case cases[] = {
         {"F5, cash", true, 3,
@@ -826,6 +860,114 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
              EXPECT_EQ(StoredLines(number), 3);
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
          }},
+        {"F3 merging equal items", true, 3, aLineAndF3,
+         [&](const std::string& number) {
+             EXPECT_TRUE(pos_.mNota.Saved());
+             EXPECT_EQ(StoredLines(number), 3);
+             EXPECT_EQ(Count("select count(*) from [Invoice Lineitems] where [Item Number]='A1' and Quantity=2 and "
+                             "[Invoice Number]='" +
+                             number + "'"),
+                       1);
+             shownAsStored(number);
+         },
+         nullptr, true},
+        {"F3 of a stored bill", true, 3, aLineAndF3,
+         [&](const std::string& number) {
+             EXPECT_TRUE(pos_.mNota.Saved());
+             EXPECT_EQ(StoredLines(number), 4);
+             shownAsStored(number);
+         }},
+        {"F4 of a new bill", false, 3, [this](FormDriver&) { QTest::keyClick(Grid(), Qt::Key_F4); },
+         [&](const std::string& number) {
+             EXPECT_TRUE(pos_.mNota.Saved());
+             EXPECT_EQ(StoredLines(number), 3);
+             EXPECT_NE(Printed().find(number), std::string::npos);
+             shownAsStored(number);
+         }},
+        {"F4 of a return note", true, 3,
+         [&](FormDriver&) {
+             // The note of the bill stored, opened with nothing to save, an item typed on it.
+             rec_->QueueInput(Box("txtNo")->text().toStdString());
+             QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+             ASSERT_TRUE(pos_.mRetur);
+             Box("txtRoomCode")->setText("T8");
+             Enter(1, frmPos::colKode, "A1");
+             QTest::keyClick(Grid(), Qt::Key_F4);
+         },
+         [&](const std::string& number) {
+             const std::string note = Box("txtNo")->text().toStdString();
+             ASSERT_NE(note, number);
+             EXPECT_EQ(rt::CStr(Stored("Invoice Type", note)), "R");
+             EXPECT_EQ(rt::CStr(Stored("Your Order #", note)), number);
+             EXPECT_NE(Printed().find(number), std::string::npos);
+             EXPECT_EQ(StoredLines(note), 1);
+         }},
+        {"Shift+F4 after a line typed", true, 3,
+         [&](FormDriver&) {
+             Enter(4, frmPos::colKode, "B1");
+             rec_->QueueInput(Box("txtNo")->text().toStdString());
+             QTest::keyClick(Grid(), Qt::Key_F4, Qt::ShiftModifier);
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(StoredLines(number), 4);
+             EXPECT_TRUE(pos_.mRetur);
+             EXPECT_EQ(pos_.mNota.State(), frmPos::StateNew);
+             EXPECT_NE(Box("txtNo")->text().toStdString(), number);
+             EXPECT_NE(Box("txtNo")->text().toStdString(), "");
+         }},
+        {"F8, the void", true, 3,
+         [&](FormDriver& drive) {
+             password(drive);
+             QTest::keyClick(Grid(), Qt::Key_F8);
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(rt::CStr(Stored("Payment Terms", number)), "CANCELED");
+             EXPECT_EQ(Count("select count(*) from SysLog where LogText='Dibatalkan nomor nota " + number + "'"), 1);
+             EXPECT_EQ(pos_.mNota.State(), frmPos::StateNew);
+             EXPECT_NE(Box("txtNo")->text().toStdString(), number);
+             EXPECT_NE(Box("txtNo")->text().toStdString(), "");
+             EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "");
+         }},
+        {"the split", true, 3,
+         [&](FormDriver& drive) {
+             drive.When("frmSplitBill", [&](QWidget* w) {
+                 const std::string number = pos_.GetNotaNo();
+                 std::vector<BillSplit::NewBill> bills;
+                 for (const auto& [code, price] : {std::pair{"A1", 10000}, {"A2", 25000}, {"B1", 5000}}) {
+                     BillSplit::Line line;
+                     line.item = code;
+                     line.quantity = rt::Exact::fromInt(1);
+                     line.price = rt::Currency::fromInt(price);
+                     bills.push_back({number + "-" + std::to_string(bills.size() + 1), {line}});
+                 }
+                 static_cast<frmSplitBill*>(w)->Bills() = bills;
+                 ui::Find<QPushButton>(w, "cmdProses")->click();
+             });
+             pos_.Menu("mnTr")->findChild<QAction*>("mnSplitBill")->trigger();
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(rt::CStr(Stored("Payment Terms", number)), "CANCELED");
+             for (const char* k : {"-1", "-2", "-3"}) EXPECT_EQ(StoredLines(number + k), 1) << k;
+             EXPECT_EQ(Count("select count(*) from SysLog where LogText='Split bill nomor " + number + "'"), 1);
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+         },
+         "Selesai buat nota-nota baru. \nSelanjutnya silahkan cek nota-nota tersebut."},
+        {"the renumbering", true, 3,
+         [&](FormDriver& drive) {
+             password(drive);
+             rec_->QueueInput(Box("txtNo")->text().toStdString() + "-B");
+             pos_.Menu("mnTr")->findChild<QAction*>("mnChangeBillNo")->trigger();
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), number + "-B");
+             EXPECT_EQ(StoredLines(number), 0);
+             EXPECT_EQ(StoredLines(number + "-B"), 3);
+             EXPECT_EQ(Count("select count(*) from SysLog where LogText='Nomor nota " + number + " diganti menjadi " +
+                             number + "-B'"),
+                       1);
+             shownAsStored(number + "-B");
+         },
+         "Selesai nomor sudah diganti !"},
         {"Ctrl+P", true, 3,
          [this](FormDriver&) {
              rec_->QueueInput("11");
@@ -839,11 +981,14 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
          }},
     };
-    for (const char* table : {"M1", "M2", "M3", "M4", "M5", "M6"}) AddTable(table, "");
-    Exec("UPDATE [FB Room] SET Status=0");
     int table = 0;
+    for ([[maybe_unused]] const Case& c : cases) AddTable(("M" + std::to_string(++table)).c_str(), "");
+    Exec("UPDATE [FB Room] SET Status=0");
+    const bool merging = gGabungQtyItemSama;
+    table = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        gGabungQtyItemSama = c.merge;
         NewBill(("M" + std::to_string(++table)).c_str(), "C1", "Budi");
         const std::string number = Box("txtNo")->text().toStdString();
         if (c.stored) {
@@ -870,10 +1015,27 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
         AfterTheBoxes();
         EXPECT_TRUE(drive.Done());
         EXPECT_TRUE(cut.CutDone());
-        EXPECT_EQ(Told(), std::vector<std::string>{});
+        EXPECT_EQ(Told(), c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
         cut.Accept(true);  // the server back, for the checks' reads
         c.done(number);
+        // The cashier goes on: F7 and Escape (no bill taken), then F3 on the
+        // stored bill shown. Nothing is told, and nothing is stored over
+        // what the command did.
+        rec_->Clear();
+        {
+            FormDriver list;
+            list.When("frmLov", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+            QTest::keyClick(Grid(), Qt::Key_F7);
+            AfterTheBoxes();
+        }
+        const bool storedShown = pos_.mNota.Loaded().Stored();
+        if (storedShown) QTest::keyClick(Grid(), Qt::Key_F3);
+        AfterTheBoxes();
+        EXPECT_EQ(Told(), std::vector<std::string>{});
+        c.done(number);
+        if (storedShown) shownAsStored(pos_.GetNotaNo());
     }
+    gGabungQtyItemSama = merging;
 }
 
 // A stock note the database cannot give (here a table that lost a column the

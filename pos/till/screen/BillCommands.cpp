@@ -10,8 +10,8 @@
 #include "pos/shell/common/NumberBox.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/shell/startup/modMain.h"
 #include "pos/shell/startup/modPOS.h"
+#include "pos/till/store/TillQueries.h"
 
 namespace BillCommands {
 namespace {
@@ -56,10 +56,10 @@ std::optional<std::string> NewNumber() {
 
 }  // namespace
 
-bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded) {
+bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded, std::string* nextNumber) {
     if (!modPOS::CheckAdminPassword()) return false;
     VoidResult result = VoidResult::Voided;
-    if (!Attempt("Pembatalan nota", [&] { result = VoidBill(mNo, loaded); })) return false;
+    if (!Attempt("Pembatalan nota", [&] { result = VoidBill(mNo, loaded, nextNumber); })) return false;
     if (result == VoidResult::Paid) {
         win::MsgBox("Nota sudah dibayar, tidak bisa dibatalkan.", win::vbExclamation, "Pesan");
         return false;
@@ -68,7 +68,6 @@ bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded) {
         win::MsgBox("Nota sudah dibatalkan.", win::vbExclamation, "Pesan");
         return false;
     }
-    modMain::WriteSysLog("Dibatalkan nomor nota " + mNo);
     return true;
 }
 
@@ -85,7 +84,6 @@ std::optional<std::string> mnChangeBillNo_Click(const std::string& numberBox, Bi
         win::MsgBox("Nomor Bill pengganti sudah ada \nTidak bisa diteruskan ?", win::vbInformation);
         return std::nullopt;
     }
-    modMain::WriteSysLog("Nomor nota " + old + " diganti menjadi " + fresh);
     win::MsgBox("Selesai nomor sudah diganti !", win::vbInformation);
     return fresh;
 }
@@ -110,7 +108,15 @@ std::optional<ReturnNote> mnNotaRetur_Click() {
         win::MsgBox(stored->refusal + "\nNota retur tidak dibuat.", win::vbExclamation, "Pesan");
         return std::nullopt;
     }
-    return ReturnNote{number, stored->rates, customer};
+    ReturnNote note{number, stored->rates, customer, std::nullopt};
+    try {
+        const TillQueries::Customer c = TillQueries::CustomerOf(customer);
+        if (!c.number.empty()) note.shown.emplace(c.company, TillQueries::CreditBalance(customer));
+    } catch (const rt::Error& e) {
+        // The name is only shown: the note is made out to the customer all the same.
+        modError::LogDetail(e.Number, e.Description, "mnNotaRetur_Click", "TOLVANE");
+    }
+    return note;
 }
 
 bool mnResetNota_Click() {
@@ -121,30 +127,26 @@ bool mnResetNota_Click() {
         win::MsgBox("Masih ada data transaksi, tidak bisa di reset !", win::vbInformation);
         return false;
     }
-    modMain::WriteSysLog("Reset nomor nota.");
     win::MsgBox("SELESAI", win::vbInformation);
     return true;
 }
 
 namespace {
-// The two deletes of everything: question, password, the work, the log.
-bool DeleteEverything(const std::string& question, const std::string& what, void (*work)(), const std::string& log) {
+// The two deletes of everything: question, password, the work (with its log entry).
+bool DeleteEverything(const std::string& question, const std::string& what, void (*work)()) {
     if (!Confirmed(question) || !modPOS::CheckAdminPassword()) return false;
     if (!Attempt(what, work)) return false;
-    modMain::WriteSysLog(log);
     win::MsgBox("SELESAI DATA TERHAPUS SEMUA ", win::vbInformation);
     return true;
 }
 }  // namespace
 
 bool mnDelTrans_Click() {
-    return DeleteEverything("Yakin mau dihapus semua data transaksi !!", "Hapus data transaksi", DeleteAllTransactions,
-                            "Hapus semua data transaksi.");
+    return DeleteEverything("Yakin mau dihapus semua data transaksi !!", "Hapus data transaksi", DeleteAllTransactions);
 }
 
 bool mnDelStock_Click() {
-    return DeleteEverything("Yakin mau dihapus semua data master stock !!", "Hapus data master stock", DeleteAllStock,
-                            "Hapus semua data master.");
+    return DeleteEverything("Yakin mau dihapus semua data master stock !!", "Hapus data master stock", DeleteAllStock);
 }
 
 }  // namespace BillCommands

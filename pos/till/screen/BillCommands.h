@@ -11,6 +11,7 @@
 // the sale screen, which says so and reloads the bill.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "pos/till/store/BillAdmin.h"
 #include "pos/till/store/BillFigures.h"
@@ -33,10 +34,16 @@ struct ReturnNote {
     std::string number;
     BillFigures::Rates rates;
     std::string customer;
+    // The customer as the note shows it, read with the rest before the bill
+    // on the screen is saved: nothing is read after that save's commit.
+    // None when the code names no customer, or could not be read.
+    std::optional<std::pair<std::string, double>> shown;  // the name and the credit balance
 };
 
-// F8: the bill of that number voided. True when the sale screen opens a new bill.
-bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded);
+// F8: the bill of that number voided. True when the sale screen opens a new
+// bill, offered *nextNumber when given (read with the void; "" when it could
+// not be).
+bool mnBatalNota_Click(const std::string& mNo, const BillStamp::Stamp& loaded, std::string* nextNumber = nullptr);
 // The new number (the number box takes it), or none when nothing changed;
 // stamp as for RenumberBill. A number the bill cannot be stored under is
 // refused, naming the box, before anything is written.

@@ -158,14 +158,9 @@ void BillCustomerBox::ShowCustomer(const std::string& company, double balance) {
                                    QString::fromStdString("Cr.Balance " + rt::CStr(rt::Variant(balance)))));
 }
 
-void BillCustomerBox::TakeReturnedCustomer(const std::string& code) {
+void BillCustomerBox::TakeReturnedCustomer(const std::string& code,
+                                           const std::optional<std::pair<std::string, double>>& shown) {
     box_->setText(QString::fromStdString(code));
     checked_ = taken_ = code;
-    try {
-        const TillQueries::Customer customer = TillQueries::CustomerOf(code);
-        if (!customer.number.empty()) ShowCustomer(customer.company, TillQueries::CreditBalance(code));
-    } catch (const rt::Error& e) {
-        // The name is only shown: the note is made out to the customer all the same.
-        modError::LogError(e.Number, e.Description, "TakeReturnedCustomer", "TOLVANE");
-    }
+    if (shown) ShowCustomer(shown->first, shown->second);
 }

@@ -7,7 +7,9 @@
 // customer). A return note keeps the rates of the bill it returns, whoever
 // it is made out to. A No to a question leaves the bill the customer it had.
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Exact.h"
 
@@ -45,8 +47,9 @@ public:
     // when there was none.
     std::string DropNotTaken();
     // A return note is made out to the customer of the bill it returns,
-    // shown as it is, with nothing asked.
-    void TakeReturnedCustomer(const std::string& code);
+    // shown as it was read with the returned bill (shown: its name and
+    // credit balance), with nothing asked or read.
+    void TakeReturnedCustomer(const std::string& code, const std::optional<std::pair<std::string, double>>& shown);
     // The label: the name and the credit balance.
     void ShowCustomer(const std::string& company, double balance);
     // No customer: the box, the label and what the check last ran for emptied.

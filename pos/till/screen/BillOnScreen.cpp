@@ -63,6 +63,7 @@ void BillOnScreen::Became(const BillStamp::Stamp& stamp, NotaState state, bool s
     saved_ = saved;
     paidView_ = paidView;
     loaded_ = stamp;
+    returns_.reset();
     Seen();
 }
 
@@ -77,7 +78,16 @@ void BillOnScreen::Reopened(const BillStamp::Stamp& stamp) { Became(stamp, State
 void BillOnScreen::Viewed(const BillStamp::Stamp& stamp) { Became(stamp, StateViewed, false, true); }
 
 // Shown as stored: a stored bill, not a paid one on view.
-void BillOnScreen::Stored(const BillStamp::Stamp& stamp) { Became(stamp, StateViewed, true, false); }
+void BillOnScreen::Stored(const BillStamp::Stamp& stamp, const std::optional<std::string>& returns) {
+    Became(stamp, StateViewed, true, false);
+    returns_ = returns;
+}
+
+void BillOnScreen::NotShownAsStored() {
+    // No stored bill has this digest (a stamp's is the hex of its hash): the
+    // bill counts as stored, and as changed since the screen loaded it.
+    if (loaded_.Stored()) loaded_.digest = "not shown";
+}
 
 void BillOnScreen::Rewritten(const BillStamp::Stamp& stamp) { loaded_ = stamp; }
 

@@ -14,6 +14,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "pos/till/store/BillStamp.h"
@@ -69,6 +70,9 @@ public:
     const BillStamp::Stamp& Loaded() const { return loaded_; }
     // A paid bill opened for viewing: it is not saved, and its lines are not edited.
     bool ViewingPaidBill() const { return state_ == StateViewed && paidView_; }
+    // A return note stored by this screen: the bill it returns ("" when it
+    // names none); none for another bill. Known from the note's save.
+    const std::optional<std::string>& Returns() const { return returns_; }
 
     // ---- what happens to it: every change of the bill is one of these ----
     // A new bill opened under the number it is to get ("" for none yet):
@@ -79,8 +83,15 @@ public:
     // A paid bill opened for viewing, as stamp read it.
     void Viewed(const BillStamp::Stamp& stamp);
     // This screen's save stored the bill, as stamp read it with the commit:
-    // it is a stored bill now, under the number it was stored under.
-    void Stored(const BillStamp::Stamp& stamp);
+    // it is a stored bill now, under the number it was stored under (a
+    // return note of the bill returns).
+    void Stored(const BillStamp::Stamp& stamp, const std::optional<std::string>& returns = std::nullopt);
+    // A command's commit stood, but the screen could not be made to show the
+    // bill as the command stored it: from now on the lines on the screen are
+    // never stored over it. Every command on the stored bill finds it changed
+    // since it was loaded, as a bill changed at another till, and the bill is
+    // loaded again.
+    void NotShownAsStored();
     // Another command of this screen wrote the stored bill (a line deleted,
     // its tax set, its table moved): the bill as it left it.
     void Rewritten(const BillStamp::Stamp& stamp);
@@ -144,6 +155,7 @@ private:
     // The bill was opened as a paid bill, for viewing.
     bool paidView_ = false;
     BillStamp::Stamp loaded_;
+    std::optional<std::string> returns_;
     InDoubt saveInDoubt_;
     InDoubt payInDoubt_;
     Screen screen_;

@@ -7,7 +7,6 @@
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/shell/startup/modMain.h"
 #include "pos/till/store/BillJoin.h"
 #include "pos/till/store/TillQueries.h"
 #include "pos/till/store/c_Nota.h"
@@ -97,7 +96,6 @@ bool frmJoinBill::Valid() {
 
 void frmJoinBill::ProsesJoin() {
     if (!Valid()) return;
-    const std::vector<std::string> bills = Bills();
     std::string number;
     try {
         number = BillJoin::Join(Listed(), c_Nota::BillNumbering());
@@ -113,7 +111,6 @@ void frmJoinBill::ProsesJoin() {
         return;
     }
     txtNoBill->setText(QString::fromStdString(number));
-    modMain::WriteSysLog("Gabung bill nomor " + BillJoin::QuotedList(bills) + " ke " + number);
     joined_ = number;
     win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan",
                 win::vbInformation);

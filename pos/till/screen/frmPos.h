@@ -59,7 +59,8 @@ class ItemEntryLookup;
 }
 namespace modNota {
 struct SaveFailed;
-}
+struct SaveResult;
+}  // namespace modNota
 
 class frmPos : public ui::SkinnedDialog {
     Q_OBJECT
@@ -114,6 +115,10 @@ public:
     int32_t mAccountID = 0;
     int16_t mPayType = 0;  // 0 cash, 1 card, 2 on account, 9 several ways
     bool mPrintFooter = true;
+    // A new bill opening after the save of the bill on the screen: the save
+    // reads the number the new bill is offered (nextBySave_) with its commit.
+    bool proposeWithSave_ = false;
+    std::optional<std::string> nextBySave_;
     bool mRetur = false;
     std::string mReturNo;
 
@@ -140,7 +145,7 @@ public:
     // told in one box and, for numberNeeded, the new bill does not open and
     // the screen stays as it was; otherwise it opens without a number, which
     // its save draws.
-    bool TambahNota(bool numberNeeded = false);
+    bool TambahNota(bool numberNeeded = false, const std::optional<std::string>& proposed = std::nullopt);
     // The number a new bill is shown under; "" when it cannot be read, told
     // in one box after failed (what the cashier's command did not do).
     std::string ProposedNumber(const std::string& failed);
@@ -216,9 +221,12 @@ public:
     // The header of the bill stamp read (stamp.number), which it puts on the
     // screen as reopened or, paid, on view; True when it may be shown.
     bool LoadInvoice(const BillStamp::Stamp& stamp);
-    bool LoadItems();       // the lines of the bill mNo into the grid; false: not all read (told)
-    void LoadRooms();       // the booking of the bill in the number box
-    void GabungItemSama();  // merges the equal items of the bill in the number box
+    bool LoadItems();  // the lines of the bill mNo into the grid; false: not all read (told)
+    // The stored lines read into the grid; false: not all read (told).
+    bool ShowStoredLines(ado::Recordset& stored);
+    // The bill as a save stored it, from what the save wrote and read.
+    void ShowStored(const modNota::SaveResult& saved);
+    void LoadRooms();  // the booking of the bill in the number box
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();

@@ -13,8 +13,9 @@
 
 void frmPos::mnBatalNota_Click() {
     if (mNota.NoBillTold()) return;
+    std::string next;
     try {
-        if (!BillCommands::mnBatalNota_Click(mNota.Number(), mNota.Loaded())) {
+        if (!BillCommands::mnBatalNota_Click(mNota.Number(), mNota.Loaded(), &next)) {
             DropBillClosedElsewhere();
             return;
         }
@@ -23,7 +24,8 @@ void frmPos::mnBatalNota_Click() {
         return;
     }
     mNota.Voided();  // the voided bill is not saved when the next one opens
-    TambahNota();
+    // Under the number read with the void: nothing is read after its commit.
+    TambahNota(false, next);
 }
 
 void frmPos::mnNotaRetur_Click() {
@@ -39,7 +41,7 @@ void frmPos::mnNotaRetur_Click() {
     mReturNo = note->number;
     mRetur = true;
     // Made out to the bill's customer until another is entered; its rates stay whoever that is.
-    mCustomerBox->TakeReturnedCustomer(note->customer);
+    mCustomerBox->TakeReturnedCustomer(note->customer, note->shown);
 }
 
 void frmPos::mnChangeBillNo_Click() {

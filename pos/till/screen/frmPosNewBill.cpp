@@ -1,6 +1,8 @@
 // Opening a bill on the sale screen: the new-bill command, the defaults of a
 // new bill, the discard command and the card reader of the customer box
 // (the customer check is BillCustomerBox's).
+#include <memory>
+
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Strings.h"
@@ -11,7 +13,6 @@
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/screen/frmTambahNota.h"
 #include "pos/till/store/TillDb.h"
-#include "pos/till/store/TillSql.h"
 #include "pos/till/store/c_Nota.h"
 
 namespace {
@@ -40,14 +41,26 @@ void frmPos::mnNew_Click() {
     mCustomerBox->txtCustomer_Validate();
 }
 
-bool frmPos::TambahNota(bool numberNeeded) {
+bool frmPos::TambahNota(bool numberNeeded, const std::optional<std::string>& proposed) {
     try {
-        if (!mNota.SaveBeforeLeaving()) return false;
-        // Read before anything of the screen changes.
+        // A save of the bill on the screen reads the new bill's number with
+        // its commit: nothing is read after it.
+        nextBySave_.reset();
+        {
+            const std::unique_ptr<bool, void (*)(bool*)> asking(&proposeWithSave_, [](bool* b) { *b = false; });
+            proposeWithSave_ = !proposed.has_value();
+            if (!mNota.SaveBeforeLeaving()) return false;
+        }
+        // Read before anything of the screen changes, unless read already
+        // (one that could not be read then is drawn at the bill's save; a
+        // bill that needs its number now asks again).
+        std::optional<std::string> given = proposed ? proposed : nextBySave_;
+        if (given && given->empty() && numberNeeded) given.reset();
         const std::string number =
-            ProposedNumber(numberNeeded ? "Nota baru tidak dibuka: nomor nota tidak bisa diambil."
-                                        : "Nomor nota baru tidak bisa diambil; nota mendapat "
-                                          "nomornya saat disimpan.");
+            given ? *given
+                  : ProposedNumber(numberNeeded ? "Nota baru tidak dibuka: nomor nota tidak bisa diambil."
+                                                : "Nomor nota baru tidak bisa diambil; nota mendapat "
+                                                  "nomornya saat disimpan.");
         if (number.empty() && numberNeeded) return false;
         mNota.OpenedNew(number);
         ResetNotaVars();
@@ -127,5 +140,5 @@ void frmPos::ReadCardReader() {
 bool frmPos::ReturnNoteOnScreen() {
     if (mRetur) return true;
     // A stored note has left return mode: it names the bill it returns itself.
-    return mNota.Saved() && !mNota.Number().empty() && TillSql::ReturnedBill(Db(), mNota.Number()).has_value();
+    return mNota.Saved() && mNota.Returns().has_value();
 }

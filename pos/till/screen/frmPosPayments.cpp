@@ -8,7 +8,6 @@
 #include "pos/till/print/NotaPrint.h"
 #include "pos/till/screen/TillPayment.h"
 #include "pos/till/screen/frmKas.h"
-#include "pos/till/store/TillSql.h"
 
 namespace {
 
@@ -74,8 +73,9 @@ void frmPos::PrintBill() {
         }
     }
     NotaOnScreen nota = NotaForPrint();
-    // The save ends return mode: a stored return note names its sold bill itself.
-    if (const auto returned = TillSql::ReturnedBill(*gAdoConnection, nota.number)) {
+    // The save ends return mode: a stored return note names its sold bill
+    // itself, as its save found it (nothing is read after a commit).
+    if (const std::optional<std::string>& returned = mNota.Returns()) {
         nota.retur = true;
         nota.returNo = *returned;
     }

@@ -116,6 +116,7 @@ bool frmPos::SaveNota() {
         a.merge = gGabungQtyItemSama;
         a.numbering = c_Nota::BillNumbering();
         a.loaded = mNota.Loaded();
+        if (proposeWithSave_) a.proposeNext = [] { return c_Nota().NextNumber(); };
 
         modNota::SaveResult saved;
         try {
@@ -129,15 +130,35 @@ bool frmPos::SaveNota() {
             DropBillClosedElsewhere();
             return false;
         }
+        // The save stood: from here on the screen shows the bill as it was
+        // stored, from what the save wrote and read with its commit, and
+        // reads nothing from the server (it may be gone since the commit,
+        // which changes nothing of what was done).
+        ShowStored(saved);
+        return true;
+    } catch (const std::exception& e) {
+        if (!mNota.DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
+        return false;
+    }
+}
+
+void frmPos::ShowStored(const modNota::SaveResult& saved) {
+    mNota.Stored(saved.stamp, saved.returns);
+    nextBySave_ = saved.next;
+    try {
         txtNo->setText(Q(saved.number));
         txtTotalPerson->setText(Q(saved.totalPerson));
-        mNota.Stored(saved.stamp);
         if (saved.merged) {
-            // The merged lines have new numbers: the bill comes back from the
-            // database, still the bill this screen stored (unless it could not
-            // be shown: then it has left the screen).
-            EditNota(saved.number);
-            if (mNota.State() != StateNone) mNota.Stored(mNota.Loaded());
+            // The merged lines have new numbers: the grid takes the lines
+            // as the save's commit left them.
+            if (!saved.mergedLines) throw rt::Error(0, "Baris nota yang digabung tidak terbaca.");
+            if (!ShowStoredLines(*saved.mergedLines)) {
+                // Told there.
+                mNota.NotShownAsStored();
+                return;
+            }
+            CalcLineAmounts();
+            grdItems->setCell(1, colKode);
         } else {
             for (size_t i = 0; i < saved.lineNumbers.size(); ++i) {
                 mBill.SetLineNumber(static_cast<int>(i), saved.lineNumbers[i]);
@@ -150,10 +171,17 @@ bool frmPos::SaveNota() {
         // transaction menu's "Perpindahan Meja", which moves the booking too.
         txtRoomCode->setEnabled(false);
         mBill.MarkStored();
-        return true;
     } catch (const std::exception& e) {
-        if (!mNota.DropBillStoredEarlier(e)) modError::ReportFailure(e, "Nota belum tersimpan.", "SaveNota");
-        return false;
+        // Stored, but not shown as stored: the lines on the screen are never
+        // stored over it (its next command loads it again first).
+        mNota.NotShownAsStored();
+        mRetur = false;
+        mReturNo.clear();
+        modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "SaveNota", "TOLVANE");
+        win::MsgBox("Nota " + saved.number +
+                        " sudah tersimpan, tetapi layar tidak bisa menampilkannya.\n"
+                        "Nota dibuka ulang pada perintah berikutnya.",
+                    win::vbExclamation);
     }
 }
 
@@ -184,19 +212,6 @@ void frmPos::KeepBillAtEnd() {
 bool frmPos::HeaderTaken() {
     return BillHeaderBoxes::TextsTaken({txtRoomCode, txtCustomer, txtWaiter}) &&
            BillHeaderBoxes::GuestsTaken(txtTotalPerson);
-}
-
-void frmPos::GabungItemSama() {
-    // The merge runs inside a save (a transaction of its own here); it
-    // is done whole or not at all.
-    const std::string number = mNota.Number();
-    try {
-        ado::InTransaction(*gAdoConnection, [&] { modNota::GabungItemSama(*gAdoConnection, number); });
-    } catch (const std::exception& e) {
-        modError::ReportFailure(e, "Item yang sama tidak digabung.", "GabungItemSama");
-        return;
-    }
-    EditNota(number);
 }
 
 void frmPos::TellNotStored(const modNota::SaveFailed& f, const std::string& notDone, bool first) {
@@ -411,11 +426,20 @@ bool frmPos::LoadInvoice(const BillStamp::Stamp& stamp) {
 }
 
 bool frmPos::LoadItems() {
+    ado::RecordsetPtr rs;
     try {
         if (!mLineitemsEX) mLineitemsEX = std::make_shared<InvoiceLineitemsEX>();
-        ado::RecordsetPtr rs;
         const long rc = mLineitemsEX->LoadAll(mNota.Number(), rs);
         if (rc != 0 || !rs) return false;  // shown by LoadAll
+    } catch (const std::exception& e) {
+        modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadItems");
+        return false;
+    }
+    return ShowStoredLines(*rs);
+}
+
+bool frmPos::ShowStoredLines(ado::Recordset& stored) {
+    try {
         grdItems->setRows(1);
         grdItems->setRows(GridRows);
         mBill.Clear();
@@ -424,22 +448,22 @@ bool frmPos::LoadItems() {
         for (int col : {colQty, colHarga, colDisc, colDiscPrc, colJumlah}) grdItems->setColAlignment(col, right);
         int row = 0;
         std::string told;  // the stored promotion rates not charged, told in one box
-        for (; !rs->EOF_(); rs->MoveNext()) {
+        for (; !stored.EOF_(); stored.MoveNext()) {
             ++row;
             // The line as it was saved: the quantity and rate as the decimals
             // they were typed as, the amounts exact.
             till::BillLine l;
-            l.lineNumber = rt::CLng(rs->Fields("Line Number").Value());
-            l.item = rt::CStr(FieldOr(*rs, "Item Number", rt::Variant("")));
-            l.description = rt::CStr(FieldOr(*rs, "Description", rt::Variant("")));
-            l.qty = rt::ExactOf(FieldOr(*rs, "Quantity", rt::Variant(0.0f)));
-            l.unit = rt::CStr(FieldOr(*rs, "Unit", rt::Variant("PCS")));
-            l.price = rt::CCur(FieldOr(*rs, "Price", rt::Variant(0.0)));
-            l.discount = rt::CCur(FieldOr(*rs, "Discount Amount", rt::Variant(int32_t(0))));
-            const rt::Variant rate = FieldOr(*rs, "Discount", rt::Variant(0.0f));
+            l.lineNumber = rt::CLng(stored.Fields("Line Number").Value());
+            l.item = rt::CStr(FieldOr(stored, "Item Number", rt::Variant("")));
+            l.description = rt::CStr(FieldOr(stored, "Description", rt::Variant("")));
+            l.qty = rt::ExactOf(FieldOr(stored, "Quantity", rt::Variant(0.0f)));
+            l.unit = rt::CStr(FieldOr(stored, "Unit", rt::Variant("PCS")));
+            l.price = rt::CCur(FieldOr(stored, "Price", rt::Variant(0.0)));
+            l.discount = rt::CCur(FieldOr(stored, "Discount Amount", rt::Variant(int32_t(0))));
+            const rt::Variant rate = FieldOr(stored, "Discount", rt::Variant(0.0f));
             l.rate = rt::ExactOf(rate);
-            l.amount = rt::CCur(FieldOr(*rs, "Amount", rt::Variant(0.0)));
-            l.promo = rt::CStr(FieldOr(*rs, "Comments", rt::Variant("")));
+            l.amount = rt::CCur(FieldOr(stored, "Amount", rt::Variant(0.0)));
+            l.promo = rt::CStr(FieldOr(stored, "Comments", rt::Variant("")));
             // A rate the line or its promotion stores out of range is told
             // and not charged, as at the item's entry; a paid bill on view is
             // shown as it was charged.

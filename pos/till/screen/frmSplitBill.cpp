@@ -7,7 +7,6 @@
 #include "pos/shell/common/modEtc.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
-#include "pos/shell/startup/modMain.h"
 #include "pos/till/screen/frmSplitBillAed.h"
 
 frmSplitBill::frmSplitBill(BillSplit::Source source, std::vector<BillSplit::BillRow> rows, QWidget* parent)
@@ -108,7 +107,6 @@ bool frmSplitBill::ProsesSplit() {
                     win::vbExclamation);
         return false;
     }
-    modMain::WriteSysLog("Split bill nomor " + source_.number);
     win::MsgBox("Selesai buat nota-nota baru. \nSelanjutnya silahkan cek nota-nota tersebut.", win::vbInformation);
     processed_ = true;
     return true;

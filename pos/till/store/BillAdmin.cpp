@@ -6,8 +6,11 @@
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Conversions.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/ActivityLog.h"
 #include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
+#include "pos/till/store/c_Nota.h"
+#include "pos/till/store/modNota.h"
 
 namespace BillAdmin {
 namespace {
@@ -20,19 +23,23 @@ ado::Connection& AdminConn() { return *gAdoConnection; }
 
 }  // namespace
 
-VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded) {
+VoidResult VoidBill(const std::string& number, const BillStamp::Stamp& loaded, std::string* nextNumber) {
     const std::string no = tol::SqlQuote(number);
     return TillRetry::Run(AdminConn(), number, "VoidBill", [&] {
         return ado::InTransaction(AdminConn(), [&] {
-            if (!loaded.Stored()) return VoidResult::Voided;
-            switch (TillSql::StateOf(AdminConn(), number)) {
-            case TillSql::BillState::Paid: return VoidResult::Paid;
-            case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
-            default: break;
+            if (loaded.Stored()) {
+                switch (TillSql::StateOf(AdminConn(), number)) {
+                case TillSql::BillState::Paid: return VoidResult::Paid;
+                case TillSql::BillState::Cancelled: return VoidResult::Cancelled;
+                default: break;
+                }
+                BillStamp::Check(AdminConn(), number, loaded);
+                Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
+                for (const std::string& sql : TillSql::LeaveTablesSql(number)) Exec(sql);
             }
-            BillStamp::Check(AdminConn(), number, loaded);
-            Exec("Update Invoice Set [Payment Terms]='CANCELED',Paid=-1 where [Invoice Number]=" + no);
-            for (const std::string& sql : TillSql::LeaveTablesSql(number)) Exec(sql);
+            // A bill never stored changes no row; its void is logged all the same.
+            ActivityLog::Add(AdminConn(), "Dibatalkan nomor nota " + number);
+            if (nextNumber) *nextNumber = modNota::ProposeNext(AdminConn(), [] { return c_Nota().NextNumber(); });
             return VoidResult::Voided;
         });
     });
@@ -52,6 +59,7 @@ RenumberResult RenumberBill(const std::string& oldNumber, const std::string& new
                  {"[fb room reservation]", "[Invoice]", "[invoice lineitems]", "[Payments]", "[Inv_Pay]"})
                 Exec(std::string("update ") + table + " set [invoice number]=" + n + " where [invoice number]=" + o);
             Exec("update [fb room] set nota=" + n + " where nota=" + o);
+            ActivityLog::Add(AdminConn(), "Nomor nota " + oldNumber + " diganti menjadi " + newNumber);
             renumbered = BillStamp::Of(AdminConn(), newNumber);
             return RenumberResult::Renumbered;
         });
@@ -71,6 +79,7 @@ bool ResetNumbering() {
     return ado::InTransaction(AdminConn(), [&] {
         if (Count("select count(1) from Invoice") > 0) return false;
         tol::SysVar::UpdateVar("POS Numbering", "#YY~#MM~$00001");
+        ActivityLog::Add(AdminConn(), "Reset nomor nota.");
         return true;
     });
 }
@@ -82,6 +91,7 @@ void DeleteAllTransactions() {
               "delete * from [inventory products]", "delete * from Invoice", "delete * from Payments",
               "delete * from [fb room reservation]", "update [fb room] set status=0,nota=''"})
             Exec(sql);
+        ActivityLog::Add(AdminConn(), "Hapus semua data transaksi.");
     });
 }
 
@@ -89,6 +99,7 @@ void DeleteAllStock() {
     ado::InTransaction(AdminConn(), [&] {
         Exec("delete * from [inventory assembly]");
         Exec("delete * from Inventory");
+        ActivityLog::Add(AdminConn(), "Hapus semua data master.");
     });
 }
 

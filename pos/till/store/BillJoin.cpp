@@ -6,6 +6,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "pos/shell/startup/modGlobal.h"
+#include "pos/till/store/ActivityLog.h"
 #include "pos/till/store/BillFigures.h"
 #include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
@@ -88,6 +89,7 @@ std::string Join(const std::vector<BillStamp::Stamp>& listed, const modNota::Num
             Exec("UPDATE [FB Room] set status=1,nota=" + N +
                  " where [Room Code] in (select [Room Number] from [FB Room Reservation] where [Invoice Number]=" + N +
                  ")");
+            ActivityLog::Add(conn, "Gabung bill nomor " + L + " ke " + number);
             return number;
         });
     });

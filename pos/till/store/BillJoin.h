@@ -19,7 +19,8 @@ namespace BillJoin {
 std::string QuotedList(const std::vector<std::string>& bills);
 
 // Joins the bills (the master first), each as the join window listed it,
-// under the numbering's next free number, which comes back. Refused, with
+// under the numbering's next free number, which comes back; the activity
+// log's entry is written in the same transaction. Refused, with
 // nothing written, when the list is empty or a listed bill is missing,
 // already paid or cancelled (checked inside the transaction, so a bill paid
 // meanwhile at another till is never joined); a failing step rolls

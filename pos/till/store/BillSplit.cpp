@@ -17,6 +17,7 @@
 #include "platform/runtime/Strings.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/bill/LinePricing.h"
+#include "pos/till/store/ActivityLog.h"
 #include "pos/till/store/BillFigures.h"
 #include "pos/till/store/TillRetry.h"
 #include "pos/till/store/TillSql.h"
@@ -213,6 +214,7 @@ void Process(const Source& source, const std::vector<BillRow>& bill, const std::
                 if (Listed(b)) WriteBill(source, salesman, nominal, b);
             TillSql::Exec("update invoice set [payment terms]='CANCELED',paid=-1 WHERE [invoice number]=" +
                           tol::SqlQuote(source.number));
+            ActivityLog::Add(conn, "Split bill nomor " + source.number);
         });
     });
 }

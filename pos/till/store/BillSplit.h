@@ -63,8 +63,8 @@ std::string Check(const std::vector<BillRow>& bill, const std::vector<NewBill>& 
 // them), so that an entry taken out of the list frees its number.
 std::string FreeNumber(const std::string& bill, const std::vector<NewBill>& bills);
 
-// The check, then every new bill written and the bill split cancelled, in one
-// transaction on the shared connection (which the library writes on). Raises
+// The check, then every new bill written, the bill split cancelled and the
+// activity log's entry, in one transaction on the shared connection (which the library writes on). Raises
 // with the check's text or the failing step, or BillStamp::BillChanged when
 // another till changed the bill since the screen loaded it; nothing is
 // written then.

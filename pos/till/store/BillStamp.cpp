@@ -98,6 +98,16 @@ Stamp OfCommitting(ado::Transaction& tx, const std::string& number) {
     return StampOf(number, tx.CommitReading(BillReads(number)));
 }
 
+Committed OfCommittingWithLines(ado::Transaction& tx, const std::string& number) {
+    std::vector<std::string> reads = BillReads(number);
+    reads.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(number) +
+                    " order by [Line Number]");
+    std::vector<ado::RecordsetPtr> read = tx.CommitReading(reads);
+    ado::RecordsetPtr lines = read.back();
+    read.pop_back();
+    return {StampOf(number, read), lines};
+}
+
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {
     // The bill's row is locked first, so that no other till changes the bill
     // between this check and the command's own writes.

@@ -43,14 +43,6 @@ BillState StateOf(const rt::Variant& paid, const rt::Variant& terms) {
                                                                                       : BillState::Paid;
 }
 
-std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number) {
-    auto rs = conn.Execute("select [Your Order #] from Invoice where [Invoice Type]='R' and [Invoice Number]=" +
-                           tol::SqlQuote(number));
-    if (rs->EOF_()) return std::nullopt;
-    const rt::Variant returned = rs->Fields(0L).Value();
-    return returned.isNull() ? std::string() : rt::CStr(returned);
-}
-
 namespace {
 
 // The tables a bill is booked on.

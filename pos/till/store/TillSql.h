@@ -37,10 +37,6 @@ BillState StateNow(ado::Connection& conn, const std::string& number);
 // The state of a stored bill from its [Paid] and [Payment Terms].
 BillState StateOf(const rt::Variant& paid, const rt::Variant& terms);
 
-// The number of the bill a stored return note returns against; none when
-// the bill is no return note (or not stored).
-std::optional<std::string> ReturnedBill(ado::Connection& conn, const std::string& number);
-
 // Locks the rows of the tables the bill occupies or is booked on (with a
 // table named, that one alone) for the rest of the caller's transaction,
 // with a write of the values they hold, as LockBill locks a bill. Every

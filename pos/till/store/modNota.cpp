@@ -143,13 +143,16 @@ void CheckOpen(ado::Connection& conn, const std::string& procedure, const std::s
 }
 
 // The header of a stored bill: only the columns a later save may change.
-void UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
+// What it read of a return note: the bill it returns.
+std::optional<std::string> UpdateNotaHeader(ado::Connection& conn, const SaveArgs& args) {
     const Header& h = args.header;
     CheckOpen(conn, "SaveNota", h.number, args.loaded);
     tol::Invoice inv;
     if (!inv.Load(h.number, true)) Fail("SaveNota", "Nota tidak ada. Nomor: " + h.number);
     SetChangeable(inv, h);
     if (!inv.Save(false)) FailRefused("SaveNota");
+    if (inv.InvoiceType() != "R") return std::nullopt;
+    return inv.YourOrder();
 }
 
 // The table of the bills' bookings.
@@ -370,6 +373,18 @@ BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt
     });
 }
 
+std::string ProposeNext(ado::Connection& conn, const std::function<std::string()>& propose) {
+    ado::Transaction attempt(conn);  // a savepoint: a number that cannot be read leaves the command whole
+    try {
+        std::string next = propose();
+        attempt.Commit();
+        return next;
+    } catch (const std::exception&) {
+        attempt.Rollback();
+        return "";
+    }
+}
+
 namespace {
 
 // One run of the save, in a transaction of its own.
@@ -380,8 +395,9 @@ SaveResult SaveOnce(const ado::ConnectionPtr& connPtr, const SaveArgs& args, boo
     SaveStep("SaveNota", [&] {
         if (args.header.state == 1) {
             result.number = numberTaken ? InsertNotaHeader(conn, args) : AddNotaHeader(args);
+            if (args.header.retur) result.returns = args.header.returNo;
         } else {
-            UpdateNotaHeader(conn, args);
+            result.returns = UpdateNotaHeader(conn, args);
             result.number = args.header.number;
         }
     });
@@ -393,9 +409,17 @@ SaveResult SaveOnce(const ado::ConnectionPtr& connPtr, const SaveArgs& args, boo
         SaveStep("GabungItemSama", [&] { GabungItemSama(conn, result.number); });
         result.merged = true;
     }
-    // The stamp is read with the commit; a failure of either is the commit's.
+    if (args.proposeNext) result.next = ProposeNext(conn, args.proposeNext);
+    // The stamp is read with the commit, and after a merge the lines the
+    // screen shows; a failure of either is the commit's.
     try {
-        result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
+        if (result.merged) {
+            BillStamp::Committed read = CommitStep([&] { return BillStamp::OfCommittingWithLines(tx, result.number); });
+            result.stamp = read.stamp;
+            result.mergedLines = read.lines;
+        } else {
+            result.stamp = CommitStep([&] { return BillStamp::OfCommitting(tx, result.number); });
+        }
     } catch (const ado::Error& e) {
         if (e.Kind != ado::ErrorKind::CommitInDoubt) throw;
         // The screen names the bill this save stored, should it turn out stored.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,14 +96,25 @@ struct SaveArgs {
     bool merge = false;                      // merge equal items after the lines are written
     Numbering numbering;                     // for a new bill
     BillStamp::Stamp loaded;                 // a stored bill: what the screen loaded of it
+    // When set: the number the next bill is offered, read in the save's own
+    // transaction for a command that opens a new bill after the save
+    // (SaveResult::next), so that nothing is read after the commit.
+    std::function<std::string()> proposeNext;
 };
 
 struct SaveResult {
     std::string number;                // the number the bill is stored under
     std::string totalPerson;           // the persons box as stored ("1" for an empty one)
     std::vector<int32_t> lineNumbers;  // each written line's [Line Number] (meaningless after a merge)
-    bool merged = false;               // the lines were merged: the screen reloads the bill
+    bool merged = false;               // the lines were merged: the screen shows mergedLines
+    ado::RecordsetPtr mergedLines;     // after a merge: the bill's lines as the commit left them
     BillStamp::Stamp stamp;            // the bill as this save stored it
+    // A return note: the bill it returns ("" when it names none); none for
+    // another bill. Known from what the save wrote or read, as the stamp is.
+    std::optional<std::string> returns;
+    // Asked by proposeNext: the number the next bill is offered ("" when it
+    // could not be read: that bill draws one at its save).
+    std::optional<std::string> next;
 };
 
 // Why a save did not happen. The header writer of the library has shown its
@@ -137,7 +149,8 @@ SaveResult SaveNota(const ado::ConnectionPtr& conn, const SaveArgs& args);
 // Merges the equal items of a bill: the merged lines are added after the
 // bill's lines, then the lines they replace are deleted, each in a statement
 // of its own (no table shared with another till's merge). Runs inside the
-// caller's transaction; raises when a step fails.
+// caller's transaction (the save's: a merge is never a command of its own);
+// raises when a step fails.
 void GabungItemSama(ado::Connection& conn, const std::string& number);
 
 // Deletes the stored line lineNumber of the bill in one transaction, after
@@ -156,6 +169,11 @@ BillStamp::Stamp DeleteLine(ado::Connection& conn, const std::string& number, in
 // stored; raises SaveFailed or BillStamp::BillChanged with nothing written.
 BillStamp::Stamp SetTaxRate(ado::Connection& conn, const std::string& number, rt::Exact rate,
                             const BillStamp::Stamp& loaded);
+
+// The number the next bill is offered, as propose reads it inside the
+// caller's transaction on conn ("" when it cannot: the transaction goes on,
+// and that bill draws its number at its save).
+std::string ProposeNext(ado::Connection& conn, const std::function<std::string()>& propose);
 
 // The messages of a refused save of a paid bill and of a cancelled one.
 extern const char* const kPaidBillMessage;
