@@ -743,7 +743,6 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
     ThroughACommitCut(cut);
     BoxesTakeTheKeyboard();
-    const std::string noNote = till::StockNote().Text();
     QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
     // The payment menu (F6) and its entry, chosen by the arrow keys and Enter.
     const auto fromThePaymentMenu = [this](int entry) {
@@ -811,12 +810,12 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
                        number + "'"),
                  0);
              // The next line came up into the cursor's cell; its stock note
-             // is none while the server is gone.
+             // is none while the server is gone (not figures of 0).
              EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
              EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A2");
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "");
              EXPECT_EQ(Grid()->Row(), 1);
-             EXPECT_EQ(note->text().toStdString(), noNote);
+             EXPECT_EQ(note->text().toStdString(), "");
          }},
         {"F3", false, 3, [this](FormDriver&) { QTest::keyClick(Grid(), Qt::Key_F3); },
          [this](const std::string& number) {
