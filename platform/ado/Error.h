@@ -40,6 +40,10 @@ public:
     std::string SQLState;  // the server's SQLSTATE ("40P01"); "HY000" or "42000" on SQLite
     long NativeError = 0;  // SQLite's extended result code
     ErrorKind Kind = ErrorKind::Other;
+    // A server that refused a connection: its own words (its message, and
+    // its detail when it gives one), as the person who set the till up reads
+    // them; "" for any other failure.
+    std::string ServerWords;
     // An action that waited for a later statement (runLater, insertRowLater
     // on the server), or a query read ahead of it (readLater), and failed in
     // that statement's exchange: the table it writes, or the one the query

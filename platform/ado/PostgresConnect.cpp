@@ -277,4 +277,6 @@ SessionStart ConnectSession(const char* const* keywords, const char* const* valu
     return done;
 }
 
+int ConnectTimeoutSeconds(PGconn* c) { return std::max(0, Settings(c).seconds()); }
+
 }  // namespace ado

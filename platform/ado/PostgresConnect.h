@@ -24,4 +24,8 @@ struct SessionStart {
 // (expand_dbname on, each array ended by nullptr).
 SessionStart ConnectSession(const char* const* keywords, const char* const* values);
 
+// The seconds a connection's connect_timeout gives an attempt, as
+// ConnectSession read it: 0 for none.
+int ConnectTimeoutSeconds(PGconn* c);
+
 }  // namespace ado

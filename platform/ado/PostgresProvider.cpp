@@ -90,18 +90,35 @@ const char* const kSocketKeywords[] = {"connect_timeout",     "keepalives",     
                                        "keepalives_interval", "keepalives_count", "tcp_user_timeout"};
 const char* const kSocketValues[] = {"15", "1", "10", "5", "3", "25000"};
 
-// The SQLSTATE that a server's refusal to connect names in libpq's message
-// when errors are verbose ("FATAL:  28P01: password authentication failed
-// ..."); "" when it names none (a failure on the till's side).
-std::string ConnectSqlState(const std::string& message) {
+// A server's refusal to connect, as libpq's message gives it when errors are
+// verbose ("FATAL:  3D000: database \"toko\" does not exist", a line
+// "DETAIL:  ..." after it): its SQLSTATE, and its own words (the message,
+// then the detail); both "" when it names none (a failure on the till's
+// side, a server out of reach).
+struct ConnectRefusal {
+    std::string code;
+    std::string words;
+};
+
+ConnectRefusal ConnectRefusalIn(const std::string& message) {
     for (size_t at = message.find(":  "); at != std::string::npos; at = message.find(":  ", at + 1)) {
         const size_t code = at + 3;
         if (code + 5 >= message.size() || message[code + 5] != ':') continue;
-        if (std::all_of(message.begin() + static_cast<long>(code), message.begin() + static_cast<long>(code + 5),
-                        [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
-            return message.substr(code, 5);
+        if (!std::all_of(message.begin() + static_cast<long>(code), message.begin() + static_cast<long>(code + 5),
+                         [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z'); }))
+            continue;
+        const auto line = [&](size_t from) {
+            const size_t end = message.find('\n', from);
+            return rt::Trim(message.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        };
+        ConnectRefusal refusal{message.substr(code, 5), line(code + 6)};
+        const std::string detail = "\nDETAIL:  ";
+        const size_t next = message.find('\n', code);
+        if (next != std::string::npos && message.compare(next, detail.size(), detail) == 0)
+            refusal.words += " " + line(next + detail.size());
+        return refusal;
     }
-    return "";
+    return {};
 }
 
 // A column of a table or view as the catalog declares it.
@@ -296,12 +313,22 @@ private:
 
 class PostgresProvider : public Provider {
 public:
+    // How long an open waits for the mends' lock: the connection's connect
+    // timeout (0: none), counted from the connection's start.
+    struct MendWait {
+        int seconds;
+        std::chrono::steady_clock::time_point until;
+    };
+
     ~PostgresProvider() override { close(); }
 
     void open(const std::string& conninfo) override {
         close();
         mendWaiting_.reset();
         PGconn* c = connect(conninfo);
+        // The mends wait for another till's no longer than a connection is given.
+        const int seconds = ConnectTimeoutSeconds(c);
+        const MendWait wait{seconds, std::chrono::steady_clock::now() + std::chrono::seconds(seconds)};
         // A database without the catalog holds none of the system's tables (a
         // new till's first start makes them); a failed look-up is no such sign.
         const std::string probe =
@@ -314,13 +341,13 @@ public:
         }
         // A database made before some money function existed gets them now.
         std::vector<std::string> waiting;  // the mends this user may not make
-        if (*PQgetvalue(r.get(), 0, 1) != 't' && !mendOrWait(c, kPgMoneyFunctionsMade, kPgMoneyFunctionsSql))
+        if (*PQgetvalue(r.get(), 0, 1) != 't' && !mendOrWait(c, kPgMoneyFunctionsMade, kPgMoneyFunctionsSql, wait))
             waiting.push_back("the money functions");
         // One made before the counters' numbering followed the numbers given
         // to rows has its counters made to follow them now.
         const std::string followed = std::string(kPgCounterFunctionMade) + " AND " + kPgCountersFollow;
         if (*PQgetvalue(askOrFinish(c, "SELECT " + followed).get(), 0, 0) != 't' &&
-            !mendOrWait(c, followed, std::string(kPgCounterFunctionSql) + kPgCountersUpgradeSql))
+            !mendOrWait(c, followed, std::string(kPgCounterFunctionSql) + kPgCountersUpgradeSql, wait))
             waiting.push_back("the counters' triggers (numbering past a number given to a row) and unique keys");
         if (!waiting.empty()) {
             std::string what;
@@ -380,8 +407,8 @@ public:
     // leaves it undone for one who may, the first refusal kept (mendWaiting);
     // the connection goes on. Any other failure closes the connection, and
     // with it the lock, and is raised.
-    bool mendOrWait(PGconn* c, const std::string& made, const std::string& mend) {
-        askOrFinish(c, std::string("SELECT pg_advisory_lock(") + kMendLock + ")");
+    bool mendOrWait(PGconn* c, const std::string& made, const std::string& mend, const MendWait& wait) {
+        takeMendLock(c, wait);
         bool done = *PQgetvalue(askOrFinish(c, "SELECT " + made).get(), 0, 0) == 't';
         if (!done) {
             PgResultPtr r(send(c, ("BEGIN;\n" + mend + "\nCOMMIT;").c_str()), PQclear);
@@ -401,6 +428,33 @@ public:
     }
     // The key of the database's lock that the mends at open take turns on.
     static constexpr const char* kMendLock = "hashtext('jet_schema_mend')";
+
+    // Takes the mends' lock, waiting for it within the open's time
+    // (lock_timeout, set for this one statement). Another till that holds
+    // it longer (its mend under way, or the till stopped while it held it)
+    // is told as such (Busy: the open, run again a moment later, may
+    // succeed): the connection is closed, and the server's words kept.
+    void takeMendLock(PGconn* c, const MendWait& wait) {
+        long long ms = 0;
+        if (wait.seconds > 0)
+            ms = std::max<long long>(
+                1, std::chrono::duration_cast<std::chrono::milliseconds>(wait.until - std::chrono::steady_clock::now())
+                       .count());
+        const std::string take = "SET lock_timeout = " + std::to_string(ms) + "; SELECT pg_advisory_lock(" + kMendLock +
+                                 "); RESET lock_timeout";
+        PgResultPtr r(send(c, take.c_str()), PQclear);
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+        Error e = errorOf(r.get(), c);
+        finish(c);
+        if (e.SQLState == "55P03") {
+            e.Description =
+                "Till lain sedang menyiapkan database ini (memperbaiki susunan tabelnya) dan belum selesai "
+                "dalam " +
+                std::to_string(wait.seconds) + " detik, batas waktu sambungan. (" + e.Description + ")";
+            e.Kind = ErrorKind::Busy;
+        }
+        throw e;
+    }
 
     std::optional<Error> mendWaiting() const override { return mendWaiting_; }
 
@@ -1447,14 +1501,15 @@ private:
             // A server that refused the user name or password (or asked for a
             // password the till has none of) is no server out of reach:
             // trying again does not mend it, the settings do.
-            const std::string code = ConnectSqlState(msg);
-            const bool refused = started.needsPassword || code.rfind("28", 0) == 0;
+            const ConnectRefusal said = ConnectRefusalIn(msg);
+            const bool refused = started.needsPassword || said.code.rfind("28", 0) == 0;
             Error e(refused ? dbErrAuthFailed : dbErrFail,
                     (refused ? "The database server refused the user name or password: "
                              : "Could not connect to the database server: ") +
                         msg,
                     kPgSource);
-            e.SQLState = code;
+            e.SQLState = said.code;
+            e.ServerWords = said.words;
             e.Kind = ErrorKind::ConnectionLost;
             throw e;
         }

@@ -1361,6 +1361,48 @@ TEST_F(AdoConnection, TillsOpeningADatabaseThatNeedsItsMendsAtOnceAllOpen) {
     program->Execute("DROP TABLE [Old Log]");
 }
 
+// A till that opens a database needing a mend while another holds the
+// mends' lock (here a session of its own that took it and keeps it, as a
+// till stopped in the middle of its mend does) waits for it no longer than
+// its connect timeout, then says that another till is preparing the
+// database: Busy, for a start a moment later may open. A database with
+// nothing to mend opens whoever holds the lock; once the lock is let go,
+// the open makes the mend.
+TEST_F(AdoConnection, AnOpenWaitsForAnotherTillsMendNoLongerThanItsConnectTimeout) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    const std::string database = testsupport::PostgresProgramDatabase() + ";Connect Timeout=2";
+    const std::string name = testsupport::PostgresProgramDatabaseName();
+    const char* const takeTheMendsLock = "SELECT pg_advisory_lock(hashtext('jet_schema_mend'))";
+    ado::ConnectionPtr mine = ado::Connection::Create();
+    std::shared_ptr<void> otherTill = testsupport::PostgresHeldSession(name, takeTheMendsLock);
+    mine->Open(database);  // nothing to mend
+    mine->Close();
+    testsupport::PostgresProgramExec(
+        "DROP FUNCTION money_list_price(numeric,numeric,numeric,numeric,numeric,integer), "
+        "money_price(numeric,numeric,numeric,numeric,numeric,integer), money_round(numeric,numeric,integer), "
+        "money_scale(numeric,numeric,numeric), money_add(numeric,numeric)");
+    std::optional<ado::Error> refused;
+    try {
+        mine->Open(database);
+    } catch (const ado::Error& e) {
+        refused = e;
+    }
+    ASSERT_TRUE(refused) << "opened while another till held the mends' lock";
+    EXPECT_EQ(refused->Kind, ado::ErrorKind::Busy) << refused->Description;
+    EXPECT_EQ(refused->SQLState, "55P03") << refused->Description;
+    EXPECT_EQ(refused->Description.rfind("Till lain sedang menyiapkan database ini", 0), 0u) << refused->Description;
+    EXPECT_NE(refused->Description.find(" 2 detik, batas waktu sambungan"), std::string::npos) << refused->Description;
+    EXPECT_NE(refused->Description.find("lock timeout"), std::string::npos) << refused->Description;
+    EXPECT_EQ(mine->State(), ado::adStateClosed);
+    otherTill.reset();
+    mine->Open(database);
+    EXPECT_FALSE(mine->MendWaiting());
+    mine->Close();
+    otherTill = testsupport::PostgresHeldSession(name, takeTheMendsLock);
+    mine->Open(database);  // made: nothing waits for the lock
+    mine->Close();
+}
+
 // ---- values written into typed columns -----------------------------------------------
 
 // Jet converts a value written by INSERT or UPDATE to its column's type.

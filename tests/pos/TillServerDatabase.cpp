@@ -84,6 +84,10 @@ void TillServerDatabase::Exec(const std::string& sql) const {
     if (!failed.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + failed);
 }
 
+std::shared_ptr<void> TillServerDatabase::Hold(const std::string& sql) const {
+    return testsupport::PostgresHeldSession(name_, sql);
+}
+
 void TillServerDatabase::EndSessions() const {
     Admin("DO $$ BEGIN PERFORM pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name_ +
           "'; END $$");

@@ -12,6 +12,7 @@
 // the database's owner: the tests of the back office run so show that none
 // of its commands needs more (the tests' own statements on the server still
 // run as the owner).
+#include <memory>
 #include <string>
 
 class TillServerDatabase {
@@ -29,6 +30,9 @@ public:
     // Runs PostgreSQL statements on the database as the server's user, beside
     // the till's own connection; raises with the server's message.
     void Exec(const std::string& sql) const;
+    // Runs them on a session of their own, held open while the handle lives:
+    // what they take (a lock) is held until it goes.
+    std::shared_ptr<void> Hold(const std::string& sql) const;
     // Ends every session on the database, as a restart of the server does,
     // and waits until they are gone.
     void EndSessions() const;

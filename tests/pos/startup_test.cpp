@@ -2,6 +2,7 @@
 // login / sale-screen loop and the failure paths.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -499,6 +500,57 @@ TEST_F(StartupOnServerTest, AServerThatRefusesTheUserIsToldSoAndNotAsOutOfReach)
     for (const char* words : {"tidak dapat dihubungi", "does not exist", "FATAL", "Could not connect"})
         EXPECT_EQ(box.find(words), std::string::npos) << box;
     EXPECT_NE(LogText().find("role \"tidakada\" does not exist"), std::string::npos) << LogText();
+}
+
+// A server that will not open the database for the till (no database of
+// that name there; a user it knows but who may not connect to that
+// database) is still told as a database that could not be opened, with the
+// settings to check, and the box gives the server's own words, which the
+// log has too; the program ends.
+TEST_F(StartupOnServerTest, ADatabaseTheServerWillNotOpenIsToldInTheServersOwnWords) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+    const std::string server = std::getenv("TOLBASE_TEST_PG_SOCKET");
+    const std::string id = std::to_string(::getpid());
+    const std::string closed = "tertutup_" + id, role = "tamu_" + id;
+    testsupport::PostgresExec("postgres", "DROP DATABASE IF EXISTS " + closed);
+    testsupport::PostgresExec("postgres", "CREATE DATABASE " + closed);
+    testsupport::PostgresExec("postgres", "REVOKE CONNECT ON DATABASE " + closed +
+                                              " FROM PUBLIC; DROP ROLE IF EXISTS " + role + "; CREATE ROLE " + role +
+                                              " LOGIN");
+    struct Gone {
+        std::string database, role;
+        ~Gone() {
+            try {
+                testsupport::PostgresDropDatabase(database);
+                testsupport::PostgresExec("postgres", "DROP ROLE IF EXISTS " + role);
+            } catch (const std::exception&) {
+            }
+        }
+    } gone{closed, role};
+    const struct {
+        std::string database;
+        std::string user;
+        std::string words;
+    } cases[] = {
+        {"tidakada_" + id, "tolbase", "database \"tidakada_" + id + "\" does not exist"},
+        {closed, role, "permission denied for database \"" + closed + "\" User does not have CONNECT privilege."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.database);
+        const std::string box = BoxOfAStartOnServer(server, c.database.c_str(), c.user.c_str());
+        EXPECT_NE(box.find("Server database " + server + " tidak dapat dihubungi, atau database " + c.database +
+                           " di sana tidak dapat dibuka.\nJawaban server: " + c.words + "\nPeriksa server"),
+                  std::string::npos)
+            << box;
+        EXPECT_NE(box.find("jalankan program lagi.\nProgram dihentikan."), std::string::npos) << box;
+        EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+        for (const char* words : {"FATAL", "Could not connect", "connection to server", "DETAIL"})
+            EXPECT_EQ(box.find(words), std::string::npos) << words << ": " << box;
+        EXPECT_NE(LogText().find(c.words.substr(0, c.words.find(" User"))), std::string::npos) << LogText();
+        rec_->Clear();
+        modError::CloseLog();
+        modGlobal::ResetGlobals();
+    }
 }
 
 // The users cannot be read once the database is open (here their table is

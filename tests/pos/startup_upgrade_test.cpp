@@ -198,6 +198,22 @@ protected:
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
         return n;
     }
+    // A key of the [Database] section the till starts with (Server, Name).
+    std::string Setting(const char* key) const {
+        return win::GetPrivateProfileString("Database", key, "", ShellFixture::Ini());
+    }
+    // The till's start on its database, which fails: the program ends, and
+    // this is the one box it showed, which points to the log.
+    std::string BoxOfAFailedStart() {
+        connect_.reset();
+        modPOS::OpenDatabase();
+        EXPECT_TRUE(modMain::Ending());
+        EXPECT_EQ(Told().size(), 1u);
+        const std::string box = Told().empty() ? std::string() : Told().front();
+        EXPECT_NE(box.find("Program dihentikan."), std::string::npos) << box;
+        EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
+        return box;
+    }
 };
 
 // A till whose server user may read and write the tables but not alter them
@@ -262,23 +278,47 @@ TEST_F(StartMendTest, AnOpenThatFailsOnTheServerNamesItsOwnReasonNotTheNetwork) 
         "DROP FUNCTION money_price(numeric,numeric,numeric,numeric,numeric,integer);"
         "DROP FUNCTION money_round(numeric,numeric,integer);"
         "CREATE FUNCTION money_round(a numeric, n numeric, p integer) RETURNS text LANGUAGE sql AS 'SELECT ''x''';");
-    const std::string server = win::GetPrivateProfileString("Database", "Server", "", ShellFixture::Ini());
-    const std::string name = win::GetPrivateProfileString("Database", "Name", "", ShellFixture::Ini());
-    connect_.reset();
-    modPOS::OpenDatabase();
-    EXPECT_TRUE(modMain::Ending());
-    ASSERT_EQ(Told().size(), 1u);
-    const std::string box = Told().front();
-    EXPECT_NE(box.find("Server database " + server + " menjawab, tetapi database " + name +
+    const std::string box = BoxOfAFailedStart();
+    EXPECT_NE(box.find("Server database " + Setting("Server") + " menjawab, tetapi database " + Setting("Name") +
                        " di sana tidak dapat disiapkan untuk program ini."),
               std::string::npos)
         << box;
-    EXPECT_NE(box.find("Program dihentikan."), std::string::npos) << box;
-    EXPECT_NE(box.find("tercatat di " + modError::LogFilePath()), std::string::npos) << box;
     for (const char* words : {"tidak dapat dihubungi", "jaringan", "return type"})
         EXPECT_EQ(box.find(words), std::string::npos) << words << ": " << box;
     const std::string log = ReadFile(modError::LogFilePath());
     EXPECT_NE(log.find("cannot change return type"), std::string::npos) << log;
+}
+
+// A start while another till holds the lock the mends at open take turns
+// on (here a session of its own that took it and keeps it, as a till
+// stopped in the middle of its mend does), on a database that needs a mend:
+// the start waits for it no longer than its connect timeout, then one box
+// says that another till is preparing the database (neither that the
+// database could not be prepared nor that the network failed); the server's
+// words go to the log, and the program ends. Once the lock is let go, the
+// next start opens.
+TEST_F(StartMendTest, AStartWhileAnotherTillPreparesTheDatabaseSaysSo) {
+    if (!testsupport::OnPostgres()) GTEST_SKIP() << "a server database's schema; SQLite's file is mended by no open";
+    server_.Exec(
+        "DROP FUNCTION money_price(numeric,numeric,numeric,numeric,numeric,integer);"
+        "DROP FUNCTION money_round(numeric,numeric,integer);");
+    std::shared_ptr<void> otherTill = server_.Hold("SELECT pg_advisory_lock(hashtext('jet_schema_mend'))");
+    const std::string box = BoxOfAFailedStart();
+    EXPECT_NE(box.find("Till lain sedang menyiapkan database " + Setting("Name") + " di server " + Setting("Server") +
+                       " untuk program ini.\nTunggu sebentar, lalu jalankan program lagi."),
+              std::string::npos)
+        << box;
+    for (const char* words : {"tidak dapat disiapkan", "tidak dapat dihubungi", "jaringan", "timeout"})
+        EXPECT_EQ(box.find(words), std::string::npos) << words << ": " << box;
+    const std::string log = ReadFile(modError::LogFilePath());
+    EXPECT_NE(log.find("canceling statement due to lock timeout"), std::string::npos) << log;
+
+    otherTill.reset();
+    modMain::ClearEnd();
+    rec_->Clear();
+    modPOS::OpenDatabase();
+    EXPECT_FALSE(modMain::Ending()) << (Told().empty() ? "" : Told().front());
+    EXPECT_EQ(Told(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -752,7 +752,6 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
     testsupport::CommitCut cut(std::getenv("TOLBASE_TEST_PG_SOCKET"));
     ThroughACommitCut(cut);
     BoxesTakeTheKeyboard();
-    const std::string noNote = till::StockNote().Text();
     QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
     // The payment menu (F6) and its entry, chosen by the arrow keys and Enter.
     const auto fromThePaymentMenu = [this](int entry) {
@@ -845,12 +844,12 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
                        number + "'"),
                  0);
              // The next line came up into the cursor's cell; its stock note
-             // is none while the server is gone.
+             // is none while the server is gone (not figures of 0).
              EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
              EXPECT_EQ(Grid()->TextMatrix(1, frmPos::colKode).toStdString(), "A2");
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "");
              EXPECT_EQ(Grid()->Row(), 1);
-             EXPECT_EQ(note->text().toStdString(), noNote);
+             EXPECT_EQ(note->text().toStdString(), "");
          }},
         {"F3", false, 3, [this](FormDriver&) { QTest::keyClick(Grid(), Qt::Key_F3); },
          [this](const std::string& number) {
@@ -1038,33 +1037,91 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
     gGabungQtyItemSama = merging;
 }
 
-// A stock note the database cannot give (here a table that lost a column the
-// note reads): the cursor moved by the arrow keys over the bill's codes finds
-// no note there and no box; the log says why. The bill takes its next item.
-TEST_F(LostServerTest, AStockNoteTheDatabaseCannotGiveShowsNoneAndNoBox) {
+// Why the stock note cannot be read: a table that lost the column of the
+// stock (a damaged database), the server out (its session ended, no new one
+// let in), the server fallen silent (the session not yet known lost: the
+// read is sent and given up).
+enum class NoteUnread { DamagedTable, ServerOut, ServerSilent };
+
+class UnreadStockNoteTest : public LostServerTest, public testing::WithParamInterface<NoteUnread> {
+protected:
+    void SetUp() override {
+        LostServerTest::SetUp();
+        if (GetParam() != NoteUnread::DamagedTable && !testsupport::OnPostgres()) GTEST_SKIP() << "a server";
+        if (GetParam() == NoteUnread::ServerSilent) ThroughAProxy();
+    }
+    void MakeTheNoteUnreadable() {
+        switch (GetParam()) {
+        case NoteUnread::DamagedTable:
+            Native("ALTER TABLE Inventory RENAME COLUMN [Quantity in Stock] TO [Stock Lama]",
+                   "ALTER TABLE inventory RENAME COLUMN \"quantity in stock\" TO \"stock lama\"");
+            break;
+        case NoteUnread::ServerOut:
+            server_.AllowConnections(false);
+            server_.EndSessions();
+            break;
+        case NoteUnread::ServerSilent:
+            ado::LimitServerSilenceForTests(1000);
+            proxy_->freeze();
+            break;
+        }
+    }
+};
+
+// The cursor comes over the codes of a stored bill whose item has 500 in
+// stock while the database cannot give the note: each code shows no note
+// (never figures of 0), the log says why once for each, and no box stops
+// the cashier.
+TEST_P(UnreadStockNoteTest, AStockNoteTheDatabaseCannotGiveShowsNoneAndNoBox) {
     BoxesTakeTheKeyboard();
-    const std::string noNote = till::StockNote().Text();
     QLabel* note = ui::Find<QLabel>(&pos_, "lblMsg");
+    Exec("UPDATE Inventory SET [Quantity in Stock]=500 WHERE [Item Number]='A1'");
     NewBill("T7", "C1", "Budi");
     EnterAndSave({{"A1", "1"}, {"A2", "1"}});
-    Native("ALTER TABLE Inventory RENAME COLUMN [Quantity in Stock] TO [Stock Lama]",
-           "ALTER TABLE inventory RENAME COLUMN \"quantity in stock\" TO \"stock lama\"");
+    Grid()->setFocus();
+    Grid()->setCell(1, frmPos::colKode);
+    QTest::keyClick(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Up);
+    ASSERT_EQ(Grid()->TextMatrix(Grid()->Row(), Grid()->Col()).toStdString(), "A1");
+    ASSERT_EQ(note->text().toStdString().rfind("Sisa  Qty. 500\n", 0), 0u) << note->text().toStdString();
+    MakeTheNoteUnreadable();
     modError::CloseLog();
     rec_->Clear();
-    Grid()->setFocus();
-    for (int i = 0; i < 3; ++i) QTest::keyClick(Grid(), Qt::Key_Left);
-    std::vector<std::pair<std::string, std::string>> seen;  // each code the cursor came to, and the note then
-    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+    const auto logged = [] {
+        const std::string log = ReadFile(modError::LogFilePath());
+        long n = 0;
+        for (size_t at = log.find("Sub/Function: ShowStockNote"); at != std::string::npos;
+             at = log.find("Sub/Function: ShowStockNote", at + 1))
+            ++n;
+        return n;
+    };
+    std::vector<std::string> seen;  // each code the cursor came to
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        const long before = logged();
         QTest::keyClick(Grid(), key);
         const std::string code = Grid()->TextMatrix(Grid()->Row(), Grid()->Col()).toStdString();
-        if (!code.empty()) seen.emplace_back(code, note->text().toStdString());
+        if (code.empty()) continue;
+        seen.push_back(code);
+        EXPECT_EQ(note->text().toStdString(), "") << code;
+        EXPECT_EQ(logged() - before, 1) << code << "\n" << ReadFile(modError::LogFilePath());
     }
     AfterTheBoxes();
     EXPECT_EQ(Told(), std::vector<std::string>{});
-    ASSERT_FALSE(seen.empty());
-    for (const auto& [code, shown] : seen) EXPECT_EQ(shown, noNote) << code;
-    EXPECT_NE(ReadFile(modError::LogFilePath()).find("ShowStockNote"), std::string::npos);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A2", "A1", "A2"}));
     EXPECT_EQ(Box("txtNo")->text().toStdString(), pos_.GetNotaNo());
 }
+
+std::string NameOf(const testing::TestParamInfo<NoteUnread>& info) {
+    switch (info.param) {
+    case NoteUnread::DamagedTable: return "DamagedTable";
+    case NoteUnread::ServerOut: return "ServerOut";
+    case NoteUnread::ServerSilent: return "ServerSilent";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Why, UnreadStockNoteTest,
+                         testing::Values(NoteUnread::DamagedTable, NoteUnread::ServerOut, NoteUnread::ServerSilent),
+                         NameOf);
 
 }  // namespace

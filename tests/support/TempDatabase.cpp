@@ -110,6 +110,25 @@ void PostgresProgramExec(const std::string& sql) {
     pgAdmin(programDatabaseName(), sql);
 }
 
+std::shared_ptr<void> PostgresHeldSession(const std::string& name, const std::string& sql) {
+    const std::string info = "host='" + envOr("TOLBASE_TEST_PG_SOCKET", "") + "' user=tolbase dbname=" + name +
+                             " options='-c client_min_messages=warning'";
+    std::shared_ptr<PGconn> c(PQconnectdb(info.c_str()), PQfinish);
+    if (PQstatus(c.get()) != CONNECTION_OK)
+        throw std::runtime_error("the tests' PostgreSQL server: " + std::string(PQerrorMessage(c.get())));
+    PGresult* r = PQexec(c.get(), sql.c_str());
+    const ExecStatusType status = PQresultStatus(r);
+    const std::string msg = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(r);
+    PQclear(r);
+    if (!msg.empty()) throw std::runtime_error("the tests' PostgreSQL server: " + msg);
+    return c;
+}
+
+std::string PostgresProgramDatabaseName() {
+    PostgresProgramDatabase();
+    return programDatabaseName();
+}
+
 void PostgresAllowConnections(bool allow) {
     PostgresProgramDatabase();
     pgAdmin("postgres", "ALTER DATABASE " + programDatabaseName() + " ALLOW_CONNECTIONS " + (allow ? "true" : "false"));

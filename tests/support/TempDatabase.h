@@ -5,6 +5,7 @@
 // TOLBASE_TEST_ENGINE=postgresql a schema of its own in this test program's
 // database on the tests' PostgreSQL server (scripts/pg-test-server.sh, whose
 // socket folder TOLBASE_TEST_PG_SOCKET names).
+#include <memory>
 #include <string>
 
 #include "platform/ado/Connection.h"
@@ -35,6 +36,12 @@ void PostgresExec(const std::string& name, const std::string& sql);
 
 // Runs statements as the server's administrator in this test program's database.
 void PostgresProgramExec(const std::string& sql);
+// Runs statements as the server's administrator in the database name, on a
+// session of their own held open while the handle lives: what they take (a
+// lock) is held until it goes. Raises with the server's message.
+std::shared_ptr<void> PostgresHeldSession(const std::string& name, const std::string& sql);
+// The name of this test program's database (PostgresProgramDatabase).
+std::string PostgresProgramDatabaseName();
 // Whether the server lets new connections into this test program's database
 // (false: as if the server were down for them; the sessions open stay).
 void PostgresAllowConnections(bool allow);

@@ -89,6 +89,7 @@ bool Connect::Connect_(const std::string& m_ConnectString, long CursorLocation) 
         mErrKind = ado::KindOf(e);
         const auto* engine = dynamic_cast<const ado::Error*>(&e);
         mErrSqlState = engine ? engine->SQLState : std::string();
+        mErrServerWords = engine ? engine->ServerWords : std::string();
         return false;
     }
 }

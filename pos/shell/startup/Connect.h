@@ -37,6 +37,8 @@ public:
     // answered with the failure ("" for one of the program's own).
     ado::ErrorKind mErrKind = ado::ErrorKind::Other;
     std::string mErrSqlState;
+    // The server's own words when it refused the connection (ado::Error::ServerWords).
+    std::string mErrServerWords;
 
     // The Jet connection string to data.mdb in the program folder, or the
     // server's when [Database] Server in tolvane.ini names one.

@@ -193,11 +193,17 @@ bool SetUpNewTill(const pos::DatabaseSetting& setting) {
 // the log. A server that answered and failed the open for a reason of its
 // own (the database could not be prepared for the program: a mend of its
 // schema failed, its catalog could not be read) is not taken for one out of
-// reach.
+// reach, nor is another till that was still preparing the database. A
+// server that refused the connection itself (no such database, a user who
+// may not connect to it) gives its own words to the box too.
 std::string NotOpened(const pos::DatabaseSetting& setting, const pos::Connect& failed) {
     const long number = failed.mlngErrNumber;
     if (!setting.OnServer()) return "Database " + DatabaseFile() + " tidak dapat dibuka.\nProgram dihentikan.";
     const std::string section = "bagian [Database] file " + win::MapPath(modSetting::IniFile());
+    if (failed.mErrKind == ado::ErrorKind::Busy)
+        return "Till lain sedang menyiapkan database " + setting.name + " di server " + setting.server +
+               " untuk program ini.\nTunggu sebentar, lalu jalankan program lagi. Bila pesan ini terus muncul, "
+               "periksa till lain yang macet saat dijalankan.\nProgram dihentikan.";
     if (number == ado::dbErrAuthFailed)
         return "Server database " + setting.server + " menolak user" +
                (setting.user.empty() ? std::string() : " " + setting.user) + " atau password-nya, yang diatur di " +
@@ -207,8 +213,10 @@ std::string NotOpened(const pos::DatabaseSetting& setting, const pos::Connect& f
         return "Server database " + setting.server + " menjawab, tetapi database " + setting.name +
                " di sana tidak dapat disiapkan untuk program ini.\nPeriksa database itu di server, lalu jalankan "
                "program lagi.\nProgram dihentikan.";
+    const std::string answer =
+        failed.mErrServerWords.empty() ? std::string() : "\nJawaban server: " + failed.mErrServerWords;
     return "Server database " + setting.server + " tidak dapat dihubungi, atau database " + setting.name +
-           " di sana tidak dapat dibuka.\nPeriksa server, jaringannya dan " + section +
+           " di sana tidak dapat dibuka." + answer + "\nPeriksa server, jaringannya dan " + section +
            ", lalu jalankan program lagi.\nProgram dihentikan.";
 }
 

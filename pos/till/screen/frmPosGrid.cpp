@@ -76,16 +76,20 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
     // A view of the item's stock, never a command: it is read only on a
     // session that stands as it is (not lost, no commit in doubt), so that
     // it neither opens the connection again nor learns a command's outcome
-    // in that command's place. When it cannot be read the cell shows none;
-    // the log keeps why, and the cashier is not stopped: a command that
-    // moved the cursor here has told its own outcome.
+    // in that command's place. When it cannot be read the cell shows none
+    // (no figures of 0 for an item that may have stock); the log keeps why,
+    // and the cashier is not stopped: a command that moved the cursor here
+    // has told its own outcome.
     const auto read = [&] {
         if (enteredNote_ && enteredNote_->first == itemNumber) return enteredNote_->second;
         // An empty code cell, and a screen with no bill (emptied after a
         // command, which has told its outcome), read nothing.
         till::StockNote none;
-        if (itemNumber.empty() || mNota.State() == StateNone || !gAdoConnection || !gAdoConnection->provider().live())
-            return none;
+        if (itemNumber.empty() || mNota.State() == StateNone) return none;
+        if (!gAdoConnection || !gAdoConnection->provider().live())
+            throw rt::Error(ado::dbErrFail, "Catatan stok barang " + itemNumber +
+                                                " tidak dibaca: hubungan ke server database terputus, atau hasil "
+                                                "perintah sebelumnya belum diketahui.");
         if (const auto item = ItemLookup().Find(itemNumber, rt::Now())) return till::StockNote::Of(*item);
         // A code that is no item's: what stands on open bills under it all the same.
         if (!mOpenBillQty || !mOpenBillQty->On(gAdoConnection))
@@ -93,13 +97,13 @@ void frmPos::ShowStockNote(const std::string& itemNumber) {
         none.ordered = mOpenBillQty->Of(itemNumber);
         return none;
     };
-    till::StockNote note;
+    std::string text;  // none when the note cannot be read
     try {
-        note = read();
+        text = read().Text();
     } catch (const std::exception& e) {
         modError::LogDetail(tol::ErrNumberOf(e), tol::ErrDescriptionOf(e), "ShowStockNote", "TOLVANE");
     }
-    lblMsg->setText(QString::fromStdString(note.Text()));
+    lblMsg->setText(QString::fromStdString(text));
 }
 
 // ---- starting, committing and dropping an edit ------------------------------------------
