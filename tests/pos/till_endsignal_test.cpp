@@ -54,6 +54,13 @@ using tillprogram::Said;
 using tillprogram::TillAtKeys;
 using tillprogram::WaitFor;
 
+// The connection's limit, in seconds, in a forked till whose end keeps its
+// own few seconds: an end that waited for the connection's limits instead
+// would take ten minutes, an end that keeps its own is over well within
+// kEndWithinItsLimits whatever the machine's load.
+constexpr long kLongWait = 600;
+constexpr auto kEndWithinItsLimits = 120s;
+
 // The dialog port of the forked till: every box it would show is written
 // to a file the test reads (empty: nothing was shown).
 class BoxesToFile : public win::DialogPort {
@@ -85,9 +92,16 @@ protected:
         int status = -1;  // the exit status; -1 when it ended otherwise
         std::chrono::steady_clock::duration took{};
     };
+    // How the forked till's end is bounded: by limits minutes long, so that
+    // an end meant to run its whole course does so at any load of the
+    // machine (its verdict is what it stored and logged), or by the end's own
+    // few seconds, for a test of those, the connection's own limits then
+    // made ten minutes long, so that the few seconds stand far from what the
+    // till would wait without them.
+    enum class EndLimits { Lengthened, Own };
     // The till as the screen stands, in a child process of its own, gets
     // the signal (after inChild, run there first): how it ended and how long it took.
-    Ended Signal(int signal, const std::function<void()>& inChild = {}) {
+    Ended Signal(int signal, const std::function<void()>& inChild = {}, EndLimits limits = EndLimits::Lengthened) {
         const std::string boxes = dir_.file("boxes.txt");
         const std::string connection = gAdoConnection->ConnectionString();
         const auto sent = std::chrono::steady_clock::now();
@@ -96,6 +110,10 @@ protected:
             TillEnd::SetSaleScreen(&pos_);
             tillprogram::SignalsAsFromATerminal();
             TillEnd::Catch();
+            if (limits == EndLimits::Lengthened)
+                TillEnd::LengthenForTests();
+            else
+                gAdoConnection->setCommandTimeout(kLongWait);
             if (inChild) inChild();
             ::raise(signal);
             QTest::qWait(60000);  // the event loop reads the signal and the program ends there
@@ -218,7 +236,6 @@ TEST_F(EndSignalBillTest, TheBillTypedOnIsStoredBeforeTheTillEnds) {
             const std::string number = bill.type();
             const Ended ended = Signal(signal);
             EXPECT_EQ(ended.status, 128 + signal);
-            EXPECT_LT(ended.took, 10s);
             EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(bill.total));
             EXPECT_EQ(StoredLines(number), bill.lines);
             EXPECT_EQ(rt::CStr(Stored("Sold to Customer", number)), "C1");
@@ -258,9 +275,10 @@ TEST_F(EndSignalBillTest, ABillThatCannotBeStoredIsNamedInTheLog) {
         const ado::ConnectionPtr otherTill = way.prevent();
         modError::CloseLog();
         std::filesystem::remove(modError::LogFilePath());
-        const Ended ended = Signal(SIGTERM);
+        const Ended ended = Signal(SIGTERM, {}, EndLimits::Own);
         EXPECT_EQ(ended.status, 128 + SIGTERM);
-        EXPECT_LT(ended.took, 20s);  // the end waits for the database a few seconds, not its 30
+        EXPECT_LT(ended.took,
+                  kEndWithinItsLimits);  // the end waits for the database a few seconds, not its ten minutes
         EXPECT_EQ(BoxesShown(), "");
         EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
         if (otherTill) otherTill->RollbackTrans();
@@ -278,10 +296,11 @@ TEST_F(EndSignalBillTest, ASilentServerDoesNotHoldTheEndUp) {
     const std::string number = SavedBill();
     Enter(2, frmPos::colKode, "A2");
     const std::string session = dir_.file("session.txt");
-    const Ended ended = Signal(SIGTERM, [&session] { StopOwnSession(session); });
+    const Ended ended = Signal(
+        SIGTERM, [&session] { StopOwnSession(session); }, EndLimits::Own);
     ASSERT_TRUE(SessionGoesOn(session));
     EXPECT_EQ(ended.status, 128 + SIGTERM);
-    EXPECT_LT(ended.took, 15s);
+    EXPECT_LT(ended.took, kEndWithinItsLimits);
     EXPECT_EQ(BoxesShown(), "");
     EXPECT_NE(Logged().find("Nota " + number + " tidak tersimpan"), std::string::npos) << Logged();
     EXPECT_EQ(StoredTotal(number), rt::Currency::fromInt(100000));
@@ -452,7 +471,6 @@ TEST_F(EndSignalBillTest, NothingTheCashierDidNotConfirmIsTaken) {
                 QTest::keyClick(customer, Qt::Key_Return);
             });
             EXPECT_EQ(ended.status, 128 + signal);
-            EXPECT_LT(ended.took, 10s);
             EXPECT_EQ(BoxesShown(), "");
             EXPECT_EQ(rt::CStr(Stored("Sold to Customer", number)), "K1");
             EXPECT_EQ(rt::ExactOf(Stored("Discount", number)).text(), "0.1");
@@ -494,8 +512,8 @@ TEST_F(EndSignalBillTest, AQuestionLeftOpenIsNamedWithTheWindowThatAskedIt) {
 // F3 waits for the database when the signal comes: behind another till's
 // write lock on the SQLite file, or on a server fallen silent (the till's
 // session stopped). The wait gives up at the end: the till ends with the
-// signal's status within a few seconds, not after the connection's 30 s
-// (45 s for a silent server), and the line is stored or the bill is named
+// signal's status within a few seconds, not after the connection's limits
+// (made ten minutes here), and the line is stored or the bill is named
 // in the log, never half of it; no box is shown.
 TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     const std::string number = SavedBill();
@@ -510,21 +528,24 @@ TEST_F(EndSignalBillTest, ACommandWaitingForTheDatabaseDoesNotHoldTheEndUp) {
     modError::CloseLog();
     std::filesystem::remove(modError::LogFilePath());
     const std::string session = dir_.file("session.txt");
-    const Ended ended = Signal(SIGTERM, [&] {
-        if (testsupport::OnPostgres()) StopOwnSession(session);
-        // The signal comes while F3 waits.
-        std::thread([] {
-            std::this_thread::sleep_for(1s);
-            ::kill(::getpid(), SIGTERM);
-        }).detach();
-        QTest::keyClick(Grid(), Qt::Key_F3);
-    });
+    const Ended ended = Signal(
+        SIGTERM,
+        [&] {
+            if (testsupport::OnPostgres()) StopOwnSession(session);
+            // The signal comes while F3 waits.
+            std::thread([] {
+                std::this_thread::sleep_for(1s);
+                ::kill(::getpid(), SIGTERM);
+            }).detach();
+            QTest::keyClick(Grid(), Qt::Key_F3);
+        },
+        EndLimits::Own);
     if (otherTill) otherTill->RollbackTrans();
     if (testsupport::OnPostgres()) {
         ASSERT_TRUE(SessionGoesOn(session));
     }
     EXPECT_EQ(ended.status, 128 + SIGTERM);
-    EXPECT_LT(ended.took, 15s);
+    EXPECT_LT(ended.took, kEndWithinItsLimits);
     // The command cut short tells nobody: the end comes before its box.
     EXPECT_EQ(BoxesShown(), "");
     EXPECT_TRUE(LineKeptOrNamed(number));

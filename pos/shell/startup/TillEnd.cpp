@@ -46,6 +46,10 @@ constexpr long kEndStatementSeconds = 3;
 constexpr auto kGrace = 1s;
 // From the signal (or the display's end) to the process ended in any case.
 constexpr auto kLimit = 9s;
+// Both made minutes long for a test program (LengthenForTests).
+std::atomic<bool> gLengthenedForTests{false};
+long EndStatementSeconds() { return gLengthenedForTests ? 300 : kEndStatementSeconds; }
+Clock::duration Limit() { return gLengthenedForTests ? Clock::duration(300s) : Clock::duration(kLimit); }
 
 // ---- what the signal handler and the other threads share ----
 
@@ -126,7 +130,7 @@ void Watchdog() {
         std::unique_lock lock(gEndMutex);
         if (!gEndBegun.wait_until(lock, woken + kGrace, [] { return gBegun.load(); })) ShutDisplay();
     }
-    std::this_thread::sleep_until(woken + kLimit);
+    std::this_thread::sleep_until(woken + Limit());
     if (const std::string bill = gKeepDone ? std::string() : BillShown(); !bill.empty())
         LogNotKept(bill, gKeeping ? "database tidak menjawab." : "program tidak menjawab.");
     modError::CloseLog();
@@ -172,7 +176,7 @@ void KeepTheBill() {
         LogNotKept(screen->GetNotaNo(), "perintah lain sedang berjalan.");
         return;
     }
-    gAdoConnection->setCommandTimeout(kEndStatementSeconds);
+    gAdoConnection->setCommandTimeout(EndStatementSeconds());
     // The waits the end cut short: the end's own wait again, as bounded here.
     ado::WaitForTheEndsOwnWork();
     gKeeping = true;
@@ -346,5 +350,7 @@ int Status(int otherwise) {
 void LetEventsRun() {
     if (!gBegun) QCoreApplication::processEvents();
 }
+
+void LengthenForTests() { gLengthenedForTests = true; }
 
 }  // namespace TillEnd

@@ -73,4 +73,10 @@ int Status(int otherwise);
 // display gone in the middle of the end's save.
 void LetEventsRun();
 
+// For test programs only: the end's waits for the database and the
+// watchdog's limit are made minutes long, so that a test whose end is to run
+// its whole course meets no limit that a loaded machine's speed decides. The
+// program never calls this.
+void LengthenForTests();
+
 }  // namespace TillEnd
