@@ -239,8 +239,10 @@ public:
     bool ShowStoredLines(ado::Recordset& stored);
     // The bill as a save stored it, from what the save wrote and read.
     void ShowStored(const modNota::SaveResult& saved);
-    void LoadRooms();                                                      // the booking of the bill in the number box
-    void ShowBooking(const std::optional<BillBooking::Booking>& booking);  // as read (none: nothing shown)
+    // The booking of the bill in the number box, read and shown.
+    void LoadRooms();
+    // A booking as read: its table, guests, waiter and times (none: nothing shown).
+    void ShowBooking(const std::optional<BillBooking::Booking>& booking);
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();

@@ -31,13 +31,12 @@ struct Joined {
 
 // Joins the bills (the master first), each as the join window listed it,
 // under the numbering's next free number; the activity log's entry is
-// written in the same transaction. Refused, with
-// nothing written, when the list is empty or a listed bill is missing,
-// already paid or cancelled (checked inside the transaction, so a bill paid
-// meanwhile at another till is never joined); a failing step rolls
-// everything back. Raises rt::Error with the reason, or
-// BillStamp::BillChanged when a bill was changed at another till since it
-// was listed.
+// written in the same transaction. Refused, with nothing written, when the
+// list is empty or a listed bill is missing, already paid or cancelled
+// (checked inside the transaction, so a bill paid meanwhile at another till
+// is never joined); a failing step rolls everything back. Raises rt::Error
+// with the reason, or BillStamp::BillChanged when a bill was changed at
+// another till since it was listed.
 Joined Join(const std::vector<BillStamp::Stamp>& bills, const modNota::Numbering& numbering);
 
 }  // namespace BillJoin
