@@ -23,6 +23,7 @@
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/till/screen/frmSplitBill.h"
+#include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillStamp.h"
 #include "pos/till/store/StockNote.h"
 #include "pos/till/store/c_Nota.h"
@@ -736,12 +737,15 @@ TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothin
 // menu), a stored line's delete (Delete and the password), F3 of a new bill,
 // of a stored one with a line typed, with and without equal items merged,
 // F4 (a new bill printed, a return note printed), Shift+F4 (the return note
-// after the bill's save), F8 (the void), the split, the renumbering and
-// Ctrl+P (the stored bill's tax), the cursor on a line's code.
+// after the bill's save), F8 (the void), the split, the renumbering,
+// Ctrl+P (the stored bill's tax), the join of the bill with another (from
+// the join window) and the move to another table (picked in the table
+// list), the cursor on a line's code.
 // The keys are a cashier's; nothing
 // after the commit reads the server for the command (the emptied screen,
 // the line that came up into the cursor's cell, the bill shown as stored,
-// the merged lines, the next bill's number, the log's entry), so no box
+// the merged lines, the joined bill with its lines and table, the next
+// bill's number, the log's entry), so no box
 // follows but the command's own, the command's effect is stored once, and
 // the screen shows what it did. With the server back the cashier goes on
 // (F7 and Escape, then F3 on the stored bill shown): nothing is stored over
@@ -800,7 +804,13 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
         std::function<void(const std::string& number)> done;
         const char* said = nullptr;  // the command's own box, when it tells one
         bool merge = false;          // equal items merged at each save
+        // Before the cut, after the bill is stored: what the command needs
+        // besides it (the screen back on the bill afterwards).
+        std::function<void(const std::string& number)> first = nullptr;
     };
+    // The join's second bill (B1 x 2, on table J1) and the joined bill.
+    std::string second;
+    std::string joined;
     const Case cases[] = {
         {"F5, cash", true, 3,
          [this](FormDriver& drive) {
@@ -979,8 +989,68 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
              EXPECT_EQ(OnScreen(), rt::Format(rt::Variant(StoredTotal(number)), "#,##0.00"));
              EXPECT_EQ(Grid()->TextMatrix(3, frmPos::colKode).toStdString(), "B1");
          }},
+        {"the join", true, 3,
+         [&](FormDriver&) {
+             JoinFromTheWindow({Box("txtNo")->text().toStdString(), second});
+             joined = Box("txtNo")->text().toStdString();
+         },
+         [&](const std::string& number) {
+             for (const std::string& bill : {number, second})
+                 EXPECT_EQ(rt::CStr(Stored("Payment Terms", bill)), "CANCELED") << bill;
+             ASSERT_NE(joined, number);
+             ASSERT_NE(joined, "");
+             EXPECT_EQ(StoredLines(joined), 4);
+             EXPECT_EQ(
+                 Count("select count(*) from SysLog where LogText=" +
+                       tol::SqlQuote("Gabung bill nomor " + BillJoin::QuotedList({number, second}) + " ke " + joined)),
+                 1);
+             // The joined bill on the screen, on the master's table, as stored.
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), joined);
+             EXPECT_EQ(Box("txtRoomCode")->text().toStdString(),
+                       rt::CStr(Value("select [Room Number] from [FB Room Reservation] where [Invoice Number]=" +
+                                      tol::SqlQuote(number))));
+             EXPECT_EQ(
+                 Count("select count(*) from [FB Room Reservation] where [Invoice Number]=" + tol::SqlQuote(joined) +
+                       " and [Room Number]=" + tol::SqlQuote(Box("txtRoomCode")->text().toStdString())),
+                 1);
+             EXPECT_EQ(Grid()->TextMatrix(4, frmPos::colKode).toStdString(), "B1");
+             shownAsStored(joined);
+         },
+         "Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan", false,
+         [&](const std::string& number) {
+             NewBill("J1", "C1", "Budi");
+             second = Box("txtNo")->text().toStdString();
+             EnterAndSave({{"B1", "2"}});
+             Reopen(number);
+         }},
+        {"the move", true, 3,
+         [&](FormDriver& drive) {
+             // "Perpindahan Meja" of the transaction menu: the free table J2
+             // typed into the list's filter, Enter.
+             drive.When("frmLov", [](QWidget* w) {
+                 QLineEdit* filter = static_cast<frmLov*>(w)->grdList->filters.at(0);
+                 QTest::keyClicks(filter, "J2");
+                 QTest::keyClick(filter, Qt::Key_Return);
+             });
+             pos_.Menu("mnTr")->findChild<QAction*>("mnMoveRoom")->trigger();
+         },
+         [&](const std::string& number) {
+             EXPECT_EQ(Box("txtNo")->text().toStdString(), number);
+             EXPECT_EQ(Box("txtRoomCode")->text().toStdString(), "J2");
+             EXPECT_EQ(Count("select count(*) from [FB Room Reservation] where [Room Number]='J2' and "
+                             "[Invoice Number]=" +
+                             tol::SqlQuote(number)),
+                       1);
+             EXPECT_EQ(Count("select count(*) from [FB Room] where [Room Code]='J2' and Status=1 and Nota=" +
+                             tol::SqlQuote(number)),
+                       1);
+             EXPECT_EQ(StoredLines(number), 3);
+             shownAsStored(number);
+         },
+         "Selesai"},
     };
     int table = 0;
+    for (const char* t : {"J1", "J2"}) AddTable(t, "");
     for ([[maybe_unused]] const Case& c : cases) AddTable(("M" + std::to_string(++table)).c_str(), "");
     Exec("UPDATE [FB Room] SET Status=0");
     const bool merging = gGabungQtyItemSama;
@@ -996,6 +1066,7 @@ TEST_F(LostServerTest, ACommandWhoseCommitStoodIsFollowedByNoBoxWhenTheServerGoe
             for (const auto& [row, code] : {std::pair{1, "A1"}, {2, "A2"}, {3, "B1"}})
                 Enter(row, frmPos::colKode, code);
         }
+        if (c.first) c.first(number);
         ASSERT_EQ(number, pos_.GetNotaNo());
         // The cursor to the line's code by the arrow keys, as the cashier
         // checks the bill: left to the codes, up to the first line, down to it.

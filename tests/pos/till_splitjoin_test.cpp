@@ -176,7 +176,7 @@ TEST_F(SplitJoinTest, SplitWholeOrNothing) {
 TEST_F(SplitJoinTest, JoinCopiesEveryLineUnderTheNewNumber) {
     const double before = Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number] in ('B7','B8')");
     EXPECT_EQ(BillJoin::QuotedList({"B7", "B8"}), "'B7','B8'");
-    EXPECT_EQ(BillJoin::Join(Listed({"B7", "B8"}), Numbers()), "J-1");
+    EXPECT_EQ(BillJoin::Join(Listed({"B7", "B8"}), Numbers()).number, "J-1");
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-1'"), 3);
     EXPECT_EQ(Sum("select sum(Amount) from [Invoice Lineitems] where [Invoice Number]='J-1'"), before);
     EXPECT_EQ(Text("select [Sold to Customer] from Invoice where [Invoice Number]='J-1' and Paid=0"), "UMUM");
@@ -188,7 +188,7 @@ TEST_F(SplitJoinTest, JoinCopiesEveryLineUnderTheNewNumber) {
     EXPECT_EQ(Count("select count(1) from [FB Room] where [Room Code]='M2' and Status=0 and Nota=''"), 1);
     // Again: the scratch tables of the last join are made afresh.
     AddBill("B9", "M3", {{"KOPI", 1, 10000}});
-    EXPECT_EQ(BillJoin::Join(Listed({"B9"}), Numbers()), "J-2");
+    EXPECT_EQ(BillJoin::Join(Listed({"B9"}), Numbers()).number, "J-2");
     EXPECT_EQ(Count("select count(1) from [Invoice Lineitems] where [Invoice Number]='J-2'"), 1);
 }
 

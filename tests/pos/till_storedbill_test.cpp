@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/AmountBox.h"
+#include "pos/till/store/BillStamp.h"
 #include "tests/pos/SaleKeysFixture.h"
 
 namespace {
@@ -53,6 +55,16 @@ protected:
         if (rs->EOF_()) return {};
         return rt::ExactOf(rs->Fields(0L).Value()).text() + "/" + rt::ExactOf(rs->Fields(1L).Value()).text() + "/" +
                rt::ExactOf(rs->Fields(2L).Value()).text();
+    }
+    // The setting "Gabung item sama" on while it lives: equal items merged at each save.
+    struct MergingEqualItems {
+        bool was = std::exchange(gGabungQtyItemSama, true);
+        ~MergingEqualItems() { gGabungQtyItemSama = was; }
+    };
+    // F2: a new bill on T7; its number.
+    std::string NewBillNumber() {
+        NewBill("T7", "C1", "Budi");
+        return Box("txtNo")->text().toStdString();
     }
     // F7: the open bills; Enter takes the first.
     void ReopenFromTheList() {
@@ -288,8 +300,7 @@ TEST_F(StoredBillTest, EveryLineOfAReopenedBillIsWorkedOutAgain) {
 // cashier is told the bill cannot be read, the screen keeps none of it, and
 // F5 pays nothing of it.
 TEST_F(StoredBillTest, ABillWhoseLinesCannotAllBeReadIsNotShownInPart) {
-    NewBill("T7", "C1", "Budi");
-    const std::string number = Box("txtNo")->text().toStdString();
+    const std::string number = NewBillNumber();
     EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
     Exec("UPDATE [Invoice Lineitems] SET Quantity=1e30 WHERE [Item Number]='A2'");
     rec_->Clear();
@@ -312,12 +323,8 @@ TEST_F(StoredBillTest, ABillWhoseLinesCannotAllBeReadIsNotShownInPart) {
 // numbers, held as this screen's stored bill, so that an item typed on it
 // next is stored by F3 as on any stored bill, nothing told.
 TEST_F(StoredBillTest, ASaveThatMergesEqualItemsShowsTheBillAsStored) {
-    struct Merging {
-        bool was = std::exchange(gGabungQtyItemSama, true);
-        ~Merging() { gGabungQtyItemSama = was; }
-    } merging;
-    NewBill("T7", "C1", "Budi");
-    const std::string number = Box("txtNo")->text().toStdString();
+    const MergingEqualItems merging;
+    const std::string number = NewBillNumber();
     const std::string lines =
         "SELECT count(*) FROM [Invoice Lineitems] WHERE [Invoice Number]=" + tol::SqlQuote(number);
     Enter(1, frmPos::colKode, "A1");
@@ -339,6 +346,78 @@ TEST_F(StoredBillTest, ASaveThatMergesEqualItemsShowsTheBillAsStored) {
     EXPECT_TRUE(pos_.mNota.Saved());
     EXPECT_EQ(Count(lines), 3);
     EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 1);
+}
+
+// A save whose commit stood but whose bill the screen could not show as
+// stored: equal items merged at the save, and the merged line stored with a
+// quantity no bill line holds (another program's trigger writes it so). The
+// cashier is told that the bill cannot be read. F3 there stores nothing
+// over the stored bill: it is refused as a bill changed since it was
+// opened, and the bill is loaded again (which tells again that it cannot be
+// read, and leaves the screen). Once the line is mended, F7 shows the bill
+// as stored and F3 stores nothing new over it, nothing told.
+TEST_F(StoredBillTest, AScreenThatCouldNotShowTheBillItsSaveStoredNeverStoresItsLinesOverIt) {
+    const MergingEqualItems merging;
+    const std::string number = NewBillNumber();
+    EnterAndSave({{"A1", "1"}, {"A2", "1"}, {"B1", "1"}});
+    // Each stored line of the bill: its item, quantity and amount (a save
+    // that merges gives every line a new number), in their order.
+    const auto lines = [&] {
+        auto rs = gAdoConnection->Execute(
+            "SELECT [Item Number],Quantity,Amount FROM [Invoice Lineitems] WHERE [Invoice Number]=" +
+            tol::SqlQuote(number) + " ORDER BY [Line Number]");
+        std::vector<std::string> stored;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            std::string line;
+            for (long i = 0; i < 3; ++i) line += rt::CStr(rs->Fields(i).Value()) + "/";
+            stored.push_back(line);
+        }
+        return stored;
+    };
+    Native(
+        "CREATE TRIGGER unreadable_quantity AFTER INSERT ON [Invoice Lineitems] "
+        "WHEN NEW.[Item Number]='A1' AND NEW.Quantity=2 BEGIN "
+        "UPDATE [Invoice Lineitems] SET Quantity=1e30 WHERE [Line Number]=NEW.[Line Number]; END;",
+        "CREATE FUNCTION unreadable_quantity() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+        "UPDATE \"invoice lineitems\" SET quantity=1e30 WHERE \"line number\"=NEW.\"line number\"; RETURN NULL; "
+        "END$$; CREATE TRIGGER unreadable_quantity AFTER INSERT ON \"invoice lineitems\" FOR EACH ROW WHEN "
+        "(NEW.\"item number\"='A1' AND NEW.quantity=2) EXECUTE FUNCTION unreadable_quantity()");
+    const std::string unreadable = "Nota tidak bisa dibaca.\nNota " + number +
+                                   " menyimpan baris yang tidak bisa dibaca (angkanya di luar batas yang bisa "
+                                   "dihitung nota).";
+    Enter(4, frmPos::colKode, "A1");
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(Told(), std::vector<std::string>{unreadable});
+    const std::vector<std::string> merged = lines();
+    ASSERT_EQ(merged.size(), 3u);
+    const std::string a1 = "SELECT count(*) FROM [Invoice Lineitems] WHERE [Item Number]='A1' AND [Invoice Number]=" +
+                           tol::SqlQuote(number);
+    ASSERT_EQ(Count(a1 + " AND Quantity>1000"), 1);
+    const rt::Currency total = StoredTotal(number);
+    EXPECT_EQ(total, rt::Currency::fromInt(52500));  // 50,000 with 5 % service
+
+    rec_->Clear();
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(Told(), (std::vector<std::string>{BillStamp::kChangedMessage, unreadable}));
+    EXPECT_EQ(lines(), merged);
+    EXPECT_EQ(StoredTotal(number), total);
+    EXPECT_EQ(Count("SELECT count(*) FROM Invoice"), 1);
+    EXPECT_EQ(Box("txtNo")->text().toStdString(), "");
+
+    Native("DROP TRIGGER unreadable_quantity", "DROP TRIGGER unreadable_quantity ON \"invoice lineitems\"");
+    Exec("UPDATE [Invoice Lineitems] SET Quantity=2 WHERE [Item Number]='A1' AND [Invoice Number]=" +
+         tol::SqlQuote(number));
+    const std::vector<std::string> mended = lines();
+    rec_->Clear();
+    ReopenFromTheList();
+    ASSERT_EQ(pos_.GetNotaNo(), number);
+    EXPECT_EQ(pos_.mBill.Count(), 3);
+    EXPECT_EQ(OnScreen(), Money(52500));
+    QTest::keyClick(Grid(), Qt::Key_F3);
+    EXPECT_EQ(Told(), std::vector<std::string>{});
+    EXPECT_EQ(lines(), mended);
+    EXPECT_EQ(StoredTotal(number), total);
 }
 
 // The table box of a bill stored by F3 is closed to typing, as on a reopened

@@ -307,8 +307,10 @@ TEST_F(OtherTillTest, PaidBillKeepsItsLines) {
 // gives it the joined bill.
 TEST_F(OtherTillTest, SplitThenJoinKeepsTheTable) {
     Split(number_, loaded_, 2, {{"S-1", 1}, {"S-2", 1}});
-    const std::string joined = BillJoin::Join(
-        {BillStamp::Of(*gAdoConnection, "S-1"), BillStamp::Of(*gAdoConnection, "S-2")}, TestNumbering(gAdoConnection));
+    const std::string joined =
+        BillJoin::Join({BillStamp::Of(*gAdoConnection, "S-1"), BillStamp::Of(*gAdoConnection, "S-2")},
+                       TestNumbering(gAdoConnection))
+            .number;
     EXPECT_EQ(
         Count("select count(1) from [FB Room] where [Room Code]='M1' and Status=1 and Nota=" + tol::SqlQuote(joined)),
         1);

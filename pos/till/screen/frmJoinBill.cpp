@@ -96,9 +96,9 @@ bool frmJoinBill::Valid() {
 
 void frmJoinBill::ProsesJoin() {
     if (!Valid()) return;
-    std::string number;
+    BillJoin::Joined joined;
     try {
-        number = BillJoin::Join(Listed(), c_Nota::BillNumbering());
+        joined = BillJoin::Join(Listed(), c_Nota::BillNumbering());
     } catch (const BillStamp::BillChanged&) {
         // The list is read again as it is stored now: the cashier checks it and joins again.
         win::MsgBox(BillStamp::kChangedMessage, win::vbExclamation);
@@ -110,8 +110,9 @@ void frmJoinBill::ProsesJoin() {
                     win::vbExclamation);
         return;
     }
-    txtNoBill->setText(QString::fromStdString(number));
-    joined_ = number;
+    txtNoBill->setText(QString::fromStdString(joined.number));
+    joined_ = joined.number;
+    joinedBill_ = joined;
     win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan",
                 win::vbInformation);
     modEtc::CloseForm(this);

@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/FormKit.h"
 #include "platform/ui/SkinnedDialog.h"
+#include "pos/till/store/BillJoin.h"
 #include "pos/till/store/BillStamp.h"
 
 class frmJoinBill : public ui::SkinnedDialog {
@@ -22,9 +24,11 @@ public:
     void cmdAdd_Click();
     bool Valid();
     void ProsesJoin();
-    // The number of the bill the join made ("" before a join): the sale
-    // screen opens it when the window closes.
+    // The number of the bill the join made ("" before a join).
     const std::string& Joined() const { return joined_; }
+    // The bill the join made as its transaction read it (none before a
+    // join): the sale screen shows it when the window closes.
+    const std::optional<BillJoin::Joined>& JoinedBill() const { return joinedBill_; }
     std::vector<std::string> Bills() const;
     // The listed bills as they were stored when they were added to the list.
     std::vector<BillStamp::Stamp> Listed() const;
@@ -41,5 +45,6 @@ private:
     // Each listed bill keeps its stamp with it (taken when it was added).
     void Stamp(QListWidgetItem* item);
     std::string joined_;
+    std::optional<BillJoin::Joined> joinedBill_;
     ui::KeyMap keys_;
 };

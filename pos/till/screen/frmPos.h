@@ -45,6 +45,7 @@
 #include "pos/till/bill/Bill.h"
 #include "pos/till/screen/BillCustomerBox.h"
 #include "pos/till/screen/BillOnScreen.h"
+#include "pos/till/store/BillBooking.h"
 #include "pos/till/store/BillSettings.h"
 #include "pos/till/store/BillStamp.h"
 #include "pos/till/store/StockNote.h"
@@ -56,6 +57,9 @@ struct NotaOnScreen;
 struct BillToPay;
 namespace till {
 class ItemEntryLookup;
+}
+namespace BillJoin {
+struct Joined;
 }
 namespace modNota {
 struct SaveFailed;
@@ -221,12 +225,24 @@ public:
     // The header of the bill stamp read (stamp.number), which it puts on the
     // screen as reopened or, paid, on view; True when it may be shown.
     bool LoadInvoice(const BillStamp::Stamp& stamp);
+    // The same from the header as read (rs: the bill's row of Invoice).
+    bool ShowHeader(const BillStamp::Stamp& stamp, ado::Recordset& rs);
+    // The bill a join made, from what the join read in its transaction.
+    void ShowJoined(const BillJoin::Joined& joined);
+    // A stored bill put on the screen, stamp as it was read: its header,
+    // then its lines (each false when it may not be shown: the screen is
+    // then emptied), then its table's booking.
+    void OpenStored(const BillStamp::Stamp& stamp, const std::function<bool()>& header,
+                    const std::function<bool()>& lines, const std::function<void()>& booking);
     bool LoadItems();  // the lines of the bill mNo into the grid; false: not all read (told)
     // The stored lines read into the grid; false: not all read (told).
     bool ShowStoredLines(ado::Recordset& stored);
     // The bill as a save stored it, from what the save wrote and read.
     void ShowStored(const modNota::SaveResult& saved);
-    void LoadRooms();  // the booking of the bill in the number box
+    // The booking of the bill in the number box, read and shown.
+    void LoadRooms();
+    // A booking as read: its table, guests, waiter and times (none: nothing shown).
+    void ShowBooking(const std::optional<BillBooking::Booking>& booking);
     // A command was refused because another till changed the bill: the
     // cashier is told and the stored bill is loaded again.
     void BillChangedElsewhere();

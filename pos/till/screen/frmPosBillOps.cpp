@@ -130,5 +130,5 @@ void frmPos::mnGabungBill_Click() {
     if (!mNota.SaveBeforeLeaving()) return;
     frmJoinBill join(this);
     join.exec();
-    if (!join.Joined().empty()) EditNota(join.Joined());
+    if (join.JoinedBill()) ShowJoined(*join.JoinedBill());
 }

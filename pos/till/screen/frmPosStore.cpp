@@ -29,6 +29,7 @@
 #include "pos/till/screen/frmPos.h"
 #include "pos/till/store/BillBooking.h"
 #include "pos/till/store/BillFigures.h"
+#include "pos/till/store/BillJoin.h"
 #include "pos/till/store/InvoiceEx.h"
 #include "pos/till/store/InvoiceLineitemsEX.h"
 #include "pos/till/store/TillDb.h"
@@ -336,17 +337,36 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         // Taken before the bill is read: a change made meanwhile at another
         // till then shows as a change, never the other way round.
         const BillStamp::Stamp stamp = BillStamp::Of(*gAdoConnection, number);
+        OpenStored(
+            stamp, [&] { return LoadInvoice(stamp); }, [&] { return LoadItems(); }, [&] { LoadRooms(); });
+    } catch (const std::exception&) {
+        modError::ShowError();
+    }
+}
+
+void frmPos::ShowJoined(const BillJoin::Joined& joined) {
+    // From what the join read in its transaction: nothing is read after its
+    // commit (the server may be gone since, which changes nothing of it).
+    const BillStamp::Committed& bill = joined.bill;
+    OpenStored(
+        bill.stamp, [&] { return ShowHeader(bill.stamp, *bill.header); }, [&] { return ShowStoredLines(*bill.lines); },
+        [&] { ShowBooking(joined.booking); });
+}
+
+void frmPos::OpenStored(const BillStamp::Stamp& stamp, const std::function<bool()>& header,
+                        const std::function<bool()>& lines, const std::function<void()>& booking) {
+    try {
         // Another bill: what this one kept of the settings goes with it.
-        if (number != mNota.Number()) mBillSettings.Clear();
+        if (stamp.number != mNota.Number()) mBillSettings.Clear();
         ReadAmountFormat();
         ClearControl();
-        if (!LoadInvoice(stamp)) {
+        if (!header()) {
             // Not to be shown: nothing of the bill that was on the screen stays either.
             ClearBill();
             return;
         }
         txtNo->setText(Q(mNota.Number()));
-        if (!LoadItems()) {
+        if (!lines()) {
             // A bill is shown whole or not at all: never some of its lines, to be paid for those.
             ClearBill();
             return;
@@ -357,9 +377,9 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         modError::ShowError();
         return;
     }
-    // From here on a step that fails is passed over: the bill is loaded, the
-    // table list reports its own failure (LoadRooms), and a focus or a box
-    // that cannot be set loses nothing of the bill.
+    // From here on a step that fails is passed over: the bill is shown, the
+    // table's booking reports its own failure (LoadRooms), and a focus or a
+    // box that cannot be set loses nothing of the bill.
     auto step = [](auto&& f) {
         try {
             f();
@@ -368,7 +388,7 @@ void frmPos::EditNota(const std::string& vNotaNo) {
         }
     };
     step([&] { grdItems->setFocus(); });
-    step([&] { LoadRooms(); });
+    step([&] { booking(); });
     txtRoomCode->setEnabled(false);
     txtWaiter->setEnabled(false);
     txtCustomer->setEnabled(false);
@@ -376,12 +396,20 @@ void frmPos::EditNota(const std::string& vNotaNo) {
 }
 
 bool frmPos::LoadInvoice(const BillStamp::Stamp& stamp) {
-    const std::string& number = stamp.number;
     try {
         if (!mInvoiceEx) mInvoiceEx = std::make_shared<InvoiceEx>();
-        const long rc = mInvoiceEx->Load(number);
+        const long rc = mInvoiceEx->Load(stamp.number);
         if (rc != 0) throw rt::Error(rc, "Nota tidak bisa dibaca.");
-        ado::Recordset& rs = *mInvoiceEx->m_RST;
+    } catch (const std::exception& e) {
+        modError::ReportFailure(e, "Nota tidak bisa dibaca.", "LoadInvoice");
+        return false;
+    }
+    return ShowHeader(stamp, *mInvoiceEx->m_RST);
+}
+
+bool frmPos::ShowHeader(const BillStamp::Stamp& stamp, ado::Recordset& rs) {
+    const std::string& number = stamp.number;
+    try {
         if (rs.EOF_()) {
             QApplication::beep();
             win::MsgBox(
@@ -498,19 +526,21 @@ bool frmPos::ShowStoredLines(ado::Recordset& stored) {
 void frmPos::LoadRooms() {
     try {
         // A paid bill opened for viewing writes nothing.
-        const std::optional<BillBooking::Booking> booking =
-            BillBooking::Current(*gAdoConnection, mNota.Number(), mNota.ViewingPaidBill());
-        if (!booking) return;
-        txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->room, rt::Variant("")))));
-        txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalPerson, rt::Variant(int32_t(0))))));
-        txtWaiter->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->waiter, rt::Variant("")))));
-        const rt::Variant& start = booking->startTime;
-        if (!start.isNull()) txtStartTime->setDateTime(ui::ToQt(rt::CDate(start)));
-        txtEndTime->setDateTime(ui::ToQt(rt::Now()));
-        txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalHours, rt::Variant(int32_t(0))))));
+        ShowBooking(BillBooking::Current(*gAdoConnection, mNota.Number(), mNota.ViewingPaidBill()));
     } catch (const std::exception& e) {
         modError::ReportFailure(e, "Meja nota tidak bisa dibaca.", "LoadRooms");
     }
+}
+
+void frmPos::ShowBooking(const std::optional<BillBooking::Booking>& booking) {
+    if (!booking) return;
+    txtRoomCode->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->room, rt::Variant("")))));
+    txtTotalPerson->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalPerson, rt::Variant(int32_t(0))))));
+    txtWaiter->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->waiter, rt::Variant("")))));
+    const rt::Variant& start = booking->startTime;
+    if (!start.isNull()) txtStartTime->setDateTime(ui::ToQt(rt::CDate(start)));
+    txtEndTime->setDateTime(ui::ToQt(rt::Now()));
+    txtTtlHour->setText(Q(rt::CStr(modNumeric::NullToDefault(booking->totalHours, rt::Variant(int32_t(0))))));
 }
 
 // ---- the pick lists: open bills and tables ----------------------------------------

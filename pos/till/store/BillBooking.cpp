@@ -38,10 +38,32 @@ bool RunsOn(tol::RowReader& rows, bool readOnly) {
     return !fixed.isNull() && !rt::CBool(fixed) && !readOnly && rows.RowId();
 }
 
+std::string BookingSql(const std::string& number) {
+    return "select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number);
+}
+
+// The current booking read and, unless readOnly, brought up to now, inside
+// the caller's transaction.
+std::optional<Booking> UpToNow(ado::Connection& conn, const std::string& number, bool readOnly) {
+    tol::RowReader rows(conn, BookingSql(number));
+    if (!ToCurrent(rows)) return std::nullopt;
+    if (RunsOn(rows, readOnly)) {
+        tol::RowWrite row(&rows);
+        row.Set("End Time", rt::Now());
+        row.Set("Amount", rt::Variant(NumberOf(rows, "Price") * NumberOf(rows, "Total Hours")));
+        tol::UpdateRow(conn, "FB Room Reservation", *rows.RowId(), row);
+    }
+    return BookingOf(rows);
+}
+
 }  // namespace
 
+std::optional<Booking> CurrentIn(ado::Connection& conn, const std::string& number) {
+    return UpToNow(conn, number, false);
+}
+
 std::optional<Booking> Current(ado::Connection& conn, const std::string& number, bool readOnly) {
-    const std::string sql = "select * from [FB Room Reservation] where [invoice number]=" + tol::SqlQuote(number);
+    const std::string sql = BookingSql(number);
     // Read first, outside a transaction: a booking that is not brought up to
     // now writes nothing, so another till's write is never in its way.
     std::optional<Booking> stored;
@@ -53,17 +75,7 @@ std::optional<Booking> Current(ado::Connection& conn, const std::string& number,
     }
     try {
         return TillRetry::Run(conn, number, "LoadRooms", [&] {
-            return ado::InTransaction(conn, [&]() -> std::optional<Booking> {
-                tol::RowReader rows(conn, sql);
-                if (!ToCurrent(rows)) return std::nullopt;
-                if (RunsOn(rows, readOnly)) {
-                    tol::RowWrite row(&rows);
-                    row.Set("End Time", rt::Now());
-                    row.Set("Amount", rt::Variant(NumberOf(rows, "Price") * NumberOf(rows, "Total Hours")));
-                    tol::UpdateRow(conn, "FB Room Reservation", *rows.RowId(), row);
-                }
-                return BookingOf(rows);
-            });
+            return ado::InTransaction(conn, [&] { return UpToNow(conn, number, readOnly); });
         });
     } catch (const BillStamp::BillChanged&) {
         // Another till kept the booking's row (or the database file) all the

@@ -25,4 +25,9 @@ struct Booking {
 // the row (or the database file) all the while, the booking as stored.
 std::optional<Booking> Current(ado::Connection& conn, const std::string& number, bool readOnly);
 
+// The same inside the caller's transaction (a command that stored the bill
+// and shows it from what it read before its commit): the booking brought up
+// to now in that transaction, which raises on failure.
+std::optional<Booking> CurrentIn(ado::Connection& conn, const std::string& number);
+
 }  // namespace BillBooking

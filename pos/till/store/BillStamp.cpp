@@ -99,13 +99,17 @@ Stamp OfCommitting(ado::Transaction& tx, const std::string& number) {
 }
 
 Committed OfCommittingWithLines(ado::Transaction& tx, const std::string& number) {
+    // The stamp's own reads of the header and the lines are spent on its
+    // digest: they are read once more, in the same round trip.
     std::vector<std::string> reads = BillReads(number);
-    reads.push_back("select * from [Invoice Lineitems] where [Invoice Number]=" + tol::SqlQuote(number) +
-                    " order by [Line Number]");
+    const size_t stamp = reads.size();
+    reads.push_back(reads[0]);
+    reads.push_back(reads[1]);
     std::vector<ado::RecordsetPtr> read = tx.CommitReading(reads);
-    ado::RecordsetPtr lines = read.back();
-    read.pop_back();
-    return {StampOf(number, read), lines};
+    Committed committed{{}, read[stamp], read[stamp + 1]};
+    read.resize(stamp);
+    committed.stamp = StampOf(number, read);
+    return committed;
 }
 
 void Check(ado::Connection& conn, const std::string& number, const Stamp& loaded) {

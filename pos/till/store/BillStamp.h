@@ -27,11 +27,12 @@ Stamp Of(ado::Connection& conn, const std::string& number);
 // The same as the transaction's work leaves it, read with its commit (on
 // the server in the same round trip): tx is committed, or raises.
 Stamp OfCommitting(ado::Transaction& tx, const std::string& number);
-// The same, with the bill's lines as the commit left them, to be shown
-// (every column, in the order of their numbers): after its commit a command
-// reads nothing more from the server.
+// The same, with the bill's header and lines as the commit left them, to be
+// shown (every column, the lines in the order of their numbers): after its
+// commit a command reads nothing more from the server.
 struct Committed {
     Stamp stamp;
+    ado::RecordsetPtr header;
     ado::RecordsetPtr lines;
 };
 Committed OfCommittingWithLines(ado::Transaction& tx, const std::string& number);
