@@ -111,7 +111,6 @@ void frmJoinBill::ProsesJoin() {
         return;
     }
     txtNoBill->setText(QString::fromStdString(joined.number));
-    joined_ = joined.number;
     joinedBill_ = joined;
     win::MsgBox("Selesai menggabungkan nomor bill.\nNomor bill hasil gabungan dapat dilihat setelah tombol OK ditekan",
                 win::vbInformation);

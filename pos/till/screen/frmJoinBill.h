@@ -25,7 +25,7 @@ public:
     bool Valid();
     void ProsesJoin();
     // The number of the bill the join made ("" before a join).
-    const std::string& Joined() const { return joined_; }
+    std::string Joined() const { return joinedBill_ ? joinedBill_->number : std::string(); }
     // The bill the join made as its transaction read it (none before a
     // join): the sale screen shows it when the window closes.
     const std::optional<BillJoin::Joined>& JoinedBill() const { return joinedBill_; }
@@ -44,7 +44,6 @@ protected:
 private:
     // Each listed bill keeps its stamp with it (taken when it was added).
     void Stamp(QListWidgetItem* item);
-    std::string joined_;
     std::optional<BillJoin::Joined> joinedBill_;
     ui::KeyMap keys_;
 };
