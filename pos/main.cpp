@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/ui/QtDialogPort.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/TerminalDialogPort.h"
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     if (status >= 0) return status;
 
     HeapSettings::KeepListMemory();
+    // The signals that end the program are blocked in every thread, the
+    // ones the application object makes among them, and read by the end
+    // (TillEnd::Catch).
+    rt::BlockEndSignals();
     TillApplication app(argc, argv);
     QApplication::setApplicationVersion(NUVERO_VERSION);
     QApplication::setWindowIcon(ProgramIcon());
@@ -47,6 +52,7 @@ int main(int argc, char** argv) {
     win::SetAppTitle("Nuvero");
     win::SetDialogPort(std::make_shared<ui::QtDialogPort>());
     if (request.kind == CommandLine::Request::Message) {
+        rt::UnblockEndSignals();
         CommandLine::ShowMessage(request.text);
         return 0;
     }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/Ini.h"
 #include "platform/win/OwnerOnly.h"
 #include "platform/win/Paths.h"
@@ -402,9 +403,13 @@ bool PrinterPort::SendToQueue() {
     std::string queue = queue_;
     char* argv[] = {const_cast<char*>("lp"), const_cast<char*>("-d"),  queue.data(),
                     const_cast<char*>("-o"), const_cast<char*>("raw"), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    rt::StartsWithEndSignals(attributes);
     pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, "lp", &actions, nullptr, argv, environ);
+    const int spawned = ::posix_spawnp(&pid, "lp", &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     ::close(input[1]);
     ::close(output[1]);
     if (spawned != 0) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/Paths.h"
 
 extern char** environ;
@@ -31,9 +32,13 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, in
         posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     }
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    rt::StartsWithEndSignals(attributes);
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     return rc == 0 ? pid : 0;
 }
 

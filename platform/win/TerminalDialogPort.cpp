@@ -1,11 +1,14 @@
 #include "platform/win/TerminalDialogPort.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+
+#include "platform/runtime/EndSignals.h"
 
 namespace win {
 namespace {
@@ -39,6 +42,9 @@ public:
             // A signal the program was told to ignore stays ignored.
             if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
         }
+        // The program may read its end signals elsewhere (blocked, while
+        // this thread waits for the terminal): here they come to the handler.
+        pthread_sigmask(SIG_UNBLOCK, &rt::EndSignals(), &previousMask_);
         t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         t.c_lflag |= ECHONL;  // the Enter still ends the line on the screen
         ::tcsetattr(fd, TCSANOW, &t);
@@ -48,6 +54,7 @@ public:
         if (!active_) return;
         ::tcsetattr(gSavedFd, TCSANOW, &gSavedTerminal);
         gSavedFd = -1;
+        pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
         for (size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
     }
     NoEcho(const NoEcho&) = delete;
@@ -56,6 +63,7 @@ public:
 private:
     bool active_ = false;
     struct sigaction previous_[std::size(kEndingSignals)]{};
+    sigset_t previousMask_{};
 };
 
 // One line, read a byte at a time so that nothing past it is taken from the

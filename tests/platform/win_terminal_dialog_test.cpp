@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,12 +13,29 @@
 #include <string>
 #include <thread>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/TerminalDialogPort.h"
 #include "tests/support/ReadUntil.h"
 
 namespace {
 
 using testsupport::ReadUntil;
+
+// A pseudo-terminal: the program's end (slave) and the typist's (master).
+struct Pty {
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    int slave = master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0
+                    ? ::open(::ptsname(master), O_RDWR | O_NOCTTY)
+                    : -1;
+    Pty() = default;
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+    ~Pty() {
+        for (int f : {slave, master})
+            if (f >= 0) ::close(f);
+    }
+    bool Open() const { return master >= 0 && slave >= 0; }
+};
 
 struct Pipe {
     int fd[2] = {-1, -1};
@@ -64,12 +83,9 @@ TEST(TerminalDialogPort, BoxesAndLinesOverPipes) {
 }
 
 TEST(TerminalDialogPort, PasswordIsReadWithoutEcho) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(::grantpt(master), 0);
-    ASSERT_EQ(::unlockpt(master), 0);
-    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(slave, 0);
+    const Pty pty;
+    ASSERT_TRUE(pty.Open());
+    const int master = pty.master, slave = pty.slave;
 
     win::InputBoxResult result;
     std::thread asker(
@@ -87,8 +103,41 @@ TEST(TerminalDialogPort, PasswordIsReadWithoutEcho) {
     termios t{};
     ASSERT_EQ(::tcgetattr(slave, &t), 0);
     EXPECT_TRUE(t.c_lflag & ECHO);  // the echo is back for whatever comes next
-    ::close(slave);
-    ::close(master);
+}
+
+// The program blocks its end signals and reads them in its event loop,
+// which does not run while the password is read in the terminal: a Ctrl+C
+// or a SIGTERM there ends it at once, the echo back on.
+TEST(TerminalDialogPort, ASignalAtThePasswordEndsTheProgramWithTheEchoBack) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const Pty pty;
+        ASSERT_TRUE(pty.Open());
+        const int master = pty.master, slave = pty.slave;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::signal(signal, SIG_DFL);
+            rt::BlockEndSignals();
+            win::TerminalDialogPort(slave, slave).InputBox("Password:", "Nuvero", "", true);
+            ::_exit(0);
+        }
+        ASSERT_GT(child, 0);
+        EXPECT_NE(ReadUntil(master, "Password: ").find("[Nuvero] Password: "), std::string::npos);
+        ASSERT_EQ(::kill(child, signal), 0);
+        // A child left waiting is ended once the verdict is in.
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 600 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) ::usleep(50000);
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        ASSERT_EQ(ended, child) << "still waiting for the password after the signal";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        termios t{};
+        ASSERT_EQ(::tcgetattr(slave, &t), 0);
+        EXPECT_TRUE(t.c_lflag & ECHO);
+    }
 }
 
 }  // namespace

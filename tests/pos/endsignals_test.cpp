@@ -51,10 +51,13 @@ TEST_F(EndSignalsTest, TheDatabaseIsClosedWholeOnSigtermAndSighup) {
         MakeTillDatabase(Database());
         WriteIniText("[POS]\nBackground=False\nAdmin Password=" + tillhash::Rahasia + "\n");
         ChildProgram child;
-        const pid_t pid = child.pid = StartProgram();
+        const std::string log = dir_.file("qt-" + std::to_string(signal) + ".log");
+        const pid_t pid = child.pid = StartProgram("", log);
         ASSERT_GT(pid, 0);
-        // The program has the database open once its shared-memory index is there.
-        ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(Database() + "-shm"); }, 30s));
+        // The program holds the database open at its login window (on its
+        // way there it opens and closes it more than once).
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+            << Said(log);
 
         // A row committed while the program holds the database: it sits in
         // the write-ahead log until the last connection closes.
@@ -109,6 +112,42 @@ TEST_F(EndSignalsTest, EndingWithTheHoldersStillSetFreesNothingTwice) {
 }  // namespace
 
 namespace {
+
+// No thread of the till takes a signal that ends it to a handler: one that
+// did could hold it there while the main thread met the display's end that
+// came after it, and the till ended as the display asked (1), not as the
+// signal did. Every thread the till runs at the login window, the ones Qt
+// makes among them, blocks them, and the end reads them pending.
+TEST_F(EndSignalsTest, EveryThreadOfTheTillLeavesTheSignalsThatEndItPending) {
+    InstallSkins();
+    MakeTillDatabase(Database());
+    WriteIniText("[POS]\nBackground=False\nAdmin Password=" + tillhash::Rahasia + "\n");
+    testsupport::XServer x;
+    if (x.display.empty()) GTEST_SKIP() << "no X server (Xvfb, package xvfb)";
+    ChildProgram program;
+    const std::string log = dir_.file("qt.log");
+    program.pid = StartProgram(x.display, log, dir_.path());
+    ASSERT_GT(program.pid, 0);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+        << Said(log);
+    // Each thread's blocked signals, from its status: one bit for each, the
+    // signal's number less one.
+    const auto blocked = [](const std::filesystem::path& task) {
+        const std::string status = ReadFile((task / "status").string());
+        const size_t at = status.find("SigBlk:");
+        return at == std::string::npos ? ~0ull : std::stoull(status.substr(at + 7), nullptr, 16);
+    };
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(program.pid) + "/task")) {
+        std::string name = ReadFile((task.path() / "comm").string());
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        const unsigned long long mask = blocked(task.path());
+        for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
+            EXPECT_EQ((mask >> (signal - 1)) & 1, 1u) << "thread " << name << ", signal " << signal;
+        ++threads;
+    }
+    EXPECT_GT(threads, 1) << "the display's reader, the watchdog";
+}
 
 // A shutdown at the login window: SIGTERM to every program, the X server
 // among them. The signal came first; the program meets the display's end

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include "platform/ado/EndOfWaits.h"
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/Dialogs.h"
 #include "pos/shell/startup/modError.h"
 #include "pos/shell/startup/modGlobal.h"
@@ -53,12 +55,16 @@ Clock::duration Limit() { return gLengthenedForTests ? Clock::duration(300s) : C
 
 // ---- what the signal handler and the other threads share ----
 
-// The signal handler's pipe to the event loop: the signal's number.
+// The end signals are blocked in every thread (rt::EndSignals) and read
+// here: the event loop reads them, and the watchdog is woken by them.
+int gSignalFd = -1;
+// A thread that does not block them (one made before Catch) takes them to
+// the handler, whose pipe to the event loop carries the signal's number.
 int gSignalPipe[2] = {-1, -1};
 // The watchdog's: a byte wakes it (the signal, or the end begun).
 int gWakePipe[2] = {-1, -1};
-// The signal that asked the end, once one came: set by the handler on
-// whichever thread takes the signal.
+// The signal that asked the end, once one was noted: by the handler, the
+// watchdog or the event loop, whichever came first.
 std::atomic<int> gEndSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free, "set inside a signal handler");
 // The X display's connection, its socket, and whether it ended, while watched.
@@ -88,12 +94,17 @@ void Wake() noexcept {
     errno = saved;
 }
 
-extern "C" void OnEndSignal(int signal) {
+// An end signal came. A command waiting for the database gives up, so that
+// the event loop reads the signal now, not when the wait runs out.
+// Async-signal-safe.
+void NoteEndSignal(int signal) noexcept {
     int none = 0;
     gEndSignal.compare_exchange_strong(none, signal);
-    // A command waiting for the database gives up, so that the event loop
-    // reads the signal now, not when the wait runs out.
     ado::EndWaits();
+}
+
+extern "C" void OnEndSignal(int signal) {
+    NoteEndSignal(signal);
     const unsigned char number = static_cast<unsigned char>(signal);
     const int saved = errno;
     [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &number, 1);
@@ -117,14 +128,30 @@ void ShutDisplay() noexcept {
     if (const int fd = gDisplayFd.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
 }
 
+// Waits for an end signal pending or a byte on its pipe (the handler's,
+// the end begun).
+void WaitToBeWoken() {
+    for (;;) {
+        pollfd p[2] = {{gWakePipe[0], POLLIN, 0}, {gSignalFd, POLLIN, 0}};
+        if (::poll(p, gSignalFd >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        // The event loop may have read the signal meanwhile: its end is
+        // then begun.
+        if (p[1].revents & POLLIN)
+            if (const int signal = rt::PendingEndSignal()) NoteEndSignal(signal);
+        if (p[0].revents || p[1].revents) return;
+    }
+}
+
 // Woken by the signal, or by the end begun: the end begins within the
 // grace, or the display is shut under the event loop; past the limit the
 // bill on the screen is named in the log and the process ends here, with
 // the end's status (what the program's own thread did not finish is
 // rolled back with its connection).
 void Watchdog() {
-    for (char byte = 0; ::read(gWakePipe[0], &byte, 1) != 1;)
-        if (errno != EINTR) return;
+    WaitToBeWoken();
     const auto woken = Clock::now();
     {
         std::unique_lock lock(gEndMutex);
@@ -189,7 +216,7 @@ void KeepTheBill() {
 // moment, and Qt, finding the display gone, calls exit(). The end is still
 // the signal's: the bill kept, the database closed, the signal's status.
 extern "C" void EndAsTheSignalAsked() {
-    if (const int signal = gEndSignal) Now(128 + signal);
+    if (const int status = Status(0)) Now(status);
 }
 
 // Every message of Qt's comes here, on the thread that has it, and goes on
@@ -201,10 +228,8 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     if (!gDisplay || !xcb_connection_has_error(gDisplay) || gBegun) return;
     const QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) return;
-    // A shutdown signals the till and ends its X server at once: the
-    // signal, taken by another thread of the program, may not be noted yet.
-    // It is given a moment, and the end is then the signal's.
-    for (auto limit = Clock::now() + 100ms; !gEndSignal && Clock::now() < limit;) std::this_thread::sleep_for(5ms);
+    // A shutdown signals the till and ends its X server at once: a signal
+    // sent before is pending (or noted), and the end is then the signal's.
     Now(Status(1));
 }
 
@@ -234,42 +259,50 @@ void WatchDisplaySocket(int fd, int stop) {
 
 void Catch() {
     if (gSignalPipe[0] >= 0) return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) return;
+    rt::BlockEndSignals();  // done already where main() made no thread before
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0) {
+        rt::UnblockEndSignals();  // no end of its own: a signal ends the program by itself
+        return;
+    }
     ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
+    gSignalFd = ::signalfd(-1, &rt::EndSignals(), SFD_NONBLOCK | SFD_CLOEXEC);
     if (::pipe2(gWakePipe, O_CLOEXEC) == 0) {
         ::fcntl(gWakePipe[1], F_SETFL, O_NONBLOCK);
         std::thread(Watchdog).detach();
     }
-    auto* notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [notifier] {
+    // The event loop reads the signal: the first ends the program; one more
+    // while its bill is being stored is not read again in the middle of that.
+    auto* fromHandler = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* pending =
+        gSignalFd < 0 ? nullptr : new QSocketNotifier(gSignalFd, QSocketNotifier::Read, QCoreApplication::instance());
+    const auto endOn = [fromHandler, pending](int signal) {
+        fromHandler->setEnabled(false);
+        if (pending) pending->setEnabled(false);
+        NoteEndSignal(signal);
+        if (!gBegun) Now(Status(1));
+    };
+    QObject::connect(fromHandler, &QSocketNotifier::activated, [endOn] {
         unsigned char number = 0;
-        if (::read(gSignalPipe[0], &number, 1) != 1) return;
-        // The first signal ends the program; one more while its bill is
-        // being stored is not read again in the middle of that.
-        notifier->setEnabled(false);
-        if (!gBegun) Now(128 + number);
+        if (::read(gSignalPipe[0], &number, 1) == 1) endOn(number);
     });
+    if (pending)
+        QObject::connect(pending, &QSocketNotifier::activated, [endOn] {
+            signalfd_siginfo info{};
+            if (::read(gSignalFd, &info, sizeof info) == sizeof info) endOn(static_cast<int>(info.ssi_signo));
+        });
     ado::CatchEndOfWaits();
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
-        // The terminal's keys (Ctrl+C, Ctrl+\) are left alone where they
-        // came ignored: a script that starts the program in the background
-        // (scripts/run.sh) takes them itself and ends the program in turn.
-        struct sigaction before {};
-        if ((signal == SIGINT || signal == SIGQUIT) && ::sigaction(signal, nullptr, &before) == 0 &&
-            before.sa_handler == SIG_IGN)
-            continue;
-        ::sigaction(signal, &action, nullptr);
-    }
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
+        if (sigismember(&rt::EndSignals(), signal)) ::sigaction(signal, &action, nullptr);
     std::atexit(EndAsTheSignalAsked);
     // A command the end cut short (its wait for the database given up)
     // would tell the cashier it failed, or ask on: the end comes first, and
     // a question so asked counts as No.
     win::SetBeforeBox([] {
-        if ((gEndSignal || gDisplayGone) && !gBegun) Now(Status(1));
+        if ((Status(0) || gDisplayGone) && !gBegun) Now(Status(1));
     });
 }
 
@@ -343,7 +376,8 @@ void Now(int exitCode) {
 bool UnderWay() { return gBegun; }
 
 int Status(int otherwise) {
-    const int signal = gEndSignal;
+    int signal = gEndSignal;
+    if (!signal) signal = rt::PendingEndSignal();
     return signal ? 128 + signal : otherwise;
 }
 

@@ -32,8 +32,11 @@ class frmPos;
 
 namespace TillEnd {
 
-// Installs the signal handlers and the watchdog; call once, after the
-// application object exists.
+// Reads the end signals from here and installs the watchdog; call once, on
+// the main thread, after the application object exists. The signals are
+// blocked in every thread made after; the program blocks them before it
+// makes any (rt::BlockEndSignals), and a thread made before that takes them
+// to a handler of the end's.
 void Catch();
 
 // Watches the application's X display, if it is on one, while it lives

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/runtime/Error.h"
 #include "platform/win/OwnerOnly.h"
 
@@ -36,6 +37,7 @@ void DumpServerDatabase(const pos::DatabaseSetting& setting, const std::string& 
     QProcess dump;
     dump.setProcessEnvironment(env);
     dump.setProcessChannelMode(QProcess::SeparateChannels);
+    dump.setChildProcessModifier([] { rt::UnblockEndSignals(); });
     dump.start("pg_dump", args);
     if (!dump.waitForStarted(-1)) {
         std::filesystem::remove(passing, ec);
