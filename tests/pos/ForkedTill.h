@@ -15,11 +15,18 @@
 
 namespace forkedtill {
 
+// How long a forked till's statement waits for another till's lock: what
+// these tests check is what several tills store, not how long one waits,
+// and on a loaded machine another till's work can take longer than a
+// till's own limit (CommandTimeout) while every till still gets its turn.
+constexpr long kLockWaitSeconds = 600;
+
 // In a child process: a connection of its own on the same database.
 inline void OwnConnection(const std::string& connection) {
     new ado::ConnectionPtr(gAdoConnection);  // the parent's handle stays open and unused
     auto conn = ado::Connection::Create();
     conn->Open(connection);
+    conn->setCommandTimeout(kLockWaitSeconds);
     gAdoConnection = conn;
     tol::gobjConnection.replace(conn);
 }

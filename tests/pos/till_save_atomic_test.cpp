@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -98,12 +99,13 @@ protected:
     static pid_t TillProcess(const std::function<int()>& commands) {
         return forkedtill::Start(pos::Connect::BuildDefaultConnectionString(), commands);
     }
-    // Runs one command; a failure counts.
+    // Runs one command; a failure counts, and says why.
     template <class F>
     static void Counted(int& failed, F&& command) {
         try {
             command();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "till %d: %s\n", static_cast<int>(::getpid()), e.what());
             ++failed;
         }
     }
