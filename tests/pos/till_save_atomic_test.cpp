@@ -6,9 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThreadPool>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/runtime/Clock.h"
 #include "pos/shell/settings/SysVar.h"
@@ -184,6 +191,32 @@ TEST_F(TillSaveTills, TwoTillsSavingAtOnceGetDifferentNumbers) {
     EXPECT_EQ(ExitCode(b), 0);
     ExpectWholeBills(24);
     EXPECT_EQ(Count("SELECT count(*) FROM (SELECT DISTINCT [Invoice Number] FROM Invoice) AS d"), 24);
+}
+
+// A till is forked from the test's thread alone: Qt's pooled threads,
+// at work just before, have finished and ended (one at work in the fork
+// could leave the child waiting for a lock for ever).
+TEST_F(TillSaveTills, ATillIsForkedWithNoOtherThreadOfTheTestProgramLeft) {
+    const auto pooled = [] {
+        int n = 0;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            n += name == "Thread (pooled)";
+        }
+        return n;
+    };
+    std::promise<void> begun;
+    QThreadPool::globalInstance()->start([&begun] {
+        begun.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    begun.get_future().wait();
+    ASSERT_GT(pooled(), 0);
+    const pid_t till = TillProcess([] { return 0; });
+    EXPECT_EQ(pooled(), 0);
+    EXPECT_EQ(ExitCode(till), 0);
 }
 
 // Four tills saving and paying at once on one database: every bill has a
