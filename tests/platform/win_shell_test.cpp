@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <string>
 #include <thread>
 
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/Clipboard.h"
 #include "platform/win/Printers.h"
 #include "platform/win/Shell.h"
@@ -76,6 +79,24 @@ TEST(WinClipboard, InMemoryTextAndReplaceablePort) {
     EXPECT_EQ(win::Clipboard().GetText(), "fake");
     win::SetClipboardPort(old);
     EXPECT_EQ(win::Clipboard().GetText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The till blocks the signals that end it in every thread and reads them
+// itself; a program it starts gets them as any program does, unblocked.
+TEST(WinShell, AProgramStartedGetsTheEndSignalsUnblocked) {
+    std::string said;
+    std::thread([&] {
+        rt::BlockEndSignals();
+        win::RunProgram("/bin/grep", {"SigBlk", "/proc/self/status"}, said);
+    }).join();
+    const size_t at = said.find("SigBlk:");
+    ASSERT_NE(at, std::string::npos) << said;
+    const unsigned long long mask = std::stoull(said.substr(at + 7), nullptr, 16);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) EXPECT_EQ((mask >> (signal - 1)) & 1, 0u) << signal;
 }
 
 }  // namespace
