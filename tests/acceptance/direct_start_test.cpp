@@ -68,13 +68,12 @@ TEST(DirectStart, AnEmptyFolderGetsWhatItNeedsAndTheTillIsSetUp) {
     TerminalProgram program(home);
     ASSERT_GT(program.pid, 0);
 
-    using namespace std::chrono_literals;
-    const std::string asked = ReadUntil(program.terminal, "Ketikkan password administrator yang baru", 30s);
+    const std::string asked = ReadUntil(program.terminal, "Ketikkan password administrator yang baru");
     ASSERT_NE(asked.find("Belum ada password administrator untuk kasir ini."), std::string::npos) << asked;
     program.Type("Rahasia");
-    ASSERT_NE(ReadUntil(program.terminal, "sekali lagi", 10s).find("sekali lagi"), std::string::npos);
+    ASSERT_NE(ReadUntil(program.terminal, "sekali lagi").find("sekali lagi"), std::string::npos);
     program.Type("Rahasia");
-    ASSERT_NE(ReadUntil(program.terminal, "Password tersimpan.", 30s).find("Password tersimpan."), std::string::npos);
+    ASSERT_NE(ReadUntil(program.terminal, "Password tersimpan.").find("Password tersimpan."), std::string::npos);
 
     EXPECT_TRUE(std::filesystem::exists(home + "/data.mdb"));
     EXPECT_NE(FileText(home + "/tolvane.ini").find("Admin Password=$argon2"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "platform/win/Clipboard.h"
 #include "platform/win/Printers.h"
 #include "platform/win/Shell.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDir.h"
 
 using testsupport::TempDir;
@@ -17,11 +18,12 @@ using testsupport::TempDir;
 namespace {
 
 bool WaitFor(const std::string& path) {
-    for (int i = 0; i < 200; ++i) {
+    for (auto end = std::chrono::steady_clock::now() + testsupport::kStateWait;
+         std::chrono::steady_clock::now() < end;) {
         if (std::filesystem::exists(path)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return std::filesystem::exists(path);
 }
 
 TEST(WinShell, StartsAProgramWithItsArgumentsAsGiven) {

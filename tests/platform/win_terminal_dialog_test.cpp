@@ -16,6 +16,7 @@
 #include "platform/runtime/EndSignals.h"
 #include "platform/win/TerminalDialogPort.h"
 #include "tests/support/ReadUntil.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -127,7 +128,9 @@ TEST(TerminalDialogPort, ASignalAtThePasswordEndsTheProgramWithTheEchoBack) {
         // A child left waiting is ended once the verdict is in.
         int status = 0;
         pid_t ended = 0;
-        for (int i = 0; i < 600 && (ended = ::waitpid(child, &status, WNOHANG)) == 0; ++i) ::usleep(50000);
+        for (auto end = std::chrono::steady_clock::now() + testsupport::kStateWait;
+             (ended = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end;)
+            ::usleep(50000);
         if (ended == 0) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);

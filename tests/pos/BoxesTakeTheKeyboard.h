@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/win/DialogRecorder.h"
+#include "tests/support/StateWait.h"
 
 namespace boxestakethekeyboard {
 
@@ -22,7 +23,7 @@ inline void From(win::DialogRecorder& recorder) {
         QWidget box(nullptr, Qt::Dialog);
         box.show();
         box.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&box, 200)) << "a box takes the keyboard";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box, testsupport::kStateWaitMs)) << "a box takes the keyboard";
         box.hide();
         if (owner && owner->isVisible()) owner->activateWindow();
     });

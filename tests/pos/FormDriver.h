@@ -2,8 +2,9 @@
 // Drives modal windows from a timer while the code under test waits in
 // their event loops: each step waits for a visible top-level window of the
 // given object name and acts on it, in order. A run that hangs ends the
-// program after a few seconds instead of blocking the suite.
+// program (testsupport::kStateWait) instead of blocking the suite.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "platform/ui/FormKit.h"
 #include "pos/shell/startup/modGlobal.h"
 #include "pos/shell/startup/modMain.h"
+#include "tests/support/StateWait.h"
 
 class FormDriver {
 public:
@@ -25,6 +27,7 @@ public:
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start();
+        started_.start();
     }
 
     void When(const std::string& objectName, Action action) { steps_.push_back({objectName, std::move(action)}); }
@@ -55,7 +58,7 @@ private:
     };
 
     void Tick() {
-        if (++ticks_ > 1600) {  // about 8 s
+        if (started_.hasExpired(testsupport::kStateWaitMs)) {
             timedOut_ = true;
             timer_.stop();
             gQuit = true;
@@ -78,7 +81,7 @@ private:
     QTimer timer_;
     std::deque<Step> steps_;
     std::vector<std::string> seen_;
-    int ticks_ = 0;
+    QElapsedTimer started_;
     bool busy_ = false;
     bool timedOut_ = false;
 };

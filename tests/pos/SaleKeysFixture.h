@@ -18,6 +18,7 @@
 #include "tests/pos/BoxesTakeTheKeyboard.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/TillFixture.h"
+#include "tests/support/StateWait.h"
 
 // A cashier at the sale screen: tax 10 %, service 5 %; items A1 10,000,
 // A2 25,000 and B1 5,000.
@@ -47,7 +48,7 @@ protected:
         // now, and a window of no size never has the keyboard.
         pos_.ApplySkin(gSkinBack);
         pos_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_, testsupport::kStateWaitMs));
         Grid()->setFocus();
         boxestakethekeyboard::From(*rec_);
     }

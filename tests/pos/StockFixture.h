@@ -14,6 +14,7 @@
 #include "platform/runtime/Conversions.h"
 #include "platform/ui/FormKit.h"
 #include "tests/pos/DatabaseFixture.h"
+#include "tests/support/StateWait.h"
 
 class StockFixture : public DatabaseFixture {
 protected:
@@ -51,7 +52,7 @@ protected:
     static void Show(QWidget& w) {
         w.show();
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testsupport::kStateWaitMs));
     }
     // Types into a grid cell as a person does: its editor opens, takes the
     // keys, and Enter stores the text.

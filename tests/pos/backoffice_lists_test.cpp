@@ -24,6 +24,7 @@
 #include "tests/pos/FormKeys.h"
 #include "tests/pos/HeadingNeed.h"
 #include "tests/pos/TillFixture.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ protected:
     }
     // Waits until every step has run (the list closed by the last one).
     void Run() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return drive_->Done() && !FormDriver::Find("frmTDBrowseChild"); }, 6000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drive_->Done() && !FormDriver::Find("frmTDBrowseChild"); },
+                                    testsupport::kStateWaitMs))
             << "driven: " << drive_->Seen().size();
         EXPECT_FALSE(drive_->TimedOut());
     }
@@ -174,7 +176,8 @@ TEST_F(BackOfficeListsTest, EachListRefusesATextItsColumnCannotTake) {
             const int row = RowOf(list, list->Model()->ColumnOf(c.keyColumn), c.key);
             TypeIntoCell(list, row, list->Model()->ColumnOf(c.column), c.text);
             QLineEdit* editor = nullptr;
-            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; },
+                                testsupport::kStateWaitMs)) {
                 kept = editor->text();
                 QTest::keyClick(editor, Qt::Key_Escape);
             }
@@ -211,7 +214,8 @@ TEST_F(BackOfficeListsTest, AListRefusesAControlCharacterPastedIntoACell) {
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();  // the grid takes the value once the editor has closed
-        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; },
+                            testsupport::kStateWaitMs)) {
             kept = editor->text();
             QTest::keyClick(editor, Qt::Key_Escape);
         }
@@ -242,7 +246,8 @@ TEST_F(BackOfficeListsTest, TheItemListRefusesANegativePrice) {
             const int row = RowOf(list, list->Model()->ColumnOf("kode"), "A1");
             TypeIntoCell(list, row, list->Model()->ColumnOf(column), "-5000");
             QLineEdit* editor = nullptr;
-            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+            if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; },
+                                testsupport::kStateWaitMs)) {
                 kept = editor->text();
                 QTest::keyClick(editor, Qt::Key_Escape);
             }
@@ -368,7 +373,8 @@ TEST_F(BackOfficeListsTest, EachNumberCellTakesItsNumberAsTypedOrSaysWhyNotWhate
                                   grid->visualRect(list->Model()->index(row, cell.column() == 0 ? 1 : 0)).center());
             QApplication::processEvents();
             if (!c.message.empty() &&
-                QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000))
+                QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; },
+                                testsupport::kStateWaitMs))
                 kept = editor->text();
             if (QLineEdit* open = browsedriver::OpenEditor(list)) QTest::keyClick(open, Qt::Key_Escape);
             list->cmdClose->click();
@@ -490,7 +496,8 @@ TEST_F(BackOfficeListsTest, ACategoryCodeThatExistsIsRefusedAndOldDuplicatesStil
             shown += list->Model()->index(r, 0).data().toString() == "DUP" ? 1 : 0;
         TypeIntoCell(list, static_cast<int>(list->Model()->RecordCount()), 0, "dup");
         QLineEdit* editor = nullptr;
-        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; }, 2000)) {
+        if (QTest::qWaitFor([&] { return (editor = browsedriver::OpenEditor(list)) != nullptr; },
+                            testsupport::kStateWaitMs)) {
             editorText = editor->text().toStdString();
             QTest::keyClick(editor, Qt::Key_Escape);
         }

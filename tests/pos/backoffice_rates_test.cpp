@@ -18,6 +18,7 @@
 #include "pos/shell/stock/frmPromosiItem.h"
 #include "tests/pos/FormKeys.h"
 #include "tests/pos/SaleKeysFixture.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void Save(QWidget* form, SaveBy by, Qt::Key key, const char* button) {
 void ShowActive(QWidget& w) {
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testsupport::kStateWaitMs));
 }
 
 // A typed rate: the text, how its box is left and the form saved, and the

@@ -19,6 +19,7 @@
 #include "tests/pos/TillDatabase.h"
 #include "tests/pos/TillProgram.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/XServer.h"
 
 namespace {
@@ -56,7 +57,8 @@ TEST_F(EndSignalsTest, TheDatabaseIsClosedWholeOnSigtermAndSighup) {
         ASSERT_GT(pid, 0);
         // The program holds the database open at its login window (on its
         // way there it opens and closes it more than once).
-        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; },
+                            testsupport::kStateWait))
             << Said(log);
 
         // A row committed while the program holds the database: it sits in
@@ -71,7 +73,7 @@ TEST_F(EndSignalsTest, TheDatabaseIsClosedWholeOnSigtermAndSighup) {
 
         ASSERT_EQ(::kill(pid, signal), 0);
         int status = 0;
-        ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, testsupport::kStateWait));
         child.pid = -1;
         EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 128 + signal);
@@ -128,7 +130,8 @@ TEST_F(EndSignalsTest, EveryThreadOfTheTillLeavesTheSignalsThatEndItPending) {
     const std::string log = dir_.file("qt.log");
     program.pid = StartProgram(x.display, log, dir_.path());
     ASSERT_GT(program.pid, 0);
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+    ASSERT_TRUE(
+        WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, testsupport::kStateWait))
         << Said(log);
     // Each thread's blocked signals, from its status: one bit for each, the
     // signal's number less one.
@@ -176,7 +179,8 @@ TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEnds
     for (Till& t : tills) {
         SCOPED_TRACE(t.folder);
         const std::string log = t.folder + "/qt.log";
-        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, 60s))
+        ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; },
+                            testsupport::kStateWait))
             << Said(log);
         // The signal first; the display gone before the program runs on.
         const pid_t pid = t.program.pid;
@@ -186,7 +190,7 @@ TEST_F(EndSignalsTest, ASigtermAtTheLoginWindowEndsCleanlyAlsoWhenTheDisplayEnds
         ASSERT_EQ(::kill(pid, SIGTERM), 0);
         t.x.End();
         ASSERT_EQ(::kill(pid, SIGCONT), 0);
-        ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s));
+        ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, testsupport::kStateWait));
         t.program.pid = -1;
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "platform/ui/FormKit.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(FormKit, TheFocusedBoxTurnsYellowWithItsTextSelected) {
     b->setText("secret");
     ui::HighlightOnFocus({a, b});
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testsupport::kStateWaitMs));
     a->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(a->styleSheet().contains("yellow"));
@@ -60,7 +61,7 @@ TEST(FormKit, KeysTypedAheadIntoABoxJustFocusedAreAllKept) {
     pass->setText("lama");
     ui::HighlightOnFocus({user, pass});
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, testsupport::kStateWaitMs));
     user->setFocus();
     QApplication::processEvents();
     // The focus moves and the keys come before the event loop turns again.

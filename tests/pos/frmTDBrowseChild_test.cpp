@@ -13,6 +13,7 @@
 #include "platform/win/Paths.h"
 #include "pos/shell/common/BrowseExport.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/XlsxCells.h"
 
 #include "platform/runtime/Conversions.h"
@@ -164,7 +165,8 @@ TEST_F(BrowseTest, ATextTheRowCannotTakeIsRefusedWithItsReasonAndStaysInItsCell)
         rec_->Clear();
         TypeIntoCell(w, c.row, c.column, c.text);
         QLineEdit* editor = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = OpenEditor(w)) != nullptr; }, 2000)) << c.message;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = OpenEditor(w)) != nullptr; }, testsupport::kStateWaitMs))
+            << c.message;
         ASSERT_EQ(rec_->Count(), 1u) << c.message;
         EXPECT_EQ(rec_->Last().prompt, c.message);
         EXPECT_EQ(rec_->Last().icon(), win::vbExclamation);
@@ -193,7 +195,7 @@ TEST_F(BrowseTest, ACodeHiddenByTheFilterIsStillACodeThatExistsAndAnEmptyNewRowI
     QTest::keyClicks(w->TDBGrid1->filters[0], "B");
     ASSERT_EQ(Codes(w), (std::vector<std::string>{"B01", "B02"}));
     TypeIntoCell(w, 0, 0, "C02");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor(w) != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenEditor(w) != nullptr; }, testsupport::kStateWaitMs));
     EXPECT_EQ(rec_->Last().prompt, "Kode sudah ada, tidak bisa diteruskan !");
     QTest::keyClick(OpenEditor(w), Qt::Key_Escape);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM [LovItem] WHERE [Kode]='C02'"), "1");
@@ -411,7 +413,8 @@ protected:
     }
     std::string Opened() {
         // A file that never comes reads as "", which the caller's check reports.
-        (void)QTest::qWaitFor([&] { return std::filesystem::exists(dir_.file("opened.txt")); }, 3000);
+        (void)QTest::qWaitFor([&] { return std::filesystem::exists(dir_.file("opened.txt")); },
+                              testsupport::kStateWaitMs);
         return ReadFile(dir_.file("opened.txt"));
     }
     std::string bin_;

@@ -17,6 +17,7 @@
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QLineEdit* Field(QWidget* w, int i) { return ui::Find<QLineEdit>(w, ("txtFields"
 void Type(QWidget* w, const char* id, const char* name, const char* password) {
     const char* texts[] = {id, name, password};
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, testsupport::kStateWaitMs));
     Field(w, 0)->setFocus();
     for (int i = 0; i < 3; ++i) {
         QWidget* box = QApplication::focusWidget();

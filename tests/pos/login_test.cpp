@@ -24,6 +24,7 @@
 #include "pos/shell/startup/modPOS.h"
 #include "tests/pos/DatabaseFixture.h"
 #include "tests/pos/FormDriver.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
     frmLogin login;
     const LoginBoxes form(&login);
     login.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login, testsupport::kStateWaitMs));
     RealBoxes boxes;
     enum class Confirm { Enter, F6, Click };
     struct Case {
@@ -238,7 +239,7 @@ TEST_F(LoginTest, AfterAMessageBoxTheFocusedBoxIsHighlighted) {
             QTest::keyClick(typedIn, c.confirm == Confirm::Enter ? Qt::Key_Return : Qt::Key_F6);
         ASSERT_FALSE(boxes.texts.empty());
         EXPECT_EQ(boxes.texts.back(), "UserID atau Password salah.\n");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &login; }, testsupport::kStateWaitMs));
         QApplication::processEvents();
         EXPECT_TRUE(Highlighted(ui::Find<QLineEdit>(&login, c.focused)));
         EXPECT_FALSE(teruskan->hasFocus());
@@ -250,7 +251,7 @@ TEST_F(LoginTest, ClickingIntoAFilledBoxSelectsItsText) {
     frmLogin login;
     const LoginBoxes form(&login);
     login.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&login));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&login, testsupport::kStateWaitMs));
     form.txtUsername->setText("KASIR1");
     form.txtPassword->setText("Kopi123");
     for (QLineEdit* box : {form.txtPassword, form.txtTanggal, form.txtUsername}) {  // the user id has the focus first

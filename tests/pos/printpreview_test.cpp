@@ -10,6 +10,7 @@
 #include "platform/ui/PageRenderer.h"
 #include "platform/ui/PreviewRecorder.h"
 #include "platform/ui/PreviewWindow.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST(PreviewWindow, LaysOutTheRestInTheBackground) {
     auto steps = std::make_shared<int>(0);
     ui::PreviewWindow w(PagesOnDemand(40, steps));
     w.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Document().Complete(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Document().Complete(); }, testsupport::kStateWaitMs));
     EXPECT_EQ(w.lblPage->text(), "Halaman 1 dari 40");
     EXPECT_EQ(w.CurrentPage(), 0u);
 }

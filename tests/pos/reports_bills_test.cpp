@@ -21,6 +21,7 @@
 #include "pos/till/print/TillReports.h"
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/ReportFixture.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(BillListTest, PerBillShowsItsFirstPageBeforeTheRestIsLaidOut) {
     });
     drive.When("frmPreview", [&](QWidget* w) {
         auto* preview = static_cast<ui::PreviewWindow*>(w);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->Document().Complete(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview->Document().Complete(); }, testsupport::kStateWaitMs));
         count = preview->lblPage->text();
         paged = AllRows(preview->Document());
         preview->close();

@@ -27,6 +27,7 @@
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
 #include "tests/pos/StockFixture.h"
+#include "tests/support/StateWait.h"
 
 class PromotionTest : public StockFixture {
 protected:
@@ -388,7 +389,8 @@ TEST_F(PromotionTest, EachNumberBoxTakesItsNumberOrSaysWhyNot) {
     QAction* action = pos.Menu("mnSet2")->findChild<QAction*>("mnPromo");
     ASSERT_NE(action, nullptr);
     QTimer::singleShot(0, action, &QAction::trigger);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Done() && !FormDriver::Find("frmPromosiItem"); }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drive.Done() && !FormDriver::Find("frmPromosiItem"); },
+                                testsupport::kStateWaitMs));
     EXPECT_EQ(failures, std::vector<std::string>{});
     EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=1.5")), "4");
     EXPECT_EQ(rt::CStr(Value("SELECT COUNT(*) FROM Promosi_Disc WHERE nilai=0.015")), "2");  // the two discounts

@@ -11,6 +11,7 @@
 #include "pos/shell/reports/ItemSalesReport.h"
 #include "pos/shell/reports/c_rpt_Penjualan.h"
 #include "tests/pos/SaleKeysFixture.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ TEST_F(LineRatesTest, ARegularNominalPromotionTakesItsAmountOffEachUnit) {
     const std::string nominal = "Discount baris ini dari promosi potongan harga per unit: Disc%-nya tidak bisa diubah.";
     pos_.ApplySkin(gSkinBack);  // a window of no size is never active
     pos_.activateWindow();      // Tab moves the focus only in the active window
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_, testsupport::kStateWaitMs));
     for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
         for (const char* typed : {"5", "1.5", "1", "-1", "abc", "1,5", "150", "9.99999", "1e30"}) {
             const std::string at = std::string(typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter");

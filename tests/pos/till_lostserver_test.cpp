@@ -32,6 +32,7 @@
 #include "tests/pos/SaleKeysFixture.h"
 #include "tests/support/CommitCut.h"
 #include "tests/support/FreezingProxy.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -714,7 +715,7 @@ TEST_F(LostServerTest, APaidBillLeavesTheGridWholeBeforeTheChangeWindowAndNothin
         AfterTheBoxes();
         // The cursor back in the emptied grid, and moved over its rows again.
         pos_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&pos_, testsupport::kStateWaitMs));
         Box("txtDiscPrc")->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), Box("txtDiscPrc"));
         Grid()->setFocus(Qt::MouseFocusReason);

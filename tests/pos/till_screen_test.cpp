@@ -43,6 +43,7 @@
 #include "tests/pos/FormDriver.h"
 #include "tests/pos/FormKeys.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/StateWait.h"
 
 namespace {
 
@@ -1333,7 +1334,7 @@ TEST_F(TillScreenTest, SwipedCustomerNotFoundKeptWithYes) {
 TEST_F(TillScreenTest, TheScreenClosedWithACustomerTypedLooksNothingUp) {
     Open();
     pos_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     QLineEdit* customer = Box("txtCustomer");
     customer->setFocus();
     QTest::keyClicks(customer, "ZZ9");
@@ -1645,7 +1646,7 @@ TEST_F(TillScreenTest, AControlCharacterInAHeaderBoxIsRefusedNamingTheBox) {
             SCOPED_TRACE(std::string(c.box) + ", " + key);
             OpenBill();
             pos_->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
             Enter(1, frmPos::colKode, "A1");
             rec_->Clear();
             boxestakethekeyboard::From(*rec_);
@@ -1693,7 +1694,7 @@ TEST_F(TillScreenTest, AControlCharacterInATextCellIsRefusedNamingTheCell) {
     };
     OpenBill();
     pos_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     Enter(1, frmPos::colKode, "999");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.refusal);
@@ -1834,7 +1835,7 @@ TEST_F(TillScreenTest, RateBoxesRefuseWhatTheBillCannotHold) {
     OpenBill();
     Enter(1, 1, "M4");
     pos_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     struct Case {
         const char* box;
         Leave leave;
@@ -1929,7 +1930,7 @@ TEST_F(TillScreenTest, EveryWayOutOfARateBoxReadsItAlike) {
     AddItem("X", "Paket", 100000, 0, 0);
     OpenBill();
     pos_->activateWindow();  // Tab moves the focus only in the active window
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     Enter(1, 1, "X");
     QTest::keyClick(Grid(), Qt::Key_F3);
     ASSERT_TRUE(pos_->mNota.Saved());
@@ -2099,7 +2100,7 @@ TEST_F(TillScreenTest, WhatABoxOrCellShowsTypedAgainIsWhatTheBillHolds) {
         pos_.reset();
         OpenBill();
         pos_->activateWindow();  // Tab moves the focus only in the active window
-        ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
         Enter(1, 1, "X");
         QTest::keyClick(Grid(), Qt::Key_F3);
         const bool cell = c.where >= CellQty;
@@ -2315,7 +2316,7 @@ TEST_F(TillScreenTest, ANumberCellLeftByTabIsReadAsByEnterAndOneEmptiedKeepsTheL
     AddItem("K1", "Kerupuk", 1000, 0, 0);
     OpenBill();
     pos_->activateWindow();  // Tab moves the focus only in the active window
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     Enter(1, 1, "K1");
     // The cell typed and left; what the cashier is told and what the line shows then.
     const auto leave = [&](int col, const char* typed, Qt::Key key, bool emptied) {
@@ -2370,7 +2371,7 @@ TEST_F(TillScreenTest, TheDiscountCellReadsARateAsEveryRateBox) {
     AddItem("K1", "Kerupuk", 1000, 0, 0);
     OpenBill();
     pos_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     Enter(1, 1, "K1");
     const char* const places =
         "Discount tidak bisa disimpan setepat itu: persen paling banyak 4 angka di belakang titik.";
@@ -2475,7 +2476,7 @@ TEST_F(TillScreenTest, LinesWhoseSumWouldOverflowAreRefused) {
     const std::string sum = "499,999,999,995.00";
     ASSERT_EQ(Box<ui::AmountBox>("txtTotal")->text().toStdString(), sum);
     pos_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pos_.get(), testsupport::kStateWaitMs));
     const auto refused = [&](const char* what, const std::function<void()>& change) {
         const size_t before = rec_->Count();
         change();

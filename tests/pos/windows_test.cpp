@@ -15,6 +15,7 @@
 #include "pos/shell/startup/modRegionalSetting.h"
 #include "pos/till/screen/frmPos.h"
 #include "tests/pos/ShellFixture.h"
+#include "tests/support/StateWait.h"
 
 class WindowsTest : public ShellFixture {};
 
@@ -58,7 +59,7 @@ TEST_F(WindowsTest, OwnerWindowHandsTheFocusOn) {
     QApplication::setActiveWindow(&handle);
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(&handle, &in);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return current.isActiveWindow(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return current.isActiveWindow(); }, testsupport::kStateWaitMs));
 }
 
 TEST_F(WindowsTest, BackgroundTilesTheLogoOrShowsItsColour) {
@@ -134,8 +135,8 @@ TEST_F(WindowsTest, SaleScreenTakesTheWorkDateAndChecksTheLocale) {
     testsupport::ScopedEnv lc("LC_ALL", "id_ID.UTF-8");
     frmPos pos;
     pos.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, 1000));  // closes itself
-    EXPECT_FALSE(gQuit);                                                   // the login comes back
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pos.isVisible(); }, testsupport::kStateWaitMs));  // closes itself
+    EXPECT_FALSE(gQuit);                                                                        // the login comes back
 }
 
 TEST_F(WindowsTest, EscDoesNotLeaveTheSaleScreen) {

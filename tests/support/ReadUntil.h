@@ -6,12 +6,13 @@
 #include <chrono>
 #include <string>
 
+#include "tests/support/StateWait.h"
+
 namespace testsupport {
 
 // Everything that can be read from fd until `until` shows up (or the writer
 // has gone quiet for `quiet`: a guard against a hanging test, not a timing).
-inline std::string ReadUntil(int fd, const std::string& until,
-                             std::chrono::milliseconds quiet = std::chrono::seconds(5)) {
+inline std::string ReadUntil(int fd, const std::string& until, std::chrono::milliseconds quiet = kStateWait) {
     std::string got;
     while (got.find(until) == std::string::npos) {
         pollfd p{fd, POLLIN, 0};
