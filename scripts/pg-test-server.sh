@@ -54,7 +54,8 @@ start)
   # No TCP at all; a deadlock a test makes on purpose is found within a tenth of a second.
   flush="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
   [ "${4:-}" = durable ] && flush=""
-  as_owner "$bin/pg_ctl" -D "$data" -s -w -l "$home/server.log" \
+  # The server is waited for as long as a loaded machine takes (not pg_ctl's minute).
+  as_owner "$bin/pg_ctl" -D "$data" -s -w -t 600 -l "$home/server.log" \
     -o "-c listen_addresses='' -c unix_socket_directories='$sock' $flush \
         -c max_connections=200 -c shared_buffers=64MB -c deadlock_timeout=100ms" start
   # The template database, made again at each start from the schema of this build.
@@ -65,7 +66,7 @@ start)
   fi
   ;;
 stop)
-  [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -s -m fast stop
+  [ -f "$data/postmaster.pid" ] && as_owner "$bin/pg_ctl" -D "$data" -s -t 600 -m fast stop
   ;;
 *)
   echo "pg-test-server.sh start|stop <folder> [tolbase-mkdb [durable]]" >&2

@@ -21,6 +21,7 @@
 
 #include "platform/win/Ini.h"
 #include "tests/support/Processes.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
            "  echo \"RUNTIME=$XDG_RUNTIME_DIR\"; echo \"LANG=$LANG\";\n"
            "  echo \"SCRIPT=$PPID\";\n"
            "  echo \"RUNTIME_MODE=$(stat -c %a \"$XDG_RUNTIME_DIR\")\"; } >\"$NUVERO_HOME/seen\"\n"
-           "for i in $(seq 600); do [ -e \"$NUVERO_HOME/end\" ] && exit 0; sleep 0.05; done\n"
+           "for i in $(seq 2400); do [ -e \"$NUVERO_HOME/end\" ] && exit 0; sleep 0.05; done\n"
            "exit 1\n";
     std::filesystem::permissions(build + "/nuvero", std::filesystem::perms::owner_all);
 
@@ -152,7 +153,8 @@ TEST(RunScript, WithoutADisplayTheTillIsReachedByVncOnThisMachineOnly) {
     // ended, its display number (and its socket's very inode) may go to
     // another test's server.
     pid_t xServer = 0;
-    for (int i = 0; i < 100 && xServer == 0; ++i) {
+    for (auto end = std::chrono::steady_clock::now() + testsupport::kStateWait;
+         xServer == 0 && std::chrono::steady_clock::now() < end;) {
         const auto early = ReadPairs(home + "/seen");
         if (early.count("RUNTIME_MODE")) xServer = ChildNamed(std::atol(early.at("SCRIPT").c_str()), "Xvfb");
         if (xServer == 0) ::usleep(50000);

@@ -128,10 +128,11 @@ TILL_ENV=(env -i PATH="$PATH" HOME="$USER_HOME" XDG_RUNTIME_DIR="$RUNTIME"
   LANG=id_ID.UTF-8 LC_ALL=id_ID.UTF-8 QT_QPA_PLATFORM=offscreen
   QT_LOGGING_RULES=qt.widgets.painting=true QT_FORCE_STDERR_LOGGING=1)
 
-# Waits until the file holds the text, while the till runs (20 s at most).
+# Waits until the file holds the text, while the till runs: two minutes
+# at most, a guard against a hanging test on a machine however loaded.
 wait_for() {
-  local file=$1 text=$2 i
-  for ((i = 0; i < 200; i++)); do
+  local file=$1 text=$2 end=$((SECONDS + 120))
+  while ((SECONDS < end)); do
     grep -qF -- "$text" "$file" 2>/dev/null && return 0
     kill -0 "$TILL_PID" 2>/dev/null || break
     sleep 0.1

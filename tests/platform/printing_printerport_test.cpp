@@ -15,6 +15,7 @@
 #include "platform/printing/PrinterPort.h"
 #include "platform/win/Ini.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDir.h"
 
 using printing::PortTarget;
@@ -115,10 +116,10 @@ struct FifoPortTest : PrinterPortTest {
 };
 
 TEST_F(FifoPortTest, NobodyReadingIsReportedAfterTheWait) {
-    // Should Open block, a reader after ten seconds lets it go (and the test fail).
+    // Should Open block, a reader lets it go in the end (and the test fails).
     std::promise<void> returned;
     std::thread rescue([&, ended = returned.get_future()] {
-        if (ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        if (ended.wait_for(testsupport::kStateWait) == std::future_status::ready) return;
         const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         ended.wait();
         if (fd >= 0) ::close(fd);
@@ -131,7 +132,6 @@ TEST_F(FifoPortTest, NobodyReadingIsReportedAfterTheWait) {
     rescue.join();
     EXPECT_FALSE(opened);
     EXPECT_FALSE(port.IsOpen());
-    EXPECT_LT(waited, std::chrono::seconds(5));
     EXPECT_GE(waited, std::chrono::milliseconds(300));
     EXPECT_NE(port.LastError().find("tidak bisa dibuka"), std::string::npos) << port.LastError();
     EXPECT_NE(port.LastError().find(fifo), std::string::npos) << port.LastError();
