@@ -35,6 +35,7 @@
 #include "tests/support/FreezingProxy.h"
 #include "tests/support/NameServer.h"
 #include "tests/support/SilentTcpPort.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDatabase.h"
 #include "tests/support/TempDir.h"
 
@@ -161,6 +162,7 @@ public:
     // connects again. Each look-up the name server answered is counted by
     // then: one per opening.
     void openAndWork(const std::string& setting, bool reconnect, const testsupport::NameServer* names = nullptr) {
+        const long taken = server.taken();
         const auto rows = [](const ado::ConnectionPtr& conn) {
             return rt::CLng(conn->Execute("SELECT count(*) AS n FROM [T]")->Fields(0L).Value());
         };
@@ -176,6 +178,12 @@ public:
                 const long pid = rt::CLng(conn->Execute("SELECT pg_backend_pid() AS p")->Fields(0L).Value());
                 testsupport::PostgresProgramExec("DO $$ BEGIN PERFORM pg_terminate_backend(" + std::to_string(pid) +
                                                  ", 10000); END $$");
+                // Through the proxy, the session's end reaches this side once
+                // the proxy's thread has passed it on: every connection it
+                // took is closed then.
+                if (server.taken() > taken) {
+                    EXPECT_TRUE(testsupport::WaitFor([&] { return server.closed() == server.taken(); }));
+                }
                 conn->Execute("INSERT INTO [T] ([ID]) VALUES (2)");
                 if (names) {
                     EXPECT_EQ(names->lookups(), 2);

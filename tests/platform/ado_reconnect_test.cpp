@@ -21,6 +21,7 @@
 #include "tests/support/CommitCut.h"
 #include "tests/support/FreezingProxy.h"
 #include "tests/support/SilentTcpPort.h"
+#include "tests/support/StateWait.h"
 #include "tests/support/TempDatabase.h"
 
 namespace {
@@ -528,6 +529,9 @@ TEST_F(AdoReconnect, EachSessionIsOneConnectionToTheServer) {
     conn->Open(testsupport::ThroughProxy(db.connectionString(), proxy));
     EXPECT_EQ(proxy.taken(), 1);
     EndSession();
+    // The session's end has reached this side (a server's goes at once to
+    // the till; through the proxy, once its thread has passed it on).
+    ASSERT_TRUE(testsupport::WaitFor([&] { return proxy.closed() == 1; }));
     Add(1);
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(proxy.taken(), 2);

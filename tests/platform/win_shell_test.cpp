@@ -10,6 +10,7 @@
 #include "platform/win/Clipboard.h"
 #include "platform/win/Printers.h"
 #include "platform/win/Shell.h"
+#include "tests/support/SignalMask.h"
 #include "tests/support/StateWait.h"
 #include "tests/support/TempDir.h"
 
@@ -18,12 +19,7 @@ using testsupport::TempDir;
 namespace {
 
 bool WaitFor(const std::string& path) {
-    for (auto end = std::chrono::steady_clock::now() + testsupport::kStateWait;
-         std::chrono::steady_clock::now() < end;) {
-        if (std::filesystem::exists(path)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::filesystem::exists(path);
+    return testsupport::WaitFor([&] { return std::filesystem::exists(path); });
 }
 
 TEST(WinShell, StartsAProgramWithItsArgumentsAsGiven) {
@@ -95,10 +91,9 @@ TEST(WinShell, AProgramStartedGetsTheEndSignalsUnblocked) {
         rt::BlockEndSignals();
         win::RunProgram("/bin/grep", {"SigBlk", "/proc/self/status"}, said);
     }).join();
-    const size_t at = said.find("SigBlk:");
-    ASSERT_NE(at, std::string::npos) << said;
-    const unsigned long long mask = std::stoull(said.substr(at + 7), nullptr, 16);
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) EXPECT_EQ((mask >> (signal - 1)) & 1, 0u) << signal;
+    ASSERT_NE(said.find("SigBlk:"), std::string::npos) << said;
+    const unsigned long long mask = testsupport::BlockedSignals(said);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) EXPECT_FALSE(testsupport::Blocks(mask, signal)) << signal;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/StateWait.h"
+
 namespace tillprogram {
 
 // A child process: killed at the end of the test if it still runs.
@@ -63,14 +65,7 @@ inline pid_t StartProgram(const std::string& display = "", const std::string& lo
     return pid;
 }
 
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    using namespace std::chrono_literals;
-    for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
+using testsupport::WaitFor;
 
 inline std::string ReadLog(const std::string& log) {
     std::ifstream in(log, std::ios::binary);

@@ -19,6 +19,7 @@
 #include "tests/pos/TillDatabase.h"
 #include "tests/pos/TillProgram.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SignalMask.h"
 #include "tests/support/StateWait.h"
 #include "tests/support/XServer.h"
 
@@ -133,20 +134,13 @@ TEST_F(EndSignalsTest, EveryThreadOfTheTillLeavesTheSignalsThatEndItPending) {
     ASSERT_TRUE(
         WaitFor([&] { return ReadFile(log).find("name=\"frmLogin\"") != std::string::npos; }, testsupport::kStateWait))
         << Said(log);
-    // Each thread's blocked signals, from its status: one bit for each, the
-    // signal's number less one.
-    const auto blocked = [](const std::filesystem::path& task) {
-        const std::string status = ReadFile((task / "status").string());
-        const size_t at = status.find("SigBlk:");
-        return at == std::string::npos ? ~0ull : std::stoull(status.substr(at + 7), nullptr, 16);
-    };
     int threads = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(program.pid) + "/task")) {
         std::string name = ReadFile((task.path() / "comm").string());
         if (!name.empty() && name.back() == '\n') name.pop_back();
-        const unsigned long long mask = blocked(task.path());
+        const unsigned long long mask = testsupport::BlockedSignals(ReadFile((task.path() / "status").string()));
         for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
-            EXPECT_EQ((mask >> (signal - 1)) & 1, 1u) << "thread " << name << ", signal " << signal;
+            EXPECT_TRUE(testsupport::Blocks(mask, signal)) << "thread " << name << ", signal " << signal;
         ++threads;
     }
     EXPECT_GT(threads, 1) << "the display's reader, the watchdog";

@@ -183,7 +183,8 @@ TEST_F(BrowseTest, ATextTheRowCannotTakeIsRefusedWithItsReasonAndStaysInItsCell)
     // Put right, it is stored.
     rec_->Clear();
     TypeIntoCell(w, 0, 2, "13000");
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return Stored("SELECT [Harga] FROM [LovItem] WHERE [Kode]='A01'") == "13000"; },
+                          testsupport::kStateWaitMs);
     EXPECT_EQ(Stored("SELECT [Harga] FROM [LovItem] WHERE [Kode]='A01'"), "13000");
     EXPECT_EQ(OpenEditor(w), nullptr);
     EXPECT_EQ(rec_->Count(), 0u);
@@ -216,7 +217,8 @@ TEST_F(BrowseTest, ANewRowWithANewCodeIsStored) {
     ASSERT_NE(w, nullptr);
     TypeIntoCell(w, 6, 0, "D01");
     TypeIntoCell(w, 6, 1, "Dodol");
-    QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return Stored("SELECT [Description] FROM [LovItem] WHERE [Kode]='D01'") == "Dodol"; },
+                          testsupport::kStateWaitMs);
     EXPECT_EQ(Stored("SELECT [Description] FROM [LovItem] WHERE [Kode]='D01'"), "Dodol");
     EXPECT_EQ(rec_->Count(), 0u);
 }

@@ -1,6 +1,8 @@
 // The database backup taken while the till runs, and the Help menu's updater.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +10,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/Transaction.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/EndSignals.h"
 #include "platform/win/Paths.h"
 #include "pos/shell/settings/modSetting.h"
 #include "pos/till/screen/modHelp.h"
@@ -15,6 +18,7 @@
 #include "tests/pos/TillBillFixture.h"
 #include "tests/support/FileMode.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/SignalMask.h"
 
 namespace {
 
@@ -115,6 +119,25 @@ TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
                                                    ".part\n--host=db.toko\n--port=5433\n--username=kasir\n"
                                                    "--dbname=toko; rm -rf x\nPGPASSFILE=" +
                                                    dir_.file("pgpass") + " PGPASSWORD=\n");
+}
+
+// The till blocks the signals that end it in every thread and reads them
+// itself; pg_dump gets them as any program does, unblocked.
+TEST_F(ServerBackupTest, PgDumpGetsTheEndSignalsUnblocked) {
+    FakePgDump(
+        "grep SigBlk /proc/$$/status > \"$(dirname \"$0\")/../mask.txt\"\n"
+        "for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
+    sigset_t before;
+    pthread_sigmask(SIG_SETMASK, nullptr, &before);
+    rt::BlockEndSignals();
+    rec_->QueueInput(dir_.file("harian"));
+    const bool done = modBackup::mnBakDb_Click();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    ASSERT_TRUE(done) << rec_->Last().prompt;
+    const std::string said = ReadFile(dir_.file("mask.txt"));
+    ASSERT_NE(said.find("SigBlk:"), std::string::npos) << said;
+    const unsigned long long mask = testsupport::BlockedSignals(said);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) EXPECT_FALSE(testsupport::Blocks(mask, signal)) << signal;
 }
 
 // pg_dump fills the file the till makes for it (it would make its own

@@ -155,6 +155,7 @@ void FreezingProxy::run() {
             } else {
                 ::close(p.till);
                 ::close(p.server);
+                ++closed_;
             }
         }
         // A connection accepted above waits for the next round.

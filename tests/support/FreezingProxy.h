@@ -33,6 +33,8 @@ public:
     void thaw() { change(false); }
     // The connections it has taken so far.
     long taken() const { return taken_; }
+    // Those of them that one side ended, the other side told so (closed).
+    long closed() const { return closed_; }
 
 private:
     void start();
@@ -49,6 +51,7 @@ private:
     std::atomic<long> asked_{0};  // changes asked of the thread ...
     std::atomic<long> seen_{0};   // ... and those it has taken in
     std::atomic<long> taken_{0};
+    std::atomic<long> closed_{0};
     std::thread thread_;
 };
 
