@@ -9,31 +9,38 @@ constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 }  // namespace
 
-const sigset_t& EndSignals() {
-    static const sigset_t signals = [] {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int signal : kEndSignals) {
-            struct sigaction before {};
-            if ((signal == SIGINT || signal == SIGQUIT) && ::sigaction(signal, nullptr, &before) == 0 &&
-                before.sa_handler == SIG_IGN)
-                continue;
-            sigaddset(&set, signal);
-        }
-        return set;
-    }();
-    return signals;
+// Nothing kept between calls: a child forked after the first call (a
+// program started, a test's till) asks its own signals again. Only calls
+// safe in a forked child or a signal handler.
+sigset_t EndSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kEndSignals) {
+        struct sigaction before {};
+        if ((signal == SIGINT || signal == SIGQUIT) && ::sigaction(signal, nullptr, &before) == 0 &&
+            before.sa_handler == SIG_IGN)
+            continue;
+        sigaddset(&set, signal);
+    }
+    return set;
 }
 
-void BlockEndSignals() { pthread_sigmask(SIG_BLOCK, &EndSignals(), nullptr); }
+void BlockEndSignals() {
+    const sigset_t signals = EndSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
 
-void UnblockEndSignals() { pthread_sigmask(SIG_UNBLOCK, &EndSignals(), nullptr); }
+void UnblockEndSignals() {
+    const sigset_t signals = EndSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
 
 int PendingEndSignal() {
     sigset_t pending;
     if (::sigpending(&pending) != 0) return 0;
+    const sigset_t signals = EndSignals();
     for (int signal : kEndSignals)
-        if (sigismember(&EndSignals(), signal) && sigismember(&pending, signal)) return signal;
+        if (sigismember(&signals, signal) && sigismember(&pending, signal)) return signal;
     return 0;
 }
 

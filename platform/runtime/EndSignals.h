@@ -15,8 +15,9 @@
 
 namespace rt {
 
-// The signals above, read on the first call.
-const sigset_t& EndSignals();
+// The signals above, as the program's signals stand when asked (a child
+// that takes Ctrl+C again gets it back in the set).
+sigset_t EndSignals();
 
 // The calling thread blocks the end signals, and every thread it makes
 // from now inherits that: call it on the main thread before any other

@@ -44,7 +44,8 @@ public:
         }
         // The program may read its end signals elsewhere (blocked, while
         // this thread waits for the terminal): here they come to the handler.
-        pthread_sigmask(SIG_UNBLOCK, &rt::EndSignals(), &previousMask_);
+        const sigset_t ending = rt::EndSignals();
+        pthread_sigmask(SIG_UNBLOCK, &ending, &previousMask_);
         t.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         t.c_lflag |= ECHONL;  // the Enter still ends the line on the screen
         ::tcsetattr(fd, TCSANOW, &t);

@@ -265,7 +265,8 @@ void Catch() {
         return;
     }
     ::fcntl(gSignalPipe[1], F_SETFL, O_NONBLOCK);
-    gSignalFd = ::signalfd(-1, &rt::EndSignals(), SFD_NONBLOCK | SFD_CLOEXEC);
+    const sigset_t ending = rt::EndSignals();
+    gSignalFd = ::signalfd(-1, &ending, SFD_NONBLOCK | SFD_CLOEXEC);
     if (::pipe2(gWakePipe, O_CLOEXEC) == 0) {
         ::fcntl(gWakePipe[1], F_SETFL, O_NONBLOCK);
         std::thread(Watchdog).detach();
@@ -296,7 +297,7 @@ void Catch() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
-        if (sigismember(&rt::EndSignals(), signal)) ::sigaction(signal, &action, nullptr);
+        if (sigismember(&ending, signal)) ::sigaction(signal, &action, nullptr);
     std::atexit(EndAsTheSignalAsked);
     // A command the end cut short (its wait for the database given up)
     // would tell the cashier it failed, or ask on: the end comes first, and
