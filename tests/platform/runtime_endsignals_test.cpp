@@ -13,7 +13,8 @@ namespace {
 // set follows the signals as they stand when asked, not as they stood at
 // the first question.
 TEST(EndSignals, FollowWhatCtrlCAndCtrlBackslashStandAtWhenAsked) {
-    struct sigaction savedInt {}, savedQuit {};
+    struct sigaction savedInt {};
+    struct sigaction savedQuit {};
     ::sigaction(SIGINT, nullptr, &savedInt);
     ::sigaction(SIGQUIT, nullptr, &savedQuit);
     for (int round = 0; round < 2; ++round) {
