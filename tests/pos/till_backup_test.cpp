@@ -122,10 +122,13 @@ TEST_F(ServerBackupTest, PgDumpGetsItsArgumentsAsAListAndThePasswordFile) {
 }
 
 // The till blocks the signals that end it in every thread and reads them
-// itself; pg_dump gets them as any program does, unblocked.
+// itself; pg_dump gets them as any program does, unblocked. The stand-in
+// reads its own status with the shell's builtin: dash blocks every signal
+// while it forks a command, and a grep it started could read that mask.
 TEST_F(ServerBackupTest, PgDumpGetsTheEndSignalsUnblocked) {
     FakePgDump(
-        "grep SigBlk /proc/$$/status > \"$(dirname \"$0\")/../mask.txt\"\n"
+        "while read -r key value; do case \"$key\" in SigBlk:) echo \"$key $value\";; esac; done"
+        " < /proc/$$/status > \"$(dirname \"$0\")/../mask.txt\"\n"
         "for a in \"$@\"; do case \"$a\" in --file=*) echo dump > \"${a#--file=}\";; esac; done\n");
     sigset_t before;
     pthread_sigmask(SIG_SETMASK, nullptr, &before);
