@@ -3,11 +3,6 @@
 #include <pthread.h>
 
 namespace rt {
-namespace {
-
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-
-}  // namespace
 
 // Nothing kept between calls: a child forked after the first call (a
 // program started, a test's till) asks its own signals again. Only calls

@@ -15,6 +15,9 @@
 
 namespace rt {
 
+// Each of the four, for a loop that installs or restores their handlers.
+inline constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
 // The signals above, as the program's signals stand when asked (a child
 // that takes Ctrl+C again gets it back in the set).
 sigset_t EndSignals();

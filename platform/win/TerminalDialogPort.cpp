@@ -18,7 +18,6 @@ namespace {
 // not left without echo.
 struct termios gSavedTerminal;
 int gSavedFd = -1;
-const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void RestoreAndRaise(int sig) {
     if (gSavedFd >= 0) ::tcsetattr(gSavedFd, TCSANOW, &gSavedTerminal);
@@ -37,10 +36,10 @@ public:
         struct sigaction action {};
         action.sa_handler = RestoreAndRaise;
         sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            ::sigaction(kEndingSignals[i], nullptr, &previous_[i]);
+        for (size_t i = 0; i < std::size(rt::kEndSignals); ++i) {
+            ::sigaction(rt::kEndSignals[i], nullptr, &previous_[i]);
             // A signal the program was told to ignore stays ignored.
-            if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kEndingSignals[i], &action, nullptr);
+            if (previous_[i].sa_handler != SIG_IGN) ::sigaction(rt::kEndSignals[i], &action, nullptr);
         }
         // The program may read its end signals elsewhere (blocked, while
         // this thread waits for the terminal): here they come to the handler.
@@ -56,14 +55,14 @@ public:
         ::tcsetattr(gSavedFd, TCSANOW, &gSavedTerminal);
         gSavedFd = -1;
         pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
-        for (size_t i = 0; i < std::size(kEndingSignals); ++i) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+        for (size_t i = 0; i < std::size(rt::kEndSignals); ++i) ::sigaction(rt::kEndSignals[i], &previous_[i], nullptr);
     }
     NoEcho(const NoEcho&) = delete;
     NoEcho& operator=(const NoEcho&) = delete;
 
 private:
     bool active_ = false;
-    struct sigaction previous_[std::size(kEndingSignals)]{};
+    struct sigaction previous_[std::size(rt::kEndSignals)]{};
     sigset_t previousMask_{};
 };
 

@@ -296,7 +296,7 @@ void Catch() {
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
+    for (int signal : rt::kEndSignals)
         if (sigismember(&ending, signal)) ::sigaction(signal, &action, nullptr);
     std::atexit(EndAsTheSignalAsked);
     // A command the end cut short (its wait for the database given up)
